@@ -146,17 +146,20 @@ BalanceSheetFigures BalanceSheetFigures::of(const QVariantList& assets, const QV
     return f;
 }
 
-BalanceSheetFigures BalanceSheetFigures::ofTrialRows(const QVariantList& rows, double netIncome) {
-    QVariantList assets;
-    QVariantList liabilities;
-    QVariantList equity;
+BalanceSheetFigures::Sides BalanceSheetFigures::sidesOf(const QVariantList& rows) {
+    Sides s;
     for (const QVariant& r : rows) {
         const QString type = r.toMap().value(QStringLiteral("account_type")).toString();
-        if (type == QLatin1String("asset")) assets.append(r);
-        else if (type == QLatin1String("liability")) liabilities.append(r);
-        else if (type == QLatin1String("equity")) equity.append(r);
+        if (type == QLatin1String("asset")) s.assets.append(r);
+        else if (type == QLatin1String("liability")) s.liabilities.append(r);
+        else if (type == QLatin1String("equity")) s.equity.append(r);
     }
-    return of(assets, liabilities, equity, netIncome);
+    return s;
+}
+
+BalanceSheetFigures BalanceSheetFigures::ofTrialRows(const QVariantList& rows, double netIncome) {
+    const Sides s = sidesOf(rows);
+    return of(s.assets, s.liabilities, s.equity, netIncome);
 }
 
 namespace AccountStatementWalk {

@@ -69,6 +69,13 @@ struct BalanceSheetFigures {
     // term), equity plus netIncome; balanced within 0.01.
     static BalanceSheetFigures of(const QVariantList& assets, const QVariantList& liabilities,
                                   const QVariantList& equity, double netIncome);
+    // Rows by their account_type, each side in the rows' order; other types are left out.
+    struct Sides {
+        QVariantList assets;
+        QVariantList liabilities;
+        QVariantList equity;
+    };
+    static Sides sidesOf(const QVariantList& rows);
     // The same from the server's trial rows by their account_type.
     static BalanceSheetFigures ofTrialRows(const QVariantList& rows, double netIncome);
     // The ledger's rows (balances in each account's own nature): each row

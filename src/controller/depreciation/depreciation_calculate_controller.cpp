@@ -4,6 +4,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "core/services/features_helper.h"
 
 #include <QDate>
 #include <QPointer>
@@ -52,6 +53,29 @@ void DepreciationCalculateController::printReport() {
 
 bool DepreciationCalculateController::refuseWhileRunning() {
     return m_running;
+}
+
+bool DepreciationCalculateController::readyToPost() {
+    if (refuseWhileRunning()) return false;
+    if (entries.isEmpty()) {
+        CustomDefaultDialogs::warning(isOnline() ? translateDatabase("تنبيه", "Warning") : translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase("يرجى حساب الإهلاك أولاً", "Please calculate depreciation first"));
+        return false;
+    }
+    if (!FeaturesHelper::journalAutoDepreciation()) {
+        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
+                                      translateDatabase("إنشاء القيد المحاسبي التلقائي معطّل من الإعدادات",
+                                                        "Automatic journal entries are disabled in settings"));
+        return false;
+    }
+    return true;
+}
+
+void DepreciationCalculateController::calculationFailed(const QString& message) {
+    entries.clear();
+    totalDepreciation = 0;
+    statusRequest = StatusRequest::failure;
+    CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), message);
 }
 
 void DepreciationCalculateController::askToPost(std::function<void()> confirmed) {

@@ -57,6 +57,11 @@ protected:
     virtual void printRows(const QList<QVariantMap>& rows, const QString& period, double total, PrintDone done) = 0;
     // The warning of an action refused while another runs.
     bool refuseWhileRunning();
+    // The checks before Post: nothing running, records calculated and the
+    // automatic journal entries switched on; a refusal is said in a warning.
+    bool readyToPost();
+    // A calculation that failed leaves no records and says why.
+    void calculationFailed(const QString& message);
     // Asks to post the records; confirmed runs on "Post".
     void askToPost(std::function<void()> confirmed);
 

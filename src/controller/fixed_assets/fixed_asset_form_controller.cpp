@@ -1,5 +1,6 @@
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
@@ -7,6 +8,12 @@
 #include <QScopeGuard>
 
 namespace {
+
+std::optional<qint64> firstWithCode(const QList<AccountModel>& list, const QString& code) {
+    for (const AccountModel& a : list)
+        if (a.code == code) return a.id;
+    return std::nullopt;
+}
 
 const QList<std::pair<const char*, std::pair<const char*, const char*>>>& assetPresets() {
     static const QList<std::pair<const char*, std::pair<const char*, const char*>>> list = {
@@ -43,7 +50,27 @@ std::optional<std::pair<QString, QString>> FixedAssetFormController::presetCodes
 
 void FixedAssetFormController::onCategoryChanged(const QString& value) {
     assetCategory = value;
+    if (!m_editing) {
+        if (const auto codes = presetCodes(value)) {
+            assetAccountId = firstWithCode(assetAccounts, codes->first);
+            accumulatedDepreciationAccountId = firstWithCode(accumulatedAccounts, codes->second);
+        }
+        depreciationExpenseAccountId = firstWithCode(expenseAccounts, QStringLiteral("5700"));
+    }
     emit changed();
+}
+
+bool FixedAssetFormController::hasCategoryAndAccounts(const QString& title) const {
+    if (!assetCategory) {
+        CustomDefaultDialogs::warning(title, translateDatabase("يرجى اختيار فئة الأصل", "Please select an asset category"));
+        return false;
+    }
+    if (!assetAccountId || !depreciationExpenseAccountId || !accumulatedDepreciationAccountId) {
+        CustomDefaultDialogs::warning(title,
+                                      translateDatabase("يرجى اختيار جميع الحسابات المحاسبية", "Please select all accounting accounts"));
+        return false;
+    }
+    return true;
 }
 
 void FixedAssetFormController::onDepreciationMethodChanged(const QString& value) {

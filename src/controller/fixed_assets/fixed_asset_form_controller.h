@@ -62,8 +62,9 @@ public:
     QList<QVariantMap> categories() const;
     QList<QVariantMap> depreciationMethods() const;
 
-    // Add forms preset the accounts of a category; edit forms record it only.
-    virtual void onCategoryChanged(const QString& value);
+    // Add forms preset the accounts of a category (the expense account is
+    // always 5700); edit forms record it only.
+    void onCategoryChanged(const QString& value);
     void onDepreciationMethodChanged(const QString& value);
     void onPaymentMethodChanged(const std::optional<QString>& value);
     void onTreasuryChanged(const std::optional<QString>& id);
@@ -95,6 +96,9 @@ public:
 
 protected:
     virtual void runSave() = 0;
+    // An add's first checks: a category and its three accounts chosen; a
+    // refusal is a warning under title.
+    bool hasCategoryAndAccounts(const QString& title) const;
     // A field's text read strictly as a number / whole number; throws
     // FieldNumberError naming the field.
     double strictNumber(const TextEditingController& field, const QString& ar, const QString& en) const;

@@ -1,30 +1,18 @@
 #pragma once
 
-#include <QString>
-#include <QVariantMap>
+#include "data/model/cash_holder_fields.h"
 
-#include <optional>
-
-// One bank account of the treasury screens and vouchers. Ids and amounts are held as
-// text as rows and replies give them ("1" and "0" for the flags of a row).
-class BankModel {
+// One bank account of the treasury screens and vouchers: the holder's fields
+// and the bank's own.
+class BankModel : public CashHolderFields {
 public:
-    std::optional<QString> id;
-    std::optional<QString> branchId;
     std::optional<QString> bankNameAr;
     std::optional<QString> bankNameEn;
     std::optional<QString> accountNumber;
     std::optional<QString> iban;
     std::optional<QString> swiftCode;
-    std::optional<QString> initialBalance;
-    std::optional<QString> currentBalance;
     std::optional<QString> branchName;
     std::optional<QString> accountType;  // kind of bank account
-    std::optional<QString> description;
-    std::optional<QString> isActive;
-    std::optional<QString> isDefault;
-    std::optional<QString> createdAt;
-    std::optional<QString> accountId;  // the bank's account in the chart of accounts
 
     static BankModel fromJson(const QVariantMap& json);
     QVariantMap toJson() const;

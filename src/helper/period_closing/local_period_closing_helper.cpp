@@ -132,22 +132,36 @@ QVariantMap guarded(const char* operation, Work work) {
     }
 }
 
-QVariantMap closeInUnit(qint64 periodId) {
-    const QSqlDatabase db = PostingSql::db();
-    UnitOfWork work(db);
-    if (!work.isOpen()) throw PostingError(work.lastError());
-    const QVariant user = actingUser();  // read once: the preferences are a file
+// One change of a period in one unit of work: the unit open, the acting
+// user read once (the preferences are a file), the period's row found.
+struct PeriodChange {
+    explicit PeriodChange(qint64 periodId) : db(PostingSql::db()), work(db) {
+        if (!work.isOpen()) throw PostingError(work.lastError());
+        user = actingUser();
+        std::optional<QVariantMap> row = periodRow(db, periodId);
+        if (!row) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
+        period = std::move(*row);
+    }
 
-    const std::optional<QVariantMap> period = periodRow(db, periodId);
-    if (!period) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
-    if (period->value(QStringLiteral("status")).toString() != QLatin1String("open"))
+    const QSqlDatabase db;
+    UnitOfWork work;
+    QVariant user;
+    QVariantMap period;
+};
+
+QVariantMap closeInUnit(qint64 periodId) {
+    PeriodChange change(periodId);
+    const QSqlDatabase& db = change.db;
+    const QVariant& user = change.user;
+    const QVariantMap& period = change.period;
+    if (period.value(QStringLiteral("status")).toString() != QLatin1String("open"))
         throw PeriodRefusal{QStringLiteral("الفترة مقفلة بالفعل")};
     const std::optional<qint64> retained = LocalPeriodClosingHelper::_getRetainedEarningsId(db);
     if (!retained) throw PeriodRefusal{QStringLiteral("حساب الأرباح المحتجزة (3200) غير موجود")};
 
-    const QString from = period->value(QStringLiteral("start_date")).toString();
-    const QString to = period->value(QStringLiteral("end_date")).toString();
-    const QString name = period->value(QStringLiteral("period_name")).toString();
+    const QString from = period.value(QStringLiteral("start_date")).toString();
+    const QString to = period.value(QStringLiteral("end_date")).toString();
+    const QString name = period.value(QStringLiteral("period_name")).toString();
     const QList<ClosedAccount> revenues = accountsToClose(db, QStringLiteral("revenue"), from, to);
     const QList<ClosedAccount> expenses = accountsToClose(db, QStringLiteral("expense"), from, to);
     if (revenues.isEmpty() && expenses.isEmpty())
@@ -216,21 +230,18 @@ QVariantMap closeInUnit(qint64 periodId) {
         .finish();
     writeLog(db, periodId, "close", user, QStringLiteral("إقفال الفترة - صافي الدخل: ") + JsonRead::realText(cents(net)));
     passPoint("before_commit");
-    if (!work.commit()) throw PostingError(work.lastError());
+    if (!change.work.commit()) throw PostingError(change.work.lastError());
     return {{QStringLiteral("success"), true},         {QStringLiteral("netIncome"), cents(net)},
             {QStringLiteral("totalRevenue"), cents(totalRevenue)}, {QStringLiteral("totalExpense"), cents(totalExpense)},
             {QStringLiteral("journalEntryId"), entryId}, {QStringLiteral("retainedId"), *retained}};
 }
 
 QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
-    const QSqlDatabase db = PostingSql::db();
-    UnitOfWork work(db);
-    if (!work.isOpen()) throw PostingError(work.lastError());
-    const QVariant user = actingUser();  // read once: the preferences are a file
-
-    const std::optional<QVariantMap> period = periodRow(db, periodId);
-    if (!period) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
-    const QString status = period->value(QStringLiteral("status")).toString();
+    PeriodChange change(periodId);
+    const QSqlDatabase& db = change.db;
+    const QVariant& user = change.user;
+    const QVariantMap& period = change.period;
+    const QString status = period.value(QStringLiteral("status")).toString();
     if (status == QLatin1String("locked")) throw PeriodRefusal{QStringLiteral("الفترة مقفلة نهائياً ولا يمكن إعادة فتحها")};
     if (status == QLatin1String("open")) throw PeriodRefusal{QStringLiteral("الفترة مفتوحة بالفعل")};
 
@@ -257,7 +268,7 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
             .finish();
     }
 
-    const QVariant entryId = period->value(QStringLiteral("closing_journal_entry_id"));
+    const QVariant entryId = period.value(QStringLiteral("closing_journal_entry_id"));
     if (!entryId.isNull()) {
         if (const std::optional<qint64> retained = LocalPeriodClosingHelper::_getRetainedEarningsId(db)) {
             const QList<QVariantMap> line = periodRows(
@@ -282,24 +293,22 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
         .finish();
     writeLog(db, periodId, "reopen", user, reason.isEmpty() ? QStringLiteral("إعادة فتح بدون سبب محدد") : reason);
     passPoint("before_commit");
-    if (!work.commit()) throw PostingError(work.lastError());
+    if (!change.work.commit()) throw PostingError(change.work.lastError());
     return {{QStringLiteral("success"), true}};
 }
 
 QVariantMap lockInUnit(qint64 periodId) {
-    const QSqlDatabase db = PostingSql::db();
-    UnitOfWork work(db);
-    if (!work.isOpen()) throw PostingError(work.lastError());
-    const QVariant user = actingUser();  // read once: the preferences are a file
-    const std::optional<QVariantMap> period = periodRow(db, periodId);
-    if (!period) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
-    if (period->value(QStringLiteral("status")).toString() != QLatin1String("closed"))
+    PeriodChange change(periodId);
+    const QSqlDatabase& db = change.db;
+    const QVariant& user = change.user;
+    const QVariantMap& period = change.period;
+    if (period.value(QStringLiteral("status")).toString() != QLatin1String("closed"))
         throw PeriodRefusal{QStringLiteral("يجب إقفال الفترة أولاً قبل القفل النهائي")};
     PostingSql::run(db, QStringLiteral("UPDATE accounting_periods SET status = 'locked', updated_at = ? WHERE id = ?"),
                     {PostingSql::nowText(), periodId})
         .finish();
     writeLog(db, periodId, "lock", user, QStringLiteral("قفل نهائي للفترة المحاسبية"));
-    if (!work.commit()) throw PostingError(work.lastError());
+    if (!change.work.commit()) throw PostingError(change.work.lastError());
     return {{QStringLiteral("success"), true}};
 }
 

@@ -5,28 +5,12 @@
 
 #include <QColor>
 
-BudgetLinesModel::BudgetLinesModel(BudgetFormController* form, QObject* parent) : QAbstractTableModel(parent), m_form(form) {
-    m_rows = form ? int(form->lines().size()) : 0;
+BudgetLinesModel::BudgetLinesModel(BudgetFormController* form, QObject* parent)
+    : FormLinesTableModel(ColumnCount, form ? int(form->lines().size()) : 0, parent), m_form(form) {
     if (form) connect(form, &Controller::changed, this, &BudgetLinesModel::sync);
 }
 
-void BudgetLinesModel::sync() {
-    const int n = m_form ? int(m_form->lines().size()) : 0;
-    if (n > m_rows) {
-        beginInsertRows({}, m_rows, n - 1);
-        m_rows = n;
-        endInsertRows();
-    } else if (n < m_rows) {
-        beginResetModel();
-        m_rows = n;
-        endResetModel();
-    }
-    if (m_rows > 0) Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
-}
-
-int BudgetLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-
-int BudgetLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+void BudgetLinesModel::sync() { followLines(m_form ? int(m_form->lines().size()) : 0); }
 
 QVariant BudgetLinesModel::data(const QModelIndex& index, int role) const {
     if (!m_form || !index.isValid() || index.row() >= m_form->lines().size()) return {};
@@ -65,12 +49,7 @@ QVariant BudgetLinesModel::data(const QModelIndex& index, int role) const {
         if (display || role == Qt::EditRole) return BudgetVocabulary::amountText(line.budgeted_amount);
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         break;
-    case Remove:
-        if (display) return QStringLiteral("🗑");
-        if (role == Qt::ForegroundRole) return QColor(0xC0392B);
-        if (role == Qt::ToolTipRole) return translateDatabase("حذف", "Delete");
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-        break;
+    case Remove: return deleteCellData(role);
     default:
         break;
     }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QPointer>
 
 #include "controller/local_controller/budgets/budget_form_controller.h"
+#include "widget/general/form_lines_table_model.h"
 
 // The entry form's budget lines as a table: number, account, center, period,
 // amount and the remove cell. Rows are the controller's lines; edits go
 // straight into them. The view makes an editor only for the cell being edited.
-class BudgetLinesModel : public QAbstractTableModel {
+class BudgetLinesModel : public FormLinesTableModel {
     Q_OBJECT
 public:
     enum Column { Number, Account, Center, Period, Amount, Remove, ColumnCount };
 
     explicit BudgetLinesModel(BudgetFormController* form, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -30,5 +28,4 @@ private:
     void sync();
 
     QPointer<BudgetFormController> m_form;
-    int m_rows = 0;
 };

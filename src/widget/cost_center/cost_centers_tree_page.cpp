@@ -4,6 +4,7 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"
+#include "widget/branches/controller_branch_filter.h"
 #include "widget/cost_center/cost_center_tree_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -97,17 +98,7 @@ QWidget* CostCentersTreePage::buildBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     if (auto* online = qobject_cast<OnlineCostCentersViewControllerImp*>(m_c.data())) {
-        QPointer<OnlineCostCentersViewControllerImp> c(online);
-        m_branchFilter = new BranchFilterWidget(&online->branches(),
-                                                {.selectedBranchId =
-                                                     [c]() -> std::optional<QString> {
-                                                         if (!c) return std::nullopt;
-                                                         return c->branches().selectedBranchId().value_or(BranchesMixin::kAll);
-                                                     },
-                                                 .onChanged =
-                                                     [c](const QString& id) {
-                                                         if (c) c->filterByBranch(id);
-                                                     }});
+        m_branchFilter = controllerBranchFilter(online);
         m_branchFilter->setObjectName(QStringLiteral("costCentersBranchFilter"));
         row->addWidget(m_branchFilter);
         auto* divider = new QFrame;

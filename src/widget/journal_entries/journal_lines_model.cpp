@@ -7,29 +7,12 @@
 
 #include <QColor>
 
-JournalLinesModel::JournalLinesModel(JournalEntryForm* form, QObject* parent) : QAbstractTableModel(parent), m_form(form) {
-    m_rows = form ? int(form->lines.size()) : 0;
+JournalLinesModel::JournalLinesModel(JournalEntryForm* form, QObject* parent)
+    : FormLinesTableModel(ColumnCount, form ? int(form->lines.size()) : 0, parent), m_form(form) {
     if (form) connect(form, &Controller::changed, this, &JournalLinesModel::sync);
 }
 
-void JournalLinesModel::sync() {
-    const int n = m_form ? int(m_form->lines.size()) : 0;
-    if (n > m_rows) {
-        beginInsertRows({}, m_rows, n - 1);
-        m_rows = n;
-        endInsertRows();
-    } else if (n < m_rows) {
-        // Lines go only through their delete button, with no editor open.
-        beginResetModel();
-        m_rows = n;
-        endResetModel();
-    }
-    if (m_rows > 0) Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
-}
-
-int JournalLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-
-int JournalLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+void JournalLinesModel::sync() { followLines(m_form ? int(m_form->lines.size()) : 0); }
 
 QString JournalLinesModel::amountText(double value) { return value == 0 ? QString() : JsonRead::realText(value); }
 
@@ -68,11 +51,7 @@ QVariant JournalLinesModel::data(const QModelIndex& index, int role) const {
         break;
     case Action:
         if (m_form->lines.size() <= 2) break;
-        if (role == Qt::DisplayRole) return QStringLiteral("🗑");
-        if (role == Qt::ForegroundRole) return QColor(0xC0, 0x39, 0x2B);
-        if (role == Qt::ToolTipRole) return translateDatabase("حذف", "Delete");
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-        break;
+        return deleteCellData(role);
     default:
         break;
     }

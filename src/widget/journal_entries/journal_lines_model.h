@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controller/journal/journal_entry_form.h"
+#include "widget/general/form_lines_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QPointer>
 
 
@@ -10,15 +10,13 @@
 // lines; every edit goes to the form, and the form's changes come back as
 // inserted rows (the automatic new line) or changed cells, so an editor that
 // is open keeps its place while the totals follow each keystroke.
-class JournalLinesModel : public QAbstractTableModel {
+class JournalLinesModel : public FormLinesTableModel {
     Q_OBJECT
 public:
     enum Column { Number, Account, Debit, Credit, CostCenter, Description, Action, ColumnCount };
 
     explicit JournalLinesModel(JournalEntryForm* form, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -33,5 +31,4 @@ private:
     void sync();
 
     QPointer<JournalEntryForm> m_form;
-    int m_rows = 0;
 };

@@ -3,6 +3,7 @@
 #include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 #include "controller/period_closing/period_closing_controller.h"
 #include "widget/branches/branch_filter_widget.h"
+#include "widget/branches/controller_branch_filter.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -68,17 +69,7 @@ PeriodClosingPage::PeriodClosingPage(PeriodClosingController* controller, QWidge
 
 QWidget* PeriodClosingPage::buildToolbar() {
     if (auto* online = qobject_cast<OnlinePeriodClosingControllerImp*>(m_c.data())) {
-        QPointer<OnlinePeriodClosingControllerImp> c(online);
-        m_branchFilter = new BranchFilterWidget(&online->branches(),
-                                                {.selectedBranchId =
-                                                     [c]() -> std::optional<QString> {
-                                                         if (!c) return std::nullopt;
-                                                         return c->branches().selectedBranchId().value_or(BranchesMixin::kAll);
-                                                     },
-                                                 .onChanged =
-                                                     [c](const QString& id) {
-                                                         if (c) c->filterByBranch(id);
-                                                     }});
+        m_branchFilter = controllerBranchFilter(online);
         m_branchFilter->setObjectName(QStringLiteral("periodsBranchFilter"));
     }
     auto* yearGroup = new QWidget;

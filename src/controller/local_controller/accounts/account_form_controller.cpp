@@ -1,10 +1,14 @@
 #include "controller/local_controller/accounts/account_form_controller.h"
 
 #include "controller/local_controller/accounts/account_form_rules.h"
+#include "controller/local_controller/accounts/local_accounts_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 #include "data/data_source/local/accounts/account_rules.h"
+
+#include <QPointer>
 
 AccountFormController::AccountFormController(bool edit, bool online, QObject* parent)
     : Controller(parent), m_edit(edit), m_online(online) {}
@@ -135,4 +139,46 @@ bool AccountFormController::checkTypeAndNature() const {
         return false;
     }
     return true;
+}
+
+bool AccountFormController::editMaySave() const {
+    if (unchanged()) {
+        if (Navigator* nav = Navigator::get()) nav->off(treeRoute());
+        CustomDefaultDialogs::warning(warningTitle(), translateDatabase("لا توجد تغييرات", "No changes detected"));
+        return false;
+    }
+    return checkTypeAndNature();
+}
+
+QVariantMap AccountFormController::chartRow() const {
+    return {{QStringLiteral("code"), code.text()},
+            {QStringLiteral("name_ar"), nameAr.text()},
+            {QStringLiteral("name_en"), nameEn.text()},
+            {QStringLiteral("parent_id"), m_parentId ? QVariant(*m_parentId) : QVariant()},
+            {QStringLiteral("level"), m_level},
+            {QStringLiteral("account_type"), *m_type},
+            {QStringLiteral("account_nature"), *m_nature},
+            {QStringLiteral("is_parent"), m_isParent ? 1 : 0},
+            {QStringLiteral("is_active"), m_isActive ? 1 : 0},
+            {QStringLiteral("description"), description.text().isNull() ? QString(QLatin1String("")) : description.text()}};
+}
+
+void AccountFormController::refuseTakenCode() {
+    setStatus(StatusRequest::none);
+    CustomDefaultDialogs::warning(warningTitle(), translateDatabase("رمز الحساب موجود مسبقاً", "Account code already exists"));
+}
+
+void AccountFormController::finishLocalSave(const QString& successText) {
+    QPointer<AccountFormController> self(this);
+    if (Navigator* nav = Navigator::get()) nav->offAllNamed(treeRoute());
+    if (auto* tree = Services::find<LocalAccountsViewControllerImp>()) tree->getData();
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), successText);
+    if (self) setStatus(StatusRequest::success);
+}
+
+void AccountFormController::setChartRows(const QVariantList& rows) {
+    QList<AccountModel> chart;
+    chart.reserve(rows.size());
+    for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
+    setChart(chart);
 }

@@ -69,9 +69,21 @@ protected:
     void fillFromRecord();
     // The edit forms keep every account that would not close a cycle.
     void setChart(const QList<AccountModel>& chart);
+    // The same from the chart's rows as the local store reads them.
+    void setChartRows(const QVariantList& rows);
     void clearChart();
     // The type and nature warnings of a save; false when one was shown.
     bool checkTypeAndNature() const;
+    // An edit's checks before it is sent: with nothing changed the form goes
+    // back to the tree with a warning; then the type and nature warnings.
+    bool editMaySave() const;
+    // The form as a row of the local chart: code, names, parent, level, type,
+    // nature, the two flags and the description.
+    QVariantMap chartRow() const;
+    // The local store refused the code as one the chart already has.
+    void refuseTakenCode();
+    // A local save went through: back to the reloaded tree, then the message.
+    void finishLocalSave(const QString& successText);
     static QString warningTitle();
 
     QVariantMap m_record;

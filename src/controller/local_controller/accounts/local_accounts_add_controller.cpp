@@ -1,27 +1,19 @@
 #include "controller/local_controller/accounts/local_accounts_add_controller.h"
 
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
-#include "core/services/service_registry.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
 #include <QDebug>
-#include <QPointer>
 
 #include <exception>
 #include <stdexcept>
 
 void LocalAccountsAddControllerImp::loadParentAccounts() {
     try {
-        const QVariantList rows = LocalAccountsData().getData();
-        QList<AccountModel> chart;
-        chart.reserve(rows.size());
-        for (const QVariant& r : rows) chart.append(AccountModel::fromJson(r.toMap()));
-        setChart(chart);
+        setChartRows(LocalAccountsData().getData());
         generateNextCode();
     } catch (const std::exception& e) {
         qWarning().noquote() << "account form: chart not loaded:" << QString::fromUtf8(e.what());
@@ -41,33 +33,16 @@ void LocalAccountsAddControllerImp::addAccount() {
             opening = openingText.toDouble(&ok);
             if (!ok) throw std::invalid_argument(QStringLiteral("FormatException: Invalid double: %1").arg(openingText).toStdString());
         }
-        const QVariantMap row{{QStringLiteral("code"), code.text()},
-                              {QStringLiteral("name_ar"), nameAr.text()},
-                              {QStringLiteral("name_en"), nameEn.text()},
-                              {QStringLiteral("parent_id"), parentId() ? QVariant(*parentId()) : QVariant()},
-                              {QStringLiteral("level"), level()},
-                              {QStringLiteral("account_type"), *accountType()},
-                              {QStringLiteral("account_nature"), *accountNature()},
-                              {QStringLiteral("is_parent"), isParent() ? 1 : 0},
-                              {QStringLiteral("is_active"), isActive() ? 1 : 0},
-                              {QStringLiteral("opening_balance"), opening},
-                              {QStringLiteral("current_balance"), opening},
-                              {QStringLiteral("description"), description.text().isNull() ? QString(QLatin1String("")) : description.text()}};
+        QVariantMap row = chartRow();
+        row.insert(QStringLiteral("opening_balance"), opening);
+        row.insert(QStringLiteral("current_balance"), opening);
         const qint64 id = LocalAccountsData().addData(row);
         if (id == -1) {
-            setStatus(StatusRequest::none);
-            CustomDefaultDialogs::warning(warningTitle(),
-                                          translateDatabase("رمز الحساب موجود مسبقاً", "Account code already exists"));
+            refuseTakenCode();
             return;
         }
         if (opening > 0 && !isParent() && FeaturesHelper::journalAutoOpeningBalance()) postOpeningEntry(id);
-
-        QPointer<LocalAccountsAddControllerImp> self(this);
-        if (Navigator* nav = Navigator::get()) nav->offAllNamed(treeRoute());
-        if (auto* tree = Services::find<LocalAccountsViewControllerImp>()) tree->getData();
-        CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
-                                      translateDatabase("تم إضافة الحساب بنجاح", "Account added successfully"));
-        if (self) setStatus(StatusRequest::success);
+        finishLocalSave(translateDatabase("تم إضافة الحساب بنجاح", "Account added successfully"));
     } catch (const std::exception& e) {
         const QString why = QString::fromUtf8(e.what());
         qWarning().noquote() << "account add failed:" << why;

@@ -190,16 +190,9 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
         &m_balanceSerial, QStringLiteral("❌ الميزانية: "),
         [end](const QSqlDatabase& db) {
             const QVariantList rows = LedgerBalances::activeBalances(db, QStringLiteral("0000-01-01"), end);
-            QVariantList assets;
-            QVariantList liabilities;
-            QVariantList equity;
-            for (const QVariant& r : rows) {
-                const QString type = r.toMap().value(QStringLiteral("account_type")).toString();
-                if (type == QLatin1String("asset")) assets.append(r);
-                else if (type == QLatin1String("liability")) liabilities.append(r);
-                else if (type == QLatin1String("equity")) equity.append(r);
-            }
-            return QVariant::fromValue(BalanceSheetFigures::ofLedgerRows(assets, liabilities, equity, incomeOf(rows).netIncome));
+            const BalanceSheetFigures::Sides s = BalanceSheetFigures::sidesOf(rows);
+            return QVariant::fromValue(
+                BalanceSheetFigures::ofLedgerRows(s.assets, s.liabilities, s.equity, incomeOf(rows).netIncome));
         },
         [this](const QVariant& figures) {
             setBalance(figures.value<BalanceSheetFigures>());

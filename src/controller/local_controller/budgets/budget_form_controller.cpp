@@ -1,7 +1,11 @@
 #include "controller/local_controller/budgets/budget_form_controller.h"
 
+#include "controller/local_controller/budgets/budget_error_text.h"
+#include "controller/local_controller/budgets/local_budgets_view_controller.h"
+#include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 
 #include <QDate>
 
@@ -107,4 +111,18 @@ void BudgetFormController::readRouteBudget() {
     endDate.setText(m_budget->end_date.value_or(QString()));
     notes.setText(m_budget->notes.value_or(QString()));
     m_type = m_budget->budget_type.value_or(QStringLiteral("monthly"));
+}
+
+void BudgetFormController::saveLocally(const std::function<void()>& write, const QString& successText) {
+    try {
+        write();
+    } catch (const std::exception& e) {
+        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), BudgetErrorText::of(e));
+        endSave();
+        return;
+    }
+    endSave();
+    if (Navigator* nav = Navigator::get()) nav->offAllNamed(viewRoute());
+    if (auto* list = Services::find<LocalBudgetsViewControllerImp>()) list->getData();
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), successText);
 }

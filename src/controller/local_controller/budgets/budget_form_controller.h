@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The state of the four budget forms (add and edit, local and online): the
@@ -59,6 +60,10 @@ public:
 protected:
     virtual void runSave() = 0;
     void endSave();
+    // A local save: write runs, and what it throws goes to the error dialog;
+    // after a write that went through, the list alone, reloaded, then the
+    // success message.
+    void saveLocally(const std::function<void()>& write, const QString& successText);
     // Add forms: this year's defaults.
     void fillDefaults();
     // Edit forms: the budget of the route's argument "budget".

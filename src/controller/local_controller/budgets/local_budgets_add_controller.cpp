@@ -1,19 +1,13 @@
 #include "controller/local_controller/budgets/local_budgets_add_controller.h"
 
 #include "controller/local_controller/budgets/budget_acting_user.h"
-#include "controller/local_controller/budgets/budget_error_text.h"
-#include "controller/local_controller/budgets/local_budgets_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/service_registry.h"
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/budgets/local_budgets_data.h"
 #include "data/data_source/local/cost_centers/local_cost_centers_data.h"
-
-#include <QPointer>
 
 #include <exception>
 #include <stdexcept>
@@ -53,8 +47,7 @@ void LocalBudgetsAddControllerImp::runSave() {
                                       translateDatabase("يرجى إضافة بنود الموازنة", "Please add budget lines"));
         return;
     }
-    const QString errorTitle = translateDatabase("خطأ", "Error");
-    try {
+    saveLocally([this] {
         bool whole = false;
         const qint64 year = budgetYear.text().toLongLong(&whole);
         if (!whole)
@@ -81,14 +74,5 @@ void LocalBudgetsAddControllerImp::runSave() {
                          {QStringLiteral("notes"), l.notes ? QVariant(*l.notes) : QVariant(QMetaType(QMetaType::QString))}});
         }
         LocalBudgetsData().saveBudget(header, rows);
-    } catch (const std::exception& e) {
-        CustomDefaultDialogs::error(errorTitle, BudgetErrorText::of(e));
-        endSave();
-        return;
-    }
-    endSave();
-    if (Navigator* nav = Navigator::get()) nav->offAllNamed(viewRoute());
-    if (auto* list = Services::find<LocalBudgetsViewControllerImp>()) list->getData();
-    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
-                                  translateDatabase("تم إضافة الموازنة بنجاح", "Budget added successfully"));
+    }, translateDatabase("تم إضافة الموازنة بنجاح", "Budget added successfully"));
 }

@@ -1,20 +1,13 @@
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 
-#include <QPointer>
 
 #include <exception>
-
-void LocalJournalEntriesViewControllerImp::setStatus(StatusRequest s) {
-    m_status = s;
-    Q_EMIT changed();
-}
 
 void LocalJournalEntriesViewControllerImp::getData() {
     m_entries.clear();
@@ -31,27 +24,6 @@ void LocalJournalEntriesViewControllerImp::getData() {
         Console::print(QStringLiteral("❌ خطأ في جلب القيود: ") + QString::fromUtf8(e.what()));
         setStatus(StatusRequest::failure);
     }
-}
-
-void LocalJournalEntriesViewControllerImp::applyFilters(const Filters& f) {
-    if (f.newStartDate) m_startDate = f.newStartDate;
-    if (f.newEndDate) m_endDate = f.newEndDate;
-    if (f.newReferenceType) m_referenceType = *f.newReferenceType;
-    if (f.newIsPosted) m_isPosted = f.newIsPosted;
-    getData();
-}
-
-void LocalJournalEntriesViewControllerImp::showAllStates() {
-    m_isPosted.reset();
-    getData();
-}
-
-void LocalJournalEntriesViewControllerImp::clearFilters() {
-    m_startDate.reset();
-    m_endDate.reset();
-    m_referenceType.clear();
-    m_isPosted.reset();
-    getData();
 }
 
 void LocalJournalEntriesViewControllerImp::goToAddEntry() {
@@ -73,17 +45,6 @@ void LocalJournalEntriesViewControllerImp::reverseEntry(qint64 entryId) {
                                  "Reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• Cancel the effect "
                                  "of the original entry"),
                translateDatabase("عكس", "Reverse"));
-}
-
-void LocalJournalEntriesViewControllerImp::askThenRun(bool reverse, qint64 entryId, const QString& title,
-                                                      const QString& question, const QString& yes) {
-    QPointer<LocalJournalEntriesViewControllerImp> guard(this);
-    DialogPresenter::confirm(
-        title, question, yes, translateDatabase("إلغاء", "Cancel"),
-        [guard, reverse, entryId](bool accepted) {
-            if (accepted && guard) guard->runAction(reverse, entryId);
-        },
-        reverse ? QStringLiteral("reverseEntry") : QStringLiteral("postEntry"));
 }
 
 void LocalJournalEntriesViewControllerImp::runAction(bool reverse, qint64 entryId) {

@@ -2,7 +2,6 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/features_helper.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
@@ -68,27 +67,13 @@ void LocalDepreciationCalculateControllerImp::calculateDepreciation() {
                                                             "No assets require depreciation or all are already posted for this period"));
         }
     } catch (const std::exception& e) {
-        entries.clear();
-        totalDepreciation = 0;
-        statusRequest = StatusRequest::failure;
-        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), errorText(e));
+        calculationFailed(errorText(e));
     }
     emit changed();
 }
 
 void LocalDepreciationCalculateControllerImp::postDepreciationEntries() {
-    if (refuseWhileRunning()) return;
-    if (entries.isEmpty()) {
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                      translateDatabase("يرجى حساب الإهلاك أولاً", "Please calculate depreciation first"));
-        return;
-    }
-    if (!FeaturesHelper::journalAutoDepreciation()) {
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                      translateDatabase("إنشاء القيد المحاسبي التلقائي معطّل من الإعدادات",
-                                                        "Automatic journal entries are disabled in settings"));
-        return;
-    }
+    if (!readyToPost()) return;
     QPointer<LocalDepreciationCalculateControllerImp> guard(this);
     askToPost([guard] {
         if (guard && !guard->m_running) guard->startPosting();

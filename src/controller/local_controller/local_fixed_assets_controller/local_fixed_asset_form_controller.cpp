@@ -10,6 +10,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 
 #include <QDebug>
@@ -157,6 +158,17 @@ void LocalFixedAssetFormController::finishSave(const QString& successAr, const Q
                                       translateDatabase(entryWhatAr, entryWhatEn) + QStringLiteral(": ") + entryError);
 }
 
-void LocalFixedAssetFormController::showSaveError(const QString& text) {
-    CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), text);
+std::optional<AssetSaveOutcome> LocalFixedAssetFormController::trySave(
+    const std::function<std::optional<AssetSaveOutcome>()>& save) {
+    const auto showError = [](const QString& text) { CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), text); };
+    try {
+        return save();
+    } catch (const FieldNumberError& e) {
+        showError(e.message());
+    } catch (const FixedAssetError& e) {
+        showError(e.displayText());
+    } catch (const SqlRunner::Error& e) {
+        showError(QStringLiteral("Exception: ") + e.message());
+    }
+    return std::nullopt;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "helper/assets/local_asset_journal_helper.h"
+
+#include <functional>
 
 // The local forms' loads and money rules: the chart, the active cash boxes
 // and banks and the suppliers from the database; the paying account of a
@@ -31,7 +34,9 @@ protected:
     // message; a warning naming a refused entry.
     void finishSave(const QString& successAr, const QString& successEn, const QString& entryError,
                     const QString& entryWhatAr, const QString& entryWhatEn);
-    // The failure of a save in the error dialog ("خطأ" / "Error").
-    static void showSaveError(const QString& text);
+    // Runs a save; what it throws (a field that is not a number, the store's
+    // refusal, an SQL error) goes to the error dialog ("خطأ" / "Error").
+    // None when it failed or stopped itself (a refused balance).
+    static std::optional<AssetSaveOutcome> trySave(const std::function<std::optional<AssetSaveOutcome>()>& save);
     QVariantMap commonColumns() const;
 };

@@ -1,24 +1,12 @@
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_add_controller.h"
 
-#include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/local_clock.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 
 #include <QDebug>
-
-namespace {
-
-std::optional<qint64> firstWithCode(const QList<AccountModel>& list, const QString& code) {
-    for (const AccountModel& a : list)
-        if (a.code == code) return a.id;
-    return std::nullopt;
-}
-
-}  // namespace
 
 void LocalFixedAssetsAddControllerImp::onInit() {
     generateAssetNumber();
@@ -36,30 +24,10 @@ void LocalFixedAssetsAddControllerImp::generateAssetNumber() {
     emit changed();
 }
 
-void LocalFixedAssetsAddControllerImp::onCategoryChanged(const QString& value) {
-    assetCategory = value;
-    if (const auto codes = presetCodes(value)) {
-        assetAccountId = firstWithCode(assetAccounts, codes->first);
-        accumulatedDepreciationAccountId = firstWithCode(accumulatedAccounts, codes->second);
-    }
-    depreciationExpenseAccountId = firstWithCode(expenseAccounts, QStringLiteral("5700"));
-    emit changed();
-}
-
 void LocalFixedAssetsAddControllerImp::runSave() {
-    const QString notice = translateDatabase("تنبيه", "Notice");
-    if (!assetCategory) {
-        CustomDefaultDialogs::warning(notice, translateDatabase("يرجى اختيار فئة الأصل", "Please select an asset category"));
-        return;
-    }
-    if (!assetAccountId || !depreciationExpenseAccountId || !accumulatedDepreciationAccountId) {
-        CustomDefaultDialogs::warning(notice,
-                                      translateDatabase("يرجى اختيار جميع الحسابات المحاسبية", "Please select all accounting accounts"));
-        return;
-    }
+    if (!hasCategoryAndAccounts(translateDatabase("تنبيه", "Notice"))) return;
     if (!passesBalanceCheck(lenientNumber(purchaseCost.text()))) return;
-    AssetSaveOutcome outcome;
-    try {
+    const std::optional<AssetSaveOutcome> outcome = trySave([this]() -> std::optional<AssetSaveOutcome> {
         QVariantMap row = commonColumns();
         const double cost = row.value(QStringLiteral("purchase_cost")).toDouble();
         row.insert(QStringLiteral("accumulated_depreciation"), 0.0);
@@ -72,17 +40,9 @@ void LocalFixedAssetsAddControllerImp::runSave() {
         std::optional<AssetPurchase> purchase;
         if (FeaturesHelper::journalAutoAssets())
             purchase = purchaseAt(cost, nameAr.text(), assetNumber.text(), assetAccountId);
-        outcome = LocalFixedAssetSaving::add(row, purchase);
-    } catch (const FieldNumberError& e) {
-        showSaveError(e.message());
-        return;
-    } catch (const FixedAssetError& e) {
-        showSaveError(e.displayText());
-        return;
-    } catch (const SqlRunner::Error& e) {
-        showSaveError(QStringLiteral("Exception: ") + e.message());
-        return;
-    }
-    finishSave("تم إضافة الأصل الثابت بنجاح", "Fixed asset added successfully", outcome.entryError,
+        return LocalFixedAssetSaving::add(row, purchase);
+    });
+    if (!outcome) return;
+    finishSave("تم إضافة الأصل الثابت بنجاح", "Fixed asset added successfully", outcome->entryError,
                "لم يُسجَّل قيد شراء الأصل", "The asset's purchase entry was not posted");
 }

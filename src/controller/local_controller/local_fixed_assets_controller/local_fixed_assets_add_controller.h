@@ -12,7 +12,6 @@ public:
     void onInit() override;
     void generateAssetNumber();
     // Presets the three accounts of the category.
-    void onCategoryChanged(const QString& value) override;
     void addAsset() { save(); }
 
 protected:

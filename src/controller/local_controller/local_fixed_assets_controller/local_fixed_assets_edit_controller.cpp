@@ -3,7 +3,6 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "helper/posting/posting_error.h"
@@ -50,8 +49,7 @@ void LocalFixedAssetsEditControllerImp::startWith(const FixedAssetModel& a) {
 
 void LocalFixedAssetsEditControllerImp::runSave() {
     if (!asset || !asset->id) return;
-    AssetSaveOutcome outcome;
-    try {
+    const std::optional<AssetSaveOutcome> outcome = trySave([this]() -> std::optional<AssetSaveOutcome> {
         const double oldCost = asset->purchaseCost.value_or(0);
         QVariantMap row = commonColumns();
         row.insert(QStringLiteral("id"), *asset->id);
@@ -68,22 +66,14 @@ void LocalFixedAssetsEditControllerImp::runSave() {
                                   (paymentMethod == QLatin1String("bank") && selectedBankId &&
                                    m_inForce->bankId == *selectedBankId)))
                     refund = m_inForce->total;
-                if (!passesBalanceCheck(newCost, refund)) return;
+                if (!passesBalanceCheck(newCost, refund)) return std::nullopt;
             }
             correction = purchaseAt(newCost, nameAr.text(), assetNumber.text(), asset->assetAccountId);
         }
-        outcome = LocalFixedAssetSaving::edit(row, oldCost, correction, switchOn);
-    } catch (const FieldNumberError& e) {
-        showSaveError(e.message());
-        return;
-    } catch (const FixedAssetError& e) {
-        showSaveError(e.displayText());
-        return;
-    } catch (const SqlRunner::Error& e) {
-        showSaveError(QStringLiteral("Exception: ") + e.message());
-        return;
-    }
-    finishSave("تم تعديل الأصل الثابت بنجاح", "Fixed asset updated successfully", outcome.entryError,
+        return LocalFixedAssetSaving::edit(row, oldCost, correction, switchOn);
+    });
+    if (!outcome) return;
+    finishSave("تم تعديل الأصل الثابت بنجاح", "Fixed asset updated successfully", outcome->entryError,
                "لم يُصحَّح قيد شراء الأصل، والقيد السابق ما زال قائماً",
                "The asset's purchase entry was not corrected; the previous one still stands");
 }

@@ -1,7 +1,5 @@
 #include "controller/online_controller/accounts/online_accounts_edit_controller.h"
 
-#include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 
 void OnlineAccountsEditControllerImp::onInit() {
@@ -11,12 +9,7 @@ void OnlineAccountsEditControllerImp::onInit() {
 
 void OnlineAccountsEditControllerImp::editAccount() {
     if (statusRequest() == StatusRequest::loading) return;
-    if (unchanged()) {
-        if (Navigator* nav = Navigator::get()) nav->off(treeRoute());
-        CustomDefaultDialogs::warning(warningTitle(), translateDatabase("لا توجد تغييرات", "No changes detected"));
-        return;
-    }
-    if (!checkTypeAndNature()) return;
+    if (!editMaySave()) return;
     setStatus(StatusRequest::loading);
     const qint64 id = AccountModel::fromJson(m_record).id.value_or(0);
     OnlineAccountsData().updateAccount(id, accountFields(), this, [this](const OnlineAccountsData::Outcome& outcome) {

@@ -81,3 +81,19 @@ void OnlineCostCenterFormController::runSave() {
             CustomDefaultDialogs::success(title, done);
     });
 }
+
+Crud::FormFields OnlineCostCenterFormController::centerFields(const QString& firstName, const QString& firstValue,
+                                                              bool active) const {
+    const std::optional<qint64> parent = selectedParentId();
+    return {
+        {firstName, firstValue},
+        {QStringLiteral("code"), code.text()},
+        {QStringLiteral("name_ar"), nameAr.text()},
+        {QStringLiteral("name_en"), englishName()},
+        {QStringLiteral("parent_id"), parent ? QString::number(*parent) : QString()},
+        {QStringLiteral("level"), QString::number(level())},
+        {QStringLiteral("manager_name"), managerName.text()},
+        {QStringLiteral("is_active"), active ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("description"), description.text()},
+    };
+}

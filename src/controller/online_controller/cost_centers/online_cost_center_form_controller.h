@@ -26,6 +26,9 @@ protected:
     virtual void post(const Crud::FormFields& fields, Crud::Callback done) = 0;
     virtual QString successText() const = 0;
     virtual QString failedText() const = 0;
+    // The fields both forms post, in the order the server reads them, after
+    // the form's own first field (the add's branch, the edit's id).
+    Crud::FormFields centerFields(const QString& firstName, const QString& firstValue, bool active) const;
 
 private:
     BranchesMixin m_branches;

@@ -4,19 +4,9 @@
 #include "data/data_source/remote/cost_centers/online_cost_centers_data.h"
 
 Crud::FormFields OnlineCostCentersAddControllerImp::buildFields() const {
-    const std::optional<qint64> parent = selectedParentId();
     const std::optional<QString>& branch = branches().selectedBranchId();
-    return {
-        {QStringLiteral("branch_id"), branch && *branch != BranchesMixin::kAll ? *branch : QString()},
-        {QStringLiteral("code"), code.text()},
-        {QStringLiteral("name_ar"), nameAr.text()},
-        {QStringLiteral("name_en"), englishName()},
-        {QStringLiteral("parent_id"), parent ? QString::number(*parent) : QString()},
-        {QStringLiteral("level"), QString::number(level())},
-        {QStringLiteral("manager_name"), managerName.text()},
-        {QStringLiteral("is_active"), QStringLiteral("1")},
-        {QStringLiteral("description"), description.text()},
-    };
+    // A new center starts active.
+    return centerFields(QStringLiteral("branch_id"), branch && *branch != BranchesMixin::kAll ? *branch : QString(), true);
 }
 
 void OnlineCostCentersAddControllerImp::post(const Crud::FormFields& fields, Crud::Callback done) {

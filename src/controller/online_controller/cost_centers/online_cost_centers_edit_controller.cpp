@@ -4,19 +4,8 @@
 #include "data/data_source/remote/cost_centers/online_cost_centers_data.h"
 
 Crud::FormFields OnlineCostCentersEditControllerImp::buildFields() const {
-    const std::optional<qint64> parent = selectedParentId();
     const std::optional<qint64> id = costCenter() ? costCenter()->id : std::nullopt;
-    return {
-        {QStringLiteral("id"), id ? QString::number(*id) : QString()},
-        {QStringLiteral("code"), code.text()},
-        {QStringLiteral("name_ar"), nameAr.text()},
-        {QStringLiteral("name_en"), englishName()},
-        {QStringLiteral("parent_id"), parent ? QString::number(*parent) : QString()},
-        {QStringLiteral("level"), QString::number(level())},
-        {QStringLiteral("manager_name"), managerName.text()},
-        {QStringLiteral("is_active"), isActive() ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("description"), description.text()},
-    };
+    return centerFields(QStringLiteral("id"), id ? QString::number(*id) : QString(), isActive());
 }
 
 void OnlineCostCentersEditControllerImp::post(const Crud::FormFields& fields, Crud::Callback done) {

@@ -5,7 +5,6 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
@@ -167,28 +166,14 @@ void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
                                                          "No assets need depreciation or all are already posted for this period"));
                                }
                            } catch (const std::exception& e) {
-                               entries.clear();
-                               totalDepreciation = 0;
-                               statusRequest = StatusRequest::failure;
-                               CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), QString::fromUtf8(e.what()));
+                               calculationFailed(QString::fromUtf8(e.what()));
                            }
                            emit changed();
                        });
 }
 
 void OnlineDepreciationCalculateControllerImp::postDepreciationEntries() {
-    if (refuseWhileRunning()) return;
-    if (entries.isEmpty()) {
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"),
-                                      translateDatabase("يرجى حساب الإهلاك أولاً", "Please calculate depreciation first"));
-        return;
-    }
-    if (!FeaturesHelper::journalAutoDepreciation()) {
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                      translateDatabase("إنشاء القيد المحاسبي التلقائي معطّل من الإعدادات",
-                                                        "Automatic journal entries are disabled in settings"));
-        return;
-    }
+    if (!readyToPost()) return;
     QPointer<OnlineDepreciationCalculateControllerImp> guard(this);
     askToPost([guard] {
         if (!guard || guard->m_running) return;

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::optional<qint64> firstWithCode(const QList<AccountModel>& list, const QString& code) {
-    for (const AccountModel& a : list)
-        if (a.code == code) return a.id;
-    return std::nullopt;
-}
-
 QString idText(const std::optional<qint64>& id) { return id ? QString::number(*id) : QString(); }
 
 }  // namespace
@@ -42,16 +36,6 @@ void OnlineFixedAssetsAddControllerImp::generateAssetNumber() {
     });
 }
 
-void OnlineFixedAssetsAddControllerImp::onCategoryChanged(const QString& value) {
-    assetCategory = value;
-    if (const auto codes = presetCodes(value)) {
-        assetAccountId = firstWithCode(assetAccounts, codes->first);
-        accumulatedDepreciationAccountId = firstWithCode(accumulatedAccounts, codes->second);
-    }
-    depreciationExpenseAccountId = firstWithCode(expenseAccounts, QStringLiteral("5700"));
-    emit changed();
-}
-
 Crud::FormFields OnlineFixedAssetsAddControllerImp::addFields() const {
     return assetFields({{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}},
                        {{QStringLiteral("accumulated_depreciation"), QStringLiteral("0")},
@@ -64,16 +48,7 @@ Crud::FormFields OnlineFixedAssetsAddControllerImp::addFields() const {
 
 void OnlineFixedAssetsAddControllerImp::runSave() {
     if (m_busy) return;
-    const QString warning = translateDatabase("تنبيه", "Warning");
-    if (!assetCategory) {
-        CustomDefaultDialogs::warning(warning, translateDatabase("يرجى اختيار فئة الأصل", "Please select an asset category"));
-        return;
-    }
-    if (!assetAccountId || !depreciationExpenseAccountId || !accumulatedDepreciationAccountId) {
-        CustomDefaultDialogs::warning(warning,
-                                      translateDatabase("يرجى اختيار جميع الحسابات المحاسبية", "Please select all accounting accounts"));
-        return;
-    }
+    if (!hasCategoryAndAccounts(translateDatabase("تنبيه", "Warning"))) return;
     const double cost = lenientNumber(purchaseCost.text());
     const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_balance"), false);
     const bool cash = paymentMethod == QLatin1String("cash") && selectedTreasuryId;

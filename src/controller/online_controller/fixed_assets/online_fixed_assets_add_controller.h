@@ -14,7 +14,6 @@ public:
     void onInit() override;
     void generateAssetNumber();
     // Presets the accounts of the category.
-    void onCategoryChanged(const QString& value) override;
     void addAsset() { save(); }
 
     // The add request, in the order the server reads it.

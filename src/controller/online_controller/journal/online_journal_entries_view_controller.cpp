@@ -1,7 +1,6 @@
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -9,15 +8,9 @@
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 
 #include <QJsonArray>
-#include <QPointer>
 
 #include <exception>
 #include <utility>
-
-void OnlineJournalEntriesViewControllerImp::setStatus(StatusRequest s) {
-    m_status = s;
-    Q_EMIT changed();
-}
 
 void OnlineJournalEntriesViewControllerImp::onInit() {
     m_branches.ensureBranchesInitialized([this] {
@@ -77,27 +70,6 @@ void OnlineJournalEntriesViewControllerImp::getData(std::function<void()> done) 
     });
 }
 
-void OnlineJournalEntriesViewControllerImp::applyFilters(const Filters& f) {
-    if (f.newStartDate) m_startDate = f.newStartDate;
-    if (f.newEndDate) m_endDate = f.newEndDate;
-    if (f.newReferenceType) m_referenceType = *f.newReferenceType;
-    if (f.newIsPosted) m_isPosted = f.newIsPosted;
-    getData();
-}
-
-void OnlineJournalEntriesViewControllerImp::showAllStates() {
-    m_isPosted.reset();
-    getData();
-}
-
-void OnlineJournalEntriesViewControllerImp::clearFilters() {
-    m_startDate.reset();
-    m_endDate.reset();
-    m_referenceType.clear();
-    m_isPosted.reset();
-    getData();
-}
-
 void OnlineJournalEntriesViewControllerImp::filterByBranch(const QString& branchId) {
     m_branches.onBranchChanged(branchId);
     getData();
@@ -108,31 +80,19 @@ void OnlineJournalEntriesViewControllerImp::goToAddEntry() {
 }
 
 void OnlineJournalEntriesViewControllerImp::postEntry(qint64 entryId) {
-    QPointer<OnlineJournalEntriesViewControllerImp> guard(this);
-    DialogPresenter::confirm(
-        translateDatabase("تأكيد الترحيل", "Confirm Posting"),
-        translateDatabase("هل تريد ترحيل هذا القيد؟\n\nبعد الترحيل:\n• سيتم تحديث أرصدة الحسابات\n• لن تتمكن من تعديل القيد",
-                          "Do you want to post this entry?\n\nAfter posting:\n• Account balances will be updated\n• You "
-                          "will not be able to edit the entry"),
-        translateDatabase("ترحيل", "Post"), translateDatabase("إلغاء", "Cancel"),
-        [guard, entryId](bool yes) {
-            if (yes && guard) guard->runAction(false, entryId);
-        },
-        QStringLiteral("postEntry"));
+    askThenRun(false, entryId, translateDatabase("تأكيد الترحيل", "Confirm Posting"),
+               translateDatabase("هل تريد ترحيل هذا القيد؟\n\nبعد الترحيل:\n• سيتم تحديث أرصدة الحسابات\n• لن تتمكن من تعديل القيد",
+                                 "Do you want to post this entry?\n\nAfter posting:\n• Account balances will be updated\n• "
+                                 "You will not be able to edit the entry"),
+               translateDatabase("ترحيل", "Post"));
 }
 
 void OnlineJournalEntriesViewControllerImp::reverseEntry(qint64 entryId) {
-    QPointer<OnlineJournalEntriesViewControllerImp> guard(this);
-    DialogPresenter::confirm(
-        translateDatabase("تأكيد العكس", "Confirm Reversal"),
-        translateDatabase("هل تريد عكس هذا القيد؟\n\nسيتم:\n• إنشاء قيد عكسي جديد\n• إلغاء تأثير القيد الأصلي",
-                          "Do you want to reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• Cancel the "
-                          "effect of the original entry"),
-        translateDatabase("عكس", "Reverse"), translateDatabase("إلغاء", "Cancel"),
-        [guard, entryId](bool yes) {
-            if (yes && guard) guard->runAction(true, entryId);
-        },
-        QStringLiteral("reverseEntry"));
+    askThenRun(true, entryId, translateDatabase("تأكيد العكس", "Confirm Reversal"),
+               translateDatabase("هل تريد عكس هذا القيد؟\n\nسيتم:\n• إنشاء قيد عكسي جديد\n• إلغاء تأثير القيد الأصلي",
+                                 "Do you want to reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• Cancel "
+                                 "the effect of the original entry"),
+               translateDatabase("عكس", "Reverse"));
 }
 
 void OnlineJournalEntriesViewControllerImp::runAction(bool reverse, qint64 entryId) {

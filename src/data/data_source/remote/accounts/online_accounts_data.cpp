@@ -3,19 +3,11 @@
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/locale_controller.h"
+#include "data/data_source/remote/client_post.h"
 
 #include <QJsonArray>
 
 namespace {
-
-void postAccounts(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                  Crud::Callback done, Crud::Sending sending = Crud::Sending::MayRepeat) {
-    if (!crud) {
-        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
-        return;
-    }
-    crud->postDataAs(address, fields, receiver, std::move(done), sending);
-}
 
 QString accountFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -41,61 +33,61 @@ Crud::FormFields sharedAccountFields(const OnlineAccountsData::AccountFields& a)
 }  // namespace
 
 void OnlineAccountsData::getData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::accountsView(), Crud::fieldsOf(fields), receiver, std::move(done));
+    ClientPost::post(client(), AppLink::accountsView(), Crud::fieldsOf(fields), receiver, std::move(done));
 }
 
 void OnlineAccountsData::getFinalAccounts(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::accountsViewFinal(), Crud::fieldsOf(fields), receiver, std::move(done));
+    ClientPost::post(client(), AppLink::accountsViewFinal(), Crud::fieldsOf(fields), receiver, std::move(done));
 }
 
 void OnlineAccountsData::getTrialBalance(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::reportsTrialBalance(), Crud::fieldsOf(fields), receiver, std::move(done));
+    ClientPost::post(client(), AppLink::reportsTrialBalance(), Crud::fieldsOf(fields), receiver, std::move(done));
 }
 
 void OnlineAccountsData::getJournalEntries(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::journalEntriesView(), Crud::fieldsOf(fields), receiver, std::move(done));
+    ClientPost::post(client(), AppLink::journalEntriesView(), Crud::fieldsOf(fields), receiver, std::move(done));
 }
 
 void OnlineAccountsData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::accountsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
+    ClientPost::post(client(), AppLink::accountsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlineAccountsData::deleteData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postAccounts(client(), AppLink::accountsDelete(), Crud::fieldsOf(fields), receiver, std::move(done));
+    ClientPost::post(client(), AppLink::accountsDelete(), Crud::fieldsOf(fields), receiver, std::move(done));
 }
 
 void OnlineAccountsData::generateEntryNumber(const QString& branchId, QObject* receiver,
                                              std::function<void(const QString&)> done) const {
     const QString fallback = QStringLiteral("JE-000001");
-    postAccounts(client(), AppLink::journalEntriesGenerateNumber(), {{QStringLiteral("branch_id"), branchId}}, receiver,
-                 [done = std::move(done), fallback](const CrudResult& r) {
-                     QString number = fallback;
-                     if (!r.isSuccess()) {
-                         Console::print(QStringLiteral("❌ خطأ في generateEntryNumber: ") + r.error);
-                     } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
-                                r.data.contains(QStringLiteral("entry_number")) &&
-                                !r.data.value(QStringLiteral("entry_number")).isNull()) {
-                         const QJsonValue v = r.data.value(QStringLiteral("entry_number"));
-                         number = v.isString() ? v.toString() : v.toVariant().toString();
-                     }
-                     if (done) done(number);
-                 });
+    ClientPost::post(client(), AppLink::journalEntriesGenerateNumber(), {{QStringLiteral("branch_id"), branchId}}, receiver,
+                     [done = std::move(done), fallback](const CrudResult& r) {
+                         QString number = fallback;
+                         if (!r.isSuccess()) {
+                             Console::print(QStringLiteral("❌ خطأ في generateEntryNumber: ") + r.error);
+                         } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                                    r.data.contains(QStringLiteral("entry_number")) &&
+                                    !r.data.value(QStringLiteral("entry_number")).isNull()) {
+                             const QJsonValue v = r.data.value(QStringLiteral("entry_number"));
+                             number = v.isString() ? v.toString() : v.toVariant().toString();
+                         }
+                         if (done) done(number);
+                     });
 }
 
 void OnlineAccountsData::getExpenseAccounts(const QString& branchId, QObject* receiver,
                                             std::function<void(const QVariantList&)> done) const {
-    postAccounts(client(), AppLink::expenseAccounts(), {{QStringLiteral("branch_id"), branchId}}, receiver,
-                 [done = std::move(done)](const CrudResult& r) {
-                     QVariantList out;
-                     if (!r.isSuccess()) {
-                         Console::print(QStringLiteral("⚠️ خطأ في جلب حسابات المصروفات: ") + r.error);
-                     } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
-                                r.data.value(QStringLiteral("data")).isArray()) {
-                         for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
-                             if (v.isObject()) out.append(v.toObject().toVariantMap());
-                     }
-                     if (done) done(out);
-                 });
+    ClientPost::post(client(), AppLink::expenseAccounts(), {{QStringLiteral("branch_id"), branchId}}, receiver,
+                     [done = std::move(done)](const CrudResult& r) {
+                         QVariantList out;
+                         if (!r.isSuccess()) {
+                             Console::print(QStringLiteral("⚠️ خطأ في جلب حسابات المصروفات: ") + r.error);
+                         } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                                    r.data.value(QStringLiteral("data")).isArray()) {
+                             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
+                                 if (v.isObject()) out.append(v.toObject().toVariantMap());
+                         }
+                         if (done) done(out);
+                     });
 }
 
 Crud::FormFields OnlineAccountsData::addFields(const AccountFields& account, const QString& openingBalanceText,

@@ -1,6 +1,7 @@
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 
 #include "core/constant/app_link.h"
+#include "data/data_source/remote/client_post.h"
 #include "data/model/json_read.h"
 
 #include <QJsonArray>
@@ -8,15 +9,6 @@
 #include <QJsonValue>
 
 namespace {
-
-void postJournal(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                 Crud::Callback done) {
-    if (!crud) {
-        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
-        return;
-    }
-    crud->postDataInOrder(address, fields, receiver, std::move(done));
-}
 
 // One JSON string member, quoted and escaped by Qt's writer.
 QString jsonMember(const QString& name, const QString& value) {
@@ -60,19 +52,19 @@ Crud::FormFields OnlineAccountsData::journalEntryFields(const JournalEntryFields
 }
 
 void OnlineAccountsData::addJournalEntry(const JournalEntryFields& entry, QObject* receiver, Crud::Callback done) const {
-    postJournal(client(), AppLink::journalEntriesAdd(), journalEntryFields(entry), receiver, std::move(done));
+    ClientPost::postInOrder(client(), AppLink::journalEntriesAdd(), journalEntryFields(entry), receiver, std::move(done));
 }
 
 void OnlineAccountsData::postJournalEntry(qint64 entryId, QObject* receiver, Crud::Callback done) const {
-    postJournal(client(), AppLink::journalEntriesPost(), {{QStringLiteral("entry_id"), QString::number(entryId)}},
-                receiver, std::move(done));
+    ClientPost::postInOrder(client(), AppLink::journalEntriesPost(), {{QStringLiteral("entry_id"), QString::number(entryId)}},
+                            receiver, std::move(done));
 }
 
 void OnlineAccountsData::reverseJournalEntry(qint64 entryId, const QString& userId, QObject* receiver,
                                              Crud::Callback done) const {
-    postJournal(client(), AppLink::journalEntriesReverse(),
-                {{QStringLiteral("entry_id"), QString::number(entryId)}, {QStringLiteral("user_id"), userId}}, receiver,
-                std::move(done));
+    ClientPost::postInOrder(client(), AppLink::journalEntriesReverse(),
+                            {{QStringLiteral("entry_id"), QString::number(entryId)}, {QStringLiteral("user_id"), userId}}, receiver,
+                            std::move(done));
 }
 
 void OnlineAccountsData::getAccountStatement(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
@@ -81,5 +73,5 @@ void OnlineAccountsData::getAccountStatement(const QVariantMap& fields, QObject*
     Crud::FormFields ordered;
     for (const char* key : {"user_type", "branch_id", "start_date", "end_date", "account_id"})
         ordered.append({QLatin1String(key), fields.value(QLatin1String(key)).toString()});
-    postJournal(client(), AppLink::reportsAccountStatement(), ordered, receiver, std::move(done));
+    ClientPost::postInOrder(client(), AppLink::reportsAccountStatement(), ordered, receiver, std::move(done));
 }

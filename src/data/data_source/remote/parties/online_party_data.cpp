@@ -1,19 +1,7 @@
 #include "data/data_source/remote/parties/online_party_data.h"
 
 #include "core/constant/app_link.h"
-
-namespace {
-
-void postParty(Crud* crud, const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
-               Crud::Sending sending = Crud::Sending::MayRepeat) {
-    if (!crud) {
-        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
-        return;
-    }
-    crud->postDataAs(address, fields, receiver, std::move(done), sending);
-}
-
-}  // namespace
+#include "data/data_source/remote/client_post.h"
 
 // The server reads the add and edit fields in the order the form lists them.
 static Crud::FormFields inFormOrder(const OnlinePartyData::Fields& fields) {
@@ -29,24 +17,24 @@ QVariantMap OnlinePartyData::toMap(const Fields& fields) {
 }
 
 void OnlinePartyData::getData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const {
-    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersView() : AppLink::supplierView(), Crud::fieldsOf(fields), receiver,
-              std::move(done));
+    ClientPost::post(m_crud, m_kind == Kind::Customers ? AppLink::customersView() : AppLink::supplierView(), Crud::fieldsOf(fields), receiver,
+                     std::move(done));
 }
 
 void OnlinePartyData::addData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
-    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersAdd() : AppLink::supplierAdd(), inFormOrder(fields), receiver,
-              std::move(done), Crud::Sending::Once);
+    ClientPost::post(m_crud, m_kind == Kind::Customers ? AppLink::customersAdd() : AppLink::supplierAdd(), inFormOrder(fields), receiver,
+                     std::move(done), Crud::Sending::Once);
 }
 
 void OnlinePartyData::editData(const Fields& fields, QObject* receiver, Crud::Callback done) const {
-    postParty(m_crud, m_kind == Kind::Customers ? AppLink::customersEdit() : AppLink::supplierEdit(), inFormOrder(fields), receiver,
-              std::move(done));
+    ClientPost::post(m_crud, m_kind == Kind::Customers ? AppLink::customersEdit() : AppLink::supplierEdit(), inFormOrder(fields), receiver,
+                     std::move(done));
 }
 
 void OnlinePartyData::getUnpaidInvoices(const QString& partyId, QObject* receiver, Crud::Callback done) const {
     if (m_kind == Kind::Customers)
-        postParty(m_crud, AppLink::getUnpaidISalesInvoices(), {{QStringLiteral("customer_id"), partyId}}, receiver, std::move(done));
+        ClientPost::post(m_crud, AppLink::getUnpaidISalesInvoices(), {{QStringLiteral("customer_id"), partyId}}, receiver, std::move(done));
     else
-        postParty(m_crud, AppLink::getUnpaidIPurchasesInvoices(), {{QStringLiteral("supplier_id"), partyId}}, receiver,
-                  std::move(done));
+        ClientPost::post(m_crud, AppLink::getUnpaidIPurchasesInvoices(), {{QStringLiteral("supplier_id"), partyId}}, receiver,
+                         std::move(done));
 }

@@ -1,14 +1,11 @@
 #include "data/data_source/remote/statement_data/online_statement_data.h"
 
 #include "core/constant/app_link.h"
+#include "data/data_source/remote/client_post.h"
 
 void OnlineStatementData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
                                Crud::Callback done) const {
-    if (!m_crud) {
-        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no client")));
-        return;
-    }
-    m_crud->postDataInOrder(address, fields, receiver, std::move(done));
+    ClientPost::postInOrder(m_crud, address, fields, receiver, std::move(done));
 }
 
 void OnlineStatementData::getCustomerStatement(const QString& branchId, const QString& customerId, const QString& fromDate,

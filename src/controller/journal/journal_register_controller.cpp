@@ -1,0 +1,43 @@
+#include "controller/journal/journal_register_controller.h"
+
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
+
+#include <QPointer>
+
+void JournalRegisterController::setStatus(StatusRequest s) {
+    m_status = s;
+    Q_EMIT changed();
+}
+
+void JournalRegisterController::applyFilters(const Filters& f) {
+    if (f.newStartDate) m_startDate = f.newStartDate;
+    if (f.newEndDate) m_endDate = f.newEndDate;
+    if (f.newReferenceType) m_referenceType = *f.newReferenceType;
+    if (f.newIsPosted) m_isPosted = f.newIsPosted;
+    reloadEntries();
+}
+
+void JournalRegisterController::showAllStates() {
+    m_isPosted.reset();
+    reloadEntries();
+}
+
+void JournalRegisterController::clearFilters() {
+    m_startDate.reset();
+    m_endDate.reset();
+    m_referenceType.clear();
+    m_isPosted.reset();
+    reloadEntries();
+}
+
+void JournalRegisterController::askThenRun(bool reverse, qint64 entryId, const QString& title, const QString& question,
+                                           const QString& yes) {
+    QPointer<JournalRegisterController> guard(this);
+    DialogPresenter::confirm(
+        title, question, yes, translateDatabase("إلغاء", "Cancel"),
+        [guard, reverse, entryId](bool accepted) {
+            if (accepted && guard) guard->runAction(reverse, entryId);
+        },
+        reverse ? QStringLiteral("reverseEntry") : QStringLiteral("postEntry"));
+}

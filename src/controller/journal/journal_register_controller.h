@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "data/model/journal_entry_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the local and online journal registers hold alike: the filters (period,
+// reference type, posted state), the entries of the last load, the screen's
+// status and the print flag. A system's register loads the entries; every
+// filter change here asks it for a new load through reloadEntries().
+class JournalRegisterController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+
+    struct Filters {
+        std::optional<QString> newStartDate{};
+        std::optional<QString> newEndDate{};
+        std::optional<QString> newReferenceType{};
+        std::optional<bool> newIsPosted{};
+    };
+
+    // Only the filters given change; the others are kept.
+    void applyFilters(const Filters& filters);
+    // The "All" chip: every posted state again, the other filters kept.
+    void showAllStates();
+    void clearFilters();
+
+    StatusRequest statusRequest() const { return m_status; }
+    const QList<JournalEntryModel>& entries() const { return m_entries; }
+    const QList<JournalEntryModel>& shownEntries() const { return m_shown; }
+    const std::optional<QString>& startDate() const { return m_startDate; }
+    const std::optional<QString>& endDate() const { return m_endDate; }
+    const QString& referenceType() const { return m_referenceType; }
+    const std::optional<bool>& isPosted() const { return m_isPosted; }
+    bool isPrinting() const { return m_printing; }
+
+protected:
+    virtual void reloadEntries() = 0;
+    // Posts (reverse false) or reverses one entry, once confirmed.
+    virtual void runAction(bool reverse, qint64 entryId) = 0;
+    // The confirmation before runAction, under the action's own dialog tag.
+    void askThenRun(bool reverse, qint64 entryId, const QString& title, const QString& question, const QString& yes);
+    void setStatus(StatusRequest s);
+
+    StatusRequest m_status = StatusRequest::none;
+    QList<JournalEntryModel> m_entries;
+    QList<JournalEntryModel> m_shown;
+    std::optional<QString> m_startDate;
+    std::optional<QString> m_endDate;
+    QString m_referenceType;
+    std::optional<bool> m_isPosted;
+    bool m_printing = false;
+};
