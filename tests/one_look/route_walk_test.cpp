@@ -24,6 +24,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QListView>
 #include <QDir>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -160,6 +162,23 @@ const QHash<QString, QStringList> kArabicShownByDesign{
     {QStringLiteral("/localCompanyInfoView"), {QStringLiteral("شركة النور")}},
     {QStringLiteral("/local_login_log"), kSignInStatuses},
     {QStringLiteral("/online_login_log"), kSignInStatuses + QStringList{QStringLiteral("صفحة ")}},
+};
+
+// Arabic that a page's lists show in English by design, by route: the
+// month names of the salaries' month filter and of the closing periods,
+// the stock rows' unit names (kept as the unit was stocked, in one
+// language), an employee's Arabic name over the English one, the centers'
+// performance cards (their Arabic names in both languages) and the expense
+// form's account list (code and Arabic name).
+const QString kArabicMonths = QStringLiteral("(يناير|فبراير|مارس|أبريل|مايو|يونيو|يوليو|أغسطس|سبتمبر|أكتوبر|نوفمبر|ديسمبر)");
+const QHash<QString, QRegularExpression> kListArabicByDesign{
+    {QStringLiteral("/localSalaryManagementView"), QRegularExpression(QLatin1Char('^') + kArabicMonths + QLatin1Char('$'))},
+    {QStringLiteral("/onlineSalaryManagementView"), QRegularExpression(QLatin1Char('^') + kArabicMonths + QLatin1Char('$'))},
+    {QStringLiteral("/local-period-closing-view"), QRegularExpression(QStringLiteral("^● ") + kArabicMonths + QStringLiteral(" \\d{4}$"))},
+    {QStringLiteral("/localStockView"), QRegularExpression(QStringLiteral("^(علبة|كرتون|حبة)$"))},
+    {QStringLiteral("/localEmployeesView"), QRegularExpression(QStringLiteral("^سارة · Sara$"))},
+    {QStringLiteral("/local-cost-center-performance"), QRegularExpression(QStringLiteral("^#\\d+ "))},
+    {QStringLiteral("/localExpensesAdd"), QRegularExpression(QStringLiteral("^\\d+ - "))},
 };
 
 // Tables that scroll sideways by design, by object name, with the reason.
@@ -307,13 +326,21 @@ public:
         for (QScrollBar* bar : m_window.app()->zoomFrame()->findChildren<QScrollBar*>())
             if (bar->isVisible() && bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
                 faults << QStringLiteral("the page is wider than the window");
-        if (lang == QLatin1String("en"))
-            for (QString t : ownTexts(page)) {
-                const QStringList byDesign = kArabicShownByDesign.value(route);
-                if (std::any_of(byDesign.begin(), byDesign.end(), [&](const QString& d) { return t.startsWith(d); })) continue;
-                for (const QString& both : kBothScripts) t.remove(both);
-                if (hasArabicLetter(t)) faults << QStringLiteral("Arabic in English: \"%1\"").arg(t.left(80));
-            }
+        if (lang == QLatin1String("en")) faults << arabicIn(ownTexts(page), route);
+        return faults;
+    }
+
+    // The texts of an English screen that hold Arabic not shown by design.
+    static QStringList arabicIn(const QStringList& texts, const QString& route,
+                                const QRegularExpression& alsoByDesign = {}) {
+        QStringList faults;
+        const QStringList byDesign = kArabicShownByDesign.value(route);
+        for (QString t : texts) {
+            if (std::any_of(byDesign.begin(), byDesign.end(), [&](const QString& d) { return t.startsWith(d); })) continue;
+            if (!alsoByDesign.pattern().isEmpty() && alsoByDesign.match(t).hasMatch()) continue;
+            for (const QString& both : kBothScripts) t.remove(both);
+            if (hasArabicLetter(t)) faults << QStringLiteral("Arabic in English: \"%1\"").arg(t.left(80));
+        }
         return faults;
     }
 
@@ -332,6 +359,28 @@ public:
                 if (!header->isSectionHidden(i))
                     texts << header->model()->headerData(i, header->orientation()).toString();
         }
+        return texts;
+    }
+
+    // What the page shows through item models: the first rows of its
+    // visible tables, lists and trees, and every choice of its visible
+    // combo boxes.
+    static QStringList modelTexts(QWidget* page) {
+        QStringList texts;
+        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = view->model();
+            if (!view->isVisible() || !model) continue;
+            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+                // A column of the records' Arabic names shows them by design.
+                if (model->headerData(c, Qt::Horizontal).toString().contains(QLatin1String("Arabic"), Qt::CaseInsensitive))
+                    continue;
+                for (int r = 0; r < qMin(model->rowCount(view->rootIndex()), 6); ++r)
+                    texts << model->index(r, c, view->rootIndex()).data(Qt::DisplayRole).toString();
+            }
+        }
+        for (QComboBox* combo : page->findChildren<QComboBox*>())
+            if (combo->isVisible())
+                for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
         return texts;
     }
 
@@ -403,6 +452,73 @@ TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
             }
         }
     }
+}
+
+// The language switch of the top bar, clicked on each route of both systems
+// opened in Arabic: the pages are built again over their live controllers,
+// and what they show, through their item models too (the first rows of
+// tables and lists, the choices of combo boxes), reads in English.
+TEST_P(OneLookTwoLanguages, ASwitchToEnglishLeavesNoArabicBehind) {
+    const RouteSlice slice = GetParam();
+    const bool online = qstrcmp(slice.system, "online") == 0;
+    const QStringList table = walkedRoutes(online);
+    const QString home = online ? QStringLiteral("/onlineHome") : QStringLiteral("/localHome");
+    if (online) {
+        ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
+        answerEmptyLists(*server);
+    } else {
+        seedLocalData();
+        if (HasFatalFailure()) return;
+    }
+    openWindow(QStringLiteral("ar"), home, QString::fromLatin1(slice.system));
+    // The top bar's language button, clicked through the window, and the
+    // change confirmed.
+    const auto switchLanguage = [&] {
+        QWidget* button = nullptr;
+        for (QWidget* b : window->page()->window()->findChildren<QWidget*>(QStringLiteral("languageButton")))
+            if (b->isVisible()) button = b;
+        // A page's own message still open is left aside: the oldest
+        // unanswered dialog must be the change of language.
+        dialogs->clear();
+        if (!button || !window->click(button)) return false;
+        RealWindow::settle();
+        if (!dialogs->answer(true)) return false;
+        RealWindow::settle();
+        return true;
+    };
+    RouteWalk walk(*window);
+    int switched = 0;
+    const int last = qMin(slice.last, int(table.size()));
+    for (int i = slice.first; i < last; ++i) {
+        const QString route = table.at(i);
+        if (kNotWalked.contains(route)) continue;
+        SCOPED_TRACE(route.toStdString());
+        if (MyTranslation::currentLanguage() != QLatin1String("ar")) {
+            window->nav()->offAllNamed(home);
+            RealWindow::settle();
+            ASSERT_TRUE(switchLanguage());
+        }
+        window->nav()->offAllNamed(home);
+        RealWindow::settle();
+        window->nav()->to(route, argumentsOf(route));
+        RealWindow::settle();
+        QTest::qWait(online ? 60 : 20);
+        RealWindow::settle();
+        ASSERT_EQ(window->route(), route);
+        // A page without the top bar (sign-in, print previews) has no
+        // switch of its own.
+        if (!switchLanguage()) continue;
+        ++switched;
+        ASSERT_EQ(MyTranslation::currentLanguage(), QStringLiteral("en"));
+        QTest::qWait(online ? 60 : 20);
+        RealWindow::settle();
+        QWidget* page = window->page();
+        ASSERT_NE(page, nullptr);
+        QStringList faults = walk.check(page, QStringLiteral("en"), route);
+        faults << RouteWalk::arabicIn(RouteWalk::modelTexts(page), route, kListArabicByDesign.value(route));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GT(switched, 0) << "no page of the slice had the language switch";
 }
 
 // The language switch of the top bar, clicked on the home page: the page

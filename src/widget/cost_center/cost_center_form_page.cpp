@@ -162,7 +162,9 @@ QString CostCenterFormPage::parentText(int i) const {
     if (i == 0)
         return localEdit ? translateDatabase("لا يوجد (مركز رئيسي)", "None (Main Center)") : translateDatabase("بدون", "None");
     const CostCenterModel& p = m_c->parentCostCenters()[i - 1];
-    return localEdit ? p.code + QStringLiteral(" - ") + p.name_ar : p.name_ar;
+    // A center's name in the interface's language (the other when it has one only).
+    const QString name = translateName(p.name_ar, p.name_en.value_or(QString()));
+    return localEdit ? p.code + QStringLiteral(" - ") + name : name;
 }
 
 void CostCenterFormPage::follow() {
