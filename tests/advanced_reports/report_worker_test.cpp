@@ -4,6 +4,7 @@
 #include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
 
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QTimer>
 
 namespace {
@@ -12,40 +13,28 @@ namespace {
 // timers while the statement is summed on the worker's own connection.
 class ReportWorkerTest : public AdvancedReportsTest {
 protected:
-    // entries × 4 posted lines over 2025, in one transaction.
+    // entries × 4 posted lines over 2025, in one transaction. Two statements
+    // write them all: a statement per row costs each its own statement
+    // journal, which under ThreadSanitizer took longer than the test's limit.
     static void fillJournal(int entries) {
         QSqlDatabase db = SqliteService::db();
         ASSERT_TRUE(db.transaction());
-        const qint64 cash = accountId(QStringLiteral("1111"));
-        const qint64 sales = accountId(QStringLiteral("4100"));
-        const qint64 customers = accountId(QStringLiteral("1120"));
-        const qint64 expenses = accountId(QStringLiteral("5600"));
         QSqlQuery entry(db);
-        entry.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
-                                     "total_debit, total_credit, is_posted) VALUES (?, ?, '', 'manual', ?, ?, 1)"));
+        entry.prepare(QStringLiteral(
+            "WITH RECURSIVE n(e) AS (SELECT 1 UNION ALL SELECT e + 1 FROM n WHERE e < ?) "
+            "INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, total_debit, "
+            "total_credit, is_posted) SELECT 'W-' || e, date('2025-01-01', '+' || (e % 365) || ' days'), '', "
+            "'manual', 20.0, 20.0, 1 FROM n"));
+        entry.addBindValue(entries);
+        ASSERT_TRUE(entry.exec()) << entry.lastError().text().toStdString();
         QSqlQuery line(db);
-        line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
-                                    "line_number) VALUES (?, ?, ?, ?, '', ?)"));
-        const QDate first(2025, 1, 1);
-        for (int e = 1; e <= entries; ++e) {
-            entry.bindValue(0, QStringLiteral("W-%1").arg(e));
-            entry.bindValue(1, first.addDays(e % 365).toString(Qt::ISODate));
-            entry.bindValue(2, 20.0);
-            entry.bindValue(3, 20.0);
-            ASSERT_TRUE(entry.exec());
-            const qint64 id = entry.lastInsertId().toLongLong();
-            const QList<std::tuple<qint64, double, double>> lines = {
-                {cash, 10, 0}, {customers, 10, 0}, {sales, 0, 15}, {expenses, 0, 5}};
-            int n = 0;
-            for (const auto& [account, debit, credit] : lines) {
-                line.bindValue(0, id);
-                line.bindValue(1, account);
-                line.bindValue(2, debit);
-                line.bindValue(3, credit);
-                line.bindValue(4, ++n);
-                ASSERT_TRUE(line.exec());
-            }
-        }
+        line.prepare(QStringLiteral(
+            "INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, line_number) "
+            "SELECT j.id, l.column1, l.column2, l.column3, '', l.column4 FROM journal_entries j "
+            "CROSS JOIN (VALUES (?, 10.0, 0.0, 1), (?, 10.0, 0.0, 2), (?, 0.0, 15.0, 3), (?, 0.0, 5.0, 4)) l "
+            "WHERE j.entry_number LIKE 'W-%' ORDER BY j.id, l.column4"));
+        for (const char* code : {"1111", "1120", "4100", "5600"}) line.addBindValue(accountId(QString::fromLatin1(code)));
+        ASSERT_TRUE(line.exec()) << line.lastError().text().toStdString();
         ASSERT_TRUE(db.commit());
     }
 };

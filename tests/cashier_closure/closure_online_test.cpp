@@ -245,8 +245,11 @@ TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
     EXPECT_EQ(report->findChild<QLabel*>("reportNetAll")->text(), "185.00");
     EXPECT_EQ(report->findChild<QLabel*>("reportDifference")->text(), "-5.00");
     EXPECT_EQ(report->findChild<QLabel*>("reportNetwork")->text(), "50.00");
-    ASSERT_TRUE(waitFor([&] { return server->count("/company_info/viewcompanyinfo.php") > 0; }, 3000));
-    QTest::qWait(100);
+    // The printout takes the company from the reply once it is read, not
+    // when the server has merely been asked.
+    auto* reportController = Services::find<OnlineCashierClosureReportController>();
+    ASSERT_TRUE(reportController);
+    ASSERT_TRUE(waitFor([&] { return reportController->companyInfo.has_value(); }, 5000));
 
     auto* print = report->findChild<QPushButton*>("closureReportPrint");
     WindowInput::scrollTo(print);

@@ -185,8 +185,12 @@ TEST_F(EInvoiceTest, QueueReadsByPriorityThenAgeAndStuckRowsReturnAfter300Second
         QVariant lastAttempt;
         bool returns;
     };
-    const QList<Case> cases = {{"299 s", older0, ZatcaTime::text(now.addSecs(-299)), false},
-                               {"301 s", newer1, ZatcaTime::text(now.addSecs(-301)), true},
+    // The attempts' times are taken now, not at the test's start, with room
+    // below the limit for a slow run (the sanitizers'); a row past it only
+    // grows older.
+    const QDateTime attempted = QDateTime::currentDateTime();
+    const QList<Case> cases = {{"290 s", older0, ZatcaTime::text(attempted.addSecs(-290)), false},
+                               {"301 s", newer1, ZatcaTime::text(attempted.addSecs(-301)), true},
                                {"empty", older1, QString(""), true}};
     for (const Case& c : cases) db.updateQueueItem(c.row, {{"status", "processing"}, {"lastAttempt", c.lastAttempt}});
     EXPECT_EQ(db.getQueuedItems().size(), 0);  // processing rows are not offered

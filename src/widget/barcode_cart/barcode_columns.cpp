@@ -10,7 +10,7 @@ namespace {
 class ColumnFitter : public QObject {
 public:
     ColumnFitter(QTableView* table, std::function<QList<int>()> shares)
-        : QObject(table), m_table(table), m_shares(std::move(shares)) {}
+        : QObject(table), m_table(table), m_viewport(table->viewport()), m_shares(std::move(shares)) {}
 
     void fit() {
         const QList<int> shares = m_shares ? m_shares() : QList<int>();
@@ -45,13 +45,16 @@ public:
     }
 
 protected:
+    // The viewport is told its own going while the table, its parent, is
+    // already past its table part: the filter asks nothing of the table then.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_table->viewport() && event->type() == QEvent::Resize) fit();
+        if (event->type() == QEvent::Resize && watched == m_viewport) fit();
         return false;
     }
 
 private:
     QTableView* m_table;
+    const QObject* m_viewport;  // the one watched
     std::function<QList<int>()> m_shares;
 };
 
