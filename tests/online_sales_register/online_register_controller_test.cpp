@@ -193,7 +193,7 @@ TEST_F(OnlineRegisterTest, ALateDetailAnswerShowsNothingOnceTheSearchFindsNoInvo
     OnlineSalesInvoiceData::DetailReply late;
     late.httpStatus = 200;
     late.status = QStringLiteral("success");
-    late.data = details.value(20).toVariantMap();
+    late.invoice = SalesInvoiceModel::fromJson(details.value(20).toVariantMap());
     held(late);
     EXPECT_FALSE(r.currentInvoice.has_value());
     EXPECT_FALSE(r.isPastEditWindow);
@@ -368,11 +368,13 @@ TEST(OnlineRegisterDetailReply, ReadsTheRecordFromTheBytesAsTheDecodedReplyWould
     const OnlineSalesInvoiceData::DetailReply r = OnlineSalesInvoiceData::readDetailReply(body, 200);
     EXPECT_EQ(r.status, "success");
     EXPECT_EQ(r.message, "ok");
-    ASSERT_TRUE(r.data.has_value());
+    ASSERT_TRUE(r.invoice.has_value());
     const QByteArray json = body.mid(body.indexOf('{'));
-    // The same record (a null is an empty QVariant here, which JsonRead reads as null too).
-    EXPECT_EQ(QJsonObject::fromVariantMap(*r.data), QJsonDocument::fromJson(json).object().value("data").toObject());
-    const SalesInvoiceModel m = SalesInvoiceModel::fromJson(*r.data);
+    // The same invoice as the decoded reply gives.
+    EXPECT_EQ(r.invoice->toJson(),
+              SalesInvoiceModel::fromJson(QJsonDocument::fromJson(json).object().value("data").toObject().toVariantMap())
+                  .toJson());
+    const SalesInvoiceModel m = *r.invoice;
     EXPECT_EQ(m.id, 7);
     EXPECT_DOUBLE_EQ(m.finalAmount.value_or(0), 62.10);
     ASSERT_EQ(m.details.size(), 1);
@@ -383,12 +385,54 @@ TEST(OnlineRegisterDetailReply, ReadsTheRecordFromTheBytesAsTheDecodedReplyWould
     for (const QByteArray& bad : {QByteArray("<html>Fatal error</html>"), QByteArray(R"({"status":"success","data":{"id":)")}) {
         const OnlineSalesInvoiceData::DetailReply b = OnlineSalesInvoiceData::readDetailReply(bad, 200);
         EXPECT_FALSE(b.error.isEmpty());
-        EXPECT_FALSE(b.data.has_value());
+        EXPECT_FALSE(b.hasData());
     }
     const OnlineSalesInvoiceData::DetailReply refused =
         OnlineSalesInvoiceData::readDetailReply(R"({"status":"error","message":"none"})", 200);
     EXPECT_EQ(refused.status, "error");
-    EXPECT_FALSE(refused.data.has_value());
+    EXPECT_FALSE(refused.hasData());
+}
+
+// The invoice read from the bytes is the one the decoded map gives, and a
+// record the invoice's rules refuse is refused with the same reason.
+TEST(OnlineRegisterDetailReply, ReadsAndRefusesRecordsAsTheDecodedMapDoes) {
+    const QByteArray line = R"({"id":1,"product_name":"Tea","quantity":2,"unit_price":"8","unit":"Cup",)"
+                            R"("addons":[{"id":3,"addons_name":"Milk","addons_price":1.5,"addons_quantity":2}]})";
+    const QList<QByteArray> records = {
+        R"({"id":7,"branch_id":2,"customer_name":"Ali","final_amount":"62.10","tax_amount":"x","closure_id":"null",)"
+        R"("details":[)" + line + "," + line + R"(],"payments":[{"id":1,"paid_amount":"5.5","payment_method":"cash"}]})",
+        R"({"id":7,"details":null,"payments":null,"closure_id":4})",
+        R"({"id":7,"id":8,"customer_name":null})",
+        R"({"id":7,"details":[{"id":1,"addons":null,"quantity":null}]})",
+        R"({"id":"7"})",
+        R"({"id":7,"customer_name":5})",
+        R"({"id":7,"details":"none"})",
+        R"({"id":7,"details":[)" + line + R"(,3]})",
+        R"({"id":7,"payments":[{"id":1.5}]})",
+        R"({"id":7,"details":[{"id":1,"quantity":"2"}]})",
+        R"({"id":7,"details":[{"id":1,"addons":[{"addons_name":"Milk","addons_price":1}]}]})",
+        R"({"id":7,"details":[{"id":1,"addons":{"addons_name":"Milk"}}]})",
+    };
+    for (const QByteArray& record : records) {
+        SCOPED_TRACE(record.toStdString());
+        const QByteArray body = R"({"status":"success","data":)" + record + "}";
+        const OnlineSalesInvoiceData::DetailReply r = OnlineSalesInvoiceData::readDetailReply(body, 200);
+        ASSERT_TRUE(r.error.isEmpty());
+        ASSERT_TRUE(r.hasData());
+        const QVariantMap decoded = QJsonDocument::fromJson(body).object().value("data").toObject().toVariantMap();
+        QString refusal;
+        std::optional<SalesInvoiceModel> expected;
+        try {
+            expected = SalesInvoiceModel::fromJson(decoded);
+        } catch (const std::exception& e) {
+            refusal = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(r.refusal, refusal);
+        ASSERT_EQ(r.invoice.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(r.invoice->toJson(), expected->toJson());
+        }
+    }
 }
 
 }  // namespace

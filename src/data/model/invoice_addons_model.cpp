@@ -2,7 +2,9 @@
 
 #include "data/model/json_read.h"
 
-InvoiceAddonsModel InvoiceAddonsModel::fromJson(const QVariantMap& json) {
+InvoiceAddonsModel InvoiceAddonsModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
+
+InvoiceAddonsModel InvoiceAddonsModel::fromJson(const JsonRead::Record& json) {
     InvoiceAddonsModel r;
     r.id = JsonRead::integer(json, QStringLiteral("id"));
     r.invoiceDetailId = JsonRead::integer(json, QStringLiteral("invoice_detail_id"));

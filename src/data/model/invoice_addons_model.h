@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace JsonRead {
+class Record;
+}
+
 // One add-on chosen for a sales line or a cart line. Name, price and quantity
 // must be present when read.
 class InvoiceAddonsModel {
@@ -16,5 +20,6 @@ public:
     double addonsQuantity = 0.0;
 
     static InvoiceAddonsModel fromJson(const QVariantMap& json);
+    static InvoiceAddonsModel fromJson(const JsonRead::Record& json);
     QVariantMap toJson() const;
 };

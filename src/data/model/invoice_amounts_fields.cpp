@@ -2,7 +2,9 @@
 
 #include "data/model/json_read.h"
 
-void InvoiceAmountsFields::readAmounts(const QVariantMap& json) {
+void InvoiceAmountsFields::readAmounts(const QVariantMap& json) { readAmounts(JsonRead::MapRecord(json)); }
+
+void InvoiceAmountsFields::readAmounts(const JsonRead::Record& json) {
     totalAmount = JsonRead::realOrNull(json, QStringLiteral("total_amount"));
     taxPercent = JsonRead::realOrNull(json, QStringLiteral("tax_percent"));
     discountPercent = JsonRead::realOrNull(json, QStringLiteral("discount_percent"));

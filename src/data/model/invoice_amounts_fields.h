@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace JsonRead {
+class Record;
+}
+
 // The six amounts of a sales or purchase invoice header, read tolerantly
 // (text or number; absent when not a number) under their column names.
 class InvoiceAmountsFields {
@@ -16,6 +20,7 @@ public:
     std::optional<double> finalAmount;
 
 protected:
+    void readAmounts(const JsonRead::Record& json);
     void readAmounts(const QVariantMap& json);
     void writeAmounts(QVariantMap& m) const;
 };

@@ -262,32 +262,51 @@ QString textOf(const QVariant& value) {
 }
 
 QString text(const QVariantMap& map, const QString& key) { return textOf(map.value(key)); }
+QString text(const Record& record, const QString& key) { return textOf(record.value(key)); }
 
-std::optional<QString> textOrNull(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
+namespace {
+
+std::optional<QString> textOrNullOf(const QVariant& v) {
     if (isNull(v)) return std::nullopt;
     return textOf(v);
 }
 
-std::optional<QString> string(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
+std::optional<QString> stringOf(const QVariant& v, const QString& key) {
     if (isNull(v)) return std::nullopt;
     if (v.typeId() != QMetaType::QString) fail(key, QStringLiteral("text or null"), v);
     return v.toString();
 }
 
-QString requiredString(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
+QString requiredStringOf(const QVariant& v, const QString& key) {
     if (isNull(v) || v.typeId() != QMetaType::QString) fail(key, QStringLiteral("text"), v);
     return v.toString();
 }
 
-std::optional<qint64> integer(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
+std::optional<qint64> integerOf(const QVariant& v, const QString& key) {
     if (isNull(v)) return std::nullopt;
     if (!isInteger(v)) fail(key, QStringLiteral("an integer or null"), v);
     return v.toLongLong();
 }
+
+std::optional<double> realOrNullOf(const QVariant& v) {
+    if (isNull(v)) return std::nullopt;
+    // A number's text form always reads back as the same number: skip the round trip.
+    if (isNumber(v) && v.typeId() != QMetaType::ULongLong && v.typeId() != QMetaType::ULong) return v.toDouble();
+    return parseReal(textOf(v));
+}
+
+std::optional<double> numberAsRealOf(const QVariant& v, const QString& key) {
+    if (isNull(v)) return std::nullopt;
+    if (!isNumber(v)) fail(key, QStringLiteral("a number or null"), v);
+    return v.toDouble();
+}
+
+double requiredNumberOf(const QVariant& v, const QString& key) {
+    if (!isNumber(v)) fail(key, QStringLiteral("a number"), v);
+    return v.toDouble();
+}
+
+}  // namespace
 
 double realStrict(const QVariantMap& map, const QString& key) {
     const QVariant v = map.value(key);
@@ -299,25 +318,31 @@ double realStrict(const QVariantMap& map, const QString& key) {
     return *d;
 }
 
-std::optional<double> realOrNull(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
-    if (isNull(v)) return std::nullopt;
-    // A number's text form always reads back as the same number: skip the round trip.
-    if (isNumber(v) && v.typeId() != QMetaType::ULongLong && v.typeId() != QMetaType::ULong) return v.toDouble();
-    return parseReal(textOf(v));
-}
+std::optional<QString> textOrNull(const QVariantMap& map, const QString& key) { return textOrNullOf(map.value(key)); }
+std::optional<QString> textOrNull(const Record& r, const QString& key) { return textOrNullOf(r.value(key)); }
+std::optional<QString> string(const QVariantMap& map, const QString& key) { return stringOf(map.value(key), key); }
+std::optional<QString> string(const Record& r, const QString& key) { return stringOf(r.value(key), key); }
+QString requiredString(const QVariantMap& map, const QString& key) { return requiredStringOf(map.value(key), key); }
+QString requiredString(const Record& r, const QString& key) { return requiredStringOf(r.value(key), key); }
+std::optional<qint64> integer(const QVariantMap& map, const QString& key) { return integerOf(map.value(key), key); }
+std::optional<qint64> integer(const Record& r, const QString& key) { return integerOf(r.value(key), key); }
+std::optional<double> realOrNull(const QVariantMap& map, const QString& key) { return realOrNullOf(map.value(key)); }
+std::optional<double> realOrNull(const Record& r, const QString& key) { return realOrNullOf(r.value(key)); }
+std::optional<double> numberAsReal(const QVariantMap& map, const QString& key) { return numberAsRealOf(map.value(key), key); }
+std::optional<double> numberAsReal(const Record& r, const QString& key) { return numberAsRealOf(r.value(key), key); }
+double requiredNumber(const QVariantMap& map, const QString& key) { return requiredNumberOf(map.value(key), key); }
+double requiredNumber(const Record& r, const QString& key) { return requiredNumberOf(r.value(key), key); }
 
-std::optional<double> numberAsReal(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
-    if (isNull(v)) return std::nullopt;
-    if (!isNumber(v)) fail(key, QStringLiteral("a number or null"), v);
-    return v.toDouble();
-}
-
-double requiredNumber(const QVariantMap& map, const QString& key) {
-    const QVariant v = map.value(key);
-    if (!isNumber(v)) fail(key, QStringLiteral("a number"), v);
-    return v.toDouble();
+Record::List MapRecord::forEachObject(const QString& key, const std::function<void(const Record&)>& onObject) const {
+    const QVariant value = m_map.value(key);
+    if (isNull(value)) return List::Null;
+    if (!isList(value)) return List::NotList;
+    for (const QVariant& element : value.toList()) {
+        if (element.typeId() != QMetaType::QVariantMap && element.typeId() != QMetaType::QVariantHash) return List::NotObject;
+        const QVariantMap map = element.toMap();
+        onObject(MapRecord(map));
+    }
+    return List::Read;
 }
 
 qint64 parsedIntegerOr(const QVariantMap& map, const QString& key, qint64 fallback) {

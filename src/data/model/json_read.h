@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -75,6 +76,40 @@ double safeDouble(const QVariant& value);
 // True for the number 1 and for true; false for anything else, "1" included.
 bool isOneOrTrue(const QVariantMap& map, const QString& key);
 
+// One object read field by field: a map (MapRecord), or a record read
+// straight from a reply's bytes, so a record type with many lines is read
+// without a map being built for it first.
+class Record {
+public:
+    virtual ~Record() = default;
+    // As the map would hold it: invalid when missing.
+    virtual QVariant value(const QString& key) const = 0;
+    enum class List { Read, Null, NotList, NotObject };
+    // Each object of the list under key, in order. Null: missing or null;
+    // NotList: any other value; NotObject: an element is no object.
+    virtual List forEachObject(const QString& key, const std::function<void(const Record&)>& onObject) const = 0;
+};
+
+class MapRecord final : public Record {
+public:
+    explicit MapRecord(const QVariantMap& map) : m_map(map) {}
+    QVariant value(const QString& key) const override { return m_map.value(key); }
+    List forEachObject(const QString& key, const std::function<void(const Record&)>& onObject) const override;
+
+private:
+    const QVariantMap& m_map;
+};
+
+// The rules above, read from a record.
+QString text(const Record& record, const QString& key);
+std::optional<QString> textOrNull(const Record& record, const QString& key);
+std::optional<QString> string(const Record& record, const QString& key);
+QString requiredString(const Record& record, const QString& key);
+std::optional<qint64> integer(const Record& record, const QString& key);
+std::optional<double> realOrNull(const Record& record, const QString& key);
+std::optional<double> numberAsReal(const Record& record, const QString& key);
+double requiredNumber(const Record& record, const QString& key);
+
 // A list of maps read element by element with `read`; `whenNull` when the value
 // is missing or null; any other non-list value fails, and so does an element
 // that is not a map or that `read` refuses.
@@ -91,6 +126,20 @@ std::optional<QList<T>> listOf(const QVariantMap& map, const QString& key, Read 
         out.append(read(element.toMap()));
     }
     return out;
+}
+
+// listOf over a record: the same outcomes and refusals.
+template <typename T, typename Read>
+std::optional<QList<T>> listOf(const Record& record, const QString& key, Read read,
+                               std::optional<QList<T>> whenNull) {
+    QList<T> out;
+    switch (record.forEachObject(key, [&out, &read](const Record& element) { out.append(read(element)); })) {
+    case Record::List::Read: return out;
+    case Record::List::Null: return whenNull;
+    case Record::List::NotList: throw RecordReadError(QStringLiteral("\"%1\" must be a list").arg(key));
+    case Record::List::NotObject: break;
+    }
+    throw RecordReadError(QStringLiteral("an element of \"%1\" is not an object").arg(key));
 }
 
 // The objects of a server reply's "data" list; throws RecordReadError when

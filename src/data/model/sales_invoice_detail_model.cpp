@@ -2,7 +2,9 @@
 
 #include "data/model/json_read.h"
 
-SalesInvoiceDetailModel SalesInvoiceDetailModel::fromJson(const QVariantMap& json) {
+SalesInvoiceDetailModel SalesInvoiceDetailModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
+
+SalesInvoiceDetailModel SalesInvoiceDetailModel::fromJson(const JsonRead::Record& json) {
     SalesInvoiceDetailModel r;
     r.id = JsonRead::integer(json, QStringLiteral("id"));
     r.invoiceId = JsonRead::integer(json, QStringLiteral("invoice_id"));
@@ -12,8 +14,9 @@ SalesInvoiceDetailModel SalesInvoiceDetailModel::fromJson(const QVariantMap& jso
     r.addonsPrice = JsonRead::numberAsReal(json, QStringLiteral("addons_price"));
     r.totalPrice = JsonRead::numberAsReal(json, QStringLiteral("total_price"));
     r.unit = JsonRead::string(json, QStringLiteral("unit"));
-    r.addons = JsonRead::listOf<InvoiceAddonsModel>(json, QStringLiteral("addons"), &InvoiceAddonsModel::fromJson,
-                                                    std::nullopt);
+    r.addons = JsonRead::listOf<InvoiceAddonsModel>(
+        json, QStringLiteral("addons"), [](const JsonRead::Record& e) { return InvoiceAddonsModel::fromJson(e); },
+        std::nullopt);
     return r;
 }
 

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace JsonRead {
+class Record;
+}
+
 // One line of a sales invoice. Amounts must come as numbers: a number sent as
 // text fails the reading.
 class SalesInvoiceDetailModel {
@@ -24,6 +28,7 @@ public:
     std::optional<QList<InvoiceAddonsModel>> addons;
 
     static SalesInvoiceDetailModel fromJson(const QVariantMap& json);
+    static SalesInvoiceDetailModel fromJson(const JsonRead::Record& json);
     // "addons" is null when the list is absent.
     QVariantMap toJson() const;
 };

@@ -2,7 +2,9 @@
 
 #include "data/model/json_read.h"
 
-SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) {
+SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
+
+SalesInvoiceModel SalesInvoiceModel::fromJson(const JsonRead::Record& json) {
     (void)JsonRead::integer(json, QStringLiteral("has_returns"));  // must be an integer or null; not kept
     SalesInvoiceModel r;
     r.id = JsonRead::integer(json, QStringLiteral("id"));
@@ -17,11 +19,13 @@ SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) {
     // Some queries hand the closure over as the text "null".
     const std::optional<QString> closure = JsonRead::textOrNull(json, QStringLiteral("closure_id"));
     if (closure && *closure != QLatin1String("null")) r.closureId = closure;
-    r.details = *JsonRead::listOf<SalesInvoiceDetailModel>(json, QStringLiteral("details"),
-                                                          &SalesInvoiceDetailModel::fromJson,
-                                                          QList<SalesInvoiceDetailModel>());
-    r.payments = *JsonRead::listOf<SalesPaymentModel>(json, QStringLiteral("payments"), &SalesPaymentModel::fromJson,
-                                                      QList<SalesPaymentModel>());
+    r.details = *JsonRead::listOf<SalesInvoiceDetailModel>(
+        json, QStringLiteral("details"),
+        [](const JsonRead::Record& e) { return SalesInvoiceDetailModel::fromJson(e); },
+        QList<SalesInvoiceDetailModel>());
+    r.payments = *JsonRead::listOf<SalesPaymentModel>(
+        json, QStringLiteral("payments"), [](const JsonRead::Record& e) { return SalesPaymentModel::fromJson(e); },
+        QList<SalesPaymentModel>());
     return r;
 }
 

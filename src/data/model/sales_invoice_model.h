@@ -10,6 +10,10 @@
 
 #include <optional>
 
+namespace JsonRead {
+class Record;
+}
+
 // A sales invoice header with its lines and payments. Amounts are read
 // tolerantly (text or number; absent when not a number), lines and payments
 // strictly.
@@ -28,5 +32,6 @@ public:
     QList<SalesPaymentModel> payments;
 
     static SalesInvoiceModel fromJson(const QVariantMap& json);
+    static SalesInvoiceModel fromJson(const JsonRead::Record& json);
     QVariantMap toJson() const;
 };

@@ -2,7 +2,9 @@
 
 #include "data/model/json_read.h"
 
-SalesPaymentModel SalesPaymentModel::fromJson(const QVariantMap& json) {
+SalesPaymentModel SalesPaymentModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
+
+SalesPaymentModel SalesPaymentModel::fromJson(const JsonRead::Record& json) {
     (void)JsonRead::integer(json, QStringLiteral("invoice_id"));  // must be an integer or null; not kept
     (void)JsonRead::integer(json, QStringLiteral("customer_id"));  // must be an integer or null; not kept
     SalesPaymentModel r;

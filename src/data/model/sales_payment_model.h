@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace JsonRead {
+class Record;
+}
+
 // One payment recorded against a sales invoice.
 class SalesPaymentModel {
 public:
@@ -15,5 +19,6 @@ public:
     std::optional<QString> notes;
 
     static SalesPaymentModel fromJson(const QVariantMap& json);
+    static SalesPaymentModel fromJson(const JsonRead::Record& json);
     QVariantMap toJson() const;
 };

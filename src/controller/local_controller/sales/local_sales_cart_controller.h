@@ -54,7 +54,7 @@ public:
 
 protected:
     // The success dialog names the company as stored now, not the copy the
-    // display keeps.
+    // display keeps: the row this sale's check read.
     QVariantMap _savedSaleCompany() override;
     QString _homeRoute() const override { return QStringLiteral("/localHome"); }
 
@@ -73,4 +73,6 @@ private:
     mutable QString m_cartMark;
 
     std::optional<QVariantMap> m_companyInfoCache;
+    // The company row the sale being saved was checked against.
+    std::optional<QVariantMap> m_saleCompany;
 };

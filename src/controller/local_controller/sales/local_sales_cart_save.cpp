@@ -34,8 +34,8 @@ QString byLanguage(const char* ar, const char* en) {
     return saleInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
 
-// The company's names and tax number as stored now. Read twice a sale (the
-// check before it, the success message after it): the statement is kept.
+// The company's names and tax number as stored now: the check before each
+// sale, whose row the success message then names.
 QVariantMap freshCompanyRow() {
     static SqlStatementCache statements;
     QVariantMap row;
@@ -79,7 +79,8 @@ void LocalSalesCartController::_save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"));
         return;
     }
-    const QVariantMap company = freshCompanyRow();
+    m_saleCompany = freshCompanyRow();
+    const QVariantMap& company = *m_saleCompany;
     const bool named = !company.value(QStringLiteral("name_ar")).toString().trimmed().isEmpty() ||
                        !company.value(QStringLiteral("name_en")).toString().trimmed().isEmpty();
     if (!named || company.value(QStringLiteral("tax_number")).toString().trimmed().isEmpty()) {
@@ -283,4 +284,4 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
     }
 }
 
-QVariantMap LocalSalesCartController::_savedSaleCompany() { return freshCompanyRow(); }
+QVariantMap LocalSalesCartController::_savedSaleCompany() { return m_saleCompany ? *m_saleCompany : freshCompanyRow(); }

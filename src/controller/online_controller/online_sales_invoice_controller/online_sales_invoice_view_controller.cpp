@@ -71,10 +71,12 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
     try {
         if (reply.httpStatus != 200) {
             qDebug().noquote() << QStringLiteral("HTTP Error: ") + QString::number(reply.httpStatus) + QLatin1Char(' ') + reply.error;
-        } else if (reply.status != QLatin1String("success") || !reply.data) {
+        } else if (reply.status != QLatin1String("success") || !reply.hasData()) {
             qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
+        } else if (!reply.invoice) {
+            qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + reply.refusal;
         } else {
-            showRead(SalesInvoiceModel::fromJson(*reply.data), invoiceId, currentIndex);
+            showRead(*reply.invoice, invoiceId, currentIndex);
         }
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + QString::fromUtf8(e.what());

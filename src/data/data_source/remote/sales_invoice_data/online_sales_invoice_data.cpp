@@ -4,6 +4,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 #include "core/shared/invoice_register_rules.h"
+#include "data/data_source/remote/crud_row_record.h"
 #include "data/model/json_read.h"
 
 #include <QJsonArray>
@@ -12,6 +13,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+
+#include <exception>
 
 namespace {
 
@@ -126,9 +129,15 @@ void OnlineSalesInvoiceData::deleteInvoiceDetail(qint64 detailId, QObject* r, Do
 OnlineSalesInvoiceData::DetailReply OnlineSalesInvoiceData::readDetailReply(QByteArrayView body, int httpStatus) {
     DetailReply out;
     out.httpStatus = httpStatus;
-    // Straight from the bytes into the record's map: no JSON document first.
+    // Straight from the bytes into the invoice: no JSON document or map first.
     const CrudListReader::Outcome o = CrudListReader::readRecord(body, [&out](const CrudListReader::Row& row) {
-        out.data = row.toVariantMap();
+        out.invoice.reset();
+        out.refusal.clear();
+        try {
+            out.invoice = SalesInvoiceModel::fromJson(CrudRowRecord(row));
+        } catch (const std::exception& e) {
+            out.refusal = QString::fromUtf8(e.what());
+        }
     });
     if (!o.ok) {
         out.error = o.error;

@@ -4,6 +4,7 @@
 #include "data/data_source/local/sales/sales_register_rows.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
+#include "data/model/sales_invoice_model.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -88,13 +89,16 @@ public:
 
     // One invoice with its lines, add-ons and payments, posted straight to
     // the transport (no connectivity check): the HTTP status, the reply's
-    // "status" and "message", and its "data" record read from the bytes.
+    // "status" and "message", and its "data" record read from the bytes
+    // into the invoice (or why the invoice's rules refuse it).
     struct DetailReply {
         int httpStatus = 0;  // 0: no answer
         QString status;
         QString message;
-        std::optional<QVariantMap> data;
-        QString error;  // no answer, or bytes that are no reply
+        std::optional<SalesInvoiceModel> invoice;
+        QString refusal;  // "data" held a record the invoice's rules refuse
+        QString error;    // no answer, or bytes that are no reply
+        bool hasData() const { return invoice || !refusal.isEmpty(); }
     };
     using DetailDone = std::function<void(const DetailReply&)>;
     void getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const;
