@@ -41,25 +41,27 @@ public:
     // The invoice's stored amounts now, or nothing without such an invoice.
     static std::optional<InvoiceAmounts> readAmounts(const QSqlDatabase& db, Side side, qint64 invoiceId);
 
-    static InvoiceDifferenceOutcome createSalesAddItemEntry(const QSqlDatabase& db, qint64 invoiceId,
-                                                            const QString& userId, const InvoiceAmounts& before);
-    static InvoiceDifferenceOutcome createSalesUpdateItemEntry(const QSqlDatabase& db, qint64 invoiceId,
-                                                               const QString& userId, const InvoiceAmounts& before);
-    static InvoiceDifferenceOutcome createSalesDeleteItemEntry(const QSqlDatabase& db, qint64 invoiceId,
-                                                               const QString& userId, const InvoiceAmounts& before);
-    static InvoiceDifferenceOutcome createPurchaseAddItemEntry(const QSqlDatabase& db, qint64 invoiceId,
-                                                               const QString& userId, const InvoiceAmounts& before);
-    static InvoiceDifferenceOutcome createPurchaseUpdateItemEntry(const QSqlDatabase& db, qint64 invoiceId,
-                                                                  const QString& userId,
-                                                                  const InvoiceAmounts& before);
-    static InvoiceDifferenceOutcome createPurchaseDeleteItemEntry(const QSqlDatabase& db, qint64 invoiceId,
-                                                                  const QString& userId,
-                                                                  const InvoiceAmounts& before);
-
     enum class Change { Add, Update, Delete };
     // The one algorithm behind the six operations.
     static InvoiceDifferenceOutcome _post(const QSqlDatabase& db, Side side, Change change, qint64 invoiceId,
                                           const QString& userId, const InvoiceAmounts& before);
+    template <Side S, Change C>
+    static InvoiceDifferenceOutcome _entry(const QSqlDatabase& db, qint64 invoiceId, const QString& userId,
+                                           const InvoiceAmounts& before) {
+        return _post(db, S, C, invoiceId, userId, before);
+    }
+
+    // The six operations, each the one algorithm for its side and change
+    // (plain functions: callers take their address).
+    using Entry = InvoiceDifferenceOutcome(const QSqlDatabase& db, qint64 invoiceId, const QString& userId,
+                                           const InvoiceAmounts& before);
+    static constexpr Entry& createSalesAddItemEntry = _entry<Side::Sales, Change::Add>;
+    static constexpr Entry& createSalesUpdateItemEntry = _entry<Side::Sales, Change::Update>;
+    static constexpr Entry& createSalesDeleteItemEntry = _entry<Side::Sales, Change::Delete>;
+    static constexpr Entry& createPurchaseAddItemEntry = _entry<Side::Purchase, Change::Add>;
+    static constexpr Entry& createPurchaseUpdateItemEntry = _entry<Side::Purchase, Change::Update>;
+    static constexpr Entry& createPurchaseDeleteItemEntry = _entry<Side::Purchase, Change::Delete>;
+
     // The default cost center of the side's revenue or cost line (none for 0).
     static std::optional<qint64> _costCenter(Side side);
 };
