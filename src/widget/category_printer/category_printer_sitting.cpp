@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/general/rounded_button_sheet.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -171,15 +172,11 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     m_cancel = new QPushButton(txt("141"));
     m_cancel->setObjectName(QStringLiteral("printerCancel"));
     m_cancel->setMinimumHeight(40);
-    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
-                                           "border-radius: 8px; padding: 8px 16px; }")
-                                .arg(KitPalette::css(KitPalette::navy)));
+    m_cancel->setStyleSheet(RoundedButtonSheet::outlined(KitPalette::navy, QStringLiteral("8px 16px")));
     m_save = new QPushButton(AppIcons::icon(AppIcon::Save, Qt::white), txt("340"));
     m_save->setObjectName(QStringLiteral("printerSave"));
     m_save->setMinimumHeight(40);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                         "font-weight: bold; padding: 8px 16px; }")
-                              .arg(KitPalette::css(KitPalette::navy)));
+    m_save->setStyleSheet(RoundedButtonSheet::filled(KitPalette::navy, QStringLiteral("8px 16px")));
     buttons->addWidget(m_cancel, 1);
     buttons->addWidget(m_save, 1);
     body()->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/icon_title.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/rounded_button_sheet.h"
 #include "widget/items/item_section_card.h"
 
 #include <QHBoxLayout>
@@ -55,12 +56,7 @@ QPushButton* ItemPanelDialog::addFooterButton(const QString& text, std::function
     auto* b = new QPushButton(text);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);
-    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                             "font-weight: bold; padding: 8px; }")
-                                  .arg(KitPalette::css(KitPalette::navy))
-                            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
-                                             "border-radius: 8px; padding: 8px; }")
-                                  .arg(KitPalette::css(KitPalette::navy)));
+    b->setStyleSheet(RoundedButtonSheet::of(filled, KitPalette::navy));
     connect(b, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] {
         if (onPressed) onPressed();
     });

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/general/rounded_button_sheet.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -47,16 +48,12 @@ void QuickItemDialog::build(Controller* form) {
     m_cancel = new QPushButton(AppIcons::icon(AppIcon::Close, KitPalette::navy, 18), txt("141"));
     m_cancel->setObjectName(QStringLiteral("quickItemCancel"));
     m_cancel->setMinimumHeight(40);
-    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
-                                           "border-radius: 8px; padding: 8px; }")
-                                .arg(KitPalette::css(KitPalette::navy)));
+    m_cancel->setStyleSheet(RoundedButtonSheet::outlined(KitPalette::navy));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 18), txt("30"));
     m_add->setObjectName(QStringLiteral("quickItemAdd"));
     m_add->setMinimumHeight(40);
-    m_add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                        "font-weight: bold; padding: 8px; } QPushButton:disabled { background: %2; }")
-                             .arg(KitPalette::css(KitPalette::navy), KitPalette::css(KitPalette::grey)));
+    m_add->setStyleSheet(RoundedButtonSheet::filled(KitPalette::navy, QStringLiteral("8px"), KitPalette::grey));
     connect(m_add, &QPushButton::clicked, this, [this] { save(); });
     footer->addWidget(m_cancel, 1);
     footer->addWidget(m_add, 1);

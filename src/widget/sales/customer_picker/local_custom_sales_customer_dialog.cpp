@@ -9,6 +9,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/rounded_button_sheet.h"
 #include "widget/sales/customer_picker/customer_picker_delegate.h"
 #include "widget/sales/customer_picker/customer_picker_model.h"
 
@@ -40,12 +41,7 @@ QPushButton* pickerButton(const QString& text, AppIcon icon, bool filled) {
     auto* b = new QPushButton(AppIcons::icon(icon, filled ? Qt::white : KitPalette::navy, 18), text);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(38);
-    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                             "padding: 6px 14px; font-weight: bold; }")
-                                  .arg(KitPalette::css(KitPalette::navy))
-                            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
-                                             "border-radius: 8px; padding: 6px 14px; }")
-                                  .arg(KitPalette::css(KitPalette::navy)));
+    b->setStyleSheet(RoundedButtonSheet::of(filled, KitPalette::navy, QStringLiteral("6px 14px")));
     return b;
 }
 
