@@ -4,6 +4,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/captioned_field.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
@@ -28,17 +29,7 @@ const QColor kEntryNavy(0x1F, 0x3A, 0x6E);
 const QColor kEntryGreen(0x3D, 0x6B, 0x2A);
 const QColor kEntryRed(0xC0, 0x39, 0x2B);
 
-QWidget* labelled(const QString& label, QWidget* field) {
-    auto* w = new QWidget;
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
-    auto* caption = new QLabel(label);
-    caption->setStyleSheet(QStringLiteral("color: #5B6B82;"));
-    v->addWidget(caption);
-    v->addWidget(field);
-    return w;
-}
+QWidget* labelled(const QString& label, QWidget* field) { return captionedField(label, field, 4); }
 
 QPushButton* entryButton(const QString& text, const QColor& colour, const char* name) {
     auto* b = new QPushButton(text);

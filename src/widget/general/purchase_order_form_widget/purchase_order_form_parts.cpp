@@ -1,11 +1,11 @@
 #include "widget/general/purchase_order_form_widget/purchase_order_form_parts.h"
 
+#include "widget/general/captioned_field.h"
+
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace PurchaseOrderFormParts {
@@ -19,24 +19,7 @@ QLabel* poErrorLabel(const char* name) {
 }
 
 QWidget* poLabelled(const QString& label, QWidget* field, QLabel* error, QWidget* trailing) {
-    auto* w = new QWidget;
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(3);
-    auto* caption = new QLabel(label);
-    caption->setStyleSheet(QStringLiteral("color: #5B6B82;"));
-    v->addWidget(caption);
-    if (trailing) {
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(field, 1);
-        h->addWidget(trailing);
-        v->addLayout(h);
-    } else {
-        v->addWidget(field);
-    }
-    if (error) v->addWidget(error);
-    return w;
+    return captionedField(label, field, 3, error, trailing);
 }
 
 QLineEdit* poDecimalField(const char* name) {

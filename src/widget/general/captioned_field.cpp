@@ -1,0 +1,27 @@
+#include "widget/general/captioned_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+QWidget* captionedField(const QString& caption, QWidget* field, int spacing, QLabel* error, QWidget* trailing) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(spacing);
+    auto* label = new QLabel(caption);
+    label->setStyleSheet(QStringLiteral("color: #5B6B82;"));
+    v->addWidget(label);
+    if (trailing) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(field, 1);
+        h->addWidget(trailing);
+        v->addLayout(h);
+    } else {
+        v->addWidget(field);
+    }
+    if (error) v->addWidget(error);
+    return w;
+}
