@@ -95,22 +95,13 @@ RegisterAddItemDialog::Source RegisterAddItemDialog::localSource(LocalSalesInvoi
     auto* items = Services::find<LocalAddItemsControllerImp>();
     if (!items) items = new LocalAddItemsControllerImp(owner);
     src.browser = browser;
-    src.unitsOwner = items;
-    src.units = [items]() -> const QList<ItemUnit>& { return items->itemUnits(); };
-    src.addons = [items]() -> const QList<ItemAddons>& { return items->itemAddons(); };
-    src.selectedUnit = [items]() -> std::optional<QString> { return items->selectedUnit(); };
-    src.setSelectedUnit = [items](const std::optional<QString>& u) { items->setSelectedUnit(u); };
+    src.takeUnitsOf(items);
     src.load = [items](const QString& id, std::function<void()> done) {
         items->getUnitsForItemLocal(id);
         items->getAddonsForItemLocal(id);
         done();
     };
-    const QPointer<LocalSalesInvoiceViewControllerImp> c = controller;
-    src.invoiceId = [c]() -> qint64 { return c && c->currentInvoice ? c->currentInvoice->id.value_or(0) : 0; };
-    src.add = [c](const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit,
-                  double addonsTotal, double quantity, double lineTotal, double unitPrice) {
-        if (c) c->addNewItemToInvoice(addons, invoiceId, itemId, name, unit, addonsTotal, quantity, lineTotal, unitPrice);
-    };
+    src.addThrough(controller);
     return src;
 }
 

@@ -58,6 +58,28 @@ public:
         std::function<void(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name,
                            const QString& unit, double addonsTotal, double quantity, double lineTotal, double unitPrice)>
             add;
+
+        // The unit side from either system's item add controller: its units,
+        // add-ons and chosen unit, its changed() for the unit list.
+        template <class Items> void takeUnitsOf(Items* items) {
+            unitsOwner = items;
+            units = [items]() -> const QList<ItemUnit>& { return items->itemUnits(); };
+            addons = [items]() -> const QList<ItemAddons>& { return items->itemAddons(); };
+            selectedUnit = [items]() -> std::optional<QString> { return items->selectedUnit(); };
+            setSelectedUnit = [items](const std::optional<QString>& u) { items->setSelectedUnit(u); };
+        }
+        // The invoice and the adding from either system's sales register;
+        // nothing once the register is gone.
+        template <class Register> void addThrough(Register* controller) {
+            const QPointer<Register> c = controller;
+            invoiceId = [c]() -> qint64 { return c && c->currentInvoice ? c->currentInvoice->id.value_or(0) : 0; };
+            add = [c](const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name,
+                      const QString& unit, double addonsTotal, double quantity, double lineTotal, double unitPrice) {
+                if (c)
+                    c->addNewItemToInvoice(addons, invoiceId, itemId, name, unit, addonsTotal, quantity, lineTotal,
+                                           unitPrice);
+            };
+        }
     };
 
     explicit RegisterAddItemDialog(LocalSalesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);

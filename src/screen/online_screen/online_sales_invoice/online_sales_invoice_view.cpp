@@ -38,11 +38,7 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
     }
     auto* items = OnlineItemsAddControllerImp::findOrCreate();
     src.browser = browser;
-    src.unitsOwner = items;
-    src.units = [items]() -> const QList<ItemUnit>& { return items->itemUnits(); };
-    src.addons = [items]() -> const QList<ItemAddons>& { return items->itemAddons(); };
-    src.selectedUnit = [items]() -> std::optional<QString> { return items->selectedUnit(); };
-    src.setSelectedUnit = [items](const std::optional<QString>& u) { items->setSelectedUnit(u); };
+    src.takeUnitsOf(items);
     QPointer<OnlineItemsAddControllerImp> itemsAlive(items);
     src.load = [itemsAlive](const QString& id, std::function<void()> done) {
         if (!itemsAlive) return;
@@ -51,12 +47,7 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
             itemsAlive->getAddonsForItem(id, done);
         });
     };
-    QPointer<OnlineSalesInvoiceViewControllerImp> c = controller;
-    src.invoiceId = [c]() -> qint64 { return c && c->currentInvoice ? c->currentInvoice->id.value_or(0) : 0; };
-    src.add = [c](const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& name, const QString& unit,
-                  double addonsTotal, double quantity, double lineTotal, double unitPrice) {
-        if (c) c->addNewItemToInvoice(addons, invoiceId, itemId, name, unit, addonsTotal, quantity, lineTotal, unitPrice);
-    };
+    src.addThrough(controller);
     return new RegisterAddItemDialog(std::move(src));
 }
 
