@@ -8,6 +8,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
+#include "widget/general/plain_scroll_area.h"
 #include "widget/general/titled_card.h"
 #include "widget/journal_entries/journal_lines_delegate.h"
 #include "widget/journal_entries/journal_lines_model.h"
@@ -80,10 +81,7 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
     col->addWidget(m_save);
     col->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+    QScrollArea* scroll = plainScrollArea(content);
     scroll->viewport()->setAutoFillBackground(false);
 
     const QString title = m_o.online ? translateDatabase("إضافة قيد يدوي", "Add Manual Journal Entry")

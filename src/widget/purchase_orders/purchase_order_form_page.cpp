@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/plain_scroll_area.h"
 #include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
 
 #include <QHBoxLayout>
@@ -88,10 +89,7 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
     col->addWidget(m_save);
     col->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+    QScrollArea* scroll = plainScrollArea(content);
     const QString title = edit ? translateDatabase("تعديل أمر الشراء", "Edit Purchase Order")
                                : translateDatabase("إضافة أمر شراء", "Add Purchase Order");
     const bool local = !form || form->isLocal();

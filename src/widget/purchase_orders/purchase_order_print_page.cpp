@@ -11,6 +11,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/plain_scroll_area.h"
 #include "widget/purchase_orders/purchase_order_sheet.h"
 
 #include <QFileInfo>
@@ -89,9 +90,7 @@ PurchaseOrderPrintPage::PurchaseOrderPrintPage(bool local, QWidget* parent) : QW
     auto* lh = new QVBoxLayout(loadingHolder);
     lh->addWidget(loading, 0, Qt::AlignCenter);
     m_body->addWidget(loadingHolder);
-    m_scroll = new QScrollArea;
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = plainScrollArea();
     m_body->addWidget(m_scroll);
 
     const QString title = translateDatabase("طباعة", "Print") + QStringLiteral(": ") + m_order.orderNumber.value_or(QString());

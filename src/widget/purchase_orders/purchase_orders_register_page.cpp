@@ -8,6 +8,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/plain_scroll_area.h"
 #include "widget/purchase_orders/purchase_order_card_delegate.h"
 #include "widget/purchase_orders/purchase_order_cards_model.h"
 #include "widget/purchase_orders/purchase_order_payment_dialog.h"
@@ -156,11 +157,8 @@ QWidget* PurchaseOrdersRegisterPage::buildStatsBar() {
         h->addWidget(chip);
     }
     h->addStretch(1);
-    auto* scroll = new QScrollArea;
+    QScrollArea* scroll = plainScrollArea(row);
     scroll->setObjectName(QStringLiteral("ordersStatsBar"));
-    scroll->setWidget(row);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(72);

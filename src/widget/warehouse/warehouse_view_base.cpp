@@ -10,6 +10,7 @@
 #include "core/shared/main_layout_actions.h"
 #include "data/model/json_read.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/plain_scroll_area.h"
 #include "widget/general/status_animation.h"
 #include "widget/warehouse/inventory_count_dialog.h"
 #include "widget/warehouse/inventory_history_dialog.h"
@@ -203,9 +204,7 @@ QWidget* WarehouseViewBase::buildDashboard() {
     m_dashboardArea = new QWidget(this);
     auto* outer = new QVBoxLayout(m_dashboardArea);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(m_dashboardArea);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = plainScrollArea(nullptr, m_dashboardArea);
     auto* content = new QWidget;
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(20, 20, 20, 20);
