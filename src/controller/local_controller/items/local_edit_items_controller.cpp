@@ -1,7 +1,6 @@
 #include "controller/local_controller/items/local_edit_items_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/image_service.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -17,20 +16,17 @@ QString nonNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; 
 
 }  // namespace
 
-LocalEditItemsControllerImp::LocalEditItemsControllerImp(QObject* parent) : LocalItemFormController(parent) {}
+LocalEditItemsControllerImp::LocalEditItemsControllerImp(QObject* parent) : ItemEditForm(parent) {}
 
 void LocalEditItemsControllerImp::onInit() {
-    Navigator* nav = Navigator::get();
-    const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
     getCategorise();
-    load(ItemsModel::fromJson(args.value(QStringLiteral("itemsModel")).toMap()));
+    load(routeItem());
     initializeFocusNodes();
     requestInitialFocus(focus1());
 }
 
 void LocalEditItemsControllerImp::load(const ItemsModel& item) {
-    m_item = item;
-    loadItemFields(item);
+    takeItem(item);
     Q_EMIT rowsChanged();
     Q_EMIT changed();
 }
@@ -38,11 +34,7 @@ void LocalEditItemsControllerImp::load(const ItemsModel& item) {
 bool LocalEditItemsControllerImp::isUnchanged() const { return sameItemFields(m_item); }
 
 void LocalEditItemsControllerImp::editItems() {
-    if (isUnchanged()) {
-        if (Navigator* nav = Navigator::get()) nav->off(LocalItemFormController::kListRoute);
-        CustomDefaultDialogs::warning(txt("24"), txt("35"));
-        return;
-    }
+    if (leaveUnchanged(isUnchanged())) return;
     setStatus(StatusRequest::loading);
     qint64 id = 0;
     try {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "controller/local_controller/items/item_edit_form.h"
 #include "controller/local_controller/items/local_item_form_controller.h"
 #include "data/model/items_model.h"
 
 // The local item edit form: starts from the stored item and writes only
 // when something differs from it (the texts as typed, the category, each
 // unit and add-on row by position, or a newly picked image).
-class LocalEditItemsControllerImp : public LocalItemFormController {
+class LocalEditItemsControllerImp : public ItemEditForm<LocalItemFormController> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/localItemsEdit");
@@ -19,12 +20,8 @@ public:
     // the categories are left as they are.
     void load(const ItemsModel& item);
 
-    const ItemsModel& itemsModel() const { return m_item; }
     bool isUnchanged() const;
     void editItems();
-
-private:
-    ItemsModel m_item;
 };
 
 using LocalEditItemsController = LocalEditItemsControllerImp;

@@ -37,12 +37,10 @@ void showReloadedOnlineItems() {
 
 }  // namespace
 
-OnlineItemsEditControllerImp::OnlineItemsEditControllerImp(QObject* parent) : OnlineItemFormController(parent) {}
+OnlineItemsEditControllerImp::OnlineItemsEditControllerImp(QObject* parent) : ItemEditForm(parent) {}
 
 void OnlineItemsEditControllerImp::onInit() {
-    Navigator* nav = Navigator::get();
-    const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
-    load(ItemsModel::fromJson(args.value(QStringLiteral("itemsModel")).toMap()));
+    load(routeItem());
     getCategorise();
     initializeFocusNodes();
     requestInitialFocus(focus1());
@@ -53,8 +51,7 @@ void OnlineItemsEditControllerImp::onInit() {
 }
 
 void OnlineItemsEditControllerImp::load(const ItemsModel& item) {
-    m_item = item;
-    loadItemFields(item);
+    takeItem(item);
     m_branches.setSelectedBranchId(itemBranchOf(item));
     Q_EMIT rowsChanged();
     Q_EMIT changed();
@@ -79,11 +76,7 @@ QVariantMap OnlineItemsEditControllerImp::requestFields() const {
 }
 
 void OnlineItemsEditControllerImp::editItems() {
-    if (isUnchanged()) {
-        if (Navigator* nav = Navigator::get()) nav->off(kListRoute);
-        CustomDefaultDialogs::warning(txt("24"), txt("35"));
-        return;
-    }
+    if (leaveUnchanged(isUnchanged())) return;
     setStatus(StatusRequest::loading);
     m_onlineItems.editData(requestFields(), m_pickedImage.value_or(QString()), this, [this](const CrudResult& r) {
         if (!takeSaveReply(r)) {

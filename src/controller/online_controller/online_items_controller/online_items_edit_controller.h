@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/local_controller/items/item_edit_form.h"
 #include "controller/online_controller/online_items_controller/online_item_form_controller.h"
 #include "data/model/items_model.h"
 
@@ -9,7 +10,7 @@
 // and sends only when something differs from it (the texts as typed, the
 // category, the branch, each unit and add-on row by position, or a newly
 // picked image).
-class OnlineItemsEditControllerImp : public OnlineItemFormController {
+class OnlineItemsEditControllerImp : public ItemEditForm<OnlineItemFormController> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/onlineItemsEdit");
@@ -22,14 +23,10 @@ public:
     // Fills the form from item (the route argument, or a test's record).
     void load(const ItemsModel& item);
 
-    const ItemsModel& itemsModel() const { return m_item; }
     bool isUnchanged() const;
     // The eleven fields a save sends.
     QVariantMap requestFields() const;
     void editItems();
-
-private:
-    ItemsModel m_item;
 };
 
 using OnlineItemsEditController = OnlineItemsEditControllerImp;
