@@ -67,6 +67,30 @@ TEST_F(BackupTest, SmartRuleKeepsOnePerDayWeekAndMonth) {
     EXPECT_GE(left.size(), 9);
 }
 
+// Backups made within one second still list newest first, each with its
+// file's time to the millisecond and its size.
+TEST_F(BackupTest, ListingOrdersByTheMillisecondAndShowsEachFilesTimeAndSize) {
+    const QDateTime t(QDate(2026, 10, 25), QTime(2, 30, 15, 100));
+    placeBackup(folder(), "backup_sqlite_a.db", t.addMSecs(9));
+    placeBackup(folder(), "backup_sqlite_b.db", t);
+    const QString c = placeBackup(folder(), "backup_sqlite_c.db", t.addMSecs(5));
+    BackupSecurityService::writePrivateFile(c, QByteArray(40, 'c'));
+    QFile f(c);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(t.addMSecs(5), QFileDevice::FileModificationTime);
+    f.close();
+    const QList<BackupInfo> listed = manager().getBackupsList();
+    ASSERT_EQ(listed.size(), 3);
+    const std::tuple<const char*, qint64, qint64> expected[] = {
+        {"backup_sqlite_a.db", 9, 150}, {"backup_sqlite_c.db", 5, 40}, {"backup_sqlite_b.db", 0, 150}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [name, ms, size] = expected[i];
+        EXPECT_EQ(listed[i].fileName, name) << i;
+        EXPECT_EQ(listed[i].createdDate, t.addMSecs(ms)) << name;
+        EXPECT_EQ(listed[i].fileSize, size) << name;
+    }
+}
+
 TEST_F(BackupTest, StatisticsCountKindsByNameOrSidecar) {
     const QDateTime t(QDate(2026, 1, 2), QTime(9, 7));
     placeBackup(folder(), "backup_sqlite_1.db.gz.encrypted", t);

@@ -2,10 +2,10 @@
 
 #include "core/services/app_paths.h"
 #include "core/services/durable_file.h"
+#include "core/services/file_stamp.h"
 #include "core/services/preferences_ini.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QSettings>
@@ -16,9 +16,6 @@
 #endif
 #include <utility>
 
-#ifdef Q_OS_LINUX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -343,22 +340,12 @@ private:
 
     // The file's size and modification time: one stat of the file, taken
     // before and after every change.
-    std::pair<qint64, qint64> stampNow() const {
-#ifdef Q_OS_LINUX
-        struct stat st {};
-        if (::stat(m_nativePath.constData(), &st) != 0) return {-1, -1};
-        return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
-#else
-        const QFileInfo info(fileName());
-        if (!info.exists()) return {-1, -1};
-        return {info.size(), info.lastModified().toMSecsSinceEpoch()};
-#endif
-    }
+    FileStamp stampNow() const { return fileStamp(fileName(), m_nativePath); }
     const QByteArray m_nativePath = QFile::encodeName(fileName());
     QMap<QString, QByteArray> m_lines;
     bool m_linesMade = false;
     QHash<QString, LongValue> m_long;
-    std::pair<qint64, qint64> m_seen{-1, -1};
+    FileStamp m_seen;
 };
 
 PreferencesStore& storeOf(const std::unique_ptr<QSettings>& settings) {

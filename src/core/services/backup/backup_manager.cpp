@@ -8,6 +8,7 @@
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/backup/backup_unsealing.h"
 #include "core/services/backup/backup_work_folder.h"
+#include "core/services/file_stamp.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
@@ -275,16 +276,23 @@ DatabaseType BackupManager::getCurrentDatabaseType() const {
 }
 
 QList<BackupInfo> BackupManager::getBackupsList() const {
-    QList<BackupInfo> out;
     // Listing only reads: the write probe and the README belong to the
     // backups that are made into the folder.
     const QString dir = backupFolderPath();
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) return out;
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) return {};
     const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Each backup beside its time as a number, to put the newest first. The
+    // time comes from one stat rather than QFileInfo: its local QDateTime
+    // would be converted back to compare, asking for the zone each time.
+    QList<std::pair<qint64, BackupInfo>> found;
+    found.reserve(entries.size() / 2);
     for (const QFileInfo& fi : entries) {
         const QString name = fi.fileName();
         if (name.endsWith(QLatin1String(".meta")) || name == QLatin1String("README.txt")) continue;
-        BackupInfo b{name, fi.absoluteFilePath(), fi.size(), fi.lastModified(), DatabaseType::sqlite};
+        const QString path = fi.absoluteFilePath();
+        const FileStamp stamp = fileStamp(path);
+        if (!stamp.exists()) continue;  // gone since the folder was read
+        BackupInfo b{name, path, stamp.size, QDateTime::fromMSecsSinceEpoch(stamp.modifiedMs), DatabaseType::sqlite};
         if (name.contains(QLatin1String("sqlite")) || name.endsWith(QLatin1String(".db")))
             b.type = DatabaseType::sqlite;
         else if (name.contains(QLatin1String("mysql")) || name.endsWith(QLatin1String(".json")))
@@ -295,18 +303,13 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
             b.type = meta->value(QStringLiteral("db_type")).toString() == QLatin1String("mysql") ? DatabaseType::mysql
                                                                                                    : DatabaseType::sqlite;
         }
-        out.append(b);
+        found.append({stamp.modifiedMs, std::move(b)});
     }
-    // Newest first. The times are compared as numbers: comparing local
-    // QDateTimes converts both to UTC on every comparison.
-    QList<std::pair<qint64, qsizetype>> order;
-    order.reserve(out.size());
-    for (qsizetype i = 0; i < out.size(); ++i) order.append({out.at(i).createdDate.toMSecsSinceEpoch(), i});
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<BackupInfo> sorted;
-    sorted.reserve(out.size());
-    for (const auto& [ms, i] : order) sorted.append(std::move(out[i]));
-    return sorted;
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<BackupInfo> out;
+    out.reserve(found.size());
+    for (auto& [ms, b] : found) out.append(std::move(b));
+    return out;
 }
 
 BackupResult BackupManager::createBackup() { return createBackup(getCurrentDatabaseType()); }
