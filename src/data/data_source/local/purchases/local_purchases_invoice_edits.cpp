@@ -21,9 +21,6 @@ using namespace SalesStoreSql;
 
 namespace {
 
-constexpr qint64 kPurchaseEditWindowMinutes = 1440;
-const QString kPurchaseStockFailed = QStringLiteral("فشل في تحديث المخزون");
-
 // The difference entry of a correction while the purchases switch is on.
 QString postPurchaseDifference(const QSqlDatabase& db, InvoiceEditRules::DifferenceEntry entry, qint64 invoiceId,
                                const QString& userId, const std::optional<InvoiceAmounts>& before) {
@@ -49,7 +46,7 @@ bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64
     // A missing invoice or an unreadable time is locked.
     const InvoiceEditRules::InvoiceAge age =
         InvoiceEditRules::invoiceAge(db, InvoiceEditRules::purchaseTables(), invoiceId, now);
-    return !age.minutes || *age.minutes >= kPurchaseEditWindowMinutes;
+    return !age.minutes || *age.minutes >= InvoiceEditRules::kEditWindowMinutes;
 }
 
 std::pair<QVariantMap, qint64> LocalPurchasesInvoiceData::_correctableLine(const QSqlDatabase& db, const QString& query,
@@ -109,7 +106,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                                               QStringLiteral("إضافة منتج لفاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
                                               quantity, unitPrice))
-            throw Refusal(kPurchaseStockFailed);
+            throw Refusal(InvoiceEditRules::kStockFailed);
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, true, quantity);
         _updateInvoiceTotals(db, invoiceId);
         const QString warning = postPurchaseDifference(
@@ -151,7 +148,7 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
                                                   QStringLiteral("تعديل فاتورة مشتريات رقم: ") +
                                                       QString::number(invoiceId),
                                                   difference))
-                throw Refusal(kPurchaseStockFailed);
+                throw Refusal(InvoiceEditRules::kStockFailed);
             if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, difference > 0, std::fabs(difference));
         }
         _updateInvoiceTotals(db, invoiceId);
@@ -193,7 +190,7 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
                                               QStringLiteral("حذف من فاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
                                               -quantity))
-            throw Refusal(kPurchaseStockFailed);
+            throw Refusal(InvoiceEditRules::kStockFailed);
         run(db, QStringLiteral("DELETE FROM purchases_invoice_details WHERE id = ?"), {lineId});
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, false, quantity);
         _updateInvoiceTotals(db, invoiceId);
