@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "core/services/service_registry.h"
 
 #include <QColor>
 #include <QString>
@@ -34,6 +35,16 @@ public:
 
 protected:
     explicit StaffPage(QWidget* parent) : QWidget(parent) {}
+
+    // The controller the route bound, or else a fresh one, started, whose
+    // parent is owner (none: the page takes it once it is built).
+    template <class Controller>
+    static Controller* boundController(QObject* owner) {
+        if (auto* bound = Services::find<Controller>()) return bound;
+        auto* own = new Controller(owner);
+        own->onInit();
+        return own;
+    }
 
     // One statistic card: its caption, icon and colour, and the currency
     // symbol's size after the value (0: none).

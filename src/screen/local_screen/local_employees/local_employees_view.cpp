@@ -6,7 +6,6 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-#include "core/services/service_registry.h"
 #include "data/model/employee_salary_model.h"
 #include "widget/employees/employee_dialogs.h"
 #include "widget/employees/staff_page_parts.h"
@@ -62,12 +61,7 @@ QColor employeeStatusColour(const std::optional<QString>& status) {
 }  // namespace
 
 LocalEmployeesView::LocalEmployeesView(QWidget* parent) : StaffPage(parent) {
-    m_c = Services::find<LocalEmployeesViewControllerImp>();
-    if (!m_c) {
-        auto* own = new LocalEmployeesViewControllerImp(this);
-        own->onInit();
-        m_c = own;
-    }
+    m_c = boundController<LocalEmployeesViewControllerImp>(this);
     build();
 }
 

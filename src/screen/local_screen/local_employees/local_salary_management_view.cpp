@@ -4,7 +4,6 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/service_registry.h"
 #include "widget/employees/salary_dialogs.h"
 #include "widget/employees/staff_page_parts.h"
 #include "widget/employees/salary_table_model.h"
@@ -45,12 +44,7 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 }  // namespace
 
 LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : StaffPage(parent) {
-    m_c = Services::find<LocalSalaryControllerImp>();
-    if (!m_c) {
-        auto* own = new LocalSalaryControllerImp(this);
-        own->onInit();
-        m_c = own;
-    }
+    m_c = boundController<LocalSalaryControllerImp>(this);
     build(Flavour{});
 }
 
