@@ -94,6 +94,12 @@ TEST_F(StockScreenTest, ChipSearchAndEditOnTheRealScreen) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }));
     EXPECT_EQ(dialog->quantityField()->text(), QStringLiteral("5.0"));
+    // The manual reasons in their order; one store has no transfers between branches.
+    QStringList reasons;
+    for (int i = 0; i < dialog->reasonBox()->count(); ++i) reasons.append(dialog->reasonBox()->itemData(i).toString());
+    EXPECT_EQ(reasons, (QStringList{"manual_adjustment", "found", "correction", "inventory_count", "production", "damage",
+                                    "expired", "lost", "theft", "sample", "internal_use", "waste", "quality_issue"}));
+    EXPECT_EQ(dialog->reasonBox()->currentData().toString(), QStringLiteral("manual_adjustment"));
     dialog->quantityField()->selectAll();
     QTest::keyClicks(dialog->quantityField(), QStringLiteral("-4"));
     QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);

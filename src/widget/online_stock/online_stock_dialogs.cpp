@@ -26,7 +26,7 @@ QString arabicFirst(const std::optional<QString>& ar, const std::optional<QStrin
 }  // namespace
 
 OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewControllerImp* controller, QWidget* parent)
-    : QDialog(parent), m_kind(kind), m_c(controller) {
+    : StockChangeDialog(parent), m_kind(kind), m_c(controller) {
     const bool update = kind == Kind::Update;
     setObjectName(update ? QStringLiteral("OnlineStockUpdateDialog") : QStringLiteral("OnlineStockTransferDialog"));
     QVBoxLayout* col = StockViewParts::dialogColumn(this, QStringLiteral("onlineStockPanel"));
@@ -57,10 +57,7 @@ OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewContr
         m_choice->setCurrentIndex(-1);  // nothing chosen at first
     }
 
-    m_quantity = new QLineEdit(controller ? controller->quantityController.text() : QString());
-    m_quantity->setObjectName(QStringLiteral("onlineStockQuantity"));
-    m_quantity->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_quantity->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    makeQuantityField(controller, QStringLiteral("onlineStockQuantity"));
     // Digits with at most one point: no sign, no letters, nothing else.
     m_quantity->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), m_quantity));
@@ -88,11 +85,7 @@ OnlineStockChangeDialog::OnlineStockChangeDialog(Kind kind, OnlineStockViewContr
     col->addLayout(StockViewParts::dialogButtons(m_cancel, m_confirm, update ? KitPalette::navy : KitPalette::gold));
 
     if (!controller) return;
-    connect(m_quantity, &QLineEdit::textChanged, controller,
-            [c = m_c](const QString& t) { if (c) c->quantityController.setText(t); });
-    connect(m_notes, &QPlainTextEdit::textChanged, controller, [this] {
-        if (m_c) m_c->notesController.setText(m_notes->toPlainText());
-    });
+    followFields(controller);
     connect(m_choice, &QComboBox::activated, controller, [this, update](int i) {
         if (!m_c) return;
         const QString v = m_choice->itemData(i).toString();

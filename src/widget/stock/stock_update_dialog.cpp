@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 StockUpdateDialog::StockUpdateDialog(LocalStockViewControllerImp* controller, QWidget* parent)
-    : QDialog(parent), m_c(controller) {
+    : StockChangeDialog(parent), m_c(controller) {
     setObjectName(QStringLiteral("StockUpdateDialog"));
     QVBoxLayout* col = StockViewParts::dialogColumn(this, QStringLiteral("stockUpdatePanel"));
     col->addWidget(StockViewParts::dialogTitle(txt("1360"), QStringLiteral("stockUpdateTitle")));
@@ -27,19 +27,15 @@ StockUpdateDialog::StockUpdateDialog(LocalStockViewControllerImp* controller, QW
                                                {txt("197"), record.unitName}}));
 
     col->addWidget(StockViewParts::fieldLabel(txt("1385")));
-    m_quantity = new QLineEdit(controller ? controller->quantityController.text() : QString());
-    m_quantity->setObjectName(QStringLiteral("stockNewQuantity"));
-    m_quantity->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    m_quantity->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    col->addWidget(m_quantity);
+    col->addWidget(makeQuantityField(controller, QStringLiteral("stockNewQuantity")));
 
     col->addWidget(StockViewParts::fieldLabel(txt("1386")));
-    m_reason = new QComboBox;
-    m_reason->setObjectName(QStringLiteral("stockReason"));
+    m_choice = new QComboBox;
+    m_choice->setObjectName(QStringLiteral("stockReason"));
     for (const LocalStockViewControllerImp::Reason& r : LocalStockViewControllerImp::_getReasons())
-        m_reason->addItem(txt(r.textKey), r.key);
-    if (controller) m_reason->setCurrentIndex(m_reason->findData(controller->chosenReason()));
-    col->addWidget(m_reason);
+        m_choice->addItem(txt(r.textKey), r.key);
+    if (controller) m_choice->setCurrentIndex(m_choice->findData(controller->chosenReason()));
+    col->addWidget(m_choice);
 
     col->addWidget(StockViewParts::fieldLabel(txt("300")));
     m_notes = StockViewParts::notesField(QStringLiteral("stockNotes"));
@@ -47,19 +43,15 @@ StockUpdateDialog::StockUpdateDialog(LocalStockViewControllerImp* controller, QW
 
     m_cancel = new QPushButton(txt("141"));
     m_cancel->setObjectName(QStringLiteral("stockUpdateCancel"));
-    m_update = new QPushButton(txt("775"));
-    m_update->setObjectName(QStringLiteral("stockUpdateButton"));
-    col->addLayout(StockViewParts::dialogButtons(m_cancel, m_update, KitPalette::navy));
+    m_confirm = new QPushButton(txt("775"));
+    m_confirm->setObjectName(QStringLiteral("stockUpdateButton"));
+    col->addLayout(StockViewParts::dialogButtons(m_cancel, m_confirm, KitPalette::navy));
 
     if (!controller) return;
-    connect(m_quantity, &QLineEdit::textChanged, controller,
-            [c = m_c](const QString& t) { if (c) c->quantityController.setText(t); });
-    connect(m_notes, &QPlainTextEdit::textChanged, controller, [this] {
-        if (m_c) m_c->notesController.setText(m_notes->toPlainText());
-    });
-    connect(m_reason, &QComboBox::activated, controller, [this](int i) {
-        if (m_c) m_c->setChosenReason(m_reason->itemData(i).toString());
+    followFields(controller);
+    connect(m_choice, &QComboBox::activated, controller, [this](int i) {
+        if (m_c) m_c->setChosenReason(m_choice->itemData(i).toString());
     });
     connect(m_cancel, &QPushButton::clicked, controller, [c = m_c] { if (c) c->closeUpdateDialog(); });
-    connect(m_update, &QPushButton::clicked, controller, [c = m_c] { if (c) c->submitUpdateDialog(); });
+    connect(m_confirm, &QPushButton::clicked, controller, [c = m_c] { if (c) c->submitUpdateDialog(); });
 }

@@ -18,12 +18,6 @@ PurchaseCartBase::PurchaseCartBase(QObject* parent) : Controller(parent) {
 
 PurchaseCartBase::~PurchaseCartBase() = default;
 
-double PurchaseCartBase::numberOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
 // ---- lines ----
 
 void PurchaseCartBase::addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity,
@@ -98,23 +92,9 @@ void PurchaseCartBase::clearCart() {
 
 // ---- amounts ----
 
-DocumentTotals PurchaseCartBase::totals() const {
-    return DocumentTotals::of(cartLinesAmount(cartItems),
-                              cartTerms(rate(), isTaxInclusive, isTaxEnabled, discountPercent(), isChangeDiscount));
+DocumentTerms PurchaseCartBase::terms() const {
+    return cartTerms(rate(), isTaxInclusive, isTaxEnabled, discountPercent(), isChangeDiscount);
 }
-
-double PurchaseCartBase::totalAmount() const { return totals().total; }
-
-double PurchaseCartBase::taxAmount() const { return totals().tax; }
-
-double PurchaseCartBase::discountPercent() const {
-    const double p = numberOf(discountController.text());
-    return p >= 0.0 && p <= 100.0 ? p : 0.0;
-}
-
-double PurchaseCartBase::discountAmount() const { return totals().discount; }
-
-double PurchaseCartBase::finalAmount() const { return totals().finalAmount; }
 
 // ---- the stored copy ----
 

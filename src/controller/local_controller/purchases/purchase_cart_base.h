@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controller/local_controller/sales/cart_amounts.h"
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
-#include "core/functions/document_totals.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/items_model.h"
 #include "data/model/supplier_model.h"
@@ -40,10 +40,8 @@ struct PurchaseInvoiceSnapshot {
 // the copy of the lines in the preferences ("purchases_cart_items", one
 // format for both systems) that a restart restores. Each system adds its
 // save; the screen parts of widget/purchases work on this class alone.
-//
-// The amounts are recomputed from the fields on every read; nothing is
-// cached or rounded except where noted.
-class PurchaseCartBase : public Controller {
+// The amounts come from CartAmounts.
+class PurchaseCartBase : public Controller, public CartAmounts<PurchaseCartBase> {
     Q_OBJECT
 public:
     static inline const QString kCartKey = QStringLiteral("purchases_cart_items");
@@ -89,15 +87,6 @@ public:
     // supplier goes too is each system's rule (dropsSupplierOnClear).
     void clearCart();
 
-    // The invoice's money, rounded to halalas as it is stored and printed.
-    DocumentTotals totals() const;
-    double totalAmount() const;
-    double taxAmount() const;
-    // 0 for any text that is no number from 0 to 100.
-    double discountPercent() const;
-    double discountAmount() const;
-    double finalAmount() const;
-
     virtual void saveInvoice() = 0;
     virtual void saveAndPrintInvoice() = 0;
 
@@ -115,15 +104,12 @@ public:
     void _saveCartToPrefs() const;
     virtual void _clearCartFromPrefs() const;
 
-    static double numberOf(const QString& text);
-
 Q_SIGNALS:
     // A purchase was stored; the page shows the success dialog.
     void invoiceSaved(const QString& invoiceNumber, const QString& paymentMethod, double finalAmount);
 
 protected:
     virtual bool dropsSupplierOnClear() const { return false; }
-    double rate() const { return numberOf(taxPercentController.text()); }
     PurchaseInvoiceSnapshot snapshot(const QString& invoiceNumber) const;
     // The item's name in the interface language, the other one when it has
     // none in that language.
@@ -131,4 +117,9 @@ protected:
 
     PrinterThen m_printer;
     std::optional<PurchaseInvoiceSnapshot> m_lastSaved;
+
+private:
+    friend class CartAmounts<PurchaseCartBase>;
+    DocumentTerms terms() const;
+    QString discountText() const { return discountController.text(); }
 };

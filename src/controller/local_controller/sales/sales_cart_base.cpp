@@ -38,11 +38,6 @@ void SalesCartBase::onInit() {
     _loadCartFromPrefs();
 }
 
-double SalesCartBase::numberOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
 
 namespace {
 
@@ -144,20 +139,6 @@ DocumentTerms SalesCartBase::terms() const {
     return cartTerms(rate(), taxInclusive, taxEnabled, discountPercent(), changeDiscount);
 }
 
-DocumentTotals SalesCartBase::totals() const { return DocumentTotals::of(cartLinesAmount(cartItems), terms()); }
-
-double SalesCartBase::totalAmount() const { return totals().total; }
-
-double SalesCartBase::taxAmount() const { return totals().tax; }
-
-double SalesCartBase::discountPercent() const {
-    const double p = numberOf(discountPercentController.text());
-    return p >= 0.0 && p <= 100.0 ? p : 0.0;
-}
-
-double SalesCartBase::discountAmount() const { return totals().discount; }
-
-double SalesCartBase::finalAmount() const { return totals().finalAmount; }
 
 double SalesCartBase::networkAmount() const { return numberOf(receivedAmountController.text()); }
 double SalesCartBase::cashAmount() const { return numberOf(cashAmountController.text()); }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controller/local_controller/sales/cart_amounts.h"
 #include "controller/local_controller/sales/cart_lines.h"
 #include "core/class/text_editing_controller.h"
-#include "core/functions/document_totals.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"
@@ -23,11 +23,8 @@ class CustomerDisplayService;
 // them, and the customer display that mirrors the cart. A derived cart adds
 // where the sale goes (the local store or the company server), where the
 // credit of a sales return is found and where the company's name comes from.
-//
-// The totals are recomputed from the fields on every read; nothing is cached
-// or rounded except where noted, so a page may read them as often as it
-// repaints.
-class SalesCartBase : public CartLines {
+// The totals come from CartAmounts.
+class SalesCartBase : public CartLines, public CartAmounts<SalesCartBase> {
     Q_OBJECT
 public:
     static inline const QString kCartKey = QStringLiteral("sales_cart_items");
@@ -84,14 +81,6 @@ public:
     void searchExchangeInvoice(const QString& returnNumber);
     virtual void fetchExchangeInvoiceAmount(const QString& returnNumber) = 0;
 
-    // The sale's money, rounded to halalas as it is stored and printed.
-    DocumentTotals totals() const;
-    double totalAmount() const;
-    double taxAmount() const;
-    // 0 for any text that is no number from 0 to 100.
-    double discountPercent() const;
-    double discountAmount() const;
-    double finalAmount() const;
     double receivedAmount() const;
     double remainingAmount() const;
     double cashAmount() const;
@@ -102,9 +91,6 @@ public:
     // other than 0), otherwise as entered; the tax switch plays no part.
     double getEffectiveUnitPrice(const CartItemsModel& line) const override;
     double getEffectiveTotal(const CartItemsModel& line) const override;
-
-    // A field's text as a number: anything that is not one counts as 0.
-    static double numberOf(const QString& text);
 
     // One map per line, in cart order, as saving and printing take them.
     // The lines as the documents read them; withCategory adds each line's
@@ -161,8 +147,11 @@ protected:
     // another save is ignored meanwhile.
     bool m_awaitingLimit = false;
 
-    double rate() const { return numberOf(taxPercentController.text()); }
     DocumentTerms terms() const;
     bool dividesTax() const { return taxInclusive && rate() != 0.0; }
     void afterLinesChanged();
+
+private:
+    friend class CartAmounts<SalesCartBase>;
+    QString discountText() const { return discountPercentController.text(); }
 };

@@ -15,19 +15,6 @@
 
 LocalStockViewControllerImp::LocalStockViewControllerImp(QObject* parent) : StockViewControllerBase(false, parent) {}
 
-const QList<LocalStockViewControllerImp::Reason>& LocalStockViewControllerImp::_getReasons() {
-    static const QList<Reason> reasons = {
-        {QStringLiteral("manual_adjustment"), QStringLiteral("1388")}, {QStringLiteral("found"), QStringLiteral("1389")},
-        {QStringLiteral("correction"), QStringLiteral("1390")},        {QStringLiteral("inventory_count"), QStringLiteral("1391")},
-        {QStringLiteral("production"), QStringLiteral("1392")},        {QStringLiteral("damage"), QStringLiteral("1394")},
-        {QStringLiteral("expired"), QStringLiteral("1395")},           {QStringLiteral("lost"), QStringLiteral("1396")},
-        {QStringLiteral("theft"), QStringLiteral("1397")},             {QStringLiteral("sample"), QStringLiteral("1398")},
-        {QStringLiteral("internal_use"), QStringLiteral("1399")},      {QStringLiteral("waste"), QStringLiteral("1401")},
-        {QStringLiteral("quality_issue"), QStringLiteral("1402")},
-    };
-    return reasons;
-}
-
 void LocalStockViewControllerImp::getData() {
     beginLoad();
     try {

@@ -19,7 +19,7 @@ public:
     static inline const QString kHistoryRoute = QStringLiteral("/local_stock_adjustments_history_view");
 
     // The manual reasons, in the order the dialog lists them.
-    static const QList<Reason>& _getReasons();
+    static const QList<Reason>& _getReasons() { return manualReasons(false); }
 
     explicit LocalStockViewControllerImp(QObject* parent = nullptr);
 
@@ -51,7 +51,6 @@ Q_SIGNALS:
     void updateDialogChanged();
 
 protected:
-    const QList<Reason>& updateReasons() const override { return _getReasons(); }
     void updateDialogStateChanged() override { Q_EMIT updateDialogChanged(); }
 
 private:

@@ -8,8 +8,28 @@
 #include <QRegularExpression>
 #include <QSet>
 
-StockViewControllerBase::StockViewControllerBase(bool searchBranch, QObject* parent)
-    : Controller(parent), m_searchBranch(searchBranch) {}
+StockViewControllerBase::StockViewControllerBase(bool branches, QObject* parent)
+    : Controller(parent), m_branches(branches) {}
+
+const QList<StockViewControllerBase::Reason>& StockViewControllerBase::manualReasons(bool withTransfers) {
+    static const QList<Reason> all = {
+        {QStringLiteral("manual_adjustment"), QStringLiteral("1388")}, {QStringLiteral("found"), QStringLiteral("1389")},
+        {QStringLiteral("correction"), QStringLiteral("1390")},        {QStringLiteral("inventory_count"), QStringLiteral("1391")},
+        {QStringLiteral("production"), QStringLiteral("1392")},        {QStringLiteral("transfer_in"), QStringLiteral("1393")},
+        {QStringLiteral("damage"), QStringLiteral("1394")},            {QStringLiteral("expired"), QStringLiteral("1395")},
+        {QStringLiteral("lost"), QStringLiteral("1396")},              {QStringLiteral("theft"), QStringLiteral("1397")},
+        {QStringLiteral("sample"), QStringLiteral("1398")},            {QStringLiteral("internal_use"), QStringLiteral("1399")},
+        {QStringLiteral("transfer_out"), QStringLiteral("1400")},      {QStringLiteral("waste"), QStringLiteral("1401")},
+        {QStringLiteral("quality_issue"), QStringLiteral("1402")},
+    };
+    static const QList<Reason> withoutTransfers = [] {
+        QList<Reason> kept;
+        for (const Reason& r : all)
+            if (!r.key.startsWith(QLatin1String("transfer_"))) kept.append(r);
+        return kept;
+    }();
+    return withTransfers ? all : withoutTransfers;
+}
 
 QString StockViewControllerBase::_formatDate(const QDateTime& when) {
     return when.toString(QStringLiteral("d/M/yyyy HH:mm"));
@@ -36,7 +56,7 @@ bool StockViewControllerBase::acceptQuantity(const QString& text, bool emptyIsEr
 
 StockViewControllerBase::SearchKey StockViewControllerBase::searchKeyOf(const StockModel& m) const {
     const auto lower = [](const std::optional<QString>& v) { return v ? std::optional<QString>(v->toLower()) : std::nullopt; };
-    return {lower(m.itemNameAr), lower(m.itemNameEn), m_searchBranch ? lower(m.branchNameAr) : std::nullopt,
+    return {lower(m.itemNameAr), lower(m.itemNameEn), m_branches ? lower(m.branchNameAr) : std::nullopt,
             lower(m.barcode), m.unitName.toLower()};
 }
 
@@ -180,7 +200,7 @@ void StockViewControllerBase::openUpdateDialog(const StockModel& record) {
 }
 
 void StockViewControllerBase::chooseUpdateReason(const QString& key) {
-    for (const Reason& r : updateReasons())
+    for (const Reason& r : manualReasons(m_branches))
         if (r.key == key) {
             m_updateReason = key;
             updateDialogStateChanged();

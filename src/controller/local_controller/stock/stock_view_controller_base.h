@@ -28,6 +28,10 @@ public:
         QString textKey;
     };
 
+    // The reasons of a manual change, in the order the update dialog lists
+    // them; the transfers in and out only where stock moves between branches.
+    static const QList<Reason>& manualReasons(bool withTransfers);
+
     // "5/3/2024 07:08": day and month without leading zeros.
     static QString _formatDate(const QDateTime& when);
     // Whether text is an unsigned decimal number (digits with at most one point).
@@ -66,8 +70,9 @@ public:
     TextEditingController notesController;
 
 protected:
-    // searchBranch: whether the search also reads the row's Arabic branch name.
-    explicit StockViewControllerBase(bool searchBranch, QObject* parent = nullptr);
+    // branches: the rows are of several branches, so the search also reads
+    // a row's Arabic branch name and the reasons hold the transfers.
+    explicit StockViewControllerBase(bool branches, QObject* parent = nullptr);
 
     // The start of a load: no row of the last one survives it, so no row can
     // appear twice whatever the loads overlap with.
@@ -89,9 +94,8 @@ protected:
     // every change of it is told through updateDialogStateChanged.
     // Opens it for record: its quantity, no notes, "manual_adjustment".
     void openUpdateDialog(const StockModel& record);
-    // Takes key when it is one of updateReasons().
+    // Takes key when it is one of the manual reasons.
     void chooseUpdateReason(const QString& key);
-    virtual const QList<Reason>& updateReasons() const = 0;
     virtual void updateDialogStateChanged() = 0;
     std::optional<StockModel> m_updateRecord;
     QString m_updateReason;
@@ -108,7 +112,7 @@ private:
     SearchKey searchKeyOf(const StockModel& m) const;
     void _calculateStatistics(const QList<StockModel>& rows);
 
-    bool m_searchBranch;
+    bool m_branches;
     QList<StockModel> m_stockList;
     QList<SearchKey> m_stockKeys;     // one per m_stockList row
     QList<StockModel> m_filtered;

@@ -27,20 +27,6 @@ OnlineStockViewControllerImp::OnlineStockViewControllerImp(QObject* parent)
     : StockViewControllerBase(true, parent), m_stockData(sharedCrudOr(this)), m_branchesData(sharedCrudOr(this)),
       m_managersData(sharedCrudOr(this)) {}
 
-const QList<OnlineStockViewControllerImp::Reason>& OnlineStockViewControllerImp::_getReasons() {
-    static const QList<Reason> reasons = {
-        {QStringLiteral("manual_adjustment"), QStringLiteral("1388")}, {QStringLiteral("found"), QStringLiteral("1389")},
-        {QStringLiteral("correction"), QStringLiteral("1390")},        {QStringLiteral("inventory_count"), QStringLiteral("1391")},
-        {QStringLiteral("production"), QStringLiteral("1392")},        {QStringLiteral("transfer_in"), QStringLiteral("1393")},
-        {QStringLiteral("damage"), QStringLiteral("1394")},            {QStringLiteral("expired"), QStringLiteral("1395")},
-        {QStringLiteral("lost"), QStringLiteral("1396")},              {QStringLiteral("theft"), QStringLiteral("1397")},
-        {QStringLiteral("sample"), QStringLiteral("1398")},            {QStringLiteral("internal_use"), QStringLiteral("1399")},
-        {QStringLiteral("transfer_out"), QStringLiteral("1400")},      {QStringLiteral("waste"), QStringLiteral("1401")},
-        {QStringLiteral("quality_issue"), QStringLiteral("1402")},
-    };
-    return reasons;
-}
-
 void OnlineStockViewControllerImp::onInit() {
     loadCurrentManager();
     getBranches();

@@ -27,7 +27,7 @@ public:
     static inline const QString kRoute = QStringLiteral("/onlineStockView");
     static inline const QString kAdjustmentsRoute = QStringLiteral("/online_stock_adjustments_history_view");
     static inline const QString kTransfersRoute = QStringLiteral("/online_stock_transfers_history_view");
-    static const QList<Reason>& _getReasons();
+    static const QList<Reason>& _getReasons() { return manualReasons(true); }
 
     explicit OnlineStockViewControllerImp(QObject* parent = nullptr);
 
@@ -87,7 +87,6 @@ Q_SIGNALS:
 protected:
     // An administrator sees the chosen branch or all; anyone else only their own.
     std::function<bool(const StockModel&)> scopeFilter() const override;
-    const QList<Reason>& updateReasons() const override { return _getReasons(); }
     void updateDialogStateChanged() override { Q_EMIT dialogsChanged(); }
 
 private:

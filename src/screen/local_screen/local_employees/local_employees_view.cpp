@@ -6,7 +6,6 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-#include "core/services/service_registry.h"
 #include "data/model/employee_salary_model.h"
 #include "widget/employees/employee_dialogs.h"
 #include "widget/employees/staff_page_parts.h"
@@ -61,18 +60,13 @@ QColor employeeStatusColour(const std::optional<QString>& status) {
 
 }  // namespace
 
-LocalEmployeesView::LocalEmployeesView(QWidget* parent) : QWidget(parent) {
-    m_c = Services::find<LocalEmployeesViewControllerImp>();
-    if (!m_c) {
-        auto* own = new LocalEmployeesViewControllerImp(this);
-        own->onInit();
-        m_c = own;
-    }
+LocalEmployeesView::LocalEmployeesView(QWidget* parent) : StaffPage(parent) {
+    m_c = boundController<LocalEmployeesViewControllerImp>(this);
     build();
 }
 
 LocalEmployeesView::LocalEmployeesView(LocalEmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent)
-    : QWidget(parent), m_c(controller), m_flavour(std::move(flavour)) {
+    : StaffPage(parent), m_c(controller), m_flavour(std::move(flavour)) {
     build();
 }
 
@@ -85,16 +79,10 @@ void LocalEmployeesView::build() {
     col->setContentsMargins(12, 12, 12, 12);
     col->setSpacing(12);
 
-    auto* cards = new QHBoxLayout;
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("839"), AppIcon::Person, KitPalette::green,
-                                               &m_cards[0], 0), 1);
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("840"), AppIcon::VisibilityOff, KitPalette::gold,
-                                               &m_cards[1], 0), 1);
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("841"), AppIcon::Cancel, KitPalette::red,
-                                               &m_cards[2], 0), 1);
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("employeeStatCard"), QStringLiteral("842"), AppIcon::Payments, KitPalette::navy,
-                                               &m_cards[3], 18), 1);
-    col->addLayout(cards);
+    col->addLayout(statCards(QStringLiteral("employeeStatCard"), {{{QStringLiteral("839"), AppIcon::Person, KitPalette::green, 0},
+                                                                   {QStringLiteral("840"), AppIcon::VisibilityOff, KitPalette::gold, 0},
+                                                                   {QStringLiteral("841"), AppIcon::Cancel, KitPalette::red, 0},
+                                                                   {QStringLiteral("842"), AppIcon::Payments, KitPalette::navy, 18}}}));
 
     auto* toolbar = new QHBoxLayout;
     m_search = StaffPageParts::searchField(QStringLiteral("employeesSearch"), QStringLiteral("843"));

@@ -4,7 +4,6 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/service_registry.h"
 #include "widget/employees/salary_dialogs.h"
 #include "widget/employees/staff_page_parts.h"
 #include "widget/employees/salary_table_model.h"
@@ -44,19 +43,14 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 
 }  // namespace
 
-LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : QWidget(parent) {
-    m_c = Services::find<LocalSalaryControllerImp>();
-    if (!m_c) {
-        auto* own = new LocalSalaryControllerImp(this);
-        own->onInit();
-        m_c = own;
-    }
+LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : StaffPage(parent) {
+    m_c = boundController<LocalSalaryControllerImp>(this);
     build(Flavour{});
 }
 
 LocalSalaryManagementView::LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour,
                                                      QWidget* parent)
-    : QWidget(parent), m_c(controller) {
+    : StaffPage(parent), m_c(controller) {
     build(flavour);
 }
 
@@ -70,16 +64,10 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     col->setSpacing(12);
     col->addWidget(new JournalAutoToggle(QStringLiteral("journal_auto_salary")), 0, Qt::AlignLeading);
 
-    auto* cards = new QHBoxLayout;
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("856"), AppIcon::Payments, KitPalette::navy,
-                                               &m_cards[0], 14), 1);
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("754"), AppIcon::CheckCircle, KitPalette::green,
-                                               &m_cards[1], 14), 1);
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("857"), AppIcon::Wallet, KitPalette::gold,
-                                               &m_cards[2], 14), 1);
-    cards->addWidget(StaffPageParts::statCard(QStringLiteral("salaryStatCard"), QStringLiteral("858"), AppIcon::Clock, KitPalette::red,
-                                               &m_cards[3], 0), 1);
-    col->addLayout(cards);
+    col->addLayout(statCards(QStringLiteral("salaryStatCard"), {{{QStringLiteral("856"), AppIcon::Payments, KitPalette::navy, 14},
+                                                                 {QStringLiteral("754"), AppIcon::CheckCircle, KitPalette::green, 14},
+                                                                 {QStringLiteral("857"), AppIcon::Wallet, KitPalette::gold, 14},
+                                                                 {QStringLiteral("858"), AppIcon::Clock, KitPalette::red, 0}}}));
 
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("salaryControlPanel"));

@@ -2,17 +2,13 @@
 
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "core/constant/app_link.h"
-#include "core/services/service_registry.h"
 #include "widget/branches/branch_filter_widget.h"
 
 #include <QPointer>
 
 OnlineEmployeesViewControllerImp* OnlineEmployeesView::controllerFor(QWidget*) {
-    if (auto* c = Services::find<OnlineEmployeesViewControllerImp>()) return c;
     // A page opened without its binding holds a fresh controller.
-    auto* own = new OnlineEmployeesViewControllerImp(nullptr);
-    own->onInit();
-    return own;
+    return boundController<OnlineEmployeesViewControllerImp>(nullptr);
 }
 
 QString OnlineEmployeesView::photoUrl(const EmployeeModel& employee) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class MyServices;
 
@@ -99,5 +100,10 @@ public:
     static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
+    // The line that query (one line by its id) reads, and its invoice's id;
+    // refused (key "324") when the line is gone, or "244" once its invoice
+    // can no longer be corrected.
+    std::pair<QVariantMap, qint64> _correctableLine(const QSqlDatabase& db, const QString& query, qint64 lineId) const;
+
     MyServices* m_services;
 };

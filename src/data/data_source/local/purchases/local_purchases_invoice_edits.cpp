@@ -21,9 +21,6 @@ using namespace SalesStoreSql;
 
 namespace {
 
-constexpr qint64 kPurchaseEditWindowMinutes = 1440;
-const QString kPurchaseStockFailed = QStringLiteral("فشل في تحديث المخزون");
-
 // The difference entry of a correction while the purchases switch is on.
 QString postPurchaseDifference(const QSqlDatabase& db, InvoiceEditRules::DifferenceEntry entry, qint64 invoiceId,
                                const QString& userId, const std::optional<InvoiceAmounts>& before) {
@@ -49,7 +46,16 @@ bool LocalPurchasesInvoiceData::_isInvoiceExpired(const QSqlDatabase& db, qint64
     // A missing invoice or an unreadable time is locked.
     const InvoiceEditRules::InvoiceAge age =
         InvoiceEditRules::invoiceAge(db, InvoiceEditRules::purchaseTables(), invoiceId, now);
-    return !age.minutes || *age.minutes >= kPurchaseEditWindowMinutes;
+    return !age.minutes || *age.minutes >= InvoiceEditRules::kEditWindowMinutes;
+}
+
+std::pair<QVariantMap, qint64> LocalPurchasesInvoiceData::_correctableLine(const QSqlDatabase& db, const QString& query,
+                                                                          qint64 lineId) const {
+    const std::optional<QVariantMap> line = firstRow(db, query, {lineId});
+    if (!line) throw Refusal(txt("324"));
+    const qint64 invoiceId = line->value(QStringLiteral("invoice_id")).toLongLong();
+    if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
+    return {*line, invoiceId};
 }
 
 void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId,
@@ -100,7 +106,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                                               QStringLiteral("إضافة منتج لفاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
                                               quantity, unitPrice))
-            throw Refusal(kPurchaseStockFailed);
+            throw Refusal(InvoiceEditRules::kStockFailed);
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, true, quantity);
         _updateInvoiceTotals(db, invoiceId);
         const QString warning = postPurchaseDifference(
@@ -118,21 +124,18 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
         const QSqlDatabase db = database();
         UnitOfWork work(db);
         if (!work.isOpen()) return failure(work.lastError());
-        const std::optional<QVariantMap> line = firstRow(
-            db,
-            QStringLiteral("SELECT invoice_id, quantity, unit_price, total_price, product_id, unit FROM "
-                           "purchases_invoice_details WHERE id = ?"),
-            {lineId});
-        if (!line) throw Refusal(txt("324"));
-        const qint64 invoiceId = line->value(QStringLiteral("invoice_id")).toLongLong();
-        if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
-        const double oldQuantity = InvoiceEditRules::storedNumber(line->value(QStringLiteral("quantity")));
-        const double oldPrice = InvoiceEditRules::storedNumber(line->value(QStringLiteral("unit_price")));
+        const auto [line, invoiceId] =
+            _correctableLine(db,
+                             QStringLiteral("SELECT invoice_id, quantity, unit_price, total_price, product_id, unit FROM "
+                                            "purchases_invoice_details WHERE id = ?"),
+                             lineId);
+        const double oldQuantity = InvoiceEditRules::storedNumber(line.value(QStringLiteral("quantity")));
+        const double oldPrice = InvoiceEditRules::storedNumber(line.value(QStringLiteral("unit_price")));
         // Whatever the old total held beyond quantity x price (add-ons of a
         // restored cart line) stays with the line.
-        const double addons = InvoiceEditRules::storedNumber(line->value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
-        const QString itemId = line->value(QStringLiteral("product_id")).toString();
-        const QString unit = line->value(QStringLiteral("unit")).toString();
+        const double addons = InvoiceEditRules::storedNumber(line.value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
+        const QString itemId = line.value(QStringLiteral("product_id")).toString();
+        const QString unit = line.value(QStringLiteral("unit")).toString();
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
         run(db,
             QStringLiteral("UPDATE purchases_invoice_details SET quantity = ?, unit_price = ?, total_price = ? "
@@ -145,7 +148,7 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
                                                   QStringLiteral("تعديل فاتورة مشتريات رقم: ") +
                                                       QString::number(invoiceId),
                                                   difference))
-                throw Refusal(kPurchaseStockFailed);
+                throw Refusal(InvoiceEditRules::kStockFailed);
             if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, difference > 0, std::fabs(difference));
         }
         _updateInvoiceTotals(db, invoiceId);
@@ -162,20 +165,16 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
         const QSqlDatabase db = database();
         UnitOfWork work(db);
         if (!work.isOpen()) return failure(work.lastError());
-        const std::optional<QVariantMap> line = firstRow(
-            db,
-            QStringLiteral("SELECT invoice_id, product_id, unit, quantity FROM purchases_invoice_details WHERE id = ?"),
-            {lineId});
-        if (!line) throw Refusal(txt("324"));
-        const qint64 invoiceId = line->value(QStringLiteral("invoice_id")).toLongLong();
-        if (_isInvoiceExpired(db, invoiceId)) throw Refusal(txt("244"));
+        const auto [line, invoiceId] = _correctableLine(
+            db, QStringLiteral("SELECT invoice_id, product_id, unit, quantity FROM purchases_invoice_details WHERE id = ?"),
+            lineId);
         const std::optional<QVariantMap> count = firstRow(
             db, QStringLiteral("SELECT COUNT(*) as count FROM purchases_invoice_details WHERE invoice_id = ?"),
             {invoiceId});
         if (!count || count->value(QStringLiteral("count")).toLongLong() < 2) throw Refusal(txt("266"));
-        const QString itemId = line->value(QStringLiteral("product_id")).toString();
-        const QString unit = line->value(QStringLiteral("unit")).toString();
-        const double quantity = InvoiceEditRules::storedNumber(line->value(QStringLiteral("quantity")));
+        const QString itemId = line.value(QStringLiteral("product_id")).toString();
+        const QString unit = line.value(QStringLiteral("unit")).toString();
+        const double quantity = InvoiceEditRules::storedNumber(line.value(QStringLiteral("quantity")));
         if (!unit.isEmpty()) {
             const std::optional<QVariantMap> held = firstRow(
                 db,
@@ -191,7 +190,7 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
                                               QStringLiteral("حذف من فاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
                                               -quantity))
-            throw Refusal(kPurchaseStockFailed);
+            throw Refusal(InvoiceEditRules::kStockFailed);
         run(db, QStringLiteral("DELETE FROM purchases_invoice_details WHERE id = ?"), {lineId});
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, false, quantity);
         _updateInvoiceTotals(db, invoiceId);

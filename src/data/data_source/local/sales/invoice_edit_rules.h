@@ -28,6 +28,11 @@ struct InvoiceTables {
 const InvoiceTables& salesTables();
 const InvoiceTables& purchaseTables();
 
+// How long a saved invoice's lines may be corrected: a day.
+inline constexpr qint64 kEditWindowMinutes = 1440;
+// The refusal when the stock cannot follow a line's change.
+inline const QString kStockFailed = QStringLiteral("فشل في تحديث المخزون");
+
 // A stored number read as a number; anything else (text, null, infinite) is 0.
 double storedNumber(const QVariant& v);
 

@@ -20,9 +20,6 @@ using namespace SalesStoreSql;
 
 namespace {
 
-constexpr qint64 kEditWindowMinutes = 1440;
-const QString kStockFailed = QStringLiteral("فشل في تحديث المخزون");
-
 // The difference entry of an edit while the sales switch is on.
 QString postEditDifference(const QSqlDatabase& db, InvoiceEditRules::DifferenceEntry entry, qint64 invoiceId,
                            const QString& userId, const std::optional<InvoiceAmounts>& before) {
@@ -35,7 +32,7 @@ bool LocalSalesInvoiceData::_isInvoiceExpired(qint64 invoiceId) const {
     try {
         const InvoiceEditRules::InvoiceAge age = InvoiceEditRules::invoiceAge(
             database(), InvoiceEditRules::salesTables(), invoiceId, QDateTime::currentDateTime());
-        return !age.found || (age.minutes && *age.minutes >= kEditWindowMinutes);
+        return !age.found || (age.minutes && *age.minutes >= InvoiceEditRules::kEditWindowMinutes);
     } catch (const std::exception&) {
         return false;
     }
@@ -140,7 +137,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
                                                   QStringLiteral("تعديل فاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId),
                                                   -difference))
-                throw Refusal(kStockFailed);
+                throw Refusal(InvoiceEditRules::kStockFailed);
             if (!unit.isEmpty()) {
                 if (const std::optional<UnitRow> u = findUnitRow(db, itemId, unit)) {
                     const qint64 left = u->quantity - wholeUnits(difference);
@@ -188,7 +185,7 @@ QVariantMap LocalSalesInvoiceData::deleteInvoiceItem(qint64 lineId) const {
                                                       QString::number(invoiceId) + QStringLiteral(" - ") +
                                                       line->value(QStringLiteral("product_name")).toString(),
                                                   quantity))
-                throw Refusal(kStockFailed);
+                throw Refusal(InvoiceEditRules::kStockFailed);
             if (!unit.isEmpty()) _updateInventory(db, itemId, unit, true, quantity);
         }
         run(db, QStringLiteral("DELETE FROM sales_invoice_addons WHERE invoice_detail_id = ?"), {lineId});

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controller/local_controller/sales/cart_line_pieces.h"
+#include "core/functions/document_totals.h"
+
+#include <QString>
+
+#include <cmath>
+
+// The money of a sale or a purchase cart, recomputed from the cart's fields
+// on every read: its lines' sum under the terms its fields make, rounded to
+// halalas as the document is stored and printed. Nothing is cached, so a page
+// may read them as often as it repaints. Cart is the class deriving from this
+// one; it gives cartItems, taxPercentController, terms() and discountText().
+template <class Cart>
+class CartAmounts {
+public:
+    DocumentTotals totals() const { return DocumentTotals::of(cartLinesAmount(cart().cartItems), cart().terms()); }
+    double totalAmount() const { return totals().total; }
+    double taxAmount() const { return totals().tax; }
+    // 0 for any text that is no number from 0 to 100.
+    double discountPercent() const {
+        const double p = numberOf(cart().discountText());
+        return p >= 0.0 && p <= 100.0 ? p : 0.0;
+    }
+    double discountAmount() const { return totals().discount; }
+    double finalAmount() const { return totals().finalAmount; }
+
+    // A field's text as a number: anything that is not one counts as 0.
+    static double numberOf(const QString& text) {
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        return ok && std::isfinite(v) ? v : 0.0;
+    }
+
+protected:
+    // The tax rate as typed.
+    double rate() const { return numberOf(cart().taxPercentController.text()); }
+
+private:
+    const Cart& cart() const { return static_cast<const Cart&>(*this); }
+};

@@ -1,0 +1,25 @@
+#include "widget/stock/stock_change_dialog.h"
+
+#include "controller/local_controller/stock/stock_view_controller_base.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+QLineEdit* StockChangeDialog::makeQuantityField(const StockViewControllerBase* controller, const QString& objectName) {
+    m_quantity = new QLineEdit(controller ? controller->quantityController.text() : QString());
+    m_quantity->setObjectName(objectName);
+    m_quantity->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_quantity->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    return m_quantity;
+}
+
+void StockChangeDialog::followFields(StockViewControllerBase* controller) {
+    const QPointer<StockViewControllerBase> c = controller;
+    connect(m_quantity, &QLineEdit::textChanged, controller, [c](const QString& t) {
+        if (c) c->quantityController.setText(t);
+    });
+    connect(m_notes, &QPlainTextEdit::textChanged, controller, [this, c] {
+        if (c) c->notesController.setText(m_notes->toPlainText());
+    });
+}
