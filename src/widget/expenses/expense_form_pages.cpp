@@ -82,9 +82,9 @@ FormRowItem expenseText(TextEditingController* c, const QString& key, AppIcon ic
 }
 
 // The category dropdown of either form, kept in step with c.
-template <class B, class Form>
-QWidget* expenseCategoryField(Form* c, ExpenseCategories::Labels labels) {
-    QPointer<Form> guard(c);
+template <class B>
+QWidget* expenseCategoryField(ExpenseFormBase* c, ExpenseCategories::Labels labels) {
+    QPointer<ExpenseFormBase> guard(c);
     QWidget* category = B::template dropdown<QString>(
         txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(labels), txt(QStringLiteral("94")),
         [guard](const QString& k) {
@@ -113,9 +113,8 @@ QWidget* expenseDateField(std::function<void(const QDate&)> onPicked, const std:
 }
 
 // The invoice image section of either form, acting on c.
-template <class Form>
-ExpenseInvoiceSection* expenseInvoiceField(ExpenseInvoiceSection::Kind kind, Form* c) {
-    QPointer<Form> guard(c);
+ExpenseInvoiceSection* expenseInvoiceField(ExpenseInvoiceSection::Kind kind, ExpenseFormBase* c) {
+    QPointer<ExpenseFormBase> guard(c);
     return new ExpenseInvoiceSection(kind, {.choose = [guard] { if (guard) guard->chooseInvoiceImage(); },
                                             .remove = [guard] { if (guard) guard->_removeInvoice(); },
                                             .drop = [guard](const QStringList& p) { return guard && guard->acceptDroppedPaths(p); }});
