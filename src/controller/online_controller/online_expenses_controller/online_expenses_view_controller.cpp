@@ -1,12 +1,10 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/expenses_print/expenses_report.h"
 
 #include <QDebug>
@@ -14,7 +12,8 @@
 #include <QPointer>
 
 OnlineExpensesViewControllerImp::OnlineExpensesViewControllerImp(QObject* parent)
-    : ExpensesListController(parent), m_data(Crud::get()) {}
+    : ExpensesListController(QStringLiteral("/onlineExpensesAdd"), QStringLiteral("/onlineExpensesEdit"), parent),
+      m_data(Crud::get()) {}
 
 void OnlineExpensesViewControllerImp::onInit() {
     QPointer<OnlineExpensesViewControllerImp> guard(this);
@@ -65,17 +64,6 @@ void OnlineExpensesViewControllerImp::loadCompanyInfo(std::function<void()> done
     });
 }
 
-void OnlineExpensesViewControllerImp::goToAddExpense() {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineExpensesAdd"));
-}
-
-void OnlineExpensesViewControllerImp::goToEditExpense(const ExpensesModel& expense) {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get())
-        nav->to(QStringLiteral("/onlineExpensesEdit"), QVariantMap{{QStringLiteral("expenseModel"), QVariant::fromValue(expense)}});
-}
-
 void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QString& invoice, std::function<void(bool)> done) {
     if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_delete_invoice")))) {
         if (done) done(false);
@@ -108,15 +96,7 @@ void OnlineExpensesViewControllerImp::printExpensesReport() {
             if (!guard) return;
             ExpensesReportInput in;
             StaffReportParts::putServerCompany(in, guard->m_company, bytes);
-            in.expenses = guard->filteredExpenses();
-            in.total = guard->getTotalAmount();
-            in.category = guard->selectedCategory();
-            in.fromDate = guard->fromDate();
-            in.toDate = guard->toDate();
-            in.currency = QImage::fromData(loadDynamicCurrencyImage());
-            ExpensesReport::print(in, [guard](bool) {
-                if (guard) guard->setPrinting(false);
-            });
+            guard->printReport(std::move(in));
         });
     });
 }
