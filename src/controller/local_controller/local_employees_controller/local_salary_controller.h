@@ -140,6 +140,9 @@ protected:
     void clearApplied();
 
 private:
+    // A deduction write's answer: on success "24" with doneKey's text and the
+    // salaries and deductions read again, else "105" with failure.
+    void deductionWritten(const QVariantMap& answer, const char* doneKey, const QString& failure);
     void followPaymentSource();
     void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
              double amount);
