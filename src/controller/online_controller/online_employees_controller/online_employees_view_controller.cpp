@@ -45,12 +45,7 @@ void OnlineEmployeesViewControllerImp::getData() {
 }
 
 void OnlineEmployeesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
-    QPointer<OnlineEmployeesViewControllerImp> guard(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [guard, done](const std::optional<CompanyInfoModel>& info, const QString&) {
-        if (!guard) return;
-        if (info) guard->m_company = info;
-        if (done) done();
-    });
+    keepServerCompany(this, &OnlineEmployeesViewControllerImp::m_company, std::move(done));
 }
 
 bool OnlineEmployeesViewControllerImp::passesFilters(int i) const {

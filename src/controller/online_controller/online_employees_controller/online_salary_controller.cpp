@@ -168,12 +168,7 @@ void OnlineSalaryControllerImp::checkIfCanDownloadSalaries(std::function<void()>
 }
 
 void OnlineSalaryControllerImp::loadCompanyInfo(std::function<void()> then) {
-    QPointer<OnlineSalaryControllerImp> guard(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [guard, then](const std::optional<CompanyInfoModel>& info, const QString&) {
-        if (!guard) return;
-        if (info) guard->companyInfo = info;
-        if (then) then();
-    });
+    keepServerCompany(this, &OnlineSalaryControllerImp::companyInfo, std::move(then));
 }
 
 void OnlineSalaryControllerImp::_loadAccounts() {

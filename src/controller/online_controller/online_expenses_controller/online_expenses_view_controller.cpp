@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
 
+#include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -7,7 +9,6 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "helper/expenses_print/expenses_report.h"
 
-#include <QDebug>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -56,12 +57,7 @@ void OnlineExpensesViewControllerImp::getData() {
 }
 
 void OnlineExpensesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
-    QPointer<OnlineExpensesViewControllerImp> guard(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [guard, done](const std::optional<CompanyInfoModel>& info, const QString&) {
-        if (!guard) return;
-        if (info) guard->m_company = info;
-        if (done) done();
-    });
+    keepServerCompany(this, &OnlineExpensesViewControllerImp::m_company, std::move(done));
 }
 
 void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QString& invoice, std::function<void(bool)> done) {
@@ -87,16 +83,11 @@ void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QSt
 void OnlineExpensesViewControllerImp::printExpensesReport() {
     if (isPrinting()) return;
     setPrinting(true);
-    QPointer<OnlineExpensesViewControllerImp> guard(this);
-    const QString logoName = m_company && m_company->logo ? *m_company->logo : QString();
-    CompanyInfoRemote::loadLogo(logoName, this, [guard](const QByteArray& bytes, const QString& error) {
-        if (!guard) return;
-        if (!error.isEmpty()) qWarning().noquote() << QStringLiteral("Error loading logo: ") + error;
-        guard->loadCompanyInfo([guard, bytes] {
-            if (!guard) return;
+    const QString logoName = m_company ? m_company->logo.value_or(QString()) : QString();
+    loadReportCompany<OnlineExpensesViewControllerImp>(
+        this, logoName, [](OnlineExpensesViewControllerImp& c, const QByteArray& logoBytes) {
             ExpensesReportInput in;
-            StaffReportParts::putServerCompany(in, guard->m_company, bytes);
-            guard->printReport(std::move(in));
+            StaffReportParts::putServerCompany(in, c.m_company, logoBytes);
+            c.printReport(std::move(in));
         });
-    });
 }
