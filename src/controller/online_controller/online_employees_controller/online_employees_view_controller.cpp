@@ -91,13 +91,6 @@ void OnlineEmployeesViewControllerImp::printEmployeesReport() {
         this, logoName, [](OnlineEmployeesViewControllerImp& c, const QByteArray& logoBytes) {
             EmployeesReportInput in;
             StaffReportParts::putServerCompany(in, c.m_company, logoBytes);
-            in.employees = c.filteredEmployees();
-            in.department = c.selectedDepartment();
-            in.status = c.selectedStatus();
-            in.currency = QImage::fromData(loadDynamicCurrencyImage());
-            QPointer<OnlineEmployeesViewControllerImp> guard(&c);
-            EmployeesReport::print(in, [guard](bool) {
-                if (guard) guard->setPrinting(false);
-            });
+            c.printReport(std::move(in));
         });
 }
