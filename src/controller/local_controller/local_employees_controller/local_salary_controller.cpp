@@ -565,6 +565,10 @@ void LocalSalaryControllerImp::printSalariesReport() {
     StaffReportParts::putLocalCompany(in);
     isPrinting = true;
     Q_EMIT changed();
+    printReport(std::move(in));
+}
+
+void LocalSalaryControllerImp::printReport(SalariesReportInput in) {
     in.salaries = filteredSalaries;
     // Only the filters that produced the rows are named.
     in.month = m_appliedMonth;

@@ -427,18 +427,7 @@ void OnlineSalaryControllerImp::printSalariesReport() {
     loadReportCompany<OnlineSalaryControllerImp>(this, logoName, [](OnlineSalaryControllerImp& c, const QByteArray& logoBytes) {
         SalariesReportInput in;
         StaffReportParts::putServerCompany(in, c.companyInfo, logoBytes);
-        in.salaries = c.filteredSalaries;
-        // Only the filters that produced the rows are named.
-        in.month = c.m_appliedMonth;
-        in.year = c.m_appliedYear;
-        in.status = c.m_appliedStatus;
         in.namesRequired = true;
-        in.currency = QImage::fromData(loadDynamicCurrencyImage());
-        QPointer<OnlineSalaryControllerImp> guard(&c);
-        SalariesReport::print(in, [guard](bool) {
-            if (!guard) return;
-            guard->isPrinting = false;
-            Q_EMIT guard->changed();
-        });
+        c.printReport(std::move(in));
     });
 }
