@@ -315,6 +315,18 @@ TEST_F(OnlineExpensesTest, EditAlwaysSendsInvoiceOldAndUnchangedSendsNothing) {
     EXPECT_EQ(sent.form.value("net_amount"), "150");
 }
 
+TEST_F(OnlineExpensesTest, TheListOpensTheOnlineFormsAndHandsTheEditFormItsExpense) {
+    auto* nav = new OnlineEditNavigator;
+    Services::put<Navigator>(nav, true);
+    OnlineExpensesViewControllerImp c;
+    c.goToAddExpense();
+    c.goToEditExpense(ExpensesModel::fromJson({{"id", "12"}, {"expense_amount", "150"}}));
+    EXPECT_EQ(nav->went, (QStringList{"/onlineExpensesAdd", "/onlineExpensesEdit"}));
+    const QVariant handed = nav->args.toMap().value("expenseModel");
+    ASSERT_TRUE(handed.canConvert<ExpensesModel>());
+    EXPECT_EQ(handed.value<ExpensesModel>().id, "12");
+}
+
 // The online list and entry page in the program's window, fed by the server.
 TEST_F(OnlineExpensesTest, PagesShowTheServersListAndChoicesAndSaveThroughTheWindow) {
     dialogs->setAutoAnswer(true);

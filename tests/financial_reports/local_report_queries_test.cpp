@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -800,6 +801,35 @@ TEST_F(LocalReportQueriesTest, EmployeeFiguresCountEachSaleAndClosureOnce) {
     EXPECT_DOUBLE_EQ(num(stats, "total_actual_commissions"), 50);
     const QVariantMap closures = m.value(QStringLiteral("closure_performance")).toList().value(0).toMap();
     EXPECT_NEAR(num(closures, "accuracy_percentage"), 66.67, 1e-9);
+}
+
+TEST_F(LocalReportQueriesTest, AStaffReportWhoseTableIsGoneAnswersTheFailureFormWithItsPrefix) {
+    const LocalFinancialReportsData d = reports();
+    const QString from = QStringLiteral("2025-02-01"), to = QStringLiteral("2025-02-28");
+    const struct {
+        const char* name;
+        std::function<QVariantMap()> load;
+        QString prefix;
+    } cases[] = {
+        {"employee performance", [&] { return d.getEmployeePerformanceReport(from, to); },
+         QStringLiteral("خطأ في استرداد تقرير أداء الموظفين: ")},
+        {"salaries", [&] { return d.getSalariesReport(from, to); }, QStringLiteral("Error generating salaries report: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.load().value(QStringLiteral("status")).toString(), QStringLiteral("success"));
+    }
+    run(QStringLiteral("ALTER TABLE employee_salaries RENAME TO employee_salaries_gone"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariantMap answer = c.load();
+        EXPECT_EQ(answer.value(QStringLiteral("status")).toString(), QStringLiteral("failure"));
+        EXPECT_FALSE(answer.contains(QStringLiteral("data")));
+        const QString message = answer.value(QStringLiteral("message")).toString();
+        EXPECT_TRUE(message.startsWith(c.prefix)) << message.toStdString();
+        EXPECT_GT(message.size(), c.prefix.size());
+    }
+    run(QStringLiteral("ALTER TABLE employee_salaries_gone RENAME TO employee_salaries"));
 }
 
 TEST_F(LocalReportQueriesTest, ReportFiltersUseIndexesNotScansOfTheBigTables) {

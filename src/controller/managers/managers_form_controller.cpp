@@ -4,10 +4,19 @@
 #include "core/class/navigator.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
 
 ManagersFormController::ManagersFormController(QStringList flagKeys, bool editing, QObject* parent)
     : Controller(parent), m_flagKeys(std::move(flagKeys)), m_editing(editing) {
     for (const QString& k : m_flagKeys) m_flags.insert(k, false);
+}
+
+void ManagersFormController::submit() {
+    if (statusRequest() == StatusRequest::loading) return;
+    if (!PermissionService::guardAdmin()) return;
+    if (!passesOwnRules()) return;
+    if (!passesFieldRules()) return;
+    save();
 }
 
 void ManagersFormController::setFlag(const QString& key, bool on) {

@@ -21,6 +21,8 @@ class ManagersFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 50;
+    // After an add, the success dialog stays this long before the list opens.
+    static constexpr int kLeaveDelayMs = 1000;
 
     // flagKeys: the thirteen local flags or all fifteen; editing: the
     // password may stay empty (the stored one is kept).
@@ -64,7 +66,16 @@ public:
     Crud::FormFields orderedFlagFields() const;
     static QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+    // The save button: nothing while a save runs, then administrators only,
+    // then the form's own rules, then the field rules, then save().
+    void submit();
+
 protected:
+    // What a form checks before the field rules (the online branch); a
+    // refusal shows its dialog and answers false.
+    virtual bool passesOwnRules() { return true; }
+    // The form's save: addManagers or editManagers.
+    virtual void save() = 0;
     void setStatus(StatusRequest s);
     void setSelectedType(const QString& t) { m_selectedType = t; }
     void setFlagsFrom(const ManagersModel& record);

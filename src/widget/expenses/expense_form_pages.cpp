@@ -76,15 +76,29 @@ FormScreen* expenseScreen(bool online, const QString& button, FormKey* key, cons
                                      status, {.useConfirmationDialog = false});
 }
 
+// The form screen of rows on page in its system's look: button saves
+// through c while c lives, and the screen's status follows c's.
+FormScreen* mountExpenseForm(QWidget* page, ExpenseFormBase* c, bool online, const QString& button, const QString& title,
+                             const ExpenseRows& rows) {
+    QPointer<ExpenseFormBase> guard(c);
+    FormScreen* form = expenseScreen(online, button, &c->formKey, rows,
+                                     [guard] {
+                                         if (guard) guard->save();
+                                     },
+                                     title, c->statusRequest());
+    mountFormScreen(page, form, c);
+    return form;
+}
+
 template <class B>
 FormRowItem expenseText(TextEditingController* c, const QString& key, AppIcon icon, TextValidator rule, TextFieldOptions o) {
     return B::textField(c, key, icon, key, std::move(rule), o);
 }
 
 // The category dropdown of either form, kept in step with c.
-template <class B, class Form>
-QWidget* expenseCategoryField(Form* c, ExpenseCategories::Labels labels) {
-    QPointer<Form> guard(c);
+template <class B>
+QWidget* expenseCategoryField(ExpenseFormBase* c, ExpenseCategories::Labels labels) {
+    QPointer<ExpenseFormBase> guard(c);
     QWidget* category = B::template dropdown<QString>(
         txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(labels), txt(QStringLiteral("94")),
         [guard](const QString& k) {
@@ -113,9 +127,8 @@ QWidget* expenseDateField(std::function<void(const QDate&)> onPicked, const std:
 }
 
 // The invoice image section of either form, acting on c.
-template <class Form>
-ExpenseInvoiceSection* expenseInvoiceField(ExpenseInvoiceSection::Kind kind, Form* c) {
-    QPointer<Form> guard(c);
+ExpenseInvoiceSection* expenseInvoiceField(ExpenseInvoiceSection::Kind kind, ExpenseFormBase* c) {
+    QPointer<ExpenseFormBase> guard(c);
     return new ExpenseInvoiceSection(kind, {.choose = [guard] { if (guard) guard->chooseInvoiceImage(); },
                                             .remove = [guard] { if (guard) guard->_removeInvoice(); },
                                             .drop = [guard](const QStringList& p) { return guard && guard->acceptDroppedPaths(p); }});
@@ -297,14 +310,7 @@ FormScreen* buildExpenseEntryForm(QWidget* page, ExpenseEntryForm* c, const std:
     QWidget* tail = nullptr;
     const ExpenseRows rows = online ? expenseEntryRows<CustomFormFieldBuilder>(c, online, &tail)
                                     : expenseEntryRows<LocalCustomFormFieldBuilder>(c, online, &tail);
-    QPointer<ExpenseEntryForm> guard(c);
-    FormScreen* form = expenseScreen(online.has_value(), QStringLiteral("30"), &c->formKey, rows,
-                                     [guard] {
-                                         if (guard) guard->save();
-                                     },
-                                     QStringLiteral("434"), c->statusRequest());
-    mountFormScreen(page, form, c);
-    return form;
+    return mountExpenseForm(page, c, online.has_value(), QStringLiteral("30"), QStringLiteral("434"), rows);
 }
 
 namespace {
@@ -349,12 +355,5 @@ ExpenseRows expenseEditRows(ExpenseEditForm* c, const std::optional<ExpenseOnlin
 FormScreen* buildExpenseEditForm(QWidget* page, ExpenseEditForm* c, const std::optional<ExpenseOnlineParts>& online) {
     const ExpenseRows rows = online ? expenseEditRows<CustomFormFieldBuilder>(c, online)
                                     : expenseEditRows<LocalCustomFormFieldBuilder>(c, online);
-    QPointer<ExpenseEditForm> guard(c);
-    FormScreen* form = expenseScreen(online.has_value(), QStringLiteral("32"), &c->formKey, rows,
-                                     [guard] {
-                                         if (guard) guard->save();
-                                     },
-                                     QStringLiteral("896"), c->statusRequest());
-    mountFormScreen(page, form, c);
-    return form;
+    return mountExpenseForm(page, c, online.has_value(), QStringLiteral("32"), QStringLiteral("896"), rows);
 }

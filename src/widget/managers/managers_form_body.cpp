@@ -52,9 +52,7 @@ ManagersFormBody::ManagersFormBody(Setup setup, QWidget* parent) : QWidget(paren
     buttons->addWidget(m_save, 2);
     buttons->addWidget(m_cancel, 1);
     v->addLayout(buttons);
-    connect(m_save, &QPushButton::clicked, this, [this] {
-        if (m_s.submit) m_s.submit();
-    });
+    if (m_s.controller) connect(m_save, &QPushButton::clicked, m_s.controller, &ManagersFormController::submit);
     connect(m_cancel, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::get()) nav->back();
     });

@@ -35,8 +35,7 @@ public:
         PermissionCard::Screen screen = PermissionCard::Screen::LocalForm;
         QString saveText{};  // "30" or "32"
         QString busyText{};  // "1417" or "1418"
-        AppIcon saveIcon = AppIcon::Plus;
-        std::function<void()> submit{};
+        AppIcon saveIcon = AppIcon::Plus;  // the save button runs the controller's submit
         std::optional<Branches> branches{};  // online forms
     };
     ManagersFormBody(Setup setup, QWidget* parent = nullptr);

@@ -7,16 +7,20 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+void placeManagersPage(QWidget* page, AppSystem system, const QString& title, QWidget* content) {
+    const MainLayoutArgs args{.showBackButton = true, .title = title};
+    QWidget* frame = system == AppSystem::Local ? static_cast<QWidget*>(new CustomLocalMainLayout(content, args))
+                                                : static_cast<QWidget*>(new CustomOnlineMainLayout(content, args));
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(frame);
+}
+
 void placeManagersForm(QWidget* page, AppSystem system, const QString& title, ManagersFormBody* body) {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("managersFormScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
-    const MainLayoutArgs args{.showBackButton = true, .title = title};
-    QWidget* frame = system == AppSystem::Local ? static_cast<QWidget*>(new CustomLocalMainLayout(scroll, args))
-                                                : static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, args));
-    auto* root = new QVBoxLayout(page);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    placeManagersPage(page, system, title, scroll);
 }

@@ -231,16 +231,17 @@ void LocalEmployeesViewControllerImp::printEmployeesReport() {
     EmployeesReportInput in;
     // A logo that cannot be read leaves the box empty.
     StaffReportParts::putLocalCompany(in);
-    m_printing = true;
-    Q_EMIT changed();
+    setPrinting(true);
+    printReport(std::move(in));
+}
+
+void LocalEmployeesViewControllerImp::printReport(EmployeesReportInput in) {
     in.employees = filteredEmployees();
     in.department = m_department;
     in.status = m_statusFilter;
     in.currency = QImage::fromData(loadDynamicCurrencyImage());
     QPointer<LocalEmployeesViewControllerImp> guard(this);
     EmployeesReport::print(in, [guard](bool) {
-        if (!guard) return;
-        guard->m_printing = false;
-        Q_EMIT guard->changed();
+        if (guard) guard->setPrinting(false);
     });
 }

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+struct EmployeesReportInput;
+
 // The employee register "/localEmployeesView": every employee as loaded, the
 // ones shown under the search text and the department and status filters,
 // the four statistics of the cards (over all employees) and the report's
@@ -73,6 +75,9 @@ protected:
     bool matches(int i, const QString& needle, bool allFive) const;
     void lowerFields() const;
     void setPrinting(bool on);
+    // Prints the report of the shown employees over in's company heading,
+    // with the filters and the currency mark; printing ends when it is done.
+    void printReport(EmployeesReportInput in);
 
     StatusRequest m_status = StatusRequest::none;
     QList<EmployeeModel> m_employees;

@@ -506,13 +506,17 @@ bool LocalSalaryControllerImp::validDeductionAmount(const QString& text) {
 void LocalSalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {
     setStatus(StatusRequest::loading);
     const QVariantMap answer = employeeData.addEmployeeDeduction(request);
+    deductionWritten(answer, "741", messageOr(answer, "742"));
+}
+
+void LocalSalaryControllerImp::deductionWritten(const QVariantMap& answer, const char* doneKey, const QString& failure) {
     statusRequest = StatusRequest::success;
     if (succeeded(answer)) {
-        CustomDefaultDialogs::success(txt("24"), txt("741"));
+        CustomDefaultDialogs::success(txt("24"), txt(doneKey));
         getSalariesList();
         getEmployeeDeductions();
     } else {
-        CustomDefaultDialogs::error(txt("105"), messageOr(answer, "742"));
+        CustomDefaultDialogs::error(txt("105"), failure);
     }
     Q_EMIT changed();
 }
@@ -522,29 +526,13 @@ void LocalSalaryControllerImp::updateDeduction(const QString& deductionId, const
     QVariantMap request = fields;
     request.insert(QStringLiteral("deduction_id"), deductionId);
     const QVariantMap answer = employeeData.updateEmployeeDeduction(request);
-    statusRequest = StatusRequest::success;
-    if (succeeded(answer)) {
-        CustomDefaultDialogs::success(txt("24"), txt("746"));
-        getSalariesList();
-        getEmployeeDeductions();
-    } else {
-        CustomDefaultDialogs::error(txt("105"), answer.value(QStringLiteral("message")).toString());
-    }
-    Q_EMIT changed();
+    deductionWritten(answer, "746", answer.value(QStringLiteral("message")).toString());
 }
 
 void LocalSalaryControllerImp::deleteDeduction(const QString& deductionId) {
     setStatus(StatusRequest::loading);
     const QVariantMap answer = employeeData.deleteEmployeeDeduction({{"deduction_id", deductionId}});
-    statusRequest = StatusRequest::success;
-    if (succeeded(answer)) {
-        CustomDefaultDialogs::success(txt("24"), txt("748"));
-        getSalariesList();
-        getEmployeeDeductions();
-    } else {
-        CustomDefaultDialogs::error(txt("105"), messageOr(answer, "749"));
-    }
-    Q_EMIT changed();
+    deductionWritten(answer, "748", messageOr(answer, "749"));
 }
 
 // --- the report's figures ------------------------------------------------------------
@@ -577,6 +565,10 @@ void LocalSalaryControllerImp::printSalariesReport() {
     StaffReportParts::putLocalCompany(in);
     isPrinting = true;
     Q_EMIT changed();
+    printReport(std::move(in));
+}
+
+void LocalSalaryControllerImp::printReport(SalariesReportInput in) {
     in.salaries = filteredSalaries;
     // Only the filters that produced the rows are named.
     in.month = m_appliedMonth;

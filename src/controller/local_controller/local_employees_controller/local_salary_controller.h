@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+struct SalariesReportInput;
+
 // The salary management page "/localSalaryManagementView": the month rows
 // with their search, filters and statistics (over every loaded row), the
 // monthly run, payments, deductions and the salaries report.
@@ -138,8 +140,15 @@ protected:
     // The filters that produced filteredSalaries (none while it holds every row).
     std::optional<QString> m_appliedMonth, m_appliedYear, m_appliedStatus;
     void clearApplied();
+    // Prints the report of the shown salaries over in's company heading,
+    // naming the filters that produced them, with the currency mark;
+    // printing ends when it is done.
+    void printReport(SalariesReportInput in);
 
 private:
+    // A deduction write's answer: on success "24" with doneKey's text and the
+    // salaries and deductions read again, else "105" with failure.
+    void deductionWritten(const QVariantMap& answer, const char* doneKey, const QString& failure);
     void followPaymentSource();
     void pay(const QString& action, const QString& salaryId, const QString& reference, const QString& notes,
              double amount);

@@ -1,13 +1,8 @@
 #include "controller/local_controller/local_expenses_controller/expense_edit_form.h"
 
-#include "controller/local_controller/local_expenses_controller/expense_entry_form.h"
 #include "core/class/navigator.h"
-#include "core/functions/file_upload_gallery.h"
-#include "data/model/expense_categories.h"
 
 #include <QVariantMap>
-
-const QStringList& ExpenseEditForm::expenseCategories() { return ExpenseCategories::keys(); }
 
 void ExpenseEditForm::loadFromRoute() {
     if (Navigator* nav = Navigator::get()) {
@@ -32,29 +27,4 @@ bool ExpenseEditForm::unchangedFields() const {
            (expenseDate ? expenseDate->toString(QStringLiteral("yyyy-MM-dd")) : QString()) ==
                expenseModel.expenseDate.value_or(QString()) &&
            !invoiceImage;
-}
-
-void ExpenseEditForm::setStatus(StatusRequest s) {
-    m_status = s;
-    notify();
-}
-
-void ExpenseEditForm::setCategory(const std::optional<QString>& key) {
-    selectedCategory = key;
-    notify();
-}
-
-void ExpenseEditForm::chooseInvoiceImage() {
-    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); }, true);
-}
-
-void ExpenseEditForm::setInvoiceImage(const std::optional<QString>& path) {
-    invoiceImage = path;
-    notify();
-}
-
-bool ExpenseEditForm::acceptDroppedPaths(const QStringList& paths) {
-    if (paths.isEmpty() || !ExpenseEntryForm::isAcceptedDrop(paths.first())) return false;
-    setInvoiceImage(paths.first());
-    return true;
 }

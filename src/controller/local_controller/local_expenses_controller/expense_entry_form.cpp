@@ -3,12 +3,10 @@
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/document_totals.h"
-#include "core/functions/file_upload_gallery.h"
 #include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/model/expense_categories.h"
 
 #include <QLocale>
 
@@ -24,9 +22,7 @@ double expenseNumberOr0(const QString& text) {
 
 }  // namespace
 
-ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : Controller(parent), taxPercentController(QStringLiteral("15")) {}
-
-const QStringList& ExpenseEntryForm::expenseCategories() { return ExpenseCategories::keys(); }
+ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : ExpenseFormBase(parent), taxPercentController(QStringLiteral("15")) {}
 
 double ExpenseEntryForm::_enteredAmount() const { return expenseNumberOr0(amountController.text()); }
 double ExpenseEntryForm::_taxPercent() const { return expenseNumberOr0(taxPercentController.text()); }
@@ -119,10 +115,6 @@ void ExpenseEntryForm::onPaymentMethodChanged(const std::optional<QString>& meth
     paymentMethod = *method;
     notify();
 }
-void ExpenseEntryForm::setCategory(const std::optional<QString>& key) {
-    selectedCategory = key;
-    notify();
-}
 void ExpenseEntryForm::setExpenseDate(const std::optional<QDate>& date) {
     expenseDate = date;
     notify();
@@ -130,27 +122,6 @@ void ExpenseEntryForm::setExpenseDate(const std::optional<QDate>& date) {
 void ExpenseEntryForm::setCostCenterId(const std::optional<qint64>& id) {
     costCenterId = id;
     notify();
-}
-
-void ExpenseEntryForm::chooseInvoiceImage() {
-    fileUploadGallery(this, [this](std::optional<QString> path) { setInvoiceImage(path); }, true);
-}
-
-void ExpenseEntryForm::setInvoiceImage(const std::optional<QString>& path) {
-    invoiceImage = path;
-    notify();
-}
-
-bool ExpenseEntryForm::isAcceptedDrop(const QString& path) {
-    for (const char* ending : {".png", ".jpg", ".jpeg", ".pdf"})
-        if (path.endsWith(QLatin1String(ending))) return true;
-    return false;
-}
-
-bool ExpenseEntryForm::acceptDroppedPaths(const QStringList& paths) {
-    if (paths.isEmpty() || !isAcceptedDrop(paths.first())) return false;
-    setInvoiceImage(paths.first());
-    return true;
 }
 
 std::optional<double> ExpenseEntryForm::chosenBalance() const {
@@ -177,11 +148,6 @@ std::optional<QString> ExpenseEntryForm::amountRule(const QString& text) {
     const double v = text.trimmed().toDouble();
     if (!std::isfinite(v) || v <= 0) return notAboveZeroText();
     return std::nullopt;
-}
-
-void ExpenseEntryForm::setStatus(StatusRequest s) {
-    m_status = s;
-    notify();
 }
 
 bool ExpenseEntryForm::passesChecks() {

@@ -1,5 +1,11 @@
 #include "controller/local_controller/local_expenses_controller/expenses_list_controller.h"
 
+#include "core/class/navigator.h"
+#include "core/services/permission_service.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "helper/expenses_print/expenses_report.h"
+
+#include <QPointer>
 #include <QSet>
 
 QList<ExpensesModel> ExpensesListController::filteredExpenses() const {
@@ -70,6 +76,30 @@ void ExpensesListController::setStatus(StatusRequest s) {
 void ExpensesListController::setPrinting(bool on) {
     m_printing = on;
     Q_EMIT changed();
+}
+
+void ExpensesListController::goToAddExpense() {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
+    if (Navigator* nav = Navigator::get()) nav->to(m_addRoute);
+}
+
+void ExpensesListController::goToEditExpense(const ExpensesModel& expense) {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
+    if (Navigator* nav = Navigator::get())
+        nav->to(m_editRoute, QVariantMap{{QStringLiteral("expenseModel"), QVariant::fromValue(expense)}});
+}
+
+void ExpensesListController::printReport(ExpensesReportInput in) {
+    in.expenses = filteredExpenses();
+    in.total = getTotalAmount();
+    in.category = selectedCategory();
+    in.fromDate = fromDate();
+    in.toDate = toDate();
+    in.currency = QImage::fromData(loadDynamicCurrencyImage());
+    QPointer<ExpensesListController> guard(this);
+    ExpensesReport::print(in, [guard](bool) {
+        if (guard) guard->setPrinting(false);
+    });
 }
 
 bool ExpensesListController::matchesSearch(int i) const {

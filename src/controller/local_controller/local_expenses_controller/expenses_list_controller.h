@@ -11,6 +11,8 @@
 
 #include <optional>
 
+struct ExpensesReportInput;
+
 // What the local and online expenses lists share: the loaded expenses, the
 // search and filters, the count and total of what is shown. Every control
 // shown applies at every change (search text, category, dates, branch), and
@@ -20,7 +22,9 @@ class ExpensesListController : public Controller {
 public:
     static inline const QString kAllBranches = QStringLiteral("all");
 
-    explicit ExpensesListController(QObject* parent = nullptr) : Controller(parent) {}
+    // addRoute, editRoute: the system's expense forms.
+    ExpensesListController(QString addRoute, QString editRoute, QObject* parent = nullptr)
+        : Controller(parent), m_addRoute(std::move(addRoute)), m_editRoute(std::move(editRoute)) {}
 
     StatusRequest statusRequest() const { return m_status; }
     const QList<ExpensesModel>& allExpenses() const { return m_all; }
@@ -55,16 +59,26 @@ public:
     bool matchesSearch(int position) const;
     bool passesFilters(int position) const;
 
+    // The forms, for a user allowed to edit invoices; the edit form gets the
+    // expense as the route argument "expenseModel".
+    void goToAddExpense();
+    void goToEditExpense(const ExpensesModel& expense);
+
 protected:
     void setLoaded(QList<ExpensesModel> expenses);
     void removeExpense(const QString& id);
     void setStatus(StatusRequest s);
     void setPrinting(bool on);
     void applyAll();
+    // Prints the report of what is shown over in's company heading, with
+    // its filters and the currency mark; printing ends when it is done.
+    void printReport(ExpensesReportInput in);
 
     StatusRequest m_status = StatusRequest::none;
 
 private:
+    QString m_addRoute;
+    QString m_editRoute;
     QList<ExpensesModel> m_all;
     void buildHaystacks() const;
 

@@ -20,6 +20,27 @@
 
 #include <exception>
 
+namespace {
+
+// Every row of Data's table into list, the first one chosen (nothing for
+// none). False when the read failed: list and choice stay as they were, and
+// the reason is logged after failure.
+template <class Holder, class Data>
+bool expenseHoldersRead(QList<Holder>& list, std::optional<QString>& chosen, const QString& failure) {
+    try {
+        QList<Holder> read;
+        for (const QVariant& r : Data().getData()) read.append(Holder::fromJson(r.toMap()));
+        list = read;
+        chosen = list.isEmpty() ? std::nullopt : list.first().id;
+        return true;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << failure + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 void LocalAddExpensesControllerImp::onInit() {
     initializeFocusNodes();
     // The title is the first field; the description has the cursor at start.
@@ -49,27 +70,14 @@ void LocalAddExpensesControllerImp::_loadExpenseAccounts() {
 }
 
 void LocalAddExpensesControllerImp::_loadTreasuries() {
-    try {
-        QList<TreasuryModel> list;
-        for (const QVariant& r : LocalTreasuryData().getData()) list.append(TreasuryModel::fromJson(r.toMap()));
-        treasuries = list;
-        selectedTreasuryId = treasuries.isEmpty() ? std::nullopt : treasuries.first().id;
+    if (expenseHoldersRead<TreasuryModel, LocalTreasuryData>(treasuries, selectedTreasuryId,
+                                                             QStringLiteral("⚠️ خطأ في تحميل الخزائن: ")))
         notify();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الخزائن: ") + QString::fromUtf8(e.what());
-    }
 }
 
 void LocalAddExpensesControllerImp::_loadBanks() {
-    try {
-        QList<BankModel> list;
-        for (const QVariant& r : LocalBankData().getData()) list.append(BankModel::fromJson(r.toMap()));
-        banks = list;
-        selectedBankId = banks.isEmpty() ? std::nullopt : banks.first().id;
+    if (expenseHoldersRead<BankModel, LocalBankData>(banks, selectedBankId, QStringLiteral("⚠️ خطأ في تحميل البنوك: ")))
         notify();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل البنوك: ") + QString::fromUtf8(e.what());
-    }
 }
 
 void LocalAddExpensesControllerImp::addExpense(bool shouldNavigate) {

@@ -1,19 +1,15 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/image_service.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
-#include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/expenses_print/expenses_report.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QVariant>
 
 #include <exception>
 
@@ -28,17 +24,6 @@ void LocalViewExpensesControllerImp::getData() {
         setStatus(StatusRequest::failure);
         CustomDefaultDialogs::error(txt("105"), QString::fromUtf8(e.what()));
     }
-}
-
-void LocalViewExpensesControllerImp::goToAddExpense() {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localExpensesAdd"));
-}
-
-void LocalViewExpensesControllerImp::goToEditExpense(const ExpensesModel& expense) {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get())
-        nav->to(QStringLiteral("/localExpensesEdit"), QVariantMap{{QStringLiteral("expenseModel"), QVariant::fromValue(expense)}});
 }
 
 bool LocalViewExpensesControllerImp::isInsideImagesFolder(const QString& path) {
@@ -67,14 +52,5 @@ void LocalViewExpensesControllerImp::printExpensesReport() {
     // A logo that cannot be read leaves the box empty.
     StaffReportParts::putLocalCompany(in);
     setPrinting(true);
-    in.expenses = filteredExpenses();
-    in.total = getTotalAmount();
-    in.category = selectedCategory();
-    in.fromDate = fromDate();
-    in.toDate = toDate();
-    in.currency = QImage::fromData(loadDynamicCurrencyImage());
-    QPointer<LocalViewExpensesControllerImp> guard(this);
-    ExpensesReport::print(in, [guard](bool) {
-        if (guard) guard->setPrinting(false);
-    });
+    printReport(std::move(in));
 }

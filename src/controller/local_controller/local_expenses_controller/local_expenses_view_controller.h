@@ -7,15 +7,14 @@
 class LocalViewExpensesControllerImp : public ExpensesListController {
     Q_OBJECT
 public:
-    explicit LocalViewExpensesControllerImp(QObject* parent = nullptr) : ExpensesListController(parent) {}
+    explicit LocalViewExpensesControllerImp(QObject* parent = nullptr)
+        : ExpensesListController(QStringLiteral("/localExpensesAdd"), QStringLiteral("/localExpensesEdit"), parent) {}
 
     void onInit() override { getData(); }
     void onRevisit() override { getData(); }
 
     // Reads every expense; a failed read shows "105" with why and the failure state.
     void getData();
-    void goToAddExpense();
-    void goToEditExpense(const ExpensesModel& expense);
     // The permission, the one-commit delete, then the image (only inside
     // NavoImages) and the list. True when deleted.
     bool deleteExpense(const QString& id, const QString& invoicePath);

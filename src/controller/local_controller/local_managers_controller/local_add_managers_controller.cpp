@@ -5,7 +5,6 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/password_hash.h"
 #include "core/localization/my_translation.h"
-#include "core/services/permission_service.h"
 
 LocalAddManagersControllerImp::LocalAddManagersControllerImp(QObject* parent)
     : ManagersFormController(ManagersModel::localFlagKeys(), false, parent) {}
@@ -13,13 +12,6 @@ LocalAddManagersControllerImp::LocalAddManagersControllerImp(QObject* parent)
 void LocalAddManagersControllerImp::onInit() {
     startFocus();
     updatePermissions(ManagersModel::kCashier);
-}
-
-void LocalAddManagersControllerImp::submit() {
-    if (statusRequest() == StatusRequest::loading) return;
-    if (!PermissionService::guardAdmin()) return;
-    if (!passesFieldRules()) return;
-    addManagers();
 }
 
 void LocalAddManagersControllerImp::addManagers() {

@@ -8,15 +8,13 @@
 class LocalAddManagersControllerImp : public ManagersFormController {
     Q_OBJECT
 public:
-    // The success dialog stays this long before the list opens.
-    static constexpr int kLeaveDelayMs = 1000;
-
     explicit LocalAddManagersControllerImp(QObject* parent = nullptr);
 
     void onInit() override;
-    // The save button: administrators only, then the field rules, then addManagers.
-    void submit();
     void addManagers();
+
+protected:
+    void save() override { addManagers(); }
 };
 
 using LocalAddManagersController = LocalAddManagersControllerImp;

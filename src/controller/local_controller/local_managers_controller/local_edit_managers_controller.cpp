@@ -6,7 +6,6 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/password_hash.h"
 #include "core/localization/my_translation.h"
-#include "core/services/permission_service.h"
 #include "data/data_source/local/managers_data/local_managers_data.h"
 
 LocalEditManagersControllerImp::LocalEditManagersControllerImp(QObject* parent)
@@ -19,13 +18,6 @@ void LocalEditManagersControllerImp::start(const ManagersModel& record) {
     fillFrom(record);
     if (!initialFocusGiven()) startFocus();
     Q_EMIT changed();
-}
-
-void LocalEditManagersControllerImp::submit() {
-    if (statusRequest() == StatusRequest::loading) return;
-    if (!PermissionService::guardAdmin()) return;
-    if (!passesFieldRules()) return;
-    editManagers();
 }
 
 void LocalEditManagersControllerImp::editManagers() {

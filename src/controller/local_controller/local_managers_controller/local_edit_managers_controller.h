@@ -16,8 +16,10 @@ public:
     void start(const ManagersModel& record);
     const ManagersModel& managersModel() const { return m_record; }
 
-    void submit();
     void editManagers();
+
+protected:
+    void save() override { editManagers(); }
 
 private:
     ManagersModel m_record;

@@ -45,12 +45,7 @@ void OnlineEmployeesViewControllerImp::getData() {
 }
 
 void OnlineEmployeesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
-    QPointer<OnlineEmployeesViewControllerImp> guard(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [guard, done](const std::optional<CompanyInfoModel>& info, const QString&) {
-        if (!guard) return;
-        if (info) guard->m_company = info;
-        if (done) done();
-    });
+    keepServerCompany(this, &OnlineEmployeesViewControllerImp::m_company, std::move(done));
 }
 
 bool OnlineEmployeesViewControllerImp::passesFilters(int i) const {
@@ -96,13 +91,6 @@ void OnlineEmployeesViewControllerImp::printEmployeesReport() {
         this, logoName, [](OnlineEmployeesViewControllerImp& c, const QByteArray& logoBytes) {
             EmployeesReportInput in;
             StaffReportParts::putServerCompany(in, c.m_company, logoBytes);
-            in.employees = c.filteredEmployees();
-            in.department = c.selectedDepartment();
-            in.status = c.selectedStatus();
-            in.currency = QImage::fromData(loadDynamicCurrencyImage());
-            QPointer<OnlineEmployeesViewControllerImp> guard(&c);
-            EmployeesReport::print(in, [guard](bool) {
-                if (guard) guard->setPrinting(false);
-            });
+            c.printReport(std::move(in));
         });
 }

@@ -168,12 +168,7 @@ void OnlineSalaryControllerImp::checkIfCanDownloadSalaries(std::function<void()>
 }
 
 void OnlineSalaryControllerImp::loadCompanyInfo(std::function<void()> then) {
-    QPointer<OnlineSalaryControllerImp> guard(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [guard, then](const std::optional<CompanyInfoModel>& info, const QString&) {
-        if (!guard) return;
-        if (info) guard->companyInfo = info;
-        if (then) then();
-    });
+    keepServerCompany(this, &OnlineSalaryControllerImp::companyInfo, std::move(then));
 }
 
 void OnlineSalaryControllerImp::_loadAccounts() {
@@ -432,18 +427,7 @@ void OnlineSalaryControllerImp::printSalariesReport() {
     loadReportCompany<OnlineSalaryControllerImp>(this, logoName, [](OnlineSalaryControllerImp& c, const QByteArray& logoBytes) {
         SalariesReportInput in;
         StaffReportParts::putServerCompany(in, c.companyInfo, logoBytes);
-        in.salaries = c.filteredSalaries;
-        // Only the filters that produced the rows are named.
-        in.month = c.m_appliedMonth;
-        in.year = c.m_appliedYear;
-        in.status = c.m_appliedStatus;
         in.namesRequired = true;
-        in.currency = QImage::fromData(loadDynamicCurrencyImage());
-        QPointer<OnlineSalaryControllerImp> guard(&c);
-        SalariesReport::print(in, [guard](bool) {
-            if (!guard) return;
-            guard->isPrinting = false;
-            Q_EMIT guard->changed();
-        });
+        c.printReport(std::move(in));
     });
 }

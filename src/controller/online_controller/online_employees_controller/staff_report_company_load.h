@@ -8,9 +8,23 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
-// What the online employees and salaries reports wait for before they are
+// Asks the company server for its record and keeps it in owner's slot when
+// there is one (a failed answer keeps the slot as it was); then done, while
+// owner lives.
+template <class Owner>
+void keepServerCompany(Owner* owner, std::optional<CompanyInfoModel> Owner::*slot, std::function<void()> done) {
+    QPointer<Owner> guard(owner);
+    CompanyInfoRemote::viewCompanyInfo(owner, [guard, slot, done](const std::optional<CompanyInfoModel>& info, const QString&) {
+        if (!guard) return;
+        if (info) guard.data()->*slot = info;
+        if (done) done();
+    });
+}
+
+// What the online staff and expenses reports wait for before they are
 // built: the company's logo by logoName, then the company's record through
 // the owner's loadCompanyInfo. then runs with the logo's bytes (empty when
 // there is none or it failed) once both have come, while owner lives.

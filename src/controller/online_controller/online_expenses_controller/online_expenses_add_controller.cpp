@@ -17,6 +17,21 @@
 
 namespace {
 
+// The cash boxes (banks) of a reply's rows into list, the one marked default
+// chosen, else the first; nothing chosen for no rows.
+template <class Holder>
+void expenseHoldersOf(const QJsonArray& rows, QList<Holder>& list, std::optional<QString>& chosen) {
+    list.clear();
+    for (const QJsonValue& v : rows) list.append(Holder::fromJson(v.toObject().toVariantMap()));
+    chosen.reset();
+    for (const Holder& h : list)
+        if (h.isDefault == QLatin1String("1") || h.isDefault == QLatin1String("true")) {
+            chosen = h.id;
+            break;
+        }
+    if (!chosen && !list.isEmpty()) chosen = list.first().id;
+}
+
 // A reply's id as text: whole numbers without a decimal point.
 QString expenseReplyId(const QJsonObject& data, const char* key) {
     const QJsonValue v = data.value(QString::fromLatin1(key));
@@ -68,31 +83,13 @@ void OnlineExpensesAddControllerImp::loadTreasuriesAndBanks() {
     m_treasuries.getData(fields, this, [this, fields, rowsOf, generation](const CrudResult& r) {
         if (generation != m_loadGeneration) return;
         if (const auto rows = rowsOf(r)) {
-            treasuries.clear();
-            for (const QJsonValue& v : *rows) treasuries.append(TreasuryModel::fromJson(v.toObject().toVariantMap()));
-            selectedTreasuryId.reset();
-            for (const TreasuryModel& t : treasuries)
-                if (t.isDefault == QLatin1String("1") || t.isDefault == QLatin1String("true")) {
-                    selectedTreasuryId = t.id;
-                    break;
-                }
-            if (!selectedTreasuryId && !treasuries.isEmpty()) selectedTreasuryId = treasuries.first().id;
+            expenseHoldersOf(*rows, treasuries, selectedTreasuryId);
         } else if (!r.isSuccess()) {
             Console::print(QStringLiteral("خطأ في تحميل الخزائن والبنوك: ") + r.error);
         }
         m_banks.getData(fields, this, [this, rowsOf, generation](const CrudResult& b) {
             if (generation != m_loadGeneration) return;
-            if (const auto rows = rowsOf(b)) {
-                banks.clear();
-                for (const QJsonValue& v : *rows) banks.append(BankModel::fromJson(v.toObject().toVariantMap()));
-                selectedBankId.reset();
-                for (const BankModel& x : banks)
-                    if (x.isDefault == QLatin1String("1") || x.isDefault == QLatin1String("true")) {
-                        selectedBankId = x.id;
-                        break;
-                    }
-                if (!selectedBankId && !banks.isEmpty()) selectedBankId = banks.first().id;
-            }
+            if (const auto rows = rowsOf(b)) expenseHoldersOf(*rows, banks, selectedBankId);
             notify();
         });
     });

@@ -1,20 +1,20 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
 
+#include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
+
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/expenses_print/expenses_report.h"
 
-#include <QDebug>
 #include <QJsonArray>
 #include <QPointer>
 
 OnlineExpensesViewControllerImp::OnlineExpensesViewControllerImp(QObject* parent)
-    : ExpensesListController(parent), m_data(Crud::get()) {}
+    : ExpensesListController(QStringLiteral("/onlineExpensesAdd"), QStringLiteral("/onlineExpensesEdit"), parent),
+      m_data(Crud::get()) {}
 
 void OnlineExpensesViewControllerImp::onInit() {
     QPointer<OnlineExpensesViewControllerImp> guard(this);
@@ -57,23 +57,7 @@ void OnlineExpensesViewControllerImp::getData() {
 }
 
 void OnlineExpensesViewControllerImp::loadCompanyInfo(std::function<void()> done) {
-    QPointer<OnlineExpensesViewControllerImp> guard(this);
-    CompanyInfoRemote::viewCompanyInfo(this, [guard, done](const std::optional<CompanyInfoModel>& info, const QString&) {
-        if (!guard) return;
-        if (info) guard->m_company = info;
-        if (done) done();
-    });
-}
-
-void OnlineExpensesViewControllerImp::goToAddExpense() {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineExpensesAdd"));
-}
-
-void OnlineExpensesViewControllerImp::goToEditExpense(const ExpensesModel& expense) {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_edit_invoice")))) return;
-    if (Navigator* nav = Navigator::get())
-        nav->to(QStringLiteral("/onlineExpensesEdit"), QVariantMap{{QStringLiteral("expenseModel"), QVariant::fromValue(expense)}});
+    keepServerCompany(this, &OnlineExpensesViewControllerImp::m_company, std::move(done));
 }
 
 void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QString& invoice, std::function<void(bool)> done) {
@@ -99,24 +83,11 @@ void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QSt
 void OnlineExpensesViewControllerImp::printExpensesReport() {
     if (isPrinting()) return;
     setPrinting(true);
-    QPointer<OnlineExpensesViewControllerImp> guard(this);
-    const QString logoName = m_company && m_company->logo ? *m_company->logo : QString();
-    CompanyInfoRemote::loadLogo(logoName, this, [guard](const QByteArray& bytes, const QString& error) {
-        if (!guard) return;
-        if (!error.isEmpty()) qWarning().noquote() << QStringLiteral("Error loading logo: ") + error;
-        guard->loadCompanyInfo([guard, bytes] {
-            if (!guard) return;
+    const QString logoName = m_company ? m_company->logo.value_or(QString()) : QString();
+    loadReportCompany<OnlineExpensesViewControllerImp>(
+        this, logoName, [](OnlineExpensesViewControllerImp& c, const QByteArray& logoBytes) {
             ExpensesReportInput in;
-            StaffReportParts::putServerCompany(in, guard->m_company, bytes);
-            in.expenses = guard->filteredExpenses();
-            in.total = guard->getTotalAmount();
-            in.category = guard->selectedCategory();
-            in.fromDate = guard->fromDate();
-            in.toDate = guard->toDate();
-            in.currency = QImage::fromData(loadDynamicCurrencyImage());
-            ExpensesReport::print(in, [guard](bool) {
-                if (guard) guard->setPrinting(false);
-            });
+            StaffReportParts::putServerCompany(in, c.m_company, logoBytes);
+            c.printReport(std::move(in));
         });
-    });
 }

@@ -26,8 +26,6 @@ public:
     // The list request's fields: "user_type", and "branch_id" for a user
     // limited to his branch.
     Crud::FormFields listFields() const;
-    void goToAddExpense();
-    void goToEditExpense(const ExpensesModel& expense);
     void deleteExpense(const QString& id, const QString& invoice, std::function<void(bool)> done = {});
     void printExpensesReport();
 

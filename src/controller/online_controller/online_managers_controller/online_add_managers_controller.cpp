@@ -4,19 +4,12 @@
 #include "controller/managers/managers_navigation.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/permission_service.h"
 #include "data/data_source/remote/crud_access.h"
 
 #include <QJsonArray>
 
-bool onlineManagersBranchChosen(bool viewsAllBranches, const std::optional<QString>& branchId) {
-    if (viewsAllBranches || (branchId && !branchId->isEmpty())) return true;
-    CustomDefaultDialogs::warning(txt("105"), txt("1355"), QStringLiteral("1355"));
-    return false;
-}
-
 OnlineAddManagersControllerImp::OnlineAddManagersControllerImp(QObject* parent)
-    : ManagersFormController(ManagersModel::flagKeys(), false, parent),
+    : OnlineManagersFormController(false, parent),
       m_branchesData(sharedCrudOr(this)),
       m_managersData(sharedCrudOr(this)) {}
 
@@ -41,19 +34,6 @@ void OnlineAddManagersControllerImp::getBranches() {
         m_branches = loaded;
         Q_EMIT changed();
     });
-}
-
-void OnlineAddManagersControllerImp::setBranchId(const std::optional<QString>& id) {
-    m_branchId = id;
-    Q_EMIT changed();
-}
-
-void OnlineAddManagersControllerImp::submit() {
-    if (statusRequest() == StatusRequest::loading) return;
-    if (!PermissionService::guardAdmin()) return;
-    if (!onlineManagersBranchChosen(flag(QStringLiteral("can_view_all_branches")), m_branchId)) return;
-    if (!passesFieldRules()) return;
-    addManagers();
 }
 
 Crud::FormFields OnlineAddManagersControllerImp::addFields() const {

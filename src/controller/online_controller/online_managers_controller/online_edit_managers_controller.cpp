@@ -2,16 +2,14 @@
 
 #include "controller/managers/managers_navigation.h"
 #include "controller/managers/managers_texts.h"
-#include "controller/online_controller/online_managers_controller/online_add_managers_controller.h"
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/permission_service.h"
 #include "data/data_source/remote/crud_access.h"
 
 OnlineEditManagersControllerImp::OnlineEditManagersControllerImp(QObject* parent)
-    : ManagersFormController(ManagersModel::flagKeys(), true, parent), m_managersData(sharedCrudOr(this)) {}
+    : OnlineManagersFormController(true, parent), m_managersData(sharedCrudOr(this)) {}
 
 void OnlineEditManagersControllerImp::onInit() { start(routeRecord()); }
 
@@ -22,19 +20,6 @@ void OnlineEditManagersControllerImp::start(const ManagersModel& record) {
     if (!initialFocusGiven()) startFocus();
     Q_EMIT changed();
     m_branches.ensureBranchesInitialized();
-}
-
-void OnlineEditManagersControllerImp::setBranchId(const std::optional<QString>& id) {
-    m_branchId = id;
-    Q_EMIT changed();
-}
-
-void OnlineEditManagersControllerImp::submit() {
-    if (statusRequest() == StatusRequest::loading) return;
-    if (!PermissionService::guardAdmin()) return;
-    if (!onlineManagersBranchChosen(flag(QStringLiteral("can_view_all_branches")), m_branchId)) return;
-    if (!passesFieldRules()) return;
-    editManagers();
 }
 
 Crud::FormFields OnlineEditManagersControllerImp::editFields() const {

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "controller/managers/managers_form_controller.h"
+#include "controller/online_controller/online_managers_controller/online_managers_form_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"
 #include "data/model/managers_model.h"
-
-#include <optional>
 
 // The online edit-user form. Its branch list is the one its BranchesMixin
 // loads; the form's own branch (the edited user's) is a value apart from the
 // mixin's working branch, and the signed-in user's role never reads the
 // edited user's flags.
-class OnlineEditManagersControllerImp : public ManagersFormController {
+class OnlineEditManagersControllerImp : public OnlineManagersFormController {
     Q_OBJECT
 public:
     explicit OnlineEditManagersControllerImp(QObject* parent = nullptr);
@@ -22,14 +20,13 @@ public:
 
     BranchesMixin& branchesMixin() { return m_branches; }
     const QList<BranchesModel>& branches() const { return m_branches.branches(); }
-    const std::optional<QString>& branchId() const { return m_branchId; }
-    void setBranchId(const std::optional<QString>& id);
-    bool showsBranchCard() const { return !flag(QStringLiteral("can_view_all_branches")); }
 
-    void submit();
     void editManagers();
     // The request's fields in the server's order.
     Crud::FormFields editFields() const;
+
+protected:
+    void save() override { editManagers(); }
 
 private:
     // Whether saving would take away the last active administrator; asks the
@@ -41,7 +38,6 @@ private:
     BranchesMixin m_branches{this};
     OnlineManagersData m_managersData;
     ManagersModel m_record;
-    std::optional<QString> m_branchId;
 };
 
 using OnlineEditManagersController = OnlineEditManagersControllerImp;

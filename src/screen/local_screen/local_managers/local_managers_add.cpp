@@ -14,7 +14,6 @@ LocalManagersAdd::LocalManagersAdd(QWidget* parent) : QWidget(parent) {
                                    .screen = PermissionCard::Screen::LocalForm,
                                    .saveText = QStringLiteral("30"),
                                    .busyText = QStringLiteral("1417"),
-                                   .saveIcon = AppIcon::Plus,
-                                   .submit = [c] { if (c) c->submit(); }});
+                                   .saveIcon = AppIcon::Plus});
     placeManagersForm(this, AppSystem::Local, QStringLiteral("26"), m_body);
 }

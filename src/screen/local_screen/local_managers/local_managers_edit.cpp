@@ -14,7 +14,6 @@ LocalManagersEdit::LocalManagersEdit(QWidget* parent) : QWidget(parent) {
                                    .screen = PermissionCard::Screen::LocalForm,
                                    .saveText = QStringLiteral("32"),
                                    .busyText = QStringLiteral("1418"),
-                                   .saveIcon = AppIcon::Edit,
-                                   .submit = [c] { if (c) c->submit(); }});
+                                   .saveIcon = AppIcon::Edit});
     placeManagersForm(this, AppSystem::Local, QStringLiteral("31"), m_body);
 }

@@ -16,7 +16,6 @@ OnlineManagersAdd::OnlineManagersAdd(QWidget* parent) : QWidget(parent) {
                                    .saveText = QStringLiteral("30"),
                                    .busyText = QStringLiteral("1417"),
                                    .saveIcon = AppIcon::Plus,
-                                   .submit = [c] { if (c) c->submit(); },
                                    .branches = managersBranchCalls(c)});
     placeManagersForm(this, AppSystem::Online, QStringLiteral("26"), m_body);
 }

@@ -16,7 +16,6 @@ OnlineManagersEdit::OnlineManagersEdit(QWidget* parent) : QWidget(parent) {
                                    .saveText = QStringLiteral("32"),
                                    .busyText = QStringLiteral("1418"),
                                    .saveIcon = AppIcon::Edit,
-                                   .submit = [c] { if (c) c->submit(); },
                                    .branches = managersBranchCalls(c)});
     placeManagersForm(this, AppSystem::Online, QStringLiteral("31"), m_body);
 }

@@ -2,20 +2,15 @@
 
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 #include "core/services/service_registry.h"
-#include "widget/general/custom_online_main_layout.h"
+#include "widget/managers/managers_form_page.h"
 #include "widget/managers/managers_list_content.h"
 #include "widget/managers/managers_page_calls.h"
-
-#include <QVBoxLayout>
 
 OnlineManagersView::OnlineManagersView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineManagersView"));
     m_controller = Services::find<OnlineViewManagersControllerImp>();
     QPointer<OnlineViewManagersControllerImp> c = m_controller;
     m_content = new ManagersListContent(true, managersListCalls(c));
-    auto* frame = new CustomOnlineMainLayout(m_content, {.showBackButton = true, .title = QStringLiteral("33")});
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    placeManagersPage(this, AppSystem::Online, QStringLiteral("33"), m_content);
     if (c) connect(c, &Controller::changed, m_content, &ManagersListContent::refresh);
 }

@@ -3,7 +3,7 @@
 // their own grouped subquery joined by employee, so every sale, closure,
 // return or salary counts once in every figure.
 
-#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
@@ -43,10 +43,8 @@ QString commissionSql() {
 }  // namespace
 
 QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QString& fromIn, const QString& toIn) const {
-    const QSqlDatabase db = connection();
     const QString prefix = QStringLiteral("خطأ في استرداد تقرير أداء الموظفين: ");
-    try {
-        ReportSql::Snapshot snapshot(db);
+    return EnvelopedReport::run(connection(), prefix, [&](const QSqlDatabase& db) {
         const QString from = parseDate(fromIn);
         const QString to = parseDate(toIn);
         const Period p = periodOf(from, to);
@@ -256,8 +254,6 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
         m.insert(QStringLiteral("inactive_finance_employees"), inactiveFinance);
         m.insert(QStringLiteral("support_department_employees"), support);
         m.insert(QStringLiteral("performance_summary"), summary);
-        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), m}};
-    } catch (const SqlRunner::Error& e) {
-        return {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), prefix + e.message()}};
-    }
+        return m;
+    });
 }

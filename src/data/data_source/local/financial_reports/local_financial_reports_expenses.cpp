@@ -1,7 +1,7 @@
 // Expenses and salaries reports of LocalFinancialReportsData.
 
 #include "core/services/sqlite/schema_additions.h"
-#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
@@ -80,10 +80,9 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
 }
 
 QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, const QString& to) const {
-    const QSqlDatabase db = connection();
     using ReportSql::real;
-    try {
-        ReportSql::Snapshot snapshot(db);
+    const QString prefix = QStringLiteral("Error generating salaries report: ");
+    return EnvelopedReport::run(connection(), prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(from, to);
         const QVariantList range{from, to};
         const QString paid = QStringLiteral(" FROM employee_salaries s WHERE s.payment_status = 'paid' "
@@ -176,9 +175,6 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
         m.insert(QStringLiteral("monthly_salaries"), monthly);
         m.insert(QStringLiteral("deductions_analysis"), deductions);
         insertComparedPeriod(m, p, journal, previous);
-        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), m}};
-    } catch (const SqlRunner::Error& e) {
-        return {{QStringLiteral("status"), QStringLiteral("failure")},
-                {QStringLiteral("message"), QStringLiteral("Error generating salaries report: ") + e.message()}};
-    }
+        return m;
+    });
 }

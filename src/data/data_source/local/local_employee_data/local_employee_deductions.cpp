@@ -71,6 +71,20 @@ std::optional<double> positiveAmount(const QVariant& v) {
 
 const QString kBadDeduction = QStringLiteral("البيانات المطلوبة غير مكتملة أو مبلغ الخصم غير صالح");
 
+// The end of every deduction write inside work: the month's salary worked
+// out again when the month has one, the commit, and the success answer with
+// message and that salary as it now stands.
+QVariantMap deductionWritten(const QSqlDatabase& db, UnitOfWork& work, bool hasSalary, qint64 employee, qint64 month,
+                             qint64 year, const QString& message) {
+    LocalEmployeeData::writePoint("deduction_entry");
+    if (hasSalary) LocalEmployeeData::_recalculateSalary(db, employee, month, year);
+    if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    const auto after = hasSalary ? monthSalary(db, employee, month, year) : std::nullopt;
+    return {{kStatus, QStringLiteral("success")},
+            {kMessage, message},
+            {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+}
+
 }  // namespace
 
 QVariantMap LocalEmployeeData::getDeductionTypes() const {
@@ -169,13 +183,7 @@ QVariantMap LocalEmployeeData::addEmployeeDeduction(const QVariantMap& request) 
                                        "deduction_amount, deduction_reason, salary_month, salary_year, is_active, "
                                        "created_at) VALUES (?, ?, ?, ?, ?, ?, 1, ?)"),
                         {*employee, *type, amount, reason, month, year, nowText()});
-        writePoint("deduction_entry");
-        if (salary) _recalculateSalary(db, *employee, month, year);
-        if (!work.commit()) throw SqlRunner::Error(work.lastError());
-        const auto after = salary ? monthSalary(db, *employee, month, year) : std::nullopt;
-        return {{kStatus, QStringLiteral("success")},
-                {kMessage, QStringLiteral("تم إضافة الخصم بنجاح")},
-                {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+        return deductionWritten(db, work, salary.has_value(), *employee, month, year, QStringLiteral("تم إضافة الخصم بنجاح"));
     } catch (const std::exception& e) {
         return fail(QStringLiteral("خطأ أثناء إضافة خصم الموظف: ") + errorText(e));
     }
@@ -237,13 +245,8 @@ QVariantMap LocalEmployeeData::updateEmployeeDeduction(const QVariantMap& reques
                         QStringLiteral("UPDATE employee_deduction_entries SET deduction_amount = ?, "
                                        "deduction_reason = ?, updated_at = ? WHERE id = ?"),
                         {*amount, reason, nowText(), at.id});
-        writePoint("deduction_entry");
-        if (at.salary) _recalculateSalary(db, at.employee, at.month, at.year);
-        if (!work.commit()) throw SqlRunner::Error(work.lastError());
-        const auto after = at.salary ? monthSalary(db, at.employee, at.month, at.year) : std::nullopt;
-        return {{kStatus, QStringLiteral("success")},
-                {kMessage, QStringLiteral("تم تعديل الخصم بنجاح")},
-                {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+        return deductionWritten(db, work, at.salary.has_value(), at.employee, at.month, at.year,
+                                QStringLiteral("تم تعديل الخصم بنجاح"));
     } catch (const std::exception& e) {
         return fail(QStringLiteral("خطأ أثناء تعديل خصم الموظف: ") + errorText(e));
     }
@@ -259,13 +262,8 @@ QVariantMap LocalEmployeeData::deleteEmployeeDeduction(const QVariantMap& reques
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         SqlRunner::exec(db, QStringLiteral("UPDATE employee_deduction_entries SET is_active = 0, updated_at = ? WHERE id = ?"),
                         {nowText(), at.id});
-        writePoint("deduction_entry");
-        if (at.salary) _recalculateSalary(db, at.employee, at.month, at.year);
-        if (!work.commit()) throw SqlRunner::Error(work.lastError());
-        const auto after = at.salary ? monthSalary(db, at.employee, at.month, at.year) : std::nullopt;
-        return {{kStatus, QStringLiteral("success")},
-                {kMessage, QStringLiteral("تم حذف الخصم بنجاح")},
-                {QStringLiteral("salary"), after ? QVariant(*after) : QVariant()}};
+        return deductionWritten(db, work, at.salary.has_value(), at.employee, at.month, at.year,
+                                QStringLiteral("تم حذف الخصم بنجاح"));
     } catch (const std::exception& e) {
         return fail(QStringLiteral("خطأ أثناء حذف خصم الموظف: ") + errorText(e));
     }
