@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/app_end.h"
 #include "data/data_source/remote/auth/vendor_cloud_data.h"
+#include "zatca_settings/services/zatca_reply_limit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -190,14 +191,7 @@ void ZatcaServerService::post(const QString& path, const QByteArray& body, int l
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = signingNetwork()->post(request, body);
-    auto timedOut = std::make_shared<bool>(false);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    limit->start(limitMs);
+    const std::shared_ptr<bool> timedOut = ZatcaReplyLimit::start(reply, limitMs).timedOut;
     // The reply is dropped with its receiver; the request is then cancelled.
     if (receiver)
         QObject::connect(receiver, &QObject::destroyed, reply, [reply] {
