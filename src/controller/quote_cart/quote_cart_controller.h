@@ -4,6 +4,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/functions/document_totals.h"
 #include "data/model/customers_model.h"
+#include "data/model/document_amounts.h"
 #include "data/model/new_quote_line.h"
 #include "helper/print/print_output.h"
 
@@ -121,17 +122,11 @@ public:
     // how the print ended. Without done a failure is shown ("105").
     void printQuote(const QString& quoteId, std::function<void(const PrintOutcome&)> done = {});
 
-    struct QuoteToStore {
+    struct QuoteToStore : DocumentAmounts {
         std::optional<QString> customerId;
         QString customerName;
         std::optional<QString> deliveryNumber;
         QList<NewQuoteLine> lines;
-        double totalAmount = 0;
-        double taxPercent = 0;
-        double discountPercent = 0;
-        double taxAmount = 0;
-        double discountAmount = 0;
-        double finalAmount = 0;
     };
     QuoteToStore quoteToStore() const;
 

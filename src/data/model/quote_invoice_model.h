@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/document_amounts.h"
 #include "data/model/quote_invoice_detail_model.h"
 
 #include <QList>
@@ -11,19 +12,13 @@
 // A quotation: a priced offer kept until it is printed again, deleted or
 // turned into a sales invoice. Read from a local row or a server object
 // (same keys); `details` is absent when the source held no "details".
-class QuoteInvoiceModel {
+class QuoteInvoiceModel : public DocumentAmounts {
 public:
     std::optional<qint64> id;
     QString branchId;
     std::optional<QString> customerId;
     std::optional<QString> customerName;
     std::optional<QString> deliveryNumber;
-    double totalAmount = 0;
-    double taxPercent = 0;
-    double discountPercent = 0;
-    double taxAmount = 0;
-    double discountAmount = 0;
-    double finalAmount = 0;
     std::optional<QString> notes;
     std::optional<QString> createdAt;
     qint64 convertedToInvoice = 0;

@@ -145,14 +145,29 @@ QString onlineQr(const PurchasePrintData& d, const QDateTime& at) {
                             d.finalAmount, d.taxAmount);
 }
 
+// What every local printout starts from: the print preferences and the stored company.
+PurchasePrintData localStart(const QVariantMap& company) {
+    PurchasePrintData d;
+    readPurchasePrintPrefs(d);
+    readPurchaseCompany(d, company);
+    return d;
+}
+
+// What every online printout starts from: the print preferences and the server's company.
+PurchasePrintData onlineStart(const CompanyInfoModel& company, const QImage& logo) {
+    PurchasePrintData d;
+    d.online = true;
+    readPurchasePrintPrefs(d);
+    readServerCompany(d, company, logo);
+    return d;
+}
+
 }  // namespace
 
 std::optional<PurchasePrintData> PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s) {
     const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
     if (!company) return std::nullopt;
-    PurchasePrintData d;
-    readPurchasePrintPrefs(d);
-    readPurchaseCompany(d, *company);
+    PurchasePrintData d = localStart(*company);
     readCartLines(d, s);
     d.qrText = purchaseQr(d, storedCreatedAt(s.invoiceNumber));
     return d;
@@ -163,9 +178,7 @@ std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInv
     if (!company || company->value(QStringLiteral("name_ar")).isNull() ||
         company->value(QStringLiteral("name_en")).isNull())
         return std::nullopt;
-    PurchasePrintData d;
-    readPurchasePrintPrefs(d);
-    readPurchaseCompany(d, *company);
+    PurchasePrintData d = localStart(*company);
     readStoredLines(d, inv);
     const QString created = inv.createdAt.value_or(QString());
     const qsizetype t = created.indexOf(QLatin1Char('T'));
@@ -177,10 +190,7 @@ std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInv
 
 PurchasePrintData PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s, const CompanyInfoModel& company,
                                                   const QImage& logo) {
-    PurchasePrintData d;
-    d.online = true;
-    readPurchasePrintPrefs(d);
-    readServerCompany(d, company, logo);
+    PurchasePrintData d = onlineStart(company, logo);
     readCartLines(d, s);
     d.qrText = onlineQr(d, s.savedAt);
     return d;
@@ -188,10 +198,7 @@ PurchasePrintData PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot&
 
 PurchasePrintData PurchasePrintData::fromStored(const PurchaseInvoiceModel& inv, const CompanyInfoModel& company,
                                                 const QImage& logo) {
-    PurchasePrintData d;
-    d.online = true;
-    readPurchasePrintPrefs(d);
-    readServerCompany(d, company, logo);
+    PurchasePrintData d = onlineStart(company, logo);
     readStoredLines(d, inv);
     d.headerDate = inv.createdAt.value_or(QString());
     const QDateTime at = savedMoment(d.headerDate);

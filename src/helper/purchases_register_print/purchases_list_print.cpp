@@ -40,18 +40,14 @@ QString plSupplier(const PurchasesListPrintData& d, const QString& name) {
 
 Print::TextStyle plStyle(double size, bool bold = false, const QColor& color = Qt::black) { return WL::style(size, bold, color); }
 
-bool plHasPeriod(const PurchasesListPrintData& d) { return d.fromDate && d.toDate; }
-
-QString plPeriod(const PurchasesListPrintData& d) { return WL::period(*d.fromDate, *d.toDate); }
-
 BlockPtr plHeader(const PurchasesListPrintData& d) {
     const PlLook& look = plLook(d);
     Blocks titleCol{Print::box(Print::text(txt("283"), plStyle(14, true, Qt::white)),
                                {.padding = Print::Edges::symmetric(10, 6), .background = look.badge, .radius = 4})};
-    if (plHasPeriod(d)) {
+    if (const std::optional<QString> period = d.period()) {
         Blocks line;
         if (d.online) line << Print::box(Print::gap(12), {.background = look.rule, .width = 3}) << Print::hgap(4);
-        line << Print::text(txt("183"), plStyle(8, true)) << Print::hgap(4) << Print::text(plPeriod(d), plStyle(8));
+        line << Print::text(txt("183"), plStyle(8, true)) << Print::hgap(4) << Print::text(*period, plStyle(8));
         titleCol << Print::gap(8)
                  << Print::box(Print::row(line), {.padding = Print::Edges::all(4), .background = look.filterFill,
                                                   .border = look.frame, .borderWidth = 0.5, .radius = 3});
@@ -154,8 +150,7 @@ Print::PrintDocument PurchasesListPrint::buildRoll(const PurchasesListPrintData&
         entry << WL::rollAmountLine(txt("285"), inv.finalAmount, d.currency);
         entries << entry;
     }
-    const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("283"),
-                                   plHasPeriod(d) ? std::optional<QString>(plPeriod(d)) : std::nullopt),
+    const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("283"), d.period()),
                       Print::gap(8), WL::rollEntries(entries), Print::gap(8),
                       WL::rollTotals(d.invoices.size(), WL::total(d.invoices), d.currency)};
     doc.body = {Print::box(Print::column(body), {.padding = Print::Edges::symmetric(6, 4)})};

@@ -1,26 +1,14 @@
 #pragma once
 
 #include "data/data_source/local/purchases/purchases_register_rows.h"
+#include "helper/list_print/working_list_print_data.h"
 #include "helper/print/print_blocks.h"
 #include "helper/print/print_document.h"
 
-#include <QDateTime>
-#include <QImage>
-#include <QList>
 #include <QString>
 
-#include <optional>
-
 // What the printed list of the purchase register's working list is made from.
-struct PurchasesListPrintData {
-    QList<PurchaseRegisterRow> invoices;
-    std::optional<QDateTime> fromDate;
-    std::optional<QDateTime> toDate;
-    QString companyName;
-    QString address;
-    QString phone;
-    QImage logo;
-    QImage currency;
+struct PurchasesListPrintData : WorkingListPrintData<PurchaseRegisterRow> {
     // The online register's list: grey look, "Not Specified" for a missing
     // supplier, no supplier line on the roll then.
     bool online = false;

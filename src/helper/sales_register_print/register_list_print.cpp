@@ -18,15 +18,13 @@ namespace WL = WorkingListPieces;
 
 Print::TextStyle listStyle(double size, bool bold = false, const QColor& color = Qt::black) { return WL::style(size, bold, color); }
 
-QString listPeriod(const RegisterListPrintData& d) { return WL::period(*d.fromDate, *d.toDate); }
-
 BlockPtr listHeader(const RegisterListPrintData& d) {
     Blocks titleCol{Print::box(Print::text(txt("463"), listStyle(14, true, Qt::white)),
                                {.padding = Print::Edges::symmetric(10, 6), .background = QColor(0x2D, 0x2D, 0x2D), .radius = 4})};
-    if (d.fromDate && d.toDate)
+    if (const std::optional<QString> period = d.period())
         titleCol << Print::gap(8)
                  << Print::box(Print::row(Blocks{Print::box(Print::gap(12), {.background = kListDark, .width = 3}), Print::hgap(4),
-                                                 Print::text(txt("183"), listStyle(8, true)), Print::text(listPeriod(d), listStyle(8))}),
+                                                 Print::text(txt("183"), listStyle(8, true)), Print::text(*period, listStyle(8))}),
                                {.padding = Print::Edges::all(4), .background = QColor(0xF5, 0xF5, 0xF5), .border = kListLine,
                                 .borderWidth = 0.5, .radius = 3});
     Blocks company;
@@ -103,8 +101,7 @@ Print::PrintDocument RegisterListPrint::buildRoll(const RegisterListPrintData& d
               << WL::rollAmountLine(txt("285"), inv.finalAmount, d.currency);
         entries << entry;
     }
-    const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("463"),
-                                   d.fromDate && d.toDate ? std::optional<QString>(listPeriod(d)) : std::nullopt),
+    const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("463"), d.period()),
                       Print::gap(8), WL::rollEntries(entries), Print::gap(8),
                       WL::rollTotals(d.invoices.size(), WL::total(d.invoices), d.currency), Print::gap(5),
                       RegisterInvoicePrint::_buildFooter(d.phone, d.returnDays, false, false, false, d.employee)};

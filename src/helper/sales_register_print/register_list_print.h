@@ -1,26 +1,14 @@
 #pragma once
 
 #include "data/data_source/local/sales/sales_register_rows.h"
+#include "helper/list_print/working_list_print_data.h"
 #include "helper/print/print_document.h"
 
-#include <QDateTime>
-#include <QImage>
-#include <QList>
 #include <QString>
 
-#include <optional>
-
 // What the printed list of the register's working list is made from.
-struct RegisterListPrintData {
-    QList<SalesRegisterRow> invoices;
-    std::optional<QDateTime> fromDate;
-    std::optional<QDateTime> toDate;
-    QString companyName;
-    QString address;
-    QString phone;
+struct RegisterListPrintData : WorkingListPrintData<SalesRegisterRow> {
     QString returnDays;
-    QImage logo;
-    QImage currency;
     QString employee;
 };
 

@@ -10,8 +10,7 @@
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/filtered_list_frame.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/parties/party_balance_cell.h"
@@ -54,13 +53,7 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
                                         .showAddButton = false,
                                         .columns = columns()});
     m_view = new HandlingDataView(m_list);
-
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildFilterBar());
-    col->addWidget(m_view, 1);
+    QWidget* filterBar = buildFilterBar();
 
     auto* reload = new QToolButton;
     reload->setObjectName(QStringLiteral("partyRefresh"));
@@ -70,11 +63,7 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
 
     const MainLayoutArgs args{.showBackButton = true, .title = customer ? QStringLiteral("67") : QStringLiteral("109"),
                               .actions = reload};
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    frameFilteredList(this, filterBar, m_view, args, online);
 
     if (m_c) connect(m_c, &Controller::changed, this, &PartyListPage::refresh);
     refresh();

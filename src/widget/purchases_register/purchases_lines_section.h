@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 #include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
+#include "widget/register_kit/register_lines_host.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,13 +22,9 @@ class PurchaseInvoiceDetailModel;
 class PurchasesLinesSection : public QWidget {
     Q_OBJECT
 public:
-    // What the section reads and asks of its register.
-    struct Host {
-        QObject* owner = nullptr;  // the register controller; the section lives no longer than it
-        std::function<const PurchaseInvoiceModel*()> invoice;
-        std::function<bool()> locked;
-        std::function<void(qint64 lineId, double quantity, double unitPrice)> update;
-        std::function<void(qint64 lineId)> remove;
+    // What the section reads and asks of its register: the shared link and
+    // the adding of a line.
+    struct Host : RegisterLinesHost<PurchaseInvoiceModel> {
         std::function<void(qint64 invoiceId, qint64 itemId, const QString& itemName, const QString& unit,
                            double quantity, double lineTotal, double unitPrice)>
             add;

@@ -133,8 +133,9 @@ bool showCard(const RegisterPageParts::InvoiceCard& card, QWidget* empty, const 
     return true;
 }
 
-// The lines section's link to its register: the shown invoice, the lock, the
-// edit and the delete of a line. locked(controller) -> bool.
+// The lines section's link to its register (a section's Host, made on
+// RegisterLinesHost): the shown invoice, the lock, the edit and the delete of
+// a line. locked(controller) -> bool.
 template <class Host, class C, class Locked>
 Host linesHost(C* controller, Locked locked) {
     using Invoice = typename decltype(C::currentInvoice)::value_type;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "widget/register_kit/register_lines_host.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -18,13 +20,9 @@ class SalesInvoiceDetailModel;
 class RegisterLinesSection : public QWidget {
     Q_OBJECT
 public:
-    // What the section reads and asks of its register.
-    struct Host {
-        QObject* owner = nullptr;  // the register controller; the section lives no longer than it
-        std::function<const SalesInvoiceModel*()> invoice;
-        std::function<bool()> locked;
-        std::function<void(qint64 lineId, double quantity, double unitPrice)> update;
-        std::function<void(qint64 lineId)> remove;
+    // What the section reads and asks of its register: the shared link and
+    // the add-line dialog.
+    struct Host : RegisterLinesHost<SalesInvoiceModel> {
         // The add-line dialog for the shown invoice (not yet opened).
         std::function<QWidget*()> makeAddDialog;
     };

@@ -8,8 +8,7 @@
 #include "widget/general/app_icons.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/filtered_list_frame.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
@@ -48,19 +47,8 @@ CashListPage::CashListPage(CashListController* controller, QWidget* parent) : QW
     if (treasury) m_list->table()->setColumnWeights({1, 3, 2, 2, 1, 1, 1});
     m_view = new HandlingDataView(m_list);
 
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildFilterBar());
-    col->addWidget(m_view, 1);
-
     const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("1968") : QStringLiteral("1971")};
-    QWidget* frame = controller && controller->branchesMixin() ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                                                               : new CustomLocalMainLayout(content, args);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    frameFilteredList(this, buildFilterBar(), m_view, args, controller && controller->branchesMixin());
     if (m_c) connect(m_c, &Controller::changed, this, &CashListPage::refresh);
     refresh();
 }

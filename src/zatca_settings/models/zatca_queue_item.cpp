@@ -1,31 +1,29 @@
 #include "zatca_settings/models/zatca_queue_item.h"
 
 #include "data/model/json_read.h"
+#include "zatca_settings/models/zatca_row_columns.h"
 #include "zatca_settings/models/zatca_settings.h"
 
 namespace {
 
-QString queueTime(const QVariantMap& row, const QString& key) {
-    const QVariant v = row.value(key);
-    const QString t = v.typeId() == QMetaType::QDateTime ? ZatcaTime::text(v.toDateTime()) : v.toString();
-    if (JsonRead::isNull(v) || !ZatcaTime::isIsoText(t))
-        throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a date-time").arg(key));
-    return t;
-}
-
-std::optional<QString> queueText(const QVariantMap& row, const QString& key) {
-    const QVariant v = row.value(key);
-    if (JsonRead::isNull(v)) return std::nullopt;
-    return v.toString();
-}
+using ZatcaRow::orEmpty;
+using ZatcaRow::orNull;
 
 qint64 queueInteger(const QVariantMap& row, const QString& key, qint64 fallback) {
     const QVariant v = row.value(key);
     return JsonRead::isNull(v) ? fallback : v.toLongLong();
 }
 
-QVariant queueOrNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant queueOrNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+
+// The optional text columns, read and written alike.
+const std::initializer_list<ZatcaRow::TextColumn<ZatcaQueueItem>> kQueueTexts = {
+    {"items", &ZatcaQueueItem::items},
+    {"customerName", &ZatcaQueueItem::customerName},
+    {"customerVatNumber", &ZatcaQueueItem::customerVatNumber},
+    {"customerAddress", &ZatcaQueueItem::customerAddress},
+    {"errorMessage", &ZatcaQueueItem::errorMessage},
+};
 
 }  // namespace
 
@@ -37,38 +35,31 @@ ZatcaQueueItem ZatcaQueueItem::fromJson(const QVariantMap& row) {
     r.jsonFilePath = JsonRead::requiredString(row, QStringLiteral("jsonFilePath"));
     r.totalAmount = JsonRead::numberAsReal(row, QStringLiteral("totalAmount"));
     r.taxAmount = JsonRead::numberAsReal(row, QStringLiteral("taxAmount"));
-    r.items = queueText(row, QStringLiteral("items"));
-    r.customerName = queueText(row, QStringLiteral("customerName"));
-    r.customerVatNumber = queueText(row, QStringLiteral("customerVatNumber"));
-    r.customerAddress = queueText(row, QStringLiteral("customerAddress"));
-    r.status = queueText(row, QStringLiteral("status")).value_or(QStringLiteral("queued"));
+    ZatcaRow::readTexts(row, r, kQueueTexts);
+    r.status = ZatcaRow::optionalText(row, QStringLiteral("status")).value_or(QStringLiteral("queued"));
     r.priority = queueInteger(row, QStringLiteral("priority"), 0);
     r.retryCount = queueInteger(row, QStringLiteral("retryCount"), 0);
     r.maxRetries = queueInteger(row, QStringLiteral("maxRetries"), 3);
-    r.errorMessage = queueText(row, QStringLiteral("errorMessage"));
     if (!JsonRead::isNull(row.value(QStringLiteral("lastAttempt"))))
-        r.lastAttempt = queueTime(row, QStringLiteral("lastAttempt"));
-    r.createdAt = queueTime(row, QStringLiteral("createdAt"));
+        r.lastAttempt = ZatcaRow::strictTime(row, QStringLiteral("lastAttempt"));
+    r.createdAt = ZatcaRow::strictTime(row, QStringLiteral("createdAt"));
     return r;
 }
 
 QVariantMap ZatcaQueueItem::toJson() const {
-    return {
-        {QStringLiteral("invoiceId"), invoiceId.isNull() ? QStringLiteral("") : invoiceId},
-        {QStringLiteral("invoiceType"), invoiceType.isNull() ? QStringLiteral("") : invoiceType},
-        {QStringLiteral("jsonFilePath"), jsonFilePath.isNull() ? QStringLiteral("") : jsonFilePath},
-        {QStringLiteral("totalAmount"), queueOrNull(totalAmount)},
-        {QStringLiteral("taxAmount"), queueOrNull(taxAmount)},
-        {QStringLiteral("items"), queueOrNull(items)},
-        {QStringLiteral("customerName"), queueOrNull(customerName)},
-        {QStringLiteral("customerVatNumber"), queueOrNull(customerVatNumber)},
-        {QStringLiteral("customerAddress"), queueOrNull(customerAddress)},
-        {QStringLiteral("status"), status.isNull() ? QStringLiteral("") : status},
+    QVariantMap out{
+        {QStringLiteral("invoiceId"), orEmpty(invoiceId)},
+        {QStringLiteral("invoiceType"), orEmpty(invoiceType)},
+        {QStringLiteral("jsonFilePath"), orEmpty(jsonFilePath)},
+        {QStringLiteral("totalAmount"), orNull(totalAmount)},
+        {QStringLiteral("taxAmount"), orNull(taxAmount)},
+        {QStringLiteral("status"), orEmpty(status)},
         {QStringLiteral("priority"), priority},
         {QStringLiteral("retryCount"), retryCount},
         {QStringLiteral("maxRetries"), maxRetries},
-        {QStringLiteral("errorMessage"), queueOrNull(errorMessage)},
-        {QStringLiteral("lastAttempt"), queueOrNull(lastAttempt)},
-        {QStringLiteral("createdAt"), createdAt.isNull() ? QStringLiteral("") : createdAt},
+        {QStringLiteral("lastAttempt"), orNull(lastAttempt)},
+        {QStringLiteral("createdAt"), orEmpty(createdAt)},
     };
+    ZatcaRow::writeTexts(out, *this, kQueueTexts);
+    return out;
 }

@@ -2,14 +2,11 @@
 
 #include "core/services/sqlite/local_clock.h"
 #include "data/model/json_read.h"
+#include "zatca_settings/models/zatca_row_columns.h"
 
 namespace {
 
-std::optional<QString> optText(const QVariantMap& row, const QString& key) {
-    const QVariant v = row.value(key);
-    if (JsonRead::isNull(v)) return std::nullopt;
-    return v.toString();
-}
+using ZatcaRow::optionalText;
 
 std::optional<QDateTime> tolerantTime(const QVariantMap& row, const QString& key) {
     const QVariant v = row.value(key);
@@ -18,8 +15,29 @@ std::optional<QDateTime> tolerantTime(const QVariantMap& row, const QString& key
     return ZatcaTime::parse(v.toString());
 }
 
-QVariant textOrNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
 QVariant timeOrNull(const std::optional<QDateTime>& v) { return v ? QVariant(ZatcaTime::text(*v)) : QVariant(); }
+
+// The optional text columns, read and written alike.
+const std::initializer_list<ZatcaRow::TextColumn<ZatcaSettings>> kSettingsTexts = {
+    {"companyNameAr", &ZatcaSettings::companyNameAr},
+    {"companyNameEn", &ZatcaSettings::companyNameEn},
+    {"vatNumber", &ZatcaSettings::vatNumber},
+    {"crn", &ZatcaSettings::crn},
+    {"buildingNumber", &ZatcaSettings::buildingNumber},
+    {"streetName", &ZatcaSettings::streetName},
+    {"district", &ZatcaSettings::district},
+    {"city", &ZatcaSettings::city},
+    {"postalCode", &ZatcaSettings::postalCode},
+    {"productionCsid", &ZatcaSettings::productionCsid},
+    {"productionSecret", &ZatcaSettings::productionSecret},
+    {"certificatePath", &ZatcaSettings::certificatePath},
+    {"privateKeyPath", &ZatcaSettings::privateKeyPath},
+    {"privateKeyPem", &ZatcaSettings::privateKeyPem},
+    {"certificatePem", &ZatcaSettings::certificatePem},
+    {"additionalNumber", &ZatcaSettings::additionalNumber},
+    {"lastPih", &ZatcaSettings::lastPih},
+    {"certificateExpiry", &ZatcaSettings::certificateExpiry},
+};
 
 bool present(const std::optional<QString>& v) { return v && !v->isEmpty(); }
 
@@ -63,26 +81,9 @@ std::optional<QDateTime> parse(const QString& text) {
 ZatcaSettings ZatcaSettings::fromJson(const QVariantMap& row) {
     ZatcaSettings s;
     s.id = row.value(QStringLiteral("id")).toLongLong();
-    s.companyNameAr = optText(row, QStringLiteral("companyNameAr"));
-    s.companyNameEn = optText(row, QStringLiteral("companyNameEn"));
-    s.vatNumber = optText(row, QStringLiteral("vatNumber"));
-    s.crn = optText(row, QStringLiteral("crn"));
-    s.buildingNumber = optText(row, QStringLiteral("buildingNumber"));
-    s.streetName = optText(row, QStringLiteral("streetName"));
-    s.district = optText(row, QStringLiteral("district"));
-    s.city = optText(row, QStringLiteral("city"));
-    s.country = optText(row, QStringLiteral("country")).value_or(QStringLiteral("SA"));
-    s.postalCode = optText(row, QStringLiteral("postalCode"));
-    s.productionCsid = optText(row, QStringLiteral("productionCsid"));
-    s.productionSecret = optText(row, QStringLiteral("productionSecret"));
-    s.certificatePath = optText(row, QStringLiteral("certificatePath"));
-    s.privateKeyPath = optText(row, QStringLiteral("privateKeyPath"));
-    s.privateKeyPem = optText(row, QStringLiteral("privateKeyPem"));
-    s.certificatePem = optText(row, QStringLiteral("certificatePem"));
-    s.additionalNumber = optText(row, QStringLiteral("additionalNumber"));
-    s.environment = optText(row, QStringLiteral("environment")).value_or(QStringLiteral("production"));
-    s.lastPih = optText(row, QStringLiteral("lastPih"));
-    s.certificateExpiry = optText(row, QStringLiteral("certificateExpiry"));
+    ZatcaRow::readTexts(row, s, kSettingsTexts);
+    s.country = optionalText(row, QStringLiteral("country")).value_or(QStringLiteral("SA"));
+    s.environment = optionalText(row, QStringLiteral("environment")).value_or(QStringLiteral("production"));
     const QVariant active = row.value(QStringLiteral("isActive"));
     s.isActive = JsonRead::isInteger(active) && active.toLongLong() == 1;
     const QVariant counter = row.value(QStringLiteral("icvCounter"));
@@ -94,33 +95,17 @@ ZatcaSettings ZatcaSettings::fromJson(const QVariantMap& row) {
 }
 
 QVariantMap ZatcaSettings::toJson() const {
-    return {
-        {QStringLiteral("companyNameAr"), textOrNull(companyNameAr)},
-        {QStringLiteral("companyNameEn"), textOrNull(companyNameEn)},
-        {QStringLiteral("vatNumber"), textOrNull(vatNumber)},
-        {QStringLiteral("crn"), textOrNull(crn)},
-        {QStringLiteral("buildingNumber"), textOrNull(buildingNumber)},
-        {QStringLiteral("streetName"), textOrNull(streetName)},
-        {QStringLiteral("district"), textOrNull(district)},
-        {QStringLiteral("city"), textOrNull(city)},
+    QVariantMap out{
         {QStringLiteral("country"), country},
-        {QStringLiteral("postalCode"), textOrNull(postalCode)},
-        {QStringLiteral("productionCsid"), textOrNull(productionCsid)},
-        {QStringLiteral("productionSecret"), textOrNull(productionSecret)},
-        {QStringLiteral("certificatePath"), textOrNull(certificatePath)},
-        {QStringLiteral("privateKeyPath"), textOrNull(privateKeyPath)},
-        {QStringLiteral("privateKeyPem"), textOrNull(privateKeyPem)},
-        {QStringLiteral("certificatePem"), textOrNull(certificatePem)},
-        {QStringLiteral("additionalNumber"), textOrNull(additionalNumber)},
         {QStringLiteral("environment"), environment},
-        {QStringLiteral("lastPih"), textOrNull(lastPih)},
-        {QStringLiteral("certificateExpiry"), textOrNull(certificateExpiry)},
         {QStringLiteral("isActive"), isActive ? 1 : 0},
         {QStringLiteral("icvCounter"), icvCounter},
         {QStringLiteral("lastSync"), timeOrNull(lastSync)},
         {QStringLiteral("createdAt"), timeOrNull(createdAt)},
         {QStringLiteral("updatedAt"), timeOrNull(updatedAt)},
     };
+    ZatcaRow::writeTexts(out, *this, kSettingsTexts);
+    return out;
 }
 
 ZatcaSettings ZatcaSettings::copyWithCounter(qint64 counter, const std::optional<QString>& previousHash) const {

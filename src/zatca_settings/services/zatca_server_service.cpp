@@ -4,6 +4,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/app_end.h"
 #include "data/data_source/remote/auth/vendor_cloud_data.h"
+#include "zatca_settings/models/zatca_row_columns.h"
+#include "zatca_settings/services/zatca_reply_limit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -43,6 +45,11 @@ public:
     OrderedJson& array(const char* key, const QVariantList& values) {
         return raw(key, QJsonDocument(QJsonArray::fromVariantList(values)).toJson(QJsonDocument::Compact));
     }
+    // The settings' texts under their column names, in the order given; an absent one as "".
+    OrderedJson& texts(const ZatcaSettings& s, std::initializer_list<ZatcaRow::TextColumn<ZatcaSettings>> columns) {
+        for (const ZatcaRow::TextColumn<ZatcaSettings>& c : columns) text(c.key, (s.*c.member).value_or(QString()));
+        return *this;
+    }
     QByteArray done() const { return "{" + m_body + "}"; }
 
 private:
@@ -58,7 +65,20 @@ private:
     QByteArray m_body;
 };
 
-QString orEmpty(const std::optional<QString>& v) { return v.value_or(QString()); }
+// The seller as every request names it, and its address.
+const std::initializer_list<ZatcaRow::TextColumn<ZatcaSettings>> kSellerNames = {
+    {"companyNameAr", &ZatcaSettings::companyNameAr},
+    {"companyNameEn", &ZatcaSettings::companyNameEn},
+    {"vatNumber", &ZatcaSettings::vatNumber},
+    {"crn", &ZatcaSettings::crn},
+};
+const std::initializer_list<ZatcaRow::TextColumn<ZatcaSettings>> kSellerAddress = {
+    {"buildingNumber", &ZatcaSettings::buildingNumber},
+    {"streetName", &ZatcaSettings::streetName},
+    {"district", &ZatcaSettings::district},
+    {"city", &ZatcaSettings::city},
+    {"postalCode", &ZatcaSettings::postalCode},
+};
 
 bool signingInArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
@@ -83,19 +103,12 @@ QByteArray ZatcaServerService::signBody(const ZatcaSignRequest& r, const ZatcaSe
         .array("items", r.items)
         .integer("icv", r.icv)
         .text("pih", r.pih)
-        .text("certificatePem", orEmpty(s.certificatePem))
-        .text("privateKeyPem", orEmpty(s.privateKeyPem))
-        .text("productionSecret", orEmpty(s.productionSecret))
+        .texts(s, {{"certificatePem", &ZatcaSettings::certificatePem},
+                   {"privateKeyPem", &ZatcaSettings::privateKeyPem},
+                   {"productionSecret", &ZatcaSettings::productionSecret}})
         .text("environment", s.environment)
-        .text("companyNameAr", orEmpty(s.companyNameAr))
-        .text("companyNameEn", orEmpty(s.companyNameEn))
-        .text("vatNumber", orEmpty(s.vatNumber))
-        .text("crn", orEmpty(s.crn))
-        .text("buildingNumber", orEmpty(s.buildingNumber))
-        .text("streetName", orEmpty(s.streetName))
-        .text("district", orEmpty(s.district))
-        .text("city", orEmpty(s.city))
-        .text("postalCode", orEmpty(s.postalCode))
+        .texts(s, kSellerNames)
+        .texts(s, kSellerAddress)
         .text("customerName", r.customerName)
         .text("customerVatNumber", r.customerVatNumber)
         .text("customerStreet", r.customerStreet)
@@ -130,18 +143,11 @@ QByteArray ZatcaServerService::renewBody(const QString& otp, const ZatcaSettings
     OrderedJson j;
     j.text("otp", otp)
         .text("environment", s.environment)
-        .text("certificatePem", orEmpty(s.certificatePem))
-        .text("productionSecret", orEmpty(s.productionSecret))
-        .text("companyNameAr", orEmpty(s.companyNameAr))
-        .text("companyNameEn", orEmpty(s.companyNameEn))
-        .text("vatNumber", orEmpty(s.vatNumber))
-        .text("crn", orEmpty(s.crn))
+        .texts(s, {{"certificatePem", &ZatcaSettings::certificatePem},
+                   {"productionSecret", &ZatcaSettings::productionSecret}})
+        .texts(s, kSellerNames)
         .text("branchName", QStringLiteral("Main"))
-        .text("buildingNumber", orEmpty(s.buildingNumber))
-        .text("streetName", orEmpty(s.streetName))
-        .text("district", orEmpty(s.district))
-        .text("city", orEmpty(s.city))
-        .text("postalCode", orEmpty(s.postalCode))
+        .texts(s, kSellerAddress)
         .text("businessCategory", QStringLiteral("General"));
     return j.done();
 }
@@ -190,14 +196,7 @@ void ZatcaServerService::post(const QString& path, const QByteArray& body, int l
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = signingNetwork()->post(request, body);
-    auto timedOut = std::make_shared<bool>(false);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    limit->start(limitMs);
+    const std::shared_ptr<bool> timedOut = ZatcaReplyLimit::start(reply, limitMs).timedOut;
     // The reply is dropped with its receiver; the request is then cancelled.
     if (receiver)
         QObject::connect(receiver, &QObject::destroyed, reply, [reply] {

@@ -7,6 +7,7 @@
 #include "core/services/app_end.h"
 #include "data/model/json_read.h"
 #include "zatca_settings/services/zatca_server_service.h"
+#include "zatca_settings/services/zatca_reply_limit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -83,14 +84,9 @@ void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, i
         reply = nam->post(request, body);
         break;
     }
-    auto timedOut = std::make_shared<bool>(false);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    limit->start(limitMs);
+    const ZatcaReplyLimit replyLimit = ZatcaReplyLimit::start(reply, limitMs);
+    QTimer* limit = replyLimit.timer;
+    const std::shared_ptr<bool> timedOut = replyLimit.timedOut;
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, limit, timedOut, done, failure] {
         limit->stop();

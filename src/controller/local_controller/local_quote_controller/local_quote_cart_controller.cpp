@@ -43,12 +43,7 @@ void LocalQuoteCartController::_store(const QuoteToStore& quote, std::function<v
         if (quote.customerId) q.customerId = *quote.customerId;
         q.customerName = quote.customerName;
         if (quote.deliveryNumber) q.deliveryNumber = *quote.deliveryNumber;
-        q.totalAmount = quote.totalAmount;
-        q.taxPercent = quote.taxPercent;
-        q.discountPercent = quote.discountPercent;
-        q.taxAmount = quote.taxAmount;
-        q.discountAmount = quote.discountAmount;
-        q.finalAmount = quote.finalAmount;
+        q.takeAmounts(quote);
         q.lines = quote.lines;
         reply = m_data.createQuote(q);
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/document_amounts.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -14,18 +16,12 @@
 // it: a sale whose entry cannot be made is never seen, not even for a
 // moment, by anything that reads the file after a crash.
 // A card sale with no active bank is refused here, so the sale rolls back.
-struct SaleToCommit {
+struct SaleToCommit : DocumentAmounts {
     QVariant customerId;        // text, or null for none
     QVariant deliveryNumber;    // text, or null for none
     QVariantList details;       // the maps createSalesInvoice takes
     QString paymentKind;        // "network_payment", "cash_payment", "exchange_payment"
     QString paymentMethod;      // "cash" or "deferred"
-    double discountAmount = 0;
-    double discountPercent = 0;
-    double finalAmount = 0;
-    double taxAmount = 0;
-    double taxPercent = 0;
-    double totalAmount = 0;
     QString userId;
     double exchangeAmount = 0;  // the exchange field as typed (0 when no number)
     QString exchangeInvoiceId;  // empty for none

@@ -65,12 +65,7 @@ void OnlineQuoteCartController::_store(const QuoteToStore& quote, std::function<
     q.customerName = quote.customerName;
     q.deliveryNumber = quote.deliveryNumber;
     q.items = itemsOf(quote.lines);
-    q.totalAmount = quote.totalAmount;
-    q.taxPercent = quote.taxPercent;
-    q.discountPercent = quote.discountPercent;
-    q.taxAmount = quote.taxAmount;
-    q.discountAmount = quote.discountAmount;
-    q.finalAmount = quote.finalAmount;
+    q.takeAmounts(quote);
     q.userId = prefs().getString(QStringLiteral("id"));
     m_data.createQuoteInvoice(q, this, std::move(done));
 }

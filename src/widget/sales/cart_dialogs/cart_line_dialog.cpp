@@ -63,12 +63,18 @@ CartLineDialog::Look CartLineDialog::quoteLook() {
     return look;
 }
 
+CartLineDialog::CartLineDialog(CartLines* cart, CartLineForm::Kind kind, QWidget* parent, const Look& look)
+    : ItemPanelDialog(kind == CartLineForm::Kind::Add ? look.addIcon : look.editIcon,
+                      kind == CartLineForm::Kind::Add ? (look.addTitle.isEmpty() ? txt("102") : look.addTitle)
+                                                      : (look.editTitle.isEmpty() ? txt("112") : look.editTitle),
+                      600, parent),
+      m_form(kind),
+      m_cart(cart),
+      m_look(look) {}
+
 CartLineDialog::CartLineDialog(CartLines* cart, const ItemsModel& item, QWidget* parent,
                                const std::optional<CartLineChoices>& choices, const Look& look)
-    : ItemPanelDialog(look.addIcon, look.addTitle.isEmpty() ? txt("102") : look.addTitle, 600, parent),
-      m_form(CartLineForm::Kind::Add),
-      m_cart(cart),
-      m_look(look) {
+    : CartLineDialog(cart, CartLineForm::Kind::Add, parent, look) {
     startAdd(item);
     load(choices);
     build();
@@ -76,10 +82,7 @@ CartLineDialog::CartLineDialog(CartLines* cart, const ItemsModel& item, QWidget*
 
 CartLineDialog::CartLineDialog(CartLines* cart, int lineIndex, QWidget* parent,
                                const std::optional<CartLineChoices>& choices, const Look& look)
-    : ItemPanelDialog(look.editIcon, look.editTitle.isEmpty() ? txt("112") : look.editTitle, 600, parent),
-      m_form(CartLineForm::Kind::Edit),
-      m_cart(cart),
-      m_look(look) {
+    : CartLineDialog(cart, CartLineForm::Kind::Edit, parent, look) {
     startEdit(lineIndex);
     load(choices);
     build();

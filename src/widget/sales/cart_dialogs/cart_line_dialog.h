@@ -81,6 +81,8 @@ public:
     void pressNextOrSave();
 
 private:
+    // The frame both public constructors share: the kind's icon and title.
+    CartLineDialog(CartLines* cart, CartLineForm::Kind kind, QWidget* parent, const Look& look);
     void startAdd(const ItemsModel& item);
     void startEdit(int lineIndex);
     void fill();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
+#include "data/model/document_amounts.h"
 #include "data/model/new_quote_line.h"
 
 #include <QList>
@@ -35,16 +36,10 @@ public:
                                    double finalAmount) const;
     // The same creation with the lines as the cart hands them over (no map
     // per line): the same rows, unit of work and write points.
-    struct NewQuote {
+    struct NewQuote : DocumentAmounts {
         QVariant customerId;
         QString customerName;
         QVariant deliveryNumber;
-        double totalAmount = 0;
-        double taxPercent = 0;
-        double discountPercent = 0;
-        double taxAmount = 0;
-        double discountAmount = 0;
-        double finalAmount = 0;
         QList<NewQuoteLine> lines;
     };
     // The lines go in through kept statements bound by name (":name", the

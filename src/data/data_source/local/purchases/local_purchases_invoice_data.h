@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/document_amounts.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,15 +18,9 @@ class MyServices;
 // What a new purchase invoice is saved with: the cart's amounts as they were
 // computed, and its lines (maps with "product_id", "product_name",
 // "quantity", "unit_price", "total_price", "unit" — empty for none).
-struct PurchaseInvoiceInput {
+struct PurchaseInvoiceInput : DocumentAmounts {
     QVariant supplierId{};  // text, or null for none
     QString paymentMethod = QStringLiteral("cash");  // "cash" or "deferred"
-    double totalAmount = 0;
-    double taxPercent = 0;
-    double discountPercent = 0;
-    double taxAmount = 0;
-    double discountAmount = 0;
-    double finalAmount = 0;
     bool taxInclusive = false;
     QVariantList lines;
     std::optional<qint64> costCenterId;

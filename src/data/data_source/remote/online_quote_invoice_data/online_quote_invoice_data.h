@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "data/model/document_amounts.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -32,18 +33,12 @@ public:
     void convertQuoteToInvoice(const QString& quoteId, const QString& salesInvoiceId, QObject* receiver,
                                Done done) const;
 
-    struct NewQuote {
+    struct NewQuote : DocumentAmounts {
         QString branchId;
         std::optional<QString> customerId;
         QString customerName;
         std::optional<QString> deliveryNumber;
         QVariantList items;  // the item maps of the local store
-        double totalAmount = 0;
-        double taxPercent = 0;
-        double discountPercent = 0;
-        double taxAmount = 0;
-        double discountAmount = 0;
-        double finalAmount = 0;
         QString userId;
     };
     // "/add_quote_invoice.php": the decoded reply ("status", "quote_id", "message").

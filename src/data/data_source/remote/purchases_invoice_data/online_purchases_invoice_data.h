@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
 #include <QByteArray>
@@ -10,27 +11,11 @@
 #include <optional>
 
 // One line of a purchase as the company server takes it.
-struct OnlinePurchaseLine {
-    QString productId;
-    QString productName;
-    double quantity = 0;
-    double unitPrice = 0;
-    double totalPrice = 0;  // unit price × quantity + the add-ons once
-    QString unit;
-};
+using OnlinePurchaseLine = OnlineInvoiceLine;
 
 // A purchase to post to "/purchases_invoice/add_purchases_invoice.php",
 // made of values only; the request's fields come from here alone.
-struct OnlinePurchaseInput {
-    QString branchId;
-    QString userId;
-    double totalAmount = 0;
-    QString taxPercentText;       // as typed
-    QString discountPercentText;  // as typed
-    double taxAmount = 0;
-    double discountAmount = 0;
-    double finalAmount = 0;
-    QString paymentMethod;  // "cash" or "deferred"
+struct OnlinePurchaseInput : OnlineInvoiceHead {
     QList<OnlinePurchaseLine> lines;
     std::optional<QString> supplierId;  // no field without a supplier
     QString supplierName;               // not sent; the retry guard compares it

@@ -12,14 +12,34 @@
 
 #include <optional>
 
-// One line of a sale as the company server takes it.
-struct OnlineSaleLine {
+// What every line of an invoice the company server records (a sale, a
+// purchase) sends alike; a purchase line is this and nothing more.
+struct OnlineInvoiceLine {
     QString productId;
     QString productName;
     double quantity = 0;
     double unitPrice = 0;
     double totalPrice = 0;  // unit price × quantity + the add-ons once
     QString unit;
+};
+
+// What every invoice the company server records sends first: the branch, the
+// user, the amounts and the payment method.
+struct OnlineInvoiceHead {
+    QString branchId;
+    QString userId;
+    double totalAmount = 0;
+    QString taxPercentText;       // as typed
+    QString discountPercentText;  // as typed
+    double taxAmount = 0;
+    double discountAmount = 0;
+    double finalAmount = 0;
+    QString paymentMethod;  // "cash" or "deferred"
+};
+
+// One line of a sale as the company server takes it: the shared keys and
+// the add-ons.
+struct OnlineSaleLine : OnlineInvoiceLine {
     QList<InvoiceAddonsModel> addons;
     double addonsPrice = 0;
 };
@@ -27,16 +47,7 @@ struct OnlineSaleLine {
 // A sale to post to "/sales_invoice/add_sales_invoice.php", made of values
 // only: the point-of-sale cart fills one, and so can any other screen that
 // turns a document into a sale. The request's fields come from here alone.
-struct OnlineSaleInput {
-    QString branchId;
-    QString userId;
-    double totalAmount = 0;
-    QString taxPercentText;
-    QString discountPercentText;
-    double taxAmount = 0;
-    double discountAmount = 0;
-    double finalAmount = 0;
-    QString paymentMethod;  // "cash" or "deferred"
+struct OnlineSaleInput : OnlineInvoiceHead {
     QString paymentKind;    // "network_payment", "cash_payment" or "exchange_payment"
     QString deliveryNumber;
     QString notes;  // empty at the till
@@ -54,11 +65,11 @@ struct OnlineSaleInput {
 };
 
 // What every invoice the company server records (a sale, a purchase) sends
-// alike. Input: OnlineSaleInput or OnlinePurchaseInput.
+// alike.
 namespace OnlineInvoiceFields {
 
 // The fields the request opens with, in the order the server reads them.
-template <class Input> Crud::FormFields head(const Input& in) {
+inline Crud::FormFields head(const OnlineInvoiceHead& in) {
     const auto amount = [](double v) { return QVariant(JsonRead::realText(v)); };
     return {
         {QStringLiteral("branch_id"), in.branchId},
