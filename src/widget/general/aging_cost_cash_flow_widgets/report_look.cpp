@@ -5,9 +5,9 @@
 #include "helper/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
 
@@ -234,19 +234,8 @@ QString ReportDateBox::valueText() const {
 
 QDialog* ReportDateBox::openPicker() {
     if (m_picker) return m_picker;
-    const CalendarPopup popup = openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
-    popup.calendar->setMinimumDate(m_first);
-    popup.calendar->setMaximumDate(m_last);
-    popup.calendar->setSelectedDate(m_initial.isValid() ? m_initial : QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
-    auto picked = m_onPicked;
-    QCalendarWidget* cal = popup.calendar;
-    connect(popup.dialog, &QDialog::accepted, this, [picked, cal] {
-        if (picked) picked(cal->selectedDate());
-    });
-    m_picker = popup.dialog;
-    popup.dialog->open();
-    return popup.dialog;
+    m_picker = openDayPicker(this, {}, m_first, m_last, m_initial, this, m_onPicked);
+    return m_picker;
 }
 
 void ReportDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
