@@ -7,10 +7,9 @@
 #include "widget/branches/controller_branch_filter.h"
 #include "widget/cost_center/cost_center_tree_model.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/reading_item_delegate.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -67,11 +66,7 @@ CostCentersTreePage::CostCentersTreePage(CostCentersViewController* controller, 
 
     const QString title = translateDatabase("المراكز التكاليفية", "Cost Centers");
     MainLayoutArgs args{.showBackButton = true, .title = title, .actions = buildTitleActions()};
-    QWidget* frame = m_online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                              : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, args, m_online);
     if (m_c) connect(m_c, &Controller::changed, this, &CostCentersTreePage::refresh);
     refresh();
 }

@@ -10,10 +10,9 @@
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/parties/party_balance_cell.h"
 #include "widget/parties/party_email_dialogs.h"
 #include "widget/parties/party_link_opener.h"
@@ -70,11 +69,7 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
 
     const MainLayoutArgs args{.showBackButton = true, .title = customer ? QStringLiteral("67") : QStringLiteral("109"),
                               .actions = reload};
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, args, online);
 
     if (m_c) connect(m_c, &Controller::changed, this, &PartyListPage::refresh);
     refresh();

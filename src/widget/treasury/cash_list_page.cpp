@@ -8,12 +8,11 @@
 #include "widget/general/app_icons.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 
@@ -56,11 +55,7 @@ CashListPage::CashListPage(CashListController* controller, QWidget* parent) : QW
     col->addWidget(m_view, 1);
 
     const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("1968") : QStringLiteral("1971")};
-    QWidget* frame = controller && controller->branchesMixin() ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                                                               : new CustomLocalMainLayout(content, args);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, args, controller && controller->branchesMixin());
     if (m_c) connect(m_c, &Controller::changed, this, &CashListPage::refresh);
     refresh();
 }

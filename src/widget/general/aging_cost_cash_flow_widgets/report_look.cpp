@@ -5,11 +5,10 @@
 #include "helper/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -186,11 +185,7 @@ QScrollArea* pullScroll(const QString& objectName, std::function<void()> refresh
 }
 
 void framePage(QWidget* page, QWidget* content, bool online, const QString& title) {
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(page);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(page, content, {.showBackButton = true, .title = title}, online);
 }
 
 }  // namespace ReportLook
