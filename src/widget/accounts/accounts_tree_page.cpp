@@ -7,6 +7,7 @@
 #include "widget/accounts/account_tree_model.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/reading_item_delegate.h"
+#include "widget/general/filtered_list_column.h"
 #include "widget/general/system_page_frame.h"
 
 #include <QComboBox>
@@ -103,12 +104,7 @@ AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* 
     m_stack->addWidget(m_empty);
     m_view = new HandlingDataView(m_stack);
 
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildFilters());
-    col->addWidget(m_view, 1);
+    QWidget* content = filteredListColumn(buildFilters(), m_view);
 
     const QString title = translateDatabase("دليل الحسابات", "Chart of Accounts");
     fillWithSystemLayout(this, content, {.showBackButton = true, .title = title}, m_online);

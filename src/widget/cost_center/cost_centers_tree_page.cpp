@@ -9,6 +9,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/reading_item_delegate.h"
+#include "widget/general/filtered_list_column.h"
 #include "widget/general/system_page_frame.h"
 
 #include <QFrame>
@@ -57,12 +58,7 @@ CostCentersTreePage::CostCentersTreePage(CostCentersViewController* controller, 
     connect(m_tree, &QTreeView::clicked, this, &CostCentersTreePage::onClicked);
     m_view = new HandlingDataView(m_tree);
 
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildBar());
-    col->addWidget(m_view, 1);
+    QWidget* content = filteredListColumn(buildBar(), m_view);
 
     const QString title = translateDatabase("المراكز التكاليفية", "Cost Centers");
     MainLayoutArgs args{.showBackButton = true, .title = title, .actions = buildTitleActions()};

@@ -12,6 +12,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/filtered_list_column.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/parties/party_balance_cell.h"
 #include "widget/parties/party_email_dialogs.h"
@@ -54,12 +55,7 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
                                         .columns = columns()});
     m_view = new HandlingDataView(m_list);
 
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildFilterBar());
-    col->addWidget(m_view, 1);
+    QWidget* content = filteredListColumn(buildFilterBar(), m_view);
 
     auto* reload = new QToolButton;
     reload->setObjectName(QStringLiteral("partyRefresh"));

@@ -12,6 +12,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/filtered_list_column.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -47,12 +48,7 @@ CashListPage::CashListPage(CashListController* controller, QWidget* parent) : QW
     if (treasury) m_list->table()->setColumnWeights({1, 3, 2, 2, 1, 1, 1});
     m_view = new HandlingDataView(m_list);
 
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildFilterBar());
-    col->addWidget(m_view, 1);
+    QWidget* content = filteredListColumn(buildFilterBar(), m_view);
 
     const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("1968") : QStringLiteral("1971")};
     fillWithSystemLayout(this, content, args, controller && controller->branchesMixin());
