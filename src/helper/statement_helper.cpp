@@ -1,5 +1,6 @@
 #include "helper/statement_helper.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -88,15 +89,6 @@ std::optional<QString> idText(const QVariant& v) {
     return s;
 }
 
-QSqlQuery statementQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
-}
-
 const QString& keyOf(int i) {
     static const QString keys[] = {QStringLiteral("credit"),    QStringLiteral("date"),
                                    QStringLiteral("debit"),     QStringLiteral("invoice_id"),
@@ -119,7 +111,7 @@ void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
                                                   "WHERE CAST(customer_id AS INTEGER) = ? AND selected_payment_method = 'deferred'")
                                  : QStringLiteral("SELECT id, final_amount, created_at FROM purchases_invoices "
                                                   "WHERE CAST(supplier_id AS INTEGER) = ? AND selected_payment_method = 'deferred'");
-    QSqlQuery q = statementQuery(db, sql, {id});
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(2), 1, QStringLiteral("invoice"));
         m.reference = q.value(0).toString();
@@ -130,7 +122,7 @@ void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
     if (customer) return;
     // Fixed assets bought from the supplier on credit are owed as a credit
     // purchase is; the asset's number (its own "FA-…") stands for the invoice's.
-    QSqlQuery a = statementQuery(
+    QSqlQuery a = SqlRunner::forwardQuery(
         db, QStringLiteral("SELECT asset_number, amount, entry_date FROM (") + PartyDocumentsSql::assetsOnCredit() +
                 QStringLiteral(") WHERE supplier_id = ?"),
         {id});
@@ -151,7 +143,7 @@ void readPayments(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
                                  : QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
                                                   "FROM supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id "
                                                   "WHERE p.supplier_id = ?");
-    QSqlQuery q = statementQuery(db, sql, {id});
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(0), 2, QStringLiteral("payment"));
         m.reference = q.value(1).isNull() ? QString(QLatin1String("")) : q.value(1).toString();
@@ -163,7 +155,7 @@ void readPayments(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
 
 // A customer's written-off debts.
 void readWriteOffs(const QSqlDatabase& db, qint64 id, std::vector<StatementHelper::_Mvt>& out) {
-    QSqlQuery q = statementQuery(db,
+    QSqlQuery q = SqlRunner::forwardQuery(db,
                                  QStringLiteral("SELECT write_off_date, invoice_id, amount FROM customer_write_offs "
                                                 "WHERE customer_id = ?"),
                                  {id});
@@ -186,7 +178,7 @@ void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<S
                             : QStringLiteral("SELECT r.id, r.created_at, r.original_invoice_id, r.final_return_amount "
                                              "FROM returns_purchases_invoices r JOIN purchases_invoices s ON s.id = r.original_invoice_id "
                                              "WHERE CAST(s.supplier_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount();
-    QSqlQuery q = statementQuery(db, sql, {id});
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(1), 4, QStringLiteral("return"));
         m.reference = q.value(0).toString();
@@ -267,7 +259,7 @@ QVariantMap StatementHelper::_entityInfo(const QSqlDatabase& db, qint64 id, Enti
     const QString sql = type == EntityType::customer
                             ? QStringLiteral("SELECT id, name, phone, address, tax_number, opening_balance FROM customers WHERE id = ? LIMIT 1")
                             : QStringLiteral("SELECT id, name, phone, address, tax_number, opening_balance FROM supplier WHERE id = ? LIMIT 1");
-    QSqlQuery q = statementQuery(db, sql, {id});
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     QVariantMap party;
     const auto text = [&q](int i) { return q.isValid() && !q.value(i).isNull() ? q.value(i).toString() : QString(QLatin1String("")); };
     const bool found = q.next();
@@ -391,7 +383,7 @@ QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type
                              "(SELECT TOTAL(r.final_return_amount) FROM returns_purchases_invoices r WHERE r.original_invoice_id = s.id) "
                              "FROM purchases_invoices s WHERE CAST(s.supplier_id AS INTEGER) = ? "
                              "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC");
-    QSqlQuery q = statementQuery(SqliteService::db(), sql, {entityId});
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, {entityId});
     static const QString kCreatedAt = QStringLiteral("created_at"), kFinal = QStringLiteral("final_amount"),
                          kId = QStringLiteral("id"), kPaid = QStringLiteral("paid"), kRemaining = QStringLiteral("remaining");
     QVariantList out;
@@ -421,7 +413,7 @@ QVariantList StatementHelper::getUnlinkedPayments(qint64 entityId, EntityType ty
                             : QStringLiteral("SELECT id, paid_amount, payment_date, notes FROM supplier_payments "
                                              "WHERE supplier_id = ? AND under_account = 1 AND invoice_id IS NULL "
                                              "ORDER BY payment_date DESC, id DESC");
-    QSqlQuery q = statementQuery(SqliteService::db(), sql, {entityId});
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, {entityId});
     return SqlRunner::rowList(q);
 }
 
@@ -435,7 +427,7 @@ bool StatementHelper::linkPaymentToInvoice(qint64 entityId, qint64 invoiceId, qi
             : QStringLiteral("UPDATE supplier_payments SET invoice_id = ?, under_account = 0 WHERE id = ? AND supplier_id = ? "
                              "AND EXISTS (SELECT 1 FROM purchases_invoices s WHERE s.id = ? AND CAST(s.supplier_id AS INTEGER) = ? "
                              "AND s.selected_payment_method = 'deferred')");
-    QSqlQuery q = statementQuery(SqliteService::db(), sql, {invoiceId, paymentId, entityId, invoiceId, entityId});
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, {invoiceId, paymentId, entityId, invoiceId, entityId});
     return q.numRowsAffected() > 0;
 }
 
@@ -449,7 +441,7 @@ qint64 StatementHelper::writeOffBadDebt(qint64 customerId, const std::optional<Q
         entryId = LocalJournalEntryHelper::createBadDebtEntry(customerId, reason.value_or(QString()), amount);
         if (!entryId) throw PostingError(QStringLiteral("لم يُسجَّل قيد الديون المعدومة"));
     }
-    QSqlQuery q = statementQuery(db,
+    QSqlQuery q = SqlRunner::forwardQuery(db,
                                  QStringLiteral("INSERT INTO customer_write_offs (customer_id, invoice_id, amount, reason, "
                                                 "write_off_date, journal_entry_id) VALUES (?, NULL, ?, ?, ?, ?)"),
                                  {customerId, amount, reason ? QVariant(*reason) : QVariant(QMetaType::fromType<QString>()),
@@ -457,7 +449,7 @@ qint64 StatementHelper::writeOffBadDebt(qint64 customerId, const std::optional<Q
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     // The written-off amount is no longer owed: the stored balance follows.
-    statementQuery(db, QStringLiteral("UPDATE customers SET balance = COALESCE(balance, 0) - ? WHERE id = ?"),
+    SqlRunner::forwardQuery(db, QStringLiteral("UPDATE customers SET balance = COALESCE(balance, 0) - ? WHERE id = ?"),
                    {amount, customerId})
         .finish();
     if (!work.commit()) throw SqlRunner::Error(work.lastError());

@@ -92,40 +92,19 @@ void FixedAssetFormController::onPaymentMethodChanged(const std::optional<QStrin
     emit changed();
 }
 
-void FixedAssetFormController::onTreasuryChanged(const std::optional<QString>& id) {
-    selectedTreasuryId = id;
-    emit changed();
-}
+void FixedAssetFormController::onTreasuryChanged(const std::optional<QString>& id) { choose(selectedTreasuryId, id); }
 
-void FixedAssetFormController::onBankChanged(const std::optional<QString>& id) {
-    selectedBankId = id;
-    emit changed();
-}
+void FixedAssetFormController::onBankChanged(const std::optional<QString>& id) { choose(selectedBankId, id); }
 
-void FixedAssetFormController::onSupplierChanged(const std::optional<QString>& id) {
-    selectedSupplierId = id;
-    emit changed();
-}
+void FixedAssetFormController::onSupplierChanged(const std::optional<QString>& id) { choose(selectedSupplierId, id); }
 
-void FixedAssetFormController::setAssetAccountId(std::optional<qint64> id) {
-    assetAccountId = id;
-    emit changed();
-}
+void FixedAssetFormController::setAssetAccountId(std::optional<qint64> id) { choose(assetAccountId, id); }
 
-void FixedAssetFormController::setDepreciationExpenseAccountId(std::optional<qint64> id) {
-    depreciationExpenseAccountId = id;
-    emit changed();
-}
+void FixedAssetFormController::setDepreciationExpenseAccountId(std::optional<qint64> id) { choose(depreciationExpenseAccountId, id); }
 
-void FixedAssetFormController::setAccumulatedDepreciationAccountId(std::optional<qint64> id) {
-    accumulatedDepreciationAccountId = id;
-    emit changed();
-}
+void FixedAssetFormController::setAccumulatedDepreciationAccountId(std::optional<qint64> id) { choose(accumulatedDepreciationAccountId, id); }
 
-void FixedAssetFormController::setCostCenterId(std::optional<qint64> id) {
-    costCenterId = id;
-    emit changed();
-}
+void FixedAssetFormController::setCostCenterId(std::optional<qint64> id) { choose(costCenterId, id); }
 
 void FixedAssetFormController::setAcquisitionDate(const QDate& date) {
     acquisitionDate.setText(date.toString(Qt::ISODate));

@@ -109,6 +109,14 @@ protected:
 
     bool m_editing;
     bool m_saving = false;
+
+private:
+    // Stores a choice of the form and redraws.
+    template <class T>
+    void choose(T& field, const T& value) {
+        field = value;
+        emit changed();
+    }
 };
 
 // A form field whose text is not the number the save needs.

@@ -3,6 +3,7 @@
 #include "core/class/crud.h"
 #include "core/functions/console_print.h"
 #include "core/services/cost_center_report/cost_center_roll_up.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/json_read.h"
@@ -16,15 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QSqlQuery preparedCc(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
-}
 
 // SQLite takes at most 32,766 bound values in a statement; a tree larger
 // than that goes in as one JSON array (which the planner cannot match to the
@@ -67,7 +59,7 @@ QList<QVariantMap> accountRowsCc(const QSqlDatabase& db, const QString& type, co
                         QStringLiteral(" AND a.account_type = '") + type +
                         QStringLiteral("' GROUP BY a.id, a.code, a.name_ar, a.name_en, a.account_type"
                                        " HAVING total > 0 ORDER BY a.code");
-    QSqlQuery q = preparedCc(db, sql, values);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     return SqlRunner::rows(q);
 }
 
@@ -168,7 +160,7 @@ std::optional<qint64> CostCenterReportService::_toId(const QVariant& value) {
 }
 
 QList<qint64> CostCenterReportService::_getAllDescendantIds(const QSqlDatabase& db, qint64 centerId) {
-    QSqlQuery q = preparedCc(db, QStringLiteral("SELECT id, parent_id FROM cost_centers"), {});
+    QSqlQuery q = SqlRunner::forwardQuery(db, QStringLiteral("SELECT id, parent_id FROM cost_centers"), {});
     QHash<qint64, QList<qint64>> children;
     while (q.next()) {
         const std::optional<qint64> parent = _toId(q.value(1));
@@ -211,10 +203,10 @@ QVariantMap CostCenterReportService::getLocalReport(const QSqlDatabase& db, qint
                               " a.account_type, cc.name_ar AS cost_center_name") +
                           kLinesOfCentersCc + QStringLiteral(" JOIN cost_centers cc ON cc.id = jel.cost_center_id") +
                           filter + QStringLiteral(" ORDER BY je.entry_date ASC, je.id ASC, jel.line_number ASC");
-    QSqlQuery tx = preparedCc(db, txSql, values);
+    QSqlQuery tx = SqlRunner::forwardQuery(db, txSql, values);
     const QVariantList transactions = SqlRunner::rowList(tx);
 
-    QSqlQuery own = preparedCc(db, QStringLiteral("SELECT * FROM cost_centers WHERE id = ? LIMIT 1"), {centerId});
+    QSqlQuery own = SqlRunner::forwardQuery(db, QStringLiteral("SELECT * FROM cost_centers WHERE id = ? LIMIT 1"), {centerId});
     const QVariantMap center = own.next() ? SqlRunner::row(own) : QVariantMap();
 
     const double totalRevenue = sumOfTotalsCc(revenues);
@@ -253,7 +245,7 @@ QList<QVariantMap> CostCenterReportService::getAllCentersPerformanceLocal(const 
         "   AND a.account_type IN ('revenue', 'expense')"
         "  GROUP BY jel.cost_center_id) d ON d.center_id = cc.id"
         " WHERE cc.is_active = 1");
-    QSqlQuery q = preparedCc(db, sql, {startDate, endDate});
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {startDate, endDate});
     QList<QVariantMap> rows;
     while (q.next()) {
         rows.append({{QStringLiteral("id"), q.value(0).toLongLong()},

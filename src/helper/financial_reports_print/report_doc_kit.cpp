@@ -1,5 +1,6 @@
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "data/model/report_row.h"
+#include "data/model/whole_number_text.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -111,16 +111,7 @@ double strict(const QVariant& v, const char* what) {
     return d;
 }
 
-qint64 whole(const QVariant& v) {
-    const QString t = numberText(v);
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (ok) return n;
-    static const QRegularExpression wholeWithZeros(QStringLiteral("^([+-]?\\d+)\\.0+$"));
-    const QRegularExpressionMatch m = wholeWithZeros.match(t);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
-}
+qint64 whole(const QVariant& v) { return WholeNumberText::read(numberText(v)); }
 
 QString fixed(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);

@@ -1,5 +1,6 @@
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "helper/posting/party_documents_sql.h"
 
@@ -10,17 +11,8 @@
 
 namespace {
 
-QSqlQuery agingQuery(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
-}
-
 QList<QVariantMap> agingRows(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = agingQuery(db, sql, values);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     return SqlRunner::rows(q);
 }
 
@@ -250,7 +242,7 @@ double overSettledBy(double balance) { return balance < -kSettled ? -balance : 0
 // The open-invoice statement's rows read straight from the query, in its
 // order: id, number, date, party id, party name, amount, paid, balance, days.
 QList<AgingInvoice> openInvoices(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = agingQuery(db, sql, values);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     QList<AgingInvoice> out;
     while (q.next())
         out.append({agingText(q.value(1)), agingText(q.value(2)), agingText(q.value(4)),

@@ -1,5 +1,6 @@
 #include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QSqlQuery>
@@ -13,15 +14,6 @@ const char* const kCashFlowPeriod =
     " AND IFNULL(je.reference_type, '') NOT LIKE '%opening%'"
     " AND IFNULL(je.reference_type, '') != 'period_closing' ";
 
-QSqlQuery cashFlowQuery(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
-}
-
 double cashFlowNumber(const QVariant& v) {
     if (v.isNull()) return 0;
     bool ok = false;
@@ -31,7 +23,7 @@ double cashFlowNumber(const QVariant& v) {
 
 // The first row's columns as numbers; zeros when there is no row.
 QList<double> cashFlowSums(QSqlDatabase& db, const QString& sql, const QVariantList& values, int columns) {
-    QSqlQuery q = cashFlowQuery(db, sql, values);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     QList<double> out(columns, 0.0);
     if (q.next())
         for (int i = 0; i < columns; ++i) out[i] = cashFlowNumber(q.value(i));
@@ -48,7 +40,7 @@ QString cashFlowIn(const QList<qint64>& ids) {
 }  // namespace
 
 LocalCashFlowHelper::CashAccounts LocalCashFlowHelper::cashAccounts(QSqlDatabase& db) {
-    QSqlQuery q = cashFlowQuery(
+    QSqlQuery q = SqlRunner::forwardQuery(
         db,
         QStringLiteral("SELECT id, COALESCE(opening_balance, 0) AS ob FROM accounts "
                        "WHERE account_type = 'asset' AND is_active = 1 AND (code IN ('1111', '1112') "
@@ -66,7 +58,7 @@ LocalCashFlowHelper::CashAccounts LocalCashFlowHelper::cashAccounts(QSqlDatabase
 
 double LocalCashFlowHelper::_calculateAccountChange(QSqlDatabase& db, const QString& code, const QString& startDate,
                                                     const QString& endDate) {
-    QSqlQuery q = cashFlowQuery(db,
+    QSqlQuery q = SqlRunner::forwardQuery(db,
                                 QStringLiteral("SELECT a.account_nature AS nature, COALESCE(SUM(ln.debit), 0) AS d, "
                                                "COALESCE(SUM(ln.credit), 0) AS c "
                                                "FROM journal_entry_lines ln "

@@ -7,65 +7,11 @@
 #include <QBrush>
 #include <QColor>
 
-void AccountTreeModel::setRoots(const QList<AccountModel>& roots) {
-    beginResetModel();
-    m_nodes.clear();
-    m_roots.clear();
-    for (int i = 0; i < roots.size(); ++i) {
-        m_roots.append(int(m_nodes.size()));
-        addNode(roots[i], -1, i);
-    }
-    endResetModel();
-}
-
-void AccountTreeModel::addNode(const AccountModel& account, int parent, int row) {
-    const int me = int(m_nodes.size());
-    Node n;
-    n.account = account;
-    n.account.children.reset();
-    n.parent = parent;
-    n.row = row;
-    m_nodes.append(std::move(n));
-    if (!account.children) return;
-    const QList<AccountModel>& kids = *account.children;
-    for (int i = 0; i < kids.size(); ++i) {
-        m_nodes[me].children.append(int(m_nodes.size()));
-        addNode(kids[i], me, i);
-    }
-}
-
-const AccountModel* AccountTreeModel::account(const QModelIndex& index) const {
-    if (!index.isValid()) return nullptr;
-    return &m_nodes[int(index.internalId())].account;
-}
-
 QModelIndex AccountTreeModel::indexOfCode(const QString& code) const {
     for (int i = 0; i < m_nodes.size(); ++i)
-        if (m_nodes[i].account.code.value_or(QString()) == code) return createIndex(m_nodes[i].row, 0, quintptr(i));
+        if (m_nodes[i].record.code.value_or(QString()) == code) return nodeIndex(i);
     return {};
 }
-
-QModelIndex AccountTreeModel::index(int row, int column, const QModelIndex& parent) const {
-    if (column < 0 || column >= ColumnCount || row < 0) return {};
-    const QVector<int>& list = parent.isValid() ? m_nodes[int(parent.internalId())].children : m_roots;
-    if (row >= list.size()) return {};
-    return createIndex(row, column, quintptr(list[row]));
-}
-
-QModelIndex AccountTreeModel::parent(const QModelIndex& child) const {
-    if (!child.isValid()) return {};
-    const int p = m_nodes[int(child.internalId())].parent;
-    if (p < 0) return {};
-    return createIndex(m_nodes[p].row, 0, quintptr(p));
-}
-
-int AccountTreeModel::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return int(m_roots.size());
-    if (parent.column() != 0) return 0;
-    return int(m_nodes[int(parent.internalId())].children.size());
-}
-
-int AccountTreeModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QString AccountTreeModel::balanceText(double amount) { return Money::text(amount); }
 
@@ -96,7 +42,7 @@ QVariant AccountTreeModel::displayText(const AccountModel& a, int column) const 
 QVariant AccountTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const Node& n = m_nodes[int(index.internalId())];
-    const AccountModel& a = n.account;
+    const AccountModel& a = n.record;
     switch (role) {
     case Qt::DisplayRole:
         return displayText(a, index.column());

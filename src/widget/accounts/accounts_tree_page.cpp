@@ -5,10 +5,10 @@
 #include "controller/local_controller/accounts/accounts_tree_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/accounts/account_tree_model.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/reading_item_delegate.h"
+#include "widget/general/filtered_list_column.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -104,19 +104,10 @@ AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* 
     m_stack->addWidget(m_empty);
     m_view = new HandlingDataView(m_stack);
 
-    auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
-    col->addWidget(buildFilters());
-    col->addWidget(m_view, 1);
+    QWidget* content = filteredListColumn(buildFilters(), m_view);
 
     const QString title = translateDatabase("دليل الحسابات", "Chart of Accounts");
-    QWidget* frame = m_online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                              : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, {.showBackButton = true, .title = title}, m_online);
 
     if (m_c) {
         m_c->pageOpened();

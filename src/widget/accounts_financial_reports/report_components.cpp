@@ -5,7 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/status_animation.h"
 
 #include <QCalendarWidget>
@@ -130,18 +130,9 @@ void ReportDateField::keyPressEvent(QKeyEvent* e) {
 }
 
 QWidget* ReportDatePicker::open(QWidget* owner, const QDate& initial, std::function<void(const QDate&)> onPicked) {
-    const CalendarPopup popup =
-        openCalendarPopup(owner, QStringLiteral("reportDatePickerDialog"), QStringLiteral("reportDatePickerCalendar"));
-    popup.calendar->setMinimumDate(QDate(2000, 1, 1));
-    popup.calendar->setMaximumDate(QDate(2100, 1, 1));
-    popup.calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("reportDatePickerCancel"), QStringLiteral("reportDatePickerOk"));
-    QCalendarWidget* cal = popup.calendar;
-    QObject::connect(popup.dialog, &QDialog::accepted, popup.dialog, [cal, onPicked] {
-        if (onPicked) onPicked(cal->selectedDate());
-    });
-    popup.dialog->open();
-    return popup.dialog;
+    const DayPickerNames names{QStringLiteral("reportDatePickerDialog"), QStringLiteral("reportDatePickerCalendar"),
+                               QStringLiteral("reportDatePickerCancel"), QStringLiteral("reportDatePickerOk")};
+    return openDayPicker(owner, names, QDate(2000, 1, 1), QDate(2100, 1, 1), initial, nullptr, std::move(onPicked));
 }
 
 // --- date bar ----------------------------------------------------------------------

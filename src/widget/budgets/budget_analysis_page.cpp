@@ -7,9 +7,8 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -152,9 +151,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     col->addWidget(m_view, 1);
 
     MainLayoutArgs args{.showBackButton = true, .title = translateDatabase("تحليل الموازنة", "Budget Analysis")};
-    QWidget* frame = c->isOnline() ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, args))
-                                   : static_cast<QWidget*>(new CustomLocalMainLayout(body, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(c->isOnline() ? AppSystem::Online : AppSystem::Local, body, args));
     connect(c, &Controller::changed, this, &BudgetAnalysisPage::follow);
     connect(c, &BudgetAnalysisController::printingChanged, this, &BudgetAnalysisPage::followPrinting);
     follow();

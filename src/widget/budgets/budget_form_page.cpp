@@ -7,13 +7,12 @@
 #include "widget/budgets/budget_lines_delegate.h"
 #include "widget/budgets/budget_lines_model.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
+#include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -172,9 +171,7 @@ BudgetFormPage::BudgetFormPage(BudgetFormController* controller, QWidget* parent
 
     const QString title = edit ? translateDatabase("تعديل موازنة", "Edit Budget") : translateDatabase("إنشاء موازنة تقديرية", "Create Budget");
     MainLayoutArgs args{.showBackButton = true, .title = title};
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_form, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(m_form, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(online ? AppSystem::Online : AppSystem::Local, m_form, args));
     connect(c, &Controller::changed, this, &BudgetFormPage::follow);
     // Dates picked elsewhere (or the defaults) show in their fields.
     connect(&c->startDate, &TextEditingController::textChanged, this, [this](const QString& t) { m_start->setDate(dateOf(t)); });

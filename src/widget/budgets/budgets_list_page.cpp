@@ -6,10 +6,9 @@
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
+#include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -92,9 +91,7 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
     const QString title = online ? translateDatabase("الموازنات التقديرية", "Budgets")
                                  : translateDatabase("الموازنات التقديرية", "Estimated Budgets");
     MainLayoutArgs args{.showBackButton = true, .title = title, .actions = m_add};
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(body, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(online ? AppSystem::Online : AppSystem::Local, body, args));
     connect(c, &Controller::changed, this, &BudgetsListPage::follow);
     follow();
 }

@@ -6,7 +6,7 @@
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/kit_palette.h"
 
 #include <QBoxLayout>
@@ -59,19 +59,8 @@ QString HistoryDateBox::shownText() const { return m_text->text(); }
 
 QDialog* HistoryDateBox::openPicker() {
     if (m_picker) return m_picker;
-    const CalendarPopup popup = openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
-    popup.calendar->setMinimumDate(QDate(2000, 1, 1));
-    popup.calendar->setMaximumDate(QDate(2100, 1, 1));
-    popup.calendar->setSelectedDate(m_date ? *m_date : QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
-    auto picked = m_onPicked;
-    QCalendarWidget* cal = popup.calendar;
-    connect(popup.dialog, &QDialog::accepted, this, [picked, cal] {
-        if (picked) picked(cal->selectedDate());
-    });
-    m_picker = popup.dialog;
-    popup.dialog->open();
-    return popup.dialog;
+    m_picker = openDayPicker(this, {}, QDate(2000, 1, 1), QDate(2100, 1, 1), m_date.value_or(QDate()), this, m_onPicked);
+    return m_picker;
 }
 
 void HistoryDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }

@@ -5,12 +5,11 @@
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
+#include "widget/general/system_main_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,9 +148,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     const QString title = edit ? translateDatabase("تعديل مركز تكاليفي", "Edit Cost Center")
                                : translateDatabase("إضافة مركز تكاليفي", "Add Cost Center");
     MainLayoutArgs args{.showBackButton = true, .title = title};
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(m_form, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(m_form, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(online ? AppSystem::Online : AppSystem::Local, m_form, args));
     connect(c, &Controller::changed, this, &CostCenterFormPage::follow);
     follow();
 }

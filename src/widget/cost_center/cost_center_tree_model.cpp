@@ -6,39 +6,6 @@
 #include <QBrush>
 #include <QFont>
 
-void CostCenterTreeModel::setRoots(const QList<CostCenterModel>& roots) {
-    beginResetModel();
-    m_nodes.clear();
-    m_roots.clear();
-    for (int i = 0; i < roots.size(); ++i) {
-        m_roots.append(int(m_nodes.size()));
-        addNode(roots[i], -1, i, 0);
-    }
-    endResetModel();
-}
-
-void CostCenterTreeModel::addNode(const CostCenterModel& center, int parent, int row, int depth) {
-    const int me = int(m_nodes.size());
-    Node n;
-    n.center = center;
-    n.center.children.reset();
-    n.parent = parent;
-    n.row = row;
-    n.depth = depth;
-    m_nodes.append(std::move(n));
-    if (!center.children) return;
-    const QList<CostCenterModel>& kids = *center.children;
-    for (int i = 0; i < kids.size(); ++i) {
-        m_nodes[me].children.append(int(m_nodes.size()));
-        addNode(kids[i], me, i, depth + 1);
-    }
-}
-
-const CostCenterModel* CostCenterTreeModel::center(const QModelIndex& index) const {
-    if (!index.isValid()) return nullptr;
-    return &m_nodes[int(index.internalId())].center;
-}
-
 bool CostCenterTreeModel::hasChildren(const QModelIndex& index) const {
     if (!index.isValid()) return !m_roots.isEmpty();
     if (index.column() != 0) return false;
@@ -47,7 +14,7 @@ bool CostCenterTreeModel::hasChildren(const QModelIndex& index) const {
 
 QModelIndex CostCenterTreeModel::indexOfCode(const QString& code) const {
     for (int i = 0; i < m_nodes.size(); ++i)
-        if (m_nodes[i].center.code == code) return createIndex(m_nodes[i].row, 0, quintptr(i));
+        if (m_nodes[i].record.code == code) return nodeIndex(i);
     return {};
 }
 
@@ -56,32 +23,11 @@ QColor CostCenterTreeModel::depthColor(int depth) {
     return colours[depth % 4];
 }
 
-QModelIndex CostCenterTreeModel::index(int row, int column, const QModelIndex& parent) const {
-    if (column < 0 || column >= ColumnCount || row < 0) return {};
-    const QVector<int>& list = parent.isValid() ? m_nodes[int(parent.internalId())].children : m_roots;
-    if (row >= list.size()) return {};
-    return createIndex(row, column, quintptr(list[row]));
-}
-
-QModelIndex CostCenterTreeModel::parent(const QModelIndex& child) const {
-    if (!child.isValid()) return {};
-    const int p = m_nodes[int(child.internalId())].parent;
-    if (p < 0) return {};
-    return createIndex(m_nodes[p].row, 0, quintptr(p));
-}
-
-int CostCenterTreeModel::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return int(m_roots.size());
-    if (parent.column() != 0) return 0;
-    return int(m_nodes[int(parent.internalId())].children.size());
-}
-
-int CostCenterTreeModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QVariant CostCenterTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const Node& n = m_nodes[int(index.internalId())];
-    const CostCenterModel& c = n.center;
+    const CostCenterModel& c = n.record;
     const bool active = c.is_active.value_or(0) == 1;
     const bool leaf = n.children.isEmpty();
     const int col = index.column();

@@ -6,11 +6,10 @@
 #include "widget/depreciation/depreciation_cards.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/system_main_layout.h"
 
 #include <QAction>
 #include <QFrame>
@@ -168,9 +167,7 @@ DepreciationPage::DepreciationPage(DepreciationCalculateController* controller, 
     col->addWidget(m_progress);
 
     MainLayoutArgs args{.showBackButton = true, .title = translateDatabase("حساب الإهلاك", "Calculate Depreciation")};
-    QWidget* frame = options.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, args))
-                                    : static_cast<QWidget*>(new CustomLocalMainLayout(body, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(options.online ? AppSystem::Online : AppSystem::Local, body, args));
     connect(controller, &Controller::changed, this, &DepreciationPage::follow);
     connect(controller, &DepreciationCalculateController::printingChanged, this, &DepreciationPage::followPrinting);
     connect(controller, &DepreciationCalculateController::progressChanged, this, &DepreciationPage::followProgress);

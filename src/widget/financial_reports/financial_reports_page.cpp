@@ -8,11 +8,10 @@
 #include "widget/financial_reports/report_cards.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/general/status_animation.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -155,11 +154,7 @@ FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controlle
         }
     }
 
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = false, .title = QString()}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = false, .title = QString()}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, {.showBackButton = false, .title = QString()}, online);
 
     m_printing = new PrintingOverlay(content);
     m_printingBox = new QFrame(m_printing);

@@ -1,7 +1,7 @@
 #include "widget/financial_reports/report_blocks.h"
 #include "data/model/report_row.h"
+#include "data/model/whole_number_text.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -53,16 +53,8 @@ qint64 _i(const QVariant& v) {
     default:
         break;
     }
-    const QString t = textOf(v);
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (ok) return n;
     // A server may send a count as 7.0 or "7.0": a whole value stays whole.
-    static const QRegularExpression wholeWithZeros(QStringLiteral("^([+-]?\\d+)\\.0+$"));
-    const QRegularExpressionMatch m = wholeWithZeros.match(t);
-    if (m.hasMatch()) return m.captured(1).toLongLong();
-    return 0;
+    return WholeNumberText::read(textOf(v));
 }
 
 QString _s(const QVariant& v, const QString& fallback) {

@@ -4,12 +4,11 @@
 #include "core/localization/my_translation.h"
 #include "widget/cost_center/cost_center_field.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
+#include "widget/general/system_main_layout.h"
 #include "widget/items/item_section_card.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -253,9 +252,7 @@ FixedAssetFormPage::FixedAssetFormPage(FixedAssetFormController* controller, Opt
 
     const QString title = edit ? translateDatabase("تعديل أصل ثابت", "Edit Fixed Asset") : translateDatabase("إضافة أصل ثابت", "Add Fixed Asset");
     MainLayoutArgs args{.showBackButton = true, .title = title};
-    QWidget* frame = options.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(form, args))
-                                    : static_cast<QWidget*>(new CustomLocalMainLayout(form, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(options.online ? AppSystem::Online : AppSystem::Local, form, args));
     connect(c, &Controller::changed, this, &FixedAssetFormPage::follow);
     follow();
 }

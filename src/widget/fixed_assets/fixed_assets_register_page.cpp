@@ -4,11 +4,10 @@
 #include "core/localization/my_translation.h"
 #include "widget/fixed_assets/fixed_asset_cards.h"
 #include "widget/fixed_assets/fixed_asset_disposal_dialog.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
+#include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -139,9 +138,7 @@ FixedAssetsRegisterPage::FixedAssetsRegisterPage(FixedAssetsViewController* cont
     m_add = registerButton(translateDatabase("إضافة أصل", "Add Asset"), AppIcon::Plus, "fixedAssetsAdd");
     connect(m_add, &QPushButton::clicked, this, [guard] { if (guard) guard->goToAddAsset(); });
     MainLayoutArgs args{.showBackButton = true, .title = translateDatabase("الأصول الثابتة", "Fixed Assets"), .actions = m_add};
-    QWidget* frame = options.online ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, args))
-                                    : static_cast<QWidget*>(new CustomLocalMainLayout(body, args));
-    root->addWidget(frame);
+    root->addWidget(systemMainLayout(options.online ? AppSystem::Online : AppSystem::Local, body, args));
     connect(controller, &Controller::changed, this, &FixedAssetsRegisterPage::follow);
     follow();
 }

@@ -5,10 +5,9 @@
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/captioned_field.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
 #include "widget/general/plain_scroll_area.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/general/titled_card.h"
 #include "widget/journal_entries/journal_lines_delegate.h"
 #include "widget/journal_entries/journal_lines_model.h"
@@ -86,12 +85,7 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
 
     const QString title = m_o.online ? translateDatabase("إضافة قيد يدوي", "Add Manual Journal Entry")
                                      : translateDatabase("إضافة قيد يدوي", "Add Journal Entry");
-    QWidget* frame = m_o.online
-                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, {.showBackButton = true, .title = title}))
-                         : static_cast<QWidget*>(new CustomLocalMainLayout(scroll, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, scroll, {.showBackButton = true, .title = title}, m_o.online);
 
     if (m_form) connect(m_form, &Controller::changed, this, &JournalEntryFormPage::refresh);
     refresh();

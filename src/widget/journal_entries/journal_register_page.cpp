@@ -6,11 +6,10 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/date_field.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/journal_entries/journal_entry_details_dialog.h"
 #include "widget/journal_entries/journal_print_link.h"
 
@@ -115,12 +114,7 @@ JournalRegisterPage::JournalRegisterPage(JournalRegisterHooks hooks, QWidget* br
     col->addWidget(m_view, 1);
 
     const QString title = translateDatabase("القيود اليومية", "Journal Entries");
-    QWidget* frame = m_h.online
-                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                         : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, {.showBackButton = true, .title = title}, m_h.online);
 
     if (m_c) connect(m_c, &Controller::changed, this, &JournalRegisterPage::refresh);
     refresh();

@@ -10,9 +10,10 @@
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/filtered_list_frame.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/filtered_list_column.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/parties/party_balance_cell.h"
 #include "widget/parties/party_email_dialogs.h"
 #include "widget/parties/party_link_opener.h"
@@ -53,7 +54,8 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
                                         .showAddButton = false,
                                         .columns = columns()});
     m_view = new HandlingDataView(m_list);
-    QWidget* filterBar = buildFilterBar();
+
+    QWidget* content = filteredListColumn(buildFilterBar(), m_view);
 
     auto* reload = new QToolButton;
     reload->setObjectName(QStringLiteral("partyRefresh"));
@@ -63,7 +65,7 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
 
     const MainLayoutArgs args{.showBackButton = true, .title = customer ? QStringLiteral("67") : QStringLiteral("109"),
                               .actions = reload};
-    frameFilteredList(this, filterBar, m_view, args, online);
+    fillWithSystemLayout(this, content, args, online);
 
     if (m_c) connect(m_c, &Controller::changed, this, &PartyListPage::refresh);
     refresh();

@@ -6,9 +6,8 @@
 #include "widget/branches/controller_branch_filter.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/period_closing/period_dialogs.h"
 #include "widget/period_closing/period_toolbar.h"
 
@@ -55,11 +54,7 @@ PeriodClosingPage::PeriodClosingPage(PeriodClosingController* controller, QWidge
 
     MainLayoutArgs args{.showBackButton = true, .title = tr2("Period Closings", "الإقفالات المحاسبية")};
     const bool online = m_c && m_c->isOnline();
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, args, online);
     if (m_c) {
         connect(m_c, &Controller::changed, this, &PeriodClosingPage::refresh);
         wireDialogs();

@@ -8,11 +8,12 @@
 #include "widget/general/app_icons.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
-#include "widget/general/filtered_list_frame.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/filtered_list_column.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 
@@ -47,8 +48,10 @@ CashListPage::CashListPage(CashListController* controller, QWidget* parent) : QW
     if (treasury) m_list->table()->setColumnWeights({1, 3, 2, 2, 1, 1, 1});
     m_view = new HandlingDataView(m_list);
 
+    QWidget* content = filteredListColumn(buildFilterBar(), m_view);
+
     const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("1968") : QStringLiteral("1971")};
-    frameFilteredList(this, buildFilterBar(), m_view, args, controller && controller->branchesMixin());
+    fillWithSystemLayout(this, content, args, controller && controller->branchesMixin());
     if (m_c) connect(m_c, &Controller::changed, this, &CashListPage::refresh);
     refresh();
 }

@@ -5,11 +5,10 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -56,12 +55,7 @@ CashMovementsPage::CashMovementsPage(CashMovementsController* controller, QWidge
     col->addWidget(m_view, 1);
 
     const MainLayoutArgs args{.showBackButton = true, .title = treasury ? QStringLiteral("2139") : QStringLiteral("2001")};
-    QWidget* frame = controller && controller->showsReferenceNumbers()
-                         ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                         : new CustomLocalMainLayout(content, args);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, args, controller && controller->showsReferenceNumbers());
     if (m_c) {
         connect(m_c, &Controller::changed, this, &CashMovementsPage::refresh);
         connect(m_c, &CashMovementsController::printingChanged, this, &CashMovementsPage::followPrinting);

@@ -5,10 +5,9 @@
 
 #include "controller/local_controller/treasury/local_transfer_controller.h"
 #include "core/localization/my_translation.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/journal/journal_auto_toggle.h"
 
 #include <QComboBox>
@@ -126,11 +125,7 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     scroll->setWidget(content);
     const MainLayoutArgs args{.showBackButton = true,
                               .title = translateDatabase(QStringLiteral("تحويل الأموال"), QStringLiteral("Fund Transfer"))};
-    QWidget* frame = m_c && m_c->isOnline() ? static_cast<QWidget*>(new CustomOnlineMainLayout(scroll, args))
-                                            : static_cast<QWidget*>(new CustomLocalMainLayout(scroll, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, scroll, args, m_c && m_c->isOnline());
 
     if (m_c) {
         connect(m_amount, &QLineEdit::textChanged, this, [this](const QString& t) {

@@ -3,11 +3,10 @@
 #include "controller/local_controller/vouchers/voucher_register_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/vouchers/voucher_paper_dialog.h"
 
 #include <QComboBox>
@@ -73,11 +72,7 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
     col->addWidget(m_view, 1);
 
     const MainLayoutArgs args{.showBackButton = true, .title = payment ? QStringLiteral("1975") : QStringLiteral("1973")};
-    QWidget* frame = m_c && m_c->isOnline() ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, args))
-                                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, args));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, args, m_c && m_c->isOnline());
 
     if (m_c) {
         connect(m_method, &QComboBox::activated, this, [this](int i) { m_c->applyPaymentMethodFilter(m_method->itemData(i).toString()); });

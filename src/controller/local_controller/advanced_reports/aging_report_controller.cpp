@@ -12,25 +12,6 @@ void AgingReportController::setAsOfDate(const QString& date) {
     Q_EMIT changed();
 }
 
-quint64 AgingReportController::startLoad() {
-    m_data.clear();
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
-    return ++m_load;
-}
-
-void AgingReportController::finishLoad(quint64 load, StatusRequest status, const QVariantMap& data) {
-    if (!isCurrent(load)) return;
-    m_status = status;
-    m_data = data;
-    Q_EMIT changed();
-}
-
-void AgingReportController::setPrinting(bool on) {
-    m_printing = on;
-    Q_EMIT changed();
-}
-
 QString AgingReportController::consoleTag() const {
     return m_customers ? QStringLiteral("❌ getCustomersAging: ") : QStringLiteral("❌ getSuppliersAging: ");
 }

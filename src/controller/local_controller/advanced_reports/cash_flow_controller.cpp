@@ -16,30 +16,11 @@ void CashFlowController::setDateRange(const std::optional<QString>& start, const
 
 std::pair<std::optional<QString>, std::optional<QString>> CashFlowController::printedPeriod() const {
     if (m_start || m_end) return {m_start, m_end};
-    const QVariantMap period = m_data.value(QStringLiteral("period")).toMap();
+    const QVariantMap period = reportData().value(QStringLiteral("period")).toMap();
     const QString start = period.value(QStringLiteral("start")).toString();
     const QString end = period.value(QStringLiteral("end")).toString();
     return {start.isEmpty() ? std::nullopt : std::optional<QString>(start),
             end.isEmpty() ? std::nullopt : std::optional<QString>(end)};
-}
-
-quint64 CashFlowController::startLoad() {
-    m_data.clear();
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
-    return ++m_load;
-}
-
-void CashFlowController::finishLoad(quint64 load, StatusRequest status, const QVariantMap& data) {
-    if (!isCurrent(load)) return;
-    m_status = status;
-    m_data = data;
-    Q_EMIT changed();
-}
-
-void CashFlowController::setPrinting(bool on) {
-    m_printing = on;
-    Q_EMIT changed();
 }
 
 void LocalCashFlowControllerImp::getCashFlow() {

@@ -10,7 +10,7 @@
 #include <QDate>
 
 BudgetFormController::BudgetFormController(bool edit, bool online, QObject* parent)
-    : Controller(parent), m_edit(edit), m_online(online) {}
+    : OneSaveFormController(edit, online, parent) {}
 
 void BudgetFormController::setBudgetType(const QString& type) {
     m_type = type;
@@ -60,27 +60,13 @@ std::optional<QString> BudgetFormController::requiredRule(const QString& value) 
     return std::nullopt;
 }
 
-QString BudgetFormController::requiredText() { return translateDatabase("مطلوب", "Required"); }
-
 QString BudgetFormController::viewRoute() const {
-    return m_online ? QStringLiteral("/online-budgets-view") : QStringLiteral("/local-budgets-view");
+    return isOnline() ? QStringLiteral("/online-budgets-view") : QStringLiteral("/local-budgets-view");
 }
 
-void BudgetFormController::save() {
-    if (m_saving) return;
-    // The shown form marks the blank fields; without one the rule still holds.
-    const bool marked = formKey.isAttached() ? formKey.validate() : true;
-    bool filled = !requiredRule(budgetName.text()) && !requiredRule(startDate.text()) && !requiredRule(endDate.text());
-    if (!m_edit) filled = filled && !requiredRule(budgetYear.text());
-    if (!marked || !filled) return;
-    m_saving = true;
-    Q_EMIT changed();
-    runSave();
-}
-
-void BudgetFormController::endSave() {
-    m_saving = false;
-    Q_EMIT changed();
+bool BudgetFormController::requiredFilled() const {
+    const bool filled = !requiredRule(budgetName.text()) && !requiredRule(startDate.text()) && !requiredRule(endDate.text());
+    return filled && (isEdit() || !requiredRule(budgetYear.text()));
 }
 
 void BudgetFormController::fillDefaults() {

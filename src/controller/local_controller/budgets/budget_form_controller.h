@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/form_key.h"
+#include "controller/record_form/one_save_form_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/account_model.h"
 #include "data/model/budget_model.h"
@@ -17,16 +16,12 @@
 // header's text fields and type, on the add forms the lines with the
 // accounts and centers they may name, and the rules of a save: the required
 // fields first, one save at a time.
-class BudgetFormController : public Controller {
+class BudgetFormController : public OneSaveFormController {
     Q_OBJECT
 public:
     BudgetFormController(bool edit, bool online, QObject* parent = nullptr);
 
-    bool isEdit() const { return m_edit; }
-    bool isOnline() const { return m_online; }
-
     TextEditingController budgetName, budgetYear, startDate, endDate, notes;
-    FormKey formKey;
 
     QList<BudgetVocabulary::Choice> budgetTypes() const { return BudgetVocabulary::budgetTypes(); }
     const QString& budgetType() const { return m_type; }
@@ -47,19 +42,13 @@ public:
 
     // The edited budget (edit forms).
     const std::optional<BudgetModel>& budget() const { return m_budget; }
-    bool isSaving() const { return m_saving; }
-
-    // The save button: the required fields first (marked on the shown form),
-    // then the system's save. A second press while one runs does nothing.
-    void save();
 
     static std::optional<QString> requiredRule(const QString& value);
-    static QString requiredText();
     QString viewRoute() const;
 
 protected:
-    virtual void runSave() = 0;
-    void endSave();
+    // The name and the two dates; on the add forms the year too.
+    bool requiredFilled() const override;
     // A local save: write runs, and what it throws goes to the error dialog;
     // after a write that went through, the list alone, reloaded, then the
     // success message.
@@ -74,12 +63,9 @@ protected:
     QList<BudgetLineModel> linesWithAccount() const;
 
 private:
-    bool m_edit;
-    bool m_online;
     QString m_type = QStringLiteral("monthly");
     QList<BudgetLineModel> m_lines;
     QList<AccountModel> m_accounts;
     QList<CostCenterModel> m_centers;
     std::optional<BudgetModel> m_budget;
-    bool m_saving = false;
 };

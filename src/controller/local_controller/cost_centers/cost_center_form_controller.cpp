@@ -8,7 +8,7 @@
 #include <exception>
 
 CostCenterFormController::CostCenterFormController(bool edit, bool online, QObject* parent)
-    : Controller(parent), m_edit(edit), m_online(online), m_loadingParents(edit) {}
+    : OneSaveFormController(edit, online, parent), m_loadingParents(edit) {}
 
 void CostCenterFormController::setSelectedParentId(std::optional<qint64> id) {
     m_parentId = id;
@@ -56,28 +56,15 @@ QString CostCenterFormController::englishName() const {
     return en.isEmpty() ? nameAr.text() : en;
 }
 
-QString CostCenterFormController::requiredText() { return translateDatabase("مطلوب", "Required"); }
-
 std::optional<QString> CostCenterFormController::requiredRule(const QString& value) {
     if (value.trimmed().isEmpty()) return requiredText();
     return std::nullopt;
 }
 
 QString CostCenterFormController::viewRoute() const {
-    return m_online ? QStringLiteral("/online-cost-centers-view") : QStringLiteral("/local-cost-centers-view");
+    return isOnline() ? QStringLiteral("/online-cost-centers-view") : QStringLiteral("/local-cost-centers-view");
 }
 
-void CostCenterFormController::save() {
-    if (m_saving) return;
-    // The shown form marks the blank fields; without one the rule still holds.
-    if (formKey.isAttached() && !formKey.validate()) return;
-    if (requiredRule(code.text()) || requiredRule(nameAr.text())) return;
-    m_saving = true;
-    Q_EMIT changed();
-    runSave();
-}
-
-void CostCenterFormController::endSave() {
-    m_saving = false;
-    Q_EMIT changed();
+bool CostCenterFormController::requiredFilled() const {
+    return !requiredRule(code.text()) && !requiredRule(nameAr.text());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/class/controller.h"
-#include "core/class/form_key.h"
+#include "controller/record_form/one_save_form_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/cost_center_model.h"
 
@@ -14,22 +13,17 @@
 // the five text fields, the chosen parent and the parents offered, the
 // active switch of the edit forms, and the rules of a save: the required
 // fields, the level a parent gives, and one save at a time.
-class CostCenterFormController : public Controller {
+class CostCenterFormController : public OneSaveFormController {
     Q_OBJECT
 public:
     CostCenterFormController(bool edit, bool online, QObject* parent = nullptr);
 
-    bool isEdit() const { return m_edit; }
-    bool isOnline() const { return m_online; }
-
     TextEditingController code, nameAr, nameEn, managerName, description;
-    FormKey formKey;
 
     std::optional<qint64> selectedParentId() const { return m_parentId; }
     const QList<CostCenterModel>& parentCostCenters() const { return m_parents; }
     bool isActive() const { return m_active; }
     bool isLoadingParents() const { return m_loadingParents; }
-    bool isSaving() const { return m_saving; }
     // The edited center (edit forms).
     const std::optional<CostCenterModel>& costCenter() const { return m_center; }
 
@@ -39,9 +33,6 @@ public:
     void setCostCenter(const CostCenterModel& center);
 
     virtual void loadParentCostCenters() = 0;
-    // The page's save button. A second press while a save runs does nothing;
-    // a blank code or Arabic name is refused before anything is sent.
-    void save();
 
     // 0 without a parent; the offered parent's level + 1; 0 when it is not offered.
     qint64 level() const;
@@ -49,13 +40,11 @@ public:
     QString englishName() const;
     // "مطلوب" / "Required" for a blank value.
     static std::optional<QString> requiredRule(const QString& value);
-    static QString requiredText();
     QString viewRoute() const;
 
 protected:
-    virtual void runSave() = 0;
-    // The save has ended, whatever its outcome.
-    void endSave();
+    // A blank code or Arabic name is refused before anything is sent.
+    bool requiredFilled() const override;
     void setParents(QList<CostCenterModel> parents) { m_parents = std::move(parents); }
     void setLoadingParents(bool on) { m_loadingParents = on; }
     void clearSelectedParent() { m_parentId.reset(); }
@@ -63,12 +52,9 @@ protected:
     void readRouteCenter();
 
 private:
-    bool m_edit;
-    bool m_online;
     std::optional<qint64> m_parentId;
     QList<CostCenterModel> m_parents;
     bool m_active = true;
     bool m_loadingParents = false;
-    bool m_saving = false;
     std::optional<CostCenterModel> m_center;
 };

@@ -10,10 +10,6 @@
 
 #include <QPointer>
 
-QString CostCenterReportController::firstOfMonth(const QDate& today) {
-    return QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 void CostCenterReportController::onInit() {
     costCenter.reset();
     const QVariantMap args = Navigator::get() ? Navigator::get()->arguments().toMap() : QVariantMap();
@@ -25,17 +21,12 @@ void CostCenterReportController::onInit() {
             Console::print(QStringLiteral("⚠️ مركز التكلفة غير مقروء: ") + QString::fromUtf8(e.what()));
         }
     }
-    const QDate today = QDate::currentDate();
-    startDateCtrl.setText(firstOfMonth(today));
-    endDateCtrl.setText(today.toString(QStringLiteral("yyyy-MM-dd")));
-    m_loadedStart = startDate();
-    m_loadedEnd = endDate();
-    startFirstLoad();
+    openOnThisMonth();
 }
 
 void CostCenterReportController::onClose() {
     // A load still on its way finds no current token.
-    ++m_load;
+    nextLoad();
 }
 
 QList<QVariantMap> CostCenterReportController::_safeList(const QVariant& value) {
@@ -52,14 +43,12 @@ QList<QVariantMap> CostCenterReportController::_safeList(const QVariant& value) 
 }
 
 void CostCenterReportController::fetchReport() {
-    const quint64 token = ++m_load;
+    const quint64 token = nextLoad();
     if (!costCenter || !costCenter->id) {
-        m_status = StatusRequest::failure;
-        Q_EMIT changed();
+        setStatus(StatusRequest::failure);
         return;
     }
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
+    setStatus(StatusRequest::loading);
     load(token, *costCenter->id, startDate(), endDate());
 }
 
@@ -75,39 +64,18 @@ void CostCenterReportController::finishLoad(quint64 token, const QVariantMap& re
     f.netIncome = JsonRead::safeDouble(report.value(QStringLiteral("net_income")));
     const bool any = !f.revenues.isEmpty() || !f.expenses.isEmpty() || !f.transactions.isEmpty();
     m_figures = std::move(f);
-    m_loadedStart = start;
-    m_loadedEnd = end;
-    m_status = any ? StatusRequest::success : StatusRequest::empty;
-    Q_EMIT changed();
+    setLoadedPeriod(start, end);
+    setStatus(any ? StatusRequest::success : StatusRequest::empty);
 }
 
 void CostCenterReportController::keepFiguresAsEmpty(quint64 token) {
     if (!isCurrent(token)) return;
-    m_status = StatusRequest::empty;
-    Q_EMIT changed();
-}
-
-void CostCenterReportController::failLoad(quint64 token, const QString& consoleLine) {
-    if (!isCurrent(token)) return;
-    Console::print(consoleLine);
-    m_status = StatusRequest::failure;
-    Q_EMIT changed();
+    setStatus(StatusRequest::empty);
 }
 
 void CostCenterReportController::changeTab(int index) {
     m_tab = index;
     Q_EMIT changed();
-}
-
-void CostCenterReportController::setPickedDate(bool start, const QDate& date) {
-    if (!date.isValid()) return;
-    (start ? startDateCtrl : endDateCtrl).setText(date.toString(QStringLiteral("yyyy-MM-dd")));
-    Q_EMIT changed();
-}
-
-QDate CostCenterReportController::pickerDate(bool start) const {
-    const QDate d = QDate::fromString(start ? startDate() : endDate(), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d : QDate::currentDate();
 }
 
 QString CostCenterReportController::centerName() const {
@@ -119,11 +87,6 @@ QString CostCenterReportController::pageTitle() const {
     const QString name = centerName();
     if (!name.isEmpty()) return name;
     return translateDatabase(QStringLiteral("تقرير مركز التكلفة"), QStringLiteral("Cost Center Report"));
-}
-
-void CostCenterReportController::setPrinting(bool on) {
-    m_printing = on;
-    Q_EMIT changed();
 }
 
 void LocalCostCenterReportControllerImp::load(quint64 token, qint64 centerId, const QString& start, const QString& end) {

@@ -1,5 +1,7 @@
 #include "controller/local_controller/cost_centers/cost_center_tree.h"
 
+#include "data/model/id_subtree.h"
+
 #include <QHash>
 
 namespace CostCenterTree {
@@ -115,17 +117,7 @@ QSet<qint64> subtreeOf(const QList<CostCenterModel>& all, qint64 id) {
     QHash<qint64, QList<qint64>> children;
     for (const CostCenterModel& c : all)
         if (c.parent_id && c.id) children[*c.parent_id].append(*c.id);
-    QSet<qint64> seen{id};
-    QList<qint64> queue{id};
-    while (!queue.isEmpty()) {
-        const qint64 next = queue.takeFirst();
-        for (qint64 child : children.value(next))
-            if (!seen.contains(child)) {
-                seen.insert(child);
-                queue.append(child);
-            }
-    }
-    return seen;
+    return IdSubtree::reach(children, id);
 }
 
 }  // namespace CostCenterTree

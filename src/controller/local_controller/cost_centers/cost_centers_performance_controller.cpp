@@ -17,21 +17,13 @@ namespace {
 QString perfText(const QVariant& v) { return JsonRead::isNull(v) ? QString() : JsonRead::textOf(v); }
 }  // namespace
 
-void CostCentersPerformanceController::onInit() {
-    const QDate today = QDate::currentDate();
-    startDateCtrl.setText(CostCenterReportController::firstOfMonth(today));
-    endDateCtrl.setText(today.toString(QStringLiteral("yyyy-MM-dd")));
-    m_loadedStart = startDate();
-    m_loadedEnd = endDate();
-    startFirstLoad();
-}
+void CostCentersPerformanceController::onInit() { openOnThisMonth(); }
 
 QString CostCentersPerformanceController::selectedBranch() const { return QStringLiteral("all"); }
 
 void CostCentersPerformanceController::fetchData() {
-    const quint64 token = ++m_load;
-    m_status = StatusRequest::loading;
-    Q_EMIT changed();
+    const quint64 token = nextLoad();
+    setStatus(StatusRequest::loading);
     load(token, startDate(), endDate());
 }
 
@@ -42,27 +34,16 @@ void CostCentersPerformanceController::finishLoad(quint64 token, QList<QVariantM
     m_totalRevenue = revenue;
     m_totalExpenses = expenses;
     m_netIncome = net;
-    m_loadedStart = start;
-    m_loadedEnd = end;
-    m_status = StatusRequest::success;
-    Q_EMIT changed();
+    setLoadedPeriod(start, end);
+    setStatus(StatusRequest::success);
 }
 
 void CostCentersPerformanceController::finishEmpty(quint64 token, const QString& start, const QString& end) {
     if (!isCurrent(token)) return;
     m_centers.clear();
     m_totalRevenue = m_totalExpenses = m_netIncome = 0;
-    m_loadedStart = start;
-    m_loadedEnd = end;
-    m_status = StatusRequest::empty;
-    Q_EMIT changed();
-}
-
-void CostCentersPerformanceController::failLoad(quint64 token, const QString& consoleLine) {
-    if (!isCurrent(token)) return;
-    Console::print(consoleLine);
-    m_status = StatusRequest::failure;
-    Q_EMIT changed();
+    setLoadedPeriod(start, end);
+    setStatus(StatusRequest::empty);
 }
 
 void CostCentersPerformanceController::search(const QString& text) {
@@ -78,17 +59,6 @@ void CostCentersPerformanceController::changeSort(const QString& key) {
         m_ascending = false;
     }
     Q_EMIT changed();
-}
-
-void CostCentersPerformanceController::setPickedDate(bool start, const QDate& date) {
-    if (!date.isValid()) return;
-    (start ? startDateCtrl : endDateCtrl).setText(date.toString(QStringLiteral("yyyy-MM-dd")));
-    Q_EMIT changed();
-}
-
-QDate CostCentersPerformanceController::pickerDate(bool start) const {
-    const QDate d = QDate::fromString(start ? startDate() : endDate(), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d : QDate::currentDate();
 }
 
 QList<QVariantMap> CostCentersPerformanceController::filteredCenters() const {
@@ -121,11 +91,6 @@ QList<QVariantMap> CostCentersPerformanceController::filteredCenters() const {
         return m_ascending ? ka < kb : kb < ka;
     });
     return out;
-}
-
-void CostCentersPerformanceController::setPrinting(bool on) {
-    m_printing = on;
-    Q_EMIT changed();
 }
 
 std::pair<double, double> LocalCostCentersPerformanceControllerImp::topLevelTotals(const QList<QVariantMap>& rows) {

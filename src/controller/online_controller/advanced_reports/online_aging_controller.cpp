@@ -10,18 +10,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-void OnlineAgingController::onInit() {
-    QPointer<OnlineAgingController> self(this);
-    m_branches.ensureBranchesInitialized([self] {
-        if (self) self->getData();
-    });
-}
-
-void OnlineAgingController::filterByBranch(const QString& branchId) {
-    m_selectedBranch = branchId;
-    getData();
-}
-
 void OnlineAgingController::getData() {
     const Crud::FormFields fields{
         {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},

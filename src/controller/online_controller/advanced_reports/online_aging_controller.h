@@ -1,26 +1,17 @@
 #pragma once
 
 #include "controller/local_controller/advanced_reports/aging_report_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/online_controller/advanced_reports/online_branch_report.h"
 
 // Asks the company server for the aging map, for the administrator's branch
 // filter or the user's own branch.
-class OnlineAgingController : public AgingReportController {
+using OnlineAgingBase = OnlineBranchReport<AgingReportController, &AgingReportController::getData>;
+class OnlineAgingController : public OnlineAgingBase {
     Q_OBJECT
 public:
-    using AgingReportController::AgingReportController;
-    void onInit() override;
+    using OnlineAgingBase::OnlineAgingBase;
     void getData() override;
     void printReport() override;
-
-    BranchesMixin* branchesMixin() override { return &m_branches; }
-    BranchesMixin& branches() { return m_branches; }
-    QString selectedBranch() const override { return m_selectedBranch; }
-    void filterByBranch(const QString& branchId) override;
-
-private:
-    BranchesMixin m_branches{this};
-    QString m_selectedBranch = BranchesMixin::kAll;
 };
 
 class OnlineCustomersAgingControllerImp : public OnlineAgingController {

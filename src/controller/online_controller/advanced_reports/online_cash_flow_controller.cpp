@@ -10,18 +10,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-void OnlineCashFlowControllerImp::onInit() {
-    QPointer<OnlineCashFlowControllerImp> self(this);
-    m_branches.ensureBranchesInitialized([self] {
-        if (self) self->getCashFlow();
-    });
-}
-
-void OnlineCashFlowControllerImp::filterByBranch(const QString& branchId) {
-    m_selectedBranch = branchId;
-    getCashFlow();
-}
-
 void OnlineCashFlowControllerImp::getCashFlow() {
     const Crud::FormFields fields{
         {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},

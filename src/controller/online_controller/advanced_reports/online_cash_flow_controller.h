@@ -1,27 +1,19 @@
 #pragma once
 
 #include "controller/local_controller/advanced_reports/cash_flow_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/online_controller/advanced_reports/online_branch_report.h"
 
 // Asks the company server for the statement; no default dates are sent,
 // the server reports the period it used.
-class OnlineCashFlowControllerImp : public CashFlowController {
+using OnlineCashFlowBase = OnlineBranchReport<CashFlowController, &CashFlowController::getCashFlow>;
+class OnlineCashFlowControllerImp : public OnlineCashFlowBase {
     Q_OBJECT
 public:
-    explicit OnlineCashFlowControllerImp(QObject* parent = nullptr) : CashFlowController(parent) {}
-    void onInit() override;
+    explicit OnlineCashFlowControllerImp(QObject* parent = nullptr) : OnlineCashFlowBase(parent) {}
     void getCashFlow() override;
     void printReport() override;
 
     bool isOnline() const override { return true; }
-    BranchesMixin* branchesMixin() override { return &m_branches; }
-    BranchesMixin& branches() { return m_branches; }
-    QString selectedBranch() const override { return m_selectedBranch; }
-    void filterByBranch(const QString& branchId) override;
-
-private:
-    BranchesMixin m_branches{this};
-    QString m_selectedBranch = BranchesMixin::kAll;
 };
 
 using OnlineCashFlowController = OnlineCashFlowControllerImp;

@@ -95,18 +95,8 @@ void OnlineStatementViewControllerImp::linkPayment(qint64 paymentId, qint64 invo
         if (done) done(false);
         return;
     }
-    QPointer<OnlineStatementViewControllerImp> self(this);
     m_data.linkPayment(QString::number(invoiceId), QString::number(paymentId), _typeStr(), this,
-                       [self, done](const CrudResult& r) {
-                           if (!self) return;
-                           if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-                               self->load([done] {
-                                   if (done) done(true);
-                               });
-                               return;
-                           }
-                           if (done) done(false);
-                       });
+                       reloadWhenDone(std::move(done)));
 }
 
 void OnlineStatementViewControllerImp::writeOffBadDebt(const std::optional<QString>& reason, double amount, BoolDone done) {
@@ -119,8 +109,12 @@ void OnlineStatementViewControllerImp::writeOffBadDebt(const std::optional<QStri
                             {QStringLiteral("journal_auto"), FeaturesHelper::journalAutoBadDebt() ? QStringLiteral("1") : QStringLiteral("0")}};
     const QString why = reason.value_or(QString()).trimmed();
     if (!why.isEmpty()) fields.append({QStringLiteral("reason"), why});
+    m_data.writeOff(fields, this, reloadWhenDone(std::move(done)));
+}
+
+Crud::Callback OnlineStatementViewControllerImp::reloadWhenDone(BoolDone done) {
     QPointer<OnlineStatementViewControllerImp> self(this);
-    m_data.writeOff(fields, this, [self, done](const CrudResult& r) {
+    return [self, done = std::move(done)](const CrudResult& r) {
         if (!self) return;
         if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
             self->load([done] {
@@ -129,7 +123,7 @@ void OnlineStatementViewControllerImp::writeOffBadDebt(const std::optional<QStri
             return;
         }
         if (done) done(false);
-    });
+    };
 }
 
 void OnlineStatementViewControllerImp::buildStatementPrintData(PrintDataDone done) {

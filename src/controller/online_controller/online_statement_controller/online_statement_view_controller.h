@@ -33,6 +33,9 @@ private:
     // getData, then done once the reply has been taken in.
     void load(std::function<void()> done);
     void listRequest(bool invoices, ListDone done);
+    // The answer to a change the server makes: on "success" the statement is
+    // read again and then done(true); anything else done(false).
+    Crud::Callback reloadWhenDone(BoolDone done);
 
     OnlineStatementData m_data;
     QSet<QString> m_offeredInvoices, m_offeredPayments;

@@ -322,36 +322,39 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-AccountsTable::AccountsTable(const QColor& accent, const QString& emptyText, QWidget* parent) : QStackedWidget(parent) {
-    addWidget(ccEmptyState(AppIcon::Box, emptyText, QStringLiteral("accountsEmpty")));
-    m_list = ccCardList(QStringLiteral("accountsList"));
-    m_model = new ReportRowsModel([](const QVariantMap& r) { return ccRowText(r, "name_ar") + QLatin1Char(' ') + ccRowText(r, "code"); }, this);
+ReportCardsTable::ReportCardsTable(QWidget* emptyState, const QString& listName,
+                                   std::function<QString(const QVariantMap&)> spoken, QWidget* parent)
+    : QStackedWidget(parent) {
+    addWidget(emptyState);
+    m_list = ccCardList(listName);
+    m_model = new ReportRowsModel(std::move(spoken), this);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new AccountCardDelegate(accent, m_list));
     addWidget(m_list);
 }
 
-void AccountsTable::setRows(QList<QVariantMap> rows) {
+void ReportCardsTable::setRows(QList<QVariantMap> rows) {
     setCurrentIndex(rows.isEmpty() ? 0 : 1);
     m_model->setRows(std::move(rows));
 }
 
-TransactionsTable::TransactionsTable(QWidget* parent) : QStackedWidget(parent) {
-    addWidget(ccEmptyState(AppIcon::Receipt, RL::arEn(QStringLiteral("لا توجد حركات في هذه الفترة"), QStringLiteral("No transactions in this period")),
-                         QStringLiteral("transactionsEmpty")));
-    m_list = ccCardList(QStringLiteral("transactionsList"));
-    m_model = new ReportRowsModel([](const QVariantMap& r) {
-        return ccRowText(r, "entry_number") + QLatin1Char(' ') + ccRowText(r, "entry_date") + QLatin1Char(' ') +
-               CostCenterReportLook::transactionPill(r).text;
-    }, this);
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new TransactionCardDelegate(m_list));
-    addWidget(m_list);
+AccountsTable::AccountsTable(const QColor& accent, const QString& emptyText, QWidget* parent)
+    : ReportCardsTable(ccEmptyState(AppIcon::Box, emptyText, QStringLiteral("accountsEmpty")), QStringLiteral("accountsList"),
+                       [](const QVariantMap& r) { return ccRowText(r, "name_ar") + QLatin1Char(' ') + ccRowText(r, "code"); },
+                       parent) {
+    list()->setItemDelegate(new AccountCardDelegate(accent, list()));
 }
 
-void TransactionsTable::setRows(QList<QVariantMap> rows) {
-    setCurrentIndex(rows.isEmpty() ? 0 : 1);
-    m_model->setRows(std::move(rows));
+TransactionsTable::TransactionsTable(QWidget* parent)
+    : ReportCardsTable(ccEmptyState(AppIcon::Receipt,
+                                    RL::arEn(QStringLiteral("لا توجد حركات في هذه الفترة"), QStringLiteral("No transactions in this period")),
+                                    QStringLiteral("transactionsEmpty")),
+                       QStringLiteral("transactionsList"),
+                       [](const QVariantMap& r) {
+                           return ccRowText(r, "entry_number") + QLatin1Char(' ') + ccRowText(r, "entry_date") + QLatin1Char(' ') +
+                                  CostCenterReportLook::transactionPill(r).text;
+                       },
+                       parent) {
+    list()->setItemDelegate(new TransactionCardDelegate(list()));
 }
 
 QSize AccountCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -120,34 +120,37 @@ private:
     std::function<QString(const QVariantMap&)> m_spoken;
 };
 
-// Account cards or, without rows, the empty state.
-class AccountsTable : public QStackedWidget {
+// A list of row cards or, without rows, the empty state. The derived
+// tables give the empty state, what a card says aloud and the card painter.
+class ReportCardsTable : public QStackedWidget {
     Q_OBJECT
 public:
-    AccountsTable(const QColor& accent, const QString& emptyText, QWidget* parent = nullptr);
     void setRows(QList<QVariantMap> rows);
     QListView* list() const { return m_list; }
     ReportRowsModel* model() const { return m_model; }
     bool showsEmpty() const { return currentIndex() == 0; }
+
+protected:
+    ReportCardsTable(QWidget* emptyState, const QString& listName, std::function<QString(const QVariantMap&)> spoken,
+                     QWidget* parent);
 
 private:
     QListView* m_list;
     ReportRowsModel* m_model;
 };
 
+// Account cards or, without rows, the empty state.
+class AccountsTable : public ReportCardsTable {
+    Q_OBJECT
+public:
+    AccountsTable(const QColor& accent, const QString& emptyText, QWidget* parent = nullptr);
+};
+
 // Journal-line cards or, without rows, the empty state.
-class TransactionsTable : public QStackedWidget {
+class TransactionsTable : public ReportCardsTable {
     Q_OBJECT
 public:
     explicit TransactionsTable(QWidget* parent = nullptr);
-    void setRows(QList<QVariantMap> rows);
-    QListView* list() const { return m_list; }
-    ReportRowsModel* model() const { return m_model; }
-    bool showsEmpty() const { return currentIndex() == 0; }
-
-private:
-    QListView* m_list;
-    ReportRowsModel* m_model;
 };
 
 class AccountCardDelegate : public QStyledItemDelegate {

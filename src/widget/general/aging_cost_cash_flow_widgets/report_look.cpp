@@ -5,11 +5,10 @@
 #include "helper/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -186,11 +185,7 @@ QScrollArea* pullScroll(const QString& objectName, std::function<void()> refresh
 }
 
 void framePage(QWidget* page, QWidget* content, bool online, const QString& title) {
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(page);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(page, content, {.showBackButton = true, .title = title}, online);
 }
 
 }  // namespace ReportLook
@@ -234,19 +229,8 @@ QString ReportDateBox::valueText() const {
 
 QDialog* ReportDateBox::openPicker() {
     if (m_picker) return m_picker;
-    const CalendarPopup popup = openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
-    popup.calendar->setMinimumDate(m_first);
-    popup.calendar->setMaximumDate(m_last);
-    popup.calendar->setSelectedDate(m_initial.isValid() ? m_initial : QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
-    auto picked = m_onPicked;
-    QCalendarWidget* cal = popup.calendar;
-    connect(popup.dialog, &QDialog::accepted, this, [picked, cal] {
-        if (picked) picked(cal->selectedDate());
-    });
-    m_picker = popup.dialog;
-    popup.dialog->open();
-    return popup.dialog;
+    m_picker = openDayPicker(this, {}, m_first, m_last, m_initial, this, m_onPicked);
+    return m_picker;
 }
 
 void ReportDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }

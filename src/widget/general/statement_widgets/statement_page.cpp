@@ -3,13 +3,12 @@
 #include "controller/local_controller/local_statement_controller/statement_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
-#include "widget/general/custom_local_main_layout.h"
-#include "widget/general/custom_online_main_layout.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/general/statement_widgets/statement_dialogs.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/general/system_page_frame.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -59,11 +58,7 @@ StatementPage::StatementPage(StatementViewController* controller, bool online, Q
     m_column->addWidget(m_view, 1);
 
     const QString title = m_ar ? QStringLiteral("كشف الحساب") : QStringLiteral("Account Statement");
-    QWidget* frame = online ? static_cast<QWidget*>(new CustomOnlineMainLayout(content, {.showBackButton = true, .title = title}))
-                            : static_cast<QWidget*>(new CustomLocalMainLayout(content, {.showBackButton = true, .title = title}));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(frame);
+    fillWithSystemLayout(this, content, {.showBackButton = true, .title = title}, online);
     if (m_c) connect(m_c, &Controller::changed, this, &StatementPage::refresh);
     refresh();
 }

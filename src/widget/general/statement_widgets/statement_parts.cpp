@@ -1,7 +1,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/functions/money.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/elided_label.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
@@ -179,17 +179,12 @@ bool StatementFilterBar::eventFilter(QObject* o, QEvent* e) {
 }
 
 void StatementFilterBar::_pick(QLineEdit* field) {
-    const CalendarPopup popup = openCalendarPopup(field, QStringLiteral("statementDatePicker"), QStringLiteral("statementCalendar"));
-    popup.calendar->setMinimumDate(QDate(2000, 1, 1));
-    popup.calendar->setMaximumDate(QDate(2100, 1, 1));
-    popup.calendar->setSelectedDate(QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("statementDateCancel"), QStringLiteral("statementDateOk"));
+    const DayPickerNames names{QStringLiteral("statementDatePicker"), QStringLiteral("statementCalendar"),
+                               QStringLiteral("statementDateCancel"), QStringLiteral("statementDateOk")};
     QPointer<QLineEdit> target(field);
-    QCalendarWidget* cal = popup.calendar;
-    connect(popup.dialog, &QDialog::accepted, field, [target, cal] {
-        if (target) target->setText(cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
+    openDayPicker(field, names, QDate(2000, 1, 1), QDate(2100, 1, 1), QDate::currentDate(), field, [target](const QDate& day) {
+        if (target) target->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
     });
-    popup.dialog->open();
 }
 
 StatementTypeChips::StatementTypeChips(const QString& selected, bool isCustomer, bool ar,

@@ -1,5 +1,6 @@
 #include "data/data_source/local/accounts/ledger_balances.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
@@ -48,11 +49,7 @@ double ledgerAmount(const QVariant& v) {
 }
 
 QVariantList rowsOn(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     return SqlRunner::rowList(q);
 }
 
@@ -77,11 +74,7 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
                              : QStringLiteral(", (a.is_parent = 0 OR EXISTS (SELECT 1 FROM %1 t WHERE t.account_id = a.id)) "
                                               "AS in_trial")
                                    .arg(source));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     // Each row's map is made once, straight from the columns, its keys in
     // their sorted order each placed at the end: five thousand accounts are
     // read twice in every load of the statements.

@@ -1,5 +1,6 @@
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
@@ -7,17 +8,6 @@
 #include <QSqlQuery>
 
 namespace LocalAccountsSql {
-
-namespace {
-
-void runAccountsQuery(QSqlQuery& q, const QString& sql, const QVariantList& values) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
-
-}  // namespace
 
 QSqlDatabase db() {
     QSqlDatabase d = SqliteService::db();
@@ -28,30 +18,30 @@ QSqlDatabase db() {
     return d;
 }
 
-void run(QSqlQuery& q, const QString& sql, const QVariantList& values) { runAccountsQuery(q, sql, values); }
+void run(QSqlQuery& q, const QString& sql, const QVariantList& values) { SqlRunner::runForward(q, sql, values); }
 
 QVariantList rows(const QString& sql, const QVariantList& values) {
     QSqlQuery q(db());
-    runAccountsQuery(q, sql, values);
+    SqlRunner::runForward(q, sql, values);
     return SqlRunner::rowList(q);
 }
 
 std::optional<QVariantMap> firstRow(const QString& sql, const QVariantList& values) {
     QSqlQuery q(db());
-    runAccountsQuery(q, sql, values);
+    SqlRunner::runForward(q, sql, values);
     if (!q.next()) return std::nullopt;
     return SqlRunner::row(q);
 }
 
 int write(const QString& sql, const QVariantList& values) {
     QSqlQuery q(db());
-    runAccountsQuery(q, sql, values);
+    SqlRunner::runForward(q, sql, values);
     return q.numRowsAffected();
 }
 
 qint64 insert(const QString& sql, const QVariantList& values) {
     QSqlQuery q(db());
-    runAccountsQuery(q, sql, values);
+    SqlRunner::runForward(q, sql, values);
     return q.lastInsertId().toLongLong();
 }
 

@@ -1,5 +1,6 @@
 #include "data/data_source/local/budgets/local_budgets_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -35,12 +36,7 @@ const QStringList& lineColumns() {
 }
 
 QSqlQuery execBudgetSql(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
+    return SqlRunner::forwardQuery(SqliteService::db(), sql, values);
 }
 
 QVariantList budgetRows(const QString& sql, const QVariantList& values = {}) {

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cost_centers/cost_center_refusal.h"
+#include "data/model/id_subtree.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -141,17 +142,7 @@ QSet<qint64> LocalCostCentersData::subtreeOf(const QVariantList& rows, qint64 id
         if (parent.isNull()) continue;
         children[parent.toLongLong()].append(r.value(QStringLiteral("id")).toLongLong());
     }
-    QSet<qint64> seen{id};
-    QList<qint64> queue{id};
-    while (!queue.isEmpty()) {
-        const qint64 next = queue.takeFirst();
-        for (qint64 child : children.value(next))
-            if (!seen.contains(child)) {
-                seen.insert(child);
-                queue.append(child);
-            }
-    }
-    return seen;
+    return IdSubtree::reach(children, id);
 }
 
 int LocalCostCentersData::editData(const QVariantMap& given) const {

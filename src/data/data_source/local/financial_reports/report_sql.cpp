@@ -1,5 +1,6 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 
@@ -23,12 +24,7 @@ StatementObserver& statementObserver() {
 
 QSqlQuery runReportStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
+    return SqlRunner::forwardQuery(db, sql, values);
 }
 
 }  // namespace

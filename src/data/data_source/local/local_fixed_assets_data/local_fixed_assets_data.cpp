@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
@@ -17,11 +18,7 @@ namespace {
 QSqlDatabase assetsDb() { return SqliteService::db(); }
 
 QList<QVariantMap> assetRows(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(assetsDb());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(assetsDb(), sql, values);
     return SqlRunner::rows(q);
 }
 

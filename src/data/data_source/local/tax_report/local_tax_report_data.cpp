@@ -1,20 +1,12 @@
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QDate>
 #include <QSqlQuery>
 
 namespace {
-
-QSqlQuery taxQuery(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
-}
 
 // The lines of 2120 of one reference type in the range (jel, je, a).
 QString taxLines(const char* referenceType) {
@@ -27,7 +19,7 @@ QString taxLines(const char* referenceType) {
 }
 
 double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, const QVariantList& range) {
-    QSqlQuery q = taxQuery(db,
+    QSqlQuery q = SqlRunner::forwardQuery(db,
                            QStringLiteral("SELECT COALESCE(SUM(jel.%1), 0) AS tax").arg(QLatin1String(side)) +
                                taxLines(referenceType) + QStringLiteral("AND jel.%1 > 0").arg(QLatin1String(side)),
                            range);
@@ -54,7 +46,7 @@ QList<QVariantMap> taxInvoiceRows(QSqlDatabase& db, bool sales, const QVariantLi
                     taxLines("purchase_invoice")
                         .replace(QStringLiteral("WHERE"), QStringLiteral("LEFT JOIN purchases_invoices pi ON pi.id = je.reference_id "
                                                                          "LEFT JOIN supplier s ON s.id = pi.supplier_id WHERE"));
-    QSqlQuery q = taxQuery(db,
+    QSqlQuery q = SqlRunner::forwardQuery(db,
                            sql + QStringLiteral("AND jel.%1 > 0 GROUP BY je.reference_id HAVING tax_amount > 0 "
                                                 "ORDER BY je.reference_id DESC")
                                      .arg(side),
@@ -83,7 +75,7 @@ QList<QVariantMap> taxReturnRows(QSqlDatabase& db, const QVariantList& range) {
                                     "LEFT JOIN purchases_invoices pi ON pi.id = rpi.original_invoice_id "
                                     "LEFT JOIN supplier s ON s.id = pi.supplier_id WHERE")) +
         QStringLiteral("AND jel.credit > 0 GROUP BY je.reference_id ORDER BY 2 DESC");
-    QSqlQuery q = taxQuery(db, sql, range + range);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, range + range);
     return SqlRunner::rows(q);
 }
 

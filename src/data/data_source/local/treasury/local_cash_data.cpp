@@ -2,6 +2,7 @@
 
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -27,11 +28,7 @@ QSqlDatabase cashDb() {
 }
 
 QVariantList cashRows(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(cashDb());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(cashDb(), sql, values);
     QVariantList out;
     const QSqlRecord rec = q.record();
     while (q.next()) {

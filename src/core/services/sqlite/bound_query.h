@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+// A plain statement read once, front to back: prepared, its values bound by
+// position, run, and handed back at its first row. A statement that fails
+// to prepare or to run throws SqlRunner::Error with SQLite's words and the
+// statement, like the rest of SqlRunner.
+namespace SqlRunner {
+
+// On a new query of the connection.
+QSqlQuery forwardQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// On a query the caller already holds (a data source that keeps one alive
+// across a read).
+void runForward(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
+
+}  // namespace SqlRunner
