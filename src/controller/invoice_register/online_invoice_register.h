@@ -3,6 +3,7 @@
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "controller/invoice_register/invoice_register_controller.h"
 #include "core/class/crud.h"
+#include "core/services/my_services.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
@@ -14,12 +15,14 @@
 // A register of the invoices the company server keeps (sales or purchases):
 // the list in the server's order with the branch among the filters, the
 // company record the printouts head with, only the last invoice asked for
-// shown, and a line change shown only as the server re-reads it.
-template <class Invoice>
+// shown, and a line change shown only as the server re-reads it. Data: the
+// register's data source; AskList: its request for the invoice list.
+template <class Invoice, class Data, void (Data::*AskList)(const Crud::FormFields&, QObject*, Crud::Callback) const>
 class OnlineInvoiceRegister : public InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number> {
     using Base = InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number>;
 
 public:
+    Data data{nullptr};
     std::optional<CompanyInfoModel> companyInfo;
     QString branchFilter = QStringLiteral("all");
 
@@ -35,6 +38,25 @@ public:
             self->loadCompanyInfo();
             self->afterBranchesReady();
         });
+    }
+
+    void getData() override {
+        this->statusRequest = StatusRequest::loading;
+        Q_EMIT this->changed();
+        QPointer<OnlineInvoiceRegister> self(this);
+        (data.*AskList)(listFields(), this, [self](const CrudResult& r) {
+            if (self) self->takeListReply(r);
+        });
+    }
+
+    // The fields of the list request: "user_type", then the chosen branch's
+    // "branch_id" where the list keeps to one branch.
+    Crud::FormFields listFields() const {
+        const QString userType = prefs().getString(QStringLiteral("userType"));
+        Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
+        const std::optional<QString>& branch = branches().selectedBranchId();
+        if (listKeptToBranch() && branch && !branch->isEmpty()) fields.append({QStringLiteral("branch_id"), *branch});
+        return fields;
     }
 
     void loadCompanyInfo() {
@@ -107,6 +129,8 @@ protected:
 
     // What onInit does once the branches are known, after the list and the company record.
     virtual void afterBranchesReady() {}
+    // Whether the list request names the chosen branch (as soon as there is one).
+    virtual bool listKeptToBranch() const { return true; }
     // The rows of a list reply's bytes; unreadable: the records the invoice
     // model would refuse.
     virtual QList<OnlineInvoiceRow> readRows(const QByteArray& body, CrudListReader::Outcome* outcome,

@@ -24,7 +24,7 @@ QString purchaseRegisterStatus(const QJsonObject& reply) { return reply.value(QS
 }  // namespace
 
 OnlinePurchasesInvoiceViewControllerImp::OnlinePurchasesInvoiceViewControllerImp(QObject* parent)
-    : OnlineInvoiceRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), parent), data(nullptr) {}
+    : OnlinePurchasesRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), parent) {}
 
 OnlinePurchasesInvoiceViewControllerImp::~OnlinePurchasesInvoiceViewControllerImp() = default;
 
@@ -39,24 +39,6 @@ bool OnlinePurchasesInvoiceViewControllerImp::_isDetailedTemplate() {
 }
 
 // --- loading -----------------------------------------------------------------
-
-Crud::FormFields OnlinePurchasesInvoiceViewControllerImp::listFields() const {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    const std::optional<QString>& branch = branches().selectedBranchId();
-    if (!branches().canViewAllBranches() && branch && !branch->isEmpty())
-        fields.append({QStringLiteral("branch_id"), *branch});
-    return fields;
-}
-
-void OnlinePurchasesInvoiceViewControllerImp::getData() {
-    statusRequest = StatusRequest::loading;
-    Q_EMIT changed();
-    QPointer<OnlinePurchasesInvoiceViewControllerImp> self(this);
-    data.getInvoiceList(listFields(), this, [self](const CrudResult& r) {
-        if (self) self->takeListReply(r);
-    });
-}
 
 QList<OnlineInvoiceRow> OnlinePurchasesInvoiceViewControllerImp::readRows(const QByteArray& body,
                                                                           CrudListReader::Outcome* outcome,

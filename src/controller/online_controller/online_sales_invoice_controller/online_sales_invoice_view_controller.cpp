@@ -18,7 +18,7 @@ QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStr
 }  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
-    : OnlineInvoiceRegister(QStringLiteral("/onlineSalesInvoiceAdd"), parent), data(nullptr) {}
+    : OnlineSalesRegister(QStringLiteral("/onlineSalesInvoiceAdd"), parent) {}
 
 OnlineSalesInvoiceViewControllerImp::~OnlineSalesInvoiceViewControllerImp() = default;
 
@@ -28,23 +28,6 @@ bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
 }
 
 // --- loading -----------------------------------------------------------------
-
-Crud::FormFields OnlineSalesInvoiceViewControllerImp::listFields() const {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (const std::optional<QString>& branch = branches().selectedBranchId(); branch && !branch->isEmpty())
-        fields.append({QStringLiteral("branch_id"), *branch});
-    return fields;
-}
-
-void OnlineSalesInvoiceViewControllerImp::getData() {
-    statusRequest = StatusRequest::loading;
-    Q_EMIT changed();
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    data.getAllInvoices(listFields(), this, [self](const CrudResult& r) {
-        if (self) self->takeListReply(r);
-    });
-}
 
 QList<OnlineInvoiceRow> OnlineSalesInvoiceViewControllerImp::readRows(const QByteArray& body,
                                                                       CrudListReader::Outcome* outcome,

@@ -21,7 +21,10 @@
 // After a line change the server answered "success" for, the shown invoice
 // is read again from the server: its stored totals are the only right ones
 // (add-ons, a discount taken after tax), and a reprint must print them.
-class OnlineSalesInvoiceViewControllerImp : public OnlineInvoiceRegister<SalesInvoiceModel> {
+using OnlineSalesRegister =
+    OnlineInvoiceRegister<SalesInvoiceModel, OnlineSalesInvoiceData, &OnlineSalesInvoiceData::getAllInvoices>;
+
+class OnlineSalesInvoiceViewControllerImp : public OnlineSalesRegister {
     Q_OBJECT
 public:
     explicit OnlineSalesInvoiceViewControllerImp(QObject* parent = nullptr);
@@ -31,7 +34,6 @@ public:
     using DetailLoader = std::function<void(qint64 invoiceId, QObject* receiver, OnlineSalesInvoiceData::DetailDone done)>;
     void setDetailLoaderForTesting(DetailLoader loader) { m_detailLoader = std::move(loader); }
 
-    OnlineSalesInvoiceData data;
     // The shared state under the names the page and its callers know.
     std::optional<QString>& customerFilter = partyFilter;
     bool& isPastEditWindow = isInvoiceLocked;
@@ -39,7 +41,6 @@ public:
     // Past the window, or counted by a cashier closure.
     bool currentLinesLocked() const;
 
-    void getData() override;
     void loadInvoiceDetails(qint64 invoiceId) override;
     void deleteInvoiceDetail(qint64 lineId) override;
     void updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) override;
@@ -49,8 +50,6 @@ public:
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
 
-    // The fields of the list request: "user_type", then the branch's "branch_id".
-    Crud::FormFields listFields() const;
     // A detail reply for the invoice asked for.
     void takeDetailReply(qint64 invoiceId, const OnlineSalesInvoiceData::DetailReply& reply);
 
