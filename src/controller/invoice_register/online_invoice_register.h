@@ -16,8 +16,8 @@
 // the list in the server's order with the branch among the filters, the
 // company record the printouts head with, only the last invoice asked for
 // shown, and a line change shown only as the server re-reads it. Data: the
-// register's data source; AskList: its request for the invoice list.
-template <class Invoice, class Data, void (Data::*AskList)(const Crud::FormFields&, QObject*, Crud::Callback) const>
+// register's data source.
+template <class Invoice, class Data>
 class OnlineInvoiceRegister : public InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number> {
     using Base = InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number>;
 
@@ -44,7 +44,7 @@ public:
         this->statusRequest = StatusRequest::loading;
         Q_EMIT this->changed();
         QPointer<OnlineInvoiceRegister> self(this);
-        (data.*AskList)(listFields(), this, [self](const CrudResult& r) {
+        (data.*m_askList)(listFields(), this, [self](const CrudResult& r) {
             if (self) self->takeListReply(r);
         });
     }
@@ -125,7 +125,11 @@ public:
     }
 
 protected:
-    explicit OnlineInvoiceRegister(const QString& addRoute, QObject* parent) : Base(addRoute, true, parent) {}
+    // A request of the data source for the invoice list.
+    using ListRequest = void (Data::*)(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+
+    OnlineInvoiceRegister(const QString& addRoute, ListRequest askList, QObject* parent)
+        : Base(addRoute, true, parent), m_askList(askList) {}
 
     // What onInit does once the branches are known, after the list and the company record.
     virtual void afterBranchesReady() {}
@@ -193,6 +197,7 @@ protected:
     }
 
 private:
+    ListRequest m_askList;
     BranchesMixin m_branches{this};
     quint64 m_detailLoad = 0;
 };

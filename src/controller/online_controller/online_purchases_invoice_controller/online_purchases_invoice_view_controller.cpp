@@ -24,7 +24,8 @@ QString purchaseRegisterStatus(const QJsonObject& reply) { return reply.value(QS
 }  // namespace
 
 OnlinePurchasesInvoiceViewControllerImp::OnlinePurchasesInvoiceViewControllerImp(QObject* parent)
-    : OnlinePurchasesRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), parent) {}
+    : OnlineInvoiceRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), &OnlinePurchasesInvoiceData::getInvoiceList,
+                            parent) {}
 
 OnlinePurchasesInvoiceViewControllerImp::~OnlinePurchasesInvoiceViewControllerImp() = default;
 

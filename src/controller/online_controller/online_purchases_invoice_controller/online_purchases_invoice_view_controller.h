@@ -21,10 +21,7 @@
 // shown invoice is read again (its stored totals are the only right ones,
 // and a reprint must print them); anything else leaves the line as it was
 // and says why.
-using OnlinePurchasesRegister =
-    OnlineInvoiceRegister<PurchaseInvoiceModel, OnlinePurchasesInvoiceData, &OnlinePurchasesInvoiceData::getInvoiceList>;
-
-class OnlinePurchasesInvoiceViewControllerImp : public OnlinePurchasesRegister {
+class OnlinePurchasesInvoiceViewControllerImp : public OnlineInvoiceRegister<PurchaseInvoiceModel, OnlinePurchasesInvoiceData> {
     Q_OBJECT
 public:
     explicit OnlinePurchasesInvoiceViewControllerImp(QObject* parent = nullptr);

@@ -18,7 +18,7 @@ QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStr
 }  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
-    : OnlineSalesRegister(QStringLiteral("/onlineSalesInvoiceAdd"), parent) {}
+    : OnlineInvoiceRegister(QStringLiteral("/onlineSalesInvoiceAdd"), &OnlineSalesInvoiceData::getAllInvoices, parent) {}
 
 OnlineSalesInvoiceViewControllerImp::~OnlineSalesInvoiceViewControllerImp() = default;
 

@@ -21,10 +21,7 @@
 // After a line change the server answered "success" for, the shown invoice
 // is read again from the server: its stored totals are the only right ones
 // (add-ons, a discount taken after tax), and a reprint must print them.
-using OnlineSalesRegister =
-    OnlineInvoiceRegister<SalesInvoiceModel, OnlineSalesInvoiceData, &OnlineSalesInvoiceData::getAllInvoices>;
-
-class OnlineSalesInvoiceViewControllerImp : public OnlineSalesRegister {
+class OnlineSalesInvoiceViewControllerImp : public OnlineInvoiceRegister<SalesInvoiceModel, OnlineSalesInvoiceData> {
     Q_OBJECT
 public:
     explicit OnlineSalesInvoiceViewControllerImp(QObject* parent = nullptr);
