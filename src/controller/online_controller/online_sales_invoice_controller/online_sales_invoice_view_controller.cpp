@@ -18,14 +18,9 @@ QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStr
 }  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
-    : OnlineInvoiceRegister(QStringLiteral("/onlineSalesInvoiceAdd"), &OnlineSalesInvoiceData::getAllInvoices, parent) {}
+    : SalesRegisterOf(QStringLiteral("/onlineSalesInvoiceAdd"), &OnlineSalesInvoiceData::getAllInvoices, parent) {}
 
 OnlineSalesInvoiceViewControllerImp::~OnlineSalesInvoiceViewControllerImp() = default;
-
-bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
-    if (isInvoiceLocked) return true;
-    return currentInvoice && currentInvoice->closureId && !currentInvoice->closureId->isEmpty();
-}
 
 // --- loading -----------------------------------------------------------------
 
@@ -99,23 +94,16 @@ void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     });
 }
 
-void OnlineSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) {
-    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
-    if (!(quantity > 0) || !(unitPrice > 0)) {
-        CustomDefaultDialogs::error(txt("105"), txt("106"));
-        return;
-    }
+void OnlineSalesInvoiceViewControllerImp::sendLineUpdate(qint64 lineId, double quantity, double unitPrice) {
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.updateInvoiceDetail(lineId, quantity, unitPrice, this, [self](const CrudResult& r) {
         if (self) self->takeLineChange(r);
     });
 }
 
-void OnlineSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
-                                                              const QString& itemName, const QString& unit,
-                                                              double addonsTotal, double quantity, double lineTotal,
-                                                              double unitPrice) {
-    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+void OnlineSalesInvoiceViewControllerImp::sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
+                                                      const QString& itemName, const QString& unit, double addonsTotal,
+                                                      double quantity, double lineTotal, double unitPrice) {
     OnlineSalesInvoiceData::NewLine line{invoiceId, itemId, itemName, quantity, unitPrice, addonsTotal, lineTotal, unit, addons};
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.addInvoiceItem(line, this, [self, invoiceId](const CrudResult& r) {
