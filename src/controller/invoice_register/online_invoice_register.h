@@ -142,11 +142,23 @@ protected:
     // The row's party (and what else the invoice alone tells) from a read invoice.
     virtual void takeParty(OnlineInvoiceRow& row, const Invoice& invoice) const = 0;
 
-    // A detail load asked for now; only the last one asked for is shown, so
-    // that a search typed digit by digit never ends on the answer for its
+    // A detail load asked for now, and what hands its answer to take: only
+    // the last one asked for is shown (an earlier answer only says it came),
+    // so that a search typed digit by digit never ends on the answer for its
     // first digit.
-    quint64 nextDetailLoad() { return ++m_detailLoad; }
-    bool isLatestDetailLoad(quint64 load) const { return load == m_detailLoad; }
+    template <class Reply>
+    std::function<void(const Reply&)> latestDetailLoad(std::function<void(const Reply&)> take) {
+        const quint64 load = ++m_detailLoad;
+        QPointer<OnlineInvoiceRegister> self(this);
+        return [self, load, take = std::move(take)](const Reply& reply) {
+            if (!self) return;
+            if (load != self->m_detailLoad) {
+                Q_EMIT self->detailsLoaded();
+                return;
+            }
+            take(reply);
+        };
+    }
     void forgetShown() override { ++m_detailLoad; }
 
     // A read invoice shown. Its row at `index` of the working list holds the

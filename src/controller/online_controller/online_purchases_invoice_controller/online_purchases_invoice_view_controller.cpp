@@ -53,17 +53,11 @@ void OnlinePurchasesInvoiceViewControllerImp::checkBranchAvailability() {
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    const quint64 load = nextDetailLoad();
     const int index = currentIndex;
-    QPointer<OnlinePurchasesInvoiceViewControllerImp> self(this);
-    data.getInvoiceById(QString::number(invoiceId), this, [self, invoiceId, index, load](const CrudResult& r) {
-        if (!self) return;
-        if (!self->isLatestDetailLoad(load)) {
-            Q_EMIT self->detailsLoaded();
-            return;
-        }
-        self->takeDetailReply(invoiceId, index, r);
-    });
+    data.getInvoiceById(QString::number(invoiceId), this,
+                        latestDetailLoad<CrudResult>([this, invoiceId, index](const CrudResult& r) {
+                            takeDetailReply(invoiceId, index, r);
+                        }));
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, int index, const CrudResult& r) {

@@ -31,16 +31,8 @@ QList<OnlineInvoiceRow> OnlineSalesInvoiceViewControllerImp::readRows(const QByt
 }
 
 void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    const quint64 load = nextDetailLoad();
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    OnlineSalesInvoiceData::DetailDone done = [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
-        if (!self) return;
-        if (!self->isLatestDetailLoad(load)) {
-            Q_EMIT self->detailsLoaded();
-            return;
-        }
-        self->takeDetailReply(invoiceId, reply);
-    };
+    OnlineSalesInvoiceData::DetailDone done = latestDetailLoad<OnlineSalesInvoiceData::DetailReply>(
+        [this, invoiceId](const OnlineSalesInvoiceData::DetailReply& reply) { takeDetailReply(invoiceId, reply); });
     if (m_detailLoader) m_detailLoader(invoiceId, this, std::move(done));
     else data.getInvoiceDetails(invoiceId, this, std::move(done));
 }
