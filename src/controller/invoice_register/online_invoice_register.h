@@ -3,6 +3,7 @@
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "controller/invoice_register/invoice_register_controller.h"
 #include "core/class/crud.h"
+#include "core/services/my_services.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
@@ -14,12 +15,14 @@
 // A register of the invoices the company server keeps (sales or purchases):
 // the list in the server's order with the branch among the filters, the
 // company record the printouts head with, only the last invoice asked for
-// shown, and a line change shown only as the server re-reads it.
-template <class Invoice>
+// shown, and a line change shown only as the server re-reads it. Data: the
+// register's data source.
+template <class Invoice, class Data>
 class OnlineInvoiceRegister : public InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number> {
     using Base = InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number>;
 
 public:
+    Data data{nullptr};
     std::optional<CompanyInfoModel> companyInfo;
     QString branchFilter = QStringLiteral("all");
 
@@ -35,6 +38,25 @@ public:
             self->loadCompanyInfo();
             self->afterBranchesReady();
         });
+    }
+
+    void getData() override {
+        this->statusRequest = StatusRequest::loading;
+        Q_EMIT this->changed();
+        QPointer<OnlineInvoiceRegister> self(this);
+        (data.*m_askList)(listFields(), this, [self](const CrudResult& r) {
+            if (self) self->takeListReply(r);
+        });
+    }
+
+    // The fields of the list request: "user_type", then the chosen branch's
+    // "branch_id" where the list keeps to one branch.
+    Crud::FormFields listFields() const {
+        const QString userType = prefs().getString(QStringLiteral("userType"));
+        Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
+        const std::optional<QString>& branch = branches().selectedBranchId();
+        if (listKeptToBranch() && branch && !branch->isEmpty()) fields.append({QStringLiteral("branch_id"), *branch});
+        return fields;
     }
 
     void loadCompanyInfo() {
@@ -103,10 +125,16 @@ public:
     }
 
 protected:
-    explicit OnlineInvoiceRegister(const QString& addRoute, QObject* parent) : Base(addRoute, true, parent) {}
+    // A request of the data source for the invoice list.
+    using ListRequest = void (Data::*)(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+
+    OnlineInvoiceRegister(const QString& addRoute, ListRequest askList, QObject* parent)
+        : Base(addRoute, true, parent), m_askList(askList) {}
 
     // What onInit does once the branches are known, after the list and the company record.
     virtual void afterBranchesReady() {}
+    // Whether the list request names the chosen branch (as soon as there is one).
+    virtual bool listKeptToBranch() const { return true; }
     // The rows of a list reply's bytes; unreadable: the records the invoice
     // model would refuse.
     virtual QList<OnlineInvoiceRow> readRows(const QByteArray& body, CrudListReader::Outcome* outcome,
@@ -114,11 +142,23 @@ protected:
     // The row's party (and what else the invoice alone tells) from a read invoice.
     virtual void takeParty(OnlineInvoiceRow& row, const Invoice& invoice) const = 0;
 
-    // A detail load asked for now; only the last one asked for is shown, so
-    // that a search typed digit by digit never ends on the answer for its
+    // A detail load asked for now, and what hands its answer to take: only
+    // the last one asked for is shown (an earlier answer only says it came),
+    // so that a search typed digit by digit never ends on the answer for its
     // first digit.
-    quint64 nextDetailLoad() { return ++m_detailLoad; }
-    bool isLatestDetailLoad(quint64 load) const { return load == m_detailLoad; }
+    template <class Reply>
+    std::function<void(const Reply&)> latestDetailLoad(std::function<void(const Reply&)> take) {
+        const quint64 load = ++m_detailLoad;
+        QPointer<OnlineInvoiceRegister> self(this);
+        return [self, load, take = std::move(take)](const Reply& reply) {
+            if (!self) return;
+            if (load != self->m_detailLoad) {
+                Q_EMIT self->detailsLoaded();
+                return;
+            }
+            take(reply);
+        };
+    }
     void forgetShown() override { ++m_detailLoad; }
 
     // A read invoice shown. Its row at `index` of the working list holds the
@@ -169,6 +209,7 @@ protected:
     }
 
 private:
+    ListRequest m_askList;
     BranchesMixin m_branches{this};
     quint64 m_detailLoad = 0;
 };

@@ -14,7 +14,7 @@
 #include <QVariantList>
 
 LocalPurchasesInvoiceAddControllerImp::LocalPurchasesInvoiceAddControllerImp(QObject* parent)
-    : PurchaseEntryController(parent) {}
+    : LocalPurchasesEntry(parent) {}
 
 LocalPurchasesInvoiceAddControllerImp::~LocalPurchasesInvoiceAddControllerImp() = default;
 
@@ -85,35 +85,10 @@ void LocalPurchasesInvoiceAddControllerImp::getItems(const QString& categoryId) 
 
 // ---- the line dialogs ----
 
-LocalPurchasesCartController* LocalPurchasesInvoiceAddControllerImp::cart() {
-    if (auto* c = Services::find<LocalPurchasesCartController>()) return c;
-    return Services::put<LocalPurchasesCartController>(new LocalPurchasesCartController);
-}
-
-PurchaseCartBase* LocalPurchasesInvoiceAddControllerImp::purchaseCart() const { return cart(); }
-
 void LocalPurchasesInvoiceAddControllerImp::setDialogOpeners(AddToCartOpener addToCart, EditLineOpener editLine) {
     setLineDialogOpeners(std::move(addToCart), [editLine = std::move(editLine)](PurchaseCartBase* cart, int index) {
         if (editLine) editLine(qobject_cast<LocalPurchasesCartController*>(cart), index);
     });
-}
-
-PartyListOf<SupplierModel>* LocalPurchasesInvoiceAddControllerImp::supplierList() const {
-    return LocalViewSupplierControllerImp::findOrCreate();
-}
-
-QStringList LocalPurchasesInvoiceAddControllerImp::offeredUnits() const {
-    auto* form = Services::find<LocalAddItemsControllerImp>();
-    return form ? unitNames(form->itemUnits()) : QStringList();
-}
-
-std::optional<QString> LocalPurchasesInvoiceAddControllerImp::chosenUnit() const {
-    auto* form = Services::find<LocalAddItemsControllerImp>();
-    return form ? form->selectedUnit() : std::nullopt;
-}
-
-void LocalPurchasesInvoiceAddControllerImp::chooseUnit(const QString& unit) {
-    if (auto* form = Services::find<LocalAddItemsControllerImp>()) form->setSelectedUnit(unit);
 }
 
 void LocalPurchasesInvoiceAddControllerImp::showAddToCartDialog(const ItemsModel& item) {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/parties/local_view_supplier_controller.h"
+#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_of.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
-
-class LocalPurchasesCartController;
 
 // The item side of the local purchase entry page: the shared entry rules
 // over the local store. The loads are synchronous on the interface thread,
 // so the grid always shows the answer of the last request; the units come
 // from the local item form controller.
-class LocalPurchasesInvoiceAddControllerImp : public PurchaseEntryController {
+using LocalPurchasesEntry = PurchaseEntryOf<LocalPurchasesCartController, LocalAddItemsControllerImp, LocalViewSupplierControllerImp>;
+
+class LocalPurchasesInvoiceAddControllerImp : public LocalPurchasesEntry {
     Q_OBJECT
 public:
     // Opens the edit dialog for line `index` of the cart.
@@ -30,15 +33,7 @@ public:
     // one chosen, and opens the dialog.
     void showAddToCartDialog(const ItemsModel& item) override;
 
-    PurchaseCartBase* purchaseCart() const override;
-    QStringList offeredUnits() const override;
-    std::optional<QString> chosenUnit() const override;
-    void chooseUnit(const QString& unit) override;
-
-    PartyListOf<SupplierModel>* supplierList() const override;
     QString supplierAddRoute() const override { return QStringLiteral("/localSupplierAdd"); }
-
-    static LocalPurchasesCartController* cart();
 
 private:
     static QList<ItemsModel> itemsOf(const QVariant& rows);

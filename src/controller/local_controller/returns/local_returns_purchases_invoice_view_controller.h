@@ -7,10 +7,6 @@ class LocalReturnsPurchasesInvoiceViewControllerImp : public ReturnsRegisterCont
     Q_OBJECT
 public:
     explicit LocalReturnsPurchasesInvoiceViewControllerImp(QObject* parent = nullptr);
-
-protected:
-    QString loadFailureMessage(const QString& why) const override;
-    QString detailsMissingMessage() const override;
 };
 
 using LocalReturnsPurchasesInvoiceViewController = LocalReturnsPurchasesInvoiceViewControllerImp;

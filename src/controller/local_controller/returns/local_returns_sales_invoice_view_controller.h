@@ -7,10 +7,6 @@ class LocalReturnsSalesInvoiceViewControllerImp : public ReturnsRegisterControll
     Q_OBJECT
 public:
     explicit LocalReturnsSalesInvoiceViewControllerImp(QObject* parent = nullptr);
-
-protected:
-    QString loadFailureMessage(const QString& why) const override;
-    QString detailsMissingMessage() const override;
 };
 
 using LocalReturnsSalesInvoiceViewController = LocalReturnsSalesInvoiceViewControllerImp;

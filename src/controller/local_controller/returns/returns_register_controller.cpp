@@ -112,6 +112,12 @@ bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& st
     return false;
 }
 
+QString ReturnsRegisterController::loadFailureMessage(const QString& why) const {
+    return purchases() ? txt("479") : txt("502") + why;
+}
+
+QString ReturnsRegisterController::detailsMissingMessage() const { return purchases() ? txt("502") : txt("503"); }
+
 QString ReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
     if (!stored.isValid() || stored.isNull()) return QStringLiteral("غير محدد");
     return stored.toString();

@@ -138,9 +138,10 @@ protected:
     virtual void printList(const QVariantList& rows, const QVariantMap& filters, ReturnsRegisterStore::Printed done);
     virtual void printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done);
 
-    // The texts that differ by side when a load or details read fails.
-    virtual QString loadFailureMessage(const QString& why) const = 0;
-    virtual QString detailsMissingMessage() const = 0;
+    // The texts that differ by side when a load or details read fails (a
+    // purchases load names no cause).
+    QString loadFailureMessage(const QString& why) const;
+    QString detailsMissingMessage() const;
 
 private:
     // The filtered rows and the selected return as the printouts take them.

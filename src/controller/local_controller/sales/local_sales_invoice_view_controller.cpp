@@ -15,7 +15,7 @@ QString registerReplyStatus(const QVariantMap& reply) { return reply.value(QStri
 }  // namespace
 
 LocalSalesInvoiceViewControllerImp::LocalSalesInvoiceViewControllerImp(QObject* parent)
-    : LocalSalesRegister(QStringLiteral("/localSalesInvoiceAdd"), false, parent) {}
+    : SalesRegisterOf(QStringLiteral("/localSalesInvoiceAdd"), false, parent) {}
 
 LocalSalesInvoiceViewControllerImp::~LocalSalesInvoiceViewControllerImp() = default;
 
@@ -27,11 +27,6 @@ QDateTime LocalSalesInvoiceViewControllerImp::readCreatedAt(const QString& creat
 
 std::optional<qint64> LocalSalesInvoiceViewControllerImp::minutesSince(const QString& createdAt, const QDateTime& now) {
     return InvoiceRegisterRules::minutesSince(createdAt, now);
-}
-
-bool LocalSalesInvoiceViewControllerImp::currentLinesLocked() const {
-    if (isInvoiceLocked) return true;
-    return currentInvoice && currentInvoice->closureId && !currentInvoice->closureId->isEmpty();
 }
 
 // --- loading -----------------------------------------------------------------
@@ -108,13 +103,7 @@ void LocalSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     }
 }
 
-void LocalSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) {
-    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
-    // The edit dialog leaves the bounds to us: nothing reaches the store below 0.
-    if (!(quantity > 0) || !(unitPrice > 0)) {
-        CustomDefaultDialogs::error(txt("105"), txt("106"));
-        return;
-    }
+void LocalSalesInvoiceViewControllerImp::sendLineUpdate(qint64 lineId, double quantity, double unitPrice) {
     try {
         const QVariantMap reply = invoiceData.updateInvoiceItem(lineId, quantity, unitPrice);
         if (registerReplyStatus(reply) != QLatin1String("success")) {
@@ -127,11 +116,9 @@ void LocalSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, doub
     }
 }
 
-void LocalSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
-                                                             const QString& itemName, const QString& unit,
-                                                             double addonsTotal, double quantity, double lineTotal,
-                                                             double unitPrice) {
-    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+void LocalSalesInvoiceViewControllerImp::sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
+                                                     const QString& itemName, const QString& unit, double addonsTotal,
+                                                     double quantity, double lineTotal, double unitPrice) {
     try {
         const QVariantMap reply = invoiceData.addItemToInvoice(addons, invoiceId, QString::number(itemId), itemName, unit,
                                                                addonsTotal, quantity, lineTotal, unitPrice);

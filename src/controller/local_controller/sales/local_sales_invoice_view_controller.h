@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/invoice_register/invoice_register_controller.h"
+#include "controller/invoice_register/sales_register_of.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 #include "data/model/sales_invoice_model.h"
@@ -25,7 +26,7 @@
 // taken on total plus tax), and a reprint must print what was saved.
 using LocalSalesRegister = InvoiceRegister<SalesRegisterRow, SalesInvoiceModel, &SalesRegisterRow::id>;
 
-class LocalSalesInvoiceViewControllerImp : public LocalSalesRegister {
+class LocalSalesInvoiceViewControllerImp : public SalesRegisterOf<LocalSalesRegister> {
     Q_OBJECT
 public:
     explicit LocalSalesInvoiceViewControllerImp(QObject* parent = nullptr);
@@ -34,21 +35,11 @@ public:
     void onInit() override;
 
     LocalSalesInvoiceData invoiceData;
-    // The party filter under the name the page and its callers know.
-    std::optional<QString>& customerFilter = partyFilter;
-
-    // Whether the shown invoice refuses line changes on the page: past its
-    // window when loaded, or counted by a closed cashier shift.
-    bool currentLinesLocked() const;
 
     void getData() override;
     void loadInvoiceDetails(qint64 invoiceId) override;
     void runFilterPass() override;
     void deleteInvoiceDetail(qint64 lineId) override;
-    void updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) override;
-    void addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& itemName,
-                             const QString& unit, double addonsTotal, double quantity, double lineTotal,
-                             double unitPrice);
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
 
@@ -56,6 +47,12 @@ public:
     static std::optional<qint64> minutesSince(const QString& createdAt, const QDateTime& now);
     // created_at read as a local date-time (UTC marks converted); invalid when unreadable.
     static QDateTime readCreatedAt(const QString& createdAt);
+
+protected:
+    void sendLineUpdate(qint64 lineId, double quantity, double unitPrice) override;
+    void sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& itemName,
+                     const QString& unit, double addonsTotal, double quantity, double lineTotal,
+                     double unitPrice) override;
 
 private:
     void reportFailure(const QVariantMap& reply);

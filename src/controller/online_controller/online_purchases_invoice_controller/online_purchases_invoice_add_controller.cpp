@@ -10,7 +10,7 @@
 #include <QPointer>
 
 OnlinePurchasesInvoiceAddControllerImp::OnlinePurchasesInvoiceAddControllerImp(QObject* parent)
-    : PurchaseEntryController(parent), m_data(Crud::get()) {}
+    : OnlinePurchasesEntry(parent), m_data(Crud::get()) {}
 
 OnlinePurchasesInvoiceAddControllerImp::~OnlinePurchasesInvoiceAddControllerImp() = default;
 
@@ -72,31 +72,6 @@ void OnlinePurchasesInvoiceAddControllerImp::getItems(const QString& categoryId)
 }
 
 // ---- the line dialogs ----
-
-OnlinePurchasesCartController* OnlinePurchasesInvoiceAddControllerImp::cart() {
-    if (auto* c = Services::find<OnlinePurchasesCartController>()) return c;
-    return Services::put<OnlinePurchasesCartController>(new OnlinePurchasesCartController);
-}
-
-PurchaseCartBase* OnlinePurchasesInvoiceAddControllerImp::purchaseCart() const { return cart(); }
-
-PartyListOf<SupplierModel>* OnlinePurchasesInvoiceAddControllerImp::supplierList() const {
-    return OnlineSupplierViewControllerImp::findOrCreate();
-}
-
-QStringList OnlinePurchasesInvoiceAddControllerImp::offeredUnits() const {
-    auto* form = Services::find<OnlineItemsAddControllerImp>();
-    return form ? unitNames(form->itemUnits()) : QStringList();
-}
-
-std::optional<QString> OnlinePurchasesInvoiceAddControllerImp::chosenUnit() const {
-    auto* form = Services::find<OnlineItemsAddControllerImp>();
-    return form ? form->selectedUnit() : std::nullopt;
-}
-
-void OnlinePurchasesInvoiceAddControllerImp::chooseUnit(const QString& unit) {
-    if (auto* form = Services::find<OnlineItemsAddControllerImp>()) form->setSelectedUnit(unit);
-}
 
 void OnlinePurchasesInvoiceAddControllerImp::showAddToCartDialog(const ItemsModel& item) {
     // One item at a time: the loader takes every input until its units came.

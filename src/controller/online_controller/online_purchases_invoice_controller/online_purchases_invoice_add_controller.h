@@ -1,15 +1,19 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/local_controller/purchases/purchase_entry_of.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
-
-class OnlinePurchasesCartController;
 
 // The item side of the online purchase entry page: the shared entry rules
 // over the company server's item lists of the user's scope. The units of an
 // item come from the online item form controller.
-class OnlinePurchasesInvoiceAddControllerImp : public PurchaseEntryController {
+using OnlinePurchasesEntry =
+    PurchaseEntryOf<OnlinePurchasesCartController, OnlineItemsAddControllerImp, OnlineSupplierViewControllerImp>;
+
+class OnlinePurchasesInvoiceAddControllerImp : public OnlinePurchasesEntry {
     Q_OBJECT
 public:
     explicit OnlinePurchasesInvoiceAddControllerImp(QObject* parent = nullptr);
@@ -29,11 +33,6 @@ public:
     // the first one (in the interface language) and opens the dialog.
     void showAddToCartDialog(const ItemsModel& item) override;
 
-    PurchaseCartBase* purchaseCart() const override;
-    QStringList offeredUnits() const override;
-    std::optional<QString> chosenUnit() const override;
-    void chooseUnit(const QString& unit) override;
-    PartyListOf<SupplierModel>* supplierList() const override;
     QString supplierAddRoute() const override { return QStringLiteral("/onlineSupplierAdd"); }
     bool zeroBalanceInOrange() const override { return true; }
 
@@ -44,7 +43,6 @@ public:
     Crud::FormFields requestFields() const;
     OnlinePurchasesInvoiceData& data() { return m_data; }
 
-    static OnlinePurchasesCartController* cart();
     // The registered controller, or a new one registered on the spot.
     static OnlinePurchasesInvoiceAddControllerImp* findOrCreate();
 

@@ -24,7 +24,8 @@ QString purchaseRegisterStatus(const QJsonObject& reply) { return reply.value(QS
 }  // namespace
 
 OnlinePurchasesInvoiceViewControllerImp::OnlinePurchasesInvoiceViewControllerImp(QObject* parent)
-    : OnlineInvoiceRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), parent), data(nullptr) {}
+    : OnlineInvoiceRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), &OnlinePurchasesInvoiceData::getInvoiceList,
+                            parent) {}
 
 OnlinePurchasesInvoiceViewControllerImp::~OnlinePurchasesInvoiceViewControllerImp() = default;
 
@@ -40,24 +41,6 @@ bool OnlinePurchasesInvoiceViewControllerImp::_isDetailedTemplate() {
 
 // --- loading -----------------------------------------------------------------
 
-Crud::FormFields OnlinePurchasesInvoiceViewControllerImp::listFields() const {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    const std::optional<QString>& branch = branches().selectedBranchId();
-    if (!branches().canViewAllBranches() && branch && !branch->isEmpty())
-        fields.append({QStringLiteral("branch_id"), *branch});
-    return fields;
-}
-
-void OnlinePurchasesInvoiceViewControllerImp::getData() {
-    statusRequest = StatusRequest::loading;
-    Q_EMIT changed();
-    QPointer<OnlinePurchasesInvoiceViewControllerImp> self(this);
-    data.getInvoiceList(listFields(), this, [self](const CrudResult& r) {
-        if (self) self->takeListReply(r);
-    });
-}
-
 QList<OnlineInvoiceRow> OnlinePurchasesInvoiceViewControllerImp::readRows(const QByteArray& body,
                                                                           CrudListReader::Outcome* outcome,
                                                                           qsizetype* unreadable) const {
@@ -70,17 +53,11 @@ void OnlinePurchasesInvoiceViewControllerImp::checkBranchAvailability() {
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    const quint64 load = nextDetailLoad();
     const int index = currentIndex;
-    QPointer<OnlinePurchasesInvoiceViewControllerImp> self(this);
-    data.getInvoiceById(QString::number(invoiceId), this, [self, invoiceId, index, load](const CrudResult& r) {
-        if (!self) return;
-        if (!self->isLatestDetailLoad(load)) {
-            Q_EMIT self->detailsLoaded();
-            return;
-        }
-        self->takeDetailReply(invoiceId, index, r);
-    });
+    data.getInvoiceById(QString::number(invoiceId), this,
+                        latestDetailLoad<CrudResult>([this, invoiceId, index](const CrudResult& r) {
+                            takeDetailReply(invoiceId, index, r);
+                        }));
 }
 
 void OnlinePurchasesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, int index, const CrudResult& r) {

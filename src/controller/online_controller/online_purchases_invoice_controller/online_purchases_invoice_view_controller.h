@@ -21,7 +21,7 @@
 // shown invoice is read again (its stored totals are the only right ones,
 // and a reprint must print them); anything else leaves the line as it was
 // and says why.
-class OnlinePurchasesInvoiceViewControllerImp : public OnlineInvoiceRegister<PurchaseInvoiceModel> {
+class OnlinePurchasesInvoiceViewControllerImp : public OnlineInvoiceRegister<PurchaseInvoiceModel, OnlinePurchasesInvoiceData> {
     Q_OBJECT
 public:
     explicit OnlinePurchasesInvoiceViewControllerImp(QObject* parent = nullptr);
@@ -30,7 +30,6 @@ public:
     // Opened again from the menu: the list is read again.
     void onRevisit() override { getData(); }
 
-    OnlinePurchasesInvoiceData data;
     // The shared state under the names the page and its callers know.
     std::optional<PurchaseInvoiceModel>& selectedInvoice = currentInvoice;
     std::optional<QString>& supplierFilter = partyFilter;
@@ -39,7 +38,6 @@ public:
     // "invoice_template_type" is "detailed".
     static bool _isDetailedTemplate();
 
-    void getData() override;
     void checkBranchAvailability();
     void loadInvoiceDetails(qint64 invoiceId) override;
     void deleteInvoiceDetail(qint64 lineId) override;
@@ -50,15 +48,14 @@ public:
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
 
-    // The fields of the list request: "user_type", then "branch_id" for a
-    // user kept to one branch.
-    Crud::FormFields listFields() const;
     // The filter pass itself, without its pause.
     void filterNowForTesting() { runFilterPass(); }
 
 protected:
     // The installation's branch check, and an empty search box.
     void afterBranchesReady() override;
+    // A user who sees every branch lists them all.
+    bool listKeptToBranch() const override { return !branches().canViewAllBranches(); }
     QList<OnlineInvoiceRow> readRows(const QByteArray& body, CrudListReader::Outcome* outcome,
                                      qsizetype* unreadable) const override;
     void takeParty(OnlineInvoiceRow& row, const PurchaseInvoiceModel& invoice) const override;

@@ -115,12 +115,6 @@ QString OnlineReturnsRegisterController::detailsRefundText(const QVariant& store
     return text;
 }
 
-QString OnlineReturnsRegisterController::loadFailureMessage(const QString& why) const {
-    return purchases() ? txt("479") : txt("502") + why;
-}
-
-QString OnlineReturnsRegisterController::detailsMissingMessage() const { return purchases() ? txt("502") : txt("503"); }
-
 void OnlineReturnsRegisterController::printList(const QVariantList& shown, const QVariantMap& filters,
                                                 ReturnsRegisterStore::Printed done) {
     const bool purch = purchases();

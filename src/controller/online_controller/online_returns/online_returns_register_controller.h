@@ -37,8 +37,6 @@ protected:
     bool matchesRefund(const QString& stored, const QString& chosen) const override { return stored == chosen; }
     void printList(const QVariantList& rows, const QVariantMap& filters, ReturnsRegisterStore::Printed done) override;
     void printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) override;
-    QString loadFailureMessage(const QString& why) const override;
-    QString detailsMissingMessage() const override;
 
 private:
     BranchesMixin m_branches{this};

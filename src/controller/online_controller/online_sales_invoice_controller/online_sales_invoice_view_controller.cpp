@@ -18,33 +18,11 @@ QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStr
 }  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
-    : OnlineInvoiceRegister(QStringLiteral("/onlineSalesInvoiceAdd"), parent), data(nullptr) {}
+    : SalesRegisterOf(QStringLiteral("/onlineSalesInvoiceAdd"), &OnlineSalesInvoiceData::getAllInvoices, parent) {}
 
 OnlineSalesInvoiceViewControllerImp::~OnlineSalesInvoiceViewControllerImp() = default;
 
-bool OnlineSalesInvoiceViewControllerImp::currentLinesLocked() const {
-    if (isInvoiceLocked) return true;
-    return currentInvoice && currentInvoice->closureId && !currentInvoice->closureId->isEmpty();
-}
-
 // --- loading -----------------------------------------------------------------
-
-Crud::FormFields OnlineSalesInvoiceViewControllerImp::listFields() const {
-    const QString userType = prefs().getString(QStringLiteral("userType"));
-    Crud::FormFields fields{{QStringLiteral("user_type"), userType.isEmpty() ? QStringLiteral("user") : userType}};
-    if (const std::optional<QString>& branch = branches().selectedBranchId(); branch && !branch->isEmpty())
-        fields.append({QStringLiteral("branch_id"), *branch});
-    return fields;
-}
-
-void OnlineSalesInvoiceViewControllerImp::getData() {
-    statusRequest = StatusRequest::loading;
-    Q_EMIT changed();
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    data.getAllInvoices(listFields(), this, [self](const CrudResult& r) {
-        if (self) self->takeListReply(r);
-    });
-}
 
 QList<OnlineInvoiceRow> OnlineSalesInvoiceViewControllerImp::readRows(const QByteArray& body,
                                                                       CrudListReader::Outcome* outcome,
@@ -53,16 +31,8 @@ QList<OnlineInvoiceRow> OnlineSalesInvoiceViewControllerImp::readRows(const QByt
 }
 
 void OnlineSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
-    const quint64 load = nextDetailLoad();
-    QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
-    OnlineSalesInvoiceData::DetailDone done = [self, invoiceId, load](const OnlineSalesInvoiceData::DetailReply& reply) {
-        if (!self) return;
-        if (!self->isLatestDetailLoad(load)) {
-            Q_EMIT self->detailsLoaded();
-            return;
-        }
-        self->takeDetailReply(invoiceId, reply);
-    };
+    OnlineSalesInvoiceData::DetailDone done = latestDetailLoad<OnlineSalesInvoiceData::DetailReply>(
+        [this, invoiceId](const OnlineSalesInvoiceData::DetailReply& reply) { takeDetailReply(invoiceId, reply); });
     if (m_detailLoader) m_detailLoader(invoiceId, this, std::move(done));
     else data.getInvoiceDetails(invoiceId, this, std::move(done));
 }
@@ -116,23 +86,16 @@ void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     });
 }
 
-void OnlineSalesInvoiceViewControllerImp::updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) {
-    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
-    if (!(quantity > 0) || !(unitPrice > 0)) {
-        CustomDefaultDialogs::error(txt("105"), txt("106"));
-        return;
-    }
+void OnlineSalesInvoiceViewControllerImp::sendLineUpdate(qint64 lineId, double quantity, double unitPrice) {
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.updateInvoiceDetail(lineId, quantity, unitPrice, this, [self](const CrudResult& r) {
         if (self) self->takeLineChange(r);
     });
 }
 
-void OnlineSalesInvoiceViewControllerImp::addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
-                                                              const QString& itemName, const QString& unit,
-                                                              double addonsTotal, double quantity, double lineTotal,
-                                                              double unitPrice) {
-    if (!lineEditAllowed(QStringLiteral("can_edit_invoice"))) return;
+void OnlineSalesInvoiceViewControllerImp::sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId,
+                                                      const QString& itemName, const QString& unit, double addonsTotal,
+                                                      double quantity, double lineTotal, double unitPrice) {
     OnlineSalesInvoiceData::NewLine line{invoiceId, itemId, itemName, quantity, unitPrice, addonsTotal, lineTotal, unit, addons};
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.addInvoiceItem(line, this, [self, invoiceId](const CrudResult& r) {

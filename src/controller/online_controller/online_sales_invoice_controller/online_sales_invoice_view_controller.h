@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/invoice_register/online_invoice_register.h"
+#include "controller/invoice_register/sales_register_of.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 #include "data/model/sales_invoice_model.h"
 
@@ -21,7 +22,8 @@
 // After a line change the server answered "success" for, the shown invoice
 // is read again from the server: its stored totals are the only right ones
 // (add-ons, a discount taken after tax), and a reprint must print them.
-class OnlineSalesInvoiceViewControllerImp : public OnlineInvoiceRegister<SalesInvoiceModel> {
+class OnlineSalesInvoiceViewControllerImp
+    : public SalesRegisterOf<OnlineInvoiceRegister<SalesInvoiceModel, OnlineSalesInvoiceData>> {
     Q_OBJECT
 public:
     explicit OnlineSalesInvoiceViewControllerImp(QObject* parent = nullptr);
@@ -31,31 +33,23 @@ public:
     using DetailLoader = std::function<void(qint64 invoiceId, QObject* receiver, OnlineSalesInvoiceData::DetailDone done)>;
     void setDetailLoaderForTesting(DetailLoader loader) { m_detailLoader = std::move(loader); }
 
-    OnlineSalesInvoiceData data;
-    // The shared state under the names the page and its callers know.
-    std::optional<QString>& customerFilter = partyFilter;
+    // The shared state under the name the page and its callers know.
     bool& isPastEditWindow = isInvoiceLocked;
 
-    // Past the window, or counted by a cashier closure.
-    bool currentLinesLocked() const;
-
-    void getData() override;
     void loadInvoiceDetails(qint64 invoiceId) override;
     void deleteInvoiceDetail(qint64 lineId) override;
-    void updateInvoiceDetail(qint64 lineId, double quantity, double unitPrice) override;
-    void addNewItemToInvoice(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& itemName,
-                             const QString& unit, double addonsTotal, double quantity, double lineTotal,
-                             double unitPrice);
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
 
-    // The fields of the list request: "user_type", then the branch's "branch_id".
-    Crud::FormFields listFields() const;
     // A detail reply for the invoice asked for.
     void takeDetailReply(qint64 invoiceId, const OnlineSalesInvoiceData::DetailReply& reply);
 
 protected:
     bool linesLockedForEdit() const override { return currentLinesLocked(); }
+    void sendLineUpdate(qint64 lineId, double quantity, double unitPrice) override;
+    void sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& itemName,
+                     const QString& unit, double addonsTotal, double quantity, double lineTotal,
+                     double unitPrice) override;
     QList<OnlineInvoiceRow> readRows(const QByteArray& body, CrudListReader::Outcome* outcome,
                                      qsizetype* unreadable) const override;
     void takeParty(OnlineInvoiceRow& row, const SalesInvoiceModel& invoice) const override;
