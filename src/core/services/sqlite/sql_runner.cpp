@@ -1,5 +1,7 @@
 #include "core/services/sqlite/sql_runner.h"
 
+#include "core/services/sqlite/bound_query.h"
+
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -8,19 +10,6 @@
 #include <cstdio>
 
 namespace SqlRunner {
-
-namespace {
-
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw Error(describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw Error(describe(q.lastError()), sql);
-    return q;
-}
-
-}  // namespace
 
 RowReader::RowReader(const QSqlQuery& q) {
     const QSqlRecord rec = q.record();
@@ -77,7 +66,7 @@ Error::Error(const QString& message, const QString& statement)
     : std::runtime_error(message.toStdString()), m_message(message), m_statement(statement.simplified()) {}
 
 void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = run(db, sql, values);
+    QSqlQuery q = forwardQuery(db, sql, values);
     q.finish();
 }
 
@@ -91,7 +80,7 @@ bool tryExec(const QSqlDatabase& db, const QString& sql, const QVariantList& val
 }
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = run(db, sql, values);
+    QSqlQuery q = forwardQuery(db, sql, values);
     QVariant v;
     if (q.next()) v = q.value(0);
     q.finish();
@@ -99,7 +88,7 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 }
 
 QVariantList column(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = run(db, sql, values);
+    QSqlQuery q = forwardQuery(db, sql, values);
     QVariantList list;
     while (q.next()) list.append(q.value(0));
     q.finish();

@@ -1,6 +1,7 @@
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
 
 #include "core/functions/console_print.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "helper/closure_print/closure_figures.h"
@@ -44,12 +45,7 @@ bool filterGiven(const std::optional<QString>& v) { return v && !v->isEmpty(); }
 
 QSqlQuery runHistory(const QString& sql, const QVariantList& values) {
     // A worker reads on its own connection; the owner thread on the main handle.
-    QSqlQuery q(SqliteService::readConnection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
+    return SqlRunner::forwardQuery(SqliteService::readConnection(), sql, values);
 }
 
 QString historyCause(const std::exception& e) {

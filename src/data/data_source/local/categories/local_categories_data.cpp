@@ -1,5 +1,6 @@
 #include "data/data_source/local/categories/local_categories_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
@@ -25,18 +26,11 @@ QSqlDatabase categoriesDb() {
     return db;
 }
 
-void runCategoriesQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
-
 }  // namespace
 
 QVariantList LocalCategoriesData::getData() const {
     QSqlQuery q(categoriesDb());
-    runCategoriesQuery(q, QStringLiteral("SELECT * FROM categories"));
+    SqlRunner::runForward(q, QStringLiteral("SELECT * FROM categories"));
     return SqlRunner::rowList(q);
 }
 
@@ -49,11 +43,11 @@ qint64 LocalCategoriesData::addData(const QVariantMap& row) const {
         values.append(row.value(c));
     }
     QSqlQuery q(categoriesDb());
-    runCategoriesQuery(q,
-                       QStringLiteral("INSERT INTO categories (%1) VALUES (%2)")
-                           .arg(columns.join(QStringLiteral(", ")),
-                                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                       values);
+    SqlRunner::runForward(q,
+                          QStringLiteral("INSERT INTO categories (%1) VALUES (%2)")
+                              .arg(columns.join(QStringLiteral(", ")),
+                                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                          values);
     return q.lastInsertId().toLongLong();
 }
 
@@ -70,13 +64,13 @@ int LocalCategoriesData::editData(const QVariantMap& row) const {
     sets.append(QStringLiteral("id = id"));
     values.append(row.value(QStringLiteral("id")));
     QSqlQuery q(categoriesDb());
-    runCategoriesQuery(q, QStringLiteral("UPDATE categories SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
-                       values);
+    SqlRunner::runForward(
+        q, QStringLiteral("UPDATE categories SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values);
     return q.numRowsAffected();
 }
 
 int LocalCategoriesData::deleteData(const QVariant& id) const {
     QSqlQuery q(categoriesDb());
-    runCategoriesQuery(q, QStringLiteral("DELETE FROM categories WHERE id = ?"), {id});
+    SqlRunner::runForward(q, QStringLiteral("DELETE FROM categories WHERE id = ?"), {id});
     return q.numRowsAffected();
 }

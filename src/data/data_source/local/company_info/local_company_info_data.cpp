@@ -1,5 +1,6 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -29,13 +30,6 @@ QSqlDatabase companyDb() {
     return db;
 }
 
-void runCompanyQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
-
 QVariant lowestCompanyId(const QSqlDatabase& db) {
     return SqlRunner::scalar(db, QStringLiteral("SELECT MIN(id) FROM company_info"));
 }
@@ -62,13 +56,13 @@ void sealCompanyPassword(const std::optional<QString>& clear, const QString& nam
 
 QList<QVariantMap> LocalCompanyInfoData::getData() const {
     QSqlQuery q(companyDb());
-    runCompanyQuery(q, QStringLiteral("SELECT * FROM company_info ORDER BY id"));
+    SqlRunner::runForward(q, QStringLiteral("SELECT * FROM company_info ORDER BY id"));
     return SqlRunner::rows(q);
 }
 
 std::optional<CompanyInfoModel> LocalCompanyInfoData::companyRecord() const {
     QSqlQuery q(companyDb());
-    runCompanyQuery(q, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"));
+    SqlRunner::runForward(q, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"));
     const QList<QVariantMap> rows = SqlRunner::rows(q);
     if (rows.isEmpty()) return std::nullopt;
     CompanyInfoModel m = CompanyInfoModel::fromJson(rows.first());
@@ -96,10 +90,10 @@ qint64 LocalCompanyInfoData::addData(const QVariantMap& input) const {
         values.append(row.value(c));
     }
     QSqlQuery q(db);
-    runCompanyQuery(q,
-                    QStringLiteral("INSERT INTO company_info (%1) VALUES (%2)")
-                        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                    values);
+    SqlRunner::runForward(q,
+                          QStringLiteral("INSERT INTO company_info (%1) VALUES (%2)")
+                              .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                          values);
     const qint64 id = q.lastInsertId().toLongLong();
     sealCompanyPassword(clear, name);
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
@@ -140,8 +134,8 @@ int LocalCompanyInfoData::editData(const QVariantMap& input) const {
     }
     values.append(id);
     QSqlQuery q(db);
-    runCompanyQuery(q, QStringLiteral("UPDATE company_info SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
-                    values);
+    SqlRunner::runForward(
+        q, QStringLiteral("UPDATE company_info SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values);
     const int changed = q.numRowsAffected();
     if (changed > 0) sealCompanyPassword(clear, name);
     if (!work.commit()) throw SqlRunner::Error(work.lastError());

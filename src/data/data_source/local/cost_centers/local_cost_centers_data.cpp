@@ -1,6 +1,7 @@
 #include "data/data_source/local/cost_centers/local_cost_centers_data.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
@@ -63,9 +64,7 @@ QVariantList LocalCostCentersData::getData() const {
 
 QList<CostCenterModel> LocalCostCentersData::getRecords() const {
     const QString sql = QStringLiteral("SELECT * FROM cost_centers ORDER BY code");
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql);
     const QSqlRecord rec = q.record();
     const auto col = [&rec](const char* name) { return rec.indexOf(QLatin1String(name)); };
     const int cId = col("id"), cCode = col("code"), cAr = col("name_ar"), cEn = col("name_en"), cParent = col("parent_id"),

@@ -2,6 +2,7 @@
 
 #include "data/data_source/local/items/local_items_records.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -62,18 +63,11 @@ QSqlDatabase itemsDb() {
     return db;
 }
 
-void runItemsQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
-
 // Every row of a child table grouped by item id, each group in stored order.
 QHash<qint64, QVariantList> childRowsByItem(const QSqlDatabase& db, const QString& table) {
     QSqlQuery q(db);
     // The table name comes from the fixed pair above.
-    runItemsQuery(q, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id"));
+    SqlRunner::runForward(q, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY id"));
     const SqlRunner::RowReader reader(q);
     const int itemColumn = reader.indexOf(QStringLiteral("items_id"));
     QHash<qint64, QVariantList> out;
@@ -91,10 +85,10 @@ struct FormerChildRow {
 
 QList<FormerChildRow> formerChildRows(const QSqlDatabase& db, const ItemChildRows& kind, qint64 itemId) {
     QSqlQuery q(db);
-    runItemsQuery(q,
-                  QStringLiteral("SELECT %1, %2, quantity FROM %3 WHERE items_id = ? ORDER BY id")
-                      .arg(kind.nameAr, kind.nameEn, kind.table),
-                  {itemId});
+    SqlRunner::runForward(q,
+                          QStringLiteral("SELECT %1, %2, quantity FROM %3 WHERE items_id = ? ORDER BY id")
+                              .arg(kind.nameAr, kind.nameEn, kind.table),
+                          {itemId});
     QList<FormerChildRow> out;
     while (q.next()) out.append({q.value(0).toString(), q.value(1).toString(), q.value(2)});
     return out;
@@ -133,7 +127,7 @@ void insertChildRows(const QSqlDatabase& db, const ItemChildRows& kind, qint64 i
         if (former) quantity = inheritedQuantity(*former, nameAr.toString(), nameEn.toString());
         if (quantity) values.append(*quantity);
         QSqlQuery q(db);
-        runItemsQuery(q, quantity ? withQuantity : plain, values);
+        SqlRunner::runForward(q, quantity ? withQuantity : plain, values);
     }
 }
 
@@ -169,7 +163,7 @@ void commitItemWork(UnitOfWork& work) {
 QVariantList LocalItemsData::getData() const {
     const QSqlDatabase db = itemsDb();
     QSqlQuery items(db);
-    runItemsQuery(items, kItemSelect + QStringLiteral(" ORDER BY items.id"));
+    SqlRunner::runForward(items, kItemSelect + QStringLiteral(" ORDER BY items.id"));
     QList<QVariantMap> rows = SqlRunner::rows(items);
     items.finish();
 
@@ -200,11 +194,11 @@ qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& unit
         values.append(item.value(c));
     }
     QSqlQuery insert(db);
-    runItemsQuery(insert,
-                  QStringLiteral("INSERT INTO items (%1) VALUES (%2)")
-                      .arg(columns.join(QStringLiteral(", ")),
-                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                  values);
+    SqlRunner::runForward(insert,
+                          QStringLiteral("INSERT INTO items (%1) VALUES (%2)")
+                              .arg(columns.join(QStringLiteral(", ")),
+                                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                          values);
     const qint64 id = insert.lastInsertId().toLongLong();
     insertChildRows(db, unitRows(), id, units, nullptr);
     insertChildRows(db, addonRows(), id, addons, nullptr);
@@ -230,12 +224,13 @@ qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& uni
     if (!sets.isEmpty()) {
         values.append(id);
         QSqlQuery update(db);
-        runItemsQuery(update, QStringLiteral("UPDATE items SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
-                      values);
+        SqlRunner::runForward(
+            update, QStringLiteral("UPDATE items SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values);
     }
     for (const ItemChildRows* kind : {&unitRows(), &addonRows()}) {
         QSqlQuery del(db);
-        runItemsQuery(del, QStringLiteral("DELETE FROM ") + kind->table + QStringLiteral(" WHERE items_id = ?"), {id});
+        SqlRunner::runForward(del, QStringLiteral("DELETE FROM ") + kind->table + QStringLiteral(" WHERE items_id = ?"),
+                              {id});
     }
     insertChildRows(db, unitRows(), id, units, &formerUnits);
     insertChildRows(db, addonRows(), id, addons, &formerAddons);
@@ -246,7 +241,7 @@ qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& uni
 int LocalItemsData::deleteData(const QString& id) const {
     const QSqlDatabase db = itemsDb();
     QSqlQuery del(db);
-    runItemsQuery(del, QStringLiteral("DELETE FROM items WHERE id = ?"), {id});
+    SqlRunner::runForward(del, QStringLiteral("DELETE FROM items WHERE id = ?"), {id});
     return del.numRowsAffected();
 }
 

@@ -1,6 +1,7 @@
 #include "data/data_source/local/items/local_items_records.h"
 
 #include "core/services/process_memory.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
 
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-void execRecordsQuery(QSqlQuery& q, const QString& sql) {
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
 
 // A text column as the record reads it: text stays, null is absent, and
 // anything else is refused the way JsonRead::string refuses it.
@@ -207,7 +203,7 @@ void readChildRecords(const QSqlDatabase& db, const QString& sql, qsizetype rowC
     std::vector<char> unreadable(size_t(items.size()), 0);
     {
         QSqlQuery q(db);
-        execRecordsQuery(q, sql);
+        SqlRunner::runForward(q, sql);
         while (q.next()) {
             const qsizetype i = at.at(q.value(0).toLongLong());
             if (i < 0 || unreadable[size_t(i)]) continue;
@@ -289,10 +285,11 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     ids.reserve(itemCount);
     {
         QSqlQuery q(db);
-        execRecordsQuery(q, QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.description_ar, "
-                                           "items.description_en, items.image, items.categories_id, items.barcode, "
-                                           "categories.id, categories.name_ar, categories.name_en FROM items "
-                                           "LEFT JOIN categories ON categories.id = items.categories_id ORDER BY items.id"));
+        SqlRunner::runForward(
+            q, QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.description_ar, "
+                              "items.description_en, items.image, items.categories_id, items.barcode, "
+                              "categories.id, categories.name_ar, categories.name_en FROM items "
+                              "LEFT JOIN categories ON categories.id = items.categories_id ORDER BY items.id"));
         const QString noBranch = QStringLiteral("null");
         while (q.next()) {
             ItemsModel& r = out.emplaceBack();

@@ -1,5 +1,6 @@
 #include "data/data_source/local/items/local_items_view_records.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
 
@@ -46,11 +47,7 @@ void readInto(const QSqlDatabase& db, std::optional<qint64> categoryId, QList<It
         "SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, i.categories_id, i.barcode, "
         "c.id, c.name_ar, c.name_en FROM items i LEFT JOIN categories c ON i.categories_id = c.id");
     if (categoryId) sql += QStringLiteral(" WHERE i.categories_id = ?");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    if (categoryId) q.addBindValue(*categoryId);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, categoryId ? QVariantList{*categoryId} : QVariantList());
 
     ItemsViewIdTexts ids;
     const QString noBranch = QStringLiteral("null");

@@ -2,6 +2,7 @@
 
 #include "core/services/process_memory.h"
 #include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -215,10 +216,7 @@ QVariantMap LocalEmployeeData::getData() const {
 
 QList<EmployeeModel> LocalEmployeeData::getRecords() const {
     QSqlDatabase db = SqliteService::db();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM employees ORDER BY id DESC")))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+    QSqlQuery q = SqlRunner::forwardQuery(db, QStringLiteral("SELECT * FROM employees ORDER BY id DESC"));
     const QSqlRecord rec = q.record();
     const auto col = [&rec](const char* name) { return rec.indexOf(QString::fromLatin1(name)); };
     const int cId = col("id"), cCode = col("employee_code"), cAr = col("name_ar"), cEn = col("name_en"),
@@ -270,11 +268,9 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
         m.notes = employeeTextAt(q, cNotes);
         at.insert(id, int(out.size()) - 1);
     }
-    QSqlQuery a(db);
-    a.setForwardOnly(true);
-    if (!a.exec(QStringLiteral("SELECT employee_id, allowance_id, allowance_amount, allowance_type, is_active "
-                               "FROM employee_allowances_data ORDER BY id")))
-        throw SqlRunner::Error(SqlRunner::describe(a.lastError()));
+    QSqlQuery a = SqlRunner::forwardQuery(db, QStringLiteral("SELECT employee_id, allowance_id, allowance_amount, "
+                                                             "allowance_type, is_active "
+                                                             "FROM employee_allowances_data ORDER BY id"));
     while (a.next()) {
         const auto it = at.constFind(a.value(0).toLongLong());
         if (it == at.constEnd()) continue;
@@ -338,11 +334,8 @@ QVariantMap LocalEmployeeData::editEmployee(QVariantMap employee, const std::opt
             values.append(employeeBound(employee.value(k)));
         }
         values.append(idValue);
-        QSqlQuery q(db);
-        const QString sql = QStringLiteral("UPDATE employees SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", ")));
-        if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-        for (const QVariant& v : values) q.addBindValue(v);
-        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        SqlRunner::exec(db, QStringLiteral("UPDATE employees SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
+                        values);
         employeePoint("employee_row");
         SqlRunner::exec(db, QStringLiteral("DELETE FROM employee_allowances_data WHERE employee_id = ?"), {idValue});
         employeePoint("allowances_cleared");

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -351,8 +352,6 @@ QVariantMap LocalEmployeeData::getSalariesList() const {
 
 QList<EmployeeSalaryModel> LocalEmployeeData::getSalaryRecords() const {
     const QSqlDatabase db = openDb();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const QString sql = QStringLiteral(
         "SELECT es.id, es.employee_id, e.employee_code, e.name_ar, e.name_en, e.department_name, e.position_name, "
         "es.basic_salary, es.allowances, es.bonuses, es.deductions, es.net_salary, es.paid_amount, es.remaining_balance, "
@@ -360,7 +359,7 @@ QList<EmployeeSalaryModel> LocalEmployeeData::getSalaryRecords() const {
         "es.transaction_reference, es.auto_generated, es.notes, es.created_at "
         "FROM employee_salaries es INNER JOIN employees e ON es.employee_id = e.id "
         "WHERE e.employee_status != 'deleted' ORDER BY es.salary_year DESC, es.salary_month DESC, e.name_ar ASC");
-    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql);
     // Texts that repeat from row to row (months, years, statuses, names) are kept once.
     QHash<QString, QString> pool;
     const auto unique = [&q](int i) -> std::optional<QString> {

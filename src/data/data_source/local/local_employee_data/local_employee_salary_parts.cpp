@@ -1,6 +1,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_salary_parts.h"
 
 #include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/employee_salary_model.h"
@@ -23,11 +24,7 @@ QString errorText(const std::exception& e) {
 }
 
 QList<QVariantMap> query(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     return SqlRunner::rows(q);
 }
 

@@ -5,6 +5,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/process_memory.h"
 #include "data/model/json_read.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -81,13 +82,11 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
     const qsizetype rows = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM expenses")).toLongLong();
     const std::size_t room = std::size_t(rows * (qsizetype(sizeof(ExpensesModel)) + 4 * 64));
     const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT id, expense_title, expense_description, expense_amount, expense_category, expense_date, "
-            "expense_invoice, expense_created_at, expense_updated_at, account_id, account_name, net_amount, tax_amount, "
-            "tax_percent FROM expenses ORDER BY expense_date DESC, id DESC")))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(
+        db,
+        QStringLiteral("SELECT id, expense_title, expense_description, expense_amount, expense_category, expense_date, "
+                       "expense_invoice, expense_created_at, expense_updated_at, account_id, account_name, net_amount, "
+                       "tax_amount, tax_percent FROM expenses ORDER BY expense_date DESC, id DESC"));
     QList<ExpensesModel> out;
     out.reserve(rows);
     // Categories, names and rates take few values: one copy each. Dates and

@@ -1,5 +1,6 @@
 #include "data/data_source/local/parties/local_party_table.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
@@ -23,13 +24,6 @@ QSqlDatabase partiesDb() {
         throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
     }
     return db;
-}
-
-void runPartyQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
 }
 
 }  // namespace
@@ -62,16 +56,17 @@ qint64 LocalPartyTable::insert(const QVariantMap& values) const {
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(table, columns.join(QStringLiteral(", ")),
                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    runPartyQuery(q, sql, bound);
+    SqlRunner::runForward(q, sql, bound);
     const qint64 id = q.lastInsertId().toLongLong();
     // The stored balance starts where the derived one does: at the opening
     // balance (a text that reads as no number counts 0, as there).
     if (values.contains(QStringLiteral("opening_balance"))) {
         QSqlQuery b(partiesDb());
-        runPartyQuery(b,
-                      QStringLiteral("UPDATE %1 SET balance = COALESCE(balance, 0) + COALESCE(opening_balance, 0) WHERE id = ?")
-                          .arg(table),
-                      {id});
+        SqlRunner::runForward(
+            b,
+            QStringLiteral("UPDATE %1 SET balance = COALESCE(balance, 0) + COALESCE(opening_balance, 0) WHERE id = ?")
+                .arg(table),
+            {id});
     }
     return id;
 }
@@ -95,7 +90,8 @@ int LocalPartyTable::update(const QVariantMap& values) const {
     sets.append(QStringLiteral("id = id"));
     bound.append(values.value(QStringLiteral("id")));
     QSqlQuery q(partiesDb());
-    runPartyQuery(q, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), bound);
+    SqlRunner::runForward(
+        q, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), bound);
     return q.numRowsAffected();
 }
 
@@ -114,6 +110,6 @@ QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
         "WHERE remaining > 0.005 ORDER BY id")
         .arg(invoiceTable, paymentsTable, invoicePartyColumn, returnsTable);
     QSqlQuery q(partiesDb());
-    runPartyQuery(q, sql, {partyId});
+    SqlRunner::runForward(q, sql, {partyId});
     return SqlRunner::rowList(q);
 }

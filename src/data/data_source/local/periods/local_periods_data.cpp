@@ -1,5 +1,6 @@
 #include "data/data_source/local/periods/local_periods_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/local_seeds.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -8,11 +9,9 @@
 #include <QDate>
 
 QList<QVariantMap> LocalPeriodsData::getPeriodsByYear(int year) const {
-    QSqlQuery q(SqliteService::db());
-    const QString sql = QStringLiteral("SELECT * FROM accounting_periods WHERE fiscal_year = ? ORDER BY period_number ASC");
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    q.addBindValue(year);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(
+        SqliteService::db(),
+        QStringLiteral("SELECT * FROM accounting_periods WHERE fiscal_year = ? ORDER BY period_number ASC"), {year});
     return SqlRunner::rows(q);
 }
 

@@ -1,6 +1,7 @@
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 
@@ -38,11 +39,7 @@ QVariantMap salesRead(const QString& failurePrefix, Body body) {
 
 QVariantMap salesListReply(const char* key, const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     // Plain statements: the lists are read once per screen, not per line.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     QVariantMap out = reply(QStringLiteral("success"), QString());
     out.insert(QString::fromLatin1(key), SqlRunner::rowList(q));
     return out;

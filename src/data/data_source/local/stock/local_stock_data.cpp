@@ -1,5 +1,6 @@
 #include "data/data_source/local/stock/local_stock_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -23,13 +24,6 @@ QSqlDatabase stockDataDb() {
     return db;
 }
 
-void runStockDataQuery(QSqlQuery& q, const QString& sql, const QVariantList& values = {}) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-}
-
 }  // namespace
 
 QString LocalStockData::listSql() {
@@ -51,13 +45,13 @@ QString LocalStockData::listSql() {
 
 QList<QVariantMap> LocalStockData::getData() const {
     QSqlQuery q(stockDataDb());
-    runStockDataQuery(q, listSql());
+    SqlRunner::runForward(q, listSql());
     return SqlRunner::rows(q);
 }
 
 QList<StockModel> LocalStockData::getRecords(int* skipped) const {
     QSqlQuery q(stockDataDb());
-    runStockDataQuery(q, listSql());
+    SqlRunner::runForward(q, listSql());
     const QSqlRecord rec = q.record();
     std::array<int, StockModel::kKeyCount> columns{};
     for (int i = 0; i < StockModel::kKeyCount; ++i) columns[size_t(i)] = rec.indexOf(StockModel::keys().at(i));
@@ -78,13 +72,14 @@ QList<StockModel> LocalStockData::getRecords(int* skipped) const {
 
 QList<QVariantMap> LocalStockData::getAdjustmentsHistory(qint64 stockId) const {
     QSqlQuery q(stockDataDb());
-    runStockDataQuery(q,
-                      QStringLiteral("SELECT a.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en, i.barcode AS barcode, "
-                                     "m.name AS user_name "
-                                     "FROM stock_adjustments a LEFT JOIN stock s ON s.id = a.stock_id "
-                                     "LEFT JOIN items i ON i.id = s.items_id LEFT JOIN myadmin m ON m.id = a.user_id "
-                                     "WHERE a.stock_id = ? ORDER BY a.created_at DESC, a.id DESC LIMIT ?"),
-                      {stockId, kHistoryLimit});
+    SqlRunner::runForward(
+        q,
+        QStringLiteral("SELECT a.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en, i.barcode AS barcode, "
+                       "m.name AS user_name "
+                       "FROM stock_adjustments a LEFT JOIN stock s ON s.id = a.stock_id "
+                       "LEFT JOIN items i ON i.id = s.items_id LEFT JOIN myadmin m ON m.id = a.user_id "
+                       "WHERE a.stock_id = ? ORDER BY a.created_at DESC, a.id DESC LIMIT ?"),
+        {stockId, kHistoryLimit});
     return SqlRunner::rows(q);
 }
 
@@ -98,33 +93,36 @@ QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QStr
         UnitOfWork work(db);
         if (!work.isOpen()) return fail(work.lastError());
         QSqlQuery q(db);
-        runStockDataQuery(q, QStringLiteral("SELECT quantity, items_id, unit_name FROM stock WHERE id = ?"), {stockId});
+        SqlRunner::runForward(q, QStringLiteral("SELECT quantity, items_id, unit_name FROM stock WHERE id = ?"),
+                              {stockId});
         if (!q.next()) return fail(kMissingRow);
         const double oldQ = q.value(0).toDouble();
         const QVariant itemId = q.value(1);
         const QString unit = q.value(2).toString();
         q.finish();
         const QString now = LocalStockFunctions::nowText();
-        runStockDataQuery(q, QStringLiteral("UPDATE stock SET quantity = ?, last_updated = ? WHERE id = ?"),
-                          {newQuantity, now, stockId});
+        SqlRunner::runForward(q, QStringLiteral("UPDATE stock SET quantity = ?, last_updated = ? WHERE id = ?"),
+                              {newQuantity, now, stockId});
         const double diff = newQuantity - oldQ;
-        runStockDataQuery(q,
-                          QStringLiteral("SELECT id, quantity FROM items_units WHERE items_id = ? "
-                                         "AND (unit_name_ar = ? OR unit_name_en = ?) ORDER BY id LIMIT 1"),
-                          {itemId, unit, unit});
+        SqlRunner::runForward(q,
+                              QStringLiteral("SELECT id, quantity FROM items_units WHERE items_id = ? "
+                                             "AND (unit_name_ar = ? OR unit_name_en = ?) ORDER BY id LIMIT 1"),
+                              {itemId, unit, unit});
         if (q.next()) {
             const qint64 unitId = q.value(0).toLongLong();
             const double unitQ = std::max(0.0, q.value(1).toDouble() + diff);
             q.finish();
-            runStockDataQuery(q, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"), {unitQ, unitId});
+            SqlRunner::runForward(q, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"),
+                                  {unitQ, unitId});
         }
         q.finish();
         const bool noUser = userId.isNull() || !userId.isValid() || userId.toString().isEmpty();
-        runStockDataQuery(q,
-                          QStringLiteral("INSERT INTO stock_adjustments (stock_id, old_quantity, new_quantity, difference, "
-                                         "reason, notes, user_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {stockId, oldQ, newQuantity, diff, reason, notes.isNull() ? QStringLiteral("") : notes,
-                           noUser ? QVariant(QMetaType::fromType<qint64>()) : userId, now});
+        SqlRunner::runForward(
+            q,
+            QStringLiteral("INSERT INTO stock_adjustments (stock_id, old_quantity, new_quantity, difference, "
+                           "reason, notes, user_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {stockId, oldQ, newQuantity, diff, reason, notes.isNull() ? QStringLiteral("") : notes,
+             noUser ? QVariant(QMetaType::fromType<qint64>()) : userId, now});
         if (!work.commit()) return fail(work.lastError());
         return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("message"), kUpdated}};
     } catch (const SqlRunner::Error& e) {

@@ -1,5 +1,6 @@
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -32,12 +33,7 @@ QSqlDatabase warehouseDb() {
 }
 
 QSqlQuery runWarehouseSql(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(warehouseDb());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return q;
+    return SqlRunner::forwardQuery(warehouseDb(), sql, values);
 }
 
 QVariantList warehouseRows(const QString& sql, const QVariantList& values = {}) {
