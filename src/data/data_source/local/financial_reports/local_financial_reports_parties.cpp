@@ -6,6 +6,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/report_row.h"
+#include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
@@ -15,14 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QVariantMap partiesSuccess(const QVariantMap& data) {
-    return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), data}};
-}
-
-QVariantMap partiesFailure(const QString& prefix, const QString& why) {
-    return {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), prefix + why}};
-}
 
 QString dayText(const QDateTime& t) {
     return t.date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -453,9 +446,9 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
         m.insert(QStringLiteral("refund_methods_analysis"), reasonsOf(QStringLiteral("refund_method")));
         m.insert(QStringLiteral("returns_by_date"), byDate);
         m.insert(QStringLiteral("return_rate_analysis"), rate);
-        return partiesSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return partiesFailure(prefix, e.message());
+        return EnvelopedReport::failure(prefix, e.message());
     }
 }
 
@@ -478,9 +471,9 @@ QVariantMap LocalFinancialReportsData::getCustomersReport(const std::optional<QD
         m.insert(QStringLiteral("top_by_revenue"), r.topByAmount);
         m.insert(QStringLiteral("top_by_frequency"), r.topByCount);
         m.insert(QStringLiteral("customers_with_balances"), r.balances);
-        return partiesSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return partiesFailure(prefix, e.message());
+        return EnvelopedReport::failure(prefix, e.message());
     }
 }
 
@@ -530,9 +523,9 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
                                                 "GROUP BY p.id, d.product_id, d.product_name "
                                                 "ORDER BY supplier_name, total_amount DESC"),
                                  range));
-        return partiesSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return partiesFailure(prefix, e.message());
+        return EnvelopedReport::failure(prefix, e.message());
     }
 }
 
@@ -623,8 +616,8 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         m.insert(QStringLiteral("top_by_frequency"), lists.at(frequencyPart));
         m.insert(QStringLiteral("top_categories"), lists.at(categoriesPart));
         m.insert(QStringLiteral("top_with_addons"), lists.at(addonsPart));
-        return partiesSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return partiesFailure(prefix, e.message());
+        return EnvelopedReport::failure(prefix, e.message());
     }
 }

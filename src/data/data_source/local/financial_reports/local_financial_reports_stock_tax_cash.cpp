@@ -2,23 +2,12 @@
 
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-QVariantMap stockSuccess(const QVariantMap& data) {
-    return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), data}};
-}
-
-QVariantMap stockFailure(const QString& prefix, const QString& why) {
-    return {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), prefix + why}};
-}
-
-}  // namespace
 
 QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
     const QSqlDatabase db = connection();
@@ -115,9 +104,9 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
         m.insert(QStringLiteral("stock_analysis"), withShares(levels, "level_value", levelsValue));
         m.insert(QStringLiteral("top_valuable_items"), valuable);
         m.insert(QStringLiteral("low_stock_items"), lowStock);
-        return stockSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return stockFailure(QStringLiteral("خطأ في استرداد تقرير تقييم المخزون: "), e.message());
+        return EnvelopedReport::failure(QStringLiteral("خطأ في استرداد تقرير تقييم المخزون: "), e.message());
     }
 }
 
@@ -187,9 +176,9 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         m.insert(QStringLiteral("sales_tax_details"), QVariantList());
         m.insert(QStringLiteral("purchases_tax_details"), QVariantList());
         m.insert(QStringLiteral("returns_tax"), QVariantList{returns});
-        return stockSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return stockFailure(QStringLiteral("خطأ في استرداد تقرير الضرائب: "), e.message());
+        return EnvelopedReport::failure(QStringLiteral("خطأ في استرداد تقرير الضرائب: "), e.message());
     }
 }
 
@@ -265,9 +254,9 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
         m.insert(QStringLiteral("opening_balance"), opening);
         m.insert(QStringLiteral("closing_balance"), opening + inflows - outflows);
         m.insert(QStringLiteral("cash_returns"), returns);
-        return stockSuccess(m);
+        return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
-        return stockFailure(QStringLiteral("خطأ في استرداد تقرير التدفق النقدي: "), e.message());
+        return EnvelopedReport::failure(QStringLiteral("خطأ في استرداد تقرير التدفق النقدي: "), e.message());
     }
 }
 
