@@ -74,7 +74,7 @@ void QuoteCartController::lineChanged() {
 
 void QuoteCartController::lineChanged(int row) {
     _saveCartToPrefs(row);
-    _linesChanged();
+    _linesChanged(row);
 }
 
 // ---- the stored lines ----
@@ -199,11 +199,11 @@ double QuoteCartController::finalAmount() const { return totalsFrom(linesTotal()
 
 // ---- fields ----
 
-void QuoteCartController::_linesChanged() {
+void QuoteCartController::_linesChanged(int row) {
     // A line change told while a percent edit is told: the listeners read
     // the lines again.
     m_percentEdit = false;
-    Q_EMIT changed();
+    tellChanged(row);
 }
 
 void QuoteCartController::percentEdited() {

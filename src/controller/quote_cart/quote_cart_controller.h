@@ -142,7 +142,7 @@ protected:
 private:
     void _taxTyped();
     void _discountTyped();
-    void _linesChanged();
+    void _linesChanged(int row = -1);
 
     // The typed percents as numbers, read again only when their text changes.
     double m_taxPercent = 0;

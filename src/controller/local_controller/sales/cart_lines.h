@@ -34,4 +34,20 @@ public:
     // A line was changed in place (an edit dialog, a typed quantity): the
     // cart stores itself and repaints.
     virtual void lineChanged() = 0;
+
+    // While `changed` tells of a change to one line only: that line, so a
+    // list of 500 lines looks at one; -1 when any line may have changed.
+    int changingLine() const { return m_changingLine; }
+
+protected:
+    // Tells `changed`; row names the one line changed, -1 any.
+    void tellChanged(int row = -1) {
+        const int outer = m_changingLine;
+        m_changingLine = row;
+        Q_EMIT changed();
+        m_changingLine = outer;
+    }
+
+private:
+    int m_changingLine = -1;
 };

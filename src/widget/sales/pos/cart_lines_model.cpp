@@ -52,9 +52,17 @@ void CartLinesModel::rowShownChanged(int row) {
     for (const QPointer<QListView>& v : m_views) v->update(index(row));
 }
 
-void CartLinesModel::follow() {
+void CartLinesModel::follow(int onlyRow) {
     const int now = int(m_cart->cartItems.size());
     const bool sameRows = now == m_rows && m_shown.size() == m_rows;
+    if (sameRows && onlyRow >= 0 && onlyRow < m_rows) {
+        const size_t shown = shownOf(onlyRow);
+        if (m_shown.at(onlyRow) != shown) {
+            m_shown[onlyRow] = shown;
+            rowShownChanged(onlyRow);
+        }
+        return;
+    }
     if (now < m_rows) {
         beginRemoveRows({}, now, m_rows - 1);
         m_rows = now;

@@ -20,8 +20,10 @@ public:
 
     // The cart changed: rows are added or dropped, and of the rest only
     // those whose tile would show something else are painted again (a typed
-    // quantity repaints its own tile, not every tile in sight).
-    void follow();
+    // quantity repaints its own tile, not every tile in sight). onlyRow
+    // names the one line the change touched (the others are not looked at),
+    // -1 when any may have changed.
+    void follow(int onlyRow = -1);
     // A list painting these rows (the tile tells it as it paints). A list
     // view lays every row out again and repaints all of them on any
     // dataChanged; a changed row of a list whose rows are all of one height

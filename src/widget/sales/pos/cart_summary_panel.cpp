@@ -184,6 +184,6 @@ void CartSummaryPanel::refresh() {
     m_note->setVisible(noted);
     const QString count = QString::number(m_cart->cartItems.size());
     if (m_count->text() != count) m_count->setText(count);
-    m_model->follow();
+    m_model->follow(m_cart->changingLine());
     m_body->setCurrentIndex(hasLines ? 1 : 0);
 }
