@@ -1,27 +1,26 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 // The company server's cash boxes and banks. Each operation posts the fields
 // its caller built, in the caller's order, and hands back what came back: a
 // transport failure, or the reply object judged by its "status" ("success";
 // "empty" for a list without rows; anything else is a refusal with
 // "message").
-class OnlineCashRequests {
+class OnlineCashRequests : public OnlineEndpoints {
 public:
-    explicit OnlineCashRequests(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
 protected:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
               Crud::Sending sending = Crud::Sending::MayRepeat) const;
     // A list that may be long: the reply comes back as bytes (CrudResult::body).
     void postList(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    Crud* m_crud;
 };
 
 class OnlineTreasuryData : public OnlineCashRequests {
 public:
-    explicit OnlineTreasuryData(Crud* crud) : OnlineCashRequests(crud) {}
+    using OnlineCashRequests::OnlineCashRequests;
     // "user_type", "branch_id" -> "/treasury_and_bank/view_treasuries.php".
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     // "branch_id", "name_ar", "name_en", "initial_balance", "description",
@@ -37,7 +36,7 @@ public:
 
 class OnlineBankData : public OnlineCashRequests {
 public:
-    explicit OnlineBankData(Crud* crud) : OnlineCashRequests(crud) {}
+    using OnlineCashRequests::OnlineCashRequests;
     // "user_type", "branch_id" -> "/treasury_and_bank/view_banks.php".
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
