@@ -11,6 +11,9 @@
 class OnlineEndpoints {
 public:
     using Done = Crud::Callback;
+    // An AppLink getter, called at each request: the server's address may
+    // change while a screen is open.
+    using Address = QString (*)();
 
     explicit OnlineEndpoints(Crud* crud = nullptr) : m_crud(crud) {}
 

@@ -8,8 +8,6 @@
 // that kind's address.
 class OnlineVoucherData : public OnlineEndpoints {
 public:
-    // Read at each request: the server's address may change while a screen is open.
-    using Address = QString (*)();
     struct Addresses {
         Address view;
         Address generateNumber;
