@@ -2,62 +2,76 @@
 
 #include "data/model/json_read.h"
 
-void CashMovementModel::readCommon(const QVariantMap& json) {
-    id = JsonRead::textOrNull(json, QStringLiteral("id"));
-    transactionType = JsonRead::textOrNull(json, QStringLiteral("transaction_type"));
-    amount = JsonRead::textOrNull(json, QStringLiteral("amount"));
-    referenceType = JsonRead::textOrNull(json, QStringLiteral("reference_type"));
-    referenceId = JsonRead::textOrNull(json, QStringLiteral("reference_id"));
-    balanceBefore = JsonRead::textOrNull(json, QStringLiteral("balance_before"));
-    balanceAfter = JsonRead::textOrNull(json, QStringLiteral("balance_after"));
-    description = JsonRead::textOrNull(json, QStringLiteral("description"));
-    createdAt = JsonRead::textOrNull(json, QStringLiteral("created_at"));
-    referenceNumber = JsonRead::textOrNull(json, QStringLiteral("reference_number"));
+#include <utility>
+
+namespace {
+
+// A text field of a movement record and its key in a row: one table serves
+// both reading a row and writing it back.
+template <class Model>
+using TextField = std::pair<std::optional<QString> Model::*, QString>;
+
+const QList<TextField<CashMovementModel>>& commonFields() {
+    using M = CashMovementModel;
+    static const QList<TextField<M>> fields = {
+        {&M::id, QStringLiteral("id")},
+        {&M::transactionType, QStringLiteral("transaction_type")},
+        {&M::amount, QStringLiteral("amount")},
+        {&M::referenceType, QStringLiteral("reference_type")},
+        {&M::referenceId, QStringLiteral("reference_id")},
+        {&M::balanceBefore, QStringLiteral("balance_before")},
+        {&M::balanceAfter, QStringLiteral("balance_after")},
+        {&M::description, QStringLiteral("description")},
+        {&M::createdAt, QStringLiteral("created_at")},
+        {&M::referenceNumber, QStringLiteral("reference_number")},
+    };
+    return fields;
 }
 
-void CashMovementModel::writeCommon(QVariantMap& m) const {
-    m.insert(QStringLiteral("id"), JsonRead::value(id));
-    m.insert(QStringLiteral("transaction_type"), JsonRead::value(transactionType));
-    m.insert(QStringLiteral("amount"), JsonRead::value(amount));
-    m.insert(QStringLiteral("reference_type"), JsonRead::value(referenceType));
-    m.insert(QStringLiteral("reference_id"), JsonRead::value(referenceId));
-    m.insert(QStringLiteral("balance_before"), JsonRead::value(balanceBefore));
-    m.insert(QStringLiteral("balance_after"), JsonRead::value(balanceAfter));
-    m.insert(QStringLiteral("description"), JsonRead::value(description));
-    m.insert(QStringLiteral("created_at"), JsonRead::value(createdAt));
-    m.insert(QStringLiteral("reference_number"), JsonRead::value(referenceNumber));
+const QList<TextField<TreasuryTransactionModel>>& treasuryFields() {
+    using M = TreasuryTransactionModel;
+    static const QList<TextField<M>> fields = {
+        {&M::treasuryId, QStringLiteral("treasury_id")},
+        {&M::treasuryName, QStringLiteral("treasury_name")},
+    };
+    return fields;
 }
+
+const QList<TextField<BankTransactionModel>>& bankFields() {
+    using M = BankTransactionModel;
+    static const QList<TextField<M>> fields = {
+        {&M::bankId, QStringLiteral("bank_id")},
+        {&M::bankNameAr, QStringLiteral("bank_name_ar")},
+        {&M::accountNumber, QStringLiteral("account_number")},
+    };
+    return fields;
+}
+
+// A record of one kind: the common fields, then its own.
+template <class Model>
+Model movementOf(const QVariantMap& json, const QList<TextField<Model>>& own) {
+    Model r;
+    for (const auto& [member, key] : commonFields()) r.*member = JsonRead::textOrNull(json, key);
+    for (const auto& [member, key] : own) r.*member = JsonRead::textOrNull(json, key);
+    return r;
+}
+
+template <class Model>
+QVariantMap jsonOf(const Model& movement, const QList<TextField<Model>>& own) {
+    QVariantMap m;
+    for (const auto& [member, key] : commonFields()) m.insert(key, JsonRead::value(movement.*member));
+    for (const auto& [member, key] : own) m.insert(key, JsonRead::value(movement.*member));
+    return m;
+}
+
+}  // namespace
 
 TreasuryTransactionModel TreasuryTransactionModel::fromJson(const QVariantMap& json) {
-    TreasuryTransactionModel r;
-    r.readCommon(json);
-    r.treasuryId = JsonRead::textOrNull(json, QStringLiteral("treasury_id"));
-    r.treasuryName = JsonRead::textOrNull(json, QStringLiteral("treasury_name"));
-    return r;
+    return movementOf(json, treasuryFields());
 }
 
-QVariantMap TreasuryTransactionModel::toJson() const {
-    QVariantMap m;
-    writeCommon(m);
-    m.insert(QStringLiteral("treasury_id"), JsonRead::value(treasuryId));
-    m.insert(QStringLiteral("treasury_name"), JsonRead::value(treasuryName));
-    return m;
-}
+QVariantMap TreasuryTransactionModel::toJson() const { return jsonOf(*this, treasuryFields()); }
 
-BankTransactionModel BankTransactionModel::fromJson(const QVariantMap& json) {
-    BankTransactionModel r;
-    r.readCommon(json);
-    r.bankId = JsonRead::textOrNull(json, QStringLiteral("bank_id"));
-    r.bankNameAr = JsonRead::textOrNull(json, QStringLiteral("bank_name_ar"));
-    r.accountNumber = JsonRead::textOrNull(json, QStringLiteral("account_number"));
-    return r;
-}
+BankTransactionModel BankTransactionModel::fromJson(const QVariantMap& json) { return movementOf(json, bankFields()); }
 
-QVariantMap BankTransactionModel::toJson() const {
-    QVariantMap m;
-    writeCommon(m);
-    m.insert(QStringLiteral("bank_id"), JsonRead::value(bankId));
-    m.insert(QStringLiteral("bank_name_ar"), JsonRead::value(bankNameAr));
-    m.insert(QStringLiteral("account_number"), JsonRead::value(accountNumber));
-    return m;
-}
+QVariantMap BankTransactionModel::toJson() const { return jsonOf(*this, bankFields()); }

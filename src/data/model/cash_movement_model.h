@@ -19,10 +19,6 @@ public:
     std::optional<QString> description;
     std::optional<QString> createdAt;
     std::optional<QString> referenceNumber;  // only a server answer carries one
-
-protected:
-    void readCommon(const QVariantMap& json);
-    void writeCommon(QVariantMap& json) const;
 };
 
 // A movement of a cash box, with the box's Arabic name joined in.

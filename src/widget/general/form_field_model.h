@@ -17,12 +17,11 @@ struct LocalKitTag;
 struct OnlineKitTag;
 
 // The description of one text field of a form: plain data, made afresh by
-// the page. The local and the online kit each have their own class of the
-// same shape (LocalKit::FormFieldModel, OnlineKit::FormFieldModel); a form
-// screen draws the fields of its own kit only, and a field of the other kit
-// leaves an empty slot in its row.
-template <class Kit>
-struct BasicFormFieldModel {
+// the page. The local and the online kit each have their own class over it
+// (LocalKit::FormFieldModel, OnlineKit::FormFieldModel); a form screen draws
+// the fields of its own kit only, and a field of the other kit leaves an
+// empty slot in its row.
+struct FormFieldDescription {
     QString hint{};   // a text key or a ready text
     QString label{};  // a text key or a ready text
     AppIcon icon = AppIcon::None;
@@ -36,6 +35,9 @@ struct BasicFormFieldModel {
     int maxLines = 1;
     bool isRequired = false;  // a red "*" after the label
 };
+
+template <class Kit>
+struct BasicFormFieldModel : FormFieldDescription {};
 
 namespace LocalKit {
 using FormFieldModel = BasicFormFieldModel<LocalKitTag>;

@@ -21,22 +21,10 @@
 
 namespace {
 
-// Both kits' models have the same fields; the screen draws them alike.
-template <class Tag>
-LocalKit::FormFieldModel common(const BasicFormFieldModel<Tag>& m) {
+// Both kits' models carry the same description; the screen draws them alike.
+LocalKit::FormFieldModel common(const FormFieldDescription& m) {
     LocalKit::FormFieldModel c;
-    c.hint = m.hint;
-    c.label = m.label;
-    c.icon = m.icon;
-    c.controller = m.controller;
-    c.validator = m.validator;
-    c.obscureText = m.obscureText;
-    c.onIconTap = m.onIconTap;
-    c.readOnly = m.readOnly;
-    c.focusNode = m.focusNode;
-    c.nextFocusNode = m.nextFocusNode;
-    c.maxLines = m.maxLines;
-    c.isRequired = m.isRequired;
+    static_cast<FormFieldDescription&>(c) = m;
     return c;
 }
 

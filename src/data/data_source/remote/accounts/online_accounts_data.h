@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 #include "data/model/account_model.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,7 +14,7 @@
 // form post through Crud; the raw ones hand the answer back unchanged (the
 // caller reads "status" and "data"), the account writes read it by one rule:
 // only "status" "success" is a success.
-class OnlineAccountsData {
+class OnlineAccountsData : public OnlineEndpoints {
 public:
     // What an add, update or delete came to: ok only for "status" "success";
     // otherwise the reply's "message", or the given fallback text when it has
@@ -64,8 +63,7 @@ public:
         QList<JournalLineFields> lines;
     };
 
-    OnlineAccountsData() = default;
-    explicit OnlineAccountsData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // --- raw requests: the answer unchanged ------------------------------
     void getData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;           // /accounts/view.php
@@ -122,9 +120,4 @@ public:
     void getAccountStatement(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
     static Crud::FormFields journalEntryFields(const JournalEntryFields& entry);
     static QString journalLinesJson(const QList<JournalLineFields>& lines);
-
-private:
-    Crud* client() const { return m_crud ? m_crud.data() : Crud::get(); }
-
-    QPointer<Crud> m_crud;
 };

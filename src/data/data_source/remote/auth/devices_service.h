@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QObject>
 #include <QString>
@@ -11,18 +11,15 @@
 // The administrators' device requests to the company server. Each answer is
 // the server's reply map, or {"status": "error", "message": "StatusRequest.<failure>"}
 // when the request itself failed.
-class DevicesService {
+class DevicesService : public OnlineEndpoints {
 public:
     using Callback = std::function<void(const QVariantMap&)>;
 
-    explicit DevicesService(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     void listDevices(int adminId, QObject* receiver, Callback done) const;
     // action: "approve", "reject" or "block".
     void deviceAction(const QString& action, int adminId, int deviceId, QObject* receiver, Callback done) const;
 
     static QVariantMap toReply(const CrudResult& r);
-
-private:
-    Crud* m_crud;
 };

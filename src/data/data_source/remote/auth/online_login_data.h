@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QObject>
 #include <QString>
@@ -8,11 +8,8 @@
 // The company server's password check ("/auth/login.php"), used by the
 // online lock dialog. The reply map comes back as is; a failed request comes
 // back as its failure state.
-class OnlineLoginData {
+class OnlineLoginData : public OnlineEndpoints {
 public:
-    explicit OnlineLoginData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
     void postData(const QString& userName, const QString& password, QObject* receiver, Crud::Callback done) const;
-
-private:
-    Crud* m_crud;
 };

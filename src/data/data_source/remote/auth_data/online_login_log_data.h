@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/class/crud.h"
-
-#include <QPointer>
+#include "data/data_source/remote/online_endpoints.h"
 
 // The company server's login log: a page of rows, the four counts and the
 // pruning of old rows. Every field goes as text; an unset filter as "".
-class OnlineLoginLogData {
+class OnlineLoginLogData : public OnlineEndpoints {
 public:
     static constexpr int kPageSize = 30;
 
-    explicit OnlineLoginLogData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     struct Query {
         QString branchId;
@@ -30,6 +28,4 @@ public:
 
 private:
     void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
-
-    QPointer<Crud> m_crud;
 };

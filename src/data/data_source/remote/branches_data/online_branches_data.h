@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/class/crud.h"
-
-#include <QPointer>
+#include "data/data_source/remote/online_endpoints.h"
 
 // The company's branch list from the server: one POST without fields. The
 // answer is handed over as it came; callers read "status" and "data".
-class OnlineBranchesData {
+class OnlineBranchesData : public OnlineEndpoints {
 public:
-    explicit OnlineBranchesData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     void getData(QObject* receiver, Crud::Callback done) const;
     // "namear", "nameen", "locationar", "locationen" (and "id" to edit), as
@@ -21,6 +19,4 @@ public:
 private:
     void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
               Crud::Sending sending = Crud::Sending::MayRepeat) const;
-
-    QPointer<Crud> m_crud;
 };

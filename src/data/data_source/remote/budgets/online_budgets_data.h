@@ -1,16 +1,13 @@
 #pragma once
 
-#include "core/class/crud.h"
-
-#include <QPointer>
+#include "data/data_source/remote/online_endpoints.h"
 
 // The company server's budgets: each operation is one form post through
 // Crud, and the answer comes back unchanged (a failure status, or the reply
 // with "status", "data" and "message") for the caller to read.
-class OnlineBudgetsData {
+class OnlineBudgetsData : public OnlineEndpoints {
 public:
-    OnlineBudgetsData() = default;
-    explicit OnlineBudgetsData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // /budgets/view.php with budget_year set to the year.
     void getBudgetsByYear(qint64 year, Crud::FormFields fields, QObject* receiver, Crud::Callback done) const;
@@ -21,8 +18,4 @@ public:
     void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;     // /budgets/delete.php
     void vsActual(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;       // /budgets/vs_actual.php
     void updateActuals(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;  // /budgets/update_actuals.php
-
-private:
-    Crud* client() const { return m_crud ? m_crud.data() : Crud::get(); }
-    QPointer<Crud> m_crud;
 };

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QString>
 #include <QVariantMap>
 
 // The company server's category endpoints, one form POST each; the reply is
 // handed back unjudged.
-class OnlineCategoriesData {
+class OnlineCategoriesData : public OnlineEndpoints {
 public:
-    explicit OnlineCategoriesData(Crud* crud) : m_crud(crud) {}
-
-    using Done = Crud::Callback;
+    using OnlineEndpoints::OnlineEndpoints;
 
     // fields: "branch_id".
     void getData(const QVariantMap& fields, QObject* receiver, Done done) const;
@@ -24,7 +22,4 @@ public:
     // fields: "id", "printer_name", "printer_ip", "printer_mac_address",
     // "printer_type", "enable_printing", "branch_id".
     void updatePrinterSettings(const QVariantMap& fields, QObject* receiver, Done done) const;
-
-private:
-    Crud* m_crud;
 };

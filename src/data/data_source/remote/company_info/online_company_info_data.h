@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 #include <optional>
 
 // The company record on the company server. Neither operation reads the
 // answer's "status"; the controllers do.
-class OnlineCompanyInfoData {
+class OnlineCompanyInfoData : public OnlineEndpoints {
 public:
-    explicit OnlineCompanyInfoData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // The view: after the connectivity check (offlineFailure, nothing asked)
     // it is read through CompanyInfoRemote's GET, the one road every reader of
@@ -25,7 +24,4 @@ public:
 
     // The GET's outcome as a Crud result (see getData).
     static CrudResult viewResult(int httpStatus, const QByteArray& body, const QString& transportError);
-
-private:
-    QPointer<Crud> m_crud;
 };

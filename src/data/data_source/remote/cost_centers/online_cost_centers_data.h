@@ -1,17 +1,15 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 // The company server's cost centers: each operation is one form post through
 // Crud, and the answer comes back unchanged (a failure status, or the reply
 // with "status", "data" and "message") for the caller to read.
-class OnlineCostCentersData {
+class OnlineCostCentersData : public OnlineEndpoints {
 public:
-    OnlineCostCentersData() = default;
-    explicit OnlineCostCentersData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;  // /cost_centers/view.php
     // The same list with is_active "1" added to the caller's fields.
@@ -19,8 +17,4 @@ public:
     void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;   // /cost_centers/add.php
     void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;  // /cost_centers/edit.php
     void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;  // /cost_centers/delete.php
-
-private:
-    Crud* client() const { return m_crud ? m_crud.data() : Crud::get(); }
-    QPointer<Crud> m_crud;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QString>
 
@@ -9,9 +9,9 @@
 // The company server's expenses: list, add, edit and delete. Fields go in
 // the order given; an add or edit with a picked file is one multipart POST
 // whose file part is "files".
-class OnlineExpensesData {
+class OnlineExpensesData : public OnlineEndpoints {
 public:
-    explicit OnlineExpensesData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void addData(const Crud::FormFields& fields, const std::optional<QString>& image, QObject* receiver,
@@ -23,5 +23,4 @@ public:
 private:
     void send(const QString& address, const Crud::FormFields& fields, const std::optional<QString>& image,
               QObject* receiver, Crud::Callback done, Crud::Sending sending = Crud::Sending::MayRepeat) const;
-    Crud* m_crud;
 };

@@ -47,7 +47,7 @@ QString OnlineFinancialReportsData::endpointOf(const QString& kind) {
 void OnlineFinancialReportsData::getReport(const QString& kind, const OptBranch& branchId, const OptText& from,
                                            const OptText& to, QObject* receiver, Done done) const {
     const auto it = kindRequests().constFind(kind);
-    Crud* crud = m_crud ? m_crud : Crud::get();
+    Crud* crud = client();
     if (it == kindRequests().constEnd() || !crud) {
         if (done) done(failureReply());
         return;

@@ -7,6 +7,8 @@
 // salaries, cash flow and tax). A failed request (offline, another status,
 // no JSON) answers exactly {"status": "failure"}. Keeps no state.
 
+#include "data/data_source/remote/online_endpoints.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -14,16 +16,14 @@
 #include <functional>
 #include <optional>
 
-class Crud;
-
-class OnlineFinancialReportsData {
+class OnlineFinancialReportsData : public OnlineEndpoints {
 public:
     using Done = std::function<void(const QJsonObject& reply)>;
     using OptText = std::optional<QString>;
     using OptBranch = std::optional<qint64>;
 
     // crud: the registered one when null (looked up at each request).
-    explicit OnlineFinancialReportsData(Crud* crud = nullptr) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // The request of one report kind ("sales", "tax", ...); done runs while
     // receiver lives. An unknown kind answers the failure map at once.
@@ -46,7 +46,4 @@ public:
 
     // The endpoint of a kind; empty for an unknown kind.
     static QString endpointOf(const QString& kind);
-
-private:
-    Crud* m_crud;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -12,13 +11,12 @@
 // and disposal, each one form post through Crud in the order the server
 // reads its fields. The callers build the bodies; the replies come back
 // unchanged (a transport failure as the failed CrudResult).
-class OnlineFixedAssetsData {
+class OnlineFixedAssetsData : public OnlineEndpoints {
 public:
     // The number shown whenever the server gives none.
     static inline const QString kFallbackNumber = QStringLiteral("FA-2026-001");
 
-    OnlineFixedAssetsData() = default;
-    explicit OnlineFixedAssetsData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     // The same list request with the reply left as bytes (CrudResult::body)
@@ -39,7 +37,4 @@ public:
 private:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
               Crud::Sending sending = Crud::Sending::MayRepeat) const;
-    Crud* client() const { return m_crud ? m_crud.data() : Crud::get(); }
-
-    QPointer<Crud> m_crud;
 };

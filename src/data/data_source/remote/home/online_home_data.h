@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
 // The four lists of the current branch that the online dashboard reads its
 // figures from. Each is one form POST with the branch, the user and the
 // user's type; the answer is handed over as it came.
-class OnlineHomeData {
+class OnlineHomeData : public OnlineEndpoints {
 public:
-    explicit OnlineHomeData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // branch_id, user_id, user_type, in this order; an absent value is sent empty.
     static QVariantMap fields(const QString& branchId, const QString& userId, const QString& userType);
@@ -23,6 +22,4 @@ public:
 
 private:
     void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
-
-    QPointer<Crud> m_crud;
 };

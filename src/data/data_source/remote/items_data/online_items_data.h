@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -8,11 +8,9 @@
 // The company server's item endpoints. Each call posts the fields its caller
 // built and hands back the transport failure or the server's reply as it
 // came: judging "status" and scoping by branch are the callers' rules.
-class OnlineItemsData {
+class OnlineItemsData : public OnlineEndpoints {
 public:
-    explicit OnlineItemsData(Crud* crud) : m_crud(crud) {}
-
-    using Done = Crud::Callback;
+    using OnlineEndpoints::OnlineEndpoints;
 
     // fields: "user_type" and, for a list limited to one branch, "branch_id".
     void getData(const QVariantMap& fields, QObject* receiver, Done done) const;
@@ -33,6 +31,4 @@ public:
 private:
     void sendWithOptionalImage(const QString& address, const QVariantMap& fields, const QString& imageFile,
                                QObject* receiver, Done done, bool once = false) const;
-
-    Crud* m_crud;
 };

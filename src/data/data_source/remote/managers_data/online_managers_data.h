@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 // The company server's users: list, add, edit, delete. None of these reads
 // the answer's "status"; the callers do. The list's user objects lose their
 // "password" on the way in: the server sends every user's hash, and nothing
 // in this program may keep, show, log or send one back.
-class OnlineManagersData {
+class OnlineManagersData : public OnlineEndpoints {
 public:
-    explicit OnlineManagersData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     void getData(QObject* receiver, Crud::Callback done) const;
     // Add and edit send their fields in the order given (the server reads them so).
@@ -25,6 +24,4 @@ public:
 private:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
               Crud::Sending sending = Crud::Sending::MayRepeat) const;
-
-    QPointer<Crud> m_crud;
 };

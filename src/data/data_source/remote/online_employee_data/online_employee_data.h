@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/model/employee_model.h"
 #include "data/model/employee_salary_model.h"
@@ -19,9 +19,9 @@
 // payments). Each operation is one form POST, fields in the order given; an
 // add or edit with a picked photo is one multipart POST whose file part is
 // "files". Nothing is checked here: the controllers build the fields.
-class OnlineEmployeeData {
+class OnlineEmployeeData : public OnlineEndpoints {
 public:
-    explicit OnlineEmployeeData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // The employee list read straight from the reply's bytes: the failure
     // of the request (status), or the reply's "status" with its records
@@ -89,5 +89,4 @@ public:
 private:
     void send(const QString& address, const Crud::FormFields& fields, const std::optional<QString>& image,
               QObject* receiver, Crud::Callback done, Crud::Sending sending = Crud::Sending::MayRepeat) const;
-    Crud* m_crud;
 };

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QList>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
 // The company server's customers or suppliers: list, add, edit and a party's
 // unpaid invoices, each one form post through Crud, the answer handed back
 // unchanged (the callers read its "status").
-class OnlinePartyData {
+class OnlinePartyData : public OnlineEndpoints {
 public:
     enum class Kind { Customers, Suppliers };
     using Fields = QList<QPair<QString, QString>>;
 
-    OnlinePartyData(Kind kind, Crud* crud) : m_kind(kind), m_crud(crud) {}
+    OnlinePartyData(Kind kind, Crud* crud) : OnlineEndpoints(crud), m_kind(kind) {}
 
     void getData(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
     void addData(const Fields& fields, QObject* receiver, Crud::Callback done) const;
@@ -27,7 +26,6 @@ public:
 
 private:
     Kind m_kind;
-    QPointer<Crud> m_crud;
 };
 
 class OnlineCustomersData : public OnlinePartyData {

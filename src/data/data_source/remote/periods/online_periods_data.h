@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QVariantMap>
 
 // The company server's accounting periods: one form post per endpoint, the
 // answer handed back as Crud gives it.
-class OnlinePeriodsData {
+class OnlinePeriodsData : public OnlineEndpoints {
 public:
-    explicit OnlinePeriodsData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // Sends the caller's fields with fiscal_year set to year.
     void getPeriodsByYear(int year, QVariantMap fields, QObject* receiver, Crud::Callback done);
@@ -22,5 +22,4 @@ public:
 private:
     void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
               Crud::Sending sending = Crud::Sending::MayRepeat);
-    Crud* m_crud;
 };

@@ -3,7 +3,7 @@
 #include "core/constant/app_link.h"
 #include "data/model/json_read.h"
 
-OnlinePurchaseOrdersData::OnlinePurchaseOrdersData(Crud* crud) : m_crud(crud ? crud : Crud::get()) {}
+OnlinePurchaseOrdersData::OnlinePurchaseOrdersData(Crud* crud) : OnlineEndpoints(crud ? crud : Crud::get()) {}
 
 QString OnlinePurchaseOrdersData::percentText(double value) { return JsonRead::realText(value); }
 

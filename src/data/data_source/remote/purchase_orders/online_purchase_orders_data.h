@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QJsonObject>
 
@@ -12,7 +12,7 @@
 // failed on its way (offline, an HTTP status other than 200/201, an
 // unreadable reply) answers {"status": "error"}, so callers only read
 // "status" (and "message").
-class OnlinePurchaseOrdersData {
+class OnlinePurchaseOrdersData : public OnlineEndpoints {
 public:
     using Done = std::function<void(const QJsonObject& reply)>;
 
@@ -31,5 +31,4 @@ public:
 private:
     void send(const QString& address, const Crud::FormFields& fields, QObject* receiver, Done done,
               Crud::Sending sending = Crud::Sending::MayRepeat) const;
-    Crud* m_crud;
 };

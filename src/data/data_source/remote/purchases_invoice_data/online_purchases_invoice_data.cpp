@@ -51,7 +51,7 @@ Crud::FormFields OnlinePurchaseInput::fields() const {
 
 // ---- the requests ----
 
-OnlinePurchasesInvoiceData::OnlinePurchasesInvoiceData(Crud* crud) : m_crud(crud) {
+OnlinePurchasesInvoiceData::OnlinePurchasesInvoiceData(Crud* crud) : OnlineEndpoints(crud) {
     bool ok = false;
     const qint64 id = prefs().getString(SettingsKeys::defaultPurchasesCostCenter).trimmed().toLongLong(&ok);
     m_costCenter = ok ? QString::number(id) : QStringLiteral("null");
@@ -59,7 +59,7 @@ OnlinePurchasesInvoiceData::OnlinePurchasesInvoiceData(Crud* crud) : m_crud(crud
 
 void OnlinePurchasesInvoiceData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
                                       Done done) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) {
         QTimer::singleShot(0, receiver, [done] {
             if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no server client")));
@@ -70,7 +70,7 @@ void OnlinePurchasesInvoiceData::post(const QString& address, const Crud::FormFi
 }
 
 void OnlinePurchasesInvoiceData::getAllItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return post(QString(), fields, receiver, std::move(done));
     c->postListData(AppLink::itemsAllPurchasesInvoiceView(), fields, receiver, std::move(done));
 }
@@ -89,7 +89,7 @@ void OnlinePurchasesInvoiceData::getAllInvoices(const Crud::FormFields& fields, 
 }
 
 void OnlinePurchasesInvoiceData::getInvoiceList(const Crud::FormFields& fields, QObject* receiver, Done done) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return post(QString(), fields, receiver, std::move(done));
     c->postListData(AppLink::purchasesInvoicesView(), fields, receiver, std::move(done));
 }
@@ -173,7 +173,7 @@ QString OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl() {
 void OnlinePurchasesInvoiceData::addPurchaseInvoice(const OnlinePurchaseInput& purchase, QObject* receiver,
                                                     OnlineSalesInvoiceData::SaleDone done) const {
     const QUrl url(addPurchaseInvoiceUrl());
-    Crud* c = crud();
+    Crud* c = client();
     const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
     using Reply = OnlineSalesInvoiceData::SaleReply;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 #include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
@@ -32,11 +32,9 @@ struct OnlinePurchaseInput : OnlineInvoiceHead {
 // The lists go through Crud; the purchase goes straight to the transport (no
 // connectivity check, any status code read), as the server answers it with
 // a body whatever the code.
-class OnlinePurchasesInvoiceData {
+class OnlinePurchasesInvoiceData : public OnlineEndpoints {
 public:
     explicit OnlinePurchasesInvoiceData(Crud* crud = nullptr);
-
-    using Done = Crud::Callback;
 
     // "All": the reply kept as bytes (CrudResult::body) for OnlineItemsRows.
     void getAllItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
@@ -71,11 +69,9 @@ public:
 
     // "default_purchases_cost_center" when this source was made; "null" unset.
     QString costCenterText() const { return m_costCenter; }
-    Crud* crud() const { return m_crud ? m_crud : Crud::get(); }
 
 private:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Done done) const;
 
-    Crud* m_crud;
     QString m_costCenter;
 };

@@ -12,7 +12,7 @@
 #include <QJsonDocument>
 
 OnlineReturnsData::OnlineReturnsData(ReturnSide side, QObject* owner)
-    : m_side(side), m_crud(sharedCrudOr(owner)), m_costCenter(storedReturnCostCenter(side)) {}
+    : OnlineEndpoints(sharedCrudOr(owner)), m_side(side), m_costCenter(storedReturnCostCenter(side)) {}
 
 QString OnlineReturnsData::endpoint() const {
     return m_side == ReturnSide::Sales ? AppLink::returnsSalesInvoice() : AppLink::returnsPurchasesInvoice();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/class/crud.h"
 #include "data/data_source/local/returns/return_side.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QString>
 #include <QVariant>
@@ -30,7 +30,7 @@ struct OnlineReturnSubmit {
 // get_returns, return_id). A result is the server's reply as a QVariantMap,
 // or the failure's StatusRequest (an int in the QVariant) when no reply came;
 // callers tell them apart with isReply().
-class OnlineReturnsData {
+class OnlineReturnsData : public OnlineEndpoints {
 public:
     using Result = std::function<void(const QVariant& result)>;
 
@@ -56,7 +56,6 @@ private:
     void post(const Crud::FormFields& fields, QObject* receiver, Result done, bool once = false) const;
 
     ReturnSide m_side;
-    Crud* m_crud;
     std::optional<qint64> m_costCenter;  // read once, when the source is made
 };
 

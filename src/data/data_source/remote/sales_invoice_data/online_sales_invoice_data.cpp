@@ -36,27 +36,27 @@ void failNoCrud(QObject* receiver, Crud::Callback done) {
 }  // namespace
 
 void OnlineSalesInvoiceData::getAllItemsData(const Crud::FormFields& f, QObject* r, Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postListData(AppLink::itemsAllSalesInvoiceView(), f, r, std::move(d));
 }
 void OnlineSalesInvoiceData::getCategoriesData(const Crud::FormFields& f, QObject* r, Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postDataInOrder(AppLink::viewSalesInvoiceCategories(), f, r, std::move(d));
 }
 void OnlineSalesInvoiceData::getItemsData(const Crud::FormFields& f, QObject* r, Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postDataInOrder(AppLink::itemsSalesInvoiceView(), f, r, std::move(d));
 }
 void OnlineSalesInvoiceData::getAllInvoices(const Crud::FormFields& f, QObject* r, Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postListData(AppLink::salesInvoicesView(), f, r, std::move(d));
 }
 
-OnlineSalesInvoiceData::OnlineSalesInvoiceData(Crud* crud) : m_crud(crud) {
+OnlineSalesInvoiceData::OnlineSalesInvoiceData(Crud* crud) : OnlineEndpoints(crud) {
     if (!MyServices::instance()) return;
     bool ok = false;
     const qint64 id = prefs().getString(QStringLiteral("default_sales_cost_center")).trimmed().toLongLong(&ok);
@@ -107,21 +107,21 @@ Crud::FormFields OnlineSalesInvoiceData::deleteInvoiceDetailFields(qint64 detail
 }
 
 void OnlineSalesInvoiceData::addInvoiceItem(const NewLine& line, QObject* r, Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postDataInOrder(AppLink::addSalesInvoiceDetails(), addInvoiceItemFields(line), r, std::move(d));
 }
 
 void OnlineSalesInvoiceData::updateInvoiceDetail(qint64 detailId, double quantity, double unitPrice, QObject* r,
                                                  Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postDataInOrder(AppLink::salesInvoiceDetailUpdate(), updateInvoiceDetailFields(detailId, quantity, unitPrice), r,
                        std::move(d));
 }
 
 void OnlineSalesInvoiceData::deleteInvoiceDetail(qint64 detailId, QObject* r, Done d) const {
-    Crud* c = crud();
+    Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
     c->postDataInOrder(AppLink::salesInvoiceDetailDelete(), deleteInvoiceDetailFields(detailId), r, std::move(d));
 }
@@ -150,7 +150,7 @@ OnlineSalesInvoiceData::DetailReply OnlineSalesInvoiceData::readDetailReply(QByt
 
 void OnlineSalesInvoiceData::getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const {
     const QUrl url(AppLink::url(QStringLiteral("/sales_invoice/get_invoice_details.php")));
-    Crud* c = crud();
+    Crud* c = client();
     const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
     Crud::sendFormInOrder(url, {{QStringLiteral("id"), QString::number(invoiceId)}}, idle, receiver,
@@ -281,7 +281,7 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
 
 void OnlineSalesInvoiceData::addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const {
     const QUrl url(addSalesInvoiceUrl());
-    Crud* c = crud();
+    Crud* c = client();
     const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
     Console::print(QStringLiteral("🌐 Sending sale to: ") + url.toString());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/class/crud.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 #include "data/data_source/remote/crud_list_reader.h"
+#include "data/data_source/remote/online_endpoints.h"
 #include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
 #include "data/model/sales_invoice_model.h"
 
@@ -43,11 +43,9 @@ struct OnlineInvoiceRow {
 // records a sale. The lists go through Crud; the sale goes straight to the
 // transport (no connectivity check, any status code read), as the server
 // answers it with a body whatever the code.
-class OnlineSalesInvoiceData {
+class OnlineSalesInvoiceData : public OnlineEndpoints {
 public:
     explicit OnlineSalesInvoiceData(Crud* crud);
-
-    using Done = Crud::Callback;
 
     // "All": the reply kept as bytes (CrudResult::body) for OnlineItemsRows.
     void getAllItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
@@ -124,13 +122,8 @@ public:
     static SaleReply readSaleReply(const QByteArray& body, const QByteArray& contentType);
     static QString addSalesInvoiceUrl();
 
-    // The Crud given, else the registered one (the request limits and the
-    // lists need one).
-    Crud* crud() const { return m_crud ? m_crud : Crud::get(); }
-
 private:
     Crud::FormFields lineTail(bool withStock) const;
 
-    Crud* m_crud;
     std::optional<qint64> m_defaultCostCenterId;
 };

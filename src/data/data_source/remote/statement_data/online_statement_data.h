@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QString>
 
 // The party statement on the company server: one form post per operation,
 // the answer handed back as Crud gives it (failure status or the reply).
 // Fields go in the order listed here.
-class OnlineStatementData {
+class OnlineStatementData : public OnlineEndpoints {
 public:
-    explicit OnlineStatementData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // "customer_id" (or "supplier_id"), "user_id", "branch_id", "from_date", "to_date".
     void getCustomerStatement(const QString& branchId, const QString& customerId, const QString& fromDate,
@@ -28,6 +27,4 @@ public:
 
 private:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-
-    QPointer<Crud> m_crud;
 };

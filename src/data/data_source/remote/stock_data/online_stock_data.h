@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
-#include <QPointer>
 #include <QString>
 
 // The company server's item stock: the list and the two histories read from
 // one endpoint, the quantity update and the transfer written to another,
 // each chosen by the form field "action". Every field is always sent, empty
 // or not; the answers go back unread.
-class OnlineStockData {
+class OnlineStockData : public OnlineEndpoints {
 public:
-    explicit OnlineStockData(Crud* crud) : m_crud(crud) {}
+    using OnlineEndpoints::OnlineEndpoints;
 
     // The list ("action" "list") comes back as bytes (CrudResult::body) for
     // the row reader; the other answers come back parsed.
@@ -30,6 +29,4 @@ public:
 private:
     void post(const QString& address, const QVariantMap& fields, QObject* receiver, Crud::Callback done,
               Crud::Sending sending = Crud::Sending::MayRepeat) const;
-
-    QPointer<Crud> m_crud;
 };

@@ -14,34 +14,35 @@ void OnlineCashRequests::postList(const QString& address, const Crud::FormFields
     m_crud->postListData(address, fields, receiver, std::move(done));
 }
 
-void OnlineTreasuryData::getData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::viewTreasuries(), f, r, std::move(d));
+void OnlineCashRequests::getData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
+    post(m_addresses.view(), f, r, std::move(d));
 }
-void OnlineTreasuryData::addData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::addTreasury(), f, r, std::move(d), Crud::Sending::Once);
+void OnlineCashRequests::addData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
+    post(m_addresses.add(), f, r, std::move(d), Crud::Sending::Once);
 }
-void OnlineTreasuryData::editData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::editTreasury(), f, r, std::move(d));
+void OnlineCashRequests::editData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
+    post(m_addresses.edit(), f, r, std::move(d));
 }
-void OnlineTreasuryData::deleteData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::deleteTreasury(), f, r, std::move(d));
+void OnlineCashRequests::deleteData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
+    post(m_addresses.remove(), f, r, std::move(d));
 }
+
+OnlineTreasuryData::OnlineTreasuryData(Crud* crud)
+    : OnlineCashRequests(crud, {.view = &AppLink::viewTreasuries,
+                                .add = &AppLink::addTreasury,
+                                .edit = &AppLink::editTreasury,
+                                .remove = &AppLink::deleteTreasury}) {}
+
 void OnlineTreasuryData::getTreasuryTransactions(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
     postList(AppLink::viewTreasuryTransactions(), f, r, std::move(d));
 }
 
-void OnlineBankData::getData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::viewBanks(), f, r, std::move(d));
-}
-void OnlineBankData::addData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::addBank(), f, r, std::move(d), Crud::Sending::Once);
-}
-void OnlineBankData::editData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::editBank(), f, r, std::move(d));
-}
-void OnlineBankData::deleteData(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
-    post(AppLink::deleteBank(), f, r, std::move(d));
-}
+OnlineBankData::OnlineBankData(Crud* crud)
+    : OnlineCashRequests(crud, {.view = &AppLink::viewBanks,
+                                .add = &AppLink::addBank,
+                                .edit = &AppLink::editBank,
+                                .remove = &AppLink::deleteBank}) {}
+
 void OnlineBankData::getBankTransactions(const Crud::FormFields& f, QObject* r, Crud::Callback d) const {
     postList(AppLink::viewBankTransactions(), f, r, std::move(d));
 }

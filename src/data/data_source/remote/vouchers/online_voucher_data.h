@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QString>
 
 // The company server's vouchers of one kind: the same four requests, each at
 // that kind's address.
-class OnlineVoucherData {
+class OnlineVoucherData : public OnlineEndpoints {
 public:
-    // Read at each request: the server's address may change while a screen is open.
-    using Address = QString (*)();
     struct Addresses {
         Address view;
         Address generateNumber;
@@ -17,7 +15,7 @@ public:
         Address remove;
     };
 
-    OnlineVoucherData(Crud* crud, Addresses addresses) : m_crud(crud), m_addresses(addresses) {}
+    OnlineVoucherData(Crud* crud, Addresses addresses) : OnlineEndpoints(crud), m_addresses(addresses) {}
     // The list: "user_type", "branch_id". The reply comes as bytes
     // (CrudResult::body) for the list's row reader.
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
@@ -32,6 +30,5 @@ private:
     void post(Address address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
               bool once) const;
 
-    Crud* m_crud;
     Addresses m_addresses;
 };

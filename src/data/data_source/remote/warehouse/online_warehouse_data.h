@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/crud.h"
+#include "data/data_source/remote/online_endpoints.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -8,11 +8,9 @@
 // The company server's store-room endpoints: one form POST each, the answer
 // handed back as it came (a failure state or the server's JSON object). The
 // server keeps numbering, stock checks and stock moves.
-class OnlineWarehouseData {
+class OnlineWarehouseData : public OnlineEndpoints {
 public:
-    explicit OnlineWarehouseData(Crud* crud) : m_crud(crud) {}
-
-    using Done = Crud::Callback;
+    using OnlineEndpoints::OnlineEndpoints;
 
     // fields: "user_type" and, only when one is selected, "branch_id".
     void getCategories(const QVariantMap& fields, QObject* receiver, Done done) const;
@@ -34,7 +32,4 @@ public:
     void saveInventoryReport(const QVariantMap& fields, QObject* receiver, Done done) const;
     void getInventoryReportItems(const QString& reportId, QObject* receiver, Done done) const;
     void deleteInventoryReport(const QString& reportId, QObject* receiver, Done done) const;
-
-private:
-    Crud* m_crud;
 };
