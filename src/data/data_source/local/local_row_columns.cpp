@@ -16,6 +16,10 @@ QString LocalRowColumns::insertSql(const QString& table) const {
              QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
+QString LocalRowColumns::insertOrDefaultSql(const QString& table) const {
+    return columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table) : insertSql(table);
+}
+
 QStringList LocalRowColumns::assignments() const {
     QStringList sets;
     sets.reserve(columns.size());

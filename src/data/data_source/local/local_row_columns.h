@@ -16,6 +16,9 @@ struct LocalRowColumns {
     static LocalRowColumns of(const QVariantMap& row, const QStringList& writable);
     // "INSERT INTO <table> (a, b) VALUES (?, ?)".
     QString insertSql(const QString& table) const;
+    // The same, or "INSERT INTO <table> DEFAULT VALUES" when no column is
+    // written, for a table whose every column has a default.
+    QString insertOrDefaultSql(const QString& table) const;
     // "a = ?", "b = ?": the SET list of an UPDATE, bound by values.
     QStringList assignments() const;
 };

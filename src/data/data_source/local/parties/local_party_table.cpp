@@ -46,9 +46,7 @@ const LocalPartyTable& LocalPartyTable::suppliers() {
 qint64 LocalPartyTable::insert(const QVariantMap& values) const {
     const LocalRowColumns written = LocalRowColumns::of(values, writableColumns);
     QSqlQuery q(partiesDb());
-    const QString sql = written.columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                                  : written.insertSql(table);
-    SqlRunner::runForward(q, sql, written.values);
+    SqlRunner::runForward(q, written.insertOrDefaultSql(table), written.values);
     const qint64 id = q.lastInsertId().toLongLong();
     // The stored balance starts where the derived one does: at the opening
     // balance (a text that reads as no number counts 0, as there).
