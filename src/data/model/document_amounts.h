@@ -1,8 +1,9 @@
 #pragma once
 
-// The six amounts a sales invoice, a purchase invoice or a quotation is
-// stored with, as its cart fixed them (DocumentTotals): the subtotal, the
-// two percentages as given, the tax, the discount and the final amount.
+// The six amounts a sales invoice, a purchase invoice, a quotation or a
+// purchase order is stored with, as its cart or form fixed them
+// (DocumentTotals): the subtotal, the two percentages as given, the tax,
+// the discount and the final amount.
 // What a document is saved with, and the quotation read back, carry them
 // alike, so one document's amounts pass to another whole.
 struct DocumentAmounts {

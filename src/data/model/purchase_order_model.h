@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/document_amounts.h"
 #include "data/model/purchase_order_item_model.h"
 
 #include <QList>
@@ -10,8 +11,9 @@
 #include <optional>
 
 // A purchase order with its lines, read from a local row or a server reply.
-// Texts are absent when the source has none; amounts are never rounded.
-class PurchaseOrderModel {
+// Texts are absent when the source has none; the six stored amounts are
+// never rounded.
+class PurchaseOrderModel : public DocumentAmounts {
 public:
     std::optional<qint64> id;
     std::optional<QString> orderNumber;
@@ -23,12 +25,6 @@ public:
     std::optional<QString> orderDate;
     std::optional<QString> expectedDeliveryDate;
     QString status = QStringLiteral("draft");
-    double totalAmount = 0;
-    double taxAmount = 0;
-    double discountAmount = 0;
-    double finalAmount = 0;
-    double taxPercent = 0;
-    double discountPercent = 0;
     bool taxInclusive = false;
     std::optional<QString> notes;
     std::optional<QString> createdBy;

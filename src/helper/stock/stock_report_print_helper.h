@@ -41,14 +41,24 @@ struct StockReportLook {
     double headerBoxPadding = 8;
 };
 
-struct StockReportData {
+// The four figures of the stock rows shown: the distinct items, the rows,
+// and of the rows those running low and those out of stock. The stock
+// screens show them over the table and the stock report prints the same
+// four, so the controller hands its figures to the report whole.
+struct StockFigures {
+    int totalItems = 0;
+    int totalEntries = 0;
+    int lowStockCount = 0;
+    int outOfStockCount = 0;
+
+    // Takes another holder's four figures; the rest of this one stays.
+    void takeFigures(const StockFigures& other) { *this = other; }
+};
+
+struct StockReportData : StockFigures {
     QString companyName{};
     QImage logo{};  // null: the header goes without it
     QDateTime printedAt = QDateTime::currentDateTime();
-    int totalItems = 0;
-    int lowStockCount = 0;
-    int outOfStockCount = 0;
-    int totalEntries = 0;
     QList<StockModel> rows{};
     StockReportLook look{};
 };

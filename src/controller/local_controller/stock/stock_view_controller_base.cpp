@@ -158,10 +158,8 @@ void StockViewControllerBase::_calculateStatistics(const QList<StockModel>& rows
         if (m.quantity > 0 && m.quantity <= kLowStock) ++low;
         if (m.quantity == 0) ++out;
     }
-    m_totalItems = int(items.size());
-    m_totalEntries = int(rows.size());
-    m_lowCount = low;
-    m_outCount = out;
+    m_figures = {.totalItems = int(items.size()), .totalEntries = int(rows.size()), .lowStockCount = low,
+                 .outOfStockCount = out};
 }
 
 void StockViewControllerBase::setPrinting(bool on) {
@@ -172,10 +170,7 @@ void StockViewControllerBase::setPrinting(bool on) {
 
 StockReportData StockViewControllerBase::reportData() const {
     StockReportData data;
-    data.totalItems = m_totalItems;
-    data.lowStockCount = m_lowCount;
-    data.outOfStockCount = m_outCount;
-    data.totalEntries = m_totalEntries;
+    data.takeFigures(m_figures);
     data.rows = m_displayed;
     return data;
 }

@@ -59,10 +59,10 @@ public:
     bool showLowStockOnly() const { return m_lowOnly; }
     bool isPrinting() const { return m_printing; }
     void setPrinting(bool on);
-    int totalItems() const { return m_totalItems; }
-    int totalEntries() const { return m_totalEntries; }
-    int lowStockCount() const { return m_lowCount; }
-    int outOfStockCount() const { return m_outCount; }
+    int totalItems() const { return m_figures.totalItems; }
+    int totalEntries() const { return m_figures.totalEntries; }
+    int lowStockCount() const { return m_figures.lowStockCount; }
+    int outOfStockCount() const { return m_figures.outOfStockCount; }
     QString searchText() const { return searchController.text(); }
 
     TextEditingController searchController;
@@ -120,8 +120,5 @@ private:
     QList<StockModel> m_displayed;
     bool m_lowOnly = false;
     bool m_printing = false;
-    int m_totalItems = 0;
-    int m_totalEntries = 0;
-    int m_lowCount = 0;
-    int m_outCount = 0;
+    StockFigures m_figures;
 };

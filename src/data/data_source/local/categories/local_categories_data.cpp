@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_row_columns.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -35,30 +36,16 @@ QVariantList LocalCategoriesData::getData() const {
 }
 
 qint64 LocalCategoriesData::addData(const QVariantMap& row) const {
-    QStringList columns;
-    QVariantList values;
-    for (const QString& c : kCategoryWritableColumns) {
-        if (!row.contains(c)) continue;
-        columns.append(c);
-        values.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, kCategoryWritableColumns);
     QSqlQuery q(categoriesDb());
-    SqlRunner::runForward(q,
-                          QStringLiteral("INSERT INTO categories (%1) VALUES (%2)")
-                              .arg(columns.join(QStringLiteral(", ")),
-                                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                          values);
+    SqlRunner::runForward(q, written.insertSql(QStringLiteral("categories")), written.values);
     return q.lastInsertId().toLongLong();
 }
 
 int LocalCategoriesData::editData(const QVariantMap& row) const {
-    QStringList sets;
-    QVariantList values;
-    for (const QString& c : kCategoryWritableColumns) {
-        if (!row.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        values.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, kCategoryWritableColumns);
+    QStringList sets = written.assignments();
+    QVariantList values = written.values;
     // Writing the id back onto itself changes nothing but lets a map of the
     // id alone still tell whether the row exists.
     sets.append(QStringLiteral("id = id"));

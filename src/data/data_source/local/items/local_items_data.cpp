@@ -7,6 +7,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_row_columns.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -186,19 +187,9 @@ qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& unit
     const QSqlDatabase db = itemsDb();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-    QStringList columns;
-    QVariantList values;
-    for (const QString& c : kItemWritableColumns) {
-        if (!item.contains(c)) continue;
-        columns.append(c);
-        values.append(item.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(item, kItemWritableColumns);
     QSqlQuery insert(db);
-    SqlRunner::runForward(insert,
-                          QStringLiteral("INSERT INTO items (%1) VALUES (%2)")
-                              .arg(columns.join(QStringLiteral(", ")),
-                                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                          values);
+    SqlRunner::runForward(insert, written.insertSql(QStringLiteral("items")), written.values);
     const qint64 id = insert.lastInsertId().toLongLong();
     insertChildRows(db, unitRows(), id, units, nullptr);
     insertChildRows(db, addonRows(), id, addons, nullptr);
@@ -214,13 +205,9 @@ qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& uni
     QList<FormerChildRow> formerUnits = formerChildRows(db, unitRows(), id);
     QList<FormerChildRow> formerAddons = formerChildRows(db, addonRows(), id);
 
-    QStringList sets;
-    QVariantList values;
-    for (const QString& c : kItemWritableColumns) {
-        if (!item.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        values.append(item.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(item, kItemWritableColumns);
+    const QStringList sets = written.assignments();
+    QVariantList values = written.values;
     if (!sets.isEmpty()) {
         values.append(id);
         QSqlQuery update(db);

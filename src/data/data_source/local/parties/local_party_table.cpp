@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_row_columns.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,20 +44,9 @@ const LocalPartyTable& LocalPartyTable::suppliers() {
 }
 
 qint64 LocalPartyTable::insert(const QVariantMap& values) const {
-    QStringList columns;
-    QVariantList bound;
-    for (const QString& c : writableColumns) {
-        if (!values.contains(c)) continue;
-        columns.append(c);
-        bound.append(values.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(values, writableColumns);
     QSqlQuery q(partiesDb());
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(table, columns.join(QStringLiteral(", ")),
-                   QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    SqlRunner::runForward(q, sql, bound);
+    SqlRunner::runForward(q, written.insertOrDefaultSql(table), written.values);
     const qint64 id = q.lastInsertId().toLongLong();
     // The stored balance starts where the derived one does: at the opening
     // balance (a text that reads as no number counts 0, as there).
@@ -80,11 +70,9 @@ int LocalPartyTable::update(const QVariantMap& values) const {
         sets.append(QStringLiteral("balance = COALESCE(balance, 0) - COALESCE(opening_balance, 0) + COALESCE(?, 0)"));
         bound.append(values.value(QStringLiteral("opening_balance")));
     }
-    for (const QString& c : writableColumns) {
-        if (!values.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        bound.append(values.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(values, writableColumns);
+    sets += written.assignments();
+    bound += written.values;
     // The id written back onto itself lets a map of the id alone still tell
     // whether the row exists.
     sets.append(QStringLiteral("id = id"));

@@ -7,18 +7,19 @@
 
 using namespace PurchaseOrderSql;
 
-LocalPurchaseOrdersData::InvoiceAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal,
-                                                                           const QList<double>& lineTotals,
-                                                                           double discountPercent, double taxPercent) {
-    InvoiceAmounts a;
-    a.base = orderTotal;
-    if (a.base <= 0)
-        for (double t : lineTotals) a.base += t;
+DocumentAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal, const QList<double>& lineTotals,
+                                                   double discountPercent, double taxPercent) {
+    DocumentAmounts a;
+    a.totalAmount = orderTotal;
+    if (a.totalAmount <= 0)
+        for (double t : lineTotals) a.totalAmount += t;
     // The invoice fixes its amounts here, in whole halalas.
-    a.base = Money::round(a.base);
-    a.discount = Money::round(discountPercent * a.base / 100);
-    a.tax = Money::round(taxPercent * a.base / 100);
-    a.final = Money::round(a.base - a.discount + a.tax);
+    a.totalAmount = Money::round(a.totalAmount);
+    a.taxPercent = taxPercent;
+    a.discountPercent = discountPercent;
+    a.discountAmount = Money::round(discountPercent * a.totalAmount / 100);
+    a.taxAmount = Money::round(taxPercent * a.totalAmount / 100);
+    a.finalAmount = Money::round(a.totalAmount - a.discountAmount + a.taxAmount);
     return a;
 }
 
@@ -83,19 +84,13 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
         q.finish();
     }
     if (lines.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
-    const InvoiceAmounts a = amountsOf(orderTotal, lineTotals,
-                                       how.discountPercent, how.taxPercent);
+    const DocumentAmounts amounts = amountsOf(orderTotal, lineTotals, how.discountPercent, how.taxPercent);
 
     PurchaseInvoiceInput input;
     const QString supplier = storedSupplier(supplierId);
     if (!supplier.isEmpty()) input.supplierId = supplier;
     input.paymentMethod = how.paymentMethod;
-    input.totalAmount = a.base;
-    input.taxPercent = how.taxPercent;
-    input.discountPercent = how.discountPercent;
-    input.taxAmount = a.tax;
-    input.discountAmount = a.discount;
-    input.finalAmount = a.final;
+    input.takeAmounts(amounts);
     input.lines = lines;
     input.costCenterId = how.costCenterId;
     input.notes = QStringLiteral("محوّلة من أمر شراء: ") + orderNumber;

@@ -9,6 +9,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/model/json_read.h"
+#include "data/data_source/local/local_row_columns.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
@@ -86,28 +87,13 @@ QString linesSql(const QString& columns, const Filter& f) {
         .arg(columns, f.where);
 }
 
-QStringList writtenKeys(const QVariantMap& map, const QStringList& allowed) {
-    QStringList out;
-    for (const QString& c : allowed)
-        if (map.contains(c)) out.append(c);
-    return out;
-}
-
 // The new row's id.
 qint64 insertRow(const QSqlDatabase& db, const char* table, const QVariantMap& map, const QStringList& allowed) {
-    const QStringList keys = writtenKeys(map, allowed);
-    QVariantList values;
-    for (const QString& k : keys) values.append(map.value(k));
-    QStringList marks;
-    for (qsizetype i = 0; i < keys.size(); ++i) marks.append(QStringLiteral("?"));
     // Table and column names come from the fixed lists above.
-    const QString sql = keys.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table))
-                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(QLatin1String(table), keys.join(QStringLiteral(", ")),
-                                                  marks.join(QStringLiteral(", ")));
+    const LocalRowColumns written = LocalRowColumns::of(map, allowed);
     // One statement per column set, prepared once: an order writes one per line.
     static SqlStatementCache statements;
-    QSqlQuery& q = statements.run(db, sql, values);
+    QSqlQuery& q = statements.run(db, written.insertOrDefaultSql(QLatin1String(table)), written.values);
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     return id;
@@ -424,17 +410,15 @@ void LocalPurchaseOrdersData::editOrder(const QVariantMap& given, const LineWrit
     order.insert(QStringLiteral("updated_at"), LocalClock::nowText());
     const QSqlDatabase db = orderDb();
     inUnit(db, [&] {
-        const QStringList keys = writtenKeys(order, orderColumns());
-        QStringList sets;
-        QVariantList values;
-        for (const QString& k : keys) {
-            sets.append(k + QStringLiteral(" = ?"));
-            values.append(order.value(k));
-        }
+        const LocalRowColumns written = LocalRowColumns::of(order, orderColumns());
+        QVariantList values = written.values;
         values.append(*id);
         // Column names come from the fixed list; a form writes the same set
         // each time, so its statement is kept.
-        kept(db, QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values)
+        kept(db,
+             QStringLiteral("UPDATE purchase_orders SET %1 WHERE id = ?")
+                 .arg(written.assignments().join(QStringLiteral(", "))),
+             values)
             .finish();
         writeFlag(db, *id, order);
         passOrderPoint("header");

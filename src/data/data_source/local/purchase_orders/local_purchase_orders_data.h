@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/document_amounts.h"
 #include "data/model/purchase_order_model.h"
 
 #include <QList>
@@ -92,14 +93,11 @@ public:
     // work. Returns the invoice id.
     qint64 convertToInvoice(qint64 id, const Conversion& how) const;
 
-    // The amounts an order's invoice is written with: base = the order's
-    // total (or, when 0 or less, the sum of its lines), discount and tax
-    // as percentages of the base, final = base - discount + tax.
-    struct InvoiceAmounts {
-        double base = 0, discount = 0, tax = 0, final = 0;
-    };
-    static InvoiceAmounts amountsOf(double orderTotal, const QList<double>& lineTotals, double discountPercent,
-                                    double taxPercent);
+    // The six amounts an order's invoice is written with: the total is the
+    // order's total (or, when 0 or less, the sum of its lines), discount and
+    // tax the percentages of that total, final = total - discount + tax.
+    static DocumentAmounts amountsOf(double orderTotal, const QList<double>& lineTotals, double discountPercent,
+                                     double taxPercent);
 
     // Test seam: called with the name of each point a write passes: "header",
     // "line" (each line), "before_commit" for add and edit; the purchase

@@ -4,6 +4,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_row_columns.h"
 #include "data/model/json_read.h"
 #include "data/model/warehouse_json_read.h"
 
@@ -54,17 +55,8 @@ QVariantList warehouseRows(const QString& sql, const QVariantList& values = {}) 
 // Inserts the map's keys that name a column of the table; the keys come
 // from this data source, the values go in bound.
 qint64 insertWarehouseRow(const QString& table, const QStringList& columns, const QVariantMap& row) {
-    QStringList used;
-    QVariantList values;
-    for (const QString& c : columns) {
-        if (!row.contains(c)) continue;
-        used.append(c);
-        values.append(row.value(c));
-    }
-    QSqlQuery q = runWarehouseSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(table, used.join(QStringLiteral(", ")),
-                                           QStringList(used.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                  values);
+    const LocalRowColumns written = LocalRowColumns::of(row, columns);
+    QSqlQuery q = runWarehouseSql(written.insertSql(table), written.values);
     return q.lastInsertId().toLongLong();
 }
 
