@@ -14,14 +14,10 @@ OnlineStockAdjustmentsHistoryController::OnlineStockAdjustmentsHistoryController
 void OnlineStockAdjustmentsHistoryController::getData() {
     startLoading();
     m_stockData.getAdjustmentsHistory(stockId().value_or(QString()), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            setStatus(r.status);
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-            setStatus(StatusRequest::success);
-            setLoaded(OnlineStockHistoryRows::rowsOf(r));
-        } else {
-            setStatus(StatusRequest::empty);
-        }
+        QList<QVariantMap> rows;
+        const StatusRequest status = OnlineStockHistoryRows::takeReply(r, &rows);
+        setStatus(status);
+        if (status == StatusRequest::success) setLoaded(std::move(rows));
         Q_EMIT changed();
     });
 }

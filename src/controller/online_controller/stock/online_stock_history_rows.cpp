@@ -7,13 +7,15 @@
 
 namespace OnlineStockHistoryRows {
 
-QList<QVariantMap> rowsOf(const CrudResult& r) {
+StatusRequest takeReply(const CrudResult& r, QList<QVariantMap>* rows) {
+    if (!r.isSuccess()) return r.status;
+    if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return StatusRequest::empty;
     const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
-    QList<QVariantMap> rows;
-    rows.reserve(data.size());
+    rows->clear();
+    rows->reserve(data.size());
     for (const QJsonValue& v : data)
-        if (v.isObject()) rows.append(v.toObject().toVariantMap());
-    return rows;
+        if (v.isObject()) rows->append(v.toObject().toVariantMap());
+    return StatusRequest::success;
 }
 
 bool inPeriod(const QVariantMap& row, const QString& period, const QDateTime& now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "core/class/status_request.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,9 +13,11 @@
 // read as the local log reads them.
 namespace OnlineStockHistoryRows {
 
-// The reply's "data" as row maps, in the server's order; rows that are not
-// objects are left out.
-QList<QVariantMap> rowsOf(const CrudResult& r);
+// How a history reply ends a load: a failed request keeps its own state, a
+// reply of "success" is a success whose "data" rows (as maps, in the
+// server's order, those that are not objects left out) go to rows, any
+// other reply is empty. rows is left alone unless it succeeded.
+StatusRequest takeReply(const CrudResult& r, QList<QVariantMap>* rows);
 
 // "all" (or any value it does not know) keeps every row; "today" the same
 // calendar day as now, "week" strictly after now less 7 days, "month" the

@@ -15,15 +15,10 @@ void OnlineStockTransfersHistoryController::getData() {
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     m_stockData.getTransfersHistory(m_itemId.value_or(QString()), this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            m_status = r.status;
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-            m_status = StatusRequest::success;
-            m_all = OnlineStockHistoryRows::rowsOf(r);
+        m_status = OnlineStockHistoryRows::takeReply(r, &m_all);
+        if (m_status == StatusRequest::success) {
             _applyFilters();
             _calculateStatistics();
-        } else {
-            m_status = StatusRequest::empty;
         }
         Q_EMIT changed();
     });
