@@ -16,8 +16,6 @@ void OnlineStockAdjustmentsHistoryController::getData() {
     m_stockData.getAdjustmentsHistory(stockId().value_or(QString()), this, [this](const CrudResult& r) {
         QList<QVariantMap> rows;
         const StatusRequest status = OnlineStockHistoryRows::takeReply(r, &rows);
-        setStatus(status);
-        if (status == StatusRequest::success) setLoaded(std::move(rows));
-        Q_EMIT changed();
+        finishLoad(status, std::move(rows));
     });
 }

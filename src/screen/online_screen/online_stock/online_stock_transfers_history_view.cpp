@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
+#include "controller/local_controller/stock/stock_history_log.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "helper/print/print_format.h"
@@ -99,10 +99,10 @@ void OnlineStockTransfersHistoryView::refresh() {
              TableCell::badged(arrow + transferLogName(r, QStringLiteral("to_branch_name")), QColor(0xE8F5E0),
                                QColor(0x3D6B2A)),
              StockHistoryParts::textOr(r, "unit_name", QString()),
-             TableCell::badged(Print::money(StockAdjustmentsHistoryBase::number(r, QStringLiteral("quantity"))),
+             TableCell::badged(Print::money(StockHistoryLog::number(r, QStringLiteral("quantity"))),
                                QColor(0xE8EFF8), QColor(0x1F3A6E)),
              StockHistoryParts::textOr(r, "notes", QStringLiteral("-")), StockHistoryParts::textOr(r, "user_name", txt("457")),
-             StockAdjustmentsHistoryBase::_formatDate(StockAdjustmentsHistoryBase::createdAt(r))}});
+             StockHistoryLog::_formatDate(StockHistoryLog::createdAt(r))}});
     }
     list()->setRows(std::move(rows));
 }
