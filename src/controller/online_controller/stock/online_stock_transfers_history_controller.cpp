@@ -1,26 +1,13 @@
 #include "controller/online_controller/stock/online_stock_transfers_history_controller.h"
 
-#include "controller/online_controller/stock/online_stock_history_rows.h"
-#include "data/data_source/remote/crud_access.h"
-
 #include <QSet>
 
 OnlineStockTransfersHistoryController::OnlineStockTransfersHistoryController(std::optional<QString> itemId,
                                                                              QObject* parent)
-    : StockHistoryLog(std::move(itemId),
-                      {QStringLiteral("item_name_ar"), QStringLiteral("item_name_en"),
-                       QStringLiteral("from_branch_name_ar"), QStringLiteral("to_branch_name_ar"), QStringLiteral("notes")},
-                      parent),
-      m_stockData(sharedCrudOr(this)) {}
-
-void OnlineStockTransfersHistoryController::getData() {
-    startLoading();
-    m_stockData.getTransfersHistory(itemId().value_or(QString()), this, [this](const CrudResult& r) {
-        QList<QVariantMap> rows;
-        const StatusRequest status = OnlineStockHistoryRows::takeReply(r, &rows);
-        finishLoad(status, std::move(rows));
-    });
-}
+    : OnlineStockLogOf(std::move(itemId),
+                       {QStringLiteral("item_name_ar"), QStringLiteral("item_name_en"),
+                        QStringLiteral("from_branch_name_ar"), QStringLiteral("to_branch_name_ar"), QStringLiteral("notes")},
+                       &OnlineStockData::getTransfersHistory, parent) {}
 
 void OnlineStockTransfersHistoryController::count() {
     m_count = int(displayedRows().size());

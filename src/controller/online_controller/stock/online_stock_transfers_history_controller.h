@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/stock/stock_history_log.h"
-#include "data/data_source/remote/stock_data/online_stock_data.h"
+#include "controller/online_controller/stock/online_stock_log_of.h"
 
 #include <QList>
 #include <QString>
@@ -11,14 +11,13 @@
 
 // The transfers of one item between branches, in every unit: loaded when the
 // screen opens and on refresh, filtered by period, searched and counted in
-// memory. Read-only. Only a reply of "success" replaces the rows.
-class OnlineStockTransfersHistoryController : public StockHistoryLog {
+// memory. Read-only.
+class OnlineStockTransfersHistoryController : public OnlineStockLogOf<StockHistoryLog> {
     Q_OBJECT
 public:
     explicit OnlineStockTransfersHistoryController(std::optional<QString> itemId = std::nullopt,
                                                    QObject* parent = nullptr);
 
-    void getData() override;
     void resetFilters() { filterByDate(QStringLiteral("all")); }
 
     const std::optional<QString>& itemId() const { return logId(); }
@@ -34,7 +33,6 @@ protected:
     void count() override;
 
 private:
-    OnlineStockData m_stockData;
     int m_count = 0;
     double m_totalQuantity = 0;
     int m_branchCount = 0;
