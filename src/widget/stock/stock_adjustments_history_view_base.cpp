@@ -13,7 +13,7 @@ StockAdjustmentsHistoryViewBase::StockAdjustmentsHistoryViewBase(StockAdjustment
                                                                  const std::optional<QString>& stockId,
                                                                  const std::optional<QString>& itemName, bool server,
                                                                  QWidget* parent)
-    : QWidget(parent), m_c(c), m_server(server), m_title(titleFor(itemName)) {
+    : StockLogPage(titleFor(itemName), parent), m_c(c), m_server(server) {
     // The route's tests and the navigator read what the page was opened with.
     if (stockId) setProperty("stock_id", *stockId);
     if (itemName) setProperty("item_name", *itemName);
@@ -21,39 +21,27 @@ StockAdjustmentsHistoryViewBase::StockAdjustmentsHistoryViewBase(StockAdjustment
     QStringList columns{QStringLiteral("#"), txt("961"), txt("1423"), txt("1385"), txt("1424"),
                         txt("1425"), txt("657"), txt("1426"), txt("231")};
     if (server) columns.insert(2, txt("95"));
-    m_list = new CustomTableViewScreen({.onSearch = [guard](const QString& q) { if (guard) guard->search(q); },
-                                        .showSearch = true,
-                                        .columns = columns});
-    m_view = new HandlingDataView(m_list);
+    std::function<void()> retry;
     if (server)
-        m_view->setRetry([guard] {
+        retry = [guard] {
             if (guard) guard->getData();
-        });
-    m_view->setMinimumHeight(360);
-    m_cards = StockHistoryParts::adjustmentCards();
+        };
+    makeList(columns, [guard](const QString& q) { if (guard) guard->search(q); }, std::move(retry));
+    QList<StockStatCard*> cards = StockHistoryParts::adjustmentCards();
     m_filters = new StockAdjustmentsFilterBar(c);
+    setParts(std::move(cards), m_filters);
 }
 
 QString StockAdjustmentsHistoryViewBase::titleFor(const std::optional<QString>& itemName) {
     return itemName ? txt("1421") + *itemName : txt("1422");
 }
 
-QWidget* StockAdjustmentsHistoryViewBase::body() {
-    return StockHistoryParts::logBody(StockHistoryParts::statisticsBar(m_cards), m_filters, m_view);
-}
-
-void StockAdjustmentsHistoryViewBase::place(QWidget* frame) {
-    StockHistoryParts::fillPage(this, frame);
-    if (m_c) connect(m_c, &Controller::changed, this, &StockAdjustmentsHistoryViewBase::refresh);
-    refresh();
-}
-
 void StockAdjustmentsHistoryViewBase::refresh() {
     if (!m_c) return;
     StockAdjustmentsHistoryBase* c = m_c;
-    m_view->setStatusRequest(c->statusRequest());
+    statusView()->setStatusRequest(c->statusRequest());
     const int values[] = {c->totalCount(), c->increaseCount(), c->decreaseCount(), c->purchaseCount(), c->saleCount()};
-    for (int i = 0; i < m_cards.size(); ++i) m_cards[i]->setValue(values[i]);
+    for (int i = 0; i < statCards().size(); ++i) statCards()[i]->setValue(values[i]);
     m_filters->showChoices();
     using H = StockAdjustmentsHistoryBase;
     QList<TableRow> rows;
@@ -79,5 +67,5 @@ void StockAdjustmentsHistoryViewBase::refresh() {
         // The server's rows carry no id of their own to key them by.
         rows.append(TableRow{m_server ? QVariant(n) : r.value(QStringLiteral("id")), std::move(cells)});
     }
-    m_list->setRows(std::move(rows));
+    list()->setRows(std::move(rows));
 }

@@ -25,7 +25,7 @@ private:
                                   QWidget* parent)
         : StockAdjustmentsHistoryViewBase(c, stockId, itemName, Server, parent), m_c(c) {
         setObjectName(QString::fromLatin1(Self::staticMetaObject.className()));
-        place(new Frame(body(), {.showBackButton = true, .title = title()}));
+        place(new Frame(body(), {.showBackButton = true, .title = title()}), c);
     }
 
     QPointer<C> m_c;

@@ -7,6 +7,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
+#include "widget/warehouse/warehouse_filter_choices.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
 #include <QComboBox>
@@ -91,8 +92,7 @@ void WarehouseItemsTab::_buildItemsTab() {
         m_branch = itemsFilterBox(QStringLiteral("warehouseItemsBranchFilter"), bar);
         m_branch->setToolTip(txt("1578"));
         connect(m_branch, &QComboBox::activated, this, [this, online](int index) {
-            const QString id = m_branch->itemData(index).toString();
-            online->filterByBranch(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+            online->filterByBranch(WarehouseFilterChoices::at(m_branch, index));
         });
         tools->addWidget(itemsLabelled(txt("1578"), m_branch, bar), 2);
         tools->addSpacing(10);
@@ -231,14 +231,7 @@ void WarehouseItemsTab::rebuildCategoryEntries() {
 void WarehouseItemsTab::rebuildBranchEntries() {
     auto* online = qobject_cast<OnlineWarehouseControllerImp*>(m_c);
     if (!m_branch || !online) return;
-    const QSignalBlocker hush(m_branch);
-    m_branch->clear();
-    m_branch->addItem(txt("97"));
-    for (const BranchesModel& b : online->branches())
-        m_branch->addItem(translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString())), b.id.value_or(QString()));
-    const auto& chosen = online->selectedBranchFilter();
-    const int at = chosen ? m_branch->findData(*chosen) : 0;
-    m_branch->setCurrentIndex(std::max(0, at));
+    WarehouseFilterChoices::fillBranches(m_branch, online->branches(), online->selectedBranchFilter());
 }
 
 void WarehouseItemsTab::refresh() {

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
+#include "widget/warehouse/warehouse_filter_choices.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 #include "widget/warehouse/warehouse_voucher_details_dialog.h"
 #include "widget/warehouse/warehouse_vouchers_model.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,17 +51,6 @@ QWidget* vouchersFilterBox(const QString& label, const QString& glyph, QComboBox
     return box;
 }
 
-std::optional<QString> vouchersChoice(const QComboBox* combo, int index) {
-    const QString v = combo->itemData(index).toString();
-    return v.isEmpty() ? std::nullopt : std::optional<QString>(v);
-}
-
-void selectVouchersValue(QComboBox* combo, const std::optional<QString>& value) {
-    const QSignalBlocker block(combo);
-    const int at = value && !value->isEmpty() ? combo->findData(*value) : 0;
-    combo->setCurrentIndex(at < 0 ? 0 : at);
-}
-
 }  // namespace
 
 WarehouseVouchersTab::WarehouseVouchersTab(WarehouseVouchersBase* vouchers, QWidget* parent)
@@ -96,7 +85,7 @@ QWidget* WarehouseVouchersTab::_buildTransactionsTab() {
         m_branchFilter = new QComboBox(bar);
         m_branchFilter->setObjectName(QStringLiteral("warehouseVouchersBranchFilter"));
         connect(m_branchFilter, &QComboBox::activated, this,
-                [this](int i) { m_v->filterByBranch(vouchersChoice(m_branchFilter, i)); });
+                [this](int i) { m_v->filterByBranch(WarehouseFilterChoices::at(m_branchFilter, i)); });
         m_branchBox = vouchersFilterBox(txt("1578"), QStringLiteral("category"), m_branchFilter, bar);
         row->addWidget(m_branchBox, 1);
         row->addSpacing(10);
@@ -107,7 +96,7 @@ QWidget* WarehouseVouchersTab::_buildTransactionsTab() {
     m_typeFilter->addItem(txt("1603"), QStringLiteral("in"));
     m_typeFilter->addItem(txt("1604"), QStringLiteral("out"));
     connect(m_typeFilter, &QComboBox::activated, this,
-            [this](int i) { m_v->screen().filterByTransactionType(vouchersChoice(m_typeFilter, i)); });
+            [this](int i) { m_v->screen().filterByTransactionType(WarehouseFilterChoices::at(m_typeFilter, i)); });
     row->addWidget(vouchersFilterBox(txt("1602"), QStringLiteral("receipt_long"), m_typeFilter, bar), 2);
     row->addSpacing(10);
     auto* reset = vouchersToolButton(QStringLiteral("warehouseVouchersReset"), QStringLiteral("refresh"), KitPalette::navy,
@@ -173,18 +162,12 @@ QWidget* WarehouseVouchersTab::buildEmptyState() {
 void WarehouseVouchersTab::fillBranchFilter() {
     if (!m_branchFilter) return;
     m_branchBox->setVisible(m_v->canFilterBranches());
-    const QSignalBlocker block(m_branchFilter);
-    m_branchFilter->clear();
-    m_branchFilter->addItem(txt("97"), QString());
-    for (const BranchesModel& b : m_v->branches())
-        m_branchFilter->addItem(translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString())),
-                                b.id.value_or(QString()));
-    selectVouchersValue(m_branchFilter, m_v->selectedBranchFilter());
+    WarehouseFilterChoices::fillBranches(m_branchFilter, m_v->branches(), m_v->selectedBranchFilter());
 }
 
 void WarehouseVouchersTab::refresh() {
     fillBranchFilter();
-    selectVouchersValue(m_typeFilter, m_v->screen().selectedTransactionType());
+    WarehouseFilterChoices::show(m_typeFilter, m_v->screen().selectedTransactionType());
     const bool branchColumn = m_v->showsBranchColumn();
     const auto& shown = m_v->screen().filteredTransactions();
     m_model->setVouchers(shown, branchColumn);

@@ -107,17 +107,3 @@ void LocalPurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& m
                                           QStringLiteral(" created successfully")));
     });
 }
-
-QList<PurchaseOrdersViewController::PaymentChoice> LocalPurchaseOrdersViewControllerImp::paymentChoices() const {
-    // The local invoice table takes "cash" and "deferred" only.
-    return {{QStringLiteral("cash"), translateDatabase("نقدي", "Cash")},
-            {QStringLiteral("deferred"), translateDatabase("آجل", "Deferred")}};
-}
-
-QString LocalPurchaseOrdersViewControllerImp::deleteTitle() const {
-    return translateDatabase("تأكيد الحذف", "Confirm Delete");
-}
-
-QString LocalPurchaseOrdersViewControllerImp::deleteQuestion() const {
-    return translateDatabase("هل تريد حذف أمر الشراء؟", "Delete this purchase order?");
-}

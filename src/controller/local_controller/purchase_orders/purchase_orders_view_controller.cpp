@@ -78,8 +78,11 @@ void PurchaseOrdersViewController::deleteOrder(qint64 id) {
     if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_delete_invoice")))) return;
     DialogPresenter::Request r;
     r.kind = DialogPresenter::Kind::Confirm;
-    r.title = deleteTitle();
-    r.message = deleteQuestion();
+    // Each system words the question its own way.
+    r.title = isLocal() ? translateDatabase("تأكيد الحذف", "Confirm Delete")
+                        : translateDatabase("تأكيد الحذف", "Confirm Deletion");
+    r.message = isLocal() ? translateDatabase("هل تريد حذف أمر الشراء؟", "Delete this purchase order?")
+                          : translateDatabase("هل تريد حذف أمر الشراء؟", "Do you want to delete this purchase order?");
     r.confirmText = translateDatabase("حذف", "Delete");
     r.cancelText = translateDatabase("إلغاء", "Cancel");
     r.destructive = true;
@@ -101,6 +104,13 @@ void PurchaseOrdersViewController::updateStatus(qint64 id, const QString& status
             if (yes && self) self->doUpdateStatus(id, status);
         },
         QStringLiteral("purchaseOrderStatus"));
+}
+
+QList<PurchaseOrdersViewController::PaymentChoice> PurchaseOrdersViewController::paymentChoices() const {
+    QList<PaymentChoice> methods{{QStringLiteral("cash"), translateDatabase("نقدي", "Cash")}};
+    if (!isLocal()) methods.append({QStringLiteral("bank"), translateDatabase("بنكي", "Bank")});
+    methods.append({QStringLiteral("deferred"), translateDatabase("آجل", "Deferred")});
+    return methods;
 }
 
 void PurchaseOrdersViewController::convertToInvoice(qint64 id) {

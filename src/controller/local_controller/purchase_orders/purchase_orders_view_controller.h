@@ -76,14 +76,15 @@ protected:
     virtual void doDelete(qint64 id) = 0;
     virtual void doUpdateStatus(qint64 id, const QString& status) = 0;
     virtual void doConvert(qint64 id, const QString& method, double taxPercent, double discountPercent) = 0;
-    virtual QList<PaymentChoice> paymentChoices() const = 0;
-    virtual QString deleteTitle() const = 0;
-    virtual QString deleteQuestion() const = 0;
 
     static void showSuccess(const QString& message);
     static void showError(const QString& message);
 
 private:
+    // The conversion's payment methods: the local invoice table takes "cash"
+    // and "deferred" only, the server "bank" too.
+    QList<PaymentChoice> paymentChoices() const;
+
     quint64 m_listVersion = 0;
     PaymentAsker m_askPayment;
 };

@@ -12,20 +12,16 @@ LocalStockAdjustmentsHistoryController::LocalStockAdjustmentsHistoryController(s
 
 void LocalStockAdjustmentsHistoryController::getData() {
     startLoading();
+    StatusRequest status = StatusRequest::failure;
+    QList<QVariantMap> rows;
     try {
         bool ok = true;
         const qint64 id = stockId() ? stockId()->toLongLong(&ok) : 0;
         if (!ok) throw std::runtime_error("the stock id is not a whole number");
-        const QList<QVariantMap> rows = m_stockData.getAdjustmentsHistory(id);
-        if (rows.isEmpty()) {
-            setStatus(StatusRequest::empty);
-        } else {
-            setStatus(StatusRequest::success);
-            setLoaded(rows);
-        }
+        rows = m_stockData.getAdjustmentsHistory(id);
+        status = rows.isEmpty() ? StatusRequest::empty : StatusRequest::success;
     } catch (const std::exception& e) {
         qDebug().noquote() << "stock history: load failed:" << e.what();
-        setStatus(StatusRequest::failure);
     }
-    Q_EMIT changed();
+    finishLoad(status, std::move(rows));
 }

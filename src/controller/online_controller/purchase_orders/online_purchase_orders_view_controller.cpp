@@ -213,17 +213,3 @@ void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& invoiceId, 
                 });
         });
 }
-
-QList<PurchaseOrdersViewController::PaymentChoice> OnlinePurchaseOrdersViewControllerImp::paymentChoices() const {
-    return {{QStringLiteral("cash"), translateDatabase("نقدي", "Cash")},
-            {QStringLiteral("bank"), translateDatabase("بنكي", "Bank")},
-            {QStringLiteral("deferred"), translateDatabase("آجل", "Deferred")}};
-}
-
-QString OnlinePurchaseOrdersViewControllerImp::deleteTitle() const {
-    return translateDatabase("تأكيد الحذف", "Confirm Deletion");
-}
-
-QString OnlinePurchaseOrdersViewControllerImp::deleteQuestion() const {
-    return translateDatabase("هل تريد حذف أمر الشراء؟", "Do you want to delete this purchase order?");
-}

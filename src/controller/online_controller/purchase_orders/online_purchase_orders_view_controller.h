@@ -27,9 +27,6 @@ protected:
     void doDelete(qint64 id) override;
     void doUpdateStatus(qint64 id, const QString& status) override;
     void doConvert(qint64 id, const QString& method, double taxPercent, double discountPercent) override;
-    QList<PaymentChoice> paymentChoices() const override;
-    QString deleteTitle() const override;
-    QString deleteQuestion() const override;
 
 private:
     // The purchase entry of a converted invoice; then runs next. Failures

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/stock/stock_adjustments_history_base.h"
-#include "data/data_source/remote/stock_data/online_stock_data.h"
+#include "controller/online_controller/stock/online_stock_log_of.h"
 
 #include <QString>
 
@@ -9,17 +9,10 @@
 
 // The server's log of one stock row (one item, unit and branch): loaded when
 // the screen opens and on refresh, then filtered by period, reason and type,
-// searched and counted in memory. Read-only. Only a reply of "success"
-// replaces the rows, so a failed reload leaves the last good ones under its
-// status.
-class OnlineStockAdjustmentsHistoryController : public StockAdjustmentsHistoryBase {
+// searched and counted in memory. Read-only.
+class OnlineStockAdjustmentsHistoryController : public OnlineStockLogOf<StockAdjustmentsHistoryBase> {
     Q_OBJECT
 public:
     explicit OnlineStockAdjustmentsHistoryController(std::optional<QString> stockId = std::nullopt,
                                                      QObject* parent = nullptr);
-
-    void getData() override;
-
-private:
-    OnlineStockData m_stockData;
 };

@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
+#include "controller/local_controller/stock/stock_history_log.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "helper/print/print_format.h"
@@ -28,7 +28,7 @@ QString transferLogName(const QVariantMap& row, const QString& prefix) {
 
 OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<QString> itemId,
                                                                  std::optional<QString> itemName, QWidget* parent)
-    : QWidget(parent), m_title(titleFor(itemName)) {
+    : StockLogPage(titleFor(itemName), parent) {
     setObjectName(QStringLiteral("OnlineStockTransfersHistoryView"));
     if (itemId) setProperty("item_id", *itemId);
     if (itemName) setProperty("item_name", *itemName);
@@ -36,26 +36,17 @@ OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<Q
         Services::replaceNamed(Services::nameOf<OnlineStockTransfersHistoryController>(),
                                new OnlineStockTransfersHistoryController(itemId)));
     QPointer<OnlineStockTransfersHistoryController> c = m_c;
-    m_list = new CustomTableViewScreen({.onSearch = [c](const QString& q) { if (c) c->search(q); },
-                                        .showSearch = true,
-                                        .columns = {QStringLiteral("#"), txt("961"), txt("1379"), txt("1381"), txt("197"),
-                                                    txt("59"), txt("657"), txt("1426"), txt("231")}});
-    m_view = new HandlingDataView(m_list);
-    m_view->setRetry([c] {
-        if (c) c->getData();
-    });
-    m_view->setMinimumHeight(360);
-
-    m_cards = {new StockStatCard(AppIcon::Swap, QColor(0x1F3A6E), txt("252"), true),
-               new StockStatCard(AppIcon::Box, QColor(0x3D6B2A), txt("59"), true),
-               new StockStatCard(AppIcon::Building, QColor(0xC9A84C), txt("82"), true)};
-
-    QWidget* statistics = StockHistoryParts::statisticsBar(m_cards);
-    QWidget* filters = buildFilters();
-    StockHistoryParts::fillPage(this, new CustomOnlineMainLayout(StockHistoryParts::logBody(statistics, filters, m_view),
-                                                             {.showBackButton = true, .title = m_title}));
-    if (c) connect(c, &Controller::changed, this, &OnlineStockTransfersHistoryView::refresh);
-    refresh();
+    makeList({QStringLiteral("#"), txt("961"), txt("1379"), txt("1381"), txt("197"), txt("59"), txt("657"), txt("1426"),
+              txt("231")},
+             [c](const QString& q) { if (c) c->search(q); },
+             [c] {
+                 if (c) c->getData();
+             });
+    QList<StockStatCard*> cards{new StockStatCard(AppIcon::Swap, QColor(0x1F3A6E), txt("252"), true),
+                                new StockStatCard(AppIcon::Box, QColor(0x3D6B2A), txt("59"), true),
+                                new StockStatCard(AppIcon::Building, QColor(0xC9A84C), txt("82"), true)};
+    setParts(std::move(cards), buildFilters());
+    place(new CustomOnlineMainLayout(body(), {.showBackButton = true, .title = title()}), c);
 }
 
 QString OnlineStockTransfersHistoryView::titleFor(const std::optional<QString>& itemName) {
@@ -87,10 +78,10 @@ QWidget* OnlineStockTransfersHistoryView::buildFilters() {
 void OnlineStockTransfersHistoryView::refresh() {
     if (!m_c) return;
     OnlineStockTransfersHistoryController* c = m_c;
-    m_view->setStatusRequest(c->statusRequest());
-    m_cards[0]->setValue(c->transferCount());
-    m_cards[1]->setValue(wholeTotal(c->totalQuantity()));
-    m_cards[2]->setValue(c->branchCount());
+    statusView()->setStatusRequest(c->statusRequest());
+    statCards()[0]->setValue(c->transferCount());
+    statCards()[1]->setValue(wholeTotal(c->totalQuantity()));
+    statCards()[2]->setValue(c->branchCount());
     StockHistoryParts::select(m_period, c->selectedPeriod());
     // The arrow points the way the text reads: from the source to the target.
     const QString arrow = layoutDirection() == Qt::RightToLeft || MyTranslation::currentLanguage() == QLatin1String("ar")
@@ -108,10 +99,10 @@ void OnlineStockTransfersHistoryView::refresh() {
              TableCell::badged(arrow + transferLogName(r, QStringLiteral("to_branch_name")), QColor(0xE8F5E0),
                                QColor(0x3D6B2A)),
              StockHistoryParts::textOr(r, "unit_name", QString()),
-             TableCell::badged(Print::money(StockAdjustmentsHistoryBase::number(r, QStringLiteral("quantity"))),
+             TableCell::badged(Print::money(StockHistoryLog::number(r, QStringLiteral("quantity"))),
                                QColor(0xE8EFF8), QColor(0x1F3A6E)),
              StockHistoryParts::textOr(r, "notes", QStringLiteral("-")), StockHistoryParts::textOr(r, "user_name", txt("457")),
-             StockAdjustmentsHistoryBase::_formatDate(StockAdjustmentsHistoryBase::createdAt(r))}});
+             StockHistoryLog::_formatDate(StockHistoryLog::createdAt(r))}});
     }
-    m_list->setRows(std::move(rows));
+    list()->setRows(std::move(rows));
 }

@@ -70,7 +70,7 @@ QPushButton* purchaseShortcutButton(const char* ar, const char* en, const char* 
 
 LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarcodeMode(
     PurchaseCartBase* cart, PurchaseEntryController* entry, QWidget* parent)
-    : QWidget(parent),
+    : BarcodeCartModeBase(parent),
       m_cart(cart ? cart : (entry ? entry->purchaseCart() : nullptr)),
       m_entry(entry),
       m_state(m_cart) {
@@ -253,20 +253,12 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
 void LocalCustomPurchasesInvoiceCartBarcodeMode::refresh() {
     m_model->reload();
     const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
-    m_tableStack->setCurrentIndex(hasLines ? 0 : 1);
-    m_total->setText(txt("189") + QStringLiteral(": ") + QString::number(m_cart ? m_cart->totalAmount() : 0, 'f', 2));
-    m_deleteAll->setEnabled(hasLines);
+    showCartParts(hasLines, m_cart ? m_cart->totalAmount() : 0, m_state.keypadShown());
     m_panels->setVisible(m_state.keypadShown());
-    m_keypadToggle->setText(m_state.keypadShown() ? QStringLiteral("⌨✕") : QStringLiteral("⌨"));
     m_keypadToggle->setToolTip(m_state.keypadShown() ? translateDatabase("إخفاء لوحة المفاتيح", "Hide keypad")
                                                      : translateDatabase("إظهار لوحة المفاتيح", "Show keypad"));
     if (m_cart) m_supplier->setText(m_cart->supplierNameController.text());
     if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
-}
-
-void LocalCustomPurchasesInvoiceCartBarcodeMode::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    focusCodeSoon();
 }
 
 void LocalCustomPurchasesInvoiceCartBarcodeMode::focusCodeSoon() {
@@ -308,7 +300,7 @@ bool LocalCustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, Q
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return BarcodeCartModeBase::eventFilter(watched, event);
 }
 
 void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {

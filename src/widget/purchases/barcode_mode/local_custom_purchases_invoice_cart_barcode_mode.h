@@ -1,21 +1,17 @@
 #pragma once
 
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "widget/barcode_cart/barcode_cart_mode_base.h"
 #include "widget/purchases/barcode_mode/purchase_barcode_cart_state.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <optional>
 
 class BarcodeLinesModel;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
 
 // The purchase entry page's cart for keyboard and scanner work: a code
 // field that adds items through the add-to-cart dialog, the cart's lines as
@@ -26,7 +22,7 @@ class QTableView;
 // scan that comes before any click is not lost. After a scan the selection
 // goes to the line the dialog added or merged into, found when the cart
 // changes, since the dialog decides the unit and may merge.
-class LocalCustomPurchasesInvoiceCartBarcodeMode : public QWidget {
+class LocalCustomPurchasesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
     Q_OBJECT
 public:
     static constexpr int kRefocusMs = 10000;
@@ -37,13 +33,8 @@ public:
     ~LocalCustomPurchasesInvoiceCartBarcodeMode() override;
 
     const PurchaseBarcodeCartState& state() const { return m_state; }
-    QLineEdit* codeField() const { return m_code; }
     QLineEdit* supplierField() const { return m_supplier; }
-    QTableView* table() const { return m_table; }
     BarcodeLinesModel* model() const { return m_model; }
-    QLabel* totalLabel() const { return m_total; }
-    QPushButton* deleteAllButton() const { return m_deleteAll; }
-    QPushButton* keypadToggle() const { return m_keypadToggle; }
     QWidget* panelArea() const { return m_panelArea; }
     bool isRefocusPending() const { return m_refocus.isActive(); }
     // kRefocusMs unless set (tests shorten it).
@@ -52,21 +43,14 @@ public:
     // What submitting the code field does.
     void scan(const QString& code);
 
-signals:
-    // A code is about to be looked up (a refusal shown before may close).
-    void scanStarting();
-    // A scan ended in a warning, which shows now.
-    void scanRefused();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void focusCodeSoon() override;
 
 private:
     QWidget* buildTopBar();
     QWidget* buildPanels();
     void refresh();
-    void focusCodeSoon();
     void afterKey(PurchaseBarcodeCartState::Focus focus);
     bool handleKeyPress(QKeyEvent* event);
     void onRowClicked(const QModelIndex& index);
@@ -79,14 +63,8 @@ private:
     BarcodeLinesModel* m_model = nullptr;
 
     QLineEdit* m_supplier = nullptr;
-    QLineEdit* m_code = nullptr;
-    QLabel* m_total = nullptr;
-    QPushButton* m_deleteAll = nullptr;
-    QPushButton* m_keypadToggle = nullptr;
     QWidget* m_panelArea = nullptr;
     QWidget* m_panels = nullptr;
-    QStackedWidget* m_tableStack = nullptr;
-    QTableView* m_table = nullptr;
     QPoint m_lastClick;
     QTimer m_refocus;
 

@@ -1,7 +1,5 @@
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 
-#include "core/functions/money.h"
-
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
@@ -55,7 +53,7 @@ QString digitOf(const QKeyEvent* e) {
 LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart,
                                                                                PosItemBrowser* browser,
                                                                                QWidget* parent)
-    : QWidget(parent),
+    : BarcodeCartModeBase(parent),
       m_cart(cart ? cart
                   : (Services::find<LocalSalesCartController>() ? Services::find<LocalSalesCartController>()
                                                                  : Services::put<LocalSalesCartController>(
@@ -181,21 +179,13 @@ void LocalCustomSalesInvoiceCartBarcodeMode::refresh() {
     m_model->setLayout(prefs().getBool(QStringLiteral("use_units"), true), !fixed);
     m_model->reload();
     const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
-    m_tableStack->setCurrentIndex(hasLines ? 0 : 1);
-    m_total->setText(txt("189") + QStringLiteral(": ") + Money::text(m_cart ? m_cart->totalAmount() : 0));
+    showCartParts(hasLines, m_cart ? m_cart->totalAmount() : 0, m_state.keypadShown());
     const bool inclusive = m_cart && m_cart->taxInclusive;
     m_tax->setText((inclusive ? QStringLiteral("✔ ") : QStringLiteral("○ ")) +
                    translateDatabase("شامل الضريبة", "Tax included"));
-    m_deleteAll->setEnabled(hasLines);
     m_keypadPane->setVisible(m_state.keypadShown());
-    m_keypadToggle->setText(m_state.keypadShown() ? QStringLiteral("⌨✕") : QStringLiteral("⌨"));
     if (m_cart) m_customer->setText(m_cart->customerNameController.text());
     if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
-}
-
-void LocalCustomSalesInvoiceCartBarcodeMode::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    focusCodeSoon();
 }
 
 void LocalCustomSalesInvoiceCartBarcodeMode::focusCodeSoon() {
@@ -237,7 +227,7 @@ bool LocalCustomSalesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEven
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return BarcodeCartModeBase::eventFilter(watched, event);
 }
 
 void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {

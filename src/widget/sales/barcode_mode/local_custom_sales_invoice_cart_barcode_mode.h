@@ -4,12 +4,12 @@
 
 #include "controller/local_controller/sales/pos_barcode_index.h"
 #include "core/services/sqlite/statement_cache.h"
+#include "widget/barcode_cart/barcode_cart_mode_base.h"
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
@@ -18,11 +18,8 @@ class ItemsModel;
 class ItemUnit;
 class SalesCartBase;
 class PosItemBrowser;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
-class QTableView;
 
 // The keyboard-driven cart of the point of sale, for a cashier with a
 // barcode scanner: a code field into which codes are scanned, the cart as a
@@ -35,7 +32,7 @@ class QTableView;
 // trimmed barcode (the first item in load order wins), made again whenever
 // the browser's list is another one, so a scan costs the same in a
 // catalogue of a hundred thousand items as in one of ten.
-class LocalCustomSalesInvoiceCartBarcodeMode : public QWidget {
+class LocalCustomSalesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
     Q_OBJECT
 public:
     // cart / browser: the registered ones when not given (a cart is made and
@@ -46,10 +43,7 @@ public:
 
     bool isFixedPriceMode() const;
     const BarcodeCartState& state() const { return m_state; }
-    QLineEdit* codeField() const { return m_code; }
-    QTableView* table() const { return m_table; }
     BarcodeCartModel* model() const { return m_model; }
-    QLabel* totalLabel() const { return m_total; }
 
     // What submitting the code field does.
     void scan(const QString& code);
@@ -75,21 +69,14 @@ public:
     // when not set.
     void setPickCustomer(std::function<void()> pick) { m_pickCustomer = std::move(pick); }
 
-signals:
-    // A code is about to be looked up (a refusal shown before may close).
-    void scanStarting();
-    // A scan ended in a warning or an error dialog, which shows now.
-    void scanRefused();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void focusCodeSoon() override;
 
 private:
     QWidget* buildTopBar();
     QWidget* buildKeypadPane();
     void refresh();
-    void focusCodeSoon();
     void afterKey(BarcodeCartState::Focus focus);
     bool handleKeyPress(QKeyEvent* event);
     void openEditForSelected();
@@ -108,14 +95,8 @@ private:
     BarcodeCartModel* m_model = nullptr;
 
     QLineEdit* m_customer = nullptr;
-    QLineEdit* m_code = nullptr;
-    QLabel* m_total = nullptr;
     QPushButton* m_tax = nullptr;
-    QPushButton* m_deleteAll = nullptr;
-    QPushButton* m_keypadToggle = nullptr;
     QWidget* m_keypadPane = nullptr;
-    QStackedWidget* m_tableStack = nullptr;
-    QTableView* m_table = nullptr;
 
     // The barcode index over the browser's list.
     PosBarcodeIndex m_barcodes;

@@ -1,6 +1,7 @@
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
@@ -9,14 +10,7 @@
 
 namespace LocalAccountsSql {
 
-QSqlDatabase db() {
-    QSqlDatabase d = SqliteService::db();
-    if (!d.isValid() || !d.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return d;
-}
+QSqlDatabase db() { return openLocalDatabase(); }
 
 void run(QSqlQuery& q, const QString& sql, const QVariantList& values) { SqlRunner::runForward(q, sql, values); }
 

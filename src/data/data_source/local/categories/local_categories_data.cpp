@@ -1,6 +1,7 @@
 #include "data/data_source/local/categories/local_categories_data.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_row_columns.h"
@@ -18,26 +19,17 @@ const QStringList kCategoryWritableColumns = {
     QStringLiteral("printer_type"),
 };
 
-QSqlDatabase categoriesDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
-
 }  // namespace
 
 QVariantList LocalCategoriesData::getData() const {
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(q, QStringLiteral("SELECT * FROM categories"));
     return SqlRunner::rowList(q);
 }
 
 qint64 LocalCategoriesData::addData(const QVariantMap& row) const {
     const LocalRowColumns written = LocalRowColumns::of(row, kCategoryWritableColumns);
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(q, written.insertSql(QStringLiteral("categories")), written.values);
     return q.lastInsertId().toLongLong();
 }
@@ -50,14 +42,14 @@ int LocalCategoriesData::editData(const QVariantMap& row) const {
     // id alone still tell whether the row exists.
     sets.append(QStringLiteral("id = id"));
     values.append(row.value(QStringLiteral("id")));
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(
         q, QStringLiteral("UPDATE categories SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values);
     return q.numRowsAffected();
 }
 
 int LocalCategoriesData::deleteData(const QVariant& id) const {
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(q, QStringLiteral("DELETE FROM categories WHERE id = ?"), {id});
     return q.numRowsAffected();
 }

@@ -3,6 +3,7 @@
 #include "data/data_source/local/items/local_items_records.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -53,15 +54,6 @@ const ItemChildRows& addonRows() {
                                  QStringLiteral("addons_name_ar"), QStringLiteral("addons_name_en"),
                                  QStringLiteral("addons_price")};
     return r;
-}
-
-QSqlDatabase itemsDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
 }
 
 // Every row of a child table grouped by item id, each group in stored order.
@@ -162,7 +154,7 @@ void commitItemWork(UnitOfWork& work) {
 }  // namespace
 
 QVariantList LocalItemsData::getData() const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = openLocalDatabase();
     QSqlQuery items(db);
     SqlRunner::runForward(items, kItemSelect + QStringLiteral(" ORDER BY items.id"));
     QList<QVariantMap> rows = SqlRunner::rows(items);
@@ -181,10 +173,10 @@ QVariantList LocalItemsData::getData() const {
     return out;
 }
 
-QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(itemsDb()); }
+QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(openLocalDatabase()); }
 
 qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = openLocalDatabase();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
     const LocalRowColumns written = LocalRowColumns::of(item, kItemWritableColumns);
@@ -199,7 +191,7 @@ qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& unit
 
 qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
     const qint64 id = parsedItemId(item.value(QStringLiteral("id")));
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = openLocalDatabase();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
     QList<FormerChildRow> formerUnits = formerChildRows(db, unitRows(), id);
@@ -226,7 +218,7 @@ qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& uni
 }
 
 int LocalItemsData::deleteData(const QString& id) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = openLocalDatabase();
     QSqlQuery del(db);
     SqlRunner::runForward(del, QStringLiteral("DELETE FROM items WHERE id = ?"), {id});
     return del.numRowsAffected();
@@ -239,7 +231,7 @@ std::optional<QVariantMap> LocalItemsData::getAddonsForItem(const QVariant& id) 
 }
 
 std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool units) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = openLocalDatabase();
     static const QString itemSql = kItemSelect + QStringLiteral(" WHERE items.id = ?");
     QSqlQuery& item = itemStatements().run(db, itemSql, {id});
     if (!item.next()) {
@@ -255,6 +247,6 @@ std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool
 }
 
 LocalItemsData::UnitsAndAddons LocalItemsData::getUnitsAndAddonsForItem(const QVariant& id) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = openLocalDatabase();
     return {childRowsOf(db, kUnitsOfItemSql, id), childRowsOf(db, kAddonsOfItemSql, id)};
 }

@@ -1,6 +1,7 @@
 #include "data/data_source/local/parties/local_party_table.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_row_columns.h"
@@ -16,15 +17,6 @@ QStringList partyTextColumns() {
             QStringLiteral("street_name"),   QStringLiteral("district"),         QStringLiteral("city"),
             QStringLiteral("postal_code"),   QStringLiteral("additional_number"), QStringLiteral("email"),
             QStringLiteral("opening_balance")};
-}
-
-QSqlDatabase partiesDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
 }
 
 }  // namespace
@@ -45,13 +37,13 @@ const LocalPartyTable& LocalPartyTable::suppliers() {
 
 qint64 LocalPartyTable::insert(const QVariantMap& values) const {
     const LocalRowColumns written = LocalRowColumns::of(values, writableColumns);
-    QSqlQuery q(partiesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(q, written.insertOrDefaultSql(table), written.values);
     const qint64 id = q.lastInsertId().toLongLong();
     // The stored balance starts where the derived one does: at the opening
     // balance (a text that reads as no number counts 0, as there).
     if (values.contains(QStringLiteral("opening_balance"))) {
-        QSqlQuery b(partiesDb());
+        QSqlQuery b(openLocalDatabase());
         SqlRunner::runForward(
             b,
             QStringLiteral("UPDATE %1 SET balance = COALESCE(balance, 0) + COALESCE(opening_balance, 0) WHERE id = ?")
@@ -77,7 +69,7 @@ int LocalPartyTable::update(const QVariantMap& values) const {
     // whether the row exists.
     sets.append(QStringLiteral("id = id"));
     bound.append(values.value(QStringLiteral("id")));
-    QSqlQuery q(partiesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(
         q, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), bound);
     return q.numRowsAffected();
@@ -97,7 +89,7 @@ QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
         "FROM %1 i WHERE i.%3 = ? AND i.selected_payment_method = 'deferred') "
         "WHERE remaining > 0.005 ORDER BY id")
         .arg(invoiceTable, paymentsTable, invoicePartyColumn, returnsTable);
-    QSqlQuery q(partiesDb());
+    QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(q, sql, {partyId});
     return SqlRunner::rowList(q);
 }

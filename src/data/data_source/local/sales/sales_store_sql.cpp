@@ -1,6 +1,7 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include "core/services/my_services.h"
+#include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
@@ -36,14 +37,7 @@ namespace SalesStoreSql {
 
 Refusal::Refusal(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
-QSqlDatabase database() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
+QSqlDatabase database() { return openLocalDatabase(); }
 
 QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     return salesStatementCache().run(db, sql, values);

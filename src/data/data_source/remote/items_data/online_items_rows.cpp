@@ -1,6 +1,5 @@
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
-#include "data/data_source/remote/crud_row_lists.h"
 #include "data/model/json_read.h"
 
 #include <QVariantMap>
@@ -131,12 +130,4 @@ std::optional<ItemsModel> OnlineItemsRows::read(const CrudListReader::Row& row) 
         JsonRead::console(QStringLiteral("❌ item skipped: ") + e.message());
         return std::nullopt;
     }
-}
-
-QList<ItemsModel> OnlineItemsRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
-    return CrudRowLists::fromReply<ItemsModel, OnlineItemsRows>(body, 500, outcome);
-}
-
-QList<ItemsModel> OnlineItemsRows::fromArray(const QJsonArray& data) {
-    return CrudRowLists::fromArray<ItemsModel, OnlineItemsRows>(data);
 }

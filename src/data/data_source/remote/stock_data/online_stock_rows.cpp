@@ -1,7 +1,5 @@
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
 
-#include "data/data_source/remote/crud_row_lists.h"
-
 #include <QVariantMap>
 
 namespace {
@@ -82,12 +80,4 @@ std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) 
     const CrudListReader::Row::Field* price = row.find(keys[kPrice], &m_hints[size_t(kPrice)]);
     if (price && price->kind != 'z') m.unitPrice = stockRowNumberAt(row, keys[kPrice], &m_hints[size_t(kPrice)]);
     return m;
-}
-
-QList<StockModel> OnlineStockRows::fromReply(QByteArrayView body, CrudListReader::Outcome* outcome) {
-    return CrudRowLists::fromReply<StockModel, OnlineStockRows>(body, 300, outcome);
-}
-
-QList<StockModel> OnlineStockRows::fromArray(const QJsonArray& data) {
-    return CrudRowLists::fromArray<StockModel, OnlineStockRows>(data);
 }

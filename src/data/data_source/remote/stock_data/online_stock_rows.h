@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/data_source/remote/crud_list_reader.h"
+#include "data/data_source/remote/crud_row_reader_base.h"
 #include "data/model/stock_model.h"
 
-#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -15,12 +15,9 @@
 // The values follow StockModel's own reading (ids as whole numbers or their
 // text, numbers as numbers or numeric text, a missing price absent); a row
 // without a whole-number "id", "branch_id" or "items_id" is skipped.
-class OnlineStockRows {
+class OnlineStockRows : public CrudRowReaderBase<StockModel, OnlineStockRows, 300> {
 public:
     std::optional<StockModel> read(const CrudListReader::Row& row);
-
-    static QList<StockModel> fromReply(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr);
-    static QList<StockModel> fromArray(const QJsonArray& data);
 
 private:
     QDateTime dateOf(const QString& text);
