@@ -1,22 +1,15 @@
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace LocalAccountsSql {
 
-QSqlDatabase db() {
-    QSqlDatabase d = SqliteService::db();
-    if (!d.isValid() || !d.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return d;
-}
+QSqlDatabase db() { return SqlRunner::openDatabase(); }
 
 void run(QSqlQuery& q, const QString& sql, const QVariantList& values) { SqlRunner::runForward(q, sql, values); }
 

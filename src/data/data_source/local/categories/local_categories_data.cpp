@@ -1,8 +1,8 @@
 #include "data/data_source/local/categories/local_categories_data.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,19 +17,10 @@ const QStringList kCategoryWritableColumns = {
     QStringLiteral("printer_type"),
 };
 
-QSqlDatabase categoriesDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
-
 }  // namespace
 
 QVariantList LocalCategoriesData::getData() const {
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, QStringLiteral("SELECT * FROM categories"));
     return SqlRunner::rowList(q);
 }
@@ -42,7 +33,7 @@ qint64 LocalCategoriesData::addData(const QVariantMap& row) const {
         columns.append(c);
         values.append(row.value(c));
     }
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q,
                           QStringLiteral("INSERT INTO categories (%1) VALUES (%2)")
                               .arg(columns.join(QStringLiteral(", ")),
@@ -63,14 +54,14 @@ int LocalCategoriesData::editData(const QVariantMap& row) const {
     // id alone still tell whether the row exists.
     sets.append(QStringLiteral("id = id"));
     values.append(row.value(QStringLiteral("id")));
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(
         q, QStringLiteral("UPDATE categories SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values);
     return q.numRowsAffected();
 }
 
 int LocalCategoriesData::deleteData(const QVariant& id) const {
-    QSqlQuery q(categoriesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, QStringLiteral("DELETE FROM categories WHERE id = ?"), {id});
     return q.numRowsAffected();
 }

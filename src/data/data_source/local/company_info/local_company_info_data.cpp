@@ -1,9 +1,9 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/company_email_password.h"
 
 #include <QSqlQuery>
@@ -20,15 +20,6 @@ const QStringList kCompanyWritableColumns = {
     QStringLiteral("email_smtp"), QStringLiteral("logo"),
 };
 const QString kCompanyPasswordColumn = QStringLiteral("email_password");
-
-QSqlDatabase companyDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
 
 QVariant lowestCompanyId(const QSqlDatabase& db) {
     return SqlRunner::scalar(db, QStringLiteral("SELECT MIN(id) FROM company_info"));
@@ -55,13 +46,13 @@ void sealCompanyPassword(const std::optional<QString>& clear, const QString& nam
 }  // namespace
 
 QList<QVariantMap> LocalCompanyInfoData::getData() const {
-    QSqlQuery q(companyDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, QStringLiteral("SELECT * FROM company_info ORDER BY id"));
     return SqlRunner::rows(q);
 }
 
 std::optional<CompanyInfoModel> LocalCompanyInfoData::companyRecord() const {
-    QSqlQuery q(companyDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"));
     const QList<QVariantMap> rows = SqlRunner::rows(q);
     if (rows.isEmpty()) return std::nullopt;
@@ -71,7 +62,7 @@ std::optional<CompanyInfoModel> LocalCompanyInfoData::companyRecord() const {
 }
 
 qint64 LocalCompanyInfoData::addData(const QVariantMap& input) const {
-    QSqlDatabase db = companyDb();
+    QSqlDatabase db = SqlRunner::openDatabase();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
     QVariantMap row = input;
@@ -101,7 +92,7 @@ qint64 LocalCompanyInfoData::addData(const QVariantMap& input) const {
 }
 
 int LocalCompanyInfoData::editData(const QVariantMap& input) const {
-    QSqlDatabase db = companyDb();
+    QSqlDatabase db = SqlRunner::openDatabase();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
     QVariantMap row = input;

@@ -1,12 +1,12 @@
 #include "data/data_source/local/items/local_items_data.h"
 
+#include "core/services/sqlite/open_database.h"
 #include "data/data_source/local/items/local_items_records.h"
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "core/services/sqlite_service.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -52,15 +52,6 @@ const ItemChildRows& addonRows() {
                                  QStringLiteral("addons_name_ar"), QStringLiteral("addons_name_en"),
                                  QStringLiteral("addons_price")};
     return r;
-}
-
-QSqlDatabase itemsDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
 }
 
 // Every row of a child table grouped by item id, each group in stored order.
@@ -161,7 +152,7 @@ void commitItemWork(UnitOfWork& work) {
 }  // namespace
 
 QVariantList LocalItemsData::getData() const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = SqlRunner::openDatabase();
     QSqlQuery items(db);
     SqlRunner::runForward(items, kItemSelect + QStringLiteral(" ORDER BY items.id"));
     QList<QVariantMap> rows = SqlRunner::rows(items);
@@ -180,10 +171,10 @@ QVariantList LocalItemsData::getData() const {
     return out;
 }
 
-QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(itemsDb()); }
+QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(SqlRunner::openDatabase()); }
 
 qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = SqlRunner::openDatabase();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
     QStringList columns;
@@ -208,7 +199,7 @@ qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& unit
 
 qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
     const qint64 id = parsedItemId(item.value(QStringLiteral("id")));
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = SqlRunner::openDatabase();
     UnitOfWork work(db);
     if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
     QList<FormerChildRow> formerUnits = formerChildRows(db, unitRows(), id);
@@ -239,7 +230,7 @@ qint64 LocalItemsData::editData(const QVariantMap& item, const QVariantList& uni
 }
 
 int LocalItemsData::deleteData(const QString& id) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = SqlRunner::openDatabase();
     QSqlQuery del(db);
     SqlRunner::runForward(del, QStringLiteral("DELETE FROM items WHERE id = ?"), {id});
     return del.numRowsAffected();
@@ -252,7 +243,7 @@ std::optional<QVariantMap> LocalItemsData::getAddonsForItem(const QVariant& id) 
 }
 
 std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool units) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = SqlRunner::openDatabase();
     static const QString itemSql = kItemSelect + QStringLiteral(" WHERE items.id = ?");
     QSqlQuery& item = itemStatements().run(db, itemSql, {id});
     if (!item.next()) {
@@ -268,6 +259,6 @@ std::optional<QVariantMap> LocalItemsData::itemWithRows(const QVariant& id, bool
 }
 
 LocalItemsData::UnitsAndAddons LocalItemsData::getUnitsAndAddonsForItem(const QVariant& id) const {
-    const QSqlDatabase db = itemsDb();
+    const QSqlDatabase db = SqlRunner::openDatabase();
     return {childRowsOf(db, kUnitsOfItemSql, id), childRowsOf(db, kAddonsOfItemSql, id)};
 }

@@ -1,19 +1,10 @@
 #include "data/data_source/local/parties/local_party_rows.h"
 
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
 
 namespace {
-
-QSqlDatabase partyRowsDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
 
 QVariantList asPartyVariantList(const QList<QVariantMap>& rows) {
     QVariantList out;
@@ -26,8 +17,8 @@ QVariantList asPartyVariantList(const QList<QVariantMap>& rows) {
 
 namespace LocalPartyRows {
 
-QVariantList customers() { return asPartyVariantList(DerivedBalanceHelper::customersWithBalance(partyRowsDb())); }
+QVariantList customers() { return asPartyVariantList(DerivedBalanceHelper::customersWithBalance(SqlRunner::openDatabase())); }
 
-QVariantList suppliers() { return asPartyVariantList(DerivedBalanceHelper::suppliersWithBalance(partyRowsDb())); }
+QVariantList suppliers() { return asPartyVariantList(DerivedBalanceHelper::suppliersWithBalance(SqlRunner::openDatabase())); }
 
 }  // namespace LocalPartyRows

@@ -1,8 +1,8 @@
 #include "data/data_source/local/parties/local_party_table.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,15 +15,6 @@ QStringList partyTextColumns() {
             QStringLiteral("street_name"),   QStringLiteral("district"),         QStringLiteral("city"),
             QStringLiteral("postal_code"),   QStringLiteral("additional_number"), QStringLiteral("email"),
             QStringLiteral("opening_balance")};
-}
-
-QSqlDatabase partiesDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ qint64 LocalPartyTable::insert(const QVariantMap& values) const {
         columns.append(c);
         bound.append(values.value(c));
     }
-    QSqlQuery q(partiesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     const QString sql = columns.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -61,7 +52,7 @@ qint64 LocalPartyTable::insert(const QVariantMap& values) const {
     // The stored balance starts where the derived one does: at the opening
     // balance (a text that reads as no number counts 0, as there).
     if (values.contains(QStringLiteral("opening_balance"))) {
-        QSqlQuery b(partiesDb());
+        QSqlQuery b(SqlRunner::openDatabase());
         SqlRunner::runForward(
             b,
             QStringLiteral("UPDATE %1 SET balance = COALESCE(balance, 0) + COALESCE(opening_balance, 0) WHERE id = ?")
@@ -89,7 +80,7 @@ int LocalPartyTable::update(const QVariantMap& values) const {
     // whether the row exists.
     sets.append(QStringLiteral("id = id"));
     bound.append(values.value(QStringLiteral("id")));
-    QSqlQuery q(partiesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(
         q, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), bound);
     return q.numRowsAffected();
@@ -109,7 +100,7 @@ QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
         "FROM %1 i WHERE i.%3 = ? AND i.selected_payment_method = 'deferred') "
         "WHERE remaining > 0.005 ORDER BY id")
         .arg(invoiceTable, paymentsTable, invoicePartyColumn, returnsTable);
-    QSqlQuery q(partiesDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, sql, {partyId});
     return SqlRunner::rowList(q);
 }

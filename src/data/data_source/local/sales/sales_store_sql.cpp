@@ -1,9 +1,9 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include "core/services/my_services.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
-#include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 
 #include <cmath>
@@ -36,14 +36,7 @@ namespace SalesStoreSql {
 
 Refusal::Refusal(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
-QSqlDatabase database() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
+QSqlDatabase database() { return SqlRunner::openDatabase(); }
 
 QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     return salesStatementCache().run(db, sql, values);

@@ -1,9 +1,9 @@
 #include "data/data_source/local/stock/local_stock_data.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "core/services/sqlite_service.h"
 #include "helper/stock/local_stock_functions.h"
 
 #include <QSqlError>
@@ -14,15 +14,6 @@
 #include <array>
 
 namespace {
-
-QSqlDatabase stockDataDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
 
 }  // namespace
 
@@ -44,13 +35,13 @@ QString LocalStockData::listSql() {
 }
 
 QList<QVariantMap> LocalStockData::getData() const {
-    QSqlQuery q(stockDataDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, listSql());
     return SqlRunner::rows(q);
 }
 
 QList<StockModel> LocalStockData::getRecords(int* skipped) const {
-    QSqlQuery q(stockDataDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(q, listSql());
     const QSqlRecord rec = q.record();
     std::array<int, StockModel::kKeyCount> columns{};
@@ -71,7 +62,7 @@ QList<StockModel> LocalStockData::getRecords(int* skipped) const {
 }
 
 QList<QVariantMap> LocalStockData::getAdjustmentsHistory(qint64 stockId) const {
-    QSqlQuery q(stockDataDb());
+    QSqlQuery q(SqlRunner::openDatabase());
     SqlRunner::runForward(
         q,
         QStringLiteral("SELECT a.*, i.name_ar AS item_name_ar, i.name_en AS item_name_en, i.barcode AS barcode, "
@@ -89,7 +80,7 @@ QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QStr
         return QVariantMap{{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), why}};
     };
     try {
-        const QSqlDatabase db = stockDataDb();
+        const QSqlDatabase db = SqlRunner::openDatabase();
         UnitOfWork work(db);
         if (!work.isOpen()) return fail(work.lastError());
         QSqlQuery q(db);

@@ -3,9 +3,9 @@
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
@@ -18,17 +18,8 @@
 
 namespace {
 
-QSqlDatabase cashDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
-
 QVariantList cashRows(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q = SqlRunner::forwardQuery(cashDb(), sql, values);
+    QSqlQuery q = SqlRunner::forwardQuery(SqlRunner::openDatabase(), sql, values);
     QVariantList out;
     const QSqlRecord rec = q.record();
     while (q.next()) {
@@ -87,7 +78,7 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
     const QVariant account = cashAccountValue(values.value(QStringLiteral("account_id")));
     qint64 id = 0;
     try {
-        const QSqlDatabase db = cashDb();
+        const QSqlDatabase db = SqlRunner::openDatabase();
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.table)).toLongLong() == 0)
@@ -150,7 +141,7 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
 QVariantMap LocalCashData::editData(const QVariantMap& values) const {
     const CashTables& t = CashTables::of(m_kind);
     try {
-        const QSqlDatabase db = cashDb();
+        const QSqlDatabase db = SqlRunner::openDatabase();
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         if (cashFlagOn(values.value(QStringLiteral("is_default"))))
@@ -177,7 +168,7 @@ QVariantMap LocalCashData::deleteData(const QString& id) const {
     const CashTables& t = CashTables::of(m_kind);
     const bool treasury = m_kind == CashKind::Treasury;
     try {
-        const QSqlDatabase db = cashDb();
+        const QSqlDatabase db = SqlRunner::openDatabase();
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         const QVariant any = SqlRunner::scalar(
@@ -216,7 +207,7 @@ CashMovementLoad LocalCashData::loadMovements(const QString& id, const QString& 
     const QString fromDay = fromDate.trimmed(), toDay = toDate.trimmed();
     try {
         const QString sql = movementSql(m_kind, !fromDay.isEmpty(), !toDay.isEmpty());
-        QSqlQuery q(cashDb());
+        QSqlQuery q(SqlRunner::openDatabase());
         q.setForwardOnly(true);
         if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
         q.addBindValue(id);

@@ -1,9 +1,9 @@
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "core/services/sqlite_service.h"
 #include "data/model/json_read.h"
 #include "data/model/warehouse_json_read.h"
 
@@ -23,17 +23,8 @@
 
 namespace {
 
-QSqlDatabase warehouseDb() {
-    QSqlDatabase db = SqliteService::db();
-    if (!db.isValid() || !db.isOpen()) {
-        const QString why = SqliteService::lastError();
-        throw SqlRunner::Error(why.isEmpty() ? QStringLiteral("the local database could not be opened") : why);
-    }
-    return db;
-}
-
 QSqlQuery runWarehouseSql(const QString& sql, const QVariantList& values = {}) {
-    return SqlRunner::forwardQuery(warehouseDb(), sql, values);
+    return SqlRunner::forwardQuery(SqlRunner::openDatabase(), sql, values);
 }
 
 QVariantList warehouseRows(const QString& sql, const QVariantList& values = {}) {
@@ -170,14 +161,14 @@ QVariantList LocalWarehouseData::getInventoryReportItems(qint64 reportId) const 
 }
 
 QVariantMap LocalWarehouseData::addCategory(QVariantMap category) const {
-    UnitOfWork work(warehouseDb());
+    UnitOfWork work(SqlRunner::openDatabase());
     checkOpen(work);
     const QString prefix = category.value(QStringLiteral("prefix")).toString();
-    if (SqlRunner::scalar(warehouseDb(), QStringLiteral("SELECT 1 FROM warehouse_categories WHERE prefix = ?"), {prefix})
+    if (SqlRunner::scalar(SqlRunner::openDatabase(), QStringLiteral("SELECT 1 FROM warehouse_categories WHERE prefix = ?"), {prefix})
             .isValid())
         return warehouseStatus(false, kPrefixUsed);
     const QVariant maxSort =
-        SqlRunner::scalar(warehouseDb(), QStringLiteral("SELECT MAX(sort_order) as max_sort FROM warehouse_categories"));
+        SqlRunner::scalar(SqlRunner::openDatabase(), QStringLiteral("SELECT MAX(sort_order) as max_sort FROM warehouse_categories"));
     category.insert(QStringLiteral("sort_order"), (maxSort.isNull() ? 0 : maxSort.toLongLong()) + 1);
     category.insert(QStringLiteral("created_at"), WarehouseJsonRead::nowText());
     category.insert(QStringLiteral("updated_at"), WarehouseJsonRead::nowText());
@@ -189,10 +180,10 @@ QVariantMap LocalWarehouseData::addCategory(QVariantMap category) const {
 }
 
 QVariantMap LocalWarehouseData::addItem(QVariantMap item) const {
-    UnitOfWork work(warehouseDb());
+    UnitOfWork work(SqlRunner::openDatabase());
     checkOpen(work);
     const QVariant prefixValue = SqlRunner::scalar(
-        warehouseDb(), QStringLiteral("SELECT prefix FROM warehouse_categories WHERE id = ?"),
+        SqlRunner::openDatabase(), QStringLiteral("SELECT prefix FROM warehouse_categories WHERE id = ?"),
         {item.value(QStringLiteral("category_id"))});
     if (!prefixValue.isValid()) return warehouseStatus(false, kCategoryMissing);
     const QString head = prefixValue.toString() + QLatin1Char('-');
@@ -200,7 +191,7 @@ QVariantMap LocalWarehouseData::addItem(QVariantMap item) const {
     // would still put ABC-9999 highest and propose ABC-10000 again. substr
     // compares the prefix literally, so "_" or "%" in it match only themselves.
     const QVariant highest = SqlRunner::scalar(
-        warehouseDb(),
+        SqlRunner::openDatabase(),
         QStringLiteral("SELECT MAX(CAST(substr(code, ?) AS INTEGER)) FROM warehouse_items "
                        "WHERE substr(code, 1, ?) = ? AND substr(code, ?) GLOB '[0-9]*'"),
         {head.size() + 1, head.size(), head, head.size() + 1});
@@ -233,10 +224,10 @@ QVariantMap LocalWarehouseData::deleteItem(const QString& id) const {
 }
 
 QVariantMap LocalWarehouseData::addTransaction(QVariantMap voucher) const {
-    UnitOfWork work(warehouseDb());
+    UnitOfWork work(SqlRunner::openDatabase());
     checkOpen(work);
     const QString number = voucher.value(QStringLiteral("invoice_number")).toString();
-    if (SqlRunner::scalar(warehouseDb(), QStringLiteral("SELECT 1 FROM warehouse_transactions WHERE invoice_number = ?"),
+    if (SqlRunner::scalar(SqlRunner::openDatabase(), QStringLiteral("SELECT 1 FROM warehouse_transactions WHERE invoice_number = ?"),
                           {number})
             .isValid())
         return warehouseStatus(false, kNumberUsed);
@@ -271,7 +262,7 @@ QVariantMap LocalWarehouseData::addTransaction(QVariantMap voucher) const {
     static const QStringList kColumns = {"type", "invoice_number", "date", "items", "notes", "created_at"};
     insertWarehouseRow(QStringLiteral("warehouse_transactions"), kColumns, voucher);
     const QString move = in ? QStringLiteral("current_stock + ?") : QStringLiteral("current_stock - ?");
-    SqlRunner::Batch update(warehouseDb(),
+    SqlRunner::Batch update(SqlRunner::openDatabase(),
                             QStringLiteral("UPDATE warehouse_items SET current_stock = %1, updated_at = ? WHERE id = ?")
                                 .arg(move));
     for (const VoucherLine& line : lines) update.run({*line.quantity, WarehouseJsonRead::nowText(), line.itemId});
@@ -280,7 +271,7 @@ QVariantMap LocalWarehouseData::addTransaction(QVariantMap voucher) const {
 }
 
 QVariantMap LocalWarehouseData::deleteTransaction(const QString& id) const {
-    UnitOfWork work(warehouseDb());
+    UnitOfWork work(SqlRunner::openDatabase());
     checkOpen(work);
     const QVariantList found =
         warehouseRows(QStringLiteral("SELECT type, items FROM warehouse_transactions WHERE id = ?"), {id});
@@ -289,7 +280,7 @@ QVariantMap LocalWarehouseData::deleteTransaction(const QString& id) const {
     const bool in = row.value(QStringLiteral("type")).toString() == QLatin1String("in");
     const QList<VoucherLine> lines = voucherLines(row.value(QStringLiteral("items")));
     const QString undo = in ? QStringLiteral("current_stock - ?") : QStringLiteral("current_stock + ?");
-    SqlRunner::Batch update(warehouseDb(),
+    SqlRunner::Batch update(SqlRunner::openDatabase(),
                             QStringLiteral("UPDATE warehouse_items SET current_stock = %1 WHERE id = ?").arg(undo));
     for (const VoucherLine& line : lines) {
         if (JsonRead::isNull(line.raw)) continue;  // a line without a quantity moved nothing
@@ -310,7 +301,7 @@ QVariantMap LocalWarehouseData::saveInventoryReport(const QVariantList& lines, c
         else if (isLowStock(stock)) ++low;
         else ++out;
     }
-    UnitOfWork work(warehouseDb());
+    UnitOfWork work(SqlRunner::openDatabase());
     checkOpen(work);
     const QString now = WarehouseJsonRead::nowText();
     const qint64 reportId = insertWarehouseRow(
@@ -323,7 +314,7 @@ QVariantMap LocalWarehouseData::saveInventoryReport(const QVariantList& lines, c
          {"low_stock", low},
          {"out_of_stock", out},
          {"created_at", now}});
-    SqlRunner::Batch insert(warehouseDb(),
+    SqlRunner::Batch insert(SqlRunner::openDatabase(),
                             QStringLiteral("INSERT INTO warehouse_inventory_report_items (report_id, item_id, code, "
                                            "name_ar, name_en, category_name_ar, category_name_en, stock_at_report) "
                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -345,7 +336,7 @@ QVariantMap LocalWarehouseData::saveInventoryReport(const QVariantList& lines, c
 }
 
 QVariantMap LocalWarehouseData::deleteInventoryReport(qint64 reportId) const {
-    UnitOfWork work(warehouseDb());
+    UnitOfWork work(SqlRunner::openDatabase());
     checkOpen(work);
     runWarehouseSql(QStringLiteral("DELETE FROM warehouse_inventory_report_items WHERE report_id = ?"), {reportId});
     runWarehouseSql(QStringLiteral("DELETE FROM warehouse_inventory_reports WHERE id = ?"), {reportId});
