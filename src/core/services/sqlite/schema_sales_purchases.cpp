@@ -26,9 +26,35 @@ QByteArray returnLineColumns(const char* side) {
         )").arg(QLatin1String(side)).toUtf8();
 }
 
+// A sales return and a purchase return are one shape of table too: the
+// invoice of its own side taken back, the amounts, why and how it was
+// refunded; ownColumns (each on its line, ending in a comma) stand after
+// updated_at: a sales return's till and books marks.
+QByteArray returnColumns(const char* side, const char* ownColumns) {
+    return QStringLiteral(R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            original_invoice_id INTEGER NOT NULL,
+            total_return_amount REAL NOT NULL,
+            tax_return_percent REAL NOT NULL,
+            final_return_amount REAL NOT NULL,
+            return_reason TEXT,
+            notes TEXT,
+            refund_method TEXT,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,%2
+            FOREIGN KEY (original_invoice_id) REFERENCES %1_invoices(id) ON DELETE CASCADE
+        )").arg(QLatin1String(side), QLatin1String(ownColumns)).toUtf8();
+}
+
 }  // namespace
 
 const QList<TableDef>& salesAndPurchasesTables() {
+    static const QByteArray saleReturns = returnColumns("sales", R"(
+            is_exchange_processed INTEGER DEFAULT 0,
+            closure_id INTEGER,
+            user_id INTEGER,
+            journal_posted INTEGER NOT NULL DEFAULT 0,)");
+    static const QByteArray purchaseReturns = returnColumns("purchases", "");
     static const QByteArray saleReturnLines = returnLineColumns("sales");
     static const QByteArray purchaseReturnLines = returnLineColumns("purchases");
     static const QList<TableDef> tables = {
@@ -101,37 +127,9 @@ const QList<TableDef>& salesAndPurchasesTables() {
             unit TEXT NOT NULL,
             FOREIGN KEY (invoice_id) REFERENCES purchases_invoices(id) ON DELETE CASCADE
         )"},
-        {"returns_sales_invoices", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            original_invoice_id INTEGER NOT NULL,
-            total_return_amount REAL NOT NULL,
-            tax_return_percent REAL NOT NULL,
-            final_return_amount REAL NOT NULL,
-            return_reason TEXT,
-            notes TEXT,
-            refund_method TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            is_exchange_processed INTEGER DEFAULT 0,
-            closure_id INTEGER,
-            user_id INTEGER,
-            journal_posted INTEGER NOT NULL DEFAULT 0,
-            FOREIGN KEY (original_invoice_id) REFERENCES sales_invoices(id) ON DELETE CASCADE
-        )"},
+        {"returns_sales_invoices", saleReturns.constData()},
         {"returns_sales_invoice_details", saleReturnLines.constData()},
-        {"returns_purchases_invoices", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            original_invoice_id INTEGER NOT NULL,
-            total_return_amount REAL NOT NULL,
-            tax_return_percent REAL NOT NULL,
-            final_return_amount REAL NOT NULL,
-            return_reason TEXT,
-            notes TEXT,
-            refund_method TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (original_invoice_id) REFERENCES purchases_invoices(id) ON DELETE CASCADE
-        )"},
+        {"returns_purchases_invoices", purchaseReturns.constData()},
         {"returns_purchases_invoice_details", purchaseReturnLines.constData()},
         // created_at / updated_at have no default: the application writes them.
         {"cashier_closures", R"(
