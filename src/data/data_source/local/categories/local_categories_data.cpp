@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/local_row_update.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,21 +44,7 @@ qint64 LocalCategoriesData::addData(const QVariantMap& row) const {
 }
 
 int LocalCategoriesData::editData(const QVariantMap& row) const {
-    QStringList sets;
-    QVariantList values;
-    for (const QString& c : kCategoryWritableColumns) {
-        if (!row.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        values.append(row.value(c));
-    }
-    // Writing the id back onto itself changes nothing but lets a map of the
-    // id alone still tell whether the row exists.
-    sets.append(QStringLiteral("id = id"));
-    values.append(row.value(QStringLiteral("id")));
-    QSqlQuery q(SqlRunner::openDatabase());
-    SqlRunner::runForward(
-        q, QStringLiteral("UPDATE categories SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), values);
-    return q.numRowsAffected();
+    return LocalRowUpdate::byId(QStringLiteral("categories"), kCategoryWritableColumns, row);
 }
 
 int LocalCategoriesData::deleteData(const QVariant& id) const {

@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_database.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/local_row_update.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,19 +72,7 @@ int LocalPartyTable::update(const QVariantMap& values) const {
         sets.append(QStringLiteral("balance = COALESCE(balance, 0) - COALESCE(opening_balance, 0) + COALESCE(?, 0)"));
         bound.append(values.value(QStringLiteral("opening_balance")));
     }
-    for (const QString& c : writableColumns) {
-        if (!values.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        bound.append(values.value(c));
-    }
-    // The id written back onto itself lets a map of the id alone still tell
-    // whether the row exists.
-    sets.append(QStringLiteral("id = id"));
-    bound.append(values.value(QStringLiteral("id")));
-    QSqlQuery q(SqlRunner::openDatabase());
-    SqlRunner::runForward(
-        q, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), bound);
-    return q.numRowsAffected();
+    return LocalRowUpdate::byId(table, writableColumns, values, sets, bound);
 }
 
 QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
