@@ -1,8 +1,10 @@
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include "core/services/error_log_service.h"
+#include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "zatca_settings/services/zatca_chain_lock.h"
+#include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_outcome.h"
 #include "zatca_settings/services/zatca_queue_processor.h"
 #include "zatca_settings/services/zatca_server_service.h"
@@ -54,6 +56,14 @@ ZatcaMainService* ZatcaMainService::getInstance(QSqlDatabase database) {
     auto* service = Services::put<ZatcaMainService>(new ZatcaMainService(std::move(database)), true);
     service->recoverInterruptedSends();
     return service;
+}
+
+ZatcaMainService* ZatcaMainService::linkedAndActive() {
+    if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return nullptr;
+    ZatcaMainService* service = Services::find<ZatcaMainService>();
+    if (!service) return nullptr;
+    const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
+    return settings && settings->isActive ? service : nullptr;
 }
 
 void ZatcaMainService::enableAutoProcessing() { queueProcessor->startAutoProcessing(); }

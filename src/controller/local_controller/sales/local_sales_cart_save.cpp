@@ -18,7 +18,6 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
-#include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
@@ -247,11 +246,8 @@ QString LocalSalesCartController::printInvoice(const QString& invoiceId) {
 void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details,
                                                      double tax, double finalAmount) {
     try {
-        if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
-        ZatcaMainService* service = Services::find<ZatcaMainService>();
+        ZatcaMainService* service = ZatcaMainService::linkedAndActive();
         if (!service) return;
-        const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
-        if (!settings || !settings->isActive) return;
         const std::optional<CustomersModel>& c = selectedCustomer;
         ZatcaSendInput input;
         input.customerName = customerText(c, &PartyModel::name);
