@@ -154,24 +154,8 @@ void ZatcaMainService::sendTurn(const ZatcaSendInput& input, const std::function
         invoice.createdAt = now;
         // The queue row exists from the start ("processing": this try), so
         // an invoice interrupted at any point can still be sent again.
-        ZatcaQueueItem queued;
-        queued.invoiceId = input.invoiceId;
-        queued.invoiceType = input.invoiceType;
-        queued.totalAmount = input.netAmount + input.vatAmount;
-        queued.taxAmount = input.vatAmount;
-        queued.items = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(input.items)).toJson(QJsonDocument::Compact));
-        queued.customerName = input.customerName;
-        queued.customerVatNumber = input.customerVatNumber;
-        QStringList address;
-        for (const QString& part : {input.customerStreet, input.customerDistrict, input.customerCity})
-            if (!part.isEmpty()) address.append(part);
-        queued.customerAddress = address.join(QStringLiteral(", "));
-        queued.status = QStringLiteral("processing");
-        queued.priority = 1;
-        queued.retryCount = 0;
-        queued.maxRetries = 3;
+        ZatcaQueueItem queued = ZatcaQueueProcessor::queueItemOf(input, QStringLiteral("processing"), now);
         queued.lastAttempt = now;
-        queued.createdAt = now;
         queueRowId = db.beginSend(invoice, queued);
     } catch (const std::exception& e) {
         // Nothing of this invoice was written (a stored invoice id, a
