@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/print/invoice_pdf_palette.h"
 #include "helper/print/print_blocks.h"
 #include "helper/print/tax_invoice_line.h"
 #include "helper/sales_print/pos_sale_print_data.h"
@@ -11,14 +12,8 @@
 
 // What the A4 invoice and the roll receipt of a sale share: palette, the
 // summary row, the footer, the cash stamps and the detailed template's lines.
-class PosInvoicePieces {
+class PosInvoicePieces : public InvoicePdfPalette {
 public:
-    static inline const QColor _pdfNavy{0x1F, 0x3A, 0x6E};
-    static inline const QColor _pdfNavyDark{0x16, 0x24, 0x47};
-    static inline const QColor _pdfGold{0xC9, 0xA8, 0x4C};
-    static inline const QColor _pdfBgLight{0xF8, 0xF6, 0xF0};
-    static inline const QColor _pdfTextMuted{0x6B, 0x72, 0x80};
-
     // Label at the start, the amount, 3 points and the currency image at the end.
     static Print::BlockPtr _summaryRow(const QString& label, double value, const QImage& currency,
                                        bool emphasised = false);

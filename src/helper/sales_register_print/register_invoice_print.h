@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/sales_invoice_model.h"
+#include "helper/print/invoice_pdf_palette.h"
 #include "helper/print/print_document.h"
 #include "helper/print/tax_invoice_line.h"
 
@@ -36,14 +37,8 @@ struct RegisterInvoicePrintData {
 // 58 mm receipt (the till prints its sale on its own builders), and the
 // pieces the printed list of invoices shares with them. Every quantity is
 // printed in its shortest decimal form: a reprint must show 2.5, not 2.
-class RegisterInvoicePrint {
+class RegisterInvoicePrint : public InvoicePdfPalette {
 public:
-    static inline const QColor _pdfNavy{0x1F, 0x3A, 0x6E};
-    static inline const QColor _pdfNavyDark{0x16, 0x24, 0x47};
-    static inline const QColor _pdfGold{0xC9, 0xA8, 0x4C};
-    static inline const QColor _pdfTextMuted{107, 114, 128};
-    static inline const QColor _pdfBgLight{0xF8, 0xF6, 0xF0};
-
     // "Sales_Invoice12.pdf" / "فاتورة_مبيعات_12.pdf".
     static QString fileName(const SalesInvoiceModel& invoice);
     // The part of created_at before "T".
