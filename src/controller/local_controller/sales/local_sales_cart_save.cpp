@@ -159,13 +159,8 @@ void LocalSalesCartController::_commitSale(bool print) {
     sale.details = details;
     sale.paymentKind = paymentKind;
     sale.paymentMethod = paymentMethod;
-    sale.discountAmount = discountAmount();
-    // The percent that was applied: one outside 0 to 100 discounted nothing.
-    sale.discountPercent = discountPercent();
-    sale.finalAmount = finalAmount();
-    sale.taxAmount = taxAmount();
-    sale.taxPercent = *typedTax;
-    sale.totalAmount = totalAmount();
+    // The discount percent that was applied: one outside 0 to 100 discounted nothing.
+    sale.takeAmounts(documentAmounts(*typedTax));
     sale.userId = userId;
     sale.exchangeAmount = exchangeAmount();
     sale.exchangeInvoiceId = exchangeInvoiceNumberController.text();
