@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QVariantMap>
+#include "controller/local_controller/sales/sales_invoice_printer.h"
 
 // Prints a sale saved on the company server. The online point of sale finds
 // the registered printer (or the one set on its cart); without one a print
 // reports that no printer is available. sale is the cart's lastSavedSale.
-class OnlineSalesInvoicePrinter : public QObject {
+// Registered under its own name, beside the local till's printer.
+class OnlineSalesInvoicePrinter : public SalesInvoicePrinter {
     Q_OBJECT
 public:
-    explicit OnlineSalesInvoicePrinter(QObject* parent = nullptr) : QObject(parent) {}
-    // Empty when printed, else why not.
-    virtual QString print(const QVariantMap& sale) = 0;
+    using SalesInvoicePrinter::SalesInvoicePrinter;
 };
