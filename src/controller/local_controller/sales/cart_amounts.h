@@ -33,6 +33,18 @@ public:
         const DocumentTotals t = totals();
         return {t.total, taxPercent, discountPercent(), t.tax, t.discount, t.finalAmount};
     }
+    // The same amounts in the head of a document the company server records
+    // (OnlineInvoiceHead), the two percents as their fields hold them.
+    template <class Head>
+    void writeOnlineAmounts(Head& head) const {
+        const DocumentTotals t = totals();
+        head.totalAmount = t.total;
+        head.taxPercentText = cart().taxPercentController.text();
+        head.discountPercentText = cart().discountText();
+        head.taxAmount = t.tax;
+        head.discountAmount = t.discount;
+        head.finalAmount = t.finalAmount;
+    }
 
     // A field's text as a number: anything that is not one counts as 0.
     static double numberOf(const QString& text) {
