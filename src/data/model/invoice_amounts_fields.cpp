@@ -2,8 +2,6 @@
 
 #include "data/model/json_read.h"
 
-void InvoiceAmountsFields::readAmounts(const QVariantMap& json) { readAmounts(JsonRead::MapRecord(json)); }
-
 void InvoiceAmountsFields::readAmounts(const JsonRead::Record& json) {
     totalAmount = JsonRead::realOrNull(json, QStringLiteral("total_amount"));
     taxPercent = JsonRead::realOrNull(json, QStringLiteral("tax_percent"));

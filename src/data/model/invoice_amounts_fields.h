@@ -21,6 +21,5 @@ public:
 
 protected:
     void readAmounts(const JsonRead::Record& json);
-    void readAmounts(const QVariantMap& json);
     void writeAmounts(QVariantMap& m) const;
 };

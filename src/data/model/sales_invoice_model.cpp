@@ -7,15 +7,11 @@ SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) { return 
 SalesInvoiceModel SalesInvoiceModel::fromJson(const JsonRead::Record& json) {
     (void)JsonRead::integer(json, QStringLiteral("has_returns"));  // must be an integer or null; not kept
     SalesInvoiceModel r;
-    r.id = JsonRead::integer(json, QStringLiteral("id"));
-    r.branchId = JsonRead::text(json, QStringLiteral("branch_id"));
+    r.readHeader(json);
     r.customerName = JsonRead::string(json, QStringLiteral("customer_name"));
     r.deliveryNumber = JsonRead::string(json, QStringLiteral("delivery_number"));
     r.customerTaxNumber = JsonRead::string(json, QStringLiteral("customer_tax_number"));
-    r.createdAt = JsonRead::string(json, QStringLiteral("created_at"));
-    r.selectedPaymentMethod = JsonRead::string(json, QStringLiteral("selected_payment_method"));
     r.selectedNetworkOrCashPayment = JsonRead::string(json, QStringLiteral("selected_network_or_cash_payment"));
-    r.readAmounts(json);
     // Some queries hand the closure over as the text "null".
     const std::optional<QString> closure = JsonRead::textOrNull(json, QStringLiteral("closure_id"));
     if (closure && *closure != QLatin1String("null")) r.closureId = closure;
@@ -31,15 +27,11 @@ SalesInvoiceModel SalesInvoiceModel::fromJson(const JsonRead::Record& json) {
 
 QVariantMap SalesInvoiceModel::toJson() const {
     QVariantMap m;
-    m.insert(QStringLiteral("id"), JsonRead::value(id));
-    m.insert(QStringLiteral("branch_id"), JsonRead::value(branchId));
+    writeHeader(m);
     m.insert(QStringLiteral("customer_name"), JsonRead::value(customerName));
     m.insert(QStringLiteral("delivery_number"), JsonRead::value(deliveryNumber));
     m.insert(QStringLiteral("customer_tax_number"), JsonRead::value(customerTaxNumber));
-    m.insert(QStringLiteral("created_at"), JsonRead::value(createdAt));
-    m.insert(QStringLiteral("selected_payment_method"), JsonRead::value(selectedPaymentMethod));
     m.insert(QStringLiteral("selected_network_or_cash_payment"), JsonRead::value(selectedNetworkOrCashPayment));
-    writeAmounts(m);
     m.insert(QStringLiteral("closure_id"), JsonRead::value(closureId));
     QVariantList lines;
     for (const SalesInvoiceDetailModel& d : details) lines.append(d.toJson());

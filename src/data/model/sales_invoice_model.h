@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/model/invoice_amounts_fields.h"
+#include "data/model/invoice_header_fields.h"
 #include "data/model/sales_invoice_detail_model.h"
 #include "data/model/sales_payment_model.h"
 
@@ -17,15 +17,11 @@ class Record;
 // A sales invoice header with its lines and payments. Amounts are read
 // tolerantly (text or number; absent when not a number), lines and payments
 // strictly.
-class SalesInvoiceModel : public InvoiceAmountsFields {
+class SalesInvoiceModel : public InvoiceHeaderFields {
 public:
-    std::optional<qint64> id;
-    std::optional<QString> branchId;  // "null" when the reply has no branch
     std::optional<QString> customerName;
     std::optional<QString> deliveryNumber;
     std::optional<QString> customerTaxNumber;
-    std::optional<QString> createdAt;
-    std::optional<QString> selectedPaymentMethod;
     std::optional<QString> selectedNetworkOrCashPayment;  // card (network) or cash
     std::optional<QString> closureId;  // the cashier closure that counted the invoice
     QList<SalesInvoiceDetailModel> details;

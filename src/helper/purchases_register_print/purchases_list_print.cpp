@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/list_print/working_list_pieces.h"
+#include "helper/print/print_palette.h"
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_format.h"
 #include "helper/sales_register_print/register_list_print.h"
@@ -12,12 +13,8 @@ namespace {
 using Print::BlockPtr;
 using Print::Blocks;
 
-const QColor kPlNavy{0x1F, 0x3A, 0x6E};
-const QColor kPlNavyDark{0x16, 0x24, 0x47};
-const QColor kPlGold{0xC9, 0xA8, 0x4C};
-const QColor kPlCream{0xF8, 0xF6, 0xF0};
+using Palette = SalePdfPalette;
 const QColor kPlLine{0xD1, 0xD5, 0xDB};
-const QColor kPlMuted{0x6B, 0x72, 0x80};
 
 namespace WL = WorkingListPieces;
 
@@ -27,7 +24,9 @@ struct PlLook {
 };
 
 const PlLook& plLook(const PurchasesListPrintData& d) {
-    static const PlLook local{kPlNavy, kPlCream, kPlLine, kPlNavyDark, kPlNavyDark, kPlNavy, kPlCream, kPlCream};
+    static const PlLook local{Palette::_pdfNavy,     Palette::_pdfBgLight, kPlLine,
+                              Palette::_pdfNavyDark, Palette::_pdfNavyDark, Palette::_pdfNavy,
+                              Palette::_pdfBgLight,  Palette::_pdfBgLight};
     static const PlLook online{QColor(0x2D, 0x2D, 0x2D), QColor(0xF5, 0xF5, 0xF5), QColor(0xD1, 0xD1, 0xD1),
                                QColor(0x40, 0x40, 0x40), QColor(0x40, 0x40, 0x40), QColor(0x40, 0x40, 0x40),
                                QColor(0xFA, 0xFA, 0xFA), QColor(0xD1, 0xD1, 0xD1)};
@@ -56,7 +55,7 @@ BlockPtr plHeader(const PurchasesListPrintData& d) {
     if (!d.logo.isNull()) company << Print::aligned(Print::image(d.logo, 50, 50), Qt::AlignHCenter) << Print::gap(6);
     if (!d.companyName.isEmpty()) company << Print::text(d.companyName, plStyle(12, true, look.name), {Qt::AlignHCenter});
     if (!d.address.isEmpty())
-        company << Print::gap(2) << Print::text(d.address, plStyle(7, false, kPlMuted), {Qt::AlignHCenter});
+        company << Print::gap(2) << Print::text(d.address, plStyle(7, false, Palette::_pdfTextMuted), {Qt::AlignHCenter});
     const BlockPtr companyBox =
         Print::box(Print::column(company), {.padding = Print::Edges::all(6), .border = look.frame, .borderWidth = 1, .radius = 6});
     return Print::column(Blocks{Print::row(QList<Print::RowItem>{{Print::column(titleCol), 3}, {Print::hgap(20), 0}, {companyBox, 2}},
@@ -97,7 +96,7 @@ BlockPtr plTable(const PurchasesListPrintData& d) {
 }
 
 BlockPtr plDot(double size) {
-    return Print::box(Print::gap(size), {.background = kPlGold, .radius = size / 2, .width = size});
+    return Print::box(Print::gap(size), {.background = Palette::_pdfGold, .radius = size / 2, .width = size});
 }
 
 }  // namespace
@@ -109,12 +108,12 @@ QString PurchasesListPrint::onlineFileName() { return txt("290") + QStringLitera
 BlockPtr PurchasesListPrint::footer(const QString& phone) {
     Blocks lines;
     for (double len : {30.0, 50.0, 30.0})
-        lines << Print::aligned(Print::rule(1, kPlGold, len), Qt::AlignHCenter) << Print::gap(10);
-    lines << Print::text(txt("195"), plStyle(10, true, kPlNavy), {Qt::AlignHCenter});
+        lines << Print::aligned(Print::rule(1, Palette::_pdfGold, len), Qt::AlignHCenter) << Print::gap(10);
+    lines << Print::text(txt("195"), plStyle(10, true, Palette::_pdfNavy), {Qt::AlignHCenter});
     if (!phone.isEmpty())
         lines << Print::gap(6)
-              << Print::aligned(Print::box(Print::text(txt("196") + ltrIsolate(phone), plStyle(10, false, kPlNavyDark)),
-                                           {.padding = Print::Edges::symmetric(10, 4), .background = kPlCream, .radius = 10}),
+              << Print::aligned(Print::box(Print::text(txt("196") + ltrIsolate(phone), plStyle(10, false, Palette::_pdfNavyDark)),
+                                           {.padding = Print::Edges::symmetric(10, 4), .background = Palette::_pdfBgLight, .radius = 10}),
                                 Qt::AlignHCenter);
     Blocks dots;
     for (int i = 0; i < 5; ++i) {

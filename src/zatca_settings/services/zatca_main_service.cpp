@@ -1,8 +1,10 @@
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include "core/services/error_log_service.h"
+#include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "zatca_settings/services/zatca_chain_lock.h"
+#include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_outcome.h"
 #include "zatca_settings/services/zatca_queue_processor.h"
 #include "zatca_settings/services/zatca_server_service.h"
@@ -54,6 +56,14 @@ ZatcaMainService* ZatcaMainService::getInstance(QSqlDatabase database) {
     auto* service = Services::put<ZatcaMainService>(new ZatcaMainService(std::move(database)), true);
     service->recoverInterruptedSends();
     return service;
+}
+
+ZatcaMainService* ZatcaMainService::linkedAndActive() {
+    if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return nullptr;
+    ZatcaMainService* service = Services::find<ZatcaMainService>();
+    if (!service) return nullptr;
+    const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
+    return settings && settings->isActive ? service : nullptr;
 }
 
 void ZatcaMainService::enableAutoProcessing() { queueProcessor->startAutoProcessing(); }
@@ -144,24 +154,8 @@ void ZatcaMainService::sendTurn(const ZatcaSendInput& input, const std::function
         invoice.createdAt = now;
         // The queue row exists from the start ("processing": this try), so
         // an invoice interrupted at any point can still be sent again.
-        ZatcaQueueItem queued;
-        queued.invoiceId = input.invoiceId;
-        queued.invoiceType = input.invoiceType;
-        queued.totalAmount = input.netAmount + input.vatAmount;
-        queued.taxAmount = input.vatAmount;
-        queued.items = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(input.items)).toJson(QJsonDocument::Compact));
-        queued.customerName = input.customerName;
-        queued.customerVatNumber = input.customerVatNumber;
-        QStringList address;
-        for (const QString& part : {input.customerStreet, input.customerDistrict, input.customerCity})
-            if (!part.isEmpty()) address.append(part);
-        queued.customerAddress = address.join(QStringLiteral(", "));
-        queued.status = QStringLiteral("processing");
-        queued.priority = 1;
-        queued.retryCount = 0;
-        queued.maxRetries = 3;
+        ZatcaQueueItem queued = ZatcaQueueProcessor::queueItemOf(input, QStringLiteral("processing"), now);
         queued.lastAttempt = now;
-        queued.createdAt = now;
         queueRowId = db.beginSend(invoice, queued);
     } catch (const std::exception& e) {
         // Nothing of this invoice was written (a stored invoice id, a

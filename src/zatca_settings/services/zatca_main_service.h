@@ -78,6 +78,10 @@ public:
     // The registered instance; made, registered (permanent) and its
     // interrupted sends recovered on the first call.
     static ZatcaMainService* getInstance(QSqlDatabase db = {});
+    // The registered instance when this device is linked to e-invoicing (the
+    // preference "link_zatca") and the stored settings are active; nullptr
+    // otherwise, and a sale or a converted quotation is not sent.
+    static ZatcaMainService* linkedAndActive();
 
     ZatcaDatabaseService db;
     ZatcaQueueProcessor* queueProcessor = nullptr;

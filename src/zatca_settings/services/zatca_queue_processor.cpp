@@ -3,6 +3,7 @@
 #include "core/services/error_log_service.h"
 #include "zatca_settings/services/zatca_chain_lock.h"
 #include "zatca_settings/services/zatca_database_service.h"
+#include "zatca_settings/services/zatca_main_service.h"
 #include "zatca_settings/services/zatca_outcome.h"
 #include "zatca_settings/services/zatca_server_service.h"
 
@@ -50,25 +51,34 @@ qint64 ZatcaQueueProcessor::addToQueue(const QString& customerCity, const QStrin
                                        const QString& customerVatNumber, double netAmount, double vatAmount,
                                        const QString& invoiceId, const QString& invoiceType,
                                        const QVariantList& items) {
+    const ZatcaSendInput input{.customerName = customerName, .invoiceId = invoiceId, .invoiceType = invoiceType,
+                               .items = items, .netAmount = netAmount, .vatAmount = vatAmount,
+                               .customerVatNumber = customerVatNumber, .customerStreet = customerStreet,
+                               .customerDistrict = customerDistrict, .customerCity = customerCity};
+    return m_db->addToQueue(queueItemOf(input, QStringLiteral("queued"), ZatcaTime::now()));
+}
+
+ZatcaQueueItem ZatcaQueueProcessor::queueItemOf(const ZatcaSendInput& input, const QString& status,
+                                                const QString& createdAt) {
     ZatcaQueueItem item;
-    item.invoiceId = invoiceId;
-    item.invoiceType = invoiceType;
-    item.jsonFilePath = QString();
-    item.totalAmount = netAmount + vatAmount;
-    item.taxAmount = vatAmount;
-    item.items = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(items)).toJson(QJsonDocument::Compact));
-    item.customerName = customerName;
-    item.customerVatNumber = customerVatNumber;
+    item.invoiceId = input.invoiceId;
+    item.invoiceType = input.invoiceType;
+    item.totalAmount = input.netAmount + input.vatAmount;
+    item.taxAmount = input.vatAmount;
+    item.items =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(input.items)).toJson(QJsonDocument::Compact));
+    item.customerName = input.customerName;
+    item.customerVatNumber = input.customerVatNumber;
     QStringList address;
-    for (const QString& part : {customerStreet, customerDistrict, customerCity})
+    for (const QString& part : {input.customerStreet, input.customerDistrict, input.customerCity})
         if (!part.isEmpty()) address.append(part);
     item.customerAddress = address.join(QStringLiteral(", "));
-    item.status = QStringLiteral("queued");
+    item.status = status;
     item.priority = 1;
     item.retryCount = 0;
     item.maxRetries = 3;
-    item.createdAt = ZatcaTime::now();
-    return m_db->addToQueue(item);
+    item.createdAt = createdAt;
+    return item;
 }
 
 void ZatcaQueueProcessor::startAutoProcessing() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class ZatcaChainLock;
+struct ZatcaSendInput;
 class ZatcaDatabaseService;
 
 // The retry queue (zatca_queue): invoices whose send failed are tried again
@@ -49,6 +50,10 @@ public:
                       const QString& customerStreet, const QString& customerVatNumber, double netAmount,
                       double vatAmount, const QString& invoiceId, const QString& invoiceType,
                       const QVariantList& items);
+    // The queue row of an invoice handed to e-invoicing: its amounts, lines
+    // and customer (the address of street, district and city), priority 1,
+    // 3 tries, none made yet.
+    static ZatcaQueueItem queueItemOf(const ZatcaSendInput& input, const QString& status, const QString& createdAt);
 
     // (Re)starts the periodic run; the first comes one interval later.
     void startAutoProcessing();

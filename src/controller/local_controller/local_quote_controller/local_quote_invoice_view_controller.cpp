@@ -13,7 +13,6 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "helper/quote_print/quote_document.h"
-#include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QSqlQuery>
@@ -224,11 +223,8 @@ void LocalQuoteInvoiceViewControllerImp::_sendConvertedInvoiceToZatca(const QStr
                                                                       const QVariantList& lines,
                                                                       const QuoteInvoiceModel& quote) {
     try {
-        if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
-        ZatcaMainService* service = Services::find<ZatcaMainService>();
+        ZatcaMainService* service = ZatcaMainService::linkedAndActive();
         if (!service) return;
-        const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
-        if (!settings || !settings->isActive) return;
         // The service records a failed sending and queues it for retry.
         service->sendInvoice(eInvoiceOf(invoiceId, lines, quote), this, [](const ZatcaSendResult&) {});
     } catch (const std::exception& e) {

@@ -77,12 +77,7 @@ void LocalPurchasesCartController::save(bool print) {
     if (selectedSupplier && selectedSupplier->id && !selectedSupplier->id->isEmpty())
         input.supplierId = *selectedSupplier->id;
     input.paymentMethod = selectedPaymentMethod;
-    input.totalAmount = totalAmount();
-    input.taxPercent = rate();
-    input.discountPercent = discountPercent();
-    input.taxAmount = taxAmount();
-    input.discountAmount = discountAmount();
-    input.finalAmount = finalAmount();
+    input.takeAmounts(documentAmounts(rate()));
     input.taxInclusive = isTaxInclusive;
     input.costCenterId = defaultCostCenterId;
     for (const CartItemsModel& line : cartItems) {

@@ -124,16 +124,11 @@ PurchaseInvoiceSnapshot PurchaseCartBase::snapshot(const QString& invoiceNumber)
     s.lines = cartItems;
     s.supplier = selectedSupplier;
     s.paymentMethod = selectedPaymentMethod;
-    s.taxPercent = rate();
+    s.takeAmounts(documentAmounts(rate()));
     s.taxPercentText = taxPercentController.text();
-    s.discountPercent = discountPercent();
     s.taxEnabled = isTaxEnabled;
     s.taxInclusive = isTaxInclusive;
     s.changeDiscount = isChangeDiscount;
-    s.totalAmount = totalAmount();
-    s.taxAmount = taxAmount();
-    s.discountAmount = discountAmount();
-    s.finalAmount = finalAmount();
     return s;
 }
 

@@ -16,21 +16,15 @@
 
 // What a saved purchase was committed with, kept for its printed copies
 // after the cart has been emptied.
-struct PurchaseInvoiceSnapshot {
+struct PurchaseInvoiceSnapshot : DocumentAmounts {
     QString invoiceNumber;
     QList<CartItemsModel> lines;
     std::optional<SupplierModel> supplier;
     QString paymentMethod;
-    double taxPercent = 0;
     QString taxPercentText;  // the tax field as typed (the roll prints it so)
-    double discountPercent = 0;
     bool taxEnabled = true;
     bool taxInclusive = false;
     bool changeDiscount = false;
-    double totalAmount = 0;
-    double taxAmount = 0;
-    double discountAmount = 0;
-    double finalAmount = 0;
     QDateTime savedAt;  // when the company server accepted it (online); invalid locally
 };
 

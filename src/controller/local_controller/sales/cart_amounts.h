@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/sales/cart_line_pieces.h"
 #include "core/functions/document_totals.h"
+#include "data/model/document_amounts.h"
 
 #include <QString>
 
@@ -25,6 +26,25 @@ public:
     }
     double discountAmount() const { return totals().discount; }
     double finalAmount() const { return totals().finalAmount; }
+    // The six amounts a document of this cart is stored with, the tax rate
+    // the caller names beside them (as typed, or as the save checked it);
+    // the discount percent is the one applied.
+    DocumentAmounts documentAmounts(double taxPercent) const {
+        const DocumentTotals t = totals();
+        return {t.total, taxPercent, discountPercent(), t.tax, t.discount, t.finalAmount};
+    }
+    // The same amounts in the head of a document the company server records
+    // (OnlineInvoiceHead), the two percents as their fields hold them.
+    template <class Head>
+    void writeOnlineAmounts(Head& head) const {
+        const DocumentTotals t = totals();
+        head.totalAmount = t.total;
+        head.taxPercentText = cart().taxPercentController.text();
+        head.discountPercentText = cart().discountText();
+        head.taxAmount = t.tax;
+        head.discountAmount = t.discount;
+        head.finalAmount = t.finalAmount;
+    }
 
     // A field's text as a number: anything that is not one counts as 0.
     static double numberOf(const QString& text) {

@@ -18,7 +18,6 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
-#include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
@@ -160,13 +159,8 @@ void LocalSalesCartController::_commitSale(bool print) {
     sale.details = details;
     sale.paymentKind = paymentKind;
     sale.paymentMethod = paymentMethod;
-    sale.discountAmount = discountAmount();
-    // The percent that was applied: one outside 0 to 100 discounted nothing.
-    sale.discountPercent = discountPercent();
-    sale.finalAmount = finalAmount();
-    sale.taxAmount = taxAmount();
-    sale.taxPercent = *typedTax;
-    sale.totalAmount = totalAmount();
+    // The discount percent that was applied: one outside 0 to 100 discounted nothing.
+    sale.takeAmounts(documentAmounts(*typedTax));
     sale.userId = userId;
     sale.exchangeAmount = exchangeAmount();
     sale.exchangeInvoiceId = exchangeInvoiceNumberController.text();
@@ -247,11 +241,8 @@ QString LocalSalesCartController::printInvoice(const QString& invoiceId) {
 void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details,
                                                      double tax, double finalAmount) {
     try {
-        if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
-        ZatcaMainService* service = Services::find<ZatcaMainService>();
+        ZatcaMainService* service = ZatcaMainService::linkedAndActive();
         if (!service) return;
-        const std::optional<ZatcaSettings> settings = ZatcaDatabase().getSettings();
-        if (!settings || !settings->isActive) return;
         const std::optional<CustomersModel>& c = selectedCustomer;
         ZatcaSendInput input;
         input.customerName = customerText(c, &PartyModel::name);

@@ -140,12 +140,7 @@ OnlinePurchaseInput OnlinePurchasesCartController::purchaseInput() const {
     OnlinePurchaseInput in;
     in.branchId = currentBranchId();
     in.userId = prefs().getString(QStringLiteral("id"));
-    in.totalAmount = totalAmount();
-    in.taxPercentText = taxPercentController.text();
-    in.discountPercentText = discountController.text();
-    in.taxAmount = taxAmount();
-    in.discountAmount = discountAmount();
-    in.finalAmount = finalAmount();
+    writeOnlineAmounts(in);
     in.paymentMethod = selectedPaymentMethod;
     in.lines.reserve(cartItems.size());
     for (const CartItemsModel& line : cartItems) {

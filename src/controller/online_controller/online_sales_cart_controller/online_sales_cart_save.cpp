@@ -62,12 +62,7 @@ OnlineSaleInput OnlineSalesCartController::saleInput() const {
     OnlineSaleInput in;
     in.branchId = getCurrentBranchId();
     in.userId = prefs().getString(QStringLiteral("id"));
-    in.totalAmount = totalAmount();
-    in.taxPercentText = taxPercentController.text();
-    in.discountPercentText = discountPercentController.text();
-    in.taxAmount = taxAmount();
-    in.discountAmount = discountAmount();
-    in.finalAmount = finalAmount();
+    writeOnlineAmounts(in);
     in.paymentMethod = paymentMethod;
     in.paymentKind = paymentKind;
     in.deliveryNumber = deliveryNumberController.text();

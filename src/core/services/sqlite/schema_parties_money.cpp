@@ -27,9 +27,32 @@ QByteArray movementColumns(const char* owner, const char* ownerTable) {
         .toUtf8();
 }
 
+// A customer's and a supplier's payments are one shape of table too: the
+// party's column (party_id) and its table differ.
+QByteArray paymentColumns(const char* party, const char* partyTable) {
+    return QStringLiteral(R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            %1_id INTEGER NOT NULL,
+            invoice_id INTEGER,
+            reference_id INTEGER NOT NULL,
+            paid_amount REAL NOT NULL,
+            payment_date TEXT DEFAULT CURRENT_TIMESTAMP,
+            payment_method TEXT DEFAULT 'cash' CHECK(payment_method IN ('cash', 'bank')),
+            notes TEXT,
+            payment_type TEXT,
+            under_account INTEGER NOT NULL DEFAULT 0,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            FOREIGN KEY (%1_id) REFERENCES %2(id) ON DELETE CASCADE
+        )")
+        .arg(QLatin1String(party), QLatin1String(partyTable))
+        .toUtf8();
+}
+
 }  // namespace
 
 const QList<TableDef>& partiesAndMoneyTables() {
+    static const QByteArray customerPayments = paymentColumns("customer", "customers");
+    static const QByteArray supplierPayments = paymentColumns("supplier", "supplier");
     static const QByteArray treasuryMoves = movementColumns("treasury", "treasuries");
     static const QByteArray bankMoves = movementColumns("bank", "banks");
     static const QList<TableDef> tables = {
@@ -72,34 +95,8 @@ const QList<TableDef>& partiesAndMoneyTables() {
             opening_balance REAL NOT NULL DEFAULT 0,
             date TIMESTAMP DEFAULT CURRENT_TIMESTAMP
         )"},
-        {"customers_payments", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            customer_id INTEGER NOT NULL,
-            invoice_id INTEGER,
-            reference_id INTEGER NOT NULL,
-            paid_amount REAL NOT NULL,
-            payment_date TEXT DEFAULT CURRENT_TIMESTAMP,
-            payment_method TEXT DEFAULT 'cash' CHECK(payment_method IN ('cash', 'bank')),
-            notes TEXT,
-            payment_type TEXT,
-            under_account INTEGER NOT NULL DEFAULT 0,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (customer_id) REFERENCES customers(id) ON DELETE CASCADE
-        )"},
-        {"supplier_payments", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            supplier_id INTEGER NOT NULL,
-            invoice_id INTEGER,
-            reference_id INTEGER NOT NULL,
-            paid_amount REAL NOT NULL,
-            payment_date TEXT DEFAULT CURRENT_TIMESTAMP,
-            payment_method TEXT DEFAULT 'cash' CHECK(payment_method IN ('cash', 'bank')),
-            notes TEXT,
-            payment_type TEXT,
-            under_account INTEGER NOT NULL DEFAULT 0,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (supplier_id) REFERENCES supplier(id) ON DELETE CASCADE
-        )"},
+        {"customers_payments", customerPayments.constData()},
+        {"supplier_payments", supplierPayments.constData()},
         // No foreign keys on purpose: a write-off outlives the invoice it names.
         {"customer_write_offs", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -6,11 +6,44 @@ namespace LocalSchema {
 
 namespace {
 
-// The lines of a sales return and of a purchase return are one shape of
-// table: each names its return and the invoice line it takes back, of its
-// own side ("sales" or "purchases").
-QByteArray returnLineColumns(const char* side) {
-    return QStringLiteral(R"(
+// A table of either side, "sales" or "purchases": its columns name the
+// side's tables through %1, and ownColumns (each on its line, ending in a
+// comma) take the place of %2: what one side keeps that the other does not.
+QByteArray sided(const char* columns, const char* side, const char* ownColumns = "") {
+    return QString::fromUtf8(columns).arg(QLatin1String(side), QLatin1String(ownColumns)).toUtf8();
+}
+
+// An invoice's lines; the sale's own is its add-ons price.
+constexpr char kInvoiceLineColumns[] = R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            invoice_id INTEGER NOT NULL,
+            product_id TEXT NOT NULL,
+            product_name TEXT NOT NULL,
+            quantity REAL NOT NULL DEFAULT 1,
+            unit_price REAL NOT NULL,
+            total_price REAL NOT NULL,
+            unit TEXT NOT NULL,%2
+            FOREIGN KEY (invoice_id) REFERENCES %1_invoices(id) ON DELETE CASCADE
+        )";
+
+// A return: the invoice taken back, the amounts, why and how it was
+// refunded; the sales return's own are its till and books marks.
+constexpr char kReturnColumns[] = R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            original_invoice_id INTEGER NOT NULL,
+            total_return_amount REAL NOT NULL,
+            tax_return_percent REAL NOT NULL,
+            final_return_amount REAL NOT NULL,
+            return_reason TEXT,
+            notes TEXT,
+            refund_method TEXT,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,%2
+            FOREIGN KEY (original_invoice_id) REFERENCES %1_invoices(id) ON DELETE CASCADE
+        )";
+
+// A return's lines: each names its return and the invoice line it takes back.
+constexpr char kReturnLineColumns[] = R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
             return_invoice_id INTEGER NOT NULL,
             original_item_id INTEGER NOT NULL,
@@ -20,17 +53,25 @@ QByteArray returnLineColumns(const char* side) {
             unit_price REAL NOT NULL,
             return_amount REAL NOT NULL,
             unit TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,%2
             FOREIGN KEY (return_invoice_id) REFERENCES returns_%1_invoices(id) ON DELETE CASCADE,
             FOREIGN KEY (original_item_id) REFERENCES %1_invoice_details(id) ON DELETE CASCADE
-        )").arg(QLatin1String(side)).toUtf8();
-}
+        )";
 
 }  // namespace
 
 const QList<TableDef>& salesAndPurchasesTables() {
-    static const QByteArray saleReturnLines = returnLineColumns("sales");
-    static const QByteArray purchaseReturnLines = returnLineColumns("purchases");
+    static const QByteArray saleLines = sided(kInvoiceLineColumns, "sales", R"(
+            addons_price REAL NOT NULL DEFAULT 0,)");
+    static const QByteArray purchaseLines = sided(kInvoiceLineColumns, "purchases");
+    static const QByteArray saleReturns = sided(kReturnColumns, "sales", R"(
+            is_exchange_processed INTEGER DEFAULT 0,
+            closure_id INTEGER,
+            user_id INTEGER,
+            journal_posted INTEGER NOT NULL DEFAULT 0,)");
+    static const QByteArray purchaseReturns = sided(kReturnColumns, "purchases");
+    static const QByteArray saleReturnLines = sided(kReturnLineColumns, "sales");
+    static const QByteArray purchaseReturnLines = sided(kReturnLineColumns, "purchases");
     static const QList<TableDef> tables = {
         {"sales_invoices", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -53,18 +94,7 @@ const QList<TableDef>& salesAndPurchasesTables() {
             journal_posted INTEGER NOT NULL DEFAULT 0,
             tax_inclusive INTEGER NOT NULL DEFAULT 0
         )"},
-        {"sales_invoice_details", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            invoice_id INTEGER NOT NULL,
-            product_id TEXT NOT NULL,
-            product_name TEXT NOT NULL,
-            quantity REAL NOT NULL DEFAULT 1,
-            unit_price REAL NOT NULL,
-            total_price REAL NOT NULL,
-            unit TEXT NOT NULL,
-            addons_price REAL NOT NULL DEFAULT 0,
-            FOREIGN KEY (invoice_id) REFERENCES sales_invoices(id) ON DELETE CASCADE
-        )"},
+        {"sales_invoice_details", saleLines.constData()},
         {"sales_invoice_addons", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
             invoice_detail_id INTEGER NOT NULL,
@@ -90,48 +120,10 @@ const QList<TableDef>& salesAndPurchasesTables() {
             tax_inclusive INTEGER NOT NULL DEFAULT 0,
             journal_posted INTEGER NOT NULL DEFAULT 0
         )"},
-        {"purchases_invoice_details", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            invoice_id INTEGER NOT NULL,
-            product_id TEXT NOT NULL,
-            product_name TEXT NOT NULL,
-            quantity REAL NOT NULL DEFAULT 1,
-            unit_price REAL NOT NULL,
-            total_price REAL NOT NULL,
-            unit TEXT NOT NULL,
-            FOREIGN KEY (invoice_id) REFERENCES purchases_invoices(id) ON DELETE CASCADE
-        )"},
-        {"returns_sales_invoices", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            original_invoice_id INTEGER NOT NULL,
-            total_return_amount REAL NOT NULL,
-            tax_return_percent REAL NOT NULL,
-            final_return_amount REAL NOT NULL,
-            return_reason TEXT,
-            notes TEXT,
-            refund_method TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            is_exchange_processed INTEGER DEFAULT 0,
-            closure_id INTEGER,
-            user_id INTEGER,
-            journal_posted INTEGER NOT NULL DEFAULT 0,
-            FOREIGN KEY (original_invoice_id) REFERENCES sales_invoices(id) ON DELETE CASCADE
-        )"},
+        {"purchases_invoice_details", purchaseLines.constData()},
+        {"returns_sales_invoices", saleReturns.constData()},
         {"returns_sales_invoice_details", saleReturnLines.constData()},
-        {"returns_purchases_invoices", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            original_invoice_id INTEGER NOT NULL,
-            total_return_amount REAL NOT NULL,
-            tax_return_percent REAL NOT NULL,
-            final_return_amount REAL NOT NULL,
-            return_reason TEXT,
-            notes TEXT,
-            refund_method TEXT,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            FOREIGN KEY (original_invoice_id) REFERENCES purchases_invoices(id) ON DELETE CASCADE
-        )"},
+        {"returns_purchases_invoices", purchaseReturns.constData()},
         {"returns_purchases_invoice_details", purchaseReturnLines.constData()},
         // created_at / updated_at have no default: the application writes them.
         {"cashier_closures", R"(

@@ -4,16 +4,12 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
-#include "core/class/navigator.h"
-#include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 
 LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
@@ -24,12 +20,7 @@ LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPag
 }
 
 void LocalSalesInvoiceAdd::addTitleButtons(QWidget* bar, QHBoxLayout* row) {
-    if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
-    auto* linked = new QPushButton(translateDatabase("فواتير الربط", "Linked Invoices"), bar);
-    linked->setObjectName(QStringLiteral("linkedInvoicesButton"));
-    connect(linked, &QPushButton::clicked, this, [] { Navigator::get()->to(QStringLiteral("/localZatcaInvoices")); });
-    row->addWidget(linked);
-    row->addWidget(new ZatcaLogButton(bar));
+    if (addLinkedInvoicesButton(bar, row, QStringLiteral("/localZatcaInvoices"))) row->addWidget(new ZatcaLogButton(bar));
 }
 
 void LocalSalesInvoiceAdd::openItem(const ItemsModel& item) {

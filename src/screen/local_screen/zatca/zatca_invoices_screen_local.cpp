@@ -56,7 +56,7 @@ QString ZatcaInvoicesScreenLocal::fmtDate(const QString& stored) {
     return s;
 }
 
-ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : QWidget(parent) {
+ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : ZatcaInvoicesScreenBase(parent) {
     setObjectName(QStringLiteral("ZatcaInvoicesScreenLocal"));
     auto* content = new QWidget;
     auto* col = new QVBoxLayout(content);

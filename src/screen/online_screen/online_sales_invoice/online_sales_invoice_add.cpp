@@ -2,9 +2,6 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
-#include "core/class/navigator.h"
-#include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
 #include "widget/online_items/online_item_choices.h"
 #include "widget/online_items/online_item_image_loader.h"
 #include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
@@ -16,7 +13,6 @@
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 
 OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPage(AppSystem::Online, parent) {
     setObjectName(QStringLiteral("OnlineSalesInvoiceAdd"));
@@ -38,11 +34,7 @@ OnlineSalesInvoiceAdd::~OnlineSalesInvoiceAdd() {
 bool OnlineSalesInvoiceAdd::isLoadingItem() const { return m_choices->isLoading(); }
 
 void OnlineSalesInvoiceAdd::addTitleButtons(QWidget* bar, QHBoxLayout* row) {
-    if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
-    auto* linked = new QPushButton(translateDatabase("فواتير الربط", "Linked Invoices"), bar);
-    linked->setObjectName(QStringLiteral("linkedInvoicesButton"));
-    connect(linked, &QPushButton::clicked, this, [] { Navigator::get()->to(QStringLiteral("/onlineZatcaInvoices")); });
-    row->addWidget(linked);
+    addLinkedInvoicesButton(bar, row, QStringLiteral("/onlineZatcaInvoices"));
 }
 
 void OnlineSalesInvoiceAdd::addItem() {

@@ -47,7 +47,7 @@ void copied(const QString& text, const QString& message) {
 
 }  // namespace
 
-ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : QWidget(parent) {
+ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : ZatcaInvoicesScreenBase(parent) {
     setObjectName(QStringLiteral("ZatcaInvoicesScreenOnline"));
     auto* content = new QWidget;
     auto* col = new QVBoxLayout(content);

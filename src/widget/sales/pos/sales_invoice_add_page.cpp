@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 SalesInvoiceAddPage::SalesInvoiceAddPage(AppSystem system, QWidget* parent) : QWidget(parent), m_system(system) {
@@ -63,6 +64,15 @@ QWidget* SalesInvoiceAddPage::buildTitleBar() {
     m_toolbar = new PosToolbar(m_posBrowser, bar);
     row->addWidget(m_toolbar, 1);
     return bar;
+}
+
+bool SalesInvoiceAddPage::addLinkedInvoicesButton(QWidget* bar, QHBoxLayout* row, const QString& route) {
+    if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return false;
+    auto* linked = new QPushButton(translateDatabase("فواتير الربط", "Linked Invoices"), bar);
+    linked->setObjectName(QStringLiteral("linkedInvoicesButton"));
+    connect(linked, &QPushButton::clicked, bar, [route] { Navigator::get()->to(route); });
+    row->addWidget(linked);
+    return true;
 }
 
 QWidget* SalesInvoiceAddPage::buildBody() {

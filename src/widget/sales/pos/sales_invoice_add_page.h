@@ -66,6 +66,9 @@ protected:
     virtual void pickCustomer() = 0;
     // The title bar's own buttons, ahead of the toolbar.
     virtual void addTitleButtons(QWidget* bar, QHBoxLayout* row) = 0;
+    // "Linked Invoices", opening route, when the device is linked to
+    // e-invoicing; false, and nothing added, when it is not.
+    static bool addLinkedInvoicesButton(QWidget* bar, QHBoxLayout* row, const QString& route);
     virtual QString backRoute() const = 0;
     // The system's own wiring of the barcode cart and of the items' grid.
     virtual void prepareBarcodeMode(LocalCustomSalesInvoiceCartBarcodeMode*) {}
