@@ -25,6 +25,7 @@ namespace {
 
 using StatementLook::money;
 using StatementLook::pick;
+using StatementLook::tell;
 
 QFrame* dialogCard(QDialog* d, int width) {
     auto* outer = new QVBoxLayout(d);
@@ -384,12 +385,10 @@ void WriteOffDialog::_submit() {
     const bool ar = m_ar;
     const auto finish = [self, ar](bool ok) {
         if (self) self->accept();
-        DialogPresenter::Request r;
-        r.kind = ok ? DialogPresenter::Kind::Success : DialogPresenter::Kind::Error;
-        r.id = ok ? QStringLiteral("statement_write_off_done") : QStringLiteral("statement_write_off_failed");
-        r.title = ok ? pick(ar, "تم", "Done") : pick(ar, "خطأ", "Error");
-        r.message = ok ? pick(ar, "تم شطب الدين بنجاح", "Bad debt written off successfully") : pick(ar, "تعذّر شطب الدين", "Failed to write off");
-        if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+        tell(ok ? DialogPresenter::Kind::Success : DialogPresenter::Kind::Error,
+             ok ? QStringLiteral("statement_write_off_done") : QStringLiteral("statement_write_off_failed"),
+             ok ? pick(ar, "تم", "Done") : pick(ar, "خطأ", "Error"),
+             ok ? pick(ar, "تم شطب الدين بنجاح", "Bad debt written off successfully") : pick(ar, "تعذّر شطب الدين", "Failed to write off"));
     };
     if (m_onSubmit)
         m_onSubmit(reason, amount, finish);

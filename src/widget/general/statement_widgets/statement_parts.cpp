@@ -27,6 +27,15 @@ QString StatementLook::pick(bool ar, const char* arabic, const char* english) {
     return ar ? QString::fromUtf8(arabic) : QString::fromUtf8(english);
 }
 
+void StatementLook::tell(DialogPresenter::Kind kind, const QString& id, const QString& title, const QString& message) {
+    DialogPresenter::Request r;
+    r.kind = kind;
+    r.id = id;
+    r.title = title;
+    r.message = message;
+    if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+}
+
 StatementBalanceStyle statementBalanceStyle(bool isCustomer, bool ar, double balance) {
     using namespace StatementLook;
     if (balance == 0) return {gold, pick(ar, "متوازن", "Balanced"), AppIcon::Minus};

@@ -7,6 +7,7 @@
 // inputs and calls back into its screen; the screen builds it again when
 // its controller changes (the table and the filter bar are kept and fed).
 
+#include "core/class/dialog_presenter.h"
 #include "core/constant/app_icon.h"
 #include "core/table/kit_table_model.h"
 #include "widget/general/kit_palette.h"
@@ -39,6 +40,8 @@ namespace StatementLook {
 using namespace KitPalette;  // red, green, gold, navy, grey
 QString money(double v);
 QString pick(bool ar, const char* arabic, const char* english);
+// Shows a message of kind (success, error) through the dialog presenter.
+void tell(DialogPresenter::Kind kind, const QString& id, const QString& title, const QString& message);
 }  // namespace StatementLook
 
 class StatementEntityCard : public QFrame {
