@@ -6,6 +6,7 @@
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QCalendarWidget>
@@ -328,9 +329,7 @@ ReportLoadingState::ReportLoadingState(const QString& message, QWidget* parent) 
 }
 
 QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar) {
-    auto* col = new QVBoxLayout(view);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(view, 12, 12);
     if (dateBar) col->addWidget(dateBar);
     auto* host = new QVBoxLayout;
     host->setContentsMargins(0, 0, 0, 0);
@@ -345,9 +344,7 @@ QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bo
         body->deleteLater();
     }
     body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(body, 0, 12);
     host->addWidget(body, 1);
     if (loading) {
         col->addWidget(new ReportLoadingState(texts.loading), 1);

@@ -4,6 +4,7 @@
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -126,9 +127,7 @@ QPushButton* TrialBalanceBaseView::chip(const QString& type) const {
 
 TrialBalanceBaseView::TrialBalanceBaseView(Spec spec, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrialBalanceBaseView"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(this, 12, 12);
     if (dateBar) col->addWidget(dateBar);
 
     // The search and the chips show in every state and are never rebuilt.
@@ -182,9 +181,7 @@ void TrialBalanceBaseView::apply(Spec spec) {
     m_table = nullptr;
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("trialBalanceBody"));
-    auto* col = new QVBoxLayout(m_body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(m_body, 0, 12);
     m_bodyHost->addWidget(m_body, 1);
     const Spec& s = m_spec;
     if (s.loading) {

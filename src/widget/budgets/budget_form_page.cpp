@@ -12,6 +12,7 @@
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
@@ -71,9 +72,7 @@ BudgetFormPage::BudgetFormPage(BudgetFormController* controller, QWidget* parent
     QPointer<BudgetFormController> guard(c);
 
     m_form = new KitForm(&c->formKey);
-    auto* col = new QVBoxLayout(m_form);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(m_form, 16, 12);
 
     QVBoxLayout* hv = nullptr;
     col->addWidget(sectionCard(translateDatabase("معلومات الموازنة", "Budget Information"), AppIcon::Bank, nullptr, &hv));

@@ -9,6 +9,7 @@
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QCheckBox>
@@ -32,9 +33,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     QPointer<CostCenterFormController> guard(c);
 
     m_form = new KitForm(&c->formKey);
-    auto* col = new QVBoxLayout(m_form);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(m_form, 16, 12);
     if (!edit) {
         auto* heading = new QWidget;
         auto* hr = new QHBoxLayout(heading);
@@ -52,9 +51,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("costCenterCard"));
     card->setStyleSheet(QStringLiteral("#costCenterCard { background: white; border: 1px solid #E8EFF8; border-radius: 12px; }"));
-    auto* cv = new QVBoxLayout(card);
-    cv->setContentsMargins(16, 16, 16, 16);
-    cv->setSpacing(12);
+    QVBoxLayout* cv = paddedColumn(card, 16, 12);
 
     const auto field = [](const QString& label, AppIcon icon, TextEditingController* text, TextValidator rule = {},
                           int lines = 1) {

@@ -13,6 +13,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/filtered_list_column.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -68,9 +69,7 @@ QWidget* CashListPage::buildFilterBar() {
                        "QWidget#cashFilterBar QPushButton#cashAdd { background: %4; color: white; border: none; "
                        "font-weight: bold; }")
             .arg(KitPalette::cream.name(), KitPalette::darkNavy.name(), KitPalette::line.name(), KitPalette::navy.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    QHBoxLayout* row = paddedRow(bar, 0, 8);
 
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("cashNameFilter"));

@@ -5,6 +5,7 @@
 #include "data/model/json_read.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -157,9 +158,7 @@ ReportSummaryCards::ReportSummaryCards(QWidget* parent)
 ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("reportTabBar"));
     setStyleSheet(QStringLiteral("QFrame#reportTabBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 6, 6, 6);
-    row->setSpacing(6);
+    QHBoxLayout* row = paddedRow(this, 6, 6);
     const struct {
         const char* ar;
         const char* en;
@@ -228,9 +227,7 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 0, 10);
 
     auto* info = RL::card(QStringLiteral("summaryPeriodTile"));
     auto* ih = new QHBoxLayout(info);

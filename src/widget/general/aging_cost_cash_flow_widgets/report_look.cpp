@@ -6,6 +6,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
 #include "widget/general/system_page_frame.h"
@@ -70,9 +71,7 @@ QLabel* label(const QString& text, const QColor& colour, int pointSize, bool bol
 QWidget* amount(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName, int symbolSize) {
     auto* w = new QWidget;
     w->setStyleSheet(QStringLiteral("background: transparent;"));
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    QHBoxLayout* h = paddedRow(w, 0, 4);
     // Numbers and their signs read left to right inside Arabic text.
     auto* l = label(ltrIsolate(text), colour, pointSize, bold, objectName);
     h->addWidget(l);
@@ -166,9 +165,7 @@ QVBoxLayout* titledPanel(QFrame* panel, const QString& title) {
 }
 
 QVBoxLayout* pageColumn(QWidget* content, QVBoxLayout*& topPlace) {
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(content, 12, 10);
     topPlace = new QVBoxLayout;
     topPlace->setContentsMargins(0, 0, 0, 0);
     col->addLayout(topPlace);

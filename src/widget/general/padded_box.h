@@ -1,0 +1,10 @@
+#pragma once
+
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+
+// The layout filling host: its items margin pixels from every edge of host
+// and spacing pixels apart.
+QVBoxLayout* paddedColumn(QWidget* host, int margin, int spacing);
+QHBoxLayout* paddedRow(QWidget* host, int margin, int spacing);
