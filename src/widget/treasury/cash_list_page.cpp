@@ -11,6 +11,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/filter_bar_sheet.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/filtered_list_column.h"
 #include "widget/general/padded_box.h"
@@ -61,14 +62,7 @@ QWidget* CashListPage::buildFilterBar() {
     const bool treasury = cashListTreasury(m_c);
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("cashFilterBar"));
-    bar->setStyleSheet(
-        QStringLiteral("QWidget#cashFilterBar QLineEdit, QWidget#cashFilterBar QComboBox { background: %1; color: %2; "
-                       "border: 1px solid %3; border-radius: 10px; padding: 0 12px; }"
-                       "QWidget#cashFilterBar QPushButton { background: white; color: %4; border: 1px solid %4; "
-                       "border-radius: 8px; padding: 8px 14px; }"
-                       "QWidget#cashFilterBar QPushButton#cashAdd { background: %4; color: white; border: none; "
-                       "font-weight: bold; }")
-            .arg(KitPalette::cream.name(), KitPalette::darkNavy.name(), KitPalette::line.name(), KitPalette::navy.name()));
+    bar->setStyleSheet(filterBarSheet(bar->objectName(), QStringLiteral("cashAdd")));
     QHBoxLayout* row = paddedRow(bar, 0, 8);
 
     m_name = new QLineEdit;
