@@ -4,6 +4,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/padded_box.h"
@@ -238,10 +239,7 @@ ReportSectionHeader::ReportSectionHeader(const QString& title, const QColor& col
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 8, 0, 4);
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(css(ReportColors::gold())));
-    row->addWidget(bar);
+    row->addWidget(accentBar(ReportColors::gold(), 24));
     row->addWidget(iconSquare(icon, color, 30));
     row->addWidget(label(title, 16, ReportColors::text(), true), 1);
     if (!trailing.isEmpty()) {

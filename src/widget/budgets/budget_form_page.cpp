@@ -6,6 +6,8 @@
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/budgets/budget_lines_delegate.h"
 #include "widget/budgets/budget_lines_model.h"
+#include "widget/general/accent_bar.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
@@ -34,10 +36,7 @@ QFrame* sectionCard(const QString& title, AppIcon icon, QWidget* action, QVBoxLa
     v->setContentsMargins(16, 12, 16, 16);
     v->setSpacing(10);
     auto* head = new QHBoxLayout;
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: #1F3A6E; border-radius: 2px;"));
-    head->addWidget(bar);
+    head->addWidget(accentBar(KitPalette::navy, 22));
     auto* pic = new QLabel;
     pic->setPixmap(AppIcons::pixmap(icon, QColor(0x1F3A6E), 20));
     head->addWidget(pic);

@@ -4,6 +4,8 @@
 #include "controller/online_controller/cost_centers/online_cost_center_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
+#include "widget/general/accent_bar.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
@@ -38,12 +40,9 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
         auto* heading = new QWidget;
         auto* hr = new QHBoxLayout(heading);
         hr->setContentsMargins(0, 0, 0, 0);
-        auto* bar = new QFrame;
-        bar->setFixedSize(4, 22);
-        bar->setStyleSheet(QStringLiteral("background: #1F3A6E; border-radius: 2px;"));
         auto* text = new QLabel(translateDatabase("معلومات المركز", "Center Information"));
         text->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
-        hr->addWidget(bar);
+        hr->addWidget(accentBar(KitPalette::navy, 22));
         hr->addWidget(text, 1);
         col->addWidget(heading);
     }

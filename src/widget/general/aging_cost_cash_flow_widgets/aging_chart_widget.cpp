@@ -1,5 +1,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 
+#include "widget/general/accent_bar.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 
 #include <QHBoxLayout>
@@ -44,10 +45,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     col->setSpacing(8);
 
     auto* head = new QHBoxLayout;
-    auto* bar = new QLabel;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(RL::gold.name()));
-    head->addWidget(bar);
+    head->addWidget(accentBar(RL::gold, 22));
     head->addWidget(RL::iconSquare(AppIcon::BarChart, accent, 32));
     head->addWidget(RL::label(title, RL::navy, 13, true, QStringLiteral("agingChartTitle")), 1);
     col->addLayout(head);

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/padded_box.h"
@@ -155,10 +156,7 @@ QVBoxLayout* titledPanel(QFrame* panel, const QString& title) {
     auto* col = new QVBoxLayout(panel);
     col->setContentsMargins(16, 14, 16, 14);
     auto* head = new QHBoxLayout;
-    auto* bar = new QLabel;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(gold.name()));
-    head->addWidget(bar);
+    head->addWidget(accentBar(gold, 22));
     head->addWidget(label(title, navy, 13, true), 1);
     col->addLayout(head);
     return col;
