@@ -174,31 +174,15 @@ void TrialBalanceBaseView::styleChips(const QString& selected) {
 void TrialBalanceBaseView::apply(Spec spec) {
     m_spec = std::move(spec);
     styleChips(m_spec.typeFilter);
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
     m_table = nullptr;
-    m_body = new QWidget;
-    m_body->setObjectName(QStringLiteral("trialBalanceBody"));
-    QVBoxLayout* col = paddedColumn(m_body, 0, 12);
-    m_bodyHost->addWidget(m_body, 1);
     const Spec& s = m_spec;
-    if (s.loading) {
-        col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل ميزان المراجعة...", "Loading trial balance...")), 1);
-        return;
-    }
-    if (s.failed) {
-        auto retry = s.onRetry;
-        col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
-                                            [retry] { if (retry) retry(); }),
-                       1);
-        return;
-    }
-    if (s.allRows.isEmpty()) {
-        col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")), 1);
-        return;
-    }
+    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.allRows.isEmpty(),
+                                       {translateDatabase("جاري تحميل ميزان المراجعة...", "Loading trial balance..."),
+                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
+                                        translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")},
+                                       s.onRetry);
+    m_body->setObjectName(QStringLiteral("trialBalanceBody"));
+    if (!col) return;
     auto* cards = new QHBoxLayout;
     cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.totalDebit, ReportColors::navy(),
                                        AppIcon::ArrowUpCircle));
