@@ -310,11 +310,24 @@ bool ClosureFormPage::eventFilter(QObject* o, QEvent* e) {
 
 void ClosureFormPage::arrange() {
     const bool loaded = m_c && m_c->isSummaryLoaded;
-    // Wide, the load card is left out: the summary is loaded.
-    if (m_cols.arrange(loaded && m_body->width() >= 800, {m_cashierCard, m_cashCard}, {m_summaryCard},
-                       {m_cashierCard, m_loadCard, m_summaryCard, m_cashCard}) &&
-        m_cols.wide)
+    const bool wide = loaded && m_body->width() >= 800;
+    if (m_arranged && wide == m_wide) return;
+    m_arranged = true;
+    m_wide = wide;
+    if (wide) {
+        m_cols.leftCol->insertWidget(0, m_cashierCard);
+        m_cols.leftCol->insertWidget(1, m_cashCard);
+        m_cols.rightCol->insertWidget(0, m_summaryCard);
         m_loadCard->hide();
+        m_cols.modes->setCurrentWidget(m_cols.wideArea);
+    } else {
+        m_cols.narrowCol->insertWidget(0, m_cashierCard);
+        m_cols.narrowCol->insertWidget(1, m_loadCard);
+        m_cols.narrowCol->insertWidget(2, m_summaryCard);
+        m_cols.narrowCol->insertWidget(3, m_cashCard);
+        m_cols.modes->setCurrentWidget(m_cols.narrowScroll);
+    }
+    m_cols.endWithStretch();
 }
 
 void ClosureFormPage::arrangeStats() {
@@ -336,7 +349,7 @@ void ClosureFormPage::refresh() {
     const bool loadingSummary = m_c->summaryStatus == StatusRequest::loading;
     const bool closing = m_c->closeStatus == StatusRequest::loading;
     arrange();
-    m_loadCard->setVisible(!loaded && !m_cols.wide);
+    m_loadCard->setVisible(!loaded && !m_wide);
     m_summaryCard->setVisible(loaded);
     m_cashCard->setVisible(loaded);
     m_loading->setVisible(!loaded && loadingSummary);

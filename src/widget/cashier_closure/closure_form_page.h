@@ -24,7 +24,7 @@ public:
     ClosureFormPage(CashierClosureControllerBase* controller, bool online, std::function<void()> onBack,
                     QWidget* parent = nullptr);
 
-    bool isWide() const { return m_cols.wide; }
+    bool isWide() const { return m_wide; }
     int statsColumns() const { return m_statsColumns; }
 
 protected:
@@ -69,5 +69,7 @@ private:
     QLabel* m_difference = nullptr;
     QLabel* m_differenceIcon = nullptr;
     QWidget* m_differenceRow = nullptr;
+    bool m_wide = false;
+    bool m_arranged = false;
     int m_statsColumns = 0;
 };

@@ -114,27 +114,6 @@ Columns Columns::build(QWidget* body, const QString& name, int leftWidth, int ri
     return c;
 }
 
-bool Columns::arrange(bool toWide, std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right,
-                      std::initializer_list<QWidget*> narrow) {
-    if (arranged && toWide == wide) return false;
-    arranged = true;
-    wide = toWide;
-    const auto fill = [](QVBoxLayout* col, std::initializer_list<QWidget*> cards) {
-        int i = 0;
-        for (QWidget* w : cards) col->insertWidget(i++, w);
-    };
-    if (wide) {
-        fill(leftCol, left);
-        fill(rightCol, right);
-        modes->setCurrentWidget(wideArea);
-    } else {
-        fill(narrowCol, narrow);
-        modes->setCurrentWidget(narrowScroll);
-    }
-    endWithStretch();
-    return true;
-}
-
 void Columns::endWithStretch() const {
     for (QVBoxLayout* col : {narrowCol, leftCol, rightCol}) {
         bool hasStretch = false;

@@ -5,8 +5,6 @@
 #include <QColor>
 #include <QString>
 
-#include <initializer_list>
-
 class QLabel;
 class QScrollArea;
 class QStackedLayout;
@@ -43,16 +41,6 @@ struct Columns {
     static Columns build(QWidget* body, const QString& name, int leftWidth, int rightSpacing);
     // One stretch at the end of each column; cards are inserted before it.
     void endWithStretch() const;
-    // Puts the cards in the two columns (wide: left and right, in order) or
-    // in the one narrow column and shows that layout; nothing when the
-    // layout already is the one asked for. Returns whether it moved them.
-    bool arrange(bool wide, std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right,
-                 std::initializer_list<QWidget*> narrow);
-    // The layout last arranged.
-    bool wide = false;
-
-private:
-    bool arranged = false;
 };
 
 }  // namespace ClosureParts

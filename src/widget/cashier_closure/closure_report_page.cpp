@@ -250,6 +250,19 @@ bool ClosureReportPage::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ClosureReportPage::arrange() {
-    m_cols.arrange(m_body->width() >= 900, {m_header, m_info, m_cash, m_buttons}, {m_sales},
-                   {m_header, m_info, m_sales, m_cash, m_buttons});
+    const bool wide = m_body->width() >= 900;
+    if (m_arranged && wide == m_wide) return;
+    m_arranged = true;
+    m_wide = wide;
+    if (wide) {
+        int i = 0;
+        for (QWidget* w : {m_header, m_info, m_cash, m_buttons}) m_cols.leftCol->insertWidget(i++, w);
+        m_cols.rightCol->insertWidget(0, m_sales);
+        m_cols.modes->setCurrentWidget(m_cols.wideArea);
+    } else {
+        int i = 0;
+        for (QWidget* w : {m_header, m_info, m_sales, m_cash, m_buttons}) m_cols.narrowCol->insertWidget(i++, w);
+        m_cols.modes->setCurrentWidget(m_cols.narrowScroll);
+    }
+    m_cols.endWithStretch();
 }

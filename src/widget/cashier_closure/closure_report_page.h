@@ -19,7 +19,7 @@ class ClosureReportPage : public QWidget {
     Q_OBJECT
 public:
     explicit ClosureReportPage(ClosureReportControllerBase* controller, QWidget* parent = nullptr);
-    bool isWide() const { return m_cols.wide; }
+    bool isWide() const { return m_wide; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -46,4 +46,6 @@ private:
     PrintingOverlay* m_overlay = nullptr;
     QLabel* m_headerDate = nullptr;
     QLabel* m_infoDate = nullptr;
+    bool m_wide = false;
+    bool m_arranged = false;
 };
