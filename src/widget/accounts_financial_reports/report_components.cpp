@@ -142,9 +142,7 @@ QWidget* ReportDatePicker::open(QWidget* owner, const QDate& initial, std::funct
 ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spec(std::move(spec)), m_controller(m_spec.controller) {
     setObjectName(QStringLiteral("reportDateBar"));
     setStyleSheet(QStringLiteral("QFrame#reportDateBar{background:white;border:1px solid #E3E8F0;border-radius:12px;}"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 10);
     if (m_spec.branchFilter) row->addWidget(m_spec.branchFilter, 1);
     auto pick = m_spec.onPickDate;
     m_from = new ReportDateField(m_spec.startCtrl, translateDatabase("من", "From"), [pick] { if (pick) pick(true); });
@@ -267,9 +265,7 @@ BalanceStatusBanner::BalanceStatusBanner(bool isBalanced, double firstAmount, do
     auto* chips = new QHBoxLayout;
     auto addChip = [chips](const QString& caption, double amount, const QColor& color) {
         auto* box = new QWidget;
-        auto* v = new QVBoxLayout(box);
-        v->setContentsMargins(0, 0, 12, 0);
-        v->setSpacing(0);
+        QVBoxLayout* v = paddedColumn(box, {0, 0, 12, 0}, 0);
         v->addWidget(label(caption, 10, ReportColors::muted()));
         auto* value = label(formatAmount(amount), 12, color, true);
         value->setObjectName(QStringLiteral("bannerChipAmount"));

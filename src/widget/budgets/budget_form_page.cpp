@@ -32,9 +32,7 @@ QFrame* sectionCard(const QString& title, AppIcon icon, QWidget* action, QVBoxLa
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("budgetSectionCard"));
     card->setStyleSheet(QStringLiteral("#budgetSectionCard { background: white; border: 1px solid #E8EFF8; border-radius: 12px; }"));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->setSpacing(10);
+    QVBoxLayout* v = paddedColumn(card, {16, 12, 16, 16}, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(accentBar(KitPalette::navy, 22));
     auto* pic = new QLabel;

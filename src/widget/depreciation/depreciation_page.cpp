@@ -70,9 +70,7 @@ DepreciationPage::DepreciationPage(DepreciationCalculateController* controller, 
     QVBoxLayout* col = paddedColumn(body, 12, 0);
 
     QFrame* bar = depreciationCard("depreciationControlBar");
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(bar, {12, 10, 12, 10}, 10);
     m_showBranchPicker = options.showBranchPicker;
     if (options.branchPicker) {
         m_branchPicker = options.branchPicker;

@@ -336,9 +336,7 @@ void FinancialReportsPage::buildBody() {
     m_builtEmpty = c->report(QStringLiteral("profit_loss")).isEmpty();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("tabBodyContent"));
-    auto* v = new QVBoxLayout(content);
-    v->setContentsMargins(0, 0, 6, 0);
-    v->setSpacing(14);
+    QVBoxLayout* v = paddedColumn(content, {0, 0, 6, 0}, 14);
     for (QWidget* card : FinReportCards::tabCards(m_builtTab, *c)) v->addWidget(card);
     v->addStretch(1);
     QWidget* old = m_scroll->takeWidget();

@@ -320,9 +320,7 @@ QWidget* _Badge(double value, const QString& unit, const QString& labelText, con
 QWidget* _Empty(const QString& title, AppIcon icon) {
     auto* card = new Box(Qt::white, light, 14);
     card->setObjectName(QStringLiteral("_Empty"));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(16, 24, 16, 24);
-    v->setSpacing(6);
+    QVBoxLayout* v = paddedColumn(card, {16, 24, 16, 24}, 6);
     auto* i = iconLabel(icon, light, 44);
     v->addWidget(i, 0, Qt::AlignHCenter);
     auto* t = label(title, grey, 11, true, QStringLiteral("emptyTitle"));

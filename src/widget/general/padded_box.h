@@ -1,6 +1,7 @@
 #pragma once
 
 class QHBoxLayout;
+class QMargins;
 class QVBoxLayout;
 class QWidget;
 
@@ -8,3 +9,6 @@ class QWidget;
 // and spacing pixels apart.
 QVBoxLayout* paddedColumn(QWidget* host, int margin, int spacing);
 QHBoxLayout* paddedRow(QWidget* host, int margin, int spacing);
+// The same with margins of their own on each edge.
+QVBoxLayout* paddedColumn(QWidget* host, const QMargins& margins, int spacing);
+QHBoxLayout* paddedRow(QWidget* host, const QMargins& margins, int spacing);

@@ -148,9 +148,7 @@ QWidget* cashStatCard(const CashListPage::Figure& f) {
     card->setObjectName(QStringLiteral("cashStatCard"));
     card->setStyleSheet(QStringLiteral("QFrame#cashStatCard { background: white; border: 1px solid %1; border-radius: 12px; }")
                             .arg(KitPalette::css(KitPalette::alpha(f.colour, 0.25))));
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(12);
+    QHBoxLayout* row = paddedRow(card, {12, 10, 12, 10}, 12);
     auto* icon = new QLabel;
     icon->setFixedSize(44, 44);
     icon->setAlignment(Qt::AlignCenter);

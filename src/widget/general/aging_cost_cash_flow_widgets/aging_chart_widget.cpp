@@ -2,6 +2,7 @@
 
 #include "widget/general/accent_bar.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,9 +41,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     : QFrame(parent) {
     setObjectName(QStringLiteral("agingChart"));
     setStyleSheet(QStringLiteral("QFrame#agingChart { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 14, 16, 14);
-    col->setSpacing(8);
+    QVBoxLayout* col = paddedColumn(this, {16, 14, 16, 14}, 8);
 
     auto* head = new QHBoxLayout;
     head->addWidget(accentBar(RL::gold, 22));

@@ -119,9 +119,7 @@ CardArea beginCard(QPainter* p, const QStyleOptionViewItem& option, const QColor
 ReportDateFilterBar::ReportDateFilterBar(CostCenterReportController* c, QWidget* parent) : QFrame(parent), m_c(c) {
     setObjectName(QStringLiteral("reportDateFilterBar"));
     setStyleSheet(QStringLiteral("QFrame#reportDateFilterBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(8);
+    QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 8);
     m_from = new ReportDateBox(RL::arEn(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
                                [c](const QDate& d) { if (c) c->setPickedDate(true, d); });
     m_from->setObjectName(QStringLiteral("reportFrom"));
