@@ -8,6 +8,7 @@
 #include "widget/accounts_financial_reports/statement_body.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QHBoxLayout>
@@ -46,9 +47,7 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     setObjectName(QStringLiteral("AccountStatementPage"));
     m_local = qobject_cast<LocalAccountsFinancialReportsController*>(controller);
     m_online = qobject_cast<OnlineAccountsFinancialReportsController*>(controller);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(this, 12, 10);
 
     QWidget* branchFilter = nullptr;
     if (m_online) {  // shown to an administrator only, once the branches are known
@@ -86,9 +85,7 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
 
     // The account picker.
     m_searchBox = new QWidget;
-    auto* sc = new QVBoxLayout(m_searchBox);
-    sc->setContentsMargins(0, 0, 0, 0);
-    sc->setSpacing(2);
+    QVBoxLayout* sc = paddedColumn(m_searchBox, 0, 2);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("ledgerAccountSearch"));
     m_search->setFixedHeight(44);

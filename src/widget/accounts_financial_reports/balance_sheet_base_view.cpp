@@ -5,6 +5,7 @@
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/account_list_view.h"
 #include "widget/accounts_financial_reports/report_components.h"
+#include "widget/general/accent_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,10 +16,7 @@ namespace {
 
 QHBoxLayout* cardHeader(const QString& title, const QColor& accent, const QString& count) {
     auto* row = new QHBoxLayout;
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 20);
-    bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(accent.name()));
-    row->addWidget(bar);
+    row->addWidget(accentBar(accent, 20));
     auto* t = new QLabel(title);
     t->setObjectName(QStringLiteral("cardTitle"));
     t->setStyleSheet(QStringLiteral("color:%1;font-size:14px;font-weight:bold;background:transparent;").arg(accent.name()));

@@ -4,8 +4,10 @@
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports/financial_report_helpers.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QCalendarWidget>
@@ -140,9 +142,7 @@ QWidget* ReportDatePicker::open(QWidget* owner, const QDate& initial, std::funct
 ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spec(std::move(spec)), m_controller(m_spec.controller) {
     setObjectName(QStringLiteral("reportDateBar"));
     setStyleSheet(QStringLiteral("QFrame#reportDateBar{background:white;border:1px solid #E3E8F0;border-radius:12px;}"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 10);
     if (m_spec.branchFilter) row->addWidget(m_spec.branchFilter, 1);
     auto pick = m_spec.onPickDate;
     m_from = new ReportDateField(m_spec.startCtrl, translateDatabase("من", "From"), [pick] { if (pick) pick(true); });
@@ -237,10 +237,7 @@ ReportSectionHeader::ReportSectionHeader(const QString& title, const QColor& col
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 8, 0, 4);
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(css(ReportColors::gold())));
-    row->addWidget(bar);
+    row->addWidget(accentBar(ReportColors::gold(), 24));
     row->addWidget(iconSquare(icon, color, 30));
     row->addWidget(label(title, 16, ReportColors::text(), true), 1);
     if (!trailing.isEmpty()) {
@@ -268,9 +265,7 @@ BalanceStatusBanner::BalanceStatusBanner(bool isBalanced, double firstAmount, do
     auto* chips = new QHBoxLayout;
     auto addChip = [chips](const QString& caption, double amount, const QColor& color) {
         auto* box = new QWidget;
-        auto* v = new QVBoxLayout(box);
-        v->setContentsMargins(0, 0, 12, 0);
-        v->setSpacing(0);
+        QVBoxLayout* v = paddedColumn(box, {0, 0, 12, 0}, 0);
         v->addWidget(label(caption, 10, ReportColors::muted()));
         auto* value = label(formatAmount(amount), 12, color, true);
         value->setObjectName(QStringLiteral("bannerChipAmount"));
@@ -328,9 +323,7 @@ ReportLoadingState::ReportLoadingState(const QString& message, QWidget* parent) 
 }
 
 QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar) {
-    auto* col = new QVBoxLayout(view);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(view, 12, 12);
     if (dateBar) col->addWidget(dateBar);
     auto* host = new QVBoxLayout;
     host->setContentsMargins(0, 0, 0, 0);
@@ -345,9 +338,7 @@ QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bo
         body->deleteLater();
     }
     body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(body, 0, 12);
     host->addWidget(body, 1);
     if (loading) {
         col->addWidget(new ReportLoadingState(texts.loading), 1);

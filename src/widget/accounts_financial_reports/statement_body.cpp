@@ -5,6 +5,7 @@
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -150,9 +151,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
     const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
     const LedgerLines lines = LedgerLines::of(statement.value(QStringLiteral("transactions")));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(this, 0, 12);
 
     // The account header.
     QFrame* header = reportCard();

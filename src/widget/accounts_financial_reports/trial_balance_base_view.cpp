@@ -4,6 +4,7 @@
 #include "helper/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -126,9 +127,7 @@ QPushButton* TrialBalanceBaseView::chip(const QString& type) const {
 
 TrialBalanceBaseView::TrialBalanceBaseView(Spec spec, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrialBalanceBaseView"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(this, 12, 12);
     if (dateBar) col->addWidget(dateBar);
 
     // The search and the chips show in every state and are never rebuilt.
@@ -175,33 +174,15 @@ void TrialBalanceBaseView::styleChips(const QString& selected) {
 void TrialBalanceBaseView::apply(Spec spec) {
     m_spec = std::move(spec);
     styleChips(m_spec.typeFilter);
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
     m_table = nullptr;
-    m_body = new QWidget;
-    m_body->setObjectName(QStringLiteral("trialBalanceBody"));
-    auto* col = new QVBoxLayout(m_body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-    m_bodyHost->addWidget(m_body, 1);
     const Spec& s = m_spec;
-    if (s.loading) {
-        col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل ميزان المراجعة...", "Loading trial balance...")), 1);
-        return;
-    }
-    if (s.failed) {
-        auto retry = s.onRetry;
-        col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
-                                            [retry] { if (retry) retry(); }),
-                       1);
-        return;
-    }
-    if (s.allRows.isEmpty()) {
-        col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")), 1);
-        return;
-    }
+    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.allRows.isEmpty(),
+                                       {translateDatabase("جاري تحميل ميزان المراجعة...", "Loading trial balance..."),
+                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
+                                        translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")},
+                                       s.onRetry);
+    m_body->setObjectName(QStringLiteral("trialBalanceBody"));
+    if (!col) return;
     auto* cards = new QHBoxLayout;
     cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.totalDebit, ReportColors::navy(),
                                        AppIcon::ArrowUpCircle));

@@ -8,6 +8,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
@@ -40,9 +41,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     QPointer<BudgetAnalysisController> guard(c);
 
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 12, 10);
 
     // Control bar.
     auto* bar = new QHBoxLayout;

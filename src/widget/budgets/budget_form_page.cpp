@@ -6,12 +6,15 @@
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/budgets/budget_lines_delegate.h"
 #include "widget/budgets/budget_lines_model.h"
+#include "widget/general/accent_bar.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
@@ -29,14 +32,9 @@ QFrame* sectionCard(const QString& title, AppIcon icon, QWidget* action, QVBoxLa
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("budgetSectionCard"));
     card->setStyleSheet(QStringLiteral("#budgetSectionCard { background: white; border: 1px solid #E8EFF8; border-radius: 12px; }"));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->setSpacing(10);
+    QVBoxLayout* v = paddedColumn(card, {16, 12, 16, 16}, 10);
     auto* head = new QHBoxLayout;
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: #1F3A6E; border-radius: 2px;"));
-    head->addWidget(bar);
+    head->addWidget(accentBar(KitPalette::navy, 22));
     auto* pic = new QLabel;
     pic->setPixmap(AppIcons::pixmap(icon, QColor(0x1F3A6E), 20));
     head->addWidget(pic);
@@ -71,9 +69,7 @@ BudgetFormPage::BudgetFormPage(BudgetFormController* controller, QWidget* parent
     QPointer<BudgetFormController> guard(c);
 
     m_form = new KitForm(&c->formKey);
-    auto* col = new QVBoxLayout(m_form);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(m_form, 16, 12);
 
     QVBoxLayout* hv = nullptr;
     col->addWidget(sectionCard(translateDatabase("معلومات الموازنة", "Budget Information"), AppIcon::Bank, nullptr, &hv));

@@ -8,13 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPersistentModelIndex>
 
 namespace {
-
-// Set once an editor holds its cell's value: the refreshes that typing
-// causes leave what is being typed alone.
-constexpr const char* kBudgetEditorFilled = "budgetEditorFilled";
 
 BudgetFormController* budgetFormOf(const QModelIndex& index) {
     auto* model = qobject_cast<const BudgetLinesModel*>(index.model());
@@ -26,11 +21,9 @@ BudgetFormController* budgetFormOf(const QModelIndex& index) {
 QWidget* BudgetLinesDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     BudgetFormController* form = budgetFormOf(index);
     if (!form) return nullptr;
-    auto* model = const_cast<QAbstractItemModel*>(index.model());
-    const QPersistentModelIndex cell(index);
     const int column = index.column();
     if (column == BudgetLinesModel::Account || column == BudgetLinesModel::Center) {
-        auto* combo = new QComboBox(parent);
+        QComboBox* combo = writingComboBox(parent, index);
         if (column == BudgetLinesModel::Account) {
             combo->setObjectName(QStringLiteral("budgetLineAccount"));
             combo->setPlaceholderText(translateDatabase("الحساب", "Account"));
@@ -42,30 +35,22 @@ QWidget* BudgetLinesDelegate::createEditor(QWidget* parent, const QStyleOptionVi
             combo->addItem(translateDatabase("بدون", "None"), QVariant());
             for (const CostCenterModel& c : form->costCenters()) combo->addItem(c.name_ar, c.id ? QVariant(*c.id) : QVariant());
         }
-        connect(combo, qOverload<int>(&QComboBox::activated), model, [model, cell, combo](int i) {
-            if (cell.isValid()) model->setData(cell, combo->itemData(i));
-        });
         return combo;
     }
     if (column == BudgetLinesModel::Period || column == BudgetLinesModel::Amount) {
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = writingLineEdit(parent, index);
         const bool amount = column == BudgetLinesModel::Amount;
         edit->setObjectName(amount ? QStringLiteral("budgetLineAmount") : QStringLiteral("budgetLinePeriod"));
         if (amount) {
             edit->setAlignment(Qt::AlignCenter);
             edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         }
-        connect(edit, &QLineEdit::textEdited, model, [model, cell](const QString& text) {
-            if (cell.isValid()) model->setData(cell, text);
-        });
         return edit;
     }
     return nullptr;
 }
 
-void BudgetLinesDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (editor->property(kBudgetEditorFilled).toBool()) return;
-    editor->setProperty(kBudgetEditorFilled, true);
+void BudgetLinesDelegate::fillEditor(QWidget* editor, const QModelIndex& index) const {
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setText(index.data(Qt::EditRole).toString());
         edit->selectAll();
@@ -73,10 +58,6 @@ void BudgetLinesDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
         const QVariant id = index.data(Qt::EditRole);
         combo->setCurrentIndex(id.isValid() && !id.isNull() ? combo->findData(id) : (index.column() == BudgetLinesModel::Center ? 0 : -1));
     }
-}
-
-void BudgetLinesDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
-    // Every change was written as it happened.
 }
 
 void BudgetLinesDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -8,6 +8,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
@@ -27,9 +28,7 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
     const bool online = c->isOnline();
 
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 12, 10);
 
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("budgetYearBar"));

@@ -11,6 +11,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 
 #include <QDateTime>
@@ -215,9 +216,7 @@ QWidget* ClosureReportPage::buildCashCard() {
 
 QWidget* ClosureReportPage::buildButtons() {
     auto* w = new QWidget;
-    auto* col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(w, 0, 10);
     m_print = new KitButton(txt("682"), AppIcon::Print);
     m_print->setObjectName(QStringLiteral("closureReportPrint"));
     m_print->setFixedHeight(44);

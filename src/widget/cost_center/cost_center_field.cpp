@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,7 @@
 CostCenterField::CostCenterField(std::optional<int> selectedId, CostCenterDropdown::Changed onChanged,
                                  CostCenterService::Loader loader, QWidget* parent)
     : QWidget(parent) {
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(6);
+    QVBoxLayout* col = paddedColumn(this, 0, 6);
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::AccountTree, KitPalette::navy, 16));

@@ -4,11 +4,14 @@
 #include "controller/online_controller/cost_centers/online_cost_center_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
+#include "widget/general/accent_bar.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QCheckBox>
@@ -32,19 +35,14 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     QPointer<CostCenterFormController> guard(c);
 
     m_form = new KitForm(&c->formKey);
-    auto* col = new QVBoxLayout(m_form);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(m_form, 16, 12);
     if (!edit) {
         auto* heading = new QWidget;
         auto* hr = new QHBoxLayout(heading);
         hr->setContentsMargins(0, 0, 0, 0);
-        auto* bar = new QFrame;
-        bar->setFixedSize(4, 22);
-        bar->setStyleSheet(QStringLiteral("background: #1F3A6E; border-radius: 2px;"));
         auto* text = new QLabel(translateDatabase("معلومات المركز", "Center Information"));
         text->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
-        hr->addWidget(bar);
+        hr->addWidget(accentBar(KitPalette::navy, 22));
         hr->addWidget(text, 1);
         col->addWidget(heading);
     }
@@ -52,9 +50,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("costCenterCard"));
     card->setStyleSheet(QStringLiteral("#costCenterCard { background: white; border: 1px solid #E8EFF8; border-radius: 12px; }"));
-    auto* cv = new QVBoxLayout(card);
-    cv->setContentsMargins(16, 16, 16, 16);
-    cv->setSpacing(12);
+    QVBoxLayout* cv = paddedColumn(card, 16, 12);
 
     const auto field = [](const QString& label, AppIcon icon, TextEditingController* text, TextValidator rule = {},
                           int lines = 1) {

@@ -4,6 +4,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -14,9 +15,7 @@ CostCenterReportPage::CostCenterReportPage(CostCenterReportController* controlle
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("CostCenterReportPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(8);
+    QVBoxLayout* col = paddedColumn(content, 12, 8);
     m_filter = new ReportDateFilterBar(controller);
     col->addWidget(m_filter);
     m_cards = new ReportSummaryCards;

@@ -4,6 +4,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 
 #include <QListView>
 #include <QVBoxLayout>
@@ -14,9 +15,7 @@ CostCentersPerformancePage::CostCentersPerformancePage(CostCentersPerformanceCon
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("CostCentersPerformancePage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(content, 12, 10);
     m_filter = new PerformanceFilterBar(controller);
     col->addWidget(m_filter);
     m_summary = new PerformanceSummaryCards;

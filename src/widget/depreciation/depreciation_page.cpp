@@ -9,6 +9,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QAction>
@@ -40,9 +41,7 @@ QFrame* thinDivider(bool vertical) {
 // A figure of the summary card: its value over its label.
 QWidget* figure(QLabel* value, const QString& label, QWidget* after = nullptr) {
     auto* w = new QWidget;
-    auto* col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
+    QVBoxLayout* col = paddedColumn(w, 0, 4);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addStretch();
@@ -68,14 +67,10 @@ DepreciationPage::DepreciationPage(DepreciationCalculateController* controller, 
     QPointer<DepreciationCalculateController> guard(controller);
 
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(0);
+    QVBoxLayout* col = paddedColumn(body, 12, 0);
 
     QFrame* bar = depreciationCard("depreciationControlBar");
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(bar, {12, 10, 12, 10}, 10);
     m_showBranchPicker = options.showBranchPicker;
     if (options.branchPicker) {
         m_branchPicker = options.branchPicker;
@@ -85,9 +80,7 @@ DepreciationPage::DepreciationPage(DepreciationCalculateController* controller, 
         row->addWidget(m_branchDivider);
     }
     auto* monthBox = new QWidget;
-    auto* monthCol = new QVBoxLayout(monthBox);
-    monthCol->setContentsMargins(0, 0, 0, 0);
-    monthCol->setSpacing(4);
+    QVBoxLayout* monthCol = paddedColumn(monthBox, 0, 4);
     auto* monthLabel = new QLabel(translateDatabase("فترة الإهلاك (شهر/سنة)", "Depreciation Period (Month/Year)"));
     monthLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
     m_month = new QLineEdit;

@@ -9,6 +9,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/general/status_animation.h"
 #include "widget/general/system_page_frame.h"
@@ -80,9 +81,7 @@ int tabOf(const QString& kind) {
 
 QWidget* hrow(const QList<QWidget*>& items, int stretchAt) {
     auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    QHBoxLayout* h = paddedRow(w, 0, 8);
     for (int i = 0; i < items.size(); ++i) {
         if (i == stretchAt) h->addStretch(1);
         if (items.at(i)) h->addWidget(items.at(i));
@@ -98,9 +97,7 @@ FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controlle
     setObjectName(online ? QStringLiteral("OnlineFinancialReportsPage") : QStringLiteral("LocalFinancialReportsPage"));
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("financialReportsContent"));
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(content, 12, 10);
 
     m_bar = new QFrame;
     m_bar->setObjectName(QStringLiteral("_TopBar"));
@@ -322,9 +319,7 @@ void FinancialReportsPage::buildBar() {
     m_barContent = new QWidget;
     // The bar follows its width; its content never holds the page wider.
     m_barContent->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* v = new QVBoxLayout(m_barContent);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    QVBoxLayout* v = paddedColumn(m_barContent, 0, 8);
     if (m_oneRow) {
         v->addWidget(hrow({chips[0], chips[1], chips[2], branch, tabs, from, to, show, print}, 7));
     } else {
@@ -341,9 +336,7 @@ void FinancialReportsPage::buildBody() {
     m_builtEmpty = c->report(QStringLiteral("profit_loss")).isEmpty();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("tabBodyContent"));
-    auto* v = new QVBoxLayout(content);
-    v->setContentsMargins(0, 0, 6, 0);
-    v->setSpacing(14);
+    QVBoxLayout* v = paddedColumn(content, {0, 0, 6, 0}, 14);
     for (QWidget* card : FinReportCards::tabCards(m_builtTab, *c)) v->addWidget(card);
     v->addStretch(1);
     QWidget* old = m_scroll->takeWidget();

@@ -6,6 +6,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
+#include "widget/general/padded_box.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -319,9 +320,7 @@ QWidget* _Badge(double value, const QString& unit, const QString& labelText, con
 QWidget* _Empty(const QString& title, AppIcon icon) {
     auto* card = new Box(Qt::white, light, 14);
     card->setObjectName(QStringLiteral("_Empty"));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(16, 24, 16, 24);
-    v->setSpacing(6);
+    QVBoxLayout* v = paddedColumn(card, {16, 24, 16, 24}, 6);
     auto* i = iconLabel(icon, light, 44);
     v->addWidget(i, 0, Qt::AlignHCenter);
     auto* t = label(title, grey, 11, true, QStringLiteral("emptyTitle"));
@@ -338,9 +337,7 @@ QFrame* panel(const QColor& bg, const QColor& border, int radius) { return new B
 
 QWidget* equalRow(const QList<QWidget*>& items) {
     auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    QHBoxLayout* h = paddedRow(w, 0, 8);
     for (QWidget* i : items) {
         i->setSizePolicy(QSizePolicy::Ignored, i->sizePolicy().verticalPolicy());
         h->addWidget(i, 1);
@@ -357,9 +354,7 @@ QWidget* flow(const QList<QWidget*>& items) {
 
 QWidget* column(QVBoxLayout** layout) {
     auto* w = new QWidget;
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
+    QVBoxLayout* v = paddedColumn(w, 0, 6);
     *layout = v;
     return w;
 }

@@ -2,6 +2,7 @@
 
 #include "controller/financial_reports/financial_reports_controller.h"
 #include "widget/financial_reports/report_blocks.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,9 +31,7 @@ QWidget* growthKpi(double g, bool upIsGood) {
 QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
     QFrame* box = panel(ink, QColor(), 12);
     box->setObjectName(QStringLiteral("plSummary"));
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(14, 12, 14, 12);
-    v->setSpacing(10);
+    QVBoxLayout* v = paddedColumn(box, {14, 12, 14, 12}, 10);
     v->addWidget(heading);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);

@@ -8,6 +8,7 @@
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/kit_button.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 #include "widget/items/item_section_card.h"
 #include "widget/journal/journal_auto_toggle.h"
@@ -55,9 +56,7 @@ QString accountText(const AccountModel& a) {
 
 QWidget* formRow(std::initializer_list<QWidget*> items) {
     auto* row = new QWidget;
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    QHBoxLayout* h = paddedRow(row, 0, 12);
     for (QWidget* w : items) h->addWidget(w, 1);
     return row;
 }
@@ -85,9 +84,7 @@ FixedAssetFormPage::FixedAssetFormPage(FixedAssetFormController* controller, Opt
     const bool edit = c->isEditing();
 
     auto* form = new QWidget;
-    auto* col = new QVBoxLayout(form);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(14);
+    QVBoxLayout* col = paddedColumn(form, 16, 14);
     const auto text = [](const QString& label, TextEditingController* t, AppIcon icon, bool number = false,
                          bool readOnly = false, int lines = 1) {
         return new CustomTextForm({.hintText = label, .labelText = label, .icon = icon, .controller = t,

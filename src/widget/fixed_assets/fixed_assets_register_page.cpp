@@ -7,6 +7,7 @@
 #include "widget/general/dropdown_field.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_button.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 
 #include <QComboBox>
@@ -49,15 +50,11 @@ FixedAssetsRegisterPage::FixedAssetsRegisterPage(FixedAssetsViewController* cont
     QPointer<FixedAssetsViewController> guard(controller);
 
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 12, 10);
 
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("fixedAssetsFilterBar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(bar, 0, 10);
     if (options.branchFilter) row->addWidget(options.branchFilter, 1);
     QStringList categoryTexts{translateDatabase("جميع الفئات", "All Categories")};
     for (const FixedAssetVocab::Entry& e : FixedAssetVocab::categories()) categoryTexts.append(translateDatabase(e.arabic, e.english));

@@ -6,6 +6,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 #include "widget/managers/toggle_switch.h"
 
 #include <QHBoxLayout>
@@ -21,9 +22,7 @@ const QColor kToggleGrey(0x8A, 0x9B, 0xB5);
 JournalAutoToggle::JournalAutoToggle(const QString& preferenceKey, QWidget* parent)
     : QFrame(parent), m_key(preferenceKey) {
     setObjectName(QStringLiteral("journalAutoToggle"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(4);
+    QVBoxLayout* column = paddedColumn(this, {12, 8, 12, 8}, 4);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);

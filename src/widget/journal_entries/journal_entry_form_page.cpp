@@ -6,6 +6,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/captioned_field.h"
 #include "widget/general/date_field.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/general/titled_card.h"
@@ -47,9 +48,7 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
     : QWidget(parent), m_form(form), m_o(std::move(options)) {
     setObjectName(QStringLiteral("JournalEntryFormPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(14);
+    QVBoxLayout* col = paddedColumn(content, 16, 14);
     col->addWidget(buildHeaderCard());
     auto* linesHeading = new QLabel(translateDatabase("أطراف القيد", "Entry Lines"));
     linesHeading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));

@@ -12,10 +12,6 @@
 
 namespace {
 
-// Set once an editor holds its cell's value: later refreshes of the row
-// (each keystroke refreshes it) leave what is being typed alone.
-constexpr const char* kFilledProperty = "journalEditorFilled";
-
 JournalEntryForm* formOf(const QModelIndex& index) {
     auto* model = qobject_cast<const JournalLinesModel*>(index.model());
     return model ? model->form() : nullptr;
@@ -51,15 +47,12 @@ QWidget* JournalLinesDelegate::createEditor(QWidget* parent, const QStyleOptionV
     }
     if (column == JournalLinesModel::Debit || column == JournalLinesModel::Credit ||
         column == JournalLinesModel::Description) {
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = writingLineEdit(parent, index);
         const bool amount = column != JournalLinesModel::Description;
         edit->setObjectName(amount ? QStringLiteral("journalAmountEdit") : QStringLiteral("journalNoteEdit"));
         edit->setPlaceholderText(amount ? QStringLiteral("0.00") : translateDatabase("بيان", "Note"));
         edit->setAlignment(amount ? Qt::AlignCenter : (Qt::AlignLeading | Qt::AlignVCenter));
         if (amount) edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        connect(edit, &QLineEdit::textEdited, model, [model, cell](const QString& text) {
-            if (cell.isValid()) model->setData(cell, text);
-        });
         return edit;
     }
     return nullptr;
@@ -74,14 +67,8 @@ bool JournalLinesDelegate::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
-void JournalLinesDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (editor->property(kFilledProperty).toBool()) return;
-    editor->setProperty(kFilledProperty, true);
+void JournalLinesDelegate::fillEditor(QWidget* editor, const QModelIndex& index) const {
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(index.data(Qt::EditRole).toString());
-}
-
-void JournalLinesDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
-    // Every edit has already gone to the form as it was typed or chosen.
 }
 
 void JournalLinesDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -9,6 +9,7 @@
 #include "widget/general/date_field.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/journal_entries/journal_entry_details_dialog.h"
 #include "widget/journal_entries/journal_print_link.h"
@@ -107,9 +108,7 @@ JournalRegisterPage::JournalRegisterPage(JournalRegisterHooks hooks, QWidget* br
     m_view = new HandlingDataView(m_stack);
 
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(content, 12, 10);
     col->addWidget(buildFilters(branchFilter));
     col->addWidget(m_view, 1);
 

@@ -1,5 +1,6 @@
 #include "widget/parties/party_list_page.h"
 
+#include "widget/general/filter_bar_sheet.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/printing_overlay.h"
 
@@ -87,16 +88,9 @@ QWidget* PartyListPage::buildFilterBar() {
     bar->setObjectName(QStringLiteral("partyFilterBar"));
     // The kit's look: cream rounded fields, outlined navy buttons, the add
     // button filled.
-    bar->setStyleSheet(
-        QStringLiteral("QWidget#partyFilterBar QLineEdit, QWidget#partyFilterBar QComboBox { background: %1; color: %2; "
-                       "border: 1px solid %3; border-radius: 10px; padding: 0 12px; }"
-                       "QWidget#partyFilterBar QPushButton { background: white; color: %4; border: 1px solid %4; "
-                       "border-radius: 8px; padding: 8px 14px; }"
-                       "QWidget#partyFilterBar QPushButton#partyAdd { background: %4; color: white; border: none; "
-                       "font-weight: bold; }"
-                       "QWidget#partyFilterBar QPushButton:disabled { color: %5; border-color: %5; }")
-            .arg(KitPalette::cream.name(), KitPalette::darkNavy.name(), KitPalette::line.name(), KitPalette::navy.name(),
-                 KitPalette::grey.name()));
+    bar->setStyleSheet(filterBarSheet(bar->objectName(), QStringLiteral("partyAdd")) +
+                       QStringLiteral("QWidget#partyFilterBar QPushButton:disabled { color: %1; border-color: %1; }")
+                           .arg(KitPalette::grey.name()));
     // Filters, then buttons: one row on the customer pages; on the supplier
     // pages a card whose two parts stand one above the other at 600 px or less.
     auto* card = new QBoxLayout(QBoxLayout::LeftToRight, bar);

@@ -7,6 +7,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/period_closing/period_dialogs.h"
 #include "widget/period_closing/period_toolbar.h"
@@ -45,9 +46,7 @@ PeriodClosingPage::PeriodClosingPage(PeriodClosingController* controller, QWidge
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("PeriodClosingPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    QVBoxLayout* col = paddedColumn(content, 12, 12);
     col->addWidget(buildToolbar());
     col->addWidget(buildStatsBar());
     col->addWidget(buildPeriodsTable(), 1);
@@ -68,9 +67,7 @@ QWidget* PeriodClosingPage::buildToolbar() {
         m_branchFilter->setObjectName(QStringLiteral("periodsBranchFilter"));
     }
     auto* yearGroup = new QWidget;
-    auto* row = new QHBoxLayout(yearGroup);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    QHBoxLayout* row = paddedRow(yearGroup, 0, 8);
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::icon(AppIcon::Calendar, PeriodClosingLook::kNavy, 20).pixmap(20, 20));
     row->addWidget(icon);
@@ -101,9 +98,7 @@ QWidget* PeriodClosingPage::buildToolbar() {
 QWidget* PeriodClosingPage::buildStatsBar() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("periodsStats"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    QHBoxLayout* row = paddedRow(bar, 0, 12);
     const struct {
         const char* key;
         const char* en;

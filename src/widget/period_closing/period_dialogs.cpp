@@ -206,20 +206,23 @@ void showPeriodSummary(const PeriodSummaryView& v, QWidget* from) {
     body->addWidget(divider());
     const QColor green = PeriodClosingLook::kOpen;
     const QColor red = PeriodClosingLook::kLocked;
+    // An account's line (bold for a total) in its section's colour.
+    const auto amountLine = [](const QString& label, double amount, const QColor& colour, bool total, const char* name) {
+        return lineOf(coloured(label, total ? colour : kInk, total), coloured(PeriodClosingLook::money(amount), colour, total, 0, name));
+    };
+    const auto netResult = [&v](QVBoxLayout* col) {
+        col->addWidget(divider());
+        col->addWidget(resultBox(tr2("Net Profit", "صافي الربح"), tr2("Net Loss", "صافي الخسارة"), v.netIncome, true, "periodResult"));
+    };
     if (!v.online) {
         body->addWidget(coloured(tr2("Revenues", "الإيرادات"), green, true, 1, "revenuesHeading"));
-        for (const PeriodSummaryView::Account& a : v.revenues)
-            body->addWidget(lineOf(coloured(a.name, kInk), coloured(PeriodClosingLook::money(a.total), green, false, 0, "revenueAmount")));
-        body->addWidget(lineOf(coloured(tr2("Total Revenues", "إجمالي الإيرادات"), green, true),
-                               coloured(PeriodClosingLook::money(v.totalRevenue), green, true, 0, "totalRevenue")));
+        for (const PeriodSummaryView::Account& a : v.revenues) body->addWidget(amountLine(a.name, a.total, green, false, "revenueAmount"));
+        body->addWidget(amountLine(tr2("Total Revenues", "إجمالي الإيرادات"), v.totalRevenue, green, true, "totalRevenue"));
         body->addSpacing(8);
         body->addWidget(coloured(tr2("Expenses", "المصروفات"), red, true, 1, "expensesHeading"));
-        for (const PeriodSummaryView::Account& a : v.expenses)
-            body->addWidget(lineOf(coloured(a.name, kInk), coloured(PeriodClosingLook::money(a.total), red, false, 0, "expenseAmount")));
-        body->addWidget(lineOf(coloured(tr2("Total Expenses", "إجمالي المصروفات"), red, true),
-                               coloured(PeriodClosingLook::money(v.totalExpenses), red, true, 0, "totalExpenses")));
-        body->addWidget(divider());
-        body->addWidget(resultBox(tr2("Net Profit", "صافي الربح"), tr2("Net Loss", "صافي الخسارة"), v.netIncome, true, "periodResult"));
+        for (const PeriodSummaryView::Account& a : v.expenses) body->addWidget(amountLine(a.name, a.total, red, false, "expenseAmount"));
+        body->addWidget(amountLine(tr2("Total Expenses", "إجمالي المصروفات"), v.totalExpenses, red, true, "totalExpenses"));
+        netResult(body);
     } else {
         auto* panel = new QFrame;
         panel->setObjectName(QStringLiteral("summaryTable"));
@@ -227,12 +230,9 @@ void showPeriodSummary(const PeriodSummaryView& v, QWidget* from) {
         auto* col = new QVBoxLayout(panel);
         col->addWidget(coloured(tr2("Financial Summary", "ملخص مالي"), PeriodClosingLook::kNavy, true, 1));
         col->addWidget(divider());
-        col->addWidget(lineOf(coloured(tr2("Total Revenue", "إجمالي الإيرادات"), green, true),
-                              coloured(PeriodClosingLook::money(v.totalRevenue), green, true, 0, "totalRevenue")));
-        col->addWidget(lineOf(coloured(tr2("Total Expenses", "إجمالي المصروفات"), red, true),
-                              coloured(PeriodClosingLook::money(v.totalExpenses), red, true, 0, "totalExpenses")));
-        col->addWidget(divider());
-        col->addWidget(resultBox(tr2("Net Profit", "صافي الربح"), tr2("Net Loss", "صافي الخسارة"), v.netIncome, true, "periodResult"));
+        col->addWidget(amountLine(tr2("Total Revenue", "إجمالي الإيرادات"), v.totalRevenue, green, true, "totalRevenue"));
+        col->addWidget(amountLine(tr2("Total Expenses", "إجمالي المصروفات"), v.totalExpenses, red, true, "totalExpenses"));
+        netResult(col);
         body->addWidget(panel);
     }
     body->addStretch(1);

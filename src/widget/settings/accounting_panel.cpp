@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/cost_center/cost_center_field.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/settings/settings_screen_state.h"
 #include "widget/settings/inventory_accounting_switch.h"
 #include "widget/settings/settings_tile_kit.h"
@@ -36,9 +37,7 @@ QWidget* _buildCostCenterTile(InventoryAccountingSettingsController* c, Settings
     QPointer<InventoryAccountingSettingsController> p(c);
     auto* tile = new QWidget;
     tile->setObjectName(QStringLiteral("costCenter_") + key);
-    auto* col = new QVBoxLayout(tile);
-    col->setContentsMargins(14, 10, 14, 12);
-    col->setSpacing(8);
+    QVBoxLayout* col = paddedColumn(tile, {14, 10, 14, 12}, 8);
     auto* head = new QLabel(title);
     head->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
     col->addWidget(head, 0, Qt::AlignLeading);

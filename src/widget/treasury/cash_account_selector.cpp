@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QComboBox>
@@ -32,9 +33,7 @@ CashAccountSelector::CashAccountSelector(CashFormController* controller, QWidget
     setObjectName(QStringLiteral("cashAccountSelector"));
     const bool treasury = !controller || controller->kind() == CashKind::Treasury;
     const QColor accent = treasury ? CashTexts::kGreen : CashTexts::kNavy;
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(6);
+    QVBoxLayout* col = paddedColumn(this, 0, 6);
     auto* label = new QLabel(treasury ? translateDatabase(QStringLiteral("الحساب المحاسبي للخزينة"),
                                                           QStringLiteral("Treasury Accounting Account"))
                                       : translateDatabase(QStringLiteral("الحساب المحاسبي للبنك"),

@@ -11,8 +11,10 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/filter_bar_sheet.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/filtered_list_column.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -60,17 +62,8 @@ QWidget* CashListPage::buildFilterBar() {
     const bool treasury = cashListTreasury(m_c);
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("cashFilterBar"));
-    bar->setStyleSheet(
-        QStringLiteral("QWidget#cashFilterBar QLineEdit, QWidget#cashFilterBar QComboBox { background: %1; color: %2; "
-                       "border: 1px solid %3; border-radius: 10px; padding: 0 12px; }"
-                       "QWidget#cashFilterBar QPushButton { background: white; color: %4; border: 1px solid %4; "
-                       "border-radius: 8px; padding: 8px 14px; }"
-                       "QWidget#cashFilterBar QPushButton#cashAdd { background: %4; color: white; border: none; "
-                       "font-weight: bold; }")
-            .arg(KitPalette::cream.name(), KitPalette::darkNavy.name(), KitPalette::line.name(), KitPalette::navy.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    bar->setStyleSheet(filterBarSheet(bar->objectName(), QStringLiteral("cashAdd")));
+    QHBoxLayout* row = paddedRow(bar, 0, 8);
 
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("cashNameFilter"));
@@ -155,9 +148,7 @@ QWidget* cashStatCard(const CashListPage::Figure& f) {
     card->setObjectName(QStringLiteral("cashStatCard"));
     card->setStyleSheet(QStringLiteral("QFrame#cashStatCard { background: white; border: 1px solid %1; border-radius: 12px; }")
                             .arg(KitPalette::css(KitPalette::alpha(f.colour, 0.25))));
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(12);
+    QHBoxLayout* row = paddedRow(card, {12, 10, 12, 10}, 12);
     auto* icon = new QLabel;
     icon->setFixedSize(44, 44);
     icon->setAlignment(Qt::AlignCenter);

@@ -8,6 +8,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 
 #include <QCalendarWidget>
@@ -46,9 +47,7 @@ CashMovementsPage::CashMovementsPage(CashMovementsController* controller, QWidge
     m_list->setMinimumHeight(320);
 
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(14);
+    QVBoxLayout* col = paddedColumn(content, 10, 14);
     col->addWidget(buildInfoCard());
     col->addWidget(buildStatistics());
     col->addWidget(buildFilter());
@@ -104,9 +103,7 @@ QWidget* CashMovementsPage::buildInfoCard() {
 QWidget* CashMovementsPage::buildStatistics() {
     const bool treasury = movementsTreasury(m_c);
     m_statsRow = new QWidget;
-    auto* row = new QHBoxLayout(m_statsRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(m_statsRow, 0, 10);
     const QStringList labels{txt(treasury ? "2140" : "2072"), txt(treasury ? "2141" : "2073"), txt("2100"), txt("2101")};
     for (int i = 0; i < labels.size(); ++i) {
         auto* card = movementsCard(QStringLiteral("cashStat%1").arg(i));

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -33,9 +34,7 @@ QString transferSideKey(TransferSource type, const QString& id) {
 TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(14);
+    QVBoxLayout* col = paddedColumn(content, 16, 14);
 
     // The branch whose cash boxes and banks are offered (online administrators).
     if (m_c && m_c->branchChoice()) {

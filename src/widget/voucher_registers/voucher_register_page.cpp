@@ -6,6 +6,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 #include "widget/vouchers/voucher_paper_dialog.h"
 
@@ -21,9 +22,7 @@ VoucherRegisterPage::VoucherRegisterPage(VoucherRegisterController* controller, 
     : QWidget(parent), m_c(controller) {
     const bool payment = !m_c || m_c->isPayment();
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(content, 12, 10);
 
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("voucherFilters"));

@@ -1,6 +1,8 @@
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 
+#include "widget/general/accent_bar.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,15 +41,10 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     : QFrame(parent) {
     setObjectName(QStringLiteral("agingChart"));
     setStyleSheet(QStringLiteral("QFrame#agingChart { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 14, 16, 14);
-    col->setSpacing(8);
+    QVBoxLayout* col = paddedColumn(this, {16, 14, 16, 14}, 8);
 
     auto* head = new QHBoxLayout;
-    auto* bar = new QLabel;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(RL::gold.name()));
-    head->addWidget(bar);
+    head->addWidget(accentBar(RL::gold, 22));
     head->addWidget(RL::iconSquare(AppIcon::BarChart, accent, 32));
     head->addWidget(RL::label(title, RL::navy, 13, true, QStringLiteral("agingChartTitle")), 1);
     col->addLayout(head);

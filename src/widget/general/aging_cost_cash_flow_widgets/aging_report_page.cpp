@@ -10,6 +10,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/aging_cost_cash_flow_widgets/risk_badge_widget.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -69,9 +70,7 @@ void AgingReportPage::refresh() {
     const bool customers = c->isCustomers();
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("agingBody"));
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 0, 10);
     col->addWidget(new AgingChartWidget(customers ? RL::arEn(QStringLiteral("أعمار ديون العملاء"), QStringLiteral("Customers Aging"))
                                                   : RL::arEn(QStringLiteral("أعمار ديون الموردين"), QStringLiteral("Suppliers Aging")),
                                         data.value(QStringLiteral("totals")).toMap(), customers ? RL::navy : RL::gold));

@@ -7,6 +7,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,9 +68,7 @@ void CashFlowPage::refresh() {
     const QVariantMap data = c->cashFlowData();
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("cashFlowBody"));
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 0, 10);
     col->addWidget(new NetIncomeCard(data.value(QStringLiteral("net_income")), data.value(QStringLiteral("period")).toMap()));
     col->addWidget(new CashFlowSectionCard(RL::arEn(QStringLiteral("التدفقات من الأنشطة التشغيلية"), QStringLiteral("Operating Activities")),
                                            AppIcon::Business, RL::navy, data.value(QStringLiteral("operating_activities")).toMap()));

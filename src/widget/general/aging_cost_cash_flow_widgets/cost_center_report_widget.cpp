@@ -5,6 +5,7 @@
 #include "data/model/json_read.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,9 +119,7 @@ CardArea beginCard(QPainter* p, const QStyleOptionViewItem& option, const QColor
 ReportDateFilterBar::ReportDateFilterBar(CostCenterReportController* c, QWidget* parent) : QFrame(parent), m_c(c) {
     setObjectName(QStringLiteral("reportDateFilterBar"));
     setStyleSheet(QStringLiteral("QFrame#reportDateFilterBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(8);
+    QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 8);
     m_from = new ReportDateBox(RL::arEn(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
                                [c](const QDate& d) { if (c) c->setPickedDate(true, d); });
     m_from->setObjectName(QStringLiteral("reportFrom"));
@@ -157,9 +156,7 @@ ReportSummaryCards::ReportSummaryCards(QWidget* parent)
 ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("reportTabBar"));
     setStyleSheet(QStringLiteral("QFrame#reportTabBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 6, 6, 6);
-    row->setSpacing(6);
+    QHBoxLayout* row = paddedRow(this, 6, 6);
     const struct {
         const char* ar;
         const char* en;
@@ -228,9 +225,7 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 0, 10);
 
     auto* info = RL::card(QStringLiteral("summaryPeriodTile"));
     auto* ih = new QHBoxLayout(info);

@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +14,7 @@ namespace RL = ReportLook;
 CostCenterSummaryCards::CostCenterSummaryCards(const QString& namePrefix, const char* revenueEnglish, QWidget* parent)
     : QFrame(parent) {
     setObjectName(namePrefix + QStringLiteral("SummaryCards"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    QHBoxLayout* row = paddedRow(this, 0, 10);
     const struct {
         const char* ar;
         const char* en;

@@ -1,4 +1,5 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -21,9 +22,7 @@ void ReportFilterCard::arrange(bool stacked) {
     // host (now empty of them) goes.
     auto* host = new QWidget;
     host->setObjectName(QStringLiteral("reportFilterHost"));
-    auto* v = new QVBoxLayout(host);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    QVBoxLayout* v = paddedColumn(host, 0, 8);
     // The buttons end the fields' row, or have the row to themselves under
     // stacked fields: the row always goes into the column, which frees it.
     auto* row = new QHBoxLayout;

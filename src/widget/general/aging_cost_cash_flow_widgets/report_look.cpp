@@ -4,8 +4,10 @@
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
 #include "widget/general/system_page_frame.h"
@@ -70,9 +72,7 @@ QLabel* label(const QString& text, const QColor& colour, int pointSize, bool bol
 QWidget* amount(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName, int symbolSize) {
     auto* w = new QWidget;
     w->setStyleSheet(QStringLiteral("background: transparent;"));
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    QHBoxLayout* h = paddedRow(w, 0, 4);
     // Numbers and their signs read left to right inside Arabic text.
     auto* l = label(ltrIsolate(text), colour, pointSize, bold, objectName);
     h->addWidget(l);
@@ -156,19 +156,14 @@ QVBoxLayout* titledPanel(QFrame* panel, const QString& title) {
     auto* col = new QVBoxLayout(panel);
     col->setContentsMargins(16, 14, 16, 14);
     auto* head = new QHBoxLayout;
-    auto* bar = new QLabel;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(gold.name()));
-    head->addWidget(bar);
+    head->addWidget(accentBar(gold, 22));
     head->addWidget(label(title, navy, 13, true), 1);
     col->addLayout(head);
     return col;
 }
 
 QVBoxLayout* pageColumn(QWidget* content, QVBoxLayout*& topPlace) {
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(content, 12, 10);
     topPlace = new QVBoxLayout;
     topPlace->setContentsMargins(0, 0, 0, 0);
     col->addLayout(topPlace);

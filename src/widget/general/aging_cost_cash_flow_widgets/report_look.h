@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "widget/general/kit_palette.h"
 
 #include <QColor>
 #include <QDate>
@@ -24,13 +25,10 @@ class QVBoxLayout;
 // button and the print control.
 namespace ReportLook {
 
-inline const QColor navy{0x1F, 0x3A, 0x6E};
-inline const QColor gold{0xC9, 0xA8, 0x4C};
+// The house colours, with these screens' own blue, orange and darker grey.
+using namespace KitPalette;
 inline const QColor blue{0x2D, 0x5A, 0xA0};
 inline const QColor orange{0xE6, 0x7E, 0x22};
-inline const QColor green{0x3D, 0x6B, 0x2A};
-inline const QColor red{0xC0, 0x39, 0x2B};
-inline const QColor cream{0xF8, 0xF6, 0xF0};
 inline const QColor grey{0x75, 0x75, 0x75};
 
 // Arabic when the interface language is "ar".

@@ -7,6 +7,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QHBoxLayout>
@@ -136,9 +137,7 @@ QWidget* TaxReportPage::buildBody() {
     TaxReportController* c = m_c;
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("taxBody"));
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(body, 0, 10);
     auto* cards = new QHBoxLayout;
     cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة المبيعات\n(مستحقة للهيئة)"), QStringLiteral("Output Tax")), c->outputTax(),
                              RL::red, AppIcon::ArrowUpCircle, false, QStringLiteral("taxOutput")),

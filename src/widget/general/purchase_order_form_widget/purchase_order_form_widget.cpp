@@ -358,53 +358,35 @@ void PurchaseOrderLinesModel::change(int row) {
 
 // ---------------------------------------------------------------- card
 
-namespace {
-constexpr const char* kPoFilled = "poEditorFilled";
-}
-
 QWidget* PurchaseOrderItemCard::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-    auto* model = const_cast<QAbstractItemModel*>(index.model());
-    const QPersistentModelIndex cell(index);
     if (index.column() == PurchaseOrderLinesModel::Unit) {
         const QStringList choices = index.data(PurchaseOrderLinesModel::UnitChoicesRole).toStringList();
         if (choices.size() >= 2) {
-            auto* box = new QComboBox(parent);
+            QComboBox* box = writingComboBox(parent, index);  // each choice's data is its unit text
             box->setObjectName(QStringLiteral("poCardUnitBox"));
             box->setPlaceholderText(translateDatabase("اختر الوحدة", "Select Unit"));
             for (const QString& c : choices) box->addItem(PurchaseOrderNumbers::unitLabel(c), c);
-            connect(box, &QComboBox::activated, model, [model, cell, box](int i) {
-                if (cell.isValid()) model->setData(cell, box->itemData(i).toString());
-            });
             return box;
         }
     }
     if (index.column() == PurchaseOrderLinesModel::Unit || index.column() == PurchaseOrderLinesModel::Quantity ||
         index.column() == PurchaseOrderLinesModel::Price) {
-        auto* edit = new QLineEdit(parent);
+        QLineEdit* edit = writingLineEdit(parent, index);
         edit->setObjectName(index.column() == PurchaseOrderLinesModel::Unit       ? QStringLiteral("poCardUnitText")
                             : index.column() == PurchaseOrderLinesModel::Quantity ? QStringLiteral("poCardQuantity")
                                                                                   : QStringLiteral("poCardPrice"));
         edit->setAlignment(Qt::AlignCenter);
-        connect(edit, &QLineEdit::textEdited, model, [model, cell](const QString& text) {
-            if (cell.isValid()) model->setData(cell, text);
-        });
         return edit;
     }
     return nullptr;
 }
 
-void PurchaseOrderItemCard::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (editor->property(kPoFilled).toBool()) return;
-    editor->setProperty(kPoFilled, true);
+void PurchaseOrderItemCard::fillEditor(QWidget* editor, const QModelIndex& index) const {
     const QString value = index.data(Qt::EditRole).toString();
     if (auto* box = qobject_cast<QComboBox*>(editor))
         box->setCurrentIndex(box->findData(value));
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
         edit->setText(value);
-}
-
-void PurchaseOrderItemCard::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
-    // Every change reached the model as it was made.
 }
 
 void PurchaseOrderItemCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

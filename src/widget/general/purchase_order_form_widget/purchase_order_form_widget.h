@@ -5,6 +5,7 @@
 #include "data/model/items_model.h"
 #include "data/model/purchase_order_item_model.h"
 #include "data/model/supplier_model.h"
+#include "widget/general/write_through_delegate.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <QAbstractListModel>
@@ -225,13 +226,11 @@ private:
 // Draws a line as its card's cells and gives the editors: a unit list when
 // the line has two or more choices (else a unit text), decimal fields for
 // the quantity and the price that reach the form at every keystroke.
-class PurchaseOrderItemCard : public QStyledItemDelegate {
+class PurchaseOrderItemCard : public WriteThroughDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using WriteThroughDelegate::WriteThroughDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -239,6 +238,9 @@ public:
 
 Q_SIGNALS:
     void removeRequested(int row);
+
+protected:
+    void fillEditor(QWidget* editor, const QModelIndex& index) const override;
 };
 
 // "Order Summary": subtotal, discount and tax rows when above 0, grand total.

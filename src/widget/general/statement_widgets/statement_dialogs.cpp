@@ -4,6 +4,7 @@
 #include "helper/statement_helper.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using StatementLook::money;
 using StatementLook::pick;
+using StatementLook::tell;
 
 QFrame* dialogCard(QDialog* d, int width) {
     auto* outer = new QVBoxLayout(d);
@@ -70,9 +72,7 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
     setObjectName(QStringLiteral("linkPaymentDialog"));
     m_card = dialogCard(this, 760);
     m_card->setMaximumHeight(620);
-    auto* col = new QVBoxLayout(m_card);
-    col->setContentsMargins(18, 14, 18, 14);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(m_card, {18, 14, 18, 14}, 10);
     auto* title = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::Swap, StatementLook::navy, 22));
@@ -292,9 +292,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ar(ar), m_debt(currentDebt), m_onSubmit(std::move(submit)) {
     setObjectName(QStringLiteral("writeOffDialog"));
     QFrame* card = dialogCard(this, 420);
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(20, 16, 20, 16);
-    col->setSpacing(10);
+    QVBoxLayout* col = paddedColumn(card, {20, 16, 20, 16}, 10);
     auto* title = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::Money, QColor(0xC0, 0x39, 0x2B), 22));
@@ -384,12 +382,10 @@ void WriteOffDialog::_submit() {
     const bool ar = m_ar;
     const auto finish = [self, ar](bool ok) {
         if (self) self->accept();
-        DialogPresenter::Request r;
-        r.kind = ok ? DialogPresenter::Kind::Success : DialogPresenter::Kind::Error;
-        r.id = ok ? QStringLiteral("statement_write_off_done") : QStringLiteral("statement_write_off_failed");
-        r.title = ok ? pick(ar, "تم", "Done") : pick(ar, "خطأ", "Error");
-        r.message = ok ? pick(ar, "تم شطب الدين بنجاح", "Bad debt written off successfully") : pick(ar, "تعذّر شطب الدين", "Failed to write off");
-        if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+        tell(ok ? DialogPresenter::Kind::Success : DialogPresenter::Kind::Error,
+             ok ? QStringLiteral("statement_write_off_done") : QStringLiteral("statement_write_off_failed"),
+             ok ? pick(ar, "تم", "Done") : pick(ar, "خطأ", "Error"),
+             ok ? pick(ar, "تم شطب الدين بنجاح", "Bad debt written off successfully") : pick(ar, "تعذّر شطب الدين", "Failed to write off"));
     };
     if (m_onSubmit)
         m_onSubmit(reason, amount, finish);

@@ -141,12 +141,8 @@ LinkPaymentDialog* StatementPage::_showLinkDialog() {
             else done(false);
         },
         [ar] {
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Success;
-            r.id = QStringLiteral("statement_link_done");
-            r.title = StatementLook::pick(ar, "تم", "Done");
-            r.message = StatementLook::pick(ar, "تم ربط الدفعة بالفاتورة", "Payment linked to invoice");
-            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+            StatementLook::tell(DialogPresenter::Kind::Success, QStringLiteral("statement_link_done"), StatementLook::pick(ar, "تم", "Done"),
+                               StatementLook::pick(ar, "تم ربط الدفعة بالفاتورة", "Payment linked to invoice"));
         });
 }
 
@@ -162,22 +158,14 @@ void StatementPage::_printStatement() {
     m_c->buildStatementPrintData([self, ar](const std::optional<StatementPrintData>& data) {
         if (self && self->m_printing) self->m_printing->hide();
         if (!data) {
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Error;
-            r.id = QStringLiteral("statement_print_failed");
-            r.title = StatementLook::pick(ar, "خطأ", "Error");
-            r.message = StatementLook::pick(ar, "تعذّر تجهيز الطباعة", "Failed to prepare print");
-            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+            StatementLook::tell(DialogPresenter::Kind::Error, QStringLiteral("statement_print_failed"), StatementLook::pick(ar, "خطأ", "Error"),
+                               StatementLook::pick(ar, "تعذّر تجهيز الطباعة", "Failed to prepare print"));
             return;
         }
         StatementPrintHelper::printStatement(*data, [ar](const PrintOutcome& outcome) {
             if (outcome.ok) return;
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Error;
-            r.id = QStringLiteral("statement_print_failed");
-            r.title = StatementLook::pick(ar, "خطأ", "Error");
-            r.message = outcome.error;
-            if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+            StatementLook::tell(DialogPresenter::Kind::Error, QStringLiteral("statement_print_failed"), StatementLook::pick(ar, "خطأ", "Error"),
+                               outcome.error);
         });
     });
 }

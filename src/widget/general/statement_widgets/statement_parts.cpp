@@ -27,6 +27,15 @@ QString StatementLook::pick(bool ar, const char* arabic, const char* english) {
     return ar ? QString::fromUtf8(arabic) : QString::fromUtf8(english);
 }
 
+void StatementLook::tell(DialogPresenter::Kind kind, const QString& id, const QString& title, const QString& message) {
+    DialogPresenter::Request r;
+    r.kind = kind;
+    r.id = id;
+    r.title = title;
+    r.message = message;
+    if (DialogPresenter* p = DialogPresenter::get()) p->show(r);
+}
+
 StatementBalanceStyle statementBalanceStyle(bool isCustomer, bool ar, double balance) {
     using namespace StatementLook;
     if (balance == 0) return {gold, pick(ar, "متوازن", "Balanced"), AppIcon::Minus};
@@ -54,16 +63,40 @@ QLabel* partIcon(AppIcon icon, const QColor& colour, int size) {
     return l;
 }
 
+// Names part and lays it out as a row (spacing -1: the style's); a card part
+// also gets the white bordered frame.
+QHBoxLayout* partRow(QWidget* part, const char* name, const QMargins& margins, int spacing, bool card = false) {
+    part->setObjectName(QString::fromLatin1(name));
+    if (card) part->setStyleSheet(partCard(part->objectName()));
+    auto* row = new QHBoxLayout(part);
+    row->setContentsMargins(margins);
+    row->setSpacing(spacing);
+    return row;
+}
+
+// A part's rounded button with its icon, running onClick (when set) on a click.
+QPushButton* partButton(const QIcon& icon, const QString& text, const char* name, const QString& sheet,
+                        std::function<void()> onClick) {
+    auto* b = new QPushButton(icon, text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setStyleSheet(sheet);
+    QObject::connect(b, &QPushButton::clicked, b, [onClick = std::move(onClick)] {
+        if (onClick) onClick();
+    });
+    return b;
+}
+
+QString filledButtonSheet(const QColor& colour) {
+    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }").arg(colour.name());
+}
+
 }  // namespace
 
 StatementEntityCard::StatementEntityCard(const QString& name, const QString& phone, const QString& address,
                                          const QString& typeLabel, double balance, bool ar, bool isCustomer, QWidget* parent)
     : QFrame(parent) {
     using namespace StatementLook;
-    setObjectName(QStringLiteral("statementEntityCard"));
-    setStyleSheet(partCard(objectName()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 16, 12);
+    QHBoxLayout* row = partRow(this, "statementEntityCard", {16, 12, 16, 12}, -1, true);
     row->addWidget(partIcon(AppIcon::Person, navy, 36));
     auto* lines = new QVBoxLayout;
     auto* head = new QHBoxLayout;
@@ -111,35 +144,23 @@ StatementFilterBar::StatementFilterBar(TextEditingController* from, TextEditingC
                                        std::function<void()> onPrint, QWidget* parent)
     : QFrame(parent) {
     using namespace StatementLook;
-    setObjectName(QStringLiteral("statementFilterBar"));
-    setStyleSheet(partCard(objectName()));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    QHBoxLayout* row = partRow(this, "statementFilterBar", {12, 10, 12, 10}, 10, true);
     m_from = _dateField(from, pick(ar, "من تاريخ", "From"));
     m_from->setObjectName(QStringLiteral("statementFromDate"));
     m_to = _dateField(to, pick(ar, "إلى تاريخ", "To"));
     m_to->setObjectName(QStringLiteral("statementToDate"));
-    m_show = new QPushButton(AppIcons::icon(AppIcon::Search, Qt::white), pick(ar, "عرض", "Show"));
-    m_show->setObjectName(QStringLiteral("statementShow"));
-    m_show->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }").arg(navy.name()));
+    m_show = partButton(AppIcons::icon(AppIcon::Search, Qt::white), pick(ar, "عرض", "Show"), "statementShow", filledButtonSheet(navy),
+                        std::move(onShow));
     m_clear = new QToolButton;
     m_clear->setObjectName(QStringLiteral("statementClear"));
     m_clear->setIcon(AppIcons::icon(AppIcon::Close, navy));
     m_clear->setToolTip(pick(ar, "مسح الفلاتر", "Clear filters"));
     m_clear->setAccessibleName(m_clear->toolTip());
     m_clear->setFixedSize(38, 38);
-    m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), pick(ar, "طباعة", "Print"));
-    m_print->setObjectName(QStringLiteral("statementPrint"));
-    m_print->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }").arg(green.name()));
-    connect(m_show, &QPushButton::clicked, this, [onShow] {
-        if (onShow) onShow();
-    });
+    m_print = partButton(AppIcons::icon(AppIcon::Print, Qt::white), pick(ar, "طباعة", "Print"), "statementPrint",
+                         filledButtonSheet(green), std::move(onPrint));
     connect(m_clear, &QToolButton::clicked, this, [onClear] {
         if (onClear) onClear();
-    });
-    connect(m_print, &QPushButton::clicked, this, [onPrint] {
-        if (onPrint) onPrint();
     });
     row->addWidget(m_from, 1);
     row->addWidget(m_to, 1);
@@ -191,10 +212,7 @@ StatementTypeChips::StatementTypeChips(const QString& selected, bool isCustomer,
                                        std::function<void(const QString&)> onSelect, QWidget* parent)
     : QWidget(parent) {
     using namespace StatementLook;
-    setObjectName(QStringLiteral("statementTypeChips"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    QHBoxLayout* row = partRow(this, "statementTypeChips", {}, 8);
     struct Chip {
         const char* key;
         const char* arabic;
@@ -235,25 +253,16 @@ StatementActionsBar::StatementActionsBar(bool showWriteOff, bool ar, std::functi
                                          std::function<void()> onLink, QWidget* parent)
     : QWidget(parent) {
     using namespace StatementLook;
-    setObjectName(QStringLiteral("statementActionsBar"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    QHBoxLayout* row = partRow(this, "statementActionsBar", {}, 10);
     if (showWriteOff) {
-        m_writeOff = new QPushButton(AppIcons::icon(AppIcon::Money, Qt::white), pick(ar, "شطب دين معدوم", "Write off bad debt"));
-        m_writeOff->setObjectName(QStringLiteral("statementWriteOff"));
-        m_writeOff->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 8px 16px; }").arg(red.name()));
-        connect(m_writeOff, &QPushButton::clicked, this, [onWriteOff] {
-            if (onWriteOff) onWriteOff();
-        });
+        m_writeOff = partButton(AppIcons::icon(AppIcon::Money, Qt::white), pick(ar, "شطب دين معدوم", "Write off bad debt"),
+                                "statementWriteOff", filledButtonSheet(red), std::move(onWriteOff));
         row->addWidget(m_writeOff);
     }
-    m_link = new QPushButton(AppIcons::icon(AppIcon::Swap, navy), pick(ar, "ربط دفعة بفاتورة", "Link payment to invoice"));
-    m_link->setObjectName(QStringLiteral("statementLink"));
-    m_link->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: 8px; padding: 8px 16px; }").arg(navy.name()));
-    connect(m_link, &QPushButton::clicked, this, [onLink] {
-        if (onLink) onLink();
-    });
+    m_link = partButton(AppIcons::icon(AppIcon::Swap, navy), pick(ar, "ربط دفعة بفاتورة", "Link payment to invoice"), "statementLink",
+                        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: 8px; padding: 8px 16px; }")
+                            .arg(navy.name()),
+                        std::move(onLink));
     row->addWidget(m_link);
     row->addStretch();
 }
@@ -287,10 +296,7 @@ StatementSummaryCard::StatementSummaryCard(double totalDebit, double totalCredit
                                            bool isCustomer, QWidget* parent)
     : QWidget(parent) {
     using namespace StatementLook;
-    setObjectName(QStringLiteral("statementSummaryCard"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    QHBoxLayout* row = partRow(this, "statementSummaryCard", {}, 10);
     row->addWidget(summaryBox(red, AppIcon::TrendingDown, pick(ar, "إجمالي المدين", "Total Debit"), totalDebit,
                               QStringLiteral("statementTotalDebit")), 1);
     row->addWidget(summaryBox(green, AppIcon::TrendingUp, pick(ar, "إجمالي الدائن", "Total Credit"), totalCredit,

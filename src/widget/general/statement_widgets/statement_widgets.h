@@ -7,8 +7,10 @@
 // inputs and calls back into its screen; the screen builds it again when
 // its controller changes (the table and the filter bar are kept and fed).
 
+#include "core/class/dialog_presenter.h"
 #include "core/constant/app_icon.h"
 #include "core/table/kit_table_model.h"
+#include "widget/general/kit_palette.h"
 
 #include <QColor>
 #include <QFrame>
@@ -35,13 +37,11 @@ struct StatementBalanceStyle {
 StatementBalanceStyle statementBalanceStyle(bool isCustomer, bool ar, double balance);
 
 namespace StatementLook {
-inline const QColor red{0xC0, 0x39, 0x2B};
-inline const QColor green{0x3D, 0x6B, 0x2A};
-inline const QColor gold{0xC9, 0xA8, 0x4C};
-inline const QColor navy{0x1F, 0x3A, 0x6E};
-inline const QColor grey{0x8A, 0x9B, 0xB5};
+using namespace KitPalette;  // red, green, gold, navy, grey
 QString money(double v);
 QString pick(bool ar, const char* arabic, const char* english);
+// Shows a message of kind (success, error) through the dialog presenter.
+void tell(DialogPresenter::Kind kind, const QString& id, const QString& title, const QString& message);
 }  // namespace StatementLook
 
 class StatementEntityCard : public QFrame {
