@@ -14,6 +14,7 @@
 // Figures never have digit grouping.
 
 #include "core/constant/app_icon.h"
+#include "widget/general/kit_palette.h"
 
 #include <QColor>
 #include <QList>
@@ -30,16 +31,12 @@ class QWidget;
 
 namespace FinReport {
 
-// The palette.
-inline const QColor green{0x3D, 0x6B, 0x2A};
-inline const QColor red{0xC0, 0x39, 0x2B};
-inline const QColor gold{0xC9, 0xA8, 0x4C};
-inline const QColor navy{0x1F, 0x3A, 0x6E};
+// The palette: the shared one (green, red, gold, navy, grey, cream), its dark
+// navy as the reports' ink, and the reports' own blue and light blue.
+using namespace KitPalette;
+inline const QColor& ink = KitPalette::darkNavy;
 inline const QColor blue{0x2D, 0x5A, 0xA0};
-inline const QColor ink{0x16, 0x24, 0x47};
-inline const QColor grey{0x8A, 0x9B, 0xB5};
 inline const QColor light{0xB8, 0xC8, 0xE0};
-inline const QColor cream{0xF8, 0xF6, 0xF0};
 
 // Readers of values that may be numbers, texts or missing.
 // A real number; 0 when missing or its text is no plain number.
