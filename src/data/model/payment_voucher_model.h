@@ -9,4 +9,7 @@ struct PaymentVoucherModel : VoucherModelFields {
     static PaymentVoucherModel fromJson(const QVariantMap& map);
     // The 20 keys in record order.
     QVariantMap toJson() const;
+
+private:
+    static constexpr PartyKeys kPayee{"payment_to", "payee_id", "payee_name"};
 };

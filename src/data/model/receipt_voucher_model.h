@@ -9,4 +9,7 @@ struct ReceiptVoucherModel : VoucherModelFields {
     static ReceiptVoucherModel fromJson(const QVariantMap& map);
     // The nineteen keys.
     QVariantMap toJson() const;
+
+private:
+    static constexpr PartyKeys kPayer{"payment_from", "payer_id", "payer_name"};
 };

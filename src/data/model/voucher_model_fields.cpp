@@ -8,7 +8,8 @@ std::optional<QString> VoucherModelFields::plainText(const QVariantMap& m, const
     return v.toString();
 }
 
-void VoucherModelFields::readFields(const QVariantMap& m) {
+void VoucherModelFields::readFields(const QVariantMap& m, const PartyKeys& keys, std::optional<QString>& partyText,
+                                    std::optional<QString>& partyId, std::optional<QString>& partyName) {
     using JsonRead::textOrNull;
     id = JsonRead::text(m, QStringLiteral("id"));
     branchId = textOrNull(m, QStringLiteral("branch_id"));
@@ -28,10 +29,18 @@ void VoucherModelFields::readFields(const QVariantMap& m) {
     attachment = plainText(m, "attachment");
     createdBy = textOrNull(m, QStringLiteral("created_by"));
     createdAt = textOrNull(m, QStringLiteral("created_at"));
+    partyText = plainText(m, keys.text);
+    partyId = textOrNull(m, QString::fromLatin1(keys.id));
+    partyName = plainText(m, keys.name);
 }
 
-QVariantMap VoucherModelFields::fieldsJson() const {
+QVariantMap VoucherModelFields::fieldsJson(const PartyKeys& keys, const std::optional<QString>& partyText,
+                                           const std::optional<QString>& partyId,
+                                           const std::optional<QString>& partyName) const {
     return {{QStringLiteral("id"), id},
+            {QString::fromLatin1(keys.text), optional(partyText)},
+            {QString::fromLatin1(keys.id), optional(partyId)},
+            {QString::fromLatin1(keys.name), optional(partyName)},
             {QStringLiteral("branch_id"), optional(branchId)},
             {QStringLiteral("voucher_number"), optional(voucherNumber)},
             {QStringLiteral("voucher_date"), optional(voucherDate)},
