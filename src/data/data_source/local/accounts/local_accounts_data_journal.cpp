@@ -213,25 +213,10 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     // Two reads in all, the lines and then the entries, straight into the
     // records: a register of 100,000 entries is read in the time of one
     // joined query, instead of one read of lines per entry.
-    QStringList where;
-    QVariantList values;
-    if (startDate) {
-        where.append(QStringLiteral("je.entry_date >= ?"));
-        values.append(*startDate);
-    }
-    if (endDate) {
-        where.append(QStringLiteral("je.entry_date <= ?"));
-        values.append(*endDate);
-    }
-    if (referenceType) {
-        where.append(QStringLiteral("je.reference_type = ?"));
-        values.append(*referenceType);
-    }
-    if (isPosted) {
-        where.append(QStringLiteral("je.is_posted = ?"));
-        values.append(*isPosted ? 1 : 0);
-    }
-    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const LocalAccountsSql::JournalFilter journalFilter =
+        LocalAccountsSql::journalFilter(QStringLiteral("je."), startDate, endDate, referenceType, isPosted);
+    const QString& filter = journalFilter.where;
+    const QVariantList& values = journalFilter.values;
     const QSqlDatabase db = LocalAccountsSql::db();
 
     // The lines are read in stored order (no sort in SQLite) and put in line
@@ -240,7 +225,7 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     LocalAccountsSql::run(lineQuery,
                      QStringLiteral("SELECT l.id, l.journal_entry_id, l.account_id, l.debit, l.credit, l.description, "
                                     "l.line_number, l.cost_center_id, l.created_at FROM journal_entry_lines l") +
-                         (where.isEmpty() ? QString()
+                         (filter.isEmpty() ? QString()
                                           : QStringLiteral(" WHERE l.journal_entry_id IN (SELECT je.id FROM "
                                                            "journal_entries je") +
                                                 filter + QStringLiteral(")")),

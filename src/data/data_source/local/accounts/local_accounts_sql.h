@@ -26,4 +26,14 @@ int write(const QString& sql, const QVariantList& values = {});
 // Runs an insert; the new row's id.
 qint64 insert(const QString& sql, const QVariantList& values = {});
 
+// The journal registers' filters as " WHERE ..." (empty without any filter)
+// and its bound values, each column after `table` ("je." or none).
+struct JournalFilter {
+    QString where;
+    QVariantList values;
+};
+JournalFilter journalFilter(const QString& table, const std::optional<QString>& startDate,
+                            const std::optional<QString>& endDate, const std::optional<QString>& referenceType,
+                            std::optional<bool> isPosted);
+
 }  // namespace LocalAccountsSql
