@@ -101,7 +101,7 @@ TEST_F(ReportComponentsTest, BalanceSheetCardsAndEquity) {
     EXPECT_EQ(labels(&withLongTerm, "equityNetAmount"), QStringList{"-50.00 "});
     EXPECT_EQ(withLongTerm.findChild<BalanceStatusBanner*>()->message(), QStringLiteral("Balance Sheet is Balanced ✓"));
 
-    BalanceSheetBaseView loading({.figures = f, .loading = true, .failed = true}, nullptr);
+    BalanceSheetBaseView loading({.figures = f, .state = {.loading = true, .failed = true}}, nullptr);
     EXPECT_EQ(labels(&loading, "loadingMessage"), QStringList{"Loading balance sheet..."});
 }
 

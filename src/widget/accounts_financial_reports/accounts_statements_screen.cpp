@@ -12,6 +12,13 @@
 
 namespace {
 
+ReportViewState viewState(StatusRequest status, std::function<void()> onRetry) {
+    return {.loading = status == StatusRequest::loading,
+            .failed = status == StatusRequest::failure,
+            .empty = status == StatusRequest::empty,
+            .onRetry = std::move(onRetry)};
+}
+
 TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
     const TrialBalanceFigures& t = c->trial();
@@ -37,19 +44,13 @@ IncomeStatementBaseView::Spec incomeSpec(AccountsFinancialReportsBase* c) {
             .totalRevenue = f.totalRevenue,
             .totalExpenses = f.totalExpenses,
             .netIncome = f.netIncome,
-            .loading = c->incomeStatus() == StatusRequest::loading,
-            .failed = c->incomeStatus() == StatusRequest::failure,
-            .empty = c->incomeStatus() == StatusRequest::empty,
-            .onRetry = [g] { if (g) g->getIncomeStatement(); }};
+            .state = viewState(c->incomeStatus(), [g] { if (g) g->getIncomeStatement(); })};
 }
 
 BalanceSheetBaseView::Spec balanceSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
     return {.figures = c->balanceSheet(),
-            .loading = c->balanceStatus() == StatusRequest::loading,
-            .failed = c->balanceStatus() == StatusRequest::failure,
-            .empty = c->balanceStatus() == StatusRequest::empty,
-            .onRetry = [g] { if (g) g->getBalanceSheet(); }};
+            .state = viewState(c->balanceStatus(), [g] { if (g) g->getBalanceSheet(); })};
 }
 
 }  // namespace

@@ -69,18 +69,16 @@ QString IncomeStatementBaseView::marginText(double netIncome, double totalRevenu
            QString::number(netIncome / totalRevenue * 100.0, 'f', 1) + QLatin1Char('%');
 }
 
-IncomeStatementBaseView::IncomeStatementBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("IncomeStatementBaseView"));
-    m_bodyHost = reportViewFrame(this, dateBar);
+IncomeStatementBaseView::IncomeStatementBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent)
+    : ReportStateView(QStringLiteral("IncomeStatementBaseView"), dateBar, parent) {
     apply(std::move(s));
 }
 
 void IncomeStatementBaseView::apply(Spec s) {
-    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.empty,
-                                       {translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement..."),
-                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
-                                        translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")},
-                                       s.onRetry);
+    QVBoxLayout* col = stateBody(s.state,
+                                 {translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement..."),
+                                  translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
+                                  translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")});
     if (!col) return;
     const bool profit = s.netIncome >= 0;
     col->addWidget(new NetIncomeBanner(s.netIncome, profit));

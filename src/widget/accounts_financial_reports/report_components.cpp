@@ -327,37 +327,36 @@ ReportLoadingState::ReportLoadingState(const QString& message, QWidget* parent) 
     col->addStretch(1);
 }
 
-QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar) {
-    auto* col = new QVBoxLayout(view);
+ReportStateView::ReportStateView(const QString& name, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 12, 12, 12);
     col->setSpacing(12);
     if (dateBar) col->addWidget(dateBar);
-    auto* host = new QVBoxLayout;
-    host->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(host, 1);
-    return host;
+    m_bodyHost = new QVBoxLayout;
+    m_bodyHost->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(m_bodyHost, 1);
 }
 
-QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bool failed, bool empty,
-                             const ReportStateTexts& texts, const std::function<void()>& onRetry) {
-    if (body) {
-        body->hide();
-        body->deleteLater();
+QVBoxLayout* ReportStateView::stateBody(const ReportViewState& state, const ReportStateTexts& texts) {
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
     }
-    body = new QWidget;
-    auto* col = new QVBoxLayout(body);
+    m_body = new QWidget;
+    auto* col = new QVBoxLayout(m_body);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
-    host->addWidget(body, 1);
-    if (loading) {
+    m_bodyHost->addWidget(m_body, 1);
+    if (state.loading) {
         col->addWidget(new ReportLoadingState(texts.loading), 1);
         return nullptr;
     }
-    if (failed) {
-        col->addWidget(new ReportEmptyState(texts.failed, [retry = onRetry] { if (retry) retry(); }), 1);
+    if (state.failed) {
+        col->addWidget(new ReportEmptyState(texts.failed, [retry = state.onRetry] { if (retry) retry(); }), 1);
         return nullptr;
     }
-    if (empty) {
+    if (state.empty) {
         col->addWidget(new ReportEmptyState(texts.empty), 1);
         return nullptr;
     }
