@@ -7,17 +7,14 @@
 #include "helper/print/document_print_data.h"
 #include "helper/print/print_document.h"
 #include "helper/print/print_output.h"
+#include "helper/print/print_palette.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 
-class DocumentPrintHelper {
+class DocumentPrintHelper : public PrintPalette {
 public:
-    static inline const QColor _navy{0x1F, 0x3A, 0x6E};
-    static inline const QColor _navyDark{0x16, 0x24, 0x47};
-    static inline const QColor _bgLight{0xF8, 0xF6, 0xF0};
-
     // Builds the document and opens the print dialog; done once it has closed.
     static void printDocument(const DocumentPrintData& data, PrintOutput::Done done);
     // The finished document, not yet output (throws PrintError when its font

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/print/print_blocks.h"
+#include "helper/print/print_palette.h"
 #include "helper/print/tax_invoice_line.h"
 
 #include <QByteArray>
@@ -22,13 +23,8 @@ struct TaxInvoiceCellOptions {
 // Blocks paint in the face of the document they are put in; the font
 // arguments are that same face, so a caller passes what it built the
 // document with.
-class TaxInvoicePrintHelper {
+class TaxInvoicePrintHelper : public PrintPalette {
 public:
-    // The invoice palette.
-    static inline const QColor _navy{0x1F, 0x3A, 0x6E};
-    static inline const QColor _navyDark{0x16, 0x24, 0x47};
-    static inline const QColor _bgLight{0xF8, 0xF6, 0xF0};
-
     // Columns from the left edge: total incl. tax, tax, price excl. tax,
     // quantity, unit, item, "#"; add-on rows under their line when
     // useAdditions; a last row with the item count.

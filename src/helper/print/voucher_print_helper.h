@@ -6,17 +6,15 @@
 
 #include "helper/print/print_document.h"
 #include "helper/print/print_output.h"
+#include "helper/print/print_palette.h"
 #include "helper/print/voucher_print_data.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 
-class VoucherPrintHelper {
+class VoucherPrintHelper : public PrintPalette {
 public:
-    static inline const QColor _navy{0x1F, 0x3A, 0x6E};
-    static inline const QColor _navyDark{0x16, 0x24, 0x47};
-    static inline const QColor _bgLight{0xF8, 0xF6, 0xF0};
     static inline const QColor _green{0x1E, 0x7E, 0x4F};
     static inline const QColor _red{0xB2, 0x3B, 0x3B};
     // The paper argument that asks for the 58 mm roll.
