@@ -2,6 +2,8 @@
 
 #include "data/model/fixed_asset_model.h"
 
+#include <array>
+
 // The asset's fields in FixedAssetModel::keys() order.
 enum FixedAssetField {
     kAssetId, kAssetBranch, kAssetNumber, kAssetNameAr, kAssetNameEn, kAssetCategory, kAssetAcquired, kAssetCost,
@@ -10,6 +12,15 @@ enum FixedAssetField {
     kAssetAccumulatedAccount, kAssetStatus, kAssetDisposalDate, kAssetDisposalAmount, kAssetDisposalType,
     kAssetNotes, kAssetActive, kAssetCreated, kAssetUpdated, kAssetFieldCount
 };
+
+// The fields' keys (the column names), in field order.
+inline constexpr std::array<const char*, kAssetFieldCount> kFixedAssetKeys = {
+    "id", "branch_id", "asset_number", "name_ar", "name_en", "asset_category", "acquisition_date",
+    "purchase_cost", "salvage_value", "useful_life_years", "useful_life_months", "depreciation_method",
+    "depreciation_rate", "accumulated_depreciation", "net_book_value", "location", "serial_number",
+    "supplier_id", "purchase_invoice_id", "asset_account_id", "depreciation_expense_account_id",
+    "accumulated_depreciation_account_id", "status", "disposal_date", "disposal_amount", "disposal_type",
+    "notes", "is_active", "created_at", "updated_at"};
 
 // One asset filled field by field, in key order, from a source of either
 // system (a JSON map, a SQLite row, the server's list reply). The source

@@ -36,13 +36,11 @@ FixedAssetModel FixedAssetModel::fromJson(const QVariantMap& m) {
 }
 
 const QStringList& FixedAssetModel::keys() {
-    static const QStringList list = {
-        "id", "branch_id", "asset_number", "name_ar", "name_en", "asset_category", "acquisition_date",
-        "purchase_cost", "salvage_value", "useful_life_years", "useful_life_months", "depreciation_method",
-        "depreciation_rate", "accumulated_depreciation", "net_book_value", "location", "serial_number",
-        "supplier_id", "purchase_invoice_id", "asset_account_id", "depreciation_expense_account_id",
-        "accumulated_depreciation_account_id", "status", "disposal_date", "disposal_amount", "disposal_type",
-        "notes", "is_active", "created_at", "updated_at"};
+    static const QStringList list = [] {
+        QStringList out;
+        for (const char* key : kFixedAssetKeys) out.append(QString::fromLatin1(key));
+        return out;
+    }();
     return list;
 }
 

@@ -7,19 +7,11 @@ namespace {
 static_assert(OnlineFixedAssetRows::kKeyCount == kAssetFieldCount);
 
 const std::array<QLatin1StringView, OnlineFixedAssetRows::kKeyCount>& assetRowKeys() {
-    static const std::array<QLatin1StringView, OnlineFixedAssetRows::kKeyCount> keys = {
-        QLatin1StringView("id"), QLatin1StringView("branch_id"), QLatin1StringView("asset_number"),
-        QLatin1StringView("name_ar"), QLatin1StringView("name_en"), QLatin1StringView("asset_category"),
-        QLatin1StringView("acquisition_date"), QLatin1StringView("purchase_cost"), QLatin1StringView("salvage_value"),
-        QLatin1StringView("useful_life_years"), QLatin1StringView("useful_life_months"),
-        QLatin1StringView("depreciation_method"), QLatin1StringView("depreciation_rate"),
-        QLatin1StringView("accumulated_depreciation"), QLatin1StringView("net_book_value"), QLatin1StringView("location"),
-        QLatin1StringView("serial_number"), QLatin1StringView("supplier_id"), QLatin1StringView("purchase_invoice_id"),
-        QLatin1StringView("asset_account_id"), QLatin1StringView("depreciation_expense_account_id"),
-        QLatin1StringView("accumulated_depreciation_account_id"), QLatin1StringView("status"),
-        QLatin1StringView("disposal_date"), QLatin1StringView("disposal_amount"), QLatin1StringView("disposal_type"),
-        QLatin1StringView("notes"), QLatin1StringView("is_active"), QLatin1StringView("created_at"),
-        QLatin1StringView("updated_at")};
+    static const std::array<QLatin1StringView, OnlineFixedAssetRows::kKeyCount> keys = [] {
+        std::array<QLatin1StringView, OnlineFixedAssetRows::kKeyCount> out;
+        for (int f = 0; f < kAssetFieldCount; ++f) out[f] = QLatin1StringView(kFixedAssetKeys[f]);
+        return out;
+    }();
     return keys;
 }
 
