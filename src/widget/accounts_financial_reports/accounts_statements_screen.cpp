@@ -38,12 +38,7 @@ TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
 
 IncomeStatementBaseView::Spec incomeSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
-    const IncomeStatementFigures& f = c->income();
-    return {.revenueAccounts = f.revenueAccounts,
-            .expenseAccounts = f.expenseAccounts,
-            .totalRevenue = f.totalRevenue,
-            .totalExpenses = f.totalExpenses,
-            .netIncome = f.netIncome,
+    return {.figures = c->income(),
             .state = viewState(c->incomeStatus(), [g] { if (g) g->getIncomeStatement(); })};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/accounts_reports/accounts_statements.h"
 #include "widget/accounts_financial_reports/report_components.h"
 
 #include <QFrame>
@@ -36,11 +37,7 @@ class IncomeStatementBaseView : public ReportStateView {
     Q_OBJECT
 public:
     struct Spec {
-        QVariantList revenueAccounts;
-        QVariantList expenseAccounts;
-        double totalRevenue = 0;
-        double totalExpenses = 0;
-        double netIncome = 0;
+        IncomeStatementFigures figures;
         ReportViewState state{};
     };
     IncomeStatementBaseView(Spec spec, ReportDateBar* dateBar, QWidget* parent = nullptr);
