@@ -21,15 +21,9 @@ ReportViewState viewState(StatusRequest status, std::function<void()> onRetry) {
 
 TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
-    const TrialBalanceFigures& t = c->trial();
-    return {.allRows = t.rows,
+    return {.figures = c->trial(),
             .shownRows = c->filteredTrialBalance(),
-            .totalDebit = t.totalDebit,
-            .totalCredit = t.totalCredit,
-            .isBalanced = t.isBalanced,
-            .loading = c->trialStatus() == StatusRequest::loading,
-            .failed = c->trialStatus() == StatusRequest::failure,
-            .onRetry = [g] { if (g) g->getTrialBalance(); },
+            .state = viewState(c->trialStatus(), [g] { if (g) g->getTrialBalance(); }),
             .onSearch = [g](const QString& text) { if (g) g->setTrialSearch(text); },
             .onType = [g](const QString& type) { if (g) g->setTrialTypeFilter(type); },
             .typeFilter = c->trialTypeFilter(),

@@ -187,34 +187,34 @@ void TrialBalanceBaseView::apply(Spec spec) {
     col->setSpacing(12);
     m_bodyHost->addWidget(m_body, 1);
     const Spec& s = m_spec;
-    if (s.loading) {
+    if (s.state.loading) {
         col->addWidget(new ReportLoadingState(translateDatabase("جاري تحميل ميزان المراجعة...", "Loading trial balance...")), 1);
         return;
     }
-    if (s.failed) {
-        auto retry = s.onRetry;
+    if (s.state.failed) {
+        auto retry = s.state.onRetry;
         col->addWidget(new ReportEmptyState(translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
                                             [retry] { if (retry) retry(); }),
                        1);
         return;
     }
-    if (s.allRows.isEmpty()) {
+    if (s.figures.rows.isEmpty()) {
         col->addWidget(new ReportEmptyState(translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")), 1);
         return;
     }
     auto* cards = new QHBoxLayout;
-    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.totalDebit, ReportColors::navy(),
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.figures.totalDebit, ReportColors::navy(),
                                        AppIcon::ArrowUpCircle));
-    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"), s.totalCredit,
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"), s.figures.totalCredit,
                                        ReportColors::gold(), AppIcon::ArrowDownCircle));
     col->addLayout(cards);
-    col->addWidget(new BalanceStatusBanner(s.isBalanced, s.totalDebit, s.totalCredit, translateDatabase("المدين", "Debit"),
+    col->addWidget(new BalanceStatusBanner(s.figures.isBalanced, s.figures.totalDebit, s.figures.totalCredit, translateDatabase("المدين", "Debit"),
                                            translateDatabase("الدائن", "Credit"),
                                            translateDatabase("ميزان المراجعة متوازن ✓", "Trial Balance is Balanced ✓"),
                                            translateDatabase("ميزان المراجعة غير متوازن ⚠️", "Trial Balance is Unbalanced ⚠️")));
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("trialBalanceTable"));
-    m_table->setModel(new TrialBalanceTableModel(s.shownRows, s.totalDebit, s.totalCredit, m_table));
+    m_table->setModel(new TrialBalanceTableModel(s.shownRows, s.figures.totalDebit, s.figures.totalCredit, m_table));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(36);
     m_table->setShowGrid(false);
