@@ -62,12 +62,13 @@ TEST_F(ReportComponentsTest, IncomeStatementProfitLossAndMargin) {
                             {0, 300, "Net Loss", "300.00 ", "-300.00 ", ""},
                             {500, 500, "Net Profit", "0.00 ", "0.00 ", "Profit Margin: 0.0%"}};
     for (const Case& k : cases) {
-        IncomeStatementBaseView view({.revenueAccounts = {QVariantMap{{"code", "4100"}, {"name_ar", "مبيعات"}, {"current_balance", k.revenue}}},
-                                      .expenseAccounts = {},
-                                      .totalRevenue = k.revenue,
-                                      .totalExpenses = k.expenses,
-                                      .netIncome = k.revenue - k.expenses},
-                                     nullptr);
+        IncomeStatementBaseView view(
+            {.figures = {.revenueAccounts = {QVariantMap{{"code", "4100"}, {"name_ar", "مبيعات"}, {"current_balance", k.revenue}}},
+                         .expenseAccounts = {},
+                         .totalRevenue = k.revenue,
+                         .totalExpenses = k.expenses,
+                         .netIncome = k.revenue - k.expenses}},
+            nullptr);
         auto* banner = view.findChild<NetIncomeBanner*>();
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->caption(), k.caption) << k.expenses;
@@ -101,7 +102,7 @@ TEST_F(ReportComponentsTest, BalanceSheetCardsAndEquity) {
     EXPECT_EQ(labels(&withLongTerm, "equityNetAmount"), QStringList{"-50.00 "});
     EXPECT_EQ(withLongTerm.findChild<BalanceStatusBanner*>()->message(), QStringLiteral("Balance Sheet is Balanced ✓"));
 
-    BalanceSheetBaseView loading({.figures = f, .loading = true, .failed = true}, nullptr);
+    BalanceSheetBaseView loading({.figures = f, .state = {.loading = true, .failed = true}}, nullptr);
     EXPECT_EQ(labels(&loading, "loadingMessage"), QStringList{"Loading balance sheet..."});
 }
 

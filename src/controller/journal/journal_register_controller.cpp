@@ -1,5 +1,6 @@
 #include "controller/journal/journal_register_controller.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 
@@ -40,4 +41,25 @@ void JournalRegisterController::askThenRun(bool reverse, qint64 entryId, const Q
             if (accepted && guard) guard->runAction(reverse, entryId);
         },
         reverse ? QStringLiteral("reverseEntry") : QStringLiteral("postEntry"));
+}
+
+void JournalRegisterController::postEntry(qint64 entryId) {
+    askThenRun(false, entryId, translateDatabase("تأكيد الترحيل", m_english.postTitle),
+               translateDatabase("هل تريد ترحيل هذا القيد؟\n\nبعد الترحيل:\n• سيتم تحديث أرصدة الحسابات\n• لن تتمكن من تعديل القيد",
+                                 m_english.postQuestion),
+               translateDatabase("ترحيل", "Post"));
+}
+
+void JournalRegisterController::reverseEntry(qint64 entryId) {
+    askThenRun(true, entryId, translateDatabase("تأكيد العكس", m_english.reverseTitle),
+               translateDatabase("هل تريد عكس هذا القيد؟\n\nسيتم:\n• إنشاء قيد عكسي جديد\n• إلغاء تأثير القيد الأصلي",
+                                 m_english.reverseQuestion),
+               translateDatabase("عكس", "Reverse"));
+}
+
+void JournalRegisterController::showActionDone(bool reverse) {
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                  reverse ? translateDatabase("تم عكس القيد بنجاح", "Entry reversed successfully")
+                                          : translateDatabase("تم ترحيل القيد بنجاح", "Entry posted successfully"));
+    setStatus(StatusRequest::success);
 }

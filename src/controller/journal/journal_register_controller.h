@@ -16,14 +16,16 @@
 class JournalRegisterController : public Controller {
     Q_OBJECT
 public:
-    using Controller::Controller;
-
     struct Filters {
         std::optional<QString> newStartDate{};
         std::optional<QString> newEndDate{};
         std::optional<QString> newReferenceType{};
         std::optional<bool> newIsPosted{};
     };
+
+    // Asks, then posts / asks, then reverses; reloads after either.
+    void postEntry(qint64 entryId);
+    void reverseEntry(qint64 entryId);
 
     // Only the filters given change; the others are kept.
     void applyFilters(const Filters& filters);
@@ -41,11 +43,22 @@ public:
     bool isPrinting() const { return m_printing; }
 
 protected:
+    // The English wording of the two confirmations, which each system words
+    // its own way (the Arabic is the same).
+    struct EnglishConfirmations {
+        const char* postTitle;
+        const char* postQuestion;
+        const char* reverseTitle;
+        const char* reverseQuestion;
+    };
+    JournalRegisterController(QObject* parent, const EnglishConfirmations& english)
+        : Controller(parent), m_english(english) {}
+
     virtual void reloadEntries() = 0;
     // Posts (reverse false) or reverses one entry, once confirmed.
     virtual void runAction(bool reverse, qint64 entryId) = 0;
-    // The confirmation before runAction, under the action's own dialog tag.
-    void askThenRun(bool reverse, qint64 entryId, const QString& title, const QString& question, const QString& yes);
+    // After the reload that follows a post or reversal: says it was done.
+    void showActionDone(bool reverse);
     void setStatus(StatusRequest s);
 
     StatusRequest m_status = StatusRequest::none;
@@ -56,4 +69,10 @@ protected:
     QString m_referenceType;
     std::optional<bool> m_isPosted;
     bool m_printing = false;
+
+private:
+    // The confirmation before runAction, under the action's own dialog tag.
+    void askThenRun(bool reverse, qint64 entryId, const QString& title, const QString& question, const QString& yes);
+
+    EnglishConfirmations m_english;
 };

@@ -1,27 +1,28 @@
 #include "data/model/fixed_asset_model.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/fixed_asset_fields.h"
 #include "data/model/json_read.h"
 
 #include <stdexcept>
 
 namespace {
 
-// A text column: text or absent, anything else refused.
-std::optional<QString> assetText(const QVariantMap& m, const char* key) {
-    return JsonRead::string(m, QString::fromLatin1(key));
-}
-
-std::optional<qint64> assetInteger(const QVariantMap& m, const char* key) {
-    return JsonRead::integer(m, QString::fromLatin1(key));
-}
-
-// The text form read as a number; absent when missing or null.
-std::optional<double> assetNumberOrNull(const QVariantMap& m, const char* key) {
-    const QVariant v = m.value(QString::fromLatin1(key));
-    if (JsonRead::isNull(v)) return std::nullopt;
-    return JsonRead::realStrict(m, QString::fromLatin1(key));
-}
+// The map's fields by their kind: texts text or absent, anything else refused.
+struct AssetJsonFields {
+    const QVariantMap& m;
+    const QString& key(FixedAssetField f) const { return FixedAssetModel::keys().at(f); }
+    std::optional<qint64> whole(FixedAssetField f) const { return JsonRead::integer(m, key(f)); }
+    std::optional<QString> text(FixedAssetField f) const { return JsonRead::string(m, key(f)); }
+    std::optional<QString> own(FixedAssetField f) const { return text(f); }
+    double amount(FixedAssetField f) const { return JsonRead::realStrict(m, key(f)); }
+    // The text form read as a number; absent when missing or null.
+    std::optional<double> number(FixedAssetField f) const {
+        if (JsonRead::isNull(m.value(key(f)))) return std::nullopt;
+        return amount(f);
+    }
+    std::optional<QString> branch() const { return JsonRead::textOrNull(m, key(kAssetBranch)); }
+};
 
 QVariant assetOut(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
 QVariant assetOut(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
@@ -30,48 +31,16 @@ QVariant assetOut(const std::optional<double>& v) { return v ? QVariant(*v) : QV
 }  // namespace
 
 FixedAssetModel FixedAssetModel::fromJson(const QVariantMap& m) {
-    FixedAssetModel a;
-    a.id = assetInteger(m, "id");
-    a.branchId = JsonRead::textOrNull(m, QStringLiteral("branch_id"));
-    a.assetNumber = assetText(m, "asset_number");
-    a.nameAr = assetText(m, "name_ar");
-    a.nameEn = assetText(m, "name_en");
-    a.assetCategory = assetText(m, "asset_category");
-    a.acquisitionDate = assetText(m, "acquisition_date");
-    a.purchaseCost = JsonRead::realStrict(m, QStringLiteral("purchase_cost"));
-    a.salvageValue = JsonRead::realStrict(m, QStringLiteral("salvage_value"));
-    a.usefulLifeYears = assetInteger(m, "useful_life_years");
-    a.usefulLifeMonths = assetInteger(m, "useful_life_months");
-    a.depreciationMethod = assetText(m, "depreciation_method");
-    a.depreciationRate = assetNumberOrNull(m, "depreciation_rate");
-    a.accumulatedDepreciation = JsonRead::realStrict(m, QStringLiteral("accumulated_depreciation"));
-    a.netBookValue = JsonRead::realStrict(m, QStringLiteral("net_book_value"));
-    a.location = assetText(m, "location");
-    a.serialNumber = assetText(m, "serial_number");
-    a.supplierId = assetInteger(m, "supplier_id");
-    a.purchaseInvoiceId = assetInteger(m, "purchase_invoice_id");
-    a.assetAccountId = assetInteger(m, "asset_account_id");
-    a.depreciationExpenseAccountId = assetInteger(m, "depreciation_expense_account_id");
-    a.accumulatedDepreciationAccountId = assetInteger(m, "accumulated_depreciation_account_id");
-    a.status = assetText(m, "status");
-    a.disposalDate = assetText(m, "disposal_date");
-    a.disposalAmount = assetNumberOrNull(m, "disposal_amount");
-    a.disposalType = assetText(m, "disposal_type");
-    a.notes = assetText(m, "notes");
-    a.isActive = assetInteger(m, "is_active");
-    a.createdAt = assetText(m, "created_at");
-    a.updatedAt = assetText(m, "updated_at");
-    return a;
+    AssetJsonFields fields{m};
+    return readFixedAsset(fields);
 }
 
 const QStringList& FixedAssetModel::keys() {
-    static const QStringList list = {
-        "id", "branch_id", "asset_number", "name_ar", "name_en", "asset_category", "acquisition_date",
-        "purchase_cost", "salvage_value", "useful_life_years", "useful_life_months", "depreciation_method",
-        "depreciation_rate", "accumulated_depreciation", "net_book_value", "location", "serial_number",
-        "supplier_id", "purchase_invoice_id", "asset_account_id", "depreciation_expense_account_id",
-        "accumulated_depreciation_account_id", "status", "disposal_date", "disposal_amount", "disposal_type",
-        "notes", "is_active", "created_at", "updated_at"};
+    static const QStringList list = [] {
+        QStringList out;
+        for (const char* key : kFixedAssetKeys) out.append(QString::fromLatin1(key));
+        return out;
+    }();
     return list;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "helper/print/print_document.h"
 
 #include <QDate>
@@ -11,17 +12,10 @@
 #include <functional>
 #include <optional>
 
-// What the VAT report prints: the range, the three detail lists and the four figures.
-struct TaxReportPrintData {
+// What the VAT report prints: the range, and one load's figures and lists.
+struct TaxReportPrintData : TaxReportFigures {
     QDate fromDate;
     QDate toDate;
-    QList<QVariantMap> salesRows;
-    QList<QVariantMap> purchaseRows;
-    QList<QVariantMap> returnRows;
-    double outputTax = 0;
-    double inputTax = 0;
-    double returnsTax = 0;
-    double netTax = 0;
 };
 
 // The VAT report as one A4 document: the navy header band (title, period,

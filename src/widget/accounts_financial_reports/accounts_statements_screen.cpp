@@ -12,17 +12,18 @@
 
 namespace {
 
+ReportViewState viewState(StatusRequest status, std::function<void()> onRetry) {
+    return {.loading = status == StatusRequest::loading,
+            .failed = status == StatusRequest::failure,
+            .empty = status == StatusRequest::empty,
+            .onRetry = std::move(onRetry)};
+}
+
 TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
-    const TrialBalanceFigures& t = c->trial();
-    return {.allRows = t.rows,
+    return {.figures = c->trial(),
             .shownRows = c->filteredTrialBalance(),
-            .totalDebit = t.totalDebit,
-            .totalCredit = t.totalCredit,
-            .isBalanced = t.isBalanced,
-            .loading = c->trialStatus() == StatusRequest::loading,
-            .failed = c->trialStatus() == StatusRequest::failure,
-            .onRetry = [g] { if (g) g->getTrialBalance(); },
+            .state = viewState(c->trialStatus(), [g] { if (g) g->getTrialBalance(); }),
             .onSearch = [g](const QString& text) { if (g) g->setTrialSearch(text); },
             .onType = [g](const QString& type) { if (g) g->setTrialTypeFilter(type); },
             .typeFilter = c->trialTypeFilter(),
@@ -31,25 +32,14 @@ TrialBalanceBaseView::Spec trialSpec(AccountsFinancialReportsBase* c) {
 
 IncomeStatementBaseView::Spec incomeSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
-    const IncomeStatementFigures& f = c->income();
-    return {.revenueAccounts = f.revenueAccounts,
-            .expenseAccounts = f.expenseAccounts,
-            .totalRevenue = f.totalRevenue,
-            .totalExpenses = f.totalExpenses,
-            .netIncome = f.netIncome,
-            .loading = c->incomeStatus() == StatusRequest::loading,
-            .failed = c->incomeStatus() == StatusRequest::failure,
-            .empty = c->incomeStatus() == StatusRequest::empty,
-            .onRetry = [g] { if (g) g->getIncomeStatement(); }};
+    return {.figures = c->income(),
+            .state = viewState(c->incomeStatus(), [g] { if (g) g->getIncomeStatement(); })};
 }
 
 BalanceSheetBaseView::Spec balanceSpec(AccountsFinancialReportsBase* c) {
     QPointer<AccountsFinancialReportsBase> g(c);
     return {.figures = c->balanceSheet(),
-            .loading = c->balanceStatus() == StatusRequest::loading,
-            .failed = c->balanceStatus() == StatusRequest::failure,
-            .empty = c->balanceStatus() == StatusRequest::empty,
-            .onRetry = [g] { if (g) g->getBalanceSheet(); }};
+            .state = viewState(c->balanceStatus(), [g] { if (g) g->getBalanceSheet(); })};
 }
 
 }  // namespace

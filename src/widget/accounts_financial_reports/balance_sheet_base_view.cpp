@@ -87,18 +87,16 @@ EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* 
     col->addLayout(row);
 }
 
-BalanceSheetBaseView::BalanceSheetBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("BalanceSheetBaseView"));
-    m_bodyHost = reportViewFrame(this, dateBar);
+BalanceSheetBaseView::BalanceSheetBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent)
+    : ReportStateView(QStringLiteral("BalanceSheetBaseView"), dateBar, parent) {
     apply(std::move(s));
 }
 
 void BalanceSheetBaseView::apply(Spec s) {
-    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.empty,
-                                       {translateDatabase("جاري تحميل الميزانية العمومية...", "Loading balance sheet..."),
-                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"),
-                                        translateDatabase("لا توجد بيانات للميزانية العمومية", "No balance sheet data available")},
-                                       s.onRetry);
+    QVBoxLayout* col = stateBody(s.state,
+                                 {translateDatabase("جاري تحميل الميزانية العمومية...", "Loading balance sheet..."),
+                                  translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred while loading data"),
+                                  translateDatabase("لا توجد بيانات للميزانية العمومية", "No balance sheet data available")});
     if (!col) return;
     const BalanceSheetFigures& f = s.figures;
     col->addWidget(new BalanceStatusBanner(f.isBalanced, f.totalAssets, f.totalLiabilitiesAndEquity,

@@ -2,6 +2,8 @@
 
 #include "controller/accounts_reports/accounts_statements.h"
 
+#include "widget/accounts_financial_reports/report_components.h"
+
 #include <QFrame>
 #include <QString>
 #include <QVariantList>
@@ -30,21 +32,14 @@ public:
 // The balance sheet screen's body: the date bar; loading, failure (with
 // retry) or no data; else the banner, the three figure cards, the groups
 // and the totals.
-class BalanceSheetBaseView : public QWidget {
+class BalanceSheetBaseView : public ReportStateView {
     Q_OBJECT
 public:
     struct Spec {
         BalanceSheetFigures figures;
-        bool loading = false;
-        bool failed = false;
-        bool empty = false;
-        std::function<void()> onRetry{};
+        ReportViewState state{};
     };
     BalanceSheetBaseView(Spec spec, ReportDateBar* dateBar, QWidget* parent = nullptr);
     // Shows new state under the date bar, which stays.
     void apply(Spec spec);
-
-private:
-    class QVBoxLayout* m_bodyHost = nullptr;
-    QWidget* m_body = nullptr;
 };

@@ -69,36 +69,35 @@ QString IncomeStatementBaseView::marginText(double netIncome, double totalRevenu
            QString::number(netIncome / totalRevenue * 100.0, 'f', 1) + QLatin1Char('%');
 }
 
-IncomeStatementBaseView::IncomeStatementBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("IncomeStatementBaseView"));
-    m_bodyHost = reportViewFrame(this, dateBar);
+IncomeStatementBaseView::IncomeStatementBaseView(Spec s, ReportDateBar* dateBar, QWidget* parent)
+    : ReportStateView(QStringLiteral("IncomeStatementBaseView"), dateBar, parent) {
     apply(std::move(s));
 }
 
 void IncomeStatementBaseView::apply(Spec s) {
-    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.empty,
-                                       {translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement..."),
-                                        translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
-                                        translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")},
-                                       s.onRetry);
+    QVBoxLayout* col = stateBody(s.state,
+                                 {translateDatabase("جاري تحميل قائمة الدخل...", "Loading income statement..."),
+                                  translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
+                                  translateDatabase("لا توجد بيانات لقائمة الدخل", "No income statement data available")});
     if (!col) return;
-    const bool profit = s.netIncome >= 0;
-    col->addWidget(new NetIncomeBanner(s.netIncome, profit));
+    const IncomeStatementFigures& f = s.figures;
+    const bool profit = f.netIncome >= 0;
+    col->addWidget(new NetIncomeBanner(f.netIncome, profit));
     col->addWidget(new ReportSectionHeader(translateDatabase("الإيرادات", "Revenue"), ReportColors::green(), AppIcon::TrendingUp,
-                                           formatAmount(s.totalRevenue)));
-    col->addWidget(new AccountsCard(s.revenueAccounts, ReportColors::green(), translateDatabase("لا توجد إيرادات", "No revenue")));
-    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الإيرادات", "Total Revenue"), s.totalRevenue, ReportColors::green(), false));
+                                           formatAmount(f.totalRevenue)));
+    col->addWidget(new AccountsCard(f.revenueAccounts, ReportColors::green(), translateDatabase("لا توجد إيرادات", "No revenue")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الإيرادات", "Total Revenue"), f.totalRevenue, ReportColors::green(), false));
     col->addWidget(divider(1));
     col->addWidget(new ReportSectionHeader(translateDatabase("المصروفات", "Expenses"), ReportColors::red(), AppIcon::TrendingDown,
-                                           formatAmount(s.totalExpenses)));
-    col->addWidget(new AccountsCard(s.expenseAccounts, ReportColors::red(), translateDatabase("لا توجد مصروفات", "No expenses")));
-    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي المصروفات", "Total Expenses"), s.totalExpenses, ReportColors::red(), false));
+                                           formatAmount(f.totalExpenses)));
+    col->addWidget(new AccountsCard(f.expenseAccounts, ReportColors::red(), translateDatabase("لا توجد مصروفات", "No expenses")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي المصروفات", "Total Expenses"), f.totalExpenses, ReportColors::red(), false));
     col->addWidget(divider(2));
     auto* net = new ReportTotalRow(profit ? translateDatabase("صافي الربح", "Net Profit") : translateDatabase("صافي الخسارة", "Net Loss"),
-                                   s.netIncome, profit ? ReportColors::green() : ReportColors::red(), true);
+                                   f.netIncome, profit ? ReportColors::green() : ReportColors::red(), true);
     net->setProperty("netRow", true);
     col->addWidget(net);
-    const QString margin = marginText(s.netIncome, s.totalRevenue);
+    const QString margin = marginText(f.netIncome, f.totalRevenue);
     if (!margin.isEmpty()) {
         auto* chip = reportChip(margin, profit ? ReportColors::green() : ReportColors::red());
         chip->setObjectName(QStringLiteral("profitMarginChip"));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controller/accounts_reports/accounts_statements.h"
+#include "widget/accounts_financial_reports/report_components.h"
+
 #include <QFrame>
 #include <QString>
 #include <QVariantList>
@@ -30,19 +33,12 @@ public:
 // The income statement screen's body: the date bar; loading, failure (with
 // retry) or no data; else the banner, revenue and expenses with their totals,
 // the net row and, with revenue above 0, the profit margin.
-class IncomeStatementBaseView : public QWidget {
+class IncomeStatementBaseView : public ReportStateView {
     Q_OBJECT
 public:
     struct Spec {
-        QVariantList revenueAccounts;
-        QVariantList expenseAccounts;
-        double totalRevenue = 0;
-        double totalExpenses = 0;
-        double netIncome = 0;
-        bool loading = false;
-        bool failed = false;
-        bool empty = false;
-        std::function<void()> onRetry{};
+        IncomeStatementFigures figures;
+        ReportViewState state{};
     };
     IncomeStatementBaseView(Spec spec, ReportDateBar* dateBar, QWidget* parent = nullptr);
     // Shows new state under the date bar, which stays.
@@ -50,8 +46,4 @@ public:
 
     // "Profit Margin: 25.0%"; empty when revenue is not above 0.
     static QString marginText(double netIncome, double totalRevenue);
-
-private:
-    class QVBoxLayout* m_bodyHost = nullptr;
-    QWidget* m_body = nullptr;
 };

@@ -322,17 +322,17 @@ ReportLoadingState::ReportLoadingState(const QString& message, QWidget* parent) 
     col->addStretch(1);
 }
 
-QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar) {
-    QVBoxLayout* col = paddedColumn(view, 12, 12);
+ReportStateView::ReportStateView(const QString& name, ReportDateBar* dateBar, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    QVBoxLayout* col = paddedColumn(this, 12, 12);
     if (dateBar) col->addWidget(dateBar);
-    auto* host = new QVBoxLayout;
-    host->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(host, 1);
-    return host;
+    m_bodyHost = new QVBoxLayout;
+    m_bodyHost->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(m_bodyHost, 1);
 }
 
-QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bool failed, bool empty,
-                             const ReportStateTexts& texts, const std::function<void()>& onRetry) {
+QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, const ReportViewState& state,
+                             const ReportStateTexts& texts) {
     if (body) {
         body->hide();
         body->deleteLater();
@@ -340,17 +340,21 @@ QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bo
     body = new QWidget;
     QVBoxLayout* col = paddedColumn(body, 0, 12);
     host->addWidget(body, 1);
-    if (loading) {
+    if (state.loading) {
         col->addWidget(new ReportLoadingState(texts.loading), 1);
         return nullptr;
     }
-    if (failed) {
-        col->addWidget(new ReportEmptyState(texts.failed, [retry = onRetry] { if (retry) retry(); }), 1);
+    if (state.failed) {
+        col->addWidget(new ReportEmptyState(texts.failed, [retry = state.onRetry] { if (retry) retry(); }), 1);
         return nullptr;
     }
-    if (empty) {
+    if (state.empty) {
         col->addWidget(new ReportEmptyState(texts.empty), 1);
         return nullptr;
     }
     return col;
+}
+
+QVBoxLayout* ReportStateView::stateBody(const ReportViewState& state, const ReportStateTexts& texts) {
+    return reportStateBody(m_bodyHost, m_body, state, texts);
 }

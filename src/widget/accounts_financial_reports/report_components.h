@@ -158,20 +158,40 @@ public:
     explicit ReportLoadingState(const QString& message, QWidget* parent = nullptr);
 };
 
-// A statement view's frame: `view`'s column with the date bar (when given)
-// above the host that holds the body; returns the host.
-QVBoxLayout* reportViewFrame(QWidget* view, ReportDateBar* dateBar);
 // The texts of a statement view's loading, failure and no-data states.
 struct ReportStateTexts {
     QString loading;
     QString failed;
     QString empty;
 };
+// A statement view's load: running, failed (with its retry) or without data.
+struct ReportViewState {
+    bool loading = false;
+    bool failed = false;
+    bool empty = false;
+    std::function<void()> onRetry{};
+};
+
 // Replaces `body` in `host` by a new one. Shows the loading, failure (with
-// `onRetry`) or no-data state when one holds and returns null; else returns
+// its retry) or no-data state when one holds and returns null; else returns
 // the new body's column for the figures.
-QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, bool loading, bool failed, bool empty,
-                             const ReportStateTexts& texts, const std::function<void()>& onRetry);
+QVBoxLayout* reportStateBody(QVBoxLayout* host, QWidget*& body, const ReportViewState& state,
+                             const ReportStateTexts& texts);
+
+// A statement view: its column with the date bar (when given) above the body,
+// which each state builds anew.
+class ReportStateView : public QWidget {
+protected:
+    ReportStateView(const QString& name, ReportDateBar* dateBar, QWidget* parent);
+    // Replaces the body by a new one. Shows the loading, failure (with its
+    // retry) or no-data state when one holds and returns null; else returns
+    // the new body's column for the figures.
+    QVBoxLayout* stateBody(const ReportViewState& state, const ReportStateTexts& texts);
+
+private:
+    QVBoxLayout* m_bodyHost = nullptr;
+    QWidget* m_body = nullptr;
+};
 
 // A small rounded tag.
 QLabel* reportChip(const QString& text, const QColor& color, QWidget* parent = nullptr);

@@ -176,26 +176,27 @@ void TrialBalanceBaseView::apply(Spec spec) {
     styleChips(m_spec.typeFilter);
     m_table = nullptr;
     const Spec& s = m_spec;
-    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, s.loading, s.failed, s.allRows.isEmpty(),
+    ReportViewState state = s.state;
+    state.empty = s.figures.rows.isEmpty();
+    QVBoxLayout* col = reportStateBody(m_bodyHost, m_body, state,
                                        {translateDatabase("جاري تحميل ميزان المراجعة...", "Loading trial balance..."),
                                         translateDatabase("حدث خطأ في تحميل البيانات", "An error occurred loading data"),
-                                        translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")},
-                                       s.onRetry);
+                                        translateDatabase("لا توجد بيانات لميزان المراجعة", "No trial balance data available")});
     m_body->setObjectName(QStringLiteral("trialBalanceBody"));
     if (!col) return;
     auto* cards = new QHBoxLayout;
-    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.totalDebit, ReportColors::navy(),
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.figures.totalDebit, ReportColors::navy(),
                                        AppIcon::ArrowUpCircle));
-    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"), s.totalCredit,
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"), s.figures.totalCredit,
                                        ReportColors::gold(), AppIcon::ArrowDownCircle));
     col->addLayout(cards);
-    col->addWidget(new BalanceStatusBanner(s.isBalanced, s.totalDebit, s.totalCredit, translateDatabase("المدين", "Debit"),
+    col->addWidget(new BalanceStatusBanner(s.figures.isBalanced, s.figures.totalDebit, s.figures.totalCredit, translateDatabase("المدين", "Debit"),
                                            translateDatabase("الدائن", "Credit"),
                                            translateDatabase("ميزان المراجعة متوازن ✓", "Trial Balance is Balanced ✓"),
                                            translateDatabase("ميزان المراجعة غير متوازن ⚠️", "Trial Balance is Unbalanced ⚠️")));
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("trialBalanceTable"));
-    m_table->setModel(new TrialBalanceTableModel(s.shownRows, s.totalDebit, s.totalCredit, m_table));
+    m_table->setModel(new TrialBalanceTableModel(s.shownRows, s.figures.totalDebit, s.figures.totalCredit, m_table));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(36);
     m_table->setShowGrid(false);

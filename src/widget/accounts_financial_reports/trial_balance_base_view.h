@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controller/accounts_reports/accounts_statements.h"
+#include "widget/accounts_financial_reports/report_components.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVariantList>
@@ -39,14 +42,9 @@ class TrialBalanceBaseView : public QWidget {
     Q_OBJECT
 public:
     struct Spec {
-        QVariantList allRows;
+        TrialBalanceFigures figures;
         QVariantList shownRows;
-        double totalDebit = 0;
-        double totalCredit = 0;
-        bool isBalanced = true;
-        bool loading = false;
-        bool failed = false;
-        std::function<void()> onRetry{};
+        ReportViewState state{};  // its no-data state is the view's own
         std::function<void(const QString&)> onSearch{};
         std::function<void(const QString&)> onType{};
         QString typeFilter = QStringLiteral("all");

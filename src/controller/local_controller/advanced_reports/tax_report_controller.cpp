@@ -53,15 +53,7 @@ quint64 TaxReportController::startLoad() {
 void TaxReportController::finishLoad(quint64 load, StatusRequest status, const TaxReportFigures* f) {
     if (!isCurrent(load)) return;
     m_status = status;
-    const TaxReportFigures none;
-    if (!f) f = &none;
-    m_output = f->outputTax;
-    m_input = f->inputTax;
-    m_returns = f->returnsTax;
-    m_net = f->netTax;
-    m_sales = f->salesRows;
-    m_purchases = f->purchaseRows;
-    m_returnRows = f->returnRows;
+    m_figures = f ? *f : TaxReportFigures{};
     Q_EMIT changed();
 }
 
@@ -73,7 +65,7 @@ void TaxReportController::setPrinting(bool on) {
 void TaxReportController::printReport() {
     if (m_printing) return;
     setPrinting(true);
-    TaxReportPrintData data{m_from.date(), m_to.date(), m_sales, m_purchases, m_returnRows, m_output, m_input, m_returns, m_net};
+    const TaxReportPrintData data{m_figures, m_from.date(), m_to.date()};
     QPointer<TaxReportController> self(this);
     withCompany([self, data](std::optional<QVariantMap> company) {
         if (!self) return;

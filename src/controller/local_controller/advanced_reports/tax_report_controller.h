@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "data/data_source/local/tax_report/local_tax_report_data.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,7 +13,6 @@
 #include <optional>
 
 class BranchesMixin;
-struct TaxReportFigures;
 
 // The VAT report's state in both systems: the range (a preset or custom),
 // the detail tab, the four figures and three lists of one load, and whether
@@ -29,13 +29,13 @@ public:
     const QDateTime& fromDate() const { return m_from; }
     const QDateTime& toDate() const { return m_to; }
     int currentTab() const { return m_tab; }
-    double outputTax() const { return m_output; }
-    double inputTax() const { return m_input; }
-    double returnsTax() const { return m_returns; }
-    double netTax() const { return m_net; }
-    const QList<QVariantMap>& salesRows() const { return m_sales; }
-    const QList<QVariantMap>& purchaseRows() const { return m_purchases; }
-    const QList<QVariantMap>& returnRows() const { return m_returnRows; }
+    double outputTax() const { return m_figures.outputTax; }
+    double inputTax() const { return m_figures.inputTax; }
+    double returnsTax() const { return m_figures.returnsTax; }
+    double netTax() const { return m_figures.netTax; }
+    const QList<QVariantMap>& salesRows() const { return m_figures.salesRows; }
+    const QList<QVariantMap>& purchaseRows() const { return m_figures.purchaseRows; }
+    const QList<QVariantMap>& returnRows() const { return m_figures.returnRows; }
     bool isPrinting() const { return m_printing; }
 
     // The menu opened the screen again over an older page of it: load again,
@@ -73,13 +73,7 @@ private:
     QDateTime m_from;
     QDateTime m_to;
     int m_tab = 0;
-    double m_output = 0;
-    double m_input = 0;
-    double m_returns = 0;
-    double m_net = 0;
-    QList<QVariantMap> m_sales;
-    QList<QVariantMap> m_purchases;
-    QList<QVariantMap> m_returnRows;
+    TaxReportFigures m_figures;
     bool m_printing = false;
     quint64 m_load = 0;
 };

@@ -30,23 +30,6 @@ void LocalJournalEntriesViewControllerImp::goToAddEntry() {
     if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/localJournalEntriesAdd"));
 }
 
-void LocalJournalEntriesViewControllerImp::postEntry(qint64 entryId) {
-    askThenRun(false, entryId,
-               translateDatabase("تأكيد الترحيل", "Confirm Post"),
-               translateDatabase("هل تريد ترحيل هذا القيد؟\n\nبعد الترحيل:\n• سيتم تحديث أرصدة الحسابات\n• لن تتمكن من تعديل القيد",
-                                 "Post this journal entry?\n\nAfter posting:\n• Account balances will be updated\n• The "
-                                 "entry cannot be edited"),
-               translateDatabase("ترحيل", "Post"));
-}
-
-void LocalJournalEntriesViewControllerImp::reverseEntry(qint64 entryId) {
-    askThenRun(true, entryId, translateDatabase("تأكيد العكس", "Confirm Reverse"),
-               translateDatabase("هل تريد عكس هذا القيد؟\n\nسيتم:\n• إنشاء قيد عكسي جديد\n• إلغاء تأثير القيد الأصلي",
-                                 "Reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• Cancel the effect "
-                                 "of the original entry"),
-               translateDatabase("عكس", "Reverse"));
-}
-
 void LocalJournalEntriesViewControllerImp::runAction(bool reverse, qint64 entryId) {
     setStatus(StatusRequest::loading);
     try {
@@ -64,10 +47,7 @@ void LocalJournalEntriesViewControllerImp::runAction(bool reverse, qint64 entryI
         return;
     }
     getData();
-    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
-                                  reverse ? translateDatabase("تم عكس القيد بنجاح", "Entry reversed successfully")
-                                          : translateDatabase("تم ترحيل القيد بنجاح", "Entry posted successfully"));
-    setStatus(StatusRequest::success);
+    showActionDone(reverse);
 }
 
 void LocalJournalEntriesViewControllerImp::printReport() {

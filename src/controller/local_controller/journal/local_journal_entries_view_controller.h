@@ -8,14 +8,17 @@
 class LocalJournalEntriesViewControllerImp : public JournalRegisterController {
     Q_OBJECT
 public:
-    explicit LocalJournalEntriesViewControllerImp(QObject* parent = nullptr) : JournalRegisterController(parent) {}
+    explicit LocalJournalEntriesViewControllerImp(QObject* parent = nullptr)
+        : JournalRegisterController(parent, {"Confirm Post",
+                                             "Post this journal entry?\n\nAfter posting:\n• Account balances will be "
+                                             "updated\n• The entry cannot be edited",
+                                             "Confirm Reverse",
+                                             "Reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• "
+                                             "Cancel the effect of the original entry"}) {}
 
     void onInit() override { getData(); }
     void getData();
     void goToAddEntry();
-    // Asks, then posts / asks twice, then reverses; reloads after either.
-    void postEntry(qint64 entryId);
-    void reverseEntry(qint64 entryId);
     void printReport();
 
 

@@ -1,7 +1,7 @@
 #include "controller/online_controller/budgets/online_budgets_view_controller.h"
 
 #include "controller/local_controller/budgets/budget_acting_user.h"
-#include "controller/online_controller/online_list_reply.h"
+#include "controller/online_controller/online_list_load.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -44,15 +44,9 @@ void OnlineBudgetsViewControllerImp::getData(std::function<void()> done) {
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), branchId}};
     OnlineBudgetsData().getBudgetsByYear(selectedYear(), fields, this, [this, serial, done](const CrudResult& r) {
-        // The last load to start decides what is shown.
-        if (serial != m_loadSerial) {
-            if (done) done();
-            return;
-        }
-        if (const std::optional<StatusRequest> ended = OnlineListReply::unreadable(r)) {
-            setStatus(*ended);
-        } else {
-            try {
+        OnlineListLoad::end(
+            this, serial == m_loadSerial, r, [this](StatusRequest s) { setStatus(s); },
+            [this, &r] {
                 const QJsonValue data = r.data.value(QStringLiteral("data"));
                 if (!data.isArray()) throw std::runtime_error("\"data\" is not a list");
                 QList<BudgetModel> budgets;
@@ -61,15 +55,12 @@ void OnlineBudgetsViewControllerImp::getData(std::function<void()> done) {
                     budgets.append(BudgetModel::fromJson(v.toObject().toVariantMap()));
                 }
                 setBudgets(std::move(budgets));
-                setStatus(StatusRequest::success);
-            } catch (const std::exception& e) {
+            },
+            [this](const std::exception& e) {
                 Console::print(QStringLiteral("❌ خطأ في جلب الموازنات: ") + QString::fromUtf8(e.what()));
                 clearBudgets();
-                setStatus(StatusRequest::failure);
-            }
-        }
-        Q_EMIT changed();
-        if (done) done();
+            },
+            done);
     });
 }
 

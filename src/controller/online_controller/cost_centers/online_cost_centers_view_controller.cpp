@@ -1,6 +1,6 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 
-#include "controller/online_controller/online_list_reply.h"
+#include "controller/online_controller/online_list_load.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -37,30 +37,21 @@ void OnlineCostCentersViewControllerImp::getData(std::function<void()> done) {
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), branchId}};
     OnlineCostCentersData().getData(fields, this, [this, serial, done](const CrudResult& r) {
-        // The last load to start decides what is shown.
-        if (serial != m_loadSerial) {
-            if (done) done();
-            return;
-        }
-        if (const std::optional<StatusRequest> ended = OnlineListReply::unreadable(r)) {
-            setStatus(*ended);
-        } else {
-            try {
+        OnlineListLoad::end(
+            this, serial == m_loadSerial, r, [this](StatusRequest s) { setStatus(s); },
+            [this, &r] {
                 const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
                 QList<CostCenterModel> centers;
                 centers.reserve(data.size());
                 for (const QJsonValue& v : data) centers.append(CostCenterModel::fromJson(v.toObject().toVariantMap()));
                 setCenters(std::move(centers));
                 buildTree();
-                setStatus(StatusRequest::success);
-            } catch (const std::exception& e) {
+            },
+            [this](const std::exception& e) {
                 qWarning().noquote() << "cost centers: unreadable reply:" << QString::fromUtf8(e.what());
                 clearLists();
-                setStatus(StatusRequest::failure);
-            }
-        }
-        Q_EMIT changed();
-        if (done) done();
+            },
+            done);
     });
 }
 

@@ -79,22 +79,6 @@ void OnlineJournalEntriesViewControllerImp::goToAddEntry() {
     if (Navigator* nav = Navigator::get()) nav->to(QStringLiteral("/onlineJournalEntriesAdd"));
 }
 
-void OnlineJournalEntriesViewControllerImp::postEntry(qint64 entryId) {
-    askThenRun(false, entryId, translateDatabase("تأكيد الترحيل", "Confirm Posting"),
-               translateDatabase("هل تريد ترحيل هذا القيد؟\n\nبعد الترحيل:\n• سيتم تحديث أرصدة الحسابات\n• لن تتمكن من تعديل القيد",
-                                 "Do you want to post this entry?\n\nAfter posting:\n• Account balances will be updated\n• "
-                                 "You will not be able to edit the entry"),
-               translateDatabase("ترحيل", "Post"));
-}
-
-void OnlineJournalEntriesViewControllerImp::reverseEntry(qint64 entryId) {
-    askThenRun(true, entryId, translateDatabase("تأكيد العكس", "Confirm Reversal"),
-               translateDatabase("هل تريد عكس هذا القيد؟\n\nسيتم:\n• إنشاء قيد عكسي جديد\n• إلغاء تأثير القيد الأصلي",
-                                 "Do you want to reverse this entry?\n\nThis will:\n• Create a new reverse entry\n• Cancel "
-                                 "the effect of the original entry"),
-               translateDatabase("عكس", "Reverse"));
-}
-
 void OnlineJournalEntriesViewControllerImp::runAction(bool reverse, qint64 entryId) {
     setStatus(StatusRequest::loading);
     auto done = [this, reverse](const CrudResult& r) { finishAction(reverse, r); };
@@ -121,12 +105,7 @@ void OnlineJournalEntriesViewControllerImp::finishAction(bool reverse, const Cru
         setStatus(StatusRequest::success);
         return;
     }
-    getData([this, reverse] {
-        CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
-                                      reverse ? translateDatabase("تم عكس القيد بنجاح", "Entry reversed successfully")
-                                              : translateDatabase("تم ترحيل القيد بنجاح", "Entry posted successfully"));
-        setStatus(StatusRequest::success);
-    });
+    getData([this, reverse] { showActionDone(reverse); });
 }
 
 QString OnlineJournalEntriesViewControllerImp::postFailedText() {

@@ -12,7 +12,13 @@
 class OnlineJournalEntriesViewControllerImp : public JournalRegisterController {
     Q_OBJECT
 public:
-    explicit OnlineJournalEntriesViewControllerImp(QObject* parent = nullptr) : JournalRegisterController(parent) {}
+    explicit OnlineJournalEntriesViewControllerImp(QObject* parent = nullptr)
+        : JournalRegisterController(parent, {"Confirm Posting",
+                                             "Do you want to post this entry?\n\nAfter posting:\n• Account balances "
+                                             "will be updated\n• You will not be able to edit the entry",
+                                             "Confirm Reversal",
+                                             "Do you want to reverse this entry?\n\nThis will:\n• Create a new "
+                                             "reverse entry\n• Cancel the effect of the original entry"}) {}
 
     void onInit() override;
     // done runs once this load has ended, whatever it came to.
@@ -22,8 +28,6 @@ public:
     void reload(std::function<void()> done);
     void filterByBranch(const QString& branchId);
     void goToAddEntry();
-    void postEntry(qint64 entryId);
-    void reverseEntry(qint64 entryId);
     void printReport();
 
     // The list request's fields for the current filters.

@@ -1,7 +1,6 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "data/model/json_read.h"
@@ -154,21 +153,19 @@ int LocalAccountsData::editData(const QVariantMap& given) const {
     }
     bound.append(idValue);
 
-    const QSqlDatabase db = LocalAccountsSql::db();
-    UnitOfWork work(db);
-    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-    const int changed =
-        LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), bound);
-    // The sub-accounts' stored levels follow the account's new place.
-    if (changed > 0 && !subtree.isEmpty()) {
-        const auto level = LocalAccountsSql::firstRow(QStringLiteral("SELECT level FROM accounts WHERE id = ?"), {id});
-        const qint64 base = level ? JsonRead::parsedIntegerOr(*level, QStringLiteral("level"), 0) : 0;
-        for (const auto& [node, depth] : subtree)
-            LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET level = ? WHERE id = ? AND level IS NOT ?"),
-                                    {base + depth, node, base + depth});
-    }
-    if (!work.commit()) throw SqlRunner::Error(work.lastError());
-    return changed;
+    return LocalAccountsSql::inUnit([&] {
+        const int changed =
+            LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), bound);
+        // The sub-accounts' stored levels follow the account's new place.
+        if (changed > 0 && !subtree.isEmpty()) {
+            const auto level = LocalAccountsSql::firstRow(QStringLiteral("SELECT level FROM accounts WHERE id = ?"), {id});
+            const qint64 base = level ? JsonRead::parsedIntegerOr(*level, QStringLiteral("level"), 0) : 0;
+            for (const auto& [node, depth] : subtree)
+                LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET level = ? WHERE id = ? AND level IS NOT ?"),
+                                        {base + depth, node, base + depth});
+        }
+        return changed;
+    });
 }
 
 QVariantList LocalAccountsData::getChildAccounts(qint64 parentId) const {
@@ -182,17 +179,15 @@ QList<qint64> LocalAccountsData::getDescendantIds(qint64 id) const {
 }
 
 int LocalAccountsData::deleteData(const QString& id) const {
-    const QSqlDatabase db = LocalAccountsSql::db();
-    UnitOfWork work(db);
-    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-    const auto row = LocalAccountsSql::firstRow(QStringLiteral("SELECT is_system FROM accounts WHERE id = ? LIMIT 1"), {id});
-    if (row && JsonRead::parsedIntegerOr(*row, QStringLiteral("is_system"), 0) == 1)
-        throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب نظام"));
-    if (LocalAccountsSql::firstRow(QStringLiteral("SELECT 1 FROM accounts WHERE parent_id = ? LIMIT 1"), {id.toLongLong()}))
-        throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب يحتوي على حسابات فرعية"));
-    if (LocalAccountsSql::firstRow(QStringLiteral("SELECT 1 FROM journal_entry_lines WHERE account_id = ? LIMIT 1"), {id}))
-        throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب مستخدم في قيود يومية"));
-    const int deleted = LocalAccountsSql::write(QStringLiteral("DELETE FROM accounts WHERE id = ?"), {id});
-    if (!work.commit()) throw SqlRunner::Error(work.lastError());
-    return deleted;
+    return LocalAccountsSql::inUnit([&] {
+        const auto row = LocalAccountsSql::firstRow(QStringLiteral("SELECT is_system FROM accounts WHERE id = ? LIMIT 1"), {id});
+        if (row && JsonRead::parsedIntegerOr(*row, QStringLiteral("is_system"), 0) == 1)
+            throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب نظام"));
+        if (LocalAccountsSql::firstRow(QStringLiteral("SELECT 1 FROM accounts WHERE parent_id = ? LIMIT 1"), {id.toLongLong()}))
+            throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب يحتوي على حسابات فرعية"));
+        if (LocalAccountsSql::firstRow(QStringLiteral("SELECT 1 FROM journal_entry_lines WHERE account_id = ? LIMIT 1"), {id}))
+            throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب مستخدم في قيود يومية"));
+        const int deleted = LocalAccountsSql::write(QStringLiteral("DELETE FROM accounts WHERE id = ?"), {id});
+        return deleted;
+    });
 }

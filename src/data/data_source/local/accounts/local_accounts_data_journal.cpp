@@ -3,7 +3,6 @@
 #include "data/data_source/local/accounts/ledger_balances.h"
 
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "helper/posting/local_journal_entry_helper.h"
@@ -86,10 +85,6 @@ QVariantList journalLinesOf(qint64 entryId) {
         {entryId});
 }
 
-void commitJournalWork(UnitOfWork& work) {
-    if (!work.commit()) throw SqlRunner::Error(work.lastError());
-}
-
 std::optional<qint64> registerInteger(const QSqlQuery& q, int column) {
     const QVariant v = q.value(column);
     if (v.isNull()) return std::nullopt;
@@ -108,97 +103,94 @@ QVariant journalCreator() { return PostingSql::creatorValue(QString()); }
 }  // namespace
 
 qint64 LocalAccountsData::addJournalEntry(QVariantMap entry, const QVariantList& lines) const {
-    UnitOfWork work(LocalAccountsSql::db());
-    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-    // The number shown on the form was read before the save; another entry
-    // may have taken it since, so the entry is numbered again here.
-    entry.insert(QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber());
-    if (entry.value(QStringLiteral("created_by")).isNull()) entry.insert(QStringLiteral("created_by"), journalCreator());
-    const qint64 entryId = insertJournalRow(QStringLiteral("journal_entries"), entry);
-    for (const QVariant& l : lines) {
-        QVariantMap line = l.toMap();
-        line.insert(QStringLiteral("journal_entry_id"), entryId);
-        insertJournalRow(QStringLiteral("journal_entry_lines"), line);
-    }
-    commitJournalWork(work);
-    return entryId;
+    return LocalAccountsSql::inUnit([&] {
+        // The number shown on the form was read before the save; another entry
+        // may have taken it since, so the entry is numbered again here.
+        entry.insert(QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber());
+        if (entry.value(QStringLiteral("created_by")).isNull()) entry.insert(QStringLiteral("created_by"), journalCreator());
+        const qint64 entryId = insertJournalRow(QStringLiteral("journal_entries"), entry);
+        for (const QVariant& l : lines) {
+            QVariantMap line = l.toMap();
+            line.insert(QStringLiteral("journal_entry_id"), entryId);
+            insertJournalRow(QStringLiteral("journal_entry_lines"), line);
+        }
+        return entryId;
+    });
 }
 
 int LocalAccountsData::postJournalEntry(qint64 entryId) const {
-    UnitOfWork work(LocalAccountsSql::db());
-    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-    const QVariantMap entry = journalEntryOrRefuse(entryId);
-    if (entry.value(QStringLiteral("is_posted")).toInt() == 1) throw AccountRefusal(QStringLiteral("القيد مرحّل مسبقاً"));
-    const QVariantList lines = journalLinesOf(entryId);
+    return LocalAccountsSql::inUnit([&] {
+        const QVariantMap entry = journalEntryOrRefuse(entryId);
+        if (entry.value(QStringLiteral("is_posted")).toInt() == 1) throw AccountRefusal(QStringLiteral("القيد مرحّل مسبقاً"));
+        const QVariantList lines = journalLinesOf(entryId);
 
-    // Every posting balances, the drafts of the form included.
-    double debit = 0;
-    double credit = 0;
-    for (const QVariant& l : lines) {
-        debit += journalLineAmount(l.toMap(), QStringLiteral("debit"));
-        credit += journalLineAmount(l.toMap(), QStringLiteral("credit"));
-    }
-    if (!(std::fabs(debit - credit) < 0.01))
-        throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(
-            entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
+        // Every posting balances, the drafts of the form included.
+        double debit = 0;
+        double credit = 0;
+        for (const QVariant& l : lines) {
+            debit += journalLineAmount(l.toMap(), QStringLiteral("debit"));
+            credit += journalLineAmount(l.toMap(), QStringLiteral("credit"));
+        }
+        if (!(std::fabs(debit - credit) < 0.01))
+            throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(
+                entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
 
-    for (const QVariant& l : lines) {
-        const QVariantMap line = l.toMap();
-        moveJournalAccount(line.value(QStringLiteral("account_id")).toLongLong(),
-                           journalLineAmount(line, QStringLiteral("debit")),
-                           journalLineAmount(line, QStringLiteral("credit")), 1.0);
-    }
-    const int changed = LocalAccountsSql::write(
-        QStringLiteral("UPDATE journal_entries SET is_posted = 1, updated_at = ? WHERE id = ?"),
-        {PostingSql::nowText(), entryId});
-    commitJournalWork(work);
-    return changed;
+        for (const QVariant& l : lines) {
+            const QVariantMap line = l.toMap();
+            moveJournalAccount(line.value(QStringLiteral("account_id")).toLongLong(),
+                               journalLineAmount(line, QStringLiteral("debit")),
+                               journalLineAmount(line, QStringLiteral("credit")), 1.0);
+        }
+        const int changed = LocalAccountsSql::write(
+            QStringLiteral("UPDATE journal_entries SET is_posted = 1, updated_at = ? WHERE id = ?"),
+            {PostingSql::nowText(), entryId});
+        return changed;
+    });
 }
 
 int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
-    UnitOfWork work(LocalAccountsSql::db());
-    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
-    const QVariantMap entry = journalEntryOrRefuse(entryId);
-    if (entry.value(QStringLiteral("is_posted")).toInt() != 1)
-        throw AccountRefusal(QStringLiteral("يجب ترحيل القيد أولاً قبل عكسه"));
-    if (entry.value(QStringLiteral("is_reversed")).toInt() == 1)
-        throw AccountRefusal(QStringLiteral("القيد معكوس مسبقاً"));
-    const QVariantList lines = journalLinesOf(entryId);
+    return LocalAccountsSql::inUnit([&] {
+        const QVariantMap entry = journalEntryOrRefuse(entryId);
+        if (entry.value(QStringLiteral("is_posted")).toInt() != 1)
+            throw AccountRefusal(QStringLiteral("يجب ترحيل القيد أولاً قبل عكسه"));
+        if (entry.value(QStringLiteral("is_reversed")).toInt() == 1)
+            throw AccountRefusal(QStringLiteral("القيد معكوس مسبقاً"));
+        const QVariantList lines = journalLinesOf(entryId);
 
-    const qint64 reversalId = insertJournalRow(
-        QStringLiteral("journal_entries"),
-        {{QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber()},
-         {QStringLiteral("entry_date"), PostingSql::today()},
-         {QStringLiteral("description"),
-          QStringLiteral("عكس قيد: ") + entry.value(QStringLiteral("entry_number")).toString()},
-         {QStringLiteral("reference_type"), QStringLiteral("manual")},
-         {QStringLiteral("total_debit"), entry.value(QStringLiteral("total_credit"))},
-         {QStringLiteral("total_credit"), entry.value(QStringLiteral("total_debit"))},
-         {QStringLiteral("is_posted"), 1},
-         {QStringLiteral("is_reversing_entry"), 1},
-         {QStringLiteral("created_by"), journalCreator()}});
-    int number = 0;
-    for (const QVariant& l : lines) {
-        const QVariantMap line = l.toMap();
-        const double debit = journalLineAmount(line, QStringLiteral("debit"));
-        const double credit = journalLineAmount(line, QStringLiteral("credit"));
-        const qint64 accountId = line.value(QStringLiteral("account_id")).toLongLong();
-        insertJournalRow(QStringLiteral("journal_entry_lines"),
-                         {{QStringLiteral("journal_entry_id"), reversalId},
-                          {QStringLiteral("account_id"), accountId},
-                          {QStringLiteral("debit"), credit},
-                          {QStringLiteral("credit"), debit},
-                          {QStringLiteral("description"), line.value(QStringLiteral("description"))},
-                          {QStringLiteral("line_number"), ++number},
-                          // The reversal stays on the cost center it undoes.
-                          {QStringLiteral("cost_center_id"), line.value(QStringLiteral("cost_center_id"))}});
-        moveJournalAccount(accountId, debit, credit, -1.0);
-    }
-    const int changed = LocalAccountsSql::write(
-        QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, updated_at = ? WHERE id = ?"),
-        {reversalId, PostingSql::nowText(), entryId});
-    commitJournalWork(work);
-    return changed;
+        const qint64 reversalId = insertJournalRow(
+            QStringLiteral("journal_entries"),
+            {{QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber()},
+             {QStringLiteral("entry_date"), PostingSql::today()},
+             {QStringLiteral("description"),
+              QStringLiteral("عكس قيد: ") + entry.value(QStringLiteral("entry_number")).toString()},
+             {QStringLiteral("reference_type"), QStringLiteral("manual")},
+             {QStringLiteral("total_debit"), entry.value(QStringLiteral("total_credit"))},
+             {QStringLiteral("total_credit"), entry.value(QStringLiteral("total_debit"))},
+             {QStringLiteral("is_posted"), 1},
+             {QStringLiteral("is_reversing_entry"), 1},
+             {QStringLiteral("created_by"), journalCreator()}});
+        int number = 0;
+        for (const QVariant& l : lines) {
+            const QVariantMap line = l.toMap();
+            const double debit = journalLineAmount(line, QStringLiteral("debit"));
+            const double credit = journalLineAmount(line, QStringLiteral("credit"));
+            const qint64 accountId = line.value(QStringLiteral("account_id")).toLongLong();
+            insertJournalRow(QStringLiteral("journal_entry_lines"),
+                             {{QStringLiteral("journal_entry_id"), reversalId},
+                              {QStringLiteral("account_id"), accountId},
+                              {QStringLiteral("debit"), credit},
+                              {QStringLiteral("credit"), debit},
+                              {QStringLiteral("description"), line.value(QStringLiteral("description"))},
+                              {QStringLiteral("line_number"), ++number},
+                              // The reversal stays on the cost center it undoes.
+                              {QStringLiteral("cost_center_id"), line.value(QStringLiteral("cost_center_id"))}});
+            moveJournalAccount(accountId, debit, credit, -1.0);
+        }
+        const int changed = LocalAccountsSql::write(
+            QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, updated_at = ? WHERE id = ?"),
+            {reversalId, PostingSql::nowText(), entryId});
+        return changed;
+    });
 }
 
 QVariantMap LocalAccountsData::getAccountStatement(qint64 accountId, const QString& startDate,
@@ -213,25 +205,10 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     // Two reads in all, the lines and then the entries, straight into the
     // records: a register of 100,000 entries is read in the time of one
     // joined query, instead of one read of lines per entry.
-    QStringList where;
-    QVariantList values;
-    if (startDate) {
-        where.append(QStringLiteral("je.entry_date >= ?"));
-        values.append(*startDate);
-    }
-    if (endDate) {
-        where.append(QStringLiteral("je.entry_date <= ?"));
-        values.append(*endDate);
-    }
-    if (referenceType) {
-        where.append(QStringLiteral("je.reference_type = ?"));
-        values.append(*referenceType);
-    }
-    if (isPosted) {
-        where.append(QStringLiteral("je.is_posted = ?"));
-        values.append(*isPosted ? 1 : 0);
-    }
-    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const LocalAccountsSql::JournalFilter journalFilter =
+        LocalAccountsSql::journalFilter(QStringLiteral("je."), startDate, endDate, referenceType, isPosted);
+    const QString& filter = journalFilter.where;
+    const QVariantList& values = journalFilter.values;
     const QSqlDatabase db = LocalAccountsSql::db();
 
     // The lines are read in stored order (no sort in SQLite) and put in line
@@ -240,7 +217,7 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
     LocalAccountsSql::run(lineQuery,
                      QStringLiteral("SELECT l.id, l.journal_entry_id, l.account_id, l.debit, l.credit, l.description, "
                                     "l.line_number, l.cost_center_id, l.created_at FROM journal_entry_lines l") +
-                         (where.isEmpty() ? QString()
+                         (filter.isEmpty() ? QString()
                                           : QStringLiteral(" WHERE l.journal_entry_id IN (SELECT je.id FROM "
                                                            "journal_entries je") +
                                                 filter + QStringLiteral(")")),

@@ -30,26 +30,10 @@ QVariantList LocalAccountsData::getJournalEntries(const std::optional<QString>& 
                                                   const std::optional<QString>& endDate,
                                                   const std::optional<QString>& referenceType,
                                                   std::optional<bool> isPosted) const {
-    QStringList where;
-    QVariantList bound;
-    if (startDate) {
-        where.append(QStringLiteral("entry_date >= ?"));
-        bound.append(*startDate);
-    }
-    if (endDate) {
-        where.append(QStringLiteral("entry_date <= ?"));
-        bound.append(*endDate);
-    }
-    if (referenceType) {
-        where.append(QStringLiteral("reference_type = ?"));
-        bound.append(*referenceType);
-    }
-    if (isPosted) {
-        where.append(QStringLiteral("is_posted = ?"));
-        bound.append(*isPosted ? 1 : 0);
-    }
-    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    return LocalAccountsSql::rows(QStringLiteral("SELECT * FROM journal_entries%1 ORDER BY id DESC").arg(filter), bound);
+    const LocalAccountsSql::JournalFilter filter =
+        LocalAccountsSql::journalFilter(QString(), startDate, endDate, referenceType, isPosted);
+    return LocalAccountsSql::rows(QStringLiteral("SELECT * FROM journal_entries%1 ORDER BY id DESC").arg(filter.where),
+                                  filter.values);
 }
 
 QVariantList LocalAccountsData::getJournalEntryLines(qint64 entryId) const {

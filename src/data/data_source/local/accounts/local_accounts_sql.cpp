@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace LocalAccountsSql {
 
@@ -37,6 +38,23 @@ qint64 insert(const QString& sql, const QVariantList& values) {
     QSqlQuery q(db());
     SqlRunner::runForward(q, sql, values);
     return q.lastInsertId().toLongLong();
+}
+
+JournalFilter journalFilter(const QString& table, const std::optional<QString>& startDate,
+                            const std::optional<QString>& endDate, const std::optional<QString>& referenceType,
+                            std::optional<bool> isPosted) {
+    QStringList where;
+    JournalFilter out;
+    const auto add = [&](const char* condition, const QVariant& value) {
+        where.append(table + QLatin1String(condition));
+        out.values.append(value);
+    };
+    if (startDate) add("entry_date >= ?", *startDate);
+    if (endDate) add("entry_date <= ?", *endDate);
+    if (referenceType) add("reference_type = ?", *referenceType);
+    if (isPosted) add("is_posted = ?", *isPosted ? 1 : 0);
+    if (!where.isEmpty()) out.where = QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return out;
 }
 
 }  // namespace LocalAccountsSql

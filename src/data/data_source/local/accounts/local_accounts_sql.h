@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/unit_of_work.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -25,5 +28,27 @@ std::optional<QVariantMap> firstRow(const QString& sql, const QVariantList& valu
 int write(const QString& sql, const QVariantList& values = {});
 // Runs an insert; the new row's id.
 qint64 insert(const QString& sql, const QVariantList& values = {});
+
+// Runs change() inside one unit of work on the database and keeps its work;
+// its result. SqlRunner::Error when the unit does not open or SQLite refuses
+// to keep it; a throw of change() undoes the work.
+template <class Change>
+auto inUnit(Change change) {
+    UnitOfWork work(db());
+    if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+    auto result = change();
+    if (!work.commit()) throw SqlRunner::Error(work.lastError());
+    return result;
+}
+
+// The journal registers' filters as " WHERE ..." (empty without any filter)
+// and its bound values, each column after `table` ("je." or none).
+struct JournalFilter {
+    QString where;
+    QVariantList values;
+};
+JournalFilter journalFilter(const QString& table, const std::optional<QString>& startDate,
+                            const std::optional<QString>& endDate, const std::optional<QString>& referenceType,
+                            std::optional<bool> isPosted);
 
 }  // namespace LocalAccountsSql

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/fixed_asset_fields.h"
 #include "data/model/fixed_asset_model.h"
 #include "data/model/json_read.h"
 
@@ -59,27 +60,43 @@ QList<QVariantMap> LocalFixedAssetsData::getData() const {
 namespace {
 
 // Column readers with fromJson's rules, on a value as SQLite gives it.
-std::optional<qint64> recordInteger(const QVariant& v, const char* key) {
+QString assetKey(FixedAssetField f) { return FixedAssetModel::keys().at(f); }
+
+std::optional<qint64> recordInteger(const QVariant& v, FixedAssetField f) {
     if (v.isNull()) return std::nullopt;
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
-    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1String(key)));
+    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be an integer").arg(assetKey(f)));
 }
 
-std::optional<QString> recordText(const QVariant& v, const char* key) {
+std::optional<QString> recordText(const QVariant& v, FixedAssetField f) {
     if (v.isNull()) return std::nullopt;
     if (v.typeId() == QMetaType::QString) return v.toString();
-    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be text").arg(QLatin1String(key)));
+    throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be text").arg(assetKey(f)));
 }
 
-std::optional<double> recordNumber(const QVariant& v, const char* key) {
+std::optional<double> recordNumber(const QVariant& v, FixedAssetField f) {
     if (v.isNull()) return std::nullopt;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
         return v.toDouble();
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
+    if (!ok) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a number").arg(assetKey(f)));
     return d;
 }
+
+// The current row's fields by their kind. The query selects the columns in
+// key order without the branch (no local column), so a field after the id
+// sits one column before its key.
+struct AssetRecordFields {
+    const QSqlQuery& q;
+    QVariant column(FixedAssetField f) const { return q.value(f == kAssetId ? 0 : int(f) - 1); }
+    std::optional<qint64> whole(FixedAssetField f) const { return recordInteger(column(f), f); }
+    std::optional<QString> text(FixedAssetField f) const { return recordText(column(f), f); }
+    std::optional<QString> own(FixedAssetField f) const { return text(f); }
+    double amount(FixedAssetField f) const { return number(f).value_or(0); }
+    std::optional<double> number(FixedAssetField f) const { return recordNumber(column(f), f); }
+    static std::optional<QString> branch() { return std::nullopt; }
+};
 
 }  // namespace
 
@@ -95,39 +112,8 @@ QList<FixedAssetModel> LocalFixedAssetsData::getRecords() const {
         "disposal_type, notes, is_active, created_at, updated_at FROM fixed_assets ORDER BY asset_number DESC");
     if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     QList<FixedAssetModel> out;
-    while (q.next()) {
-        FixedAssetModel a;
-        a.id = recordInteger(q.value(0), "id");
-        a.assetNumber = recordText(q.value(1), "asset_number");
-        a.nameAr = recordText(q.value(2), "name_ar");
-        a.nameEn = recordText(q.value(3), "name_en");
-        a.assetCategory = recordText(q.value(4), "asset_category");
-        a.acquisitionDate = recordText(q.value(5), "acquisition_date");
-        a.purchaseCost = recordNumber(q.value(6), "purchase_cost").value_or(0);
-        a.salvageValue = recordNumber(q.value(7), "salvage_value").value_or(0);
-        a.usefulLifeYears = recordInteger(q.value(8), "useful_life_years");
-        a.usefulLifeMonths = recordInteger(q.value(9), "useful_life_months");
-        a.depreciationMethod = recordText(q.value(10), "depreciation_method");
-        a.depreciationRate = recordNumber(q.value(11), "depreciation_rate");
-        a.accumulatedDepreciation = recordNumber(q.value(12), "accumulated_depreciation").value_or(0);
-        a.netBookValue = recordNumber(q.value(13), "net_book_value").value_or(0);
-        a.location = recordText(q.value(14), "location");
-        a.serialNumber = recordText(q.value(15), "serial_number");
-        a.supplierId = recordInteger(q.value(16), "supplier_id");
-        a.purchaseInvoiceId = recordInteger(q.value(17), "purchase_invoice_id");
-        a.assetAccountId = recordInteger(q.value(18), "asset_account_id");
-        a.depreciationExpenseAccountId = recordInteger(q.value(19), "depreciation_expense_account_id");
-        a.accumulatedDepreciationAccountId = recordInteger(q.value(20), "accumulated_depreciation_account_id");
-        a.status = recordText(q.value(21), "status");
-        a.disposalDate = recordText(q.value(22), "disposal_date");
-        a.disposalAmount = recordNumber(q.value(23), "disposal_amount");
-        a.disposalType = recordText(q.value(24), "disposal_type");
-        a.notes = recordText(q.value(25), "notes");
-        a.isActive = recordInteger(q.value(26), "is_active");
-        a.createdAt = recordText(q.value(27), "created_at");
-        a.updatedAt = recordText(q.value(28), "updated_at");
-        out.append(std::move(a));
-    }
+    const AssetRecordFields fields{q};
+    while (q.next()) out.append(readFixedAsset(fields));
     return out;
 }
 
