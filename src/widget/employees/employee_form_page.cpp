@@ -15,6 +15,7 @@
 #include "widget/general/form_screen.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/local_custom_form_field_builder.h"
+#include "widget/general/padded_box.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -50,9 +51,7 @@ CustomTextForm* employeeField(const char* name, TextEditingController* c, const 
 
 QWidget* employeePair(QWidget* a, QWidget* b) {
     auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto* h = paddedRow(w, 0, 12);
     h->addWidget(a, 1);
     if (b) h->addWidget(b, 1);
     else h->addStretch(1);
@@ -121,9 +120,7 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
                                         employeeRule(10, 15, "phone"), {.focusNode = c->focus5(), .nextFocusNode = c->focus6()})}}};
 
     auto* sections = new QWidget;
-    auto* col = new QVBoxLayout(sections);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(16);
+    auto* col = paddedColumn(sections, 0, 16);
     if (top) col->addWidget(top);
 
     // Personal information.

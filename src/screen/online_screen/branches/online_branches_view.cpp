@@ -7,6 +7,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -61,9 +62,7 @@ OnlineBranchesView::OnlineBranchesView(QWidget* parent) : QWidget(parent) {
     QPointer<OnlineBranchesViewControllerImp> c = m_controller;
 
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
+    auto* column = paddedColumn(content, 16, 0);
     column->addWidget(defaultBranchCard(m_defaultName));
     m_strip = missingDefaultBranchStrip();
     column->addSpacing(8);
