@@ -1,6 +1,7 @@
 #include "widget/about/about_body.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
@@ -132,9 +133,7 @@ QWidget* AboutBody::buildCard(const QString& titleKey, AppIcon icon, QWidget* co
 
     auto* head = new QHBoxLayout;
     head->setSpacing(10);
-    auto* bar = new QFrame(card);
-    bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(KitPalette::gold.name()));
+    QFrame* bar = accentBar(KitPalette::gold, 24);
     auto* picture = new QLabel(card);
     picture->setFixedSize(32, 32);
     picture->setAlignment(Qt::AlignCenter);

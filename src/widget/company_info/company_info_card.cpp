@@ -3,11 +3,13 @@
 #include "core/localization/my_translation.h"
 #include "widget/company_info/company_logo_dialog.h"
 #include "widget/company_info/company_logo_source.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -95,9 +97,7 @@ QVBoxLayout* CompanyInfoCard::addSection(QVBoxLayout* into, const QString& title
     auto* wrap = new QWidget(this);
     auto* v = paddedColumn(wrap, {16, 0, 16, 0}, 8);
     auto* heading = new QHBoxLayout;
-    auto* bar = new QFrame(wrap);
-    bar->setFixedSize(4, 20);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::gold.name()));
+    QFrame* bar = accentBar(KitPalette::gold, 20);
     heading->addWidget(bar);
     heading->addWidget(cardIcon(icon, KitPalette::navy, 18, wrap));
     auto* title = new QLabel(txt(titleKey), wrap);

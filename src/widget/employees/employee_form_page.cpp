@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "data/model/static_employee_data.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/custom_text_form.h"
@@ -328,9 +329,7 @@ QWidget* EmployeeFormPage::section(const QString& titleKey, const QColor& accent
                             .arg(KitPalette::css(KitPalette::line)));
     auto* v = new QVBoxLayout(card);
     auto* head = new QHBoxLayout;
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::css(accent)));
+    QFrame* bar = accentBar(accent, 22);
     head->addWidget(bar);
     auto* title = new QLabel(txt(titleKey));
     title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));

@@ -8,6 +8,7 @@
 #include "core/services/service_registry.h"
 #include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/bar_button.h"
 #include "widget/general/elided_label.h"
@@ -441,10 +442,8 @@ QWidget* MainLayout::buildTitleBar() {
     bar->setObjectName(QStringLiteral("titleBar"));
     bar->setFixedHeight(kTitleBarHeight);
     auto* h = paddedRow(bar, {18, 0, 18, 0}, 8);
-    auto* accent = new QFrame(bar);
+    QFrame* accent = accentBar(KitPalette::gold, 22);
     accent->setObjectName(QStringLiteral("titleAccent"));
-    accent->setFixedSize(4, 22);
-    accent->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::gold.name()));
     h->addWidget(accent);
     if (m_args.showBackButton) {
         auto* back = new BarButton(QString(), AppIcon::ArrowBack, AppIcon::None, bar);

@@ -9,6 +9,7 @@
 #include "core/services/service_registry.h"
 #include "core/shared/main_layout_actions.h"
 #include "data/model/json_read.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
@@ -26,6 +27,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,9 +47,7 @@ bool warehouseArabic() { return MyTranslation::currentLanguage() == QLatin1Strin
 QWidget* sectionHeader(const QString& title, const QString& glyph, QWidget* parent) {
     auto* w = new QWidget(parent);
     auto* row = paddedRow(w, {0, 4, 0, 4}, 8);
-    auto* bar = new QWidget(w);
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::gold.name()));
+    QFrame* bar = accentBar(KitPalette::gold, 22);
     auto* icon = new QLabel(w);
     icon->setPixmap(WarehouseIconFont::pixmap(glyph, KitPalette::navy, 18));
     auto* label = new QLabel(title, w);
