@@ -3,6 +3,7 @@
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -40,9 +41,7 @@ WindowCloseDialog::WindowCloseDialog(QWidget* window, Answer answer) : QWidget(w
     outer->addWidget(m_card, 0, Qt::AlignCenter);
     outer->addStretch();
 
-    auto* col = new QVBoxLayout(m_card);
-    col->setContentsMargins(24, 24, 24, 20);
-    col->setSpacing(10);
+    auto* col = paddedColumn(m_card, {24, 24, 24, 20}, 10);
     auto* title = centred(txt("14"), QStringLiteral("color: %1; font-size: 18px; font-weight: bold;")
                                          .arg(KitPalette::darkNavy.name()), m_card);
     title->setObjectName(QStringLiteral("windowCloseTitle"));

@@ -6,6 +6,7 @@
 #include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/navo_logo_mark.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +32,7 @@ QLabel* text(const QString& s, int px, const QString& color, bool bold, QWidget*
 Field field(const QString& caption, AppIcon icon, TextEditingController* controller, bool password, QWidget* parent) {
     Field f;
     f.box = new QWidget(parent);
-    auto* col = new QVBoxLayout(f.box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(6);
+    auto* col = paddedColumn(f.box, 0, 6);
     col->addWidget(text(caption, 13, KitPalette::css(KitPalette::darkNavy), true, f.box));
 
     auto* frame = new FieldFrame(f.box);

@@ -9,6 +9,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -32,14 +33,10 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
     if (!m_controller) m_controller = Services::put<FirstRunSetupController>(new FirstRunSetupController);
     FirstRunSetupController* c = m_controller;
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = paddedRow(this, 0, 0);
     m_scroll = formPane(this);
     m_form = centeredForm(m_scroll);
-    auto* col = new QVBoxLayout(m_form);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    auto* col = paddedColumn(m_form, 0, 10);
     row->addWidget(m_scroll, 5);
     row->addWidget(brandPane(this), 4);
 

@@ -9,6 +9,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -72,9 +73,7 @@ void LockScreenDialog::build() {
     card->setStyleSheet(QStringLiteral("QFrame#lockCard { background: white; border-radius: 18px; }"));
     outer->addWidget(card, 0, Qt::AlignCenter);
 
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(0, 0, 0, 28);
-    col->setSpacing(0);
+    auto* col = paddedColumn(card, {0, 0, 0, 28}, 0);
     col->addWidget(new AccentBar(card));
 
     auto* content = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include "widget/auth/busy_button.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,17 +25,13 @@ SystemLoginView::SystemLoginView(QWidget* parent) : QWidget(parent) {
     if (!m_controller) m_controller = Services::put<SystemLoginControllerImp>(new SystemLoginControllerImp);
     SystemLoginControllerImp* c = m_controller;
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = paddedRow(this, 0, 0);
 
     QScrollArea* scroll = AuthPageParts::formPane(this);
     m_formPane = scroll;
     QWidget* form = centeredForm(scroll);
     m_form = form;
-    auto* col = new QVBoxLayout(form);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    auto* col = paddedColumn(form, 0, 14);
 
     auto* logo = new QLabel(form);
     logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png")).scaled(200, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -10,6 +10,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QApplication>
@@ -63,9 +64,7 @@ ErrorLogView::ErrorLogView(QWidget* parent) : QWidget(parent), m_day(QDate::curr
     pal.setColor(QPalette::Window, KitPalette::cream);
     setPalette(pal);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(18, 12, 18, 18);
-    root->setSpacing(12);
+    auto* root = paddedColumn(this, {18, 12, 18, 18}, 12);
     root->addWidget(buildTitleBar());
     root->addWidget(buildFilterBar());
 
@@ -105,9 +104,7 @@ ErrorLogView::ErrorLogView(QWidget* parent) : QWidget(parent), m_day(QDate::curr
 
 QWidget* ErrorLogView::buildTitleBar() {
     auto* bar = new QWidget(this);
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
+    auto* h = paddedRow(bar, 0, 6);
     // The arrow points to the reading start: right in Arabic, left in English.
     auto* back = toolButton(AppIcon::ArrowBack, t("رجوع", "Back"), QStringLiteral("backButton"), bar);
     back->setTinted(true);
@@ -134,9 +131,7 @@ QWidget* ErrorLogView::buildTitleBar() {
 
 QWidget* ErrorLogView::buildFilterBar() {
     auto* bar = new QWidget(this);
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(bar, 0, 8);
     m_filter = textLabel(bar, KitPalette::darkNavy, 14, true);
     m_filter->setObjectName(QStringLiteral("filter"));
     auto* today = filterButton(t("اليوم", "Today"), AppIcon::CalendarCheck, QStringLiteral("today"), bar);

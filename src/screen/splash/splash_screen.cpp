@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/banded_paint.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/navo_logo_mark.h"
 
 #include <QImage>
@@ -20,8 +21,6 @@
 #include <numbers>
 
 namespace {
-const QColor kNavy(0x16, 0x24, 0x47);
-const QColor kGold(0xC9, 0xA8, 0x4C);
 // The logo tile: a white rounded square with a soft shadow under it.
 constexpr int kTileSide = 120;
 constexpr int kTileRadius = 28;
@@ -142,7 +141,7 @@ protected:
         const int w = int(width() * qBound(0.0, m_v, 1.0));
         QRect fill(0, 0, w, height());
         if (layoutDirection() == Qt::RightToLeft) fill.moveRight(width() - 1);
-        p.setBrush(kGold);
+        p.setBrush(KitPalette::gold);
         p.drawRoundedRect(fill, 4, 4);
     }
 
@@ -274,7 +273,7 @@ void SplashScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double W = width(), H = height();
-    p.fillRect(rect(), kNavy);
+    p.fillRect(rect(), KitPalette::darkNavy);
     // A band of rows at a time: window-high strokes would otherwise be
     // shared out among Qt's worker threads (BandedPaint).
     const QPen lines(white(0.04), 1);
@@ -293,7 +292,7 @@ void SplashScreen::paintEvent(QPaintEvent*) {
         const QRect area(at, m_tileShadow.size());
         if (area.intersects(rect())) BandedPaint::inBands(p, area, [&] { p.drawImage(at, m_tileShadow); });
     }
-    QColor gold = kGold;
+    QColor gold = KitPalette::gold;
     gold.setAlphaF(0.15);
     p.setPen(QPen(gold, 1));
     p.drawLine(QPointF(0.2 * W, 0.82 * H), QPointF(0.8 * W, 0.82 * H));

@@ -1,8 +1,10 @@
 #include "widget/about/about_body.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QFrame>
@@ -61,9 +63,7 @@ AboutBody::AboutBody(Clock today, QWidget* parent)
     outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     auto* column = new QWidget(canvas);
     column->setMaximumWidth(kMaxWidth);
-    auto* items = new QVBoxLayout(column);
-    items->setContentsMargins(0, 0, 0, 0);
-    items->setSpacing(16);
+    auto* items = paddedColumn(column, 0, 16);
     items->addWidget(buildBanner());
     const QStringList& titles = cardTitleKeys();
     items->addWidget(buildCard(titles.at(0), AppIcon::Info, textContent(QStringLiteral("1904"))));
@@ -91,9 +91,7 @@ QWidget* AboutBody::buildBanner() {
     banner->setStyleSheet(QStringLiteral("#aboutBanner{border-radius:16px;background:qlineargradient(x1:0,y1:0,x2:1,y2:1,"
                                          "stop:0 %1,stop:1 %2);}")
                               .arg(KitPalette::darkNavy.name(), KitPalette::navy.name()));
-    auto* column = new QVBoxLayout(banner);
-    column->setContentsMargins(24, 28, 24, 28);
-    column->setSpacing(12);
+    auto* column = paddedColumn(banner, {24, 28, 24, 28}, 12);
     column->setAlignment(Qt::AlignHCenter);
 
     auto* logo = new QLabel(banner);
@@ -131,15 +129,11 @@ QWidget* AboutBody::buildCard(const QString& titleKey, AppIcon icon, QWidget* co
     card->setProperty(kCardProperty, titleKey);
     card->setStyleSheet(QStringLiteral("#aboutCardFrame{background:white;border:1px solid %1;border-radius:12px;}")
                             .arg(KitPalette::line.name()));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(18, 16, 18, 16);
-    column->setSpacing(12);
+    auto* column = paddedColumn(card, {18, 16, 18, 16}, 12);
 
     auto* head = new QHBoxLayout;
     head->setSpacing(10);
-    auto* bar = new QFrame(card);
-    bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(KitPalette::gold.name()));
+    QFrame* bar = accentBar(KitPalette::gold, 24);
     auto* picture = new QLabel(card);
     picture->setFixedSize(32, 32);
     picture->setAlignment(Qt::AlignCenter);
@@ -167,9 +161,7 @@ QWidget* AboutBody::textContent(const QString& key) {
 
 QWidget* AboutBody::listContent(const QString& cardTitleKey, const QStringList& keys) {
     auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto* column = paddedColumn(list, 0, 10);
     for (const QString& key : keys) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);

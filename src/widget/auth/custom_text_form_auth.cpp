@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +14,7 @@
 
 CustomTextFormAuth::CustomTextFormAuth(Options options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)), m_controller(m_o.controller), m_obscure(m_o.obscureText) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(4);
+    auto* outer = paddedColumn(this, 0, 4);
 
     auto* box = new FieldFrame(this);
     box->setObjectName(QStringLiteral("authFieldBox"));

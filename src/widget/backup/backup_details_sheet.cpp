@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -24,9 +25,7 @@ QFrame* detailsDivider() {
 QWidget* detailsRow(const BackupDetailRow& row) {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("backupDetailRow"));
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 2, 0, 2);
-    v->setSpacing(2);
+    auto* v = paddedColumn(box, {0, 2, 0, 2}, 2);
     auto* label = new QLabel(row.label);
     label->setObjectName(QStringLiteral("backupDetailLabel"));
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(KitPalette::css(KitPalette::grey)));

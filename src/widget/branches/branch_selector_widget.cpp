@@ -8,6 +8,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QComboBox>
@@ -44,9 +45,7 @@ QWidget* BranchSelectorWidget::buildCard() {
     card->setObjectName(QStringLiteral("branchSelectorCard"));
     card->setStyleSheet(QStringLiteral("#branchSelectorCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
                             .arg(KitPalette::cream.name(), KitPalette::line.name()));
-    auto* v = new QVBoxLayout(card);
-    v->setContentsMargins(16, 16, 16, 16);
-    v->setSpacing(0);
+    auto* v = paddedColumn(card, 16, 0);
     if (m_o.label) {
         auto* caption = new QWidget(card);
         auto* h = new QHBoxLayout(caption);

@@ -3,6 +3,7 @@
 #include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/cashier_closure/closure_parts.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
 
@@ -30,9 +31,7 @@ QWidget* dlgSectionTitle(const QString& title) {
     auto* w = new QWidget;
     auto* r = new QHBoxLayout(w);
     r->setContentsMargins(0, 8, 0, 4);
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 20);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::css(KitPalette::navy)));
+    QFrame* bar = accentBar(KitPalette::navy, 20);
     r->addWidget(bar);
     r->addWidget(dlgLabel(title, 16, true), 1);
     return w;

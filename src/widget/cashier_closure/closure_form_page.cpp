@@ -12,6 +12,7 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QEvent>
@@ -126,9 +127,7 @@ QWidget* ClosureFormPage::buildLoadCard() {
     card->setObjectName(QStringLiteral("closureLoadCard"));
     card->setStyleSheet(QStringLiteral("QFrame#closureLoadCard { background: white; border: 1px solid %1; border-radius: 10px; }")
                             .arg(KitPalette::css(KitPalette::line)));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(20, 24, 20, 24);
-    col->setSpacing(10);
+    auto* col = paddedColumn(card, {20, 24, 20, 24}, 10);
     col->addWidget(iconLabel(AppIcon::PieChart, KitPalette::navy, 48), 0, Qt::AlignHCenter);
     auto* title = new QLabel(txt("637"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
@@ -173,9 +172,7 @@ QWidget* ClosureFormPage::buildSummaryCard() {
         cell->setObjectName(QStringLiteral("closureStat_") + QLatin1String(k.key));
         cell->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
                                 .arg(cell->objectName(), KitPalette::css(KitPalette::cream), KitPalette::css(KitPalette::line)));
-        auto* col = new QVBoxLayout(cell);
-        col->setContentsMargins(10, 10, 10, 10);
-        col->setSpacing(4);
+        auto* col = paddedColumn(cell, 10, 4);
         col->addWidget(iconLabel(k.icon, k.accent, 22));
         auto* label = new QLabel(txt(k.label));
         label->setWordWrap(true);
@@ -233,9 +230,7 @@ QWidget* ClosureFormPage::buildCashCard() {
     box->setObjectName(QStringLiteral("closureCashBox"));
     box->setStyleSheet(QStringLiteral("QFrame#closureCashBox { border: 1px solid %1; border-radius: 8px; }")
                            .arg(KitPalette::css(KitPalette::line)));
-    auto* boxCol = new QVBoxLayout(box);
-    boxCol->setContentsMargins(0, 0, 0, 0);
-    boxCol->setSpacing(0);
+    auto* boxCol = paddedColumn(box, 0, 0);
     const auto cashRow = [boxCol](const QString& label, AppIcon icon, const QColor& color, bool tinted, QLabel** amount,
                                   QLabel** iconOut, const QString& name) {
         auto* r = new QFrame;

@@ -3,6 +3,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, con
     card->setObjectName(objectName.isEmpty() ? QStringLiteral("closureCard") : objectName);
     card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 10px; }")
                             .arg(card->objectName(), KitPalette::css(KitPalette::line)));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(card, 0, 0);
     auto* head = new QWidget;
     head->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;")
                             .arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.06))));
@@ -43,9 +42,7 @@ QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, con
     headRow->addWidget(titleLabel, 1);
     col->addWidget(head);
     auto* content = new QWidget;
-    auto* inner = new QVBoxLayout(content);
-    inner->setContentsMargins(14, 12, 14, 14);
-    inner->setSpacing(10);
+    auto* inner = paddedColumn(content, {14, 12, 14, 14}, 10);
     col->addWidget(content);
     *body = inner;
     return card;
@@ -53,9 +50,7 @@ QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, con
 
 QWidget* amountWithSymbol(QLabel** amount, int symbolSize, const QColor& color, bool bold) {
     auto* w = new QWidget;
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    auto* row = paddedRow(w, 0, 4);
     auto* label = new QLabel(QStringLiteral("0.00"));
     label->setStyleSheet(QStringLiteral("color: %1; %2").arg(KitPalette::css(color),
                                                             bold ? QStringLiteral("font-weight: bold;") : QString()));
@@ -82,22 +77,16 @@ Columns Columns::build(QWidget* body, const QString& name, int leftWidth, int ri
     c.modes = new QStackedLayout(body);
 
     auto* narrow = new QWidget;
-    c.narrowCol = new QVBoxLayout(narrow);
-    c.narrowCol->setContentsMargins(16, 16, 16, 16);
-    c.narrowCol->setSpacing(14);
+    c.narrowCol = paddedColumn(narrow, 16, 14);
     c.narrowScroll = scrolling(narrow);
     c.narrowScroll->setObjectName(name + QStringLiteral("Narrow"));
     c.modes->addWidget(c.narrowScroll);
 
     c.wideArea = new QWidget;
     c.wideArea->setObjectName(name + QStringLiteral("Wide"));
-    auto* wideRow = new QHBoxLayout(c.wideArea);
-    wideRow->setContentsMargins(0, 0, 0, 0);
-    wideRow->setSpacing(0);
+    auto* wideRow = paddedRow(c.wideArea, 0, 0);
     auto* left = new QWidget;
-    c.leftCol = new QVBoxLayout(left);
-    c.leftCol->setContentsMargins(16, 16, 16, 16);
-    c.leftCol->setSpacing(14);
+    c.leftCol = paddedColumn(left, 16, 14);
     auto* leftScroll = scrolling(left);
     leftScroll->setFixedWidth(leftWidth);
     auto* divider = new QFrame;

@@ -13,6 +13,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 
 #include <QDateTime>
@@ -43,9 +44,7 @@ ClosuresHistoryPage::ClosuresHistoryPage(ClosuresHistoryControllerBase* controll
     : QWidget(parent), m_c(controller), m_online(online) {
     setObjectName(QStringLiteral("ClosuresHistoryPage"));
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(14);
+    auto* col = paddedColumn(content, 16, 14);
     m_filters = new QVBoxLayout;
     col->addLayout(m_filters);
     m_filtersCard = new ClosuresHistoryFilters(controller);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/rounded_button_sheet.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -76,9 +77,7 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     scroll->viewport()->setObjectName(QStringLiteral("printerSittingViewport"));
     scroll->setStyleSheet(
         QStringLiteral("QWidget#printerSittingViewport, QWidget#printerSittingBody { background: white; }"));
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    auto* col = paddedColumn(content, 0, 10);
     scroll->setWidget(content);
     body()->addWidget(scroll, 1);
 
@@ -96,9 +95,7 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     });
 
     m_details = new QWidget;
-    auto* details = new QVBoxLayout(m_details);
-    details->setContentsMargins(0, 0, 0, 0);
-    details->setSpacing(8);
+    auto* details = paddedColumn(m_details, 0, 8);
     details->addWidget(printerFieldLabel(txt("1507")));
     m_name = printerLineEdit(QStringLiteral("printerName"), txt("1508"), category.printerName.value_or(QString()));
     details->addWidget(m_name);

@@ -3,10 +3,13 @@
 #include "core/localization/my_translation.h"
 #include "widget/company_info/company_logo_dialog.h"
 #include "widget/company_info/company_logo_source.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -47,9 +50,7 @@ CompanyInfoCard::CompanyInfoCard(const CompanyInfoModel& record, bool online, st
     setObjectName(QStringLiteral("companyInfoCard"));
     setStyleSheet(QStringLiteral("QFrame#companyInfoCard { background: white; border: 1px solid %1; border-radius: 16px; }")
                       .arg(KitPalette::line.name()));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 16);
-    v->setSpacing(14);
+    auto* v = paddedColumn(this, {0, 0, 0, 16}, 14);
 
     auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("companyCardHeader"));
@@ -94,13 +95,9 @@ CompanyInfoCard::CompanyInfoCard(const CompanyInfoModel& record, bool online, st
 
 QVBoxLayout* CompanyInfoCard::addSection(QVBoxLayout* into, const QString& titleKey, AppIcon icon) {
     auto* wrap = new QWidget(this);
-    auto* v = new QVBoxLayout(wrap);
-    v->setContentsMargins(16, 0, 16, 0);
-    v->setSpacing(8);
+    auto* v = paddedColumn(wrap, {16, 0, 16, 0}, 8);
     auto* heading = new QHBoxLayout;
-    auto* bar = new QFrame(wrap);
-    bar->setFixedSize(4, 20);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::gold.name()));
+    QFrame* bar = accentBar(KitPalette::gold, 20);
     heading->addWidget(bar);
     heading->addWidget(cardIcon(icon, KitPalette::navy, 18, wrap));
     auto* title = new QLabel(txt(titleKey), wrap);
@@ -111,9 +108,7 @@ QVBoxLayout* CompanyInfoCard::addSection(QVBoxLayout* into, const QString& title
     box->setObjectName(QStringLiteral("companySectionBox"));
     box->setStyleSheet(QStringLiteral("QFrame#companySectionBox { border: 1px solid %1; border-radius: 12px; }")
                            .arg(KitPalette::line.name()));
-    auto* rows = new QVBoxLayout(box);
-    rows->setContentsMargins(10, 10, 10, 10);
-    rows->setSpacing(8);
+    auto* rows = paddedColumn(box, 10, 8);
     v->addWidget(box);
     into->addWidget(wrap);
     return rows;

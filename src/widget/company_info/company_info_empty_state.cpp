@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,9 +13,7 @@ CompanyInfoEmptyState::CompanyInfoEmptyState(std::function<void()> onAdd, QWidge
     setObjectName(QStringLiteral("companyInfoEmpty"));
     setStyleSheet(QStringLiteral("QFrame#companyInfoEmpty { background: white; border: 1px solid %1; border-radius: 16px; }")
                       .arg(KitPalette::line.name()));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(32, 40, 32, 40);
-    v->setSpacing(12);
+    auto* v = paddedColumn(this, {32, 40, 32, 40}, 12);
     auto* circle = new QLabel(this);
     circle->setFixedSize(112, 112);
     circle->setAlignment(Qt::AlignCenter);

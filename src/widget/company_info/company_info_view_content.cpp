@@ -2,6 +2,7 @@
 
 #include "widget/company_info/company_info_card.h"
 #include "widget/company_info/company_info_empty_state.h"
+#include "widget/general/padded_box.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,9 +24,7 @@ CompanyInfoViewContent::CompanyInfoViewContent(bool online, Calls calls, QWidget
     centre->setContentsMargins(16, 16, 16, 16);
     auto* column = new QWidget(inner);
     column->setMaximumWidth(kCompanyContentMaxWidth);
-    m_column = new QVBoxLayout(column);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(16);
+    m_column = paddedColumn(column, 0, 16);
     m_column->addStretch();
     centre->addWidget(column, 1);
     scroll->setWidget(inner);

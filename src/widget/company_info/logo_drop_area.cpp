@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,9 +28,7 @@ LogoDropArea::LogoDropArea(QWidget* parent) : QFrame(parent), m_rise(new QVarian
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QFrame#logoDropArea { background: %1; border: 2px solid %2; border-radius: 14px; }")
                       .arg(KitPalette::cream.name(), KitPalette::line.name()));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(16, 16 + kDropIconSize + 12, 16, 16);
-    v->setSpacing(6);
+    auto* v = paddedColumn(this, {16, 16 + kDropIconSize + 12, 16, 16}, 6);
     auto* drag = new QLabel(txt("362"), this);
     drag->setObjectName(QStringLiteral("dropTitle"));
     drag->setAlignment(Qt::AlignCenter);

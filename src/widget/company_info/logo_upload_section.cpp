@@ -10,6 +10,7 @@
 #include "widget/general/focus_binding.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +22,7 @@ LogoUploadSection::LogoUploadSection(CompanyInfoFormController* controller, std:
                                      QWidget* parent)
     : QWidget(parent), m_c(controller), m_stored(std::move(stored)) {
     setObjectName(QStringLiteral("logoUploadSection"));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(12);
+    auto* v = paddedColumn(this, 0, 12);
 
     auto* header = new QHBoxLayout;
     auto* chip = new QLabel(this);

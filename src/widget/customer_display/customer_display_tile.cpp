@@ -7,6 +7,7 @@
 #include "widget/customer_display/qr_code_view.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/settings/settings_tile_kit.h"
 
 #include <QClipboard>
@@ -65,9 +66,7 @@ CustomerDisplayTile::CustomerDisplayTile(CustomerDisplayService* service, QWidge
 }
 
 void CustomerDisplayTile::_buildCustomerDisplayTile() {
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(8);
+    auto* col = paddedColumn(this, 0, 8);
 
     // The whole head row is the button that opens and closes the tile.
     auto* header = new QPushButton(this);
@@ -97,9 +96,7 @@ void CustomerDisplayTile::_buildCustomerDisplayTile() {
 
     m_body = new QWidget(this);
     m_body->setObjectName(QStringLiteral("customerDisplayBody"));
-    m_bodyLayout = new QVBoxLayout(m_body);
-    m_bodyLayout->setContentsMargins(0, 0, 0, 0);
-    m_bodyLayout->setSpacing(12);
+    m_bodyLayout = paddedColumn(m_body, 0, 12);
     col->addWidget(m_body);
 }
 
@@ -136,9 +133,7 @@ void CustomerDisplayTile::refresh() {
 QWidget* CustomerDisplayTile::buildRunningPanel(const QString& url) {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("customerDisplayRunningPanel"));
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(12, 0, 12, 12);
-    col->setSpacing(10);
+    auto* col = paddedColumn(panel, {12, 0, 12, 12}, 10);
 
     auto* qr = new QrCodeView(180, panel);
     qr->setObjectName(QStringLiteral("customerDisplayQr"));
@@ -169,9 +164,7 @@ QWidget* CustomerDisplayTile::buildRunningPanel(const QString& url) {
 QWidget* CustomerDisplayTile::_buildConnectionGuide() {
     auto* guide = new QWidget;
     guide->setObjectName(QStringLiteral("customerDisplayGuide"));
-    auto* col = new QVBoxLayout(guide);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(8);
+    auto* col = paddedColumn(guide, 0, 8);
     auto* heading = plainLabel(tileText("طرق الاتصال", "Connection methods"));
     QFont bold = heading->font();
     bold.setBold(true);

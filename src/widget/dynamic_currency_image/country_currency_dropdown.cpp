@@ -6,6 +6,7 @@
 #include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
@@ -26,9 +27,7 @@ CountryCurrencyDropdown::CountryCurrencyDropdown(std::function<void(const Countr
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(14, 10, 14, 10);
-    h->setSpacing(12);
+    auto* h = paddedRow(this, {14, 10, 14, 10}, 12);
     m_picture = new QLabel(this);
     m_picture->setFixedSize(kTilePicture, kTilePicture);
     m_picture->setAlignment(Qt::AlignCenter);

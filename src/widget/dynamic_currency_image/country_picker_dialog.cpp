@@ -5,6 +5,7 @@
 #include "widget/dynamic_currency_image/country_row_delegate.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/search_list_dialog_parts.h"
 
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ CountryPickerDialog* CountryPickerDialog::open(const std::optional<CountryCurren
 CountryPickerDialog::CountryPickerDialog(const std::optional<CountryCurrency>& selected, QWidget* from)
     : PanelDialog(QSize(kWidth, kHeight), from) {
     setObjectName(QStringLiteral("countryPickerDialog"));
-    auto* v = new QVBoxLayout(panel());
-    v->setContentsMargins(20, 18, 20, 18);
-    v->setSpacing(12);
+    auto* v = paddedColumn(panel(), {20, 18, 20, 18}, 12);
 
     auto* header = new QHBoxLayout;
     auto* globe = new QLabel(panel());

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "data/model/static_employee_data.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/custom_text_form.h"
@@ -15,6 +16,7 @@
 #include "widget/general/form_screen.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/local_custom_form_field_builder.h"
+#include "widget/general/padded_box.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -50,9 +52,7 @@ CustomTextForm* employeeField(const char* name, TextEditingController* c, const 
 
 QWidget* employeePair(QWidget* a, QWidget* b) {
     auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto* h = paddedRow(w, 0, 12);
     h->addWidget(a, 1);
     if (b) h->addWidget(b, 1);
     else h->addStretch(1);
@@ -121,9 +121,7 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
                                         employeeRule(10, 15, "phone"), {.focusNode = c->focus5(), .nextFocusNode = c->focus6()})}}};
 
     auto* sections = new QWidget;
-    auto* col = new QVBoxLayout(sections);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(16);
+    auto* col = paddedColumn(sections, 0, 16);
     if (top) col->addWidget(top);
 
     // Personal information.
@@ -331,9 +329,7 @@ QWidget* EmployeeFormPage::section(const QString& titleKey, const QColor& accent
                             .arg(KitPalette::css(KitPalette::line)));
     auto* v = new QVBoxLayout(card);
     auto* head = new QHBoxLayout;
-    auto* bar = new QFrame;
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::css(accent)));
+    QFrame* bar = accentBar(accent, 22);
     head->addWidget(bar);
     auto* title = new QLabel(txt(titleKey));
     title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));

@@ -5,6 +5,7 @@
 #include "widget/favorites/favorites_dialog_delegate.h"
 #include "widget/favorites/favorites_dialog_model.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/search_list_dialog_parts.h"
 
 #include <QHBoxLayout>
@@ -24,9 +25,7 @@ FavoritesAddDialog* FavoritesAddDialog::open(const QList<ScreenEntry>& registry,
 FavoritesAddDialog::FavoritesAddDialog(const QList<ScreenEntry>& registry, Calls calls, QWidget* from)
     : PanelDialog(QSize(kWidth, kHeight), from), m_registry(registry), m_calls(std::move(calls)) {
     setObjectName(QStringLiteral("favoritesAddDialog"));
-    auto* v = new QVBoxLayout(panel());
-    v->setContentsMargins(20, 16, 20, 18);
-    v->setSpacing(12);
+    auto* v = paddedColumn(panel(), {20, 16, 20, 18}, 12);
 
     auto* header = new QHBoxLayout;
     header->addWidget(SearchListDialogParts::title(

@@ -7,6 +7,7 @@
 #include "widget/favorites/favorites_add_dialog.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
@@ -111,9 +112,7 @@ QWidget* FavoritesPageBody::buildGroups(const QList<FavoritesGroup>& groups) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget(scroll);
-    auto* v = new QVBoxLayout(column);
-    v->setContentsMargins(16, 16, 16, 16);
-    v->setSpacing(0);
+    auto* v = paddedColumn(column, 16, 0);
     v->addWidget(buildAddButton(column), 0, Qt::AlignTrailing);
     for (const FavoritesGroup& g : groups) {
         v->addSpacing(20);

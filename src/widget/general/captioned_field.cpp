@@ -1,5 +1,7 @@
 #include "widget/general/captioned_field.h"
 
+#include "widget/general/padded_box.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,9 +9,7 @@
 
 QWidget* captionedField(const QString& caption, QWidget* field, int spacing, QLabel* error, QWidget* trailing) {
     auto* w = new QWidget;
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(spacing);
+    auto* v = paddedColumn(w, 0, spacing);
     auto* label = new QLabel(caption);
     label->setStyleSheet(QStringLiteral("color: #5B6B82;"));
     v->addWidget(label);

@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,9 +175,7 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     panel->setGraphicsEffect(m_pop);
     outer->addWidget(panel, 0, Qt::AlignCenter);
 
-    auto* v = new QVBoxLayout(panel);
-    v->setContentsMargins(24, 24, 24, 18);
-    v->setSpacing(10);
+    auto* v = paddedColumn(panel, {24, 24, 24, 18}, 10);
     auto* icon = new QLabel(panel);
     icon->setFixedSize(60, 60);
     icon->setAlignment(Qt::AlignCenter);

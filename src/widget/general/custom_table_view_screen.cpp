@@ -5,6 +5,7 @@
 #include "widget/general/field_frame.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QEvent>
@@ -18,9 +19,7 @@
 CustomTableViewScreen::CustomTableViewScreen(Options options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)) {
     setObjectName(QStringLiteral("CustomTableViewScreen"));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(12);
+    auto* v = paddedColumn(this, 0, 12);
     if (m_o.showSearch || m_o.showAddButton) v->addWidget(buildToolBar());
     m_table = new CustomDataTable(m_o.columns, std::move(m_o.rows), this);
     // An empty list says so: "no data" without a search, "no results" with one.
@@ -34,17 +33,13 @@ QWidget* CustomTableViewScreen::buildToolBar() {
     bar->setObjectName(QStringLiteral("listToolBar"));
     bar->setStyleSheet(QStringLiteral("QFrame#listToolBar { background: white; border: 1px solid %1; border-radius: 12px; }")
                            .arg(KitPalette::line.name()));
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(12, 10, 12, 10);
-    h->setSpacing(10);
+    auto* h = paddedRow(bar, {12, 10, 12, 10}, 10);
     if (m_o.showSearch) {
         auto* frame = new FieldFrame(bar);
         frame->setObjectName(QStringLiteral("searchBox"));
         frame->setMinimumHeight(kAddButtonHeight);
         frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        auto* s = new QHBoxLayout(frame);
-        s->setContentsMargins(12, 0, 12, 0);
-        s->setSpacing(8);
+        auto* s = paddedRow(frame, {12, 0, 12, 0}, 8);
         auto* icon = new QLabel(frame);
         icon->setPixmap(AppIcons::pixmap(AppIcon::Search, KitPalette::grey, 18));
         s->addWidget(icon);

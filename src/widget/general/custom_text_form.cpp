@@ -6,6 +6,7 @@
 #include "widget/general/field_frame.h"
 #include "widget/general/focus_binding.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,7 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)), m_controller(m_o.controller) {
     setObjectName(QStringLiteral("customTextForm"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
+    auto* v = paddedColumn(this, 0, 4);
 
     m_frame = new FieldFrame(this);
     m_frame->setFloatingLabel(m_o.labelText);

@@ -7,6 +7,7 @@
 #include "widget/general/field_frame.h"
 #include "widget/general/field_label.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QCalendarWidget>
@@ -33,9 +34,7 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     setObjectName(QStringLiteral("dateField"));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(140);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto* v = paddedColumn(this, 0, 0);
     // Without a label (a filter bar that names its dates itself) there is
     // no label row: a bare calendar badge over the box would repeat the
     // box's own icons.
@@ -51,9 +50,7 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     m_frame->setCursor(readOnly ? Qt::ArrowCursor : Qt::PointingHandCursor);
     m_frame->setMinimumHeight(44);
     m_frame->installEventFilter(this);
-    auto* h = new QHBoxLayout(m_frame);
-    h->setContentsMargins(12, 4, 12, 4);
-    h->setSpacing(8);
+    auto* h = paddedRow(m_frame, {12, 4, 12, 4}, 8);
     auto* lead = new QLabel(m_frame);
     lead->setPixmap(AppIcons::pixmap(AppIcon::Calendar, readOnly ? KitPalette::grey : KitPalette::navy, 18));
     h->addWidget(lead);

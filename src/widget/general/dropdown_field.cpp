@@ -4,6 +4,7 @@
 #include "widget/general/field_frame.h"
 #include "widget/general/field_label.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QComboBox>
@@ -19,9 +20,7 @@ DropdownField::DropdownField(const QString& label, const QString& hint, AppIcon 
     setObjectName(QStringLiteral("dropdownField"));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(140);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto* v = paddedColumn(this, 0, 0);
     v->addWidget(new FieldLabel(label, icon, false, this));
     v->addSpacing(6);
 

@@ -3,6 +3,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,9 +12,7 @@
 FieldLabel::FieldLabel(const QString& text, AppIcon icon, bool required, QWidget* parent)
     : QWidget(parent), m_required(required) {
     setObjectName(QStringLiteral("fieldLabel"));
-    auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(this, 0, 8);
     auto* accent = new QFrame(this);
     accent->setFixedSize(3, 16);
     accent->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;").arg(KitPalette::gold.name()));

@@ -12,6 +12,7 @@
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -73,9 +74,7 @@ FormScreen::FormScreen(AppSystem system, const QString& buttonText, const QStrin
     centre->setContentsMargins(8, 8, 8, 8);
     m_form = new KitForm(m_key, page);
     m_form->setMaximumWidth(kMaxFormWidth);
-    auto* v = new QVBoxLayout(m_form);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(16);
+    auto* v = paddedColumn(m_form, 0, 16);
     v->addWidget(buildFormRows(rows));
     auto* actions = card(QStringLiteral("formActionCard"), m_form);
     auto* a = new QVBoxLayout(actions);
@@ -106,9 +105,7 @@ FormScreen::FormScreen(AppSystem system, const QString& buttonText, const QStrin
 
 QWidget* FormScreen::buildFormRows(const QList<QList<FormRowItem>>& rows) {
     auto* main = card(QStringLiteral("formMainCard"), m_form);
-    auto* v = new QVBoxLayout(main);
-    v->setContentsMargins(20, 20, 20, 20);
-    v->setSpacing(18);
+    auto* v = paddedColumn(main, 20, 18);
     for (int i = 0; i < rows.size(); ++i) v->addWidget(buildFormRow(rows[i], i == rows.size() - 1));
     if (m_options.additionalWidget) v->addWidget(buildAdditionalWidget(m_options.additionalWidget));
     return main;
@@ -117,9 +114,7 @@ QWidget* FormScreen::buildFormRows(const QList<QList<FormRowItem>>& rows) {
 QWidget* FormScreen::buildFormRow(const QList<FormRowItem>& row, bool lastRow) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("formRow"));
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(16);
+    auto* h = paddedRow(w, 0, 16);
     for (int i = 0; i < row.size(); ++i) {
         const FormRowItem& item = row[i];
         const bool last = lastRow && i == row.size() - 1;
@@ -146,9 +141,7 @@ QWidget* FormScreen::buildEnhancedTextField(const LocalKit::FormFieldModel& m, b
     column->setObjectName(QStringLiteral("formField"));
     column->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->setMinimumWidth(140);
-    auto* v = new QVBoxLayout(column);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto* v = paddedColumn(column, 0, 0);
     v->addWidget(new FieldLabel(txt(m.label), m.icon, m.isRequired, column));
     v->addSpacing(6);
     CustomTextForm::Options o;

@@ -1,6 +1,7 @@
 #include "widget/general/handling_data_view.h"
 
 #include "core/localization/my_translation.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QLabel>
@@ -38,9 +39,7 @@ HandlingDataView::HandlingDataView(QWidget* content, QWidget* parent)
     m_dimAnimation = new StatusAnimation(StatusAnimation::Kind::Loading, 200, m_dim);
     m_failurePanel = new QWidget(m_dim);
     m_failurePanel->setObjectName(QStringLiteral("statusFailure"));
-    auto* failureLayout = new QVBoxLayout(m_failurePanel);
-    failureLayout->setContentsMargins(16, 0, 16, 0);
-    failureLayout->setSpacing(12);
+    auto* failureLayout = paddedColumn(m_failurePanel, {16, 0, 16, 0}, 12);
     m_failureLabel = new QLabel(m_failurePanel);
     m_failureLabel->setObjectName(QStringLiteral("statusFailureText"));
     m_failureLabel->setAlignment(Qt::AlignCenter);
@@ -69,9 +68,7 @@ HandlingDataView::HandlingDataView(QWidget* content, QWidget* parent)
     m_emptyColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_emptyColumn->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* column = new QWidget;
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(10);
+    auto* columnLayout = paddedColumn(column, 0, 10);
     m_emptyAnimation = new StatusAnimation(StatusAnimation::Kind::NoData, 150, column);
     columnLayout->addWidget(m_emptyAnimation, 0, Qt::AlignHCenter);
     m_emptyLabel = new QLabel(column);

@@ -8,12 +8,14 @@
 #include "core/services/service_registry.h"
 #include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/bar_button.h"
 #include "widget/general/elided_label.h"
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/menu_dropdown.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/pointer_activity_watcher.h"
 #include "widget/general/side_scroll_row.h"
 
@@ -73,9 +75,7 @@ MainLayout::MainLayout(AppSystem system, QWidget* body, MainLayoutArgs args, QWi
     pal.setColor(QPalette::Window, KitPalette::cream);
     setPalette(pal);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto* root = paddedColumn(this, 0, 0);
     root->addWidget(buildDesktopMenuBar());
     m_titleBar = buildTitleBar();
     if (m_titleBar) root->addWidget(m_titleBar);
@@ -118,16 +118,12 @@ QWidget* MainLayout::buildDesktopMenuBar() {
     m_menuBar = new QFrame(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     m_menuBar->setStyleSheet(QStringLiteral("QFrame#menuBar { background: %1; }").arg(KitPalette::darkNavy.name()));
-    auto* bar = new QVBoxLayout(m_menuBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
+    auto* bar = paddedColumn(m_menuBar, 0, 0);
 
     auto* row1 = new QWidget(m_menuBar);
     row1->setObjectName(QStringLiteral("menuRow1"));
     row1->setFixedHeight(kFirstRowHeight);
-    auto* r1 = new QHBoxLayout(row1);
-    r1->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
-    r1->setSpacing(kBarSpacing);
+    auto* r1 = paddedRow(row1, {kBarMargin, 0, kBarMargin, 0}, kBarSpacing);
     m_brand = buildBrandSection();
     r1->addWidget(m_brand);
     auto* sep = new QFrame(row1);
@@ -167,9 +163,7 @@ QWidget* MainLayout::buildBrandSection() {
     auto* brand = new QWidget(this);
     brand->setObjectName(QStringLiteral("brandSection"));
     brand->setMaximumWidth(220);
-    auto* h = new QHBoxLayout(brand);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(brand, 0, 8);
     auto* icon = new QLabel(brand);
     icon->setFixedSize(30, 30);
     icon->setAlignment(Qt::AlignCenter);
@@ -359,9 +353,7 @@ QWidget* MainLayout::buildZoomControls() {
     box->setObjectName(QStringLiteral("zoomControls"));
     box->setStyleSheet(QStringLiteral("QFrame#zoomControls { background: rgba(255,255,255,18); border-radius: 10px; }"));
     box->setFixedHeight(30);
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(2, 2, 2, 2);
-    h->setSpacing(0);
+    auto* h = paddedRow(box, 2, 0);
     const bool ar = isArabicUi();
     auto* minus = iconButton(AppIcon::Minus, ar ? QStringLiteral("تصغير  Ctrl-") : QStringLiteral("Ctrl- minimize"),
                              QStringLiteral("zoomOut"), box, 26);
@@ -402,9 +394,7 @@ QWidget* MainLayout::buildZoomControls() {
 QWidget* MainLayout::buildRightControls() {
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("rightControls"));
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    auto* h = paddedRow(box, 0, 4);
     h->addWidget(buildZoomControls());
     auto* lang = iconButton(AppIcon::Globe, txt("401"), QStringLiteral("languageButton"), box);
     connect(lang, &QAbstractButton::clicked, this, [] {
@@ -451,13 +441,9 @@ QWidget* MainLayout::buildTitleBar() {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("titleBar"));
     bar->setFixedHeight(kTitleBarHeight);
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(18, 0, 18, 0);
-    h->setSpacing(8);
-    auto* accent = new QFrame(bar);
+    auto* h = paddedRow(bar, {18, 0, 18, 0}, 8);
+    QFrame* accent = accentBar(KitPalette::gold, 22);
     accent->setObjectName(QStringLiteral("titleAccent"));
-    accent->setFixedSize(4, 22);
-    accent->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::gold.name()));
     h->addWidget(accent);
     if (m_args.showBackButton) {
         auto* back = new BarButton(QString(), AppIcon::ArrowBack, AppIcon::None, bar);

@@ -3,6 +3,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,9 +115,7 @@ MenuDropdown::MenuDropdown(QWidget* host) : QWidget(host) {
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     m_list = new QWidget;
-    m_layout = new QVBoxLayout(m_list);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
+    m_layout = paddedColumn(m_list, 0, 0);
     m_scroll->setWidget(m_list);
     panelLayout->addWidget(m_scroll);
     host->installEventFilter(this);

@@ -1,13 +1,13 @@
 #include "widget/general/page_column.h"
 
+#include "widget/general/padded_box.h"
+
 #include <QVBoxLayout>
 #include <QWidget>
 
 QWidget* pageColumn(QWidget* top, QWidget* middle, QWidget* list, int margin) {
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(margin, margin, margin, margin);
-    col->setSpacing(12);
+    auto* col = paddedColumn(body, margin, 12);
     col->addWidget(top);
     col->addWidget(middle);
     col->addWidget(list, 1);

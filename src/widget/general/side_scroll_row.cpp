@@ -1,6 +1,7 @@
 #include "widget/general/side_scroll_row.h"
 
 #include "widget/general/bar_button.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -9,9 +10,7 @@
 
 SideScrollRow::SideScrollRow(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = paddedRow(this, 0, 0);
     // The arrows are drawn pointing along the reading direction of their end.
     m_before = new BarButton(QString(), AppIcon::ArrowBack, AppIcon::None, this);
     m_after = new BarButton(QString(), AppIcon::ArrowBack, AppIcon::None, this);
@@ -33,9 +32,7 @@ SideScrollRow::SideScrollRow(QWidget* parent) : QWidget(parent) {
     m_area->setStyleSheet(QStringLiteral("QScrollArea#sideScrollArea, QScrollArea#sideScrollArea > QWidget, "
                                          "QScrollArea#sideScrollArea > QWidget > QWidget { background: transparent; }"));
     m_content = new QWidget;
-    m_row = new QHBoxLayout(m_content);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(2);
+    m_row = paddedRow(m_content, 0, 2);
     m_row->addStretch();
     m_area->setWidget(m_content);
     m_content->installEventFilter(this);

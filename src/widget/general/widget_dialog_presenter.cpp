@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/icon_title.h"
+#include "widget/general/padded_box.h"
 
 #include <QDialog>
 #include <QGraphicsDropShadowEffect>
@@ -254,9 +255,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();
 
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(0);
+    auto* layout = paddedColumn(card, 24, 0);
     auto* badge = new DialogIcon(r.kind, color, card, r.destructive);
     badge->setObjectName(QStringLiteral("dialogIcon"));
     badge->setProperty("inkColor", color);

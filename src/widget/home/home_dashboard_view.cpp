@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 #include "widget/home/home_card_grid.h"
 #include "widget/home/home_kpi_strip.h"
@@ -37,9 +38,7 @@ QPushButton* homeQuickButton(AppIcon icon, const QColor& color) {
 HomeDashboardView::HomeDashboardView(HomeDashboardController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("HomeDashboardView"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 14, 16, 14);
-    col->setSpacing(12);
+    auto* col = paddedColumn(this, {16, 14, 16, 14}, 12);
     col->addWidget(buildHeader());
     m_strip = new HomeKpiStrip([this](const QString& route) {
         if (m_c) m_c->openCard(route);
@@ -61,9 +60,7 @@ HomeDashboardView::HomeDashboardView(HomeDashboardController* controller, QWidge
 
 QWidget* HomeDashboardView::buildHeader() {
     auto* header = new QWidget;
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = paddedRow(header, 0, 10);
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     m_greeting = new QLabel;
@@ -92,9 +89,7 @@ QWidget* HomeDashboardView::buildHeader() {
     auto* clock = new QFrame;
     clock->setObjectName(QStringLiteral("HomeClock"));
     clock->setStyleSheet(QStringLiteral("#HomeClock { background: %1; border-radius: 10px; }").arg(KitPalette::navy.name()));
-    auto* clockRow = new QHBoxLayout(clock);
-    clockRow->setContentsMargins(12, 6, 12, 6);
-    clockRow->setSpacing(8);
+    auto* clockRow = paddedRow(clock, {12, 6, 12, 6}, 8);
     m_time = new QLabel;
     m_time->setObjectName(QStringLiteral("HomeClockTime"));
     m_time->setStyleSheet(QStringLiteral("color: white;"));
@@ -119,9 +114,7 @@ QWidget* HomeDashboardView::buildHeader() {
 
 QWidget* HomeDashboardView::buildSearchBar() {
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = paddedRow(bar, 0, 10);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("HomeSearchField"));
     m_search->setMinimumHeight(40);
@@ -159,9 +152,7 @@ QWidget* HomeDashboardView::buildSearchBar() {
 
 QWidget* HomeDashboardView::buildContent() {
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    auto* col = paddedColumn(content, 0, 10);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     m_contentTitle = new QLabel;

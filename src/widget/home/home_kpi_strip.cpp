@@ -1,6 +1,7 @@
 #include "widget/home/home_kpi_strip.h"
 
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/home/home_kpi_tile_view.h"
 
 #include <QFrame>
@@ -8,9 +9,7 @@
 
 HomeKpiStrip::HomeKpiStrip(OpenRoute onOpen, QWidget* parent) : QWidget(parent), m_onOpen(std::move(onOpen)) {
     setObjectName(QStringLiteral("HomeKpiStrip"));
-    m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(10);
+    m_row = paddedRow(this, 0, 10);
 }
 
 void HomeKpiStrip::clear() {

@@ -3,6 +3,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
@@ -19,9 +20,7 @@ HomeKpiTileView::HomeKpiTileView(const HomeKpiTile& tile, std::function<void()> 
                       .arg(KitPalette::css(KitPalette::alpha(tile.color, 0.35))));
     setMinimumHeight(64);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(8);
+    auto* row = paddedRow(this, {10, 8, 10, 8}, 8);
 
     auto* icon = new QLabel;
     icon->setFixedSize(36, 36);

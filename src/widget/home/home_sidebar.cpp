@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 #include "widget/home/home_sidebar_entry.h"
 
@@ -11,9 +12,7 @@
 HomeSidebar::HomeSidebar(Select onSelect, QWidget* parent) : QWidget(parent), m_onSelect(std::move(onSelect)) {
     setObjectName(QStringLiteral("HomeSidebar"));
     setFixedWidth(kWidth);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(6);
+    auto* col = paddedColumn(this, 0, 6);
     m_heading = new QLabel;
     m_heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 14px; padding: 4px 6px;")
                                  .arg(KitPalette::darkNavy.name()));

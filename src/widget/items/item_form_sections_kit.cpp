@@ -3,6 +3,7 @@
 #include "controller/local_controller/items/local_item_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_text_form.h"
+#include "widget/general/padded_box.h"
 #include "widget/items/item_image_section.h"
 #include "widget/items/item_rows_section.h"
 #include "widget/items/item_section_card.h"
@@ -14,9 +15,7 @@ namespace ItemFormSectionsKit {
 QWidget* sections(LocalItemFormController* form, const Parts& parts) {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("itemFormSections"));
-    auto* col = new QVBoxLayout(root);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    auto* col = paddedColumn(root, 0, 14);
     if (parts.branchPicker) col->addWidget(parts.branchPicker);
     auto* category = new ItemSectionCard(AppIcon::Category, txt("376"));
     category->setObjectName(QStringLiteral("categorySection"));

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include "widget/general/fitting_scroll_area.h"
+#include "widget/general/padded_box.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -19,9 +20,7 @@ ItemListDialog::ItemListDialog(const QString& title, const QList<Entry>& entries
     setObjectName(QStringLiteral("ItemListDialog"));
     panel()->setFixedWidth(kItemListWidth);
     auto* list = new QWidget;
-    auto* col = new QVBoxLayout(list);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(6);
+    auto* col = paddedColumn(list, 0, 6);
     for (const Entry& e : entries) {
         m_texts.append(e.main + QLatin1Char('|') + e.second + QLatin1Char('|') + e.trailing);
         auto* tile = new QWidget;

@@ -4,6 +4,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/icon_title.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/rounded_button_sheet.h"
 #include "widget/items/item_section_card.h"
 
@@ -31,9 +32,7 @@ ItemPanelDialog::ItemPanelDialog(AppIcon icon, const QString& title, int maxWidt
     m_panel->setMaximumWidth(maxWidth);
     m_maxWidth = maxWidth;
     outer->addWidget(m_panel, 0, Qt::AlignCenter);
-    m_column = new QVBoxLayout(m_panel);
-    m_column->setContentsMargins(16, 12, 16, 14);
-    m_column->setSpacing(10);
+    m_column = paddedColumn(m_panel, {16, 12, 16, 14}, 10);
 
     auto* head = new QHBoxLayout;
     m_title = addIconTitle(head, icon, 24, titleBesideIcon(title));

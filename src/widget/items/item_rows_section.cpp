@@ -6,6 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,9 +37,7 @@ ItemRowsSection::ItemRowsSection(LocalItemFormController* form, Kind kind, QWidg
       m_kind(kind) {
     setObjectName(kind == Kind::Units ? QStringLiteral("unitsSection") : QStringLiteral("addonsSection"));
     m_cards = new QWidget;
-    auto* cardsCol = new QVBoxLayout(m_cards);
-    cardsCol->setContentsMargins(0, 0, 0, 0);
-    cardsCol->setSpacing(10);
+    auto* cardsCol = paddedColumn(m_cards, 0, 10);
     content()->addWidget(m_cards);
     m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, KitPalette::navy, 18),
                             txt(kind == Kind::Units ? "157" : "446"));

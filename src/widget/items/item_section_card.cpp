@@ -2,6 +2,7 @@
 
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,9 +24,7 @@ ItemSectionCard::ItemSectionCard(AppIcon icon, const QString& title, QWidget* pa
     setObjectName(QStringLiteral("itemSectionCard"));
     setStyleSheet(QStringLiteral("QFrame#itemSectionCard { background: white; border: 1px solid %1; border-radius: 12px; }")
                       .arg(KitPalette::css(KitPalette::line)));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(14, 12, 14, 14);
-    col->setSpacing(10);
+    auto* col = paddedColumn(this, {14, 12, 14, 14}, 10);
     auto* head = new QHBoxLayout;
     m_title = addIconTitle(head, icon, 22, title);
     m_badge = new QLabel;

@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,9 +48,7 @@ ItemsWithoutPriceDialog::ItemsWithoutPriceDialog(const QVariantList& items, QWid
     m_panel->setObjectName(QStringLiteral("itemsWithoutPricePanel"));
     m_panel->setStyleSheet(QStringLiteral("QWidget#itemsWithoutPricePanel { background: white; border-radius: 14px; }"));
     outer->addWidget(m_panel, 0, Qt::AlignCenter);
-    auto* col = new QVBoxLayout(m_panel);
-    col->setContentsMargins(0, 0, 0, 14);
-    col->setSpacing(0);
+    auto* col = paddedColumn(m_panel, {0, 0, 0, 14}, 0);
 
     auto* head = new QWidget;
     head->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px;")

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,9 +22,7 @@ QVBoxLayout* panelColumn(QDialog* dialog, const QString& panelName) {
     panel->setFixedWidth(500);
     panel->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; border-radius: 14px; }").arg(panelName));
     outer->addWidget(panel, 0, Qt::AlignCenter);
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(20, 18, 20, 18);
-    col->setSpacing(12);
+    auto* col = paddedColumn(panel, {20, 18, 20, 18}, 12);
 
     auto* title = new QLabel(txt("7031"));
     title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "controller/login_log/login_log_controller_base.h"
 #include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 #include "widget/login_log/login_log_filter_bar.h"
 #include "widget/login_log/login_log_pagination_bar.h"
 #include "widget/login_log/login_log_stats_row.h"
@@ -13,9 +14,7 @@
 LoginLogBody::LoginLogBody(LoginLogControllerBase* controller, OnlineLoginLogController* online, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("loginLogBody"));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(16, 16, 16, 8);
-    v->setSpacing(12);
+    auto* v = paddedColumn(this, {16, 16, 16, 8}, 12);
     m_stats = new LoginLogStatsRow(controller, this);
     m_filters = new LoginLogFilterBar(controller, online, this);
     m_table = new LoginLogTable(controller, online != nullptr);

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/login_log/login_log_date_button.h"
 #include "widget/login_log/login_log_look.h"
 
@@ -43,9 +44,7 @@ LoginLogFilterBar::LoginLogFilterBar(LoginLogControllerBase* controller, OnlineL
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#loginLogFilters { background: white; border: 1px solid %1; border-radius: 12px; }")
                       .arg(KitPalette::line.name()));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(12, 10, 12, 10);
-    v->setSpacing(8);
+    auto* v = paddedColumn(this, {12, 10, 12, 10}, 8);
     v->addWidget(buildFirstRow());
     v->addWidget(buildSecondRow());
     refresh();
@@ -53,9 +52,7 @@ LoginLogFilterBar::LoginLogFilterBar(LoginLogControllerBase* controller, OnlineL
 
 QWidget* LoginLogFilterBar::buildFirstRow() {
     auto* w = new QWidget(this);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(w, 0, 8);
     m_search = new QLineEdit(w);
     m_search->setObjectName(QStringLiteral("loginLogSearch"));
     m_search->setClearButtonEnabled(false);
@@ -112,9 +109,7 @@ QWidget* LoginLogFilterBar::buildFirstRow() {
 
 QWidget* LoginLogFilterBar::buildSecondRow() {
     auto* w = new QWidget(this);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(w, 0, 8);
     if (m_online) {
         m_branchPart = new QWidget(w);
         auto* bh = new QHBoxLayout(m_branchPart);

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
@@ -34,9 +35,7 @@ const QList<Card>& cards() {
 
 LoginLogStatsRow::LoginLogStatsRow(LoginLogControllerBase* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("loginLogStats"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto* row = paddedRow(this, 0, 12);
     for (const Card& c : cards()) {
         const QString key = QString::fromLatin1(c.key);
         auto* card = new QFrame(this);

@@ -9,6 +9,7 @@
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_form.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/managers/user_type_tiles.h"
 
 #include <QHBoxLayout>
@@ -23,9 +24,7 @@ ManagersFormBody::ManagersFormBody(Setup setup, QWidget* parent) : QWidget(paren
     root->setContentsMargins(0, 0, 0, 0);
     m_form = new KitForm(m_s.controller ? m_s.controller->formKey() : nullptr, this);
     root->addWidget(m_form);
-    auto* v = new QVBoxLayout(m_form);
-    v->setContentsMargins(16, 16, 16, 16);
-    v->setSpacing(16);
+    auto* v = paddedColumn(m_form, 16, 16);
 
     v->addWidget(card(txt("1415"), buildBasicInfo()));
     m_tiles = new UserTypeTiles(m_s.controller, m_form);
@@ -65,9 +64,7 @@ QWidget* ManagersFormBody::card(const QString& title, QWidget* content) {
     frame->setObjectName(QStringLiteral("managersCard"));
     frame->setStyleSheet(QStringLiteral("#managersCard { background: white; border: 1px solid %1; border-radius: 14px; }")
                              .arg(KitPalette::line.name()));
-    auto* v = new QVBoxLayout(frame);
-    v->setContentsMargins(16, 14, 16, 16);
-    v->setSpacing(12);
+    auto* v = paddedColumn(frame, {16, 14, 16, 16}, 12);
     auto* heading = new QLabel(title, frame);
     QFont f = heading->font();
     f.setPixelSize(16);
@@ -83,9 +80,7 @@ QWidget* ManagersFormBody::card(const QString& title, QWidget* content) {
 QWidget* ManagersFormBody::buildBasicInfo() {
     ManagersFormController* c = m_s.controller;
     auto* w = new QWidget(m_form);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(14);
+    auto* v = paddedColumn(w, 0, 14);
     const auto rule = [](const QString& value) { return ManagersFormController::requiredRule(value); };
     m_userName = new CustomTextForm({.hintText = txt("27"), .labelText = txt("27"), .icon = AppIcon::Person,
                                      .controller = c ? c->userName() : nullptr, .validator = rule,

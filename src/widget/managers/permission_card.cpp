@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/managers/toggle_switch.h"
 
 #include <QHBoxLayout>
@@ -34,9 +35,7 @@ QLabel* textLabel(const QString& text, int px, bool bold, QWidget* parent) {
 PermissionCard::PermissionCard(ManagersFormController* controller, Screen screen, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("permissionCard"));
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
+    auto* v = paddedColumn(this, 0, 6);
     if (screen != Screen::LocalForm) {
         addSection(translateDatabase("عرض الفروع", "Branches"), 0);
         addTile(QStringLiteral("can_view_all_branches"), txt("1357"), txt("1358"), 0);

@@ -9,6 +9,7 @@
 #include "data/data_source/remote/crud_access.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_file_dialog.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 
 #include <QApplication>
@@ -65,9 +66,7 @@ public:
         outer->addStretch();
         outer->addWidget(card, 0, Qt::AlignHCenter);
         outer->addStretch();
-        auto* col = new QVBoxLayout(card);
-        col->setContentsMargins(20, 16, 20, 16);
-        col->setSpacing(10);
+        auto* col = paddedColumn(card, {20, 16, 20, 16}, 10);
         title = new QLabel(card);
         title->setObjectName(QStringLiteral("partyDialogTitle"));
         title->setAlignment(Qt::AlignCenter);

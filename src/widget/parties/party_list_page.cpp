@@ -2,6 +2,7 @@
 
 #include "widget/general/filter_bar_sheet.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 
 #include "core/class/dialog_presenter.h"
@@ -97,13 +98,9 @@ QWidget* PartyListPage::buildFilterBar() {
     card->setContentsMargins(0, 0, 0, 0);
     card->setSpacing(8);
     auto* filters = new QWidget;
-    auto* row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = paddedRow(filters, 0, 8);
     auto* buttons = new QWidget;
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(8);
+    auto* buttonRow = paddedRow(buttons, 0, 8);
     card->addWidget(filters, 3);
     card->addWidget(buttons, customer ? 0 : 1);
     m_card = card;

@@ -1,5 +1,7 @@
 #include "widget/period_closing/period_toolbar.h"
 
+#include "widget/general/padded_box.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,9 +49,7 @@ void PeriodToolbar::arrange(int width) {
     // Widgets stay children of the toolbar while their layout is replaced.
     delete layout();
     if (wide) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(kToolbarMargin, kToolbarMargin, kToolbarMargin, kToolbarMargin);
-        row->setSpacing(kToolbarGap);
+        auto* row = paddedRow(this, kToolbarMargin, kToolbarGap);
         if (m_branch) {
             row->addWidget(m_branch);
             row->addSpacing(12);
@@ -58,9 +58,7 @@ void PeriodToolbar::arrange(int width) {
         row->addStretch(1);
         for (QPushButton* b : m_buttons) row->addWidget(b);
     } else {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(kToolbarMargin, kToolbarMargin, kToolbarMargin, kToolbarMargin);
-        column->setSpacing(kToolbarGap);
+        auto* column = paddedColumn(this, kToolbarMargin, kToolbarGap);
         auto* first = new QHBoxLayout;
         first->setSpacing(0);
         if (m_branch) {

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
 #include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
 
@@ -21,9 +22,7 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
     setObjectName(QStringLiteral("PurchaseOrderFormPage"));
     const bool edit = form && form->isEdit();
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->setSpacing(14);
+    auto* col = paddedColumn(content, 16, 14);
 
     QPointer<PurchaseOrderFormController> c(form);
     PurchaseOrderHeaderFields::Callbacks cb{

@@ -11,6 +11,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
 #include "widget/purchase_orders/purchase_order_sheet.h"
 
@@ -60,9 +61,7 @@ PurchaseOrderPrintPage::PurchaseOrderPrintPage(bool local, QWidget* parent) : QW
         m_order = nav->arguments().toMap().value(QStringLiteral("order")).value<PurchaseOrderModel>();
 
     auto* actions = new QWidget;
-    auto* ah = new QHBoxLayout(actions);
-    ah->setContentsMargins(0, 0, 0, 0);
-    ah->setSpacing(10);
+    auto* ah = paddedRow(actions, 0, 10);
     m_share = printPageButton(AppIcon::Receipt, translateDatabase("مشاركة PDF", "Share PDF"), "poShare");
     m_print = printPageButton(AppIcon::Print, translateDatabase("طباعة", "Print"), "poPrint");
     m_spinner = new QProgressBar;

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/padded_box.h"
 
 #include <QDate>
 #include <QEvent>
@@ -93,9 +94,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(24, 24, 24, 24);
-    v->setSpacing(12);
+    auto* v = paddedColumn(this, 24, 12);
 
     // Heading: logo, company, the document's badge, number and status.
     auto* heading = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
 #include "widget/purchase_orders/purchase_order_card_delegate.h"
 #include "widget/purchase_orders/purchase_order_cards_model.h"
@@ -75,9 +76,7 @@ QString chipName(const QString& status) {
 PurchaseOrdersRegisterPage::PurchaseOrdersRegisterPage(PurchaseOrdersViewController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    auto* col = paddedColumn(body, 12, 10);
     col->addWidget(buildStatsBar());
     col->addWidget(buildToolbar());
 
@@ -124,9 +123,7 @@ PurchaseOrdersRegisterPage::PurchaseOrdersRegisterPage(PurchaseOrdersViewControl
 
 QWidget* PurchaseOrdersRegisterPage::buildStatsBar() {
     auto* row = new QWidget;
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(row, 0, 8);
     for (const ChipSpec& spec : kChips) {
         const QString status = QString::fromLatin1(spec.status);
         const QColor color = PurchaseOrdersViewController::getStatusColor(status);

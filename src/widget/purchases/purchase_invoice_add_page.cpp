@@ -7,6 +7,7 @@
 #include "core/services/service_registry.h"
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 #include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
 #include "widget/purchases/local_custom_barcode_listener_input.h"
@@ -29,9 +30,7 @@ void PurchaseInvoiceAddPage::build(PurchaseEntryController* entry, PurchaseCartB
     m_entryBase = entry;
     m_cartBase = cart;
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = paddedColumn(body, 0, 0);
     if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
         // The barcode-mode cart takes the place of the grid and the summary.
         m_barcodeSlot = new LocalCustomPurchasesInvoiceCartBarcodeMode(cart, entry);

@@ -7,6 +7,7 @@
 #include "widget/general/focus_binding.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/purchases/local_custom_barcode_listener_input.h"
 #include "widget/purchases/purchase_items_grid.h"
 
@@ -55,9 +56,7 @@ PurchaseItemsPicker::PurchaseItemsPicker(PurchaseEntryController* entry, QWidget
 
     m_area = new QStackedWidget;
     auto* gridBox = new QWidget;
-    auto* gridColumn = new QVBoxLayout(gridBox);
-    gridColumn->setContentsMargins(0, 0, 0, 8);
-    gridColumn->setSpacing(0);
+    auto* gridColumn = paddedColumn(gridBox, {0, 0, 0, 8}, 0);
     QPointer<PurchaseEntryController> guard(entry);
     m_grid = new PurchaseItemsGrid(entry ? entry->showImages() : true, [guard](const ItemsModel& item) {
         if (guard) guard->showAddToCartDialog(item);

@@ -10,6 +10,7 @@
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -41,9 +42,7 @@ QuoteCartBarcodeMode::QuoteCartBarcodeMode(QuoteCartController* cart, PosItemBro
     : QWidget(parent), m_cart(cart), m_browser(browser), m_online(online), m_openItem(std::move(openItem)),
       m_state(cart) {
     setObjectName(QStringLiteral("quoteBarcodeMode"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(8);
+    auto* column = paddedColumn(this, 6, 8);
     column->addWidget(_buildBarcodeField());
 
     auto* row = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "widget/general/amount_label.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/sales/pos/pos_text_binding.h"
 
 #include <algorithm>
@@ -91,9 +92,7 @@ QuoteCartBottomBar::QuoteCartBottomBar(QuoteCartController* cart, bool online, Q
     setObjectName(QStringLiteral("quoteBottomBar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#quoteBottomBar { background: white; border-top: 1px solid #E2E6EE; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 6, 10, 6);
-    column->setSpacing(6);
+    auto* column = paddedColumn(this, {10, 6, 10, 6}, 6);
     column->addWidget(_buildOptionsRow());
     column->addWidget(_buildAmountsAndActions());
     connect(m_cart, &Controller::changed, this, &QuoteCartBottomBar::refresh);
@@ -102,9 +101,7 @@ QuoteCartBottomBar::QuoteCartBottomBar(QuoteCartController* cart, bool online, Q
 
 QWidget* QuoteCartBottomBar::_buildOptionsRow() {
     auto* rowHost = new QWidget(this);
-    auto* row = new QHBoxLayout(rowHost);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = paddedRow(rowHost, 0, 6);
     const auto group = [&](AppIcon icon, const QString& label, QLineEdit** field, TextEditingController* text,
                            const QString& name) {
         auto* mark = new QLabel(rowHost);
@@ -146,18 +143,14 @@ QWidget* QuoteCartBottomBar::_buildOptionsRow() {
 
 QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
     auto* host = new QWidget(this);
-    auto* row = new QHBoxLayout(host);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = paddedRow(host, 0, 8);
     auto* scroll = new QScrollArea(host);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(58);
     auto* strip = new QWidget(scroll);
-    auto* boxes = new QHBoxLayout(strip);
-    boxes->setContentsMargins(0, 0, 0, 0);
-    boxes->setSpacing(6);
+    auto* boxes = paddedRow(strip, 0, 6);
     const QColor net = m_online ? QColor(0x3D6B2A) : QColor(0x4CAF50);
     const struct {
         QColor color;

@@ -7,6 +7,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/main_layout.h"
+#include "widget/general/padded_box.h"
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_bottom_bar.h"
 #include "widget/quote_cart/quote_cart_summary.h"
@@ -34,9 +35,7 @@ QuoteCartPage::~QuoteCartPage() { closeOpenDialog(); }
 
 void QuoteCartPage::build() {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = paddedColumn(body, 0, 0);
     auto* work = new QHBoxLayout;
     work->setSpacing(0);
     // The items, or in their place the barcode mode.
@@ -82,9 +81,7 @@ void QuoteCartPage::build() {
 
 QWidget* QuoteCartPage::_buildHeaderButtons() {
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = paddedRow(bar, 0, 6);
     m_viewToggle = new QPushButton(bar);
     m_viewToggle->setObjectName(QStringLiteral("quoteViewToggle"));
     m_viewToggle->setCursor(Qt::PointingHandCursor);
@@ -129,9 +126,7 @@ QWidget* QuoteCartPage::_buildItemsPanel() {
     panel->setObjectName(QStringLiteral("quoteItemsPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(QStringLiteral("QWidget#quoteItemsPanel { background: #F8F6F0; }"));
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(8);
+    auto* column = paddedColumn(panel, 8, 8);
 
     m_search = new QLineEdit(panel);
     m_search->setObjectName(QStringLiteral("quoteSearchField"));

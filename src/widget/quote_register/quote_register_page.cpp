@@ -14,6 +14,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/quote_register/quote_convert_dialog.h"
 #include "widget/quote_register/quote_list_model.h"
@@ -80,14 +81,10 @@ QString QuoteRegisterPage::quantityText(double q) {
 QuoteRegisterPage::QuoteRegisterPage(QuoteRegisterController* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    auto* col = paddedColumn(body, 12, 10);
     col->addWidget(buildToolbar());
     auto* panes = new QWidget;
-    auto* row = new QHBoxLayout(panes);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = paddedRow(panes, 0, 0);
     row->addWidget(buildListPane(), 2);
     auto* separator = new QFrame;
     separator->setFixedWidth(1);
@@ -122,9 +119,7 @@ QuoteRegisterPage::QuoteRegisterPage(QuoteRegisterController* controller, QWidge
 
 QWidget* QuoteRegisterPage::buildToolbar() {
     auto* bar = new QWidget;
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto* h = paddedRow(bar, 0, 8);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("quoteSearch"));
     m_search->setPlaceholderText(pageText("بحث بالرقم أو الاسم...", "Search by number or name..."));
@@ -172,9 +167,7 @@ QWidget* QuoteRegisterPage::buildToolbar() {
 
 QWidget* QuoteRegisterPage::buildListPane() {
     auto* pane = new QWidget;
-    auto* v = new QVBoxLayout(pane);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto* v = paddedColumn(pane, 0, 0);
     m_listHeader = new QLabel;
     m_listHeader->setObjectName(QStringLiteral("quoteListHeader"));
     m_listHeader->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; padding: 10px; }")
@@ -217,9 +210,7 @@ QWidget* QuoteRegisterPage::buildDetailsPane() {
     m_detailsStack->addWidget(m_detailsEmpty->parentWidget());
 
     auto* details = new QWidget;
-    auto* v = new QVBoxLayout(details);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto* v = paddedColumn(details, 0, 0);
     auto* band = new QFrame;
     band->setObjectName(QStringLiteral("quoteHeaderBand"));
     band->setStyleSheet(QStringLiteral("QFrame#quoteHeaderBand { background: %1; } QLabel { color: white; }")
@@ -250,9 +241,7 @@ QWidget* QuoteRegisterPage::buildDetailsPane() {
     v->addWidget(band);
 
     auto* scrolled = new QWidget;
-    auto* s = new QVBoxLayout(scrolled);
-    s->setContentsMargins(12, 12, 12, 12);
-    s->setSpacing(12);
+    auto* s = paddedColumn(scrolled, 12, 12);
     m_infoCard = new QFrame;
     m_infoCard->setObjectName(QStringLiteral("quoteInfoCard"));
     m_infoCard->setStyleSheet(QStringLiteral("QFrame#quoteInfoCard { background: %1; border-radius: 10px; }")

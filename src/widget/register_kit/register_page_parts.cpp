@@ -10,6 +10,7 @@
 #include "widget/general/field_label.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <algorithm>
 #include <QComboBox>
@@ -343,9 +344,7 @@ QFrame* buildEmpty(const QString& prefix) {
 
 QWidget* stackBody(const QList<QWidget*>& parts) {
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    auto* col = paddedColumn(body, 12, 10);
     for (QWidget* part : parts) col->addWidget(part);
     col->addStretch(1);
     return body;

@@ -1,6 +1,7 @@
 #include "widget/sales_register/register_keyboard.h"
 
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -47,9 +48,7 @@ RegisterKeyboard::RegisterKeyboard(std::function<void(const QString&)> onKey, st
     auto* selector = new QFrame;
     selector->setObjectName(QStringLiteral("registerKeyboardModes"));
     selector->setFixedHeight(34);
-    auto* sel = new QHBoxLayout(selector);
-    sel->setContentsMargins(0, 0, 0, 0);
-    sel->setSpacing(0);
+    auto* sel = paddedRow(selector, 0, 0);
     const QString labels[3] = {QStringLiteral("123"), QStringLiteral("ع"), QStringLiteral("EN")};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton;

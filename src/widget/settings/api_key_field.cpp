@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -15,9 +16,7 @@
 ApiKeyField::ApiKeyField(const QString& label, const QString& hint, const QString& secretName, QWidget* parent)
     : QWidget(parent), m_name(secretName), m_hint(hint) {
     setObjectName(QStringLiteral("apiKey_") + secretName);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(14, 6, 14, 10);
-    col->setSpacing(4);
+    auto* col = paddedColumn(this, {14, 6, 14, 10}, 4);
     auto* l = new QLabel(label);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::grey)));

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,9 +37,7 @@ QWidget* build(PrintingSettingsController* c) {
     card->setObjectName(QStringLiteral("bluetoothCard"));
     card->setStyleSheet(QStringLiteral("QFrame#bluetoothCard { background: %1; border-radius: 10px; margin: 6px 14px; }")
                             .arg(KitPalette::css(KitPalette::cream)));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    auto* col = paddedColumn(card, 12, 10);
 
     auto* head = new QLabel(txt("1535"));
     head->setStyleSheet(QStringLiteral("font-weight: bold;"));

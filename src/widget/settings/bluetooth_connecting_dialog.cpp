@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -22,9 +23,7 @@ BluetoothConnectingDialog::BluetoothConnectingDialog(QWidget* parent)
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("connectingCard"));
     card->setStyleSheet(QStringLiteral("QFrame#connectingCard { background: white; border-radius: 14px; }"));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(28, 24, 28, 24);
-    col->setSpacing(14);
+    auto* col = paddedColumn(card, {28, 24, 28, 24}, 14);
     auto* spinner = new QProgressBar;
     spinner->setRange(0, 0);
     spinner->setTextVisible(false);

@@ -4,6 +4,7 @@
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/settings/inventory_accounting_switch.h"
 #include "widget/settings/settings_tile_kit.h"
 
@@ -20,9 +21,7 @@ QWidget* _buildThresholdTile(InventoryAccountingSettingsController* c) {
     QPointer<InventoryAccountingSettingsController> p(c);
     auto* tile = new QWidget;
     tile->setObjectName(QStringLiteral("thresholdTile"));
-    auto* col = new QVBoxLayout(tile);
-    col->setContentsMargins(14, 10, 14, 12);
-    col->setSpacing(6);
+    auto* col = paddedColumn(tile, {14, 10, 14, 12}, 6);
     auto* label = new QLabel(txt("1843"));
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     col->addWidget(label, 0, Qt::AlignLeading);

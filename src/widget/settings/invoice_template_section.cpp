@@ -6,6 +6,7 @@
 #include "core/services/preferences.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/settings/mini_invoice_preview.h"
 #include "widget/settings/settings_tile_kit.h"
 #include "widget/settings/template_preview_dialog.h"
@@ -50,9 +51,7 @@ QWidget* _templateCard(const QString& title, bool detailed, bool selected, const
                             .arg(value)
                             .arg(selected ? 2 : 1)
                             .arg(selected ? QStringLiteral("#C9A84C") : KitPalette::css(KitPalette::line)));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(12, 10, 12, 10);
-    col->setSpacing(8);
+    auto* col = paddedColumn(card, {12, 10, 12, 10}, 8);
     auto* radio = new QRadioButton(title);
     radio->setChecked(selected);
     // The card answers the click; the mark only shows the choice.
@@ -78,9 +77,7 @@ namespace InvoiceTemplateSection {
 QFrame* build(std::function<void()> changed) {
     const QString stored = prefs().getString(SettingsKeys::invoiceTemplateType, QStringLiteral("standard"));
     auto* cards = new QWidget;
-    auto* row = new QHBoxLayout(cards);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(12);
+    auto* row = paddedRow(cards, {14, 12, 14, 12}, 12);
     row->addWidget(_templateCard(txt("7062"), false, stored == QLatin1String("standard"), QStringLiteral("standard"), changed), 1);
     row->addWidget(_templateCard(txt("7063"), true, stored == QLatin1String("detailed"), QStringLiteral("detailed"), changed), 1);
     QFrame* section = SettingsTileKit::buildSection({cards}, AppIcon::Receipt, txt("7061"));

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/settings/api_key_field.h"
 #include "widget/settings/settings_tile_kit.h"
 
@@ -39,14 +40,10 @@ QWidget* paymentHeader(const PaymentSection::Calls& calls) {
     const QColor tone = on ? KitPalette::green : KitPalette::grey;
     auto* head = new PaymentHeaderButton;
     head->setObjectName(QStringLiteral("paymentHeader"));
-    auto* row = new QHBoxLayout(head);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(12);
+    auto* row = paddedRow(head, {14, 12, 14, 12}, 12);
     row->addWidget(SettingsTileKit::iconBadge(AppIcon::Payments, tone));
     auto* texts = new QWidget;
-    auto* col = new QVBoxLayout(texts);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(2);
+    auto* col = paddedColumn(texts, 0, 2);
     auto* title = new QLabel(translateDatabase(QStringLiteral("💳 الدفع الإلكتروني"), QStringLiteral("💳 Online Payment")));
     title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
     title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
@@ -94,9 +91,7 @@ QFrame* build(const Calls& calls) {
     card->setStyleSheet(QStringLiteral("QFrame#paymentSection { background: white; border: 1px solid %1; "
                                        "border-radius: 12px; }")
                             .arg(KitPalette::css(KitPalette::line)));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(card, 0, 0);
     col->addWidget(paymentHeader(calls));
     if (!calls.expanded) return card;
 

@@ -8,6 +8,7 @@
 #include "core/services/preferences.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/settings/bluetooth_card.h"
 #include "widget/settings/invoice_template_section.h"
 #include "widget/settings/settings_tile_kit.h"
@@ -33,9 +34,7 @@ QWidget* _buildDropdownTile(AppIcon icon, const QStringList& values, std::functi
                             const QString& title, const QString& current, const QStringList& labels,
                             const QString& name) {
     auto* tile = new QWidget;
-    auto* row = new QHBoxLayout(tile);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(12);
+    auto* row = paddedRow(tile, {14, 10, 14, 10}, 12);
     row->addWidget(iconBadge(icon, badgeColorOf(icon)));
     row->addWidget(tileText(title, {}), 1);
     auto* combo = new QComboBox;
@@ -57,9 +56,7 @@ QWidget* _buildCounterTile(std::function<void()> onDecrease, std::function<void(
                            int number, const QString& name) {
     auto* tile = new QWidget;
     tile->setObjectName(name);
-    auto* row = new QHBoxLayout(tile);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(10);
+    auto* row = paddedRow(tile, {14, 10, 14, 10}, 10);
     row->addWidget(iconBadge(AppIcon::Layers, badgeColorOf(AppIcon::Layers)));
     row->addWidget(tileText(title, {}), 1);
     auto button = [](AppIcon icon, const QColor& colour, const QString& objectName, std::function<void()> act) {

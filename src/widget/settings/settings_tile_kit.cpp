@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/managers/toggle_switch.h"
 
 #include <QFrame>
@@ -50,9 +51,7 @@ QColor badgeColorOf(AppIcon icon) { return badgePalette().at(int(icon) % badgePa
 QWidget* buildPanel(const QString& name) {
     auto* panel = new QWidget;
     panel->setObjectName(name);
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    auto* col = paddedColumn(panel, 0, 14);
     return panel;
 }
 
@@ -62,9 +61,7 @@ QFrame* buildSection(const QList<QWidget*>& children, AppIcon icon, const QStrin
     card->setStyleSheet(QStringLiteral("QFrame#settingsSection { background: white; border: 1px solid %1; "
                                        "border-radius: 12px; }")
                             .arg(KitPalette::css(KitPalette::line)));
-    auto* col = new QVBoxLayout(card);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(card, 0, 0);
     if (icon != AppIcon::None || !title.isEmpty()) {
         auto* head = new QWidget;
         head->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 12px; border-top-right-radius: 12px;")
@@ -89,9 +86,7 @@ QFrame* buildSection(const QList<QWidget*>& children, AppIcon icon, const QStrin
 
 QWidget* tileText(const QString& title, const QString& subtitle) {
     auto* box = new QWidget;
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(2);
+    auto* col = paddedColumn(box, 0, 2);
     auto* t = new QLabel(title);
     t->setObjectName(QStringLiteral("tileTitle"));
     t->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
@@ -137,9 +132,7 @@ QAbstractButton* smallSwitch(bool value, std::function<void(bool)> onChanged) {
 QWidget* buildSwitchTile(AppIcon icon, std::function<void(bool)> onChanged, const QString& subtitle,
                          const QString& title, bool value, const QString& name) {
     auto* tile = new QWidget;
-    auto* row = new QHBoxLayout(tile);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(12);
+    auto* row = paddedRow(tile, {14, 10, 14, 10}, 12);
     row->addWidget(iconBadge(icon, badgeColorOf(icon)));
     row->addWidget(tileText(title, subtitle), 1);
     QAbstractButton* sw = smallSwitch(value, std::move(onChanged));
@@ -153,9 +146,7 @@ QAbstractButton* buildNavTile(AppIcon icon, const QColor& colour, std::function<
                               const QString& title) {
     auto* button = new SettingsRowButton;
     button->setAccessibleName(title);
-    auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(12);
+    auto* row = paddedRow(button, {14, 10, 14, 10}, 12);
     row->addWidget(iconBadge(icon, colour));
     QWidget* texts = tileText(title, subtitle);
     texts->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -13,6 +13,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/items/items_without_price_dialog.h"
 #include "widget/settings/accounting_panel.h"
 #include "widget/settings/bluetooth_connecting_dialog.h"
@@ -39,9 +40,7 @@ SettingsView::SettingsView(PrintingSettingsController* printing, GeneralSettings
                            SettingsScreenState* state, QWidget* parent)
     : QWidget(parent), m_printing(printing), m_general(general), m_state(state) {
     setObjectName(QStringLiteral("SettingsView"));
-    m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(0);
+    m_row = paddedRow(this, 0, 0);
     if (m_general) {
         connect(m_general, &GeneralSettingsController::changed, this, &SettingsView::rebuild);
         connect(m_general, &GeneralSettingsController::appRebuildRequested, this, &SettingsView::requestAppRebuild);
@@ -158,9 +157,7 @@ void SettingsView::_buildSidebar() {
     m_sidebar->setFixedWidth(compact ? 64 : 180);
     m_sidebar->setStyleSheet(QStringLiteral("QFrame#settingsSidebar { background: %1; border: none; }")
                                  .arg(KitPalette::css(KitPalette::cream)));
-    auto* col = new QVBoxLayout(m_sidebar);
-    col->setContentsMargins(compact ? 6 : 10, 14, compact ? 6 : 10, 14);
-    col->setSpacing(4);
+    auto* col = paddedColumn(m_sidebar, {compact ? 6 : 10, 14, compact ? 6 : 10, 14}, 4);
 
     auto* head = new QHBoxLayout;
     auto* gear = new QLabel;
@@ -219,9 +216,7 @@ void SettingsView::_buildSidebar() {
 QWidget* SettingsView::_buildMainContent() {
     const Entry entry = entries().value(selectedPanel());
     auto* main = new QWidget;
-    auto* col = new QVBoxLayout(main);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(main, 0, 0);
 
     auto* header = new QFrame;
     header->setObjectName(QStringLiteral("settingsHeader"));

@@ -8,6 +8,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,9 +53,7 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
                                .arg(KitPalette::css(KitPalette::line)));
     outer->addWidget(m_panel, 1, Qt::AlignCenter);
 
-    auto* col = new QVBoxLayout(m_panel);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(m_panel, 0, 0);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 10, 8, 10);
     auto* sign = new QLabel;

@@ -1,5 +1,7 @@
 #include "widget/snackbar/snackbar_overlay.h"
 
+#include "widget/general/padded_box.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,9 +9,7 @@
 SnackbarOverlay::SnackbarOverlay(SnackbarService* service, QWidget* window)
     : QFrame(window), m_title(new QLabel(this)), m_message(new QLabel(this)) {
     setObjectName(QStringLiteral("snackbar"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(18, 12, 18, 12);
-    col->setSpacing(2);
+    auto* col = paddedColumn(this, {18, 12, 18, 12}, 2);
     m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; background: transparent;"));
     m_message->setStyleSheet(QStringLiteral("font-size: 13px; background: transparent;"));
     m_message->setWordWrap(true);

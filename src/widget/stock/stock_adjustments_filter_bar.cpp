@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/stock/stock_adjustments_history_base.h"
 #include "core/localization/my_translation.h"
+#include "widget/general/padded_box.h"
 #include "widget/stock/stock_history_parts.h"
 
 #include <QColor>
@@ -12,9 +13,7 @@
 StockAdjustmentsFilterBar::StockAdjustmentsFilterBar(StockAdjustmentsHistoryBase* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     using namespace StockHistoryParts;
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = paddedRow(this, 0, 10);
     m_period = filterBox({{"all", "97"}, {"today", "567"}, {"week", "1430"}, {"month", "1431"}},
                          QStringLiteral("historyPeriod"));
     m_reason = filterBox({{"all", "97"}, {"purchase", "1106"}, {"sale", "909"}, {"return_purchase", "1432"},

@@ -4,6 +4,7 @@
 #include "helper/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/page_column.h"
 #include "widget/stock/stock_stat_card.h"
 
@@ -26,9 +27,7 @@ QComboBox* filterBox(const QList<Choice>& entries, const QString& objectName) {
 
 QWidget* labelled(const QString& label, QWidget* field) {
     auto* w = new QWidget;
-    auto* col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
+    auto* col = paddedColumn(w, 0, 4);
     auto* l = new QLabel(label);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::darkNavy.name()));

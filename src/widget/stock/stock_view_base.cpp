@@ -6,6 +6,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/stock/stock_stat_card.h"
 #include "widget/stock/stock_view_parts.h"
 
@@ -49,9 +50,7 @@ void StockViewBase::addLogAction(AppIcon icon, const QString& text, const QStrin
 
 QWidget* StockViewBase::buildBody(QWidget* leading, QWidget* below) {
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(16);
+    auto* col = paddedColumn(body, 10, 16);
     col->addWidget(buildStatistics());
     col->addWidget(buildControls(leading));
     if (below) col->addWidget(below);
@@ -97,9 +96,7 @@ QWidget* StockViewBase::buildStatistics() {
 
 QWidget* StockViewBase::buildControls(QWidget* leading) {
     QFrame* card = StockViewParts::card(partName(QStringLiteral("stockCard")));
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    auto* row = paddedRow(card, {12, 10, 12, 10}, 10);
     m_chip = new QPushButton(txt("1347"));
     m_chip->setObjectName(partName(QStringLiteral("lowStockChip")));
     m_chip->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "data/model/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -46,9 +47,7 @@ QVBoxLayout* dialogColumn(QDialog* dialog, const QString& panelName) {
     panel->setMinimumWidth(420);
     panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border-radius: 14px; }").arg(panelName));
     outer->addWidget(panel, 0, Qt::AlignCenter);
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(20, 18, 20, 18);
-    col->setSpacing(10);
+    auto* col = paddedColumn(panel, {20, 18, 20, 18}, 10);
     return col;
 }
 

@@ -8,6 +8,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/inventory_stat_chip.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
@@ -54,9 +55,7 @@ InventoryCountDialog::InventoryCountDialog(QList<WarehouseItemModel> storeItems,
     : PanelDialog(countPanelSize(from), from),
       m_state(new InventoryCountState(std::move(storeItems), std::move(onSave), this)) {
     setObjectName(QStringLiteral("inventoryCountDialog"));
-    auto* col = new QVBoxLayout(panel());
-    col->setContentsMargins(20, 16, 20, 16);
-    col->setSpacing(12);
+    auto* col = paddedColumn(panel(), {20, 16, 20, 16}, 12);
 
     // Title bar.
     auto* titleRow = new QHBoxLayout;

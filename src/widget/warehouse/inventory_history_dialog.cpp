@@ -10,6 +10,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/inventory_stat_chip.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
@@ -132,9 +133,7 @@ InventoryHistoryDialog::InventoryHistoryDialog(QList<InventoryReportModel> repor
     : PanelDialog(historyPanelSize(from), from), m_reports(std::move(reports)),
       m_state(new InventoryHistoryState(std::move(onLoadItems), this)), m_onDelete(std::move(onDelete)) {
     setObjectName(QStringLiteral("inventoryHistoryDialog"));
-    auto* panes = new QHBoxLayout(panel());
-    panes->setContentsMargins(0, 0, 0, 0);
-    panes->setSpacing(0);
+    auto* panes = paddedRow(panel(), 0, 0);
 
     // The list pane.
     auto* listPane = new QFrame(panel());
@@ -181,9 +180,7 @@ InventoryHistoryDialog::InventoryHistoryDialog(QList<InventoryReportModel> repor
 
     // The detail pane.
     auto* detail = new QWidget(panel());
-    auto* col = new QVBoxLayout(detail);
-    col->setContentsMargins(18, 16, 18, 14);
-    col->setSpacing(10);
+    auto* col = paddedColumn(detail, {18, 16, 18, 14}, 10);
     auto* titleRow = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     m_title = new QLabel(detail);
@@ -205,9 +202,7 @@ InventoryHistoryDialog::InventoryHistoryDialog(QList<InventoryReportModel> repor
     col->addLayout(titleRow);
 
     m_statsBar = new QWidget(detail);
-    auto* stats = new QHBoxLayout(m_statsBar);
-    stats->setContentsMargins(0, 0, 0, 0);
-    stats->setSpacing(8);
+    auto* stats = paddedRow(m_statsBar, 0, 8);
     m_chips = {new InventoryStatChip(historyText("الإجمالي", "Total"), KitPalette::navy, 13, 10, m_statsBar),
                new InventoryStatChip(historyText("متوفر", "In Stock"), KitPalette::green, 13, 10, m_statsBar),
                new InventoryStatChip(historyText("منخفض", "Low"), KitPalette::gold, 13, 10, m_statsBar),

@@ -1,6 +1,7 @@
 #include "widget/warehouse/inventory_stat_chip.h"
 
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,7 @@ InventoryStatChip::InventoryStatChip(const QString& label, const QColor& colour,
     setObjectName(QStringLiteral("inventoryStatChip"));
     setStyleSheet(QStringLiteral("QFrame#inventoryStatChip { background: %1; border: 1px solid %2; border-radius: 14px; }")
                       .arg(KitPalette::css(KitPalette::alpha(colour, 0.10)), KitPalette::css(KitPalette::alpha(colour, 0.30))));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 5, 12, 5);
-    row->setSpacing(6);
+    auto* row = paddedRow(this, {12, 5, 12, 5}, 6);
     m_value = new QLabel(QStringLiteral("0"), this);
     m_value->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: %2pt; background: transparent;")
                                .arg(colour.name())

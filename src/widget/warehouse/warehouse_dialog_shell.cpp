@@ -5,6 +5,7 @@
 #include "widget/general/dialog_host.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
 #include <QFrame>
@@ -21,9 +22,7 @@ WarehouseDialogShell::WarehouseDialogShell(const QString& glyphName, const QStri
     m_panel = layCardDialog(this, from, QStringLiteral("warehouseDialogPanel"));
     m_panel->setFixedWidth(600);
 
-    auto* col = new QVBoxLayout(m_panel);
-    col->setContentsMargins(20, 18, 20, 18);
-    col->setSpacing(12);
+    auto* col = paddedColumn(m_panel, {20, 18, 20, 18}, 12);
     auto* header = new QHBoxLayout;
     auto* icon = new QLabel(m_panel);
     icon->setPixmap(WarehouseIconFont::pixmap(glyphName, KitPalette::navy, 24));
@@ -40,9 +39,7 @@ WarehouseDialogShell::WarehouseDialogShell(const QString& glyphName, const QStri
     content->setObjectName(QStringLiteral("warehouseDialogBody"));
     scroll->viewport()->setObjectName(QStringLiteral("warehouseDialogViewport"));
     scroll->setStyleSheet(QStringLiteral("QWidget#warehouseDialogViewport, QWidget#warehouseDialogBody { background: white; }"));
-    m_body = new QVBoxLayout(content);
-    m_body->setContentsMargins(0, 0, 0, 0);
-    m_body->setSpacing(10);
+    m_body = paddedColumn(content, 0, 10);
     scroll->setWidget(content);
     col->addWidget(scroll, 1);
 

@@ -7,6 +7,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_filter_choices.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
@@ -47,9 +48,7 @@ QComboBox* itemsFilterBox(const QString& name, QWidget* parent) {
 // A filter with its label in front, as one toolbar part.
 QWidget* itemsLabelled(const QString& label, QComboBox* box, QWidget* parent) {
     auto* part = new QWidget(parent);
-    auto* row = new QHBoxLayout(part);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = paddedRow(part, 0, 6);
     auto* caption = new QLabel(label, part);
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
     row->addWidget(caption);
@@ -75,17 +74,13 @@ WarehouseItemsTab::WarehouseItemsTab(WarehouseControllerBase* controller, QWidge
 QTableView* WarehouseItemsTab::table() const { return m_table; }
 
 void WarehouseItemsTab::_buildItemsTab() {
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(this, 0, 0);
 
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("warehouseItemsToolbar"));
     bar->setStyleSheet(QStringLiteral("QFrame#warehouseItemsToolbar { background: white; border-bottom: 1px solid %1; }")
                            .arg(KitPalette::line.name()));
-    auto* tools = new QHBoxLayout(bar);
-    tools->setContentsMargins(14, 14, 14, 14);
-    tools->setSpacing(0);
+    auto* tools = paddedRow(bar, 14, 0);
 
     auto* online = qobject_cast<OnlineWarehouseControllerImp*>(m_c);
     if (online && online->branchState().canViewAllBranches()) {

@@ -1,6 +1,7 @@
 #include "widget/warehouse/warehouse_stat_card.h"
 
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ WarehouseStatCard::WarehouseStatCard(const QString& label, const QString& glyphN
     setObjectName(QStringLiteral("warehouseStatCard"));
     setStyleSheet(QStringLiteral("QFrame#warehouseStatCard { background: white; border-radius: 12px; border: 1px solid %1; }")
                       .arg(KitPalette::css(KitPalette::alpha(color, 0.20))));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 14, 14, 14);
-    row->setSpacing(12);
+    auto* row = paddedRow(this, 14, 12);
     row->addWidget(statGlyphTile(glyphName, color, 48, 24, this));
     auto* col = new QVBoxLayout;
     col->setSpacing(2);

@@ -9,7 +9,9 @@
 #include "core/services/service_registry.h"
 #include "core/shared/main_layout_actions.h"
 #include "data/model/json_read.h"
+#include "widget/general/accent_bar.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
 #include "widget/general/status_animation.h"
 #include "widget/warehouse/inventory_count_dialog.h"
@@ -25,6 +27,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,12 +46,8 @@ bool warehouseArabic() { return MyTranslation::currentLanguage() == QLatin1Strin
 
 QWidget* sectionHeader(const QString& title, const QString& glyph, QWidget* parent) {
     auto* w = new QWidget(parent);
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(8);
-    auto* bar = new QWidget(w);
-    bar->setFixedSize(4, 22);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(KitPalette::gold.name()));
+    auto* row = paddedRow(w, {0, 4, 0, 4}, 8);
+    QFrame* bar = accentBar(KitPalette::gold, 22);
     auto* icon = new QLabel(w);
     icon->setPixmap(WarehouseIconFont::pixmap(glyph, KitPalette::navy, 18));
     auto* label = new QLabel(title, w);
@@ -186,9 +185,7 @@ QWidget* WarehouseViewBase::buildLoadingPage() {
 
 QWidget* WarehouseViewBase::buildMainPage() {
     auto* page = new QWidget(this);
-    auto* col = new QVBoxLayout(page);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(page, 0, 0);
     col->addWidget(buildTitleBar(true));
     m_tabs = new QStackedWidget(page);
     m_tabs->addWidget(buildDashboard());
@@ -206,9 +203,7 @@ QWidget* WarehouseViewBase::buildDashboard() {
     outer->setContentsMargins(0, 0, 0, 0);
     QScrollArea* scroll = plainScrollArea(nullptr, m_dashboardArea);
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(20, 20, 20, 20);
-    col->setSpacing(12);
+    auto* col = paddedColumn(content, 20, 12);
     col->addWidget(sectionHeader(txt("1594"), QStringLiteral("bolt"), content));
 
     struct Action {

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
 #include <QFrame>
@@ -19,9 +20,7 @@ namespace {
 // One read-only line: "label: " in grey, then the value taking the rest.
 QWidget* detailRow(const QString& label, const QString& value, QWidget* parent) {
     auto* w = new QWidget(parent);
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 6);
-    row->setSpacing(0);
+    auto* row = paddedRow(w, {0, 0, 0, 6}, 0);
     auto* l = new QLabel(label + QStringLiteral(": "), w);
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(KitPalette::grey.name()));
     auto* v = new QLabel(value, w);
@@ -60,9 +59,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
                                                              const std::optional<QString>& branchName, QWidget* from)
     : PanelDialog(QSize(460, 200), from) {
     setObjectName(QStringLiteral("warehouseVoucherDetailsDialog"));
-    auto* col = new QVBoxLayout(panel());
-    col->setContentsMargins(20, 18, 20, 14);
-    col->setSpacing(8);
+    auto* col = paddedColumn(panel(), {20, 18, 20, 14}, 8);
 
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel(panel());
@@ -79,9 +76,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
 
     auto* content = new QWidget;
     content->setFixedWidth(420);
-    auto* body = new QVBoxLayout(content);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
+    auto* body = paddedColumn(content, 0, 0);
     body->addWidget(detailRow(txt("943"), WarehouseControllerBase::formatDate(voucher.date), content));
     if (branchName) body->addWidget(detailRow(txt("1578"), *branchName, content));
     if (voucher.notes && !voucher.notes->isEmpty()) body->addWidget(detailRow(txt("513"), *voucher.notes, content));

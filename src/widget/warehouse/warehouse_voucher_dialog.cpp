@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 
 #include <QComboBox>
@@ -30,9 +31,7 @@ bool voucherIsIn(const QString& type) { return type == QLatin1String("in"); }
 
 QWidget* voucherCaption(const QString& text, const QString& glyph, QWidget* parent) {
     auto* w = new QWidget(parent);
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = paddedRow(w, 0, 6);
     auto* icon = new QLabel(w);
     icon->setPixmap(WarehouseIconFont::pixmap(glyph, KitPalette::navy, 18));
     auto* l = new QLabel(w);
@@ -274,9 +273,7 @@ QWidget* WarehouseVoucherDialog::buildLine(int index) {
         badge->setObjectName(QStringLiteral("warehouseVoucherStockBadge_%1").arg(index));
         badge->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 6px; }")
                                  .arg(badge->objectName(), KitPalette::css(KitPalette::alpha(c, 0.12))));
-        auto* badgeRow = new QHBoxLayout(badge);
-        badgeRow->setContentsMargins(8, 2, 8, 2);
-        badgeRow->setSpacing(4);
+        auto* badgeRow = paddedRow(badge, {8, 2, 8, 2}, 4);
         auto* icon = new QLabel(badge);
         icon->setObjectName(QStringLiteral("warehouseVoucherStockIcon_%1").arg(index));
         icon->setProperty("glyph", voucherStockGlyph(stock));

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_filter_choices.h"
 #include "widget/warehouse/warehouse_icon_font.h"
 #include "widget/warehouse/warehouse_voucher_details_dialog.h"
@@ -37,9 +38,7 @@ QToolButton* vouchersToolButton(const QString& name, const QString& glyph, const
 // A labelled drop-down with its glyph before it; entries carry their value.
 QWidget* vouchersFilterBox(const QString& label, const QString& glyph, QComboBox* combo, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = paddedRow(box, 0, 6);
     auto* icon = new QLabel(box);
     icon->setPixmap(WarehouseIconFont::pixmap(glyph, kVouchersTabNavy, 18));
     auto* caption = new QLabel(label, box);
@@ -56,9 +55,7 @@ QWidget* vouchersFilterBox(const QString& label, const QString& glyph, QComboBox
 WarehouseVouchersTab::WarehouseVouchersTab(WarehouseVouchersBase* vouchers, QWidget* parent)
     : QWidget(parent), m_v(vouchers) {
     setObjectName(QStringLiteral("warehouseVouchersTab"));
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto* col = paddedColumn(this, 0, 0);
     col->addWidget(_buildTransactionsTab());
     m_body = new QStackedWidget(this);
     m_body->addWidget(_buildTransactionsTable());
@@ -77,9 +74,7 @@ QWidget* WarehouseVouchersTab::_buildTransactionsTab() {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("QWidget#warehouseVouchersToolbar { background: white; border-bottom: 1px solid %1; }")
                            .arg(KitPalette::line.name()));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(14, 14, 14, 14);
-    row->setSpacing(4);
+    auto* row = paddedRow(bar, 14, 4);
     if (m_v->picksBranch()) {
         // Shown once the signed-in manager is known to be an administrator.
         m_branchFilter = new QComboBox(bar);

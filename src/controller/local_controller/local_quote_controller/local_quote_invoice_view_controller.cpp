@@ -131,12 +131,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
     sale.details = out.lines;
     sale.paymentKind = paymentType;
     sale.paymentMethod = paymentMethod;
-    sale.discountAmount = quote->discountAmount;
-    sale.discountPercent = quote->discountPercent;
-    sale.finalAmount = quote->finalAmount;
-    sale.taxAmount = quote->taxAmount;
-    sale.taxPercent = quote->taxPercent;
-    sale.totalAmount = quote->totalAmount;
+    sale.takeAmounts(*quote);
     sale.userId = userId;
     sale.post = FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true);
     sale.costCenterId = costCenterId;

@@ -13,6 +13,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/sales/pos/pos_picture_cache.h"
 
@@ -75,9 +76,7 @@ void LocalEmployeesView::build() {
     QPointer<LocalEmployeesViewControllerImp> c = m_c;
 
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    auto* col = paddedColumn(content, 12, 12);
 
     col->addLayout(statCards(QStringLiteral("employeeStatCard"), {{{QStringLiteral("839"), AppIcon::Person, KitPalette::green, 0},
                                                                    {QStringLiteral("840"), AppIcon::VisibilityOff, KitPalette::gold, 0},

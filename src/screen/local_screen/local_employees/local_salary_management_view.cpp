@@ -11,6 +11,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/journal/journal_auto_toggle.h"
 
@@ -59,9 +60,7 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     QPointer<LocalSalaryControllerImp> c = m_c;
 
     auto* content = new QWidget;
-    auto* col = new QVBoxLayout(content);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(12);
+    auto* col = paddedColumn(content, 12, 12);
     col->addWidget(new JournalAutoToggle(QStringLiteral("journal_auto_salary")), 0, Qt::AlignLeading);
 
     col->addLayout(statCards(QStringLiteral("salaryStatCard"), {{{QStringLiteral("856"), AppIcon::Payments, KitPalette::navy, 14},

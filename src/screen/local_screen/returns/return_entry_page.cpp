@@ -10,6 +10,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/items/item_panel_dialog.h"
@@ -60,9 +61,7 @@ QLabel* returnValueLabel(const QString& objectName, const QString& color) {
 // amount is followed by the currency symbol (currencySize > 0).
 QWidget* returnFigure(const QString& label, QLabel* value, const QString& labelColor, int currencySize = 0) {
     auto* w = new QWidget;
-    auto* col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(2);
+    auto* col = paddedColumn(w, 0, 2);
     auto* l = new QLabel(label);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("font-size: 12px; color: %1; background: transparent;").arg(labelColor));
@@ -126,17 +125,13 @@ QWidget* ReturnEntryPage::buildContent() {
     // return's total, its choices and "Confirm Return" sit beside them, so
     // they stay in view on a small screen however long the invoice is.
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = paddedRow(content, 0, 0);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("returnLinesScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget;
-    auto* col = new QVBoxLayout(column);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(8);
+    auto* col = paddedColumn(column, 12, 8);
     col->addWidget(buildSearchSection());
     col->addWidget(buildInvoiceCard());
     col->addWidget(buildLinesArea());

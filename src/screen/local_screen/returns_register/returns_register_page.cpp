@@ -8,6 +8,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 #include "widget/returns/return_instructions_dialog.h"
 #include "widget/returns_register/return_card_delegate.h"
@@ -44,9 +45,7 @@ ReturnsRegisterPage::ReturnsRegisterPage(ReturnsRegisterController* controller, 
                                          const QString& entryRoute, QWidget* parent, bool online)
     : QWidget(parent), m_c(controller), m_entryRoute(entryRoute) {
     auto* body = new QWidget;
-    auto* col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 12);
-    col->setSpacing(10);
+    auto* col = paddedColumn(body, 12, 10);
     col->addWidget(buildHeader());
     col->addWidget(buildActions());
     col->addWidget(buildList(), 1);

@@ -7,6 +7,8 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -16,10 +18,7 @@
 
 namespace {
 
-const QColor kBranchRed(0xC0, 0x39, 0x2B);
-const QColor kBranchGreen(0x3D, 0x6B, 0x2A);
 const QColor kBranchGrey(0x9E, 0x9E, 0x9E);
-const QColor kBranchGold(0xC9, 0xA8, 0x4C);
 
 QWidget* defaultBranchCard(QLabel*& nameLabel) {
     auto* card = new QFrame;
@@ -61,9 +60,7 @@ OnlineBranchesView::OnlineBranchesView(QWidget* parent) : QWidget(parent) {
     QPointer<OnlineBranchesViewControllerImp> c = m_controller;
 
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
+    auto* column = paddedColumn(content, 16, 0);
     column->addWidget(defaultBranchCard(m_defaultName));
     m_strip = missingDefaultBranchStrip();
     column->addSpacing(8);
@@ -123,12 +120,12 @@ void OnlineBranchesView::refresh() {
                                if (const auto b = branchOf(key); b && guard) guard->goToEditBranches(*b);
                            }};
     const TableAction star{.id = QStringLiteral("setDefault"), .icon = AppIcon::Star, .toolTip = txt("1404"),
-                           .look = TableAction::Look::Icon, .color = kBranchGold,
+                           .look = TableAction::Look::Icon, .color = KitPalette::gold,
                            .onTriggered = [guard, branchOf](const QVariant& key) {
                                if (const auto b = branchOf(key); b && guard) guard->confirmSetDefault(*b);
                            }};
     const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
-                             .look = TableAction::Look::Icon, .color = kBranchRed,
+                             .look = TableAction::Look::Icon, .color = KitPalette::red,
                              .onTriggered = [guard, branchOf](const QVariant& key) {
                                  if (const auto b = branchOf(key); b && guard) guard->confirmDelete(*b);
                              }};
@@ -142,7 +139,7 @@ void OnlineBranchesView::refresh() {
     rows.reserve(c->filteredBranches().size());
     for (const BranchesModel& b : c->filteredBranches()) {
         const bool isDefault = defaultId && b.id && *b.id == *defaultId;
-        const TableCell chip = isDefault ? TableCell::badged(QStringLiteral("✓ ") + txt("1354"), kBranchGreen, Qt::white)
+        const TableCell chip = isDefault ? TableCell::badged(QStringLiteral("✓ ") + txt("1354"), KitPalette::green, Qt::white)
                                          : TableCell::badged(QStringLiteral("○ ") + txt("1403"), QColor(0xE6, 0xE6, 0xE6),
                                                              QColor(0x55, 0x55, 0x55));
         rows.append(TableRow{b.id.value_or(QString()),

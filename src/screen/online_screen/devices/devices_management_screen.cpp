@@ -7,6 +7,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
 #include <QFrame>
@@ -65,9 +66,7 @@ DevicesManagementScreen::DevicesManagementScreen(QWidget* parent) : QWidget(pare
     bodyLayout->addWidget(m_loading, 1);
 
     m_content = new QWidget(body);
-    auto* col = new QVBoxLayout(m_content);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
+    auto* col = paddedColumn(m_content, 0, 14);
     col->addWidget(buildStats(m_content));
     col->addWidget(buildFilterBar(m_content));
     m_table = new CustomDataTable({translateDatabase("الموظف", "Employee"), translateDatabase("الجهاز", "Device"), translateDatabase("الحالة", "Status"),

@@ -8,6 +8,7 @@
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/stock/stock_history_parts.h"
 #include "widget/stock/stock_stat_card.h"
 
@@ -58,9 +59,7 @@ int OnlineStockTransfersHistoryView::wholeTotal(double total) { return int(std::
 QWidget* OnlineStockTransfersHistoryView::buildFilters() {
     using namespace StockHistoryParts;
     auto* bar = new QWidget;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = paddedRow(bar, 0, 10);
     m_period = filterBox({{"all", "1442"}, {"today", "567"}, {"week", "1430"}, {"month", "1431"}},
                          QStringLiteral("transferPeriod"));
     row->addWidget(labelled(txt("587"), m_period), 1);

@@ -9,6 +9,7 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -61,9 +62,7 @@ HelpCenterScreen::HelpCenterScreen(QWidget* parent) : QWidget(parent), m_c(Servi
 
 QWidget* HelpCenterScreen::buildBody() {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto* column = paddedColumn(body, 16, 12);
 
     m_search = new QLineEdit(body);
     m_search->setObjectName(QStringLiteral("helpSearch"));
@@ -87,9 +86,7 @@ QWidget* HelpCenterScreen::buildBody() {
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QWidget;
-    m_cardsColumn = new QVBoxLayout(m_list);
-    m_cardsColumn->setContentsMargins(0, 0, 0, 0);
-    m_cardsColumn->setSpacing(12);
+    m_cardsColumn = paddedColumn(m_list, 0, 12);
     m_cardsColumn->addStretch(1);
     m_scroll->setWidget(m_list);
     // The cards sit on the frame's card, not on a grey well.

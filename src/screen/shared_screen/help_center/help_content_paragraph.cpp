@@ -1,6 +1,7 @@
 #include "screen/shared_screen/help_center/help_content_paragraph.h"
 
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QLabel>
@@ -21,9 +22,7 @@ QString spansHtml(const QList<HelpTextSpan>& spans, const QColor& accent) {
 
 HelpContentParagraph::HelpContentParagraph(const QString& text, const QColor& accent, QWidget* parent)
     : QWidget(parent), m_accent(accent), m_lines(HelpParagraph::parse(text)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = paddedColumn(this, 0, 0);
     for (const HelpLine& line : m_lines) {
         if (line.kind == HelpLine::Kind::Gap) {
             column->addSpacing(kGap);

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,9 +27,7 @@ HelpRelatedErrorsCard::HelpRelatedErrorsCard(const QStringList& errorKeys, QWidg
     setStyleSheet(QStringLiteral("#helpRelatedErrors{background:%1;border:1px solid %2;border-radius:8px;}")
                       .arg(KitPalette::css(KitPalette::alpha(KitPalette::red, 0.05)),
                            KitPalette::css(KitPalette::alpha(KitPalette::red, 0.3))));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 8, 10, 8);
-    column->setSpacing(6);
+    auto* column = paddedColumn(this, {10, 8, 10, 8}, 6);
 
     auto* head = new QHBoxLayout;
     auto* sign = new QLabel(this);

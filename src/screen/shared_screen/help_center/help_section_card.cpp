@@ -5,6 +5,7 @@
 #include "screen/shared_screen/help_center/help_subsection_tile.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,7 @@ HelpSectionCard::HelpSectionCard(const Spec& spec, QWidget* parent)
     m_holdsHighlight = spec.highlight && spec.section.holds(*spec.highlight);
     setStyleSheet(QStringLiteral("#helpSectionCard{background:white;border:1px solid %1;border-radius:12px;}")
                       .arg(KitPalette::css(KitPalette::alpha(m_accent, 0.35))));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    auto* column = paddedColumn(this, 6, 4);
 
     m_header = new QPushButton(this);
     m_header->setObjectName(QStringLiteral("helpSectionHeader"));
@@ -28,9 +27,7 @@ HelpSectionCard::HelpSectionCard(const Spec& spec, QWidget* parent)
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setMinimumHeight(56);
     m_header->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
-    auto* headRow = new QHBoxLayout(m_header);
-    headRow->setContentsMargins(8, 6, 8, 6);
-    headRow->setSpacing(12);
+    auto* headRow = paddedRow(m_header, {8, 6, 8, 6}, 12);
     auto* picture = new QLabel(m_header);
     picture->setFixedSize(40, 40);
     picture->setAlignment(Qt::AlignCenter);
@@ -48,9 +45,7 @@ HelpSectionCard::HelpSectionCard(const Spec& spec, QWidget* parent)
     column->addWidget(m_header);
 
     m_content = new QWidget(this);
-    auto* body = new QVBoxLayout(m_content);
-    body->setContentsMargins(8, 0, 8, 8);
-    body->setSpacing(8);
+    auto* body = paddedColumn(m_content, {8, 0, 8, 8}, 8);
     for (const HelpSubsection& s : spec.shown) {
         auto* t = new HelpSubsectionTile(s, m_accent, spec.highlight && s.topic == *spec.highlight, m_content);
         body->addWidget(t);

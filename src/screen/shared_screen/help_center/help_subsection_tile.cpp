@@ -5,6 +5,7 @@
 #include "screen/shared_screen/help_center/help_content_paragraph.h"
 #include "screen/shared_screen/help_center/help_related_errors_card.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
@@ -20,9 +21,7 @@ HelpSubsectionTile::HelpSubsectionTile(const HelpSubsection& subsection, const Q
     setStyleSheet(QStringLiteral("#helpSubsectionTile{background:white;border:%1px solid %2;border-radius:8px;}")
                       .arg(highlighted ? 2 : 1)
                       .arg(outline.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 2, 4, 2);
-    column->setSpacing(0);
+    auto* column = paddedColumn(this, {4, 2, 4, 2}, 0);
 
     m_header = new QPushButton(this);
     m_header->setObjectName(QStringLiteral("helpSubsectionHeader"));
@@ -44,9 +43,7 @@ HelpSubsectionTile::HelpSubsectionTile(const HelpSubsection& subsection, const Q
     column->addWidget(m_header);
 
     m_content = new QWidget(this);
-    auto* body = new QVBoxLayout(m_content);
-    body->setContentsMargins(12, 4, 12, 10);
-    body->setSpacing(8);
+    auto* body = paddedColumn(m_content, {12, 4, 12, 10}, 8);
     const QStringList paragraphs = subsection.displayBody();
     for (const QString& text : paragraphs) {
         auto* p = new HelpContentParagraph(text, accent, m_content);

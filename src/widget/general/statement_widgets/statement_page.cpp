@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/general/statement_widgets/statement_dialogs.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
@@ -33,9 +34,7 @@ StatementPage::StatementPage(StatementViewController* controller, bool online, Q
     : QWidget(parent), m_c(controller), m_ar(statementArabic()) {
     setObjectName(QStringLiteral("statementPage"));
     auto* content = new QWidget;
-    m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(10, 10, 10, 10);
-    m_column->setSpacing(12);
+    m_column = paddedColumn(content, 10, 12);
     m_filter = new StatementFilterBar(
         &fromDate, &toDate, m_ar,
         [this] {
@@ -48,9 +47,7 @@ StatementPage::StatementPage(StatementViewController* controller, bool online, Q
         },
         [this] { _printStatement(); });
     m_body = new QWidget;
-    m_bodyColumn = new QVBoxLayout(m_body);
-    m_bodyColumn->setContentsMargins(0, 0, 0, 0);
-    m_bodyColumn->setSpacing(12);
+    m_bodyColumn = paddedColumn(m_body, 0, 12);
     m_table = new StatementMovementsTable;
     m_bodyColumn->addWidget(m_table, 1);
     m_view = new HandlingDataView(m_body);

@@ -4,6 +4,7 @@
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/elided_label.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
 
 #include <QAction>
@@ -68,9 +69,7 @@ QLabel* partIcon(AppIcon icon, const QColor& colour, int size) {
 QHBoxLayout* partRow(QWidget* part, const char* name, const QMargins& margins, int spacing, bool card = false) {
     part->setObjectName(QString::fromLatin1(name));
     if (card) part->setStyleSheet(partCard(part->objectName()));
-    auto* row = new QHBoxLayout(part);
-    row->setContentsMargins(margins);
-    row->setSpacing(spacing);
+    auto* row = paddedRow(part, margins, spacing);
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "widget/general/padded_box.h"
 #include "widget/items/custom_local_add_items_categories.h"
 #include "widget/online_items/custom_online_add_items_categorise.h"
 #include "widget/items/item_barcode_section.h"
@@ -55,9 +56,7 @@ void PurchaseQuickItemDialog::placeSections(LocalItemFormController* form, QWidg
     allowEmptyPrices();
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("purchaseQuickItemSections"));
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto* column = paddedColumn(root, 0, 16);
     auto* category = new ItemSectionCard(AppIcon::Category, txt("235"));
     category->setObjectName(QStringLiteral("categorySection"));
     category->content()->addWidget(categoryPicker);

@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/sales_cart_base.h"
 #include "core/class/text_editing_controller.h"
 #include "core/functions/money.h"
+#include "widget/general/padded_box.h"
 #include "widget/sales/cart_dialogs/card_payment_block.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -62,9 +63,7 @@ InvoiceOptionsDialog::InvoiceOptionsDialog(SalesCartBase& cart, QWidget* from)
     m_panel->setFixedWidth(m_options.dialogWidth());
     outer->addWidget(m_panel, 0, Qt::AlignCenter);
 
-    auto* row = new QHBoxLayout(m_panel);
-    row->setContentsMargins(16, 14, 16, 14);
-    row->setSpacing(14);
+    auto* row = paddedRow(m_panel, {16, 14, 16, 14}, 14);
     auto* main = new QVBoxLayout;
     main->setSpacing(10);
     row->addLayout(main, 2);
@@ -120,9 +119,7 @@ InvoiceOptionsDialog::InvoiceOptionsDialog(SalesCartBase& cart, QWidget* from)
 
 QWidget* InvoiceOptionsDialog::buildPaymentPart() {
     auto* part = new QWidget;
-    auto* col = new QVBoxLayout(part);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    auto* col = paddedColumn(part, 0, 10);
 
     m_credit = new QLabel(txt("143"));
     m_credit->setObjectName(QStringLiteral("creditText"));

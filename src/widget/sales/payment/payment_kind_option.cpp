@@ -2,6 +2,7 @@
 
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,9 +13,7 @@ PaymentKindOption::PaymentKindOption(const QColor& color, AppIcon picture, const
     : QFrame(parent), m_color(color), m_value(value), m_onTap(std::move(onTap)) {
     setObjectName(QStringLiteral("kind_") + value);
     setCursor(Qt::PointingHandCursor);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(8, 8, 8, 8);
-    col->setSpacing(6);
+    auto* col = paddedColumn(this, 8, 6);
     auto* image = new QLabel;
     image->setPixmap(AppIcons::pixmap(picture, color, 60));
     image->setFixedSize(60, 60);

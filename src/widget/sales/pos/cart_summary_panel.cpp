@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/sales/pos/cart_lines_model.h"
 #include "widget/sales/pos/cart_summary_parts.h"
 #include "widget/sales/pos/pos_text_binding.h"
@@ -29,9 +30,7 @@ CartSummaryPanel::CartSummaryPanel(CartLines* cart, Wiring wiring, const Look& l
     setObjectName(look.objectName);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#%1 { background: #F8F6F0; }").arg(look.objectName));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(8);
+    auto* column = paddedColumn(this, 8, 8);
     column->addWidget(_buildHeader(look));
     m_body = new QStackedWidget(this);
     m_body->addWidget(_buildEmptyState(look));
@@ -43,9 +42,7 @@ CartSummaryPanel::CartSummaryPanel(CartLines* cart, Wiring wiring, const Look& l
 
 QWidget* CartSummaryPanel::_buildHeader(const Look& look) {
     QFrame* card = CartSummaryParts::card(this);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
+    auto* column = paddedColumn(card, 10, 8);
     auto* row = new QHBoxLayout;
     if (look.titled) {
         row->addWidget(CartSummaryParts::icon(AppIcon::ShoppingCart, KitPalette::navy, 20, card));
@@ -92,9 +89,7 @@ QWidget* CartSummaryPanel::_buildHeader(const Look& look) {
 
 QWidget* CartSummaryPanel::_buildCartList(const Look& look) {
     QFrame* card = CartSummaryParts::card(this);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    auto* column = paddedColumn(card, 6, 4);
     auto* strip = new QHBoxLayout;
     strip->addWidget(CartSummaryParts::icon(AppIcon::Clipboard, KitPalette::navy, 16, card));
     strip->addWidget(new QLabel(txt("256"), card));

@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,9 +28,7 @@ QLabel* icon(AppIcon icon, const QColor& color, int size, QWidget* parent) {
 
 QWidget* labelledField(const QString& label, AppIcon icon, QLineEdit* edit, QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = paddedColumn(box, 0, 2);
     auto* caption = new QLabel(label, box);
     caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
     column->addWidget(caption);

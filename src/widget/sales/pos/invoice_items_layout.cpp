@@ -6,6 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 #include "widget/sales/pos/modern_table_view.h"
 #include "widget/sales/pos/pos_categories_bar.h"
@@ -25,17 +26,13 @@ InvoiceItemsLayout::InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* c
                                        Actions actions, QWidget* parent)
     : QWidget(parent), m_browser(browser), m_actions(std::move(actions)), m_model(new PosItemsModel(browser, this)) {
     setObjectName(QStringLiteral("invoiceItemsLayout"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = paddedRow(this, 0, 0);
 
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("itemsPane"));
     left->setAttribute(Qt::WA_StyledBackground);
     left->setStyleSheet(QStringLiteral("QWidget#itemsPane { background: #F8F6F0; }"));
-    auto* column = new QVBoxLayout(left);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(8);
+    auto* column = paddedColumn(left, 8, 8);
     m_categories = new PosCategoriesBar(browser, left);
     column->addWidget(m_categories);
 

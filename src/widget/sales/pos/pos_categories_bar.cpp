@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "data/model/categories_model.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/side_scroll_row.h"
 #include "widget/sales/pos/local_custom_sales_invoice_categories_list.h"
 
@@ -13,9 +14,7 @@ PosCategoriesBar::PosCategoriesBar(PosItemBrowser* browser, QWidget* parent)
       m_all(new LocalCustomSalesInvoiceCategoriesList(translateDatabase("الكل", "All"), -1, this)),
       m_row(new SideScrollRow(this)) {
     setFixedHeight(37);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = paddedRow(this, 0, 6);
     row->addWidget(m_all);
     row->addWidget(m_row, 1);
     connect(m_all, &QPushButton::clicked, this, [this] { m_browser->showAllItems(); });

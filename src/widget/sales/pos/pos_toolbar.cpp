@@ -5,6 +5,7 @@
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -15,9 +16,7 @@
 PosToolbar::PosToolbar(PosItemBrowser* browser, QWidget* parent)
     : QWidget(parent), m_browser(browser) {
     setObjectName(QStringLiteral("posToolbar"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = paddedRow(this, 0, 8);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("posSearch"));
     m_search->setFixedHeight(40);

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/padded_box.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/sales/pos/pos_text_binding.h"
 
@@ -39,9 +40,7 @@ SalesBottomBar::SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget
     setObjectName(QStringLiteral("salesBottomBar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#salesBottomBar { background: white; border-top: 1px solid #E2E6EE; }"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(8);
+    auto* row = paddedRow(this, {10, 6, 10, 6}, 8);
 
     m_taxSwitch = _optionSwitch(KitPalette::navy, txt("201"), [this](bool on) {
         m_cart->taxEnabled = on;
@@ -149,9 +148,7 @@ QPushButton* SalesBottomBar::_paymentMethod(const QString& label, const QString&
 
 QWidget* SalesBottomBar::amountChip(QLabel** caption, QLabel** value, bool strong) {
     auto* chip = new QWidget(this);
-    auto* column = new QVBoxLayout(chip);
-    column->setContentsMargins(6, 0, 6, 0);
-    column->setSpacing(0);
+    auto* column = paddedColumn(chip, {6, 0, 6, 0}, 0);
     *caption = barCaption(QString(), chip);
     *value = new QLabel(chip);
     (*value)->setStyleSheet(strong ? QStringLiteral("font-weight: bold; font-size: 17px; color: #1F3A6E;")

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/barcode_cart/page_scanner.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
@@ -57,9 +58,7 @@ QWidget* SalesInvoiceAddPage::buildTitleBar() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("posTitleBar"));
     bar->setMinimumWidth(560);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = paddedRow(bar, 0, 8);
     addTitleButtons(bar, row);
     m_toolbar = new PosToolbar(m_posBrowser, bar);
     row->addWidget(m_toolbar, 1);
@@ -77,9 +76,7 @@ bool SalesInvoiceAddPage::addLinkedInvoicesButton(QWidget* bar, QHBoxLayout* row
 
 QWidget* SalesInvoiceAddPage::buildBody() {
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = paddedColumn(body, 0, 0);
     m_items = new InvoiceItemsLayout(
         m_posBrowser, m_posCart,
         {.itemTapped = [this](int row) {

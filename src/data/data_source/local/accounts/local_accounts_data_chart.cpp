@@ -3,6 +3,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
+#include "data/data_source/local/local_row_columns.h"
 #include "data/model/json_read.h"
 
 #include <QDateTime>
@@ -90,18 +91,8 @@ std::optional<QVariantMap> LocalAccountsData::getAccountById(qint64 id) const {
 qint64 LocalAccountsData::addData(const QVariantMap& row) const {
     refuseUnknownAccountKeys(row);
     if (getAccountByCode(row.value(QStringLiteral("code")).toString())) return -1;
-    QStringList columns;
-    QVariantList bound;
-    for (const QString& c : accountWritableColumns()) {
-        if (!row.contains(c)) continue;
-        columns.append(c);
-        bound.append(row.value(c));
-    }
-    if (columns.isEmpty()) return LocalAccountsSql::insert(QStringLiteral("INSERT INTO accounts DEFAULT VALUES"));
-    return LocalAccountsSql::insert(QStringLiteral("INSERT INTO accounts (%1) VALUES (%2)")
-                                        .arg(columns.join(QStringLiteral(", ")),
-                                             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                    bound);
+    const LocalRowColumns written = LocalRowColumns::of(row, accountWritableColumns());
+    return LocalAccountsSql::insert(written.insertOrDefaultSql(QStringLiteral("accounts")), written.values);
 }
 
 int LocalAccountsData::editData(const QVariantMap& given) const {
@@ -144,13 +135,9 @@ int LocalAccountsData::editData(const QVariantMap& given) const {
     }
 
     values.insert(QStringLiteral("updated_at"), accountNowText());
-    QStringList sets;
-    QVariantList bound;
-    for (const QString& c : accountWritableColumns()) {
-        if (!values.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        bound.append(values.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(values, accountWritableColumns());
+    const QStringList sets = written.assignments();
+    QVariantList bound = written.values;
     bound.append(idValue);
 
     return LocalAccountsSql::inUnit([&] {

@@ -7,6 +7,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
+#include "data/data_source/local/local_row_columns.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -45,17 +46,8 @@ QVariantList budgetRows(const QString& sql, const QVariantList& values = {}) {
 }
 
 qint64 insertInto(const QString& table, const QStringList& allowed, const QVariantMap& row) {
-    QStringList columns;
-    QVariantList bound;
-    for (const QString& c : allowed) {
-        if (!row.contains(c)) continue;
-        columns.append(c);
-        bound.append(row.value(c));
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, columns.join(QStringLiteral(", ")),
-                                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    return execBudgetSql(sql, bound).lastInsertId().toLongLong();
+    const LocalRowColumns written = LocalRowColumns::of(row, allowed);
+    return execBudgetSql(written.insertSql(table), written.values).lastInsertId().toLongLong();
 }
 
 QVariant idValue(const QString& text) {
@@ -159,15 +151,10 @@ int LocalBudgetsData::editData(const QVariantMap& given) const {
     if (status == QLatin1String("active") || status == QLatin1String("closed")) throw BudgetRefusal(editRefusalText());
     QVariantMap row = given;
     row.insert(QStringLiteral("updated_at"), LocalClock::nowText());
-    QStringList sets;
-    QVariantList bound;
-    for (const QString& c : budgetColumns()) {
-        if (!row.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        bound.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, budgetColumns());
+    QVariantList bound = written.values;
     bound.append(id);
-    return execBudgetSql(QStringLiteral("UPDATE budgets SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))), bound)
+    return execBudgetSql(QStringLiteral("UPDATE budgets SET %1 WHERE id = ?").arg(written.assignments().join(QStringLiteral(", "))), bound)
         .numRowsAffected();
 }
 

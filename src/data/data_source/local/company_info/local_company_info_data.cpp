@@ -6,6 +6,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/company_email_password.h"
+#include "data/data_source/local/local_row_columns.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -72,20 +73,9 @@ qint64 LocalCompanyInfoData::addData(const QVariantMap& input) const {
     const QString name = first ? QString::fromLatin1(CompanyEmailPassword::kCompanySecret)
                                : QStringLiteral("email_password_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const std::optional<QString> clear = takeCompanyPassword(row, name);
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (const QString& c : kCompanyWritableColumns) {
-        if (!row.contains(c)) continue;
-        columns.append(c);
-        marks.append(QStringLiteral("?"));
-        values.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, kCompanyWritableColumns);
     QSqlQuery q(db);
-    SqlRunner::runForward(q,
-                          QStringLiteral("INSERT INTO company_info (%1) VALUES (%2)")
-                              .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                          values);
+    SqlRunner::runForward(q, written.insertSql(QStringLiteral("company_info")), written.values);
     const qint64 id = q.lastInsertId().toLongLong();
     sealCompanyPassword(clear, name);
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
@@ -119,11 +109,9 @@ int LocalCompanyInfoData::editData(const QVariantMap& input) const {
         sets.append(QStringLiteral("id = ?"));
         values.append(id);
     }
-    for (const QString& c : kCompanyWritableColumns) {
-        if (!row.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        values.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, kCompanyWritableColumns);
+    sets += written.assignments();
+    values += written.values;
     values.append(id);
     QSqlQuery q(db);
     SqlRunner::runForward(

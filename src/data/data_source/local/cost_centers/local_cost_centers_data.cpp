@@ -1,4 +1,5 @@
 #include "data/data_source/local/cost_centers/local_cost_centers_data.h"
+#include "data/data_source/local/local_row_columns.h"
 
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/bound_query.h"
@@ -117,18 +118,11 @@ QVariantList LocalCostCentersData::getActiveCostCenters() const {
 qint64 LocalCostCentersData::addData(const QVariantMap& row) const {
     if (exists(QStringLiteral("SELECT EXISTS(SELECT 1 FROM cost_centers WHERE code = ?)"), {row.value(QStringLiteral("code"))}))
         throw CostCenterRefusal(codeTakenText());
-    QStringList columns;
-    QVariantList bound;
-    for (const QString& c : writableColumns()) {
-        if (!row.contains(c)) continue;
-        columns.append(c);
-        bound.append(row.value(c));
-    }
-    const QString sql = QStringLiteral("INSERT INTO cost_centers (%1) VALUES (%2)")
-                            .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
+    const QString sql = written.insertSql(QStringLiteral("cost_centers"));
     QSqlQuery q(SqliteService::db());
     q.prepare(sql);
-    for (const QVariant& v : bound) q.addBindValue(v);
+    for (const QVariant& v : written.values) q.addBindValue(v);
     if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     return q.lastInsertId().toLongLong();
 }
@@ -156,15 +150,10 @@ int LocalCostCentersData::editData(const QVariantMap& given) const {
         if (subtreeOf(all, id.toLongLong()).contains(parent.toLongLong())) throw CostCenterRefusal(parentLoopText());
     }
     row.insert(QStringLiteral("updated_at"), stamp());
-    QStringList sets;
-    QVariantList bound;
-    for (const QString& c : writableColumns()) {
-        if (!row.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        bound.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
+    QVariantList bound = written.values;
     bound.append(id);
-    const QString sql = QStringLiteral("UPDATE cost_centers SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", ")));
+    const QString sql = QStringLiteral("UPDATE cost_centers SET %1 WHERE id = ?").arg(written.assignments().join(QStringLiteral(", ")));
     QSqlQuery q(SqliteService::db());
     q.prepare(sql);
     for (const QVariant& v : bound) q.addBindValue(v);

@@ -1,9 +1,9 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "helper/posting/posting_error.h"
 
@@ -34,8 +34,7 @@ using EntryWrite = std::function<void(const QSqlDatabase&, qint64 assetId)>;
 // nested savepoint would cost a sub-journal write for every page the asset
 // write already touched, on every save.
 AssetSaveOutcome assetWithEntry(const QString& kind, const AssetWrite& asset, const EntryWrite& entry) {
-    const QSqlDatabase db = SqliteService::db();
-    if (!db.isOpen()) throw SqlRunner::Error(SqliteService::lastError());
+    const QSqlDatabase db = openLocalDatabase();
     QString failure;
     if (entry) {
         UnitOfWork unit(db);

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_row_columns.h"
 #include "data/model/fixed_asset_fields.h"
 #include "data/model/fixed_asset_model.h"
 #include "data/model/json_read.h"
@@ -148,17 +149,8 @@ QString LocalFixedAssetsData::generateAssetNumber() const {
 qint64 LocalFixedAssetsData::addData(QVariantMap row) const {
     if (numberTaken(row.value(QStringLiteral("asset_number")).toString())) throw FixedAssetError(takenNumberMessage());
     row.insert(QStringLiteral("net_book_value"), row.value(QStringLiteral("purchase_cost")));
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (const QString& c : assetWritableColumns()) {
-        if (!row.contains(c)) continue;
-        columns.append(c);
-        marks.append(QStringLiteral("?"));
-        values.append(row.value(c));
-    }
-    QSqlQuery& q = assetRun(QStringLiteral("INSERT INTO fixed_assets (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
-                            values);
+    const LocalRowColumns written = LocalRowColumns::of(row, assetWritableColumns());
+    QSqlQuery& q = assetRun(written.insertSql(QStringLiteral("fixed_assets")), written.values);
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     return id;
@@ -181,15 +173,10 @@ int LocalFixedAssetsData::editData(QVariantMap row) const {
         }
     }
     row.insert(QStringLiteral("updated_at"), LocalClock::nowText());
-    QStringList sets;
-    QVariantList values;
-    for (const QString& c : assetWritableColumns()) {
-        if (!row.contains(c)) continue;
-        sets.append(c + QStringLiteral(" = ?"));
-        values.append(row.value(c));
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, assetWritableColumns());
+    QVariantList values = written.values;
     values.append(id);
-    QSqlQuery& q = assetRun(QStringLiteral("UPDATE fixed_assets SET %1 WHERE id = ?").arg(sets.join(u',')), values);
+    QSqlQuery& q = assetRun(QStringLiteral("UPDATE fixed_assets SET %1 WHERE id = ?").arg(written.assignments().join(u',')), values);
     const int changed = q.numRowsAffected();
     q.finish();
     return changed;

@@ -122,12 +122,7 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
     quote.customerId = customerId;
     quote.customerName = customerName;
     quote.deliveryNumber = deliveryNumber;
-    quote.totalAmount = totalAmount;
-    quote.taxPercent = taxPercent;
-    quote.discountPercent = discountPercent;
-    quote.taxAmount = taxAmount;
-    quote.discountAmount = discountAmount;
-    quote.finalAmount = finalAmount;
+    quote.takeAmounts({totalAmount, taxPercent, discountPercent, taxAmount, discountAmount, finalAmount});
     quote.lines.reserve(items.size());
     for (const QVariant& v : items) {
         const QVariantMap item = v.toMap();

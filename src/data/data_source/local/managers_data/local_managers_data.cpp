@@ -1,4 +1,5 @@
 #include "data/data_source/local/managers_data/local_managers_data.h"
+#include "data/data_source/local/local_row_columns.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite_service.h"
@@ -53,17 +54,10 @@ int LocalManagersData::addData(const QVariantMap& row) const {
     const std::optional<bool> taken = nameTaken(db, row.value(QStringLiteral("user_name")).toString(), QVariant());
     if (!taken) return kDbError;
     if (*taken) return kNameTaken;
-    QStringList cols;
-    QVariantList values;
-    for (const QString& c : writableColumns()) {
-        if (!row.contains(c)) continue;
-        cols << c;
-        values << row.value(c);
-    }
+    const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO myadmin (%1) VALUES (%2)")
-                  .arg(cols.join(QStringLiteral(", ")), QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
-    for (const QVariant& v : values) q.addBindValue(v);
+    q.prepare(written.insertSql(QStringLiteral("myadmin")));
+    for (const QVariant& v : written.values) q.addBindValue(v);
     if (!q.exec()) return kDbError;
     return q.lastInsertId().toInt();
 }
@@ -96,17 +90,11 @@ int LocalManagersData::editData(const QVariantMap& row) const {
         if (!last) return kDbError;
         if (*last) return kLastAdmin;
     }
-    QStringList sets;
-    QVariantList values;
-    for (const QString& c : writableColumns()) {
-        if (!row.contains(c)) continue;
-        sets << c + QStringLiteral(" = ?");
-        values << row.value(c);
-    }
-    if (sets.isEmpty()) return 0;
+    const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
+    if (written.columns.isEmpty()) return 0;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE myadmin SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
-    for (const QVariant& v : values) q.addBindValue(v);
+    q.prepare(QStringLiteral("UPDATE myadmin SET %1 WHERE id = ?").arg(written.assignments().join(QStringLiteral(", "))));
+    for (const QVariant& v : written.values) q.addBindValue(v);
     q.addBindValue(id);
     if (!q.exec()) return kDbError;
     return q.numRowsAffected();

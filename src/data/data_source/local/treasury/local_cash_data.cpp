@@ -7,6 +7,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/local_row_columns.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
@@ -84,26 +85,19 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.table)).toLongLong() == 0)
             values.insert(QStringLiteral("is_default"), 1);
-        QStringList columns;
-        QVariantList bound;
-        for (const QString& c : t.formColumns) {
-            if (!values.contains(c)) continue;
-            columns.append(c);
-            bound.append(c == QLatin1String("account_id") ? account : values.value(c));
-        }
+        if (values.contains(QStringLiteral("account_id"))) values.insert(QStringLiteral("account_id"), account);
+        LocalRowColumns written = LocalRowColumns::of(values, t.formColumns);
         // The balance starts at 0 and reaches the opening balance through its
         // movement, like every later change.
-        columns << QStringLiteral("initial_balance") << QStringLiteral("current_balance") << QStringLiteral("created_at");
-        bound << opening << 0.0
-              << (values.value(QStringLiteral("created_at")).toString().isEmpty()
-                      ? QVariant(CashMovementWriter::nowText())
-                      : values.value(QStringLiteral("created_at")));
+        written.columns << QStringLiteral("initial_balance") << QStringLiteral("current_balance") << QStringLiteral("created_at");
+        written.values << opening << 0.0
+                       << (values.value(QStringLiteral("created_at")).toString().isEmpty()
+                               ? QVariant(CashMovementWriter::nowText())
+                               : values.value(QStringLiteral("created_at")));
         QSqlQuery q(db);
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(t.table, columns.join(QLatin1Char(',')),
-                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        const QString sql = written.insertSql(t.table);
         if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-        for (const QVariant& v : bound) q.addBindValue(v);
+        for (const QVariant& v : written.values) q.addBindValue(v);
         if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
         id = q.lastInsertId().toLongLong();
         q.finish();
@@ -147,16 +141,15 @@ QVariantMap LocalCashData::editData(const QVariantMap& values) const {
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
         if (cashFlagOn(values.value(QStringLiteral("is_default"))))
             SqlRunner::exec(db, QStringLiteral("UPDATE %1 SET is_default = 0").arg(t.table));
-        QStringList sets;
-        QVariantList bound;
-        for (const QString& c : t.formColumns) {
-            if (!values.contains(c)) continue;
-            sets.append(c + QStringLiteral(" = ?"));
-            bound.append(c == QLatin1String("account_id") ? cashAccountValue(values.value(c)) : values.value(c));
-        }
-        if (sets.isEmpty()) throw SqlRunner::Error(QStringLiteral("nothing to update"));
+        QVariantMap row = values;
+        if (row.contains(QStringLiteral("account_id")))
+            row.insert(QStringLiteral("account_id"), cashAccountValue(row.value(QStringLiteral("account_id"))));
+        const LocalRowColumns written = LocalRowColumns::of(row, t.formColumns);
+        if (written.columns.isEmpty()) throw SqlRunner::Error(QStringLiteral("nothing to update"));
+        QVariantList bound = written.values;
         bound.append(values.value(QStringLiteral("id")));
-        SqlRunner::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(t.table, sets.join(QStringLiteral(", "))),
+        SqlRunner::exec(db,
+                        QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(t.table, written.assignments().join(QStringLiteral(", "))),
                         bound);
         if (!work.commit()) throw SqlRunner::Error(work.lastError());
     } catch (const std::exception& e) {
