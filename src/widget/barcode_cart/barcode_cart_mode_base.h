@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QModelIndex;
+class QPoint;
 class QTableView;
 
 // What the barcode modes of the sale and the purchase carts hold alike: the
@@ -38,6 +41,15 @@ protected:
     // are no lines; the total after "189"; "Delete All" only with lines; the
     // keypad toggle's glyph.
     void showCartParts(bool hasLines, double total, bool keypadShown);
+    // The lines table (m_table, named name, over model): a click neither
+    // selects (the state holds the selected line) nor edits, no row numbers,
+    // and its keys come to this mode's event filter.
+    void makeLinesTable(const QString& name, QAbstractItemModel* model);
+    // The lines table stacked over the empty cart (m_tableStack).
+    QStackedWidget* stackTableOver(QWidget* emptyCart);
+    // Whether at (in the table's viewport) lies on the leading half of
+    // index's cell: an operations cell edits there and deletes on the rest.
+    bool onLeadingHalf(const QModelIndex& index, const QPoint& at) const;
 
     QLineEdit* m_code = nullptr;
     QLabel* m_total = nullptr;

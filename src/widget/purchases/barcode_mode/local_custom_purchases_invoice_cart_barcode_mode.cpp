@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -92,20 +91,13 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
                       .selectedText = QColor(Qt::white),
                       .editedBackground = KitPalette::darkNavy,
                       .editedText = KitPalette::gold});
-    m_table = new QTableView;
-    m_table->setObjectName(QStringLiteral("purchaseBarcodeTable"));
-    m_table->setModel(m_model);
+    makeLinesTable(QStringLiteral("purchaseBarcodeTable"), m_model);
     m_table->setItemDelegate(new PurchaseBarcodeRowDelegate(m_table));
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setShowGrid(false);
-    m_table->verticalHeader()->hide();
     BarcodeColumns::fitToWidth(m_table, [model = m_model] { return model->shares(); });
     m_table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
             .arg(KitPalette::css(KitPalette::darkNavy)));
-    m_table->setFocusPolicy(Qt::StrongFocus);
-    m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked);
 
@@ -129,9 +121,7 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
     emptyColumn->addWidget(hint);
     emptyColumn->addStretch(1);
 
-    m_tableStack = new QStackedWidget;
-    m_tableStack->addWidget(m_table);
-    m_tableStack->addWidget(empty);
+    stackTableOver(empty);
     // Only the shares count, so hiding the panels leaves the table's width.
     m_panelArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_tableStack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -308,10 +298,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex&
     m_pending.reset();
     if (m_model->columnAt(index.column()) == BarcodeLinesModel::Column::Operations) {
         // Edit on the leading half of the cell, delete on the trailing half.
-        const QRect cell = m_table->visualRect(index);
-        const bool leading = layoutDirection() == Qt::RightToLeft ? m_lastClick.x() > cell.center().x()
-                                                                   : m_lastClick.x() < cell.center().x();
-        if (leading) {
+        if (onLeadingHalf(index, m_lastClick)) {
             if (m_entry) m_entry->showEditCartItemDialog(m_cart, index.row());
         } else {
             m_state.removeLine(index.row());

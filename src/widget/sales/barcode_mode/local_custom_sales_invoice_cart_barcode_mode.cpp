@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,25 +69,15 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(S
     row->addWidget(m_keypadPane, 1);
 
     m_model = new BarcodeCartModel(m_cart, &m_state, this);
-    m_table = new QTableView;
-    m_table->setObjectName(QStringLiteral("barcodeCartTable"));
-    m_table->setModel(m_model);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
+    makeLinesTable(QStringLiteral("barcodeCartTable"), m_model);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->setFocusPolicy(Qt::StrongFocus);
-    m_table->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, &LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked);
 
     auto* empty = new QLabel(txt("253") + QStringLiteral("\n") + txt("254"));
     empty->setObjectName(QStringLiteral("barcodeEmptyCart"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(KitPalette::css(KitPalette::grey)));
-    m_tableStack = new QStackedWidget;
-    m_tableStack->addWidget(m_table);
-    m_tableStack->addWidget(empty);
-    row->addWidget(m_tableStack, 2);
+    row->addWidget(stackTableOver(empty), 2);
     column->addLayout(row, 1);
 
     installEventFilter(this);
@@ -234,10 +223,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& ind
     if (!index.isValid() || !m_cart) return;
     if (m_model->columnAt(index.column()) == BarcodeCartModel::Column::Operations) {
         // Edit on the leading half of the cell, delete on the trailing half.
-        const QRect cell = m_table->visualRect(index);
-        const QPoint at = m_table->viewport()->mapFromGlobal(QCursor::pos());
-        const bool leading = layoutDirection() == Qt::RightToLeft ? at.x() > cell.center().x() : at.x() < cell.center().x();
-        if (leading) {
+        if (onLeadingHalf(index, m_table->viewport()->mapFromGlobal(QCursor::pos()))) {
             editLine(index.row());
         } else {
             m_cart->removeFromCart(m_cart->cartItems.at(index.row()).items.itemsId.value_or(QString()));
