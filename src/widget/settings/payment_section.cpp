@@ -86,12 +86,8 @@ namespace PaymentSection {
 
 QFrame* build(const Calls& calls) {
     PaymentSettings::adoptClearKeys();
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("paymentSection"));
-    card->setStyleSheet(QStringLiteral("QFrame#paymentSection { background: white; border: 1px solid %1; "
-                                       "border-radius: 12px; }")
-                            .arg(KitPalette::css(KitPalette::line)));
-    auto* col = paddedColumn(card, 0, 0);
+    QFrame* card = SettingsTileKit::sectionCard(QStringLiteral("paymentSection"));
+    auto* col = static_cast<QVBoxLayout*>(card->layout());
     col->addWidget(paymentHeader(calls));
     if (!calls.expanded) return card;
 

@@ -26,22 +26,23 @@ struct OnboardingFieldSpec {
     const char* en;
     bool required;
     bool digits;
+    QString ZatcaOnboardingRequest::*member;  // where request() puts the typed value
 };
 
 const OnboardingFieldSpec kOnboardingFields[] = {
-    {"companyNameAr", "اسم المنشأة (عربي)", "Company Name (AR)", true, false},
-    {"companyNameEn", "اسم المنشأة (إنجليزي)", "Company Name (EN)", false, false},
-    {"vatNumber", "الرقم الضريبي (15 رقم)", "VAT Number (15 digits)", true, true},
-    {"crn", "السجل التجاري", "CRN", false, false},
-    {"branchName", "اسم الفرع/الوحدة", "Branch/Unit Name", true, false},
-    {"businessCategory", "نوع النشاط", "Business Category", true, false},
-    {"buildingNumber", "رقم المبنى", "Building Number", false, false},
-    {"streetName", "الشارع", "Street", false, false},
-    {"district", "الحي", "District", false, false},
-    {"city", "المدينة", "City", false, false},
-    {"postalCode", "الرمز البريدي", "Postal Code", false, true},
-    {"additionalNumber", "الرقم الإضافي", "Additional Number", false, false},
-    {"otp", "رمز OTP (من بوابة فاتورة)", "OTP (from Fatoora portal)", true, true},
+    {"companyNameAr", "اسم المنشأة (عربي)", "Company Name (AR)", true, false, &ZatcaOnboardingRequest::companyNameAr},
+    {"companyNameEn", "اسم المنشأة (إنجليزي)", "Company Name (EN)", false, false, &ZatcaOnboardingRequest::companyNameEn},
+    {"vatNumber", "الرقم الضريبي (15 رقم)", "VAT Number (15 digits)", true, true, &ZatcaOnboardingRequest::vatNumber},
+    {"crn", "السجل التجاري", "CRN", false, false, &ZatcaOnboardingRequest::crn},
+    {"branchName", "اسم الفرع/الوحدة", "Branch/Unit Name", true, false, &ZatcaOnboardingRequest::branchName},
+    {"businessCategory", "نوع النشاط", "Business Category", true, false, &ZatcaOnboardingRequest::businessCategory},
+    {"buildingNumber", "رقم المبنى", "Building Number", false, false, &ZatcaOnboardingRequest::buildingNumber},
+    {"streetName", "الشارع", "Street", false, false, &ZatcaOnboardingRequest::streetName},
+    {"district", "الحي", "District", false, false, &ZatcaOnboardingRequest::district},
+    {"city", "المدينة", "City", false, false, &ZatcaOnboardingRequest::city},
+    {"postalCode", "الرمز البريدي", "Postal Code", false, true, &ZatcaOnboardingRequest::postalCode},
+    {"additionalNumber", "الرقم الإضافي", "Additional Number", false, false, &ZatcaOnboardingRequest::additionalNumber},
+    {"otp", "رمز OTP (من بوابة فاتورة)", "OTP (from Fatoora portal)", true, true, &ZatcaOnboardingRequest::otp},
 };
 
 QLabel* onboardingSection(const QString& text) {
@@ -193,19 +194,7 @@ bool ZatcaOnboardingForm::validate() {
 
 ZatcaOnboardingRequest ZatcaOnboardingForm::request() const {
     ZatcaOnboardingRequest r;
-    r.companyNameAr = value(QStringLiteral("companyNameAr"));
-    r.companyNameEn = value(QStringLiteral("companyNameEn"));
-    r.vatNumber = value(QStringLiteral("vatNumber"));
-    r.crn = value(QStringLiteral("crn"));
-    r.branchName = value(QStringLiteral("branchName"));
-    r.businessCategory = value(QStringLiteral("businessCategory"));
-    r.buildingNumber = value(QStringLiteral("buildingNumber"));
-    r.streetName = value(QStringLiteral("streetName"));
-    r.district = value(QStringLiteral("district"));
-    r.city = value(QStringLiteral("city"));
-    r.postalCode = value(QStringLiteral("postalCode"));
-    r.additionalNumber = value(QStringLiteral("additionalNumber"));
-    r.otp = value(QStringLiteral("otp"));
+    for (const OnboardingFieldSpec& f : kOnboardingFields) r.*f.member = value(QString::fromLatin1(f.name));
     return r;
 }
 
