@@ -24,11 +24,11 @@ void OnlineAccountsViewControllerImp::getData() {
     clearLists();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    const int serial = ++m_loadSerial;
+    const quint64 serial = m_loads.start();
     const QVariantMap fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))}};
     OnlineAccountsData().getData(fields, this, [this, serial](const CrudResult& r) {
         // The last load to start decides what is shown.
-        if (serial != m_loadSerial) return;
+        if (!m_loads.isNewest(serial)) return;
         if (!r.isSuccess()) {
             setStatus(r.status);
             Q_EMIT changed();

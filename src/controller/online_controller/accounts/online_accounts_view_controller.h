@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "controller/newest_load.h"
 
 // The company server's chart of accounts. The server decides every delete;
 // a load applies the current filters like any other change of them.
@@ -19,7 +20,7 @@ public:
     bool isLoading() const { return statusRequest() == StatusRequest::loading; }
 
 private:
-    int m_loadSerial = 0;
+    NewestLoad m_loads;
 };
 
 using OnlineAccountsViewController = OnlineAccountsViewControllerImp;

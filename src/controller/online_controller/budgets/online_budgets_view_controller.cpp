@@ -38,14 +38,14 @@ void OnlineBudgetsViewControllerImp::getData(std::function<void()> done) {
     clearBudgets();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    const int serial = ++m_loadSerial;
+    const quint64 serial = m_loads.start();
     const std::optional<QString>& branch = m_branches.selectedBranchId();
     const QString branchId = branch && !branch->isEmpty() ? *branch : BranchesMixin::kAll;
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), branchId}};
     OnlineBudgetsData().getBudgetsByYear(selectedYear(), fields, this, [this, serial, done](const CrudResult& r) {
         OnlineListLoad::end(
-            this, serial == m_loadSerial, r, [this](StatusRequest s) { setStatus(s); },
+            this, m_loads.isNewest(serial), r, [this](StatusRequest s) { setStatus(s); },
             [this, &r] {
                 const QJsonValue data = r.data.value(QStringLiteral("data"));
                 if (!data.isArray()) throw std::runtime_error("\"data\" is not a list");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/budgets/budgets_view_controller.h"
+#include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ private:
     void performApprove(qint64 id);
     void performDelete(const QString& id);
     BranchesMixin m_branches;
-    int m_loadSerial = 0;
+    NewestLoad m_loads;
 };
 
 using OnlineBudgetsViewController = OnlineBudgetsViewControllerImp;

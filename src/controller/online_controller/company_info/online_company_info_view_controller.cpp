@@ -21,11 +21,11 @@ StatusRequest OnlineCompanyInfoViewControllerImp::applyAnswer(const CrudResult& 
 void OnlineCompanyInfoViewControllerImp::getData() {
     m_data.clear();
     m_status = StatusRequest::loading;
-    const int generation = ++m_generation;
+    const quint64 generation = m_loads.start();
     Q_EMIT changed();
     QPointer<OnlineCompanyInfoViewControllerImp> self(this);
     OnlineCompanyInfoData(sharedCrudOr(this)).getData(this, [self, generation](const CrudResult& r) {
-        if (!self || generation != self->m_generation) return;
+        if (!self || !self->m_loads.isNewest(generation)) return;
         self->m_data.clear();
         self->m_status = applyAnswer(r, self->m_data);
         Q_EMIT self->changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/company_info/company_info_view_controller_base.h"
+#include "controller/newest_load.h"
 #include "core/class/crud.h"
 
 // The online company page ("/onlineCompanyInfoView"): the records of the
@@ -22,7 +23,7 @@ public:
     static OnlineCompanyInfoViewControllerImp* findOrPut() { return findOrPutAs<OnlineCompanyInfoViewControllerImp>(); }
 
 private:
-    int m_generation = 0;  // an older answer never overwrites a newer load
+    NewestLoad m_loads;  // an older answer never overwrites a newer load
 };
 
 using OnlineCompanyInfoViewController = OnlineCompanyInfoViewControllerImp;

@@ -31,14 +31,14 @@ void OnlineCostCentersViewControllerImp::getData(std::function<void()> done) {
     clearLists();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    const int serial = ++m_loadSerial;
+    const quint64 serial = m_loads.start();
     const std::optional<QString>& branch = m_branches.selectedBranchId();
     const QString branchId = branch && *branch != BranchesMixin::kAll ? *branch : QString();
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), branchId}};
     OnlineCostCentersData().getData(fields, this, [this, serial, done](const CrudResult& r) {
         OnlineListLoad::end(
-            this, serial == m_loadSerial, r, [this](StatusRequest s) { setStatus(s); },
+            this, m_loads.isNewest(serial), r, [this](StatusRequest s) { setStatus(s); },
             [this, &r] {
                 const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
                 QList<CostCenterModel> centers;

@@ -31,12 +31,12 @@ void OnlineFixedAssetsViewControllerImp::getData() {
     shownAssets.clear();
     statusRequest = StatusRequest::loading;
     emit changed();
-    const int load = ++m_load;
+    const quint64 load = m_loads.start();
     const Crud::FormFields fields = OnlineFixedAssetsData::listFields(
         prefs().getString(QStringLiteral("userType")), m_branches.selectedBranchId().value_or(QString()),
         categoryFilter, statusFilter);
     m_assets.getListData(fields, this, [this, load](const CrudResult& r) {
-        if (load != m_load) return;  // a later load replaces this one
+        if (!m_loads.isNewest(load)) return;  // a later load replaces this one
         if (!r.isSuccess()) {
             statusRequest = r.status;
             emit changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
+#include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
@@ -47,7 +48,7 @@ private:
     OnlineFixedAssetsData m_assets;
     OnlineTreasuryData m_treasuries;
     OnlineBankData m_banks;
-    int m_load = 0;
+    NewestLoad m_loads;
 };
 
 using OnlineFixedAssetsViewController = OnlineFixedAssetsViewControllerImp;

@@ -42,10 +42,10 @@ void OnlineJournalEntriesViewControllerImp::getData(std::function<void()> done) 
     m_entries.clear();
     m_shown.clear();
     setStatus(StatusRequest::loading);
-    const int serial = ++m_loadSerial;
+    const quint64 serial = m_loads.start();
     OnlineAccountsData().getJournalEntries(listFields(), this, [this, serial, done](const CrudResult& r) {
         // The last load to start decides what is shown.
-        if (serial == m_loadSerial) {
+        if (m_loads.isNewest(serial)) {
             if (!r.isSuccess()) {
                 setStatus(r.status);
             } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {

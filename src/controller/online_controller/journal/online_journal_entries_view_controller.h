@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/journal/journal_register_controller.h"
+#include "controller/newest_load.h"
 #include "core/class/crud.h"
 #include "core/shared/branches_mixin.h"
 
@@ -52,7 +53,7 @@ private:
     void reloadEntries() override { getData(); }
 
     BranchesMixin m_branches{this};
-    int m_loadSerial = 0;
+    NewestLoad m_loads;
     std::function<void()> m_pendingReload;
 };
 

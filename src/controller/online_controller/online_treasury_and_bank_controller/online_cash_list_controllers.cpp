@@ -18,7 +18,7 @@ void OnlineCashListController::onInit() {
 }
 
 void OnlineCashListController::getData() {
-    const quint64 load = ++m_load;
+    const quint64 load = m_loads.start();
     m_all.clear();
     m_status = StatusRequest::loading;
     showEverything();
@@ -26,7 +26,7 @@ void OnlineCashListController::getData() {
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), m_branches.selectedBranchId().value_or(QString())}};
     auto done = [this, load](const CrudResult& r) {
-        if (load != m_load) return;
+        if (!m_loads.isNewest(load)) return;
         m_all.clear();
         if (!r.isSuccess()) {
             m_status = r.status;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/treasury/cash_list_controller.h"
+#include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/model/bank_model.h"
@@ -29,7 +30,7 @@ protected:
     BranchesMixin m_branches{this};
     OnlineTreasuryData m_treasuryData;
     OnlineBankData m_bankData;
-    quint64 m_load = 0;
+    NewestLoad m_loads;
 };
 
 // "/online-treasury-view".

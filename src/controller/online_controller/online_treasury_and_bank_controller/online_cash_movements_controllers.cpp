@@ -82,11 +82,11 @@ Crud::FormFields OnlineCashMovementsController::requestFields() const {
 }
 
 void OnlineCashMovementsController::getData() {
-    const quint64 load = ++m_load;
+    const quint64 load = m_loads.start();
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     auto done = [this, load](const CrudResult& r) {
-        if (load != m_load) return;  // a newer load has started
+        if (!m_loads.isNewest(load)) return;  // a newer load has started
         if (!r.isSuccess()) {
             // The table keeps what it showed; the failure layer covers it.
             m_status = r.status;

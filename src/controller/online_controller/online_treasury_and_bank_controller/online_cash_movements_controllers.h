@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/newest_load.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/model/company_info_model.h"
 
@@ -45,7 +46,7 @@ private:
     OnlineTreasuryData m_treasuryData;
     OnlineBankData m_bankData;
     std::optional<CompanyInfoModel> m_company;
-    quint64 m_load = 0;
+    NewestLoad m_loads;
 };
 
 class OnlineTreasuryTransactionsControllerImp : public OnlineCashMovementsController {
