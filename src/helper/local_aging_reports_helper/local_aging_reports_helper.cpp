@@ -20,54 +20,88 @@ QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toStrin
 
 int agingDays(const QVariant& v) { return v.isNull() ? 0 : int(v.toDouble()); }
 
-// What each credit sales invoice had paid and written off by the date; binds
-// the day after and the date.
-const QString kCustomerInvoiceSettledCte = QStringLiteral(R"(
-WITH paid_per_invoice AS (
+// What each credit invoice had been paid before the day after; binds it.
+QString paidPerInvoice(const char* payments) {
+    return QStringLiteral(R"(paid_per_invoice AS (
   SELECT invoice_id, SUM(paid_amount) AS paid_amount
-  FROM customers_payments
+  FROM %1
   WHERE payment_date < ? AND invoice_id IS NOT NULL
   GROUP BY invoice_id
-),
-writeoff_per_invoice AS (
+))").arg(QLatin1String(payments));
+}
+
+// What each credit sales invoice had written off by the date; binds it.
+const QString kWrittenOffPerInvoice = QStringLiteral(R"(writeoff_per_invoice AS (
   SELECT invoice_id, SUM(amount) AS written_off
   FROM customer_write_offs
   WHERE invoice_id IS NOT NULL AND write_off_date <= ?
   GROUP BY invoice_id
-)
-)");
+))");
 
-// Every credit sales invoice up to the date with what is still due on it:
-// less its payments, write-offs and returns by the date. Binds the day after
-// (payments), the date (write-offs), the day after (returns), the date (age)
-// and the day after (invoices).
-const QString kSalesOpenSql = kCustomerInvoiceSettledCte.chopped(1) + QStringLiteral(R"(,
-returned_per_invoice AS (
+// The tables one side of the open-invoice statement reads and the names its
+// rows give the party.
+struct OpenInvoicesSide {
+    const char* payments;
+    const char* returns;
+    const char* invoices;
+    const char* numberPrefix;
+    const char* partyId;
+    const char* parties;
+    const char* partyName;
+    bool writeOffs;  // the side's invoices are settled by write-offs too
+};
+
+// Every credit invoice of the side up to the date with what is still due on
+// it: less its payments, write-offs and returns by the date; then the rows
+// alsoOwed adds; in party name and date order. Binds the day after
+// (payments), the date (write-offs, when the side has them), the day after
+// (returns), the date (age), the day after (invoices), then what alsoOwed binds.
+QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
+    QString sql = QStringLiteral("\nWITH ") + paidPerInvoice(side.payments) + QStringLiteral(",\n");
+    if (side.writeOffs) sql += kWrittenOffPerInvoice + QStringLiteral(",\n");
+    sql += QStringLiteral(R"(returned_per_invoice AS (
   SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
-  FROM returns_sales_invoices
+  FROM {RETURNS}
   WHERE created_at < ?
   GROUP BY original_invoice_id
 )
-SELECT si.id,
-       'SI-' || si.id AS invoice_number,
-       DATE(si.created_at) AS invoice_date,
-       si.customer_id,
-       c.name AS customer_name,
-       si.final_amount AS invoice_amount,
+SELECT d.id,
+       '{PREFIX}' || d.id AS invoice_number,
+       DATE(d.created_at) AS invoice_date,
+       d.{PARTY_ID},
+       party.name AS {PARTY_NAME},
+       d.final_amount AS invoice_amount,
        COALESCE(p.paid_amount, 0) AS paid_amount,
-       si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0) - COALESCE(r.returned, 0) AS balance,
-       CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER) AS days_outstanding
-FROM sales_invoices si
-LEFT JOIN customers c ON CAST(si.customer_id AS INTEGER) = c.id
-LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
-LEFT JOIN writeoff_per_invoice w ON w.invoice_id = si.id
-LEFT JOIN returned_per_invoice r ON r.invoice_id = si.id
-WHERE si.selected_payment_method = 'deferred'
-  AND si.created_at < ?
-ORDER BY c.name, DATE(si.created_at)
+       d.final_amount - COALESCE(p.paid_amount, 0) - {LESS_WRITTEN_OFF}COALESCE(r.returned, 0) AS balance,
+       CAST(JULIANDAY(?) - JULIANDAY(DATE(d.created_at)) AS INTEGER) AS days_outstanding
+FROM {INVOICES} d
+LEFT JOIN {PARTIES} party ON CAST(d.{PARTY_ID} AS INTEGER) = party.id
+LEFT JOIN paid_per_invoice p ON p.invoice_id = d.id
+{JOIN_WRITTEN_OFF}LEFT JOIN returned_per_invoice r ON r.invoice_id = d.id
+WHERE d.selected_payment_method = 'deferred'
+  AND d.created_at < ?
 )");
+    sql.replace(QStringLiteral("{RETURNS}"), QLatin1String(side.returns))
+        .replace(QStringLiteral("{PREFIX}"), QLatin1String(side.numberPrefix))
+        .replace(QStringLiteral("{PARTY_ID}"), QLatin1String(side.partyId))
+        .replace(QStringLiteral("{PARTY_NAME}"), QLatin1String(side.partyName))
+        .replace(QStringLiteral("{INVOICES}"), QLatin1String(side.invoices))
+        .replace(QStringLiteral("{PARTIES}"), QLatin1String(side.parties))
+        .replace(QStringLiteral("{LESS_WRITTEN_OFF}"),
+                 side.writeOffs ? QStringLiteral("COALESCE(w.written_off, 0) - ") : QString())
+        .replace(QStringLiteral("{JOIN_WRITTEN_OFF}"),
+                 side.writeOffs ? QStringLiteral("LEFT JOIN writeoff_per_invoice w ON w.invoice_id = d.id\n") : QString());
+    return sql + alsoOwed + QStringLiteral("ORDER BY 5, 3\n");
+}
 
-const QString kSummarySql = kCustomerInvoiceSettledCte + QStringLiteral(R"(SELECT c.id,
+const QString kSalesOpenSql = openInvoicesSql(
+    {"customers_payments", "returns_sales_invoices", "sales_invoices", "SI-", "customer_id", "customers", "customer_name", true},
+    QString());
+
+// Binds the day after (payments) and the date (write-offs).
+const QString kSummarySql = QStringLiteral("\nWITH ") + paidPerInvoice("customers_payments") + QStringLiteral(",\n") +
+                            kWrittenOffPerInvoice + QStringLiteral(R"(
+SELECT c.id,
        c.name AS customer_name,
        COUNT(si.id) AS invoice_count,
        SUM(si.final_amount) AS total_invoiced,
@@ -86,40 +120,13 @@ HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off
 ORDER BY balance DESC
 )");
 
-// Every credit purchase invoice up to the date with what is still due on it:
-// less its payments and returns by the date; then every fixed asset bought
-// on credit by the date, owed whole (payments on account settle it). Binds
-// the day after (payments), the day after (returns), the date (age), the
-// day after (invoices), the date (assets' age), the day after (assets).
-const QString kPurchasesOpenSql = QStringLiteral(R"(
-WITH paid_per_invoice AS (
-  SELECT invoice_id, SUM(paid_amount) AS paid_amount
-  FROM supplier_payments
-  WHERE payment_date < ? AND invoice_id IS NOT NULL
-  GROUP BY invoice_id
-),
-returned_per_invoice AS (
-  SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
-  FROM returns_purchases_invoices
-  WHERE created_at < ?
-  GROUP BY original_invoice_id
-)
-SELECT pi.id,
-       'PI-' || pi.id AS invoice_number,
-       DATE(pi.created_at) AS invoice_date,
-       pi.supplier_id,
-       s.name AS supplier_name,
-       pi.final_amount AS invoice_amount,
-       COALESCE(p.paid_amount, 0) AS paid_amount,
-       pi.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(r.returned, 0) AS balance,
-       CAST(JULIANDAY(?) - JULIANDAY(DATE(pi.created_at)) AS INTEGER) AS days_outstanding
-FROM purchases_invoices pi
-LEFT JOIN supplier s ON CAST(pi.supplier_id AS INTEGER) = s.id
-LEFT JOIN paid_per_invoice p ON p.invoice_id = pi.id
-LEFT JOIN returned_per_invoice r ON r.invoice_id = pi.id
-WHERE pi.selected_payment_method = 'deferred'
-  AND pi.created_at < ?
-UNION ALL
+// The purchase side adds every fixed asset bought on credit by the date, owed
+// whole (payments on account settle it); it binds the date (assets' age) and
+// the day after (assets).
+const QString kPurchasesOpenSql =
+    openInvoicesSql({"supplier_payments", "returns_purchases_invoices", "purchases_invoices", "PI-", "supplier_id", "supplier",
+                     "supplier_name", false},
+                    QStringLiteral(R"(UNION ALL
 SELECT NULL,
        fa.asset_number,
        fa.entry_date,
@@ -132,8 +139,7 @@ SELECT NULL,
 FROM ({ASSETS_ON_CREDIT}) fa
 LEFT JOIN supplier s ON s.id = fa.supplier_id
 WHERE fa.entry_date < ?
-ORDER BY 5, 3
-)").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit());
+)").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit()));
 
 double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
 

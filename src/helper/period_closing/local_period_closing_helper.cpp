@@ -143,6 +143,12 @@ struct PeriodChange {
         period = std::move(*row);
     }
 
+    QString status() const { return period.value(QStringLiteral("status")).toString(); }
+    // Refuses the change, with refusal, unless the period stands in that status.
+    void require(const char* wanted, const QString& refusal) const {
+        if (status() != QLatin1String(wanted)) throw PeriodRefusal{refusal};
+    }
+
     const QSqlDatabase db;
     UnitOfWork work;
     QVariant user;
@@ -154,8 +160,7 @@ QVariantMap closeInUnit(qint64 periodId) {
     const QSqlDatabase& db = change.db;
     const QVariant& user = change.user;
     const QVariantMap& period = change.period;
-    if (period.value(QStringLiteral("status")).toString() != QLatin1String("open"))
-        throw PeriodRefusal{QStringLiteral("الفترة مقفلة بالفعل")};
+    change.require("open", QStringLiteral("الفترة مقفلة بالفعل"));
     const std::optional<qint64> retained = LocalPeriodClosingHelper::_getRetainedEarningsId(db);
     if (!retained) throw PeriodRefusal{QStringLiteral("حساب الأرباح المحتجزة (3200) غير موجود")};
 
@@ -241,7 +246,7 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
     const QSqlDatabase& db = change.db;
     const QVariant& user = change.user;
     const QVariantMap& period = change.period;
-    const QString status = period.value(QStringLiteral("status")).toString();
+    const QString status = change.status();
     if (status == QLatin1String("locked")) throw PeriodRefusal{QStringLiteral("الفترة مقفلة نهائياً ولا يمكن إعادة فتحها")};
     if (status == QLatin1String("open")) throw PeriodRefusal{QStringLiteral("الفترة مفتوحة بالفعل")};
 
@@ -301,9 +306,7 @@ QVariantMap lockInUnit(qint64 periodId) {
     PeriodChange change(periodId);
     const QSqlDatabase& db = change.db;
     const QVariant& user = change.user;
-    const QVariantMap& period = change.period;
-    if (period.value(QStringLiteral("status")).toString() != QLatin1String("closed"))
-        throw PeriodRefusal{QStringLiteral("يجب إقفال الفترة أولاً قبل القفل النهائي")};
+    change.require("closed", QStringLiteral("يجب إقفال الفترة أولاً قبل القفل النهائي"));
     PostingSql::run(db, QStringLiteral("UPDATE accounting_periods SET status = 'locked', updated_at = ? WHERE id = ?"),
                     {PostingSql::nowText(), periodId})
         .finish();

@@ -6,13 +6,9 @@
 
 namespace {
 
+using ZatcaRow::optionalStrictTime;
 using ZatcaRow::orEmpty;
 using ZatcaRow::strictTime;
-
-std::optional<QString> optionalStrictTime(const QVariantMap& row, const QString& key) {
-    if (JsonRead::isNull(row.value(key))) return std::nullopt;
-    return strictTime(row, key);
-}
 
 qint64 requiredInteger(const QVariantMap& row, const QString& key) {
     const std::optional<qint64> v = JsonRead::integer(row, key);
@@ -36,7 +32,7 @@ const std::initializer_list<ZatcaRow::TextColumn<ZatcaInvoice>> kInvoiceTexts = 
 
 ZatcaInvoice ZatcaInvoice::fromJson(const QVariantMap& row) {
     ZatcaInvoice r;
-    if (!JsonRead::isNull(row.value(QStringLiteral("id")))) r.id = row.value(QStringLiteral("id")).toLongLong();
+    r.id = ZatcaRow::optionalId(row);
     r.invoiceId = JsonRead::requiredString(row, QStringLiteral("invoiceId"));
     r.invoiceType = JsonRead::requiredString(row, QStringLiteral("invoiceType"));
     r.uuid = JsonRead::requiredString(row, QStringLiteral("uuid"));
@@ -46,8 +42,7 @@ ZatcaInvoice ZatcaInvoice::fromJson(const QVariantMap& row) {
     r.totalAmount = JsonRead::requiredNumber(row, QStringLiteral("totalAmount"));
     ZatcaRow::readTexts(row, r, kInvoiceTexts);
     r.status = ZatcaRow::optionalText(row, QStringLiteral("status")).value_or(QStringLiteral("pending"));
-    const QVariant retries = row.value(QStringLiteral("retryCount"));
-    r.retryCount = JsonRead::isNull(retries) ? 0 : retries.toLongLong();
+    r.retryCount = ZatcaRow::integerOr(row, QStringLiteral("retryCount"), 0);
     r.createdAt = strictTime(row, QStringLiteral("createdAt"));
     r.sentAt = optionalStrictTime(row, QStringLiteral("sentAt"));
     r.clearedAt = optionalStrictTime(row, QStringLiteral("clearedAt"));

@@ -6,13 +6,9 @@
 
 namespace {
 
+using ZatcaRow::integerOr;
 using ZatcaRow::orEmpty;
 using ZatcaRow::orNull;
-
-qint64 queueInteger(const QVariantMap& row, const QString& key, qint64 fallback) {
-    const QVariant v = row.value(key);
-    return JsonRead::isNull(v) ? fallback : v.toLongLong();
-}
 
 QVariant orNull(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 
@@ -29,7 +25,7 @@ const std::initializer_list<ZatcaRow::TextColumn<ZatcaQueueItem>> kQueueTexts = 
 
 ZatcaQueueItem ZatcaQueueItem::fromJson(const QVariantMap& row) {
     ZatcaQueueItem r;
-    if (!JsonRead::isNull(row.value(QStringLiteral("id")))) r.id = row.value(QStringLiteral("id")).toLongLong();
+    r.id = ZatcaRow::optionalId(row);
     r.invoiceId = JsonRead::requiredString(row, QStringLiteral("invoiceId"));
     r.invoiceType = JsonRead::requiredString(row, QStringLiteral("invoiceType"));
     r.jsonFilePath = JsonRead::requiredString(row, QStringLiteral("jsonFilePath"));
@@ -37,11 +33,10 @@ ZatcaQueueItem ZatcaQueueItem::fromJson(const QVariantMap& row) {
     r.taxAmount = JsonRead::numberAsReal(row, QStringLiteral("taxAmount"));
     ZatcaRow::readTexts(row, r, kQueueTexts);
     r.status = ZatcaRow::optionalText(row, QStringLiteral("status")).value_or(QStringLiteral("queued"));
-    r.priority = queueInteger(row, QStringLiteral("priority"), 0);
-    r.retryCount = queueInteger(row, QStringLiteral("retryCount"), 0);
-    r.maxRetries = queueInteger(row, QStringLiteral("maxRetries"), 3);
-    if (!JsonRead::isNull(row.value(QStringLiteral("lastAttempt"))))
-        r.lastAttempt = ZatcaRow::strictTime(row, QStringLiteral("lastAttempt"));
+    r.priority = integerOr(row, QStringLiteral("priority"), 0);
+    r.retryCount = integerOr(row, QStringLiteral("retryCount"), 0);
+    r.maxRetries = integerOr(row, QStringLiteral("maxRetries"), 3);
+    r.lastAttempt = ZatcaRow::optionalStrictTime(row, QStringLiteral("lastAttempt"));
     r.createdAt = ZatcaRow::strictTime(row, QStringLiteral("createdAt"));
     return r;
 }

@@ -21,4 +21,20 @@ QString strictTime(const QVariantMap& row, const QString& key) {
     return t;
 }
 
+std::optional<QString> optionalStrictTime(const QVariantMap& row, const QString& key) {
+    if (JsonRead::isNull(row.value(key))) return std::nullopt;
+    return strictTime(row, key);
+}
+
+qint64 integerOr(const QVariantMap& row, const QString& key, qint64 fallback) {
+    const QVariant v = row.value(key);
+    return JsonRead::isNull(v) ? fallback : v.toLongLong();
+}
+
+std::optional<qint64> optionalId(const QVariantMap& row) {
+    const QVariant v = row.value(QStringLiteral("id"));
+    if (JsonRead::isNull(v)) return std::nullopt;
+    return v.toLongLong();
+}
+
 }  // namespace ZatcaRow

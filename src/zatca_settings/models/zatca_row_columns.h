@@ -19,6 +19,12 @@ QVariant orNull(const std::optional<QString>& v);
 // The column's ISO date-time text (a QDateTime is written as such text);
 // throws JsonRead::RecordReadError when missing, null or not ISO text.
 QString strictTime(const QVariantMap& row, const QString& key);
+// The same when the column holds a value; absent when missing or null.
+std::optional<QString> optionalStrictTime(const QVariantMap& row, const QString& key);
+// The column as an integer; fallback when missing or null.
+qint64 integerOr(const QVariantMap& row, const QString& key, qint64 fallback);
+// The stored row id; absent when missing or null.
+std::optional<qint64> optionalId(const QVariantMap& row);
 // A null text written as an empty one.
 inline QString orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 

@@ -86,8 +86,7 @@ ZatcaSettings ZatcaSettings::fromJson(const QVariantMap& row) {
     s.environment = optionalText(row, QStringLiteral("environment")).value_or(QStringLiteral("production"));
     const QVariant active = row.value(QStringLiteral("isActive"));
     s.isActive = JsonRead::isInteger(active) && active.toLongLong() == 1;
-    const QVariant counter = row.value(QStringLiteral("icvCounter"));
-    s.icvCounter = JsonRead::isNull(counter) ? 0 : counter.toLongLong();
+    s.icvCounter = ZatcaRow::integerOr(row, QStringLiteral("icvCounter"), 0);
     s.lastSync = tolerantTime(row, QStringLiteral("lastSync"));
     s.createdAt = tolerantTime(row, QStringLiteral("createdAt"));
     s.updatedAt = tolerantTime(row, QStringLiteral("updatedAt"));
