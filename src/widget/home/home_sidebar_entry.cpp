@@ -3,7 +3,6 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -19,7 +18,7 @@ QColor homeBlend(const QColor& a, const QColor& b, double t) {
 
 HomeSidebarEntry::HomeSidebarEntry(const QString& id, const QString& title, AppIcon icon, std::function<void()> onTap,
                                    QWidget* parent)
-    : QWidget(parent), m_id(id), m_title(title), m_icon(icon), m_onTap(std::move(onTap)),
+    : TapTarget(std::move(onTap), parent), m_id(id), m_title(title), m_icon(icon),
       m_anim(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("HomeSidebarEntry"));
     setCursor(Qt::PointingHandCursor);
@@ -76,17 +75,4 @@ void HomeSidebarEntry::paintEvent(QPaintEvent*) {
         const qreal ax = rtl ? r.left() + 8 : r.right() - 8 - arrow;
         p.drawPixmap(QRectF(ax, r.center().y() - arrow / 2, arrow, arrow), forward, QRectF());
     }
-}
-
-void HomeSidebarEntry::mousePressEvent(QMouseEvent* e) {
-    // Taken, so that the release comes back here (see HomeCardTile).
-    if (e->button() == Qt::LeftButton) {
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void HomeSidebarEntry::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap) m_onTap();
 }
