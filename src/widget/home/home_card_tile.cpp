@@ -122,9 +122,7 @@ void HomeCardTile::paintEvent(QPaintEvent*) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QRectF textRect = pill.adjusted(rtl ? arrow + 10 : 8, 0, rtl ? -8 : -(arrow + 10), 0);
     p.drawText(textRect, Qt::AlignCenter, open);
-    // The back arrow drawn for the other direction points the way one reads.
-    const QPixmap forward = AppIcons::pixmap(AppIcon::ArrowBack, m_color, int(arrow),
-                                             rtl ? Qt::LeftToRight : Qt::RightToLeft);
+    const QPixmap forward = AppIcons::forwardPixmap(m_color, int(arrow), layoutDirection());
     const qreal ax = rtl ? pill.left() + 8 : pill.right() - 8 - arrow;
     p.drawPixmap(QRectF(ax, pill.center().y() - arrow / 2, arrow, arrow), forward, QRectF());
 }

@@ -53,9 +53,7 @@ HomeKpiTileView::HomeKpiTileView(const HomeKpiTile& tile, std::function<void()> 
     row->addLayout(texts, 1);
 
     auto* chevron = new QLabel;
-    // The back arrow drawn for the other direction points the way one reads.
-    chevron->setPixmap(AppIcons::pixmap(AppIcon::ArrowBack, KitPalette::grey, 14,
-                                        layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft));
+    chevron->setPixmap(AppIcons::forwardPixmap(KitPalette::grey, 14, layoutDirection()));
     row->addWidget(chevron);
 }
 

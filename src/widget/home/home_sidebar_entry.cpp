@@ -70,8 +70,7 @@ void HomeSidebarEntry::paintEvent(QPaintEvent*) {
     p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute,
                QFontMetrics(f).elidedText(m_title, Qt::ElideRight, int(text.width())));
     if (m_selected) {
-        const QPixmap forward = AppIcons::pixmap(AppIcon::ArrowBack, Qt::white, int(arrow),
-                                                 rtl ? Qt::LeftToRight : Qt::RightToLeft);
+        const QPixmap forward = AppIcons::forwardPixmap(Qt::white, int(arrow), layoutDirection());
         const qreal ax = rtl ? r.left() + 8 : r.right() - 8 - arrow;
         p.drawPixmap(QRectF(ax, r.center().y() - arrow / 2, arrow, arrow), forward, QRectF());
     }
