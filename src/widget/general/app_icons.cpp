@@ -163,6 +163,10 @@ QPixmap pixmap(AppIcon icon, const QColor& color, int size, Qt::LayoutDirection 
     return pm;
 }
 
+QPixmap forwardPixmap(const QColor& color, int size, Qt::LayoutDirection reading) {
+    return pixmap(AppIcon::ArrowBack, color, size, reading == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+}
+
 QIcon icon(AppIcon icon, const QColor& color, int size, Qt::LayoutDirection dir) {
     QIcon out;
     out.addPixmap(pixmap(icon, color, size, dir), QIcon::Normal);

@@ -13,6 +13,9 @@ namespace AppIcons {
 QPixmap pixmap(AppIcon icon, const QColor& color, int size, Qt::LayoutDirection dir = Qt::LeftToRight,
                qreal devicePixelRatio = 2.0);
 QIcon icon(AppIcon icon, const QColor& color, int size = 20, Qt::LayoutDirection dir = Qt::LeftToRight);
+// The arrow that points the way one reads in `reading` (a chevron at the end
+// of a tile or entry): the back arrow drawn for the other direction.
+QPixmap forwardPixmap(const QColor& color, int size, Qt::LayoutDirection reading);
 // True for the icons that mirror in right-to-left.
 bool isDirectional(AppIcon icon);
 }  // namespace AppIcons

@@ -40,7 +40,7 @@ QStringList homeCardTitleLines(const QString& text, const QFont& font, qreal wid
 
 HomeCardTile::HomeCardTile(const QString& title, AppIcon icon, const QColor& color, std::function<void()> onOpen,
                            QWidget* parent)
-    : QWidget(parent), m_title(title), m_icon(icon), m_color(color), m_onOpen(std::move(onOpen)) {
+    : TapTarget(std::move(onOpen), parent), m_title(title), m_icon(icon), m_color(color) {
     setObjectName(QStringLiteral("HomeCardTile"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -122,33 +122,14 @@ void HomeCardTile::paintEvent(QPaintEvent*) {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QRectF textRect = pill.adjusted(rtl ? arrow + 10 : 8, 0, rtl ? -8 : -(arrow + 10), 0);
     p.drawText(textRect, Qt::AlignCenter, open);
-    // The back arrow drawn for the other direction points the way one reads.
-    const QPixmap forward = AppIcons::pixmap(AppIcon::ArrowBack, m_color, int(arrow),
-                                             rtl ? Qt::LeftToRight : Qt::RightToLeft);
+    const QPixmap forward = AppIcons::forwardPixmap(m_color, int(arrow), layoutDirection());
     const qreal ax = rtl ? pill.left() + 8 : pill.right() - 8 - arrow;
     p.drawPixmap(QRectF(ax, pill.center().y() - arrow / 2, arrow, arrow), forward, QRectF());
 }
 
-void HomeCardTile::mousePressEvent(QMouseEvent* e) {
-    // Taken, so that the release comes back here: inside the zoom frame's
-    // scene an ignored press leaves the release with nobody.
-    if (e->button() == Qt::LeftButton) {
-        m_pressed = true;
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void HomeCardTile::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (click && m_onOpen) m_onOpen();
-}
-
 void HomeCardTile::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && m_onOpen) {
-        m_onOpen();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && hasTap()) {
+        tap();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "widget/general/tap_target.h"
 
 #include <QColor>
-#include <QWidget>
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class QVariantAnimation;
 // One card of the dashboard's grid: an icon tile, the title on at most two
 // lines and an "Open" pill. It enters by fading in while growing from 85 %
 // of its size, later cards a little later than earlier ones.
-class HomeCardTile : public QWidget {
+class HomeCardTile : public TapTarget<QWidget> {
     Q_OBJECT
 public:
     HomeCardTile(const QString& title, AppIcon icon, const QColor& color, std::function<void()> onOpen,
@@ -26,8 +26,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
@@ -36,9 +34,7 @@ private:
     QString m_title;
     AppIcon m_icon;
     QColor m_color;
-    std::function<void()> m_onOpen;
     QVariantAnimation* m_entrance = nullptr;
     double m_progress = 1.0;
-    bool m_pressed = false;
     bool m_hover = false;
 };

@@ -8,11 +8,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 HomeKpiTileView::HomeKpiTileView(const HomeKpiTile& tile, std::function<void()> onTap, QWidget* parent)
-    : QFrame(parent), m_tile(tile), m_onTap(std::move(onTap)) {
+    : TapTarget(std::move(onTap), parent), m_tile(tile) {
     setObjectName(QStringLiteral("HomeKpiTileView"));
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tile.label);
@@ -54,27 +53,9 @@ HomeKpiTileView::HomeKpiTileView(const HomeKpiTile& tile, std::function<void()> 
     row->addLayout(texts, 1);
 
     auto* chevron = new QLabel;
-    // The back arrow drawn for the other direction points the way one reads.
-    chevron->setPixmap(AppIcons::pixmap(AppIcon::ArrowBack, KitPalette::grey, 14,
-                                        layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft));
+    chevron->setPixmap(AppIcons::forwardPixmap(KitPalette::grey, 14, layoutDirection()));
     row->addWidget(chevron);
 }
 
 QString HomeKpiTileView::valueText() const { return m_value->text(); }
 QString HomeKpiTileView::labelText() const { return m_label->text(); }
-
-void HomeKpiTileView::mousePressEvent(QMouseEvent* e) {
-    // Taken, so that the release comes back here (see HomeCardTile).
-    if (e->button() == Qt::LeftButton) {
-        m_pressed = true;
-        e->accept();
-        return;
-    }
-    QFrame::mousePressEvent(e);
-}
-
-void HomeKpiTileView::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (click && m_onTap) m_onTap();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/home/home_kpi_figures.h"
+#include "widget/general/tap_target.h"
 
 #include <QFrame>
 
@@ -12,7 +13,7 @@ class DynamicCurrencyImage;
 // One key figure: its icon, its label, the value (money followed by the
 // currency symbol) and a chevron in the reading direction. A tap opens the
 // figure's screen.
-class HomeKpiTileView : public QFrame {
+class HomeKpiTileView : public TapTarget<QFrame> {
     Q_OBJECT
 public:
     HomeKpiTileView(const HomeKpiTile& tile, std::function<void()> onTap, QWidget* parent = nullptr);
@@ -23,15 +24,9 @@ public:
     // The currency symbol beside a money value; nullptr for counts.
     DynamicCurrencyImage* currencyImage() const { return m_currency; }
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
 private:
     HomeKpiTile m_tile;
-    std::function<void()> m_onTap;
     QLabel* m_label;
     QLabel* m_value;
     DynamicCurrencyImage* m_currency = nullptr;
-    bool m_pressed = false;
 };

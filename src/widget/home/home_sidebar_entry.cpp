@@ -3,7 +3,6 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -19,7 +18,7 @@ QColor homeBlend(const QColor& a, const QColor& b, double t) {
 
 HomeSidebarEntry::HomeSidebarEntry(const QString& id, const QString& title, AppIcon icon, std::function<void()> onTap,
                                    QWidget* parent)
-    : QWidget(parent), m_id(id), m_title(title), m_icon(icon), m_onTap(std::move(onTap)),
+    : TapTarget(std::move(onTap), parent), m_id(id), m_title(title), m_icon(icon),
       m_anim(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("HomeSidebarEntry"));
     setCursor(Qt::PointingHandCursor);
@@ -71,22 +70,8 @@ void HomeSidebarEntry::paintEvent(QPaintEvent*) {
     p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute,
                QFontMetrics(f).elidedText(m_title, Qt::ElideRight, int(text.width())));
     if (m_selected) {
-        const QPixmap forward = AppIcons::pixmap(AppIcon::ArrowBack, Qt::white, int(arrow),
-                                                 rtl ? Qt::LeftToRight : Qt::RightToLeft);
+        const QPixmap forward = AppIcons::forwardPixmap(Qt::white, int(arrow), layoutDirection());
         const qreal ax = rtl ? r.left() + 8 : r.right() - 8 - arrow;
         p.drawPixmap(QRectF(ax, r.center().y() - arrow / 2, arrow, arrow), forward, QRectF());
     }
-}
-
-void HomeSidebarEntry::mousePressEvent(QMouseEvent* e) {
-    // Taken, so that the release comes back here (see HomeCardTile).
-    if (e->button() == Qt::LeftButton) {
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void HomeSidebarEntry::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap) m_onTap();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "widget/general/tap_target.h"
 
-#include <QWidget>
 
 #include <functional>
 
@@ -11,7 +11,7 @@ class QVariantAnimation;
 // One category of the dashboard's sidebar. The selected one is filled, with
 // a white icon, a bold white title and an arrow in the reading direction;
 // the fill fades in and out over 180 ms.
-class HomeSidebarEntry : public QWidget {
+class HomeSidebarEntry : public TapTarget<QWidget> {
     Q_OBJECT
 public:
     static constexpr int kHighlightMs = 180;
@@ -28,14 +28,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QString m_id;
     QString m_title;
     AppIcon m_icon;
-    std::function<void()> m_onTap;
     bool m_selected = false;
     double m_fill = 0.0;
     QVariantAnimation* m_anim;
