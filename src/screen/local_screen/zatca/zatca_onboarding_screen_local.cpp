@@ -5,6 +5,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "screen/local_screen/zatca/zatca_seller_fields.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "zatca_settings/services/zatca_main_service.h"
@@ -53,13 +54,8 @@ void ZatcaOnboardingScreenLocal::prefill() {
         if (!main) return;
         const auto s = main->db.getSettings();
         if (!s) return;
-        const QHash<QString, std::optional<QString>> v = {
-            {QStringLiteral("companyNameAr"), s->companyNameAr}, {QStringLiteral("companyNameEn"), s->companyNameEn},
-            {QStringLiteral("vatNumber"), s->vatNumber},         {QStringLiteral("crn"), s->crn},
-            {QStringLiteral("buildingNumber"), s->buildingNumber}, {QStringLiteral("streetName"), s->streetName},
-            {QStringLiteral("district"), s->district},           {QStringLiteral("city"), s->city},
-            {QStringLiteral("postalCode"), s->postalCode},       {QStringLiteral("additionalNumber"), s->additionalNumber}};
-        for (auto it = v.begin(); it != v.end(); ++it) m_form->field(it.key())->setText(it.value().value_or(QString()));
+        for (const ZatcaSellerFields::Field& f : ZatcaSellerFields::kAll)
+            m_form->field(QString::fromLatin1(f.name))->setText(((*s).*f.settings).value_or(QString()));
     } catch (...) {
         // The fields keep their starting values.
     }
@@ -134,16 +130,7 @@ void ZatcaOnboardingScreenLocal::send() {
                 problem = failedText;
             } else {
                 ZatcaSettings s;
-                s.companyNameAr = req.companyNameAr;
-                s.companyNameEn = req.companyNameEn;
-                s.vatNumber = req.vatNumber;
-                s.crn = req.crn;
-                s.buildingNumber = req.buildingNumber;
-                s.streetName = req.streetName;
-                s.district = req.district;
-                s.city = req.city;
-                s.postalCode = req.postalCode;
-                s.additionalNumber = req.additionalNumber;
+                for (const ZatcaSellerFields::Field& f : ZatcaSellerFields::kAll) s.*f.settings = req.*f.request;
                 s.country = QStringLiteral("SA");
                 s.productionCsid = str("productionCsid").value_or(QString());
                 s.productionSecret = secret;
