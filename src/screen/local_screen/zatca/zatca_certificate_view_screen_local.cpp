@@ -6,6 +6,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
+#include "screen/local_screen/zatca/zatca_seller_fields.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "core/class/secure_http_client.h"
@@ -264,16 +265,7 @@ void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QSt
         const QJsonValue active = d.value(QStringLiteral("isActive"));
         s.isActive = active.isDouble() && active.toDouble() == 1;
         s.environment = str("environment").value_or(QStringLiteral("production"));
-        s.companyNameAr = str("companyNameAr");
-        s.companyNameEn = str("companyNameEn");
-        s.vatNumber = str("vatNumber");
-        s.crn = str("crn");
-        s.buildingNumber = str("buildingNumber");
-        s.streetName = str("streetName");
-        s.district = str("district");
-        s.city = str("city");
-        s.postalCode = str("postalCode");
-        s.additionalNumber = str("additionalNumber");
+        for (const ZatcaSellerFields::Field& f : ZatcaSellerFields::kAll) s.*f.settings = str(f.name);
         s.icvCounter = str("icvCounter").value_or(QStringLiteral("0")).toLongLong();
         s.productionCsid = str("productionCsid");
         s.productionSecret = str("productionSecret");

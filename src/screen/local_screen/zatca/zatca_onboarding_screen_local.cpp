@@ -1,10 +1,10 @@
 #include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "screen/local_screen/zatca/zatca_onboarding_dialogs.h"
+#include "screen/local_screen/zatca/zatca_seller_fields.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "zatca_settings/services/zatca_main_service.h"
@@ -53,13 +53,8 @@ void ZatcaOnboardingScreenLocal::prefill() {
         if (!main) return;
         const auto s = main->db.getSettings();
         if (!s) return;
-        const QHash<QString, std::optional<QString>> v = {
-            {QStringLiteral("companyNameAr"), s->companyNameAr}, {QStringLiteral("companyNameEn"), s->companyNameEn},
-            {QStringLiteral("vatNumber"), s->vatNumber},         {QStringLiteral("crn"), s->crn},
-            {QStringLiteral("buildingNumber"), s->buildingNumber}, {QStringLiteral("streetName"), s->streetName},
-            {QStringLiteral("district"), s->district},           {QStringLiteral("city"), s->city},
-            {QStringLiteral("postalCode"), s->postalCode},       {QStringLiteral("additionalNumber"), s->additionalNumber}};
-        for (auto it = v.begin(); it != v.end(); ++it) m_form->field(it.key())->setText(it.value().value_or(QString()));
+        for (const ZatcaSellerFields::Field& f : ZatcaSellerFields::kAll)
+            m_form->field(QString::fromLatin1(f.name))->setText(((*s).*f.settings).value_or(QString()));
     } catch (...) {
         // The fields keep their starting values.
     }
@@ -74,35 +69,21 @@ void ZatcaOnboardingScreenLocal::runOnboarding() {
     }
     QPointer<ZatcaOnboardingScreenLocal> self(this);
     auto confirm = [self] {
-        DialogPresenter::confirm(onbText("تأكيد التفعيل", "Confirm Activation"),
-                                 onbText("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج. تأكد أن رمز OTP حديث. متابعة؟",
-                                     "This will contact ZATCA and issue a production certificate. Make sure the OTP is fresh. Continue?"),
-                                 onbText("متابعة", "Continue"), onbText("إلغاء", "Cancel"),
-                                 [self](bool yes) {
-                                     if (yes && self) self->send();
-                                 },
-                                 QStringLiteral("zatcaConfirmActivation"));
+        ZatcaOnboardingDialogs::askToActivate(
+            onbText("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج. تأكد أن رمز OTP حديث. متابعة؟",
+                    "This will contact ZATCA and issue a production certificate. Make sure the OTP is fresh. Continue?"),
+            [self] {
+                if (self) self->send();
+            });
     };
     if (stored && stored->isActive && !stored->certificatePem.value_or(QString()).isEmpty()) {
-        QString name = stored->companyNameAr.value_or(stored->companyNameEn.value_or(QString()));
-        QString details;
-        if (!name.isEmpty()) details += onbText("المنشأة الحالية:", "Current company:") + QLatin1Char(' ') + name + QLatin1Char('\n');
-        details += onbText("عداد الفواتير (ICV):", "Invoice counter (ICV):") + QLatin1Char(' ') + QString::number(stored->icvCounter);
-        DialogPresenter::Request r;
-        r.kind = DialogPresenter::Kind::Confirm;
-        r.title = onbText("النظام مفعّل بالفعل", "Already Activated");
-        r.message = onbText("الفاتورة الإلكترونية مفعّلة بالفعل. إعادة التفعيل ستُصدر شهادة جديدة وتصفّر تسلسل الفواتير (ICV/PIH). "
-                        "لا تُعِد التفعيل إلا إذا كنت متأكداً (شهادة منتهية أو جهاز جديد).",
-                        "E-Invoicing is already active. Reactivation issues a new certificate and resets invoice sequence (ICV/PIH). "
-                        "Only proceed if you are sure.");
-        r.note = details;
-        r.confirmText = onbText("إعادة التفعيل رغم ذلك", "Reactivate anyway");
-        r.cancelText = onbText("إلغاء", "Cancel");
-        r.destructive = true;
-        r.id = QStringLiteral("zatcaReactivate");
-        DialogPresenter::get()->show(r, [confirm](bool yes) {
-            if (yes) confirm();
-        });
+        ZatcaOnboardingDialogs::askToReactivate(
+            onbText("الفاتورة الإلكترونية مفعّلة بالفعل. إعادة التفعيل ستُصدر شهادة جديدة وتصفّر تسلسل الفواتير (ICV/PIH). "
+                    "لا تُعِد التفعيل إلا إذا كنت متأكداً (شهادة منتهية أو جهاز جديد).",
+                    "E-Invoicing is already active. Reactivation issues a new certificate and resets invoice sequence (ICV/PIH). "
+                    "Only proceed if you are sure."),
+            stored->companyNameAr.value_or(stored->companyNameEn.value_or(QString())), QString::number(stored->icvCounter),
+            confirm);
         return;
     }
     confirm();
@@ -113,7 +94,6 @@ void ZatcaOnboardingScreenLocal::send() {
     m_form->setBusy(true);
     const QString failedTitle = onbText("فشل التفعيل", "Activation Failed");
     const QString failedText = onbText("فشل التفعيل", "Activation failed");
-    const QString doneTitle = onbText("تم التفعيل بنجاح ✓", "Activated Successfully ✓");
     const QString doneText = onbText("الفاتورة الإلكترونية مفعّلة الآن.", "E-Invoicing is now active.");
     QPointer<ZatcaOnboardingScreenLocal> self(this);
     // The application receives the reply, not the page: a success is stored
@@ -134,16 +114,7 @@ void ZatcaOnboardingScreenLocal::send() {
                 problem = failedText;
             } else {
                 ZatcaSettings s;
-                s.companyNameAr = req.companyNameAr;
-                s.companyNameEn = req.companyNameEn;
-                s.vatNumber = req.vatNumber;
-                s.crn = req.crn;
-                s.buildingNumber = req.buildingNumber;
-                s.streetName = req.streetName;
-                s.district = req.district;
-                s.city = req.city;
-                s.postalCode = req.postalCode;
-                s.additionalNumber = req.additionalNumber;
+                for (const ZatcaSellerFields::Field& f : ZatcaSellerFields::kAll) s.*f.settings = req.*f.request;
                 s.country = QStringLiteral("SA");
                 s.productionCsid = str("productionCsid").value_or(QString());
                 s.productionSecret = secret;
@@ -170,16 +141,7 @@ void ZatcaOnboardingScreenLocal::send() {
         self->m_form->setBusy(false);
         emit self->runFinished(stored);
         if (stored) {
-            DialogPresenter::Request r;
-            r.kind = DialogPresenter::Kind::Success;
-            r.title = doneTitle;
-            r.message = doneText;
-            r.confirmText = onbText("تم", "Done");
-            r.id = QStringLiteral("zatcaActivated");
-            DialogPresenter::get()->show(r, [self](bool done) {
-                if (done && self)
-                    if (Navigator* nav = Navigator::get()) nav->back(true);
-            });
+            ZatcaOnboardingDialogs::showActivated(doneText, self.data());
         } else {
             CustomDefaultDialogs::error(failedTitle, problem);
         }

@@ -1,10 +1,9 @@
 #include "screen/online_screen/zatca/zatca_onboarding_screen_online.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/dialog_presenter.h"
-#include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
+#include "screen/local_screen/zatca/zatca_onboarding_dialogs.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "zatca_settings/services/zatca_server_service.h"
@@ -116,15 +115,13 @@ void ZatcaOnboardingScreenOnline::runOnboarding() {
         return;
     }
     QPointer<ZatcaOnboardingScreenOnline> self(this);
-    DialogPresenter::confirm(onlineOnbText("تأكيد التفعيل", "Confirm Activation"),
-                             onlineOnbText("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج لهذا الجهاز. تأكد أن رمز OTP حديث. متابعة؟",
-                                           "This will contact ZATCA and issue a production certificate for this device. Make sure "
-                                           "the OTP is fresh. Continue?"),
-                             onlineOnbText("متابعة", "Continue"), onlineOnbText("إلغاء", "Cancel"),
-                             [self](bool yes) {
-                                 if (yes && self) self->_callOnboarding(false);
-                             },
-                             QStringLiteral("zatcaConfirmActivation"));
+    ZatcaOnboardingDialogs::askToActivate(
+        onlineOnbText("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج لهذا الجهاز. تأكد أن رمز OTP حديث. متابعة؟",
+                      "This will contact ZATCA and issue a production certificate for this device. Make sure "
+                      "the OTP is fresh. Continue?"),
+        [self] {
+            if (self) self->_callOnboarding(false);
+        });
 }
 
 void ZatcaOnboardingScreenOnline::_callOnboarding(bool confirmReactivate) {
@@ -147,22 +144,9 @@ void ZatcaOnboardingScreenOnline::_callOnboarding(bool confirmReactivate) {
 void ZatcaOnboardingScreenOnline::showReactivateWarning(const QVariantMap& reply) {
     const QString company = replyText(reply, "currentCompany");
     const QString icv = JsonRead::isNull(reply.value(QStringLiteral("icvCounter"))) ? QStringLiteral("0") : replyText(reply, "icvCounter");
-    QString details;
-    if (!company.isEmpty())
-        details += onlineOnbText("المنشأة الحالية:", "Current company:") + QLatin1Char(' ') + company + QLatin1Char('\n');
-    details += onlineOnbText("عداد الفواتير (ICV):", "Invoice counter (ICV):") + QLatin1Char(' ') + icv;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Confirm;
-    r.title = onlineOnbText("النظام مفعّل بالفعل", "Already Activated");
-    r.message = replyText(reply, "warning");
-    r.note = details;
-    r.confirmText = onlineOnbText("إعادة التفعيل رغم ذلك", "Reactivate anyway");
-    r.cancelText = onlineOnbText("إلغاء", "Cancel");
-    r.destructive = true;
-    r.id = QStringLiteral("zatcaReactivate");
     QPointer<ZatcaOnboardingScreenOnline> self(this);
-    DialogPresenter::get()->show(r, [self](bool yes) {
-        if (yes && self) self->_callOnboarding(true);
+    ZatcaOnboardingDialogs::askToReactivate(replyText(reply, "warning"), company, icv, [self] {
+        if (self) self->_callOnboarding(true);
     });
 }
 
@@ -170,17 +154,8 @@ void ZatcaOnboardingScreenOnline::_processResult(const QVariantMap& reply) {
     const bool ok = reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
     emit runFinished(ok);
     if (ok) {
-        DialogPresenter::Request r;
-        r.kind = DialogPresenter::Kind::Success;
-        r.title = onlineOnbText("تم التفعيل بنجاح ✓", "Activated Successfully ✓");
-        r.message = onlineOnbText("الفاتورة الإلكترونية مفعّلة الآن لهذا الجهاز.", "E-Invoicing is now active for this device.");
-        r.confirmText = onlineOnbText("تم", "Done");
-        r.id = QStringLiteral("zatcaActivated");
-        QPointer<ZatcaOnboardingScreenOnline> self(this);
-        DialogPresenter::get()->show(r, [self](bool done) {
-            if (done && self)
-                if (Navigator* nav = Navigator::get()) nav->back(true);
-        });
+        ZatcaOnboardingDialogs::showActivated(
+            onlineOnbText("الفاتورة الإلكترونية مفعّلة الآن لهذا الجهاز.", "E-Invoicing is now active for this device."), this);
         return;
     }
     QString message = replyText(reply, "message");
