@@ -157,9 +157,8 @@ QAbstractButton* buildNavTile(AppIcon icon, const QColor& colour, std::function<
     texts->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(texts, 1);
     auto* arrow = new QLabel;
-    // The back arrow drawn for the other reading direction points forward.
     const bool rtl = MyTranslation::currentLanguage() == QLatin1String("ar");
-    arrow->setPixmap(AppIcons::pixmap(AppIcon::ArrowBack, KitPalette::grey, 16, rtl ? Qt::LeftToRight : Qt::RightToLeft));
+    arrow->setPixmap(AppIcons::forwardPixmap(KitPalette::grey, 16, rtl ? Qt::RightToLeft : Qt::LeftToRight));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(arrow);
     QObject::connect(button, &QAbstractButton::clicked, button, [onTap] {
