@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
@@ -34,12 +35,12 @@ protected:
     template <class Model, class Source>
     void loadNewest(const Source& source, QList<Model>& all, QList<Model>& shown,
                     StatusRequest (*outcome)(const CrudResult&)) {
-        const quint64 seq = ++m_loadSeq;
+        const quint64 load = m_loads.start();
         all.clear();
         m_status = StatusRequest::loading;
         Q_EMIT changed();
-        source.getData(this, [this, seq, &all, &shown, outcome](const CrudResult& r) {
-            if (seq != m_loadSeq) return;  // a newer load is under way
+        source.getData(this, [this, load, &all, &shown, outcome](const CrudResult& r) {
+            if (!m_loads.isNewest(load)) return;  // a newer load is under way
             m_status = outcome(r);
             if (m_status == StatusRequest::success) {
                 try {
@@ -67,5 +68,5 @@ protected:
     StatusRequest m_status = StatusRequest::none;
 
 private:
-    quint64 m_loadSeq = 0;
+    NewestLoad m_loads;
 };

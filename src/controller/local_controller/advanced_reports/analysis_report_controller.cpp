@@ -4,7 +4,7 @@ quint64 AnalysisReportController::startLoad() {
     m_data.clear();
     m_status = StatusRequest::loading;
     Q_EMIT changed();
-    return ++m_load;
+    return m_loads.start();
 }
 
 void AnalysisReportController::finishLoad(quint64 load, StatusRequest status, const QVariantMap& data) {

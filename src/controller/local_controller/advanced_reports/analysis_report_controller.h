@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 
@@ -34,7 +35,7 @@ protected:
     const QVariantMap& reportData() const { return m_data; }
     // A new load: empties the figures, shows loading; the load's number.
     quint64 startLoad();
-    bool isCurrent(quint64 load) const { return load == m_load; }
+    bool isCurrent(quint64 load) const { return m_loads.isNewest(load); }
     // Keeps what the load read, unless a newer load has started since.
     void finishLoad(quint64 load, StatusRequest status, const QVariantMap& data = {});
     void setPrinting(bool on);
@@ -43,5 +44,5 @@ private:
     StatusRequest m_status = StatusRequest::none;
     QVariantMap m_data;
     bool m_printing = false;
-    quint64 m_load = 0;
+    NewestLoad m_loads;
 };

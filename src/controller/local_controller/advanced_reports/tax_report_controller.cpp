@@ -47,7 +47,7 @@ void TaxReportController::changeTab(int index) {
 quint64 TaxReportController::startLoad() {
     m_status = StatusRequest::loading;
     Q_EMIT changed();
-    return ++m_load;
+    return m_loads.start();
 }
 
 void TaxReportController::finishLoad(quint64 load, StatusRequest status, const TaxReportFigures* f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
@@ -58,7 +59,7 @@ public:
 
 protected:
     quint64 startLoad();
-    bool isCurrent(quint64 load) const { return load == m_load; }
+    bool isCurrent(quint64 load) const { return m_loads.isNewest(load); }
     // Stores one load's results at once (failure: none).
     void finishLoad(quint64 load, StatusRequest status, const TaxReportFigures* figures);
     // The company block of the printed header, then print.
@@ -75,7 +76,7 @@ private:
     int m_tab = 0;
     TaxReportFigures m_figures;
     bool m_printing = false;
-    quint64 m_load = 0;
+    NewestLoad m_loads;
 };
 
 class LocalTaxReportControllerImp : public TaxReportController {

@@ -15,7 +15,7 @@ void ClosuresHistoryControllerBase::onInit() {
 }
 
 void ClosuresHistoryControllerBase::onClose() {
-    ++m_loadSeq;  // answers still on their way are dropped
+    m_loads.supersede();  // answers still on their way are dropped
     for (TextEditingController** f :
          {&cashierFilterController, &closuresIdFilterController, &fromDateController, &toDateController}) {
         delete *f;
@@ -34,7 +34,7 @@ void ClosuresHistoryControllerBase::applyFilters() {
 }
 
 void ClosuresHistoryControllerBase::clearFilters() {
-    ++m_loadSeq;  // a load still running no longer counts
+    m_loads.supersede();  // a load still running no longer counts
     if (cashierFilterController) cashierFilterController->clear();
     if (closuresIdFilterController) closuresIdFilterController->clear();
     fromDate.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
@@ -80,8 +81,8 @@ protected:
     // Builds and hands out the printed history; done when it has ended.
     virtual void printHistory(std::function<void()> done) = 0;
     void takeReply(const QVariantMap& reply);
-    // The number of the newest load; an older answer is dropped.
-    int m_loadSeq = 0;
+    // Only the newest load's answer is taken.
+    NewestLoad m_loads;
 
 private:
     bool m_printing = false;

@@ -23,7 +23,7 @@ bool LocalClosuresHistoryControllerImp::showsSearchFields() const {
 }
 
 void LocalClosuresHistoryControllerImp::getData() {
-    const int seq = ++m_loadSeq;
+    const quint64 load = m_loads.start();
     const QString userId = prefs().getString(QStringLiteral("id"));
     if (userId.isEmpty()) {
         m_pending = false;
@@ -57,8 +57,8 @@ void LocalClosuresHistoryControllerImp::getData() {
     m_pending = true;
     WorkerThreads::start([data, cashier, number, from, to, whose, reply] {
         *reply = data.getClosuresHistory(cashier, number, from, to, whose);
-    }, this, [self, seq, reply] {
-        if (self && seq == self->m_loadSeq) self->finishLoad(*reply);
+    }, this, [self, load, reply] {
+        if (self && self->m_loads.isNewest(load)) self->finishLoad(*reply);
     });
 }
 

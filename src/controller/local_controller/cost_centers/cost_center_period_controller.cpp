@@ -26,7 +26,7 @@ void CostCenterPeriodController::setLoadedPeriod(const QString& start, const QSt
 }
 
 void CostCenterPeriodController::failLoad(quint64 token, const QString& consoleLine) {
-    if (!isCurrent(token)) return;
+    if (!m_loads.isNewest(token)) return;
     Console::print(consoleLine);
     setStatus(StatusRequest::failure);
 }

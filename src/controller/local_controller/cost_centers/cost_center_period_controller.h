@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
@@ -47,19 +48,18 @@ protected:
     // figures held counted as theirs, then the first load.
     void openOnThisMonth();
     virtual void startFirstLoad() = 0;
-    // A new load's token; every earlier load stops being current.
-    quint64 nextLoad() { return ++m_load; }
-    bool isCurrent(quint64 token) const { return token == m_load; }
     void setStatus(StatusRequest status);
     void setLoadedPeriod(const QString& start, const QString& end);
     // A current load failed: the line to the console, the failure shown.
     void failLoad(quint64 token, const QString& consoleLine);
     void setPrinting(bool on);
 
+    // Only the newest load started may change the figures.
+    NewestLoad m_loads;
+
 private:
     StatusRequest m_status = StatusRequest::none;
     QString m_loadedStart;
     QString m_loadedEnd;
     bool m_printing = false;
-    quint64 m_load = 0;
 };

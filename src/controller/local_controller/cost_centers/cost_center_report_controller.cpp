@@ -26,7 +26,7 @@ void CostCenterReportController::onInit() {
 
 void CostCenterReportController::onClose() {
     // A load still on its way finds no current token.
-    nextLoad();
+    m_loads.supersede();
 }
 
 QList<QVariantMap> CostCenterReportController::_safeList(const QVariant& value) {
@@ -43,7 +43,7 @@ QList<QVariantMap> CostCenterReportController::_safeList(const QVariant& value) 
 }
 
 void CostCenterReportController::fetchReport() {
-    const quint64 token = nextLoad();
+    const quint64 token = m_loads.start();
     if (!costCenter || !costCenter->id) {
         setStatus(StatusRequest::failure);
         return;
@@ -54,7 +54,7 @@ void CostCenterReportController::fetchReport() {
 
 void CostCenterReportController::finishLoad(quint64 token, const QVariantMap& report, const QString& start,
                                             const QString& end) {
-    if (!isCurrent(token)) return;
+    if (!m_loads.isNewest(token)) return;
     CostCenterReportFigures f;
     f.revenues = _safeList(report.value(QStringLiteral("revenues")));
     f.expenses = _safeList(report.value(QStringLiteral("expenses")));
@@ -69,7 +69,7 @@ void CostCenterReportController::finishLoad(quint64 token, const QVariantMap& re
 }
 
 void CostCenterReportController::keepFiguresAsEmpty(quint64 token) {
-    if (!isCurrent(token)) return;
+    if (!m_loads.isNewest(token)) return;
     setStatus(StatusRequest::empty);
 }
 

@@ -22,14 +22,14 @@ void CostCentersPerformanceController::onInit() { openOnThisMonth(); }
 QString CostCentersPerformanceController::selectedBranch() const { return QStringLiteral("all"); }
 
 void CostCentersPerformanceController::fetchData() {
-    const quint64 token = nextLoad();
+    const quint64 token = m_loads.start();
     setStatus(StatusRequest::loading);
     load(token, startDate(), endDate());
 }
 
 void CostCentersPerformanceController::finishLoad(quint64 token, QList<QVariantMap> rows, double revenue, double expenses,
                                                   double net, const QString& start, const QString& end) {
-    if (!isCurrent(token)) return;
+    if (!m_loads.isNewest(token)) return;
     m_centers = std::move(rows);
     m_totalRevenue = revenue;
     m_totalExpenses = expenses;
@@ -39,7 +39,7 @@ void CostCentersPerformanceController::finishLoad(quint64 token, QList<QVariantM
 }
 
 void CostCentersPerformanceController::finishEmpty(quint64 token, const QString& start, const QString& end) {
-    if (!isCurrent(token)) return;
+    if (!m_loads.isNewest(token)) return;
     m_centers.clear();
     m_totalRevenue = m_totalExpenses = m_netIncome = 0;
     setLoadedPeriod(start, end);

@@ -26,7 +26,7 @@ public:
 
     void onInit() override;
     void onRevisit() override { fetchData(); }
-    void onClose() override { nextLoad(); }
+    void onClose() override { m_loads.supersede(); }
 
     void fetchData();
     void search(const QString& text);

@@ -61,12 +61,12 @@ QVariantMap OnlineClosuresHistoryControllerImp::requestFields() const {
 }
 
 void OnlineClosuresHistoryControllerImp::getData() {
-    const int seq = ++m_loadSeq;
+    const quint64 load = m_loads.start();
     status = StatusRequest::loading;
     Q_EMIT changed();
     QPointer<OnlineClosuresHistoryControllerImp> self(this);
-    m_data.getClosuresHistory(requestFields(), this, [self, seq](const CrudResult& r) {
-        if (!self || seq != self->m_loadSeq) return;  // a newer load (or a clear) came since
+    m_data.getClosuresHistory(requestFields(), this, [self, load](const CrudResult& r) {
+        if (!self || !self->m_loads.isNewest(load)) return;  // a newer load (or a clear) came since
         const QString title = byLanguage("خطأ", "Error");
         const QString loadError = byLanguage("خطأ في تحميل البيانات", "Error loading data");
         if (!r.isSuccess()) {

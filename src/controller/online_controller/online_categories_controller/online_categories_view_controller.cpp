@@ -53,11 +53,11 @@ void OnlineCategoriesViewControllerImp::getData(std::function<void()> done) {
     m_categoriesList.clear();
     m_statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    const quint64 serial = ++m_loadSerial;
-    m_data.getData({{QStringLiteral("branch_id"), currentBranchId()}}, this, [this, done, serial](const CrudResult& r) {
+    const quint64 load = m_loads.start();
+    m_data.getData({{QStringLiteral("branch_id"), currentBranchId()}}, this, [this, done, load](const CrudResult& r) {
         // A form's reload can overlap the list's own start-up load: only the
         // newest answer is taken, so no category is listed twice.
-        if (serial != m_loadSerial) {
+        if (!m_loads.isNewest(load)) {
             if (done) done();
             return;
         }

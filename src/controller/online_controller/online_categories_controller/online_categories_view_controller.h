@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"
@@ -56,8 +57,8 @@ private:
     QList<CategoriesModel> m_categoriesList;
     QList<CategoriesModel> m_filteredCategories;
     StatusRequest m_statusRequest = StatusRequest::none;
-    bool m_initLoadTaken = false;
-    quint64 m_loadSerial = 0;  // the creator runs the first load itself
+    bool m_initLoadTaken = false;  // the creator runs the first load itself
+    NewestLoad m_loads;
 };
 
 using OnlineCategoriesViewController = OnlineCategoriesViewControllerImp;

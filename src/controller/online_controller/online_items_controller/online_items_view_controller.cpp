@@ -59,9 +59,9 @@ void OnlineItemsViewControllerImp::getData() {
     rebuildSearchText();
     m_statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    const quint64 serial = ++m_loadSerial;
-    m_itemsData.getDataList(loadFields(), this, [this, serial](const CrudResult& r) {
-        if (serial != m_loadSerial) return;  // a newer load owns the list
+    const quint64 load = m_loads.start();
+    m_itemsData.getDataList(loadFields(), this, [this, load](const CrudResult& r) {
+        if (!m_loads.isNewest(load)) return;  // a newer load owns the list
         if (!r.isSuccess()) {
             m_statusRequest = r.status;
             Q_EMIT changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/functions/joined_search_text.h"
 
 #include "core/class/controller.h"
@@ -105,7 +106,7 @@ private:
     StatusRequest m_statusRequest = StatusRequest::none;
     std::optional<QString> m_selectedCategoryId;
     QString m_currentBranchFilter = BranchesMixin::kAll;
-    quint64 m_loadSerial = 0;
+    NewestLoad m_loads;
     bool m_deleting = false;
     bool m_loadAfterBranches = false;
 };

@@ -54,7 +54,7 @@ void OnlinePeriodClosingControllerImp::getPeriods(std::function<void()> done) {
     m_periods.clear();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    const int load = ++m_loadNumber;
+    const quint64 load = m_loads.start();
     QPointer<OnlinePeriodClosingControllerImp> self(this);
     m_data = OnlinePeriodsData(Crud::get());
     m_data.getPeriodsByYear(m_year,
@@ -63,7 +63,7 @@ void OnlinePeriodClosingControllerImp::getPeriods(std::function<void()> done) {
                             this, [self, load, done](const CrudResult& r) {
                                 if (!self) return;
                                 // Only the newest load fills the list.
-                                if (load == self->m_loadNumber) {
+                                if (self->m_loads.isNewest(load)) {
                                     if (!replySucceeded(r)) {
                                         self->setStatus(StatusRequest::empty);
                                     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "controller/period_closing/period_closing_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/periods/online_periods_data.h"
@@ -39,7 +40,7 @@ private:
 
     BranchesMixin m_branches{this};
     OnlinePeriodsData m_data;
-    int m_loadNumber = 0;
+    NewestLoad m_loads;
 };
 
 using OnlinePeriodClosingController = OnlinePeriodClosingControllerImp;

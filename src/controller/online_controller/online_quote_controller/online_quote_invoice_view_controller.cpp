@@ -67,10 +67,10 @@ void OnlineQuoteInvoiceViewControllerImp::getData() {
     const QString userType = stored.isEmpty() ? QStringLiteral("user") : stored;
     const std::optional<QString> branch =
         m_branches.canViewAllBranches() ? std::nullopt : m_branches.selectedBranchId();
-    const int generation = ++m_loadGeneration;
+    const quint64 load = m_loads.start();
     QPointer<OnlineQuoteInvoiceViewControllerImp> self(this);
-    m_data.getAllQuotes(branch, userType, this, [self, generation](const QVariantMap& reply) {
-        if (!self || generation != self->m_loadGeneration) return;
+    m_data.getAllQuotes(branch, userType, this, [self, load](const QVariantMap& reply) {
+        if (!self || !self->m_loads.isNewest(load)) return;
         bool read = replyOk(reply);
         QList<QuoteInvoiceModel> quotes;
         if (read) {

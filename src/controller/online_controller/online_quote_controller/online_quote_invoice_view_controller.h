@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "controller/quote_register/quote_register_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"
@@ -66,7 +67,7 @@ private:
     OnlineSalesInvoiceData m_sales{nullptr};
     QHash<qint64, QuoteInvoiceModel> m_records;
     QTimer m_filterTimer;
-    int m_loadGeneration = 0;
+    NewestLoad m_loads;
 };
 
 using OnlineQuoteInvoiceViewController = OnlineQuoteInvoiceViewControllerImp;

@@ -43,12 +43,12 @@ void OnlineTransferControllerImp::onInit() {
 
 void OnlineTransferControllerImp::loadData(std::function<void()> done) {
     Q_EMIT changed();
-    const int generation = ++m_generation;
+    const quint64 load = m_loads.start();
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
     QPointer<OnlineTransferControllerImp> guard(this);
-    OnlineTreasuryData(Crud::get()).getData(fields, this, [guard, generation, fields, done](const CrudResult& r) {
-        if (!guard || generation != guard->m_generation) return;
+    OnlineTreasuryData(Crud::get()).getData(fields, this, [guard, load, fields, done](const CrudResult& r) {
+        if (!guard || !guard->m_loads.isNewest(load)) return;
         if (transferReplyOk(r)) {
             QList<TreasuryModel> boxes;
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
@@ -59,8 +59,8 @@ void OnlineTransferControllerImp::loadData(std::function<void()> done) {
         } else if (!r.isSuccess()) {
             qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الخزائن: ") + r.error;
         }
-        OnlineBankData(Crud::get()).getData(fields, guard, [guard, generation, done](const CrudResult& b) {
-            if (!guard || generation != guard->m_generation) return;
+        OnlineBankData(Crud::get()).getData(fields, guard, [guard, load, done](const CrudResult& b) {
+            if (!guard || !guard->m_loads.isNewest(load)) return;
             if (transferReplyOk(b)) {
                 QList<BankModel> accounts;
                 for (const QJsonValue& v : b.data.value(QStringLiteral("data")).toArray())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "controller/newest_load.h"
 #include "core/class/crud.h"
 #include "core/shared/branches_mixin.h"
 
@@ -49,6 +50,6 @@ private:
     void failTransfer(const QString& why);
 
     BranchesMixin m_branches{this};
-    int m_generation = 0;
+    NewestLoad m_loads;
 };
 using OnlineTransferController = OnlineTransferControllerImp;

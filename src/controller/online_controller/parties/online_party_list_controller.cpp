@@ -46,9 +46,9 @@ void OnlinePartyListBase::loadCompanyInfo(QObject* receiver) {
 }
 
 void OnlinePartyListBase::load(const OnlinePartyData& data, QObject* receiver, std::function<void(const CrudResult&)> done) {
-    const quint64 serial = ++m_loadSerial;
-    data.getData(loadFields(), receiver, [this, serial, done](const CrudResult& r) {
-        if (serial != m_loadSerial) return;  // a newer load is on its way
+    const quint64 load = m_loads.start();
+    data.getData(loadFields(), receiver, [this, load, done](const CrudResult& r) {
+        if (!m_loads.isNewest(load)) return;  // a newer load is on its way
         done(r);
     });
 }
