@@ -74,9 +74,9 @@ void OnlineAccountsFinancialReportsController::_fetchTrialAccounts(
 void OnlineAccountsFinancialReportsController::getTrialBalance() {
     setTrialStatus(StatusRequest::loading);
     notify();
-    const int serial = ++m_trialSerial;
+    const quint64 serial = m_trialLoads.start();
     _fetchTrialAccounts([this, serial](const std::optional<QVariantList>& rows) {
-        if (serial != m_trialSerial) return;
+        if (!m_trialLoads.isNewest(serial)) return;
         if (!rows) {
             setTrialStatus(StatusRequest::failure);
         } else {
@@ -90,9 +90,9 @@ void OnlineAccountsFinancialReportsController::getTrialBalance() {
 void OnlineAccountsFinancialReportsController::getIncomeStatement() {
     setIncomeStatus(StatusRequest::loading);
     notify();
-    const int serial = ++m_incomeSerial;
+    const quint64 serial = m_incomeLoads.start();
     _fetchTrialAccounts([this, serial](const std::optional<QVariantList>& rows) {
-        if (serial != m_incomeSerial) return;
+        if (!m_incomeLoads.isNewest(serial)) return;
         if (!rows) {
             setIncomeStatus(StatusRequest::failure);
         } else {
@@ -111,9 +111,9 @@ void OnlineAccountsFinancialReportsController::getBalanceSheet() {
     notify();
     m_pendingBalanceRows.reset();
     if (incomeStatus() == StatusRequest::none) getIncomeStatement();
-    const int serial = ++m_balanceSerial;
+    const quint64 serial = m_balanceLoads.start();
     _fetchTrialAccounts([this, serial](const std::optional<QVariantList>& rows) {
-        if (serial != m_balanceSerial) return;
+        if (!m_balanceLoads.isNewest(serial)) return;
         if (!rows) {
             setBalanceStatus(StatusRequest::failure);
             notify();
@@ -157,9 +157,9 @@ void OnlineAccountsFinancialReportsController::getAccountStatement(qint64 accoun
     notify();
     QVariantMap fields = _baseRequest();
     fields.insert(QStringLiteral("account_id"), QString::number(accountId));
-    const int serial = ++m_statementSerial;
+    const quint64 serial = m_statementLoads.start();
     OnlineAccountsData().getAccountStatement(fields, this, [this, serial](const CrudResult& r) {
-        if (serial != m_statementSerial) return;
+        if (!m_statementLoads.isNewest(serial)) return;
         m_accountStatement.clear();
         m_statementStatus = StatusRequest::failure;
         if (isSuccessReply(r)) {
@@ -195,7 +195,7 @@ void OnlineAccountsFinancialReportsController::getAccountStatement(qint64 accoun
 }
 
 void OnlineAccountsFinancialReportsController::clearAccountStatement() {
-    ++m_statementSerial;
+    m_statementLoads.supersede();
     m_accountStatement.clear();
     m_statementStatus = StatusRequest::none;
     notify();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
+#include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 #include "data/model/company_info_model.h"
 
@@ -66,10 +67,10 @@ private:
     std::optional<CompanyInfoModel> m_companyInfo;
     StatusRequest m_statementStatus = StatusRequest::none;
     QVariantMap m_accountStatement;
-    int m_trialSerial = 0;
-    int m_incomeSerial = 0;
-    int m_balanceSerial = 0;
-    int m_statementSerial = 0;
+    NewestLoad m_trialLoads;
+    NewestLoad m_incomeLoads;
+    NewestLoad m_balanceLoads;
+    NewestLoad m_statementLoads;
     std::optional<QVariantList> m_pendingBalanceRows;
 };
 
