@@ -87,7 +87,7 @@ namespace PaymentSection {
 QFrame* build(const Calls& calls) {
     PaymentSettings::adoptClearKeys();
     QFrame* card = SettingsTileKit::sectionCard(QStringLiteral("paymentSection"));
-    auto* col = static_cast<QVBoxLayout*>(card->layout());
+    auto* col = paddedColumn(card, 0, 0);
     col->addWidget(paymentHeader(calls));
     if (!calls.expanded) return card;
 

@@ -60,13 +60,12 @@ QFrame* sectionCard(const QString& name) {
     card->setObjectName(name);
     card->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
                             .arg(name, KitPalette::css(KitPalette::line)));
-    paddedColumn(card, 0, 0);
     return card;
 }
 
 QFrame* buildSection(const QList<QWidget*>& children, AppIcon icon, const QString& title) {
     QFrame* card = sectionCard(QStringLiteral("settingsSection"));
-    auto* col = static_cast<QVBoxLayout*>(card->layout());
+    auto* col = paddedColumn(card, 0, 0);
     if (icon != AppIcon::None || !title.isEmpty()) {
         auto* head = new QWidget;
         head->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 12px; border-top-right-radius: 12px;")

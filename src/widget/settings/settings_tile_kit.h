@@ -26,8 +26,8 @@ QColor badgeColorOf(AppIcon icon);
 // An empty settings panel named `name`: its layout is a column without
 // margins that leaves 14 px between its cards.
 QWidget* buildPanel(const QString& name);
-// A white card named `name` (thin line border, 12 px corners) whose layout
-// is a column without margins or spacing.
+// A white card named `name` (thin line border, 12 px corners), without a
+// layout yet.
 QFrame* sectionCard(const QString& name);
 // A card with a head strip (icon and title; no strip when both are empty)
 // and the children under it, thin lines between them.

@@ -6,7 +6,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
-#include "screen/local_screen/zatca/zatca_seller_fields.h"
+#include "zatca_settings/services/zatca_seller_fields.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "core/class/secure_http_client.h"

@@ -3,7 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
-#include "screen/local_screen/zatca/zatca_onboarding_dialogs.h"
+#include "widget/zatca/zatca_onboarding_dialogs.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "zatca_settings/services/zatca_server_service.h"

@@ -1,4 +1,4 @@
-#include "screen/local_screen/zatca/zatca_onboarding_dialogs.h"
+#include "widget/zatca/zatca_onboarding_dialogs.h"
 
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
