@@ -255,3 +255,21 @@ TEST_F(SettingsScreenTest, PickingACountryAfterTypingSaStoresIt) {
 }
 
 }  // namespace
+
+// A tile's Latin title (a provider's name) starts where the interface reads
+// from, like the Arabic titles around it, not where its own text would.
+TEST_F(SettingsScreenTest, ALatinTileTitleStartsOnTheReadingSide) {
+    for (const char* lang : {"ar", "en"}) {
+        SCOPED_TRACE(lang);
+        setLanguage(lang);
+        nav->to("/localSettings");
+        click("paymentHeader");
+        QLabel* stripe = nullptr;
+        for (QLabel* l : find<QWidget>(QStringLiteral("paymentSection"))->findChildren<QLabel*>(QStringLiteral("tileTitle")))
+            if (l->text() == QLatin1String("Stripe")) stripe = l;
+        ASSERT_NE(stripe, nullptr);
+        const Qt::Alignment side = QLatin1String(lang) == QLatin1String("ar") ? Qt::AlignRight : Qt::AlignLeft;
+        EXPECT_EQ(stripe->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), side | Qt::AlignAbsolute);
+        click("paymentHeader");
+    }
+}

@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
+#include "widget/general/reading_alignment.h"
 #include "widget/managers/toggle_switch.h"
 
 #include <QFrame>
@@ -93,7 +94,7 @@ QWidget* tileText(const QString& title, const QString& subtitle) {
     auto* col = paddedColumn(box, 0, 2);
     auto* t = new QLabel(title);
     t->setObjectName(QStringLiteral("tileTitle"));
-    t->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    t->setAlignment(readingStart(t));
     t->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; background: transparent;")
                          .arg(KitPalette::css(KitPalette::darkNavy)));
     t->setWordWrap(true);
@@ -101,7 +102,7 @@ QWidget* tileText(const QString& title, const QString& subtitle) {
     if (!subtitle.isEmpty()) {
         auto* s = new QLabel(subtitle);
         s->setObjectName(QStringLiteral("tileSubtitle"));
-        s->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        s->setAlignment(readingStart(s));
         s->setWordWrap(true);
         s->setStyleSheet(QStringLiteral("font-size: 11px; color: %1; background: transparent;")
                              .arg(KitPalette::css(KitPalette::grey)));
