@@ -1,6 +1,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 
@@ -158,8 +159,7 @@ QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QLi
 
 RawRows::RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) : m_sql(sql) {
     if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) m_db = *static_cast<sqlite3* const*>(handle.constData());
+    m_db = SqliteService::rawHandle(db);
     if (!m_db) throw SqlRunner::Error(QStringLiteral("the database is not open"), sql);
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
