@@ -18,6 +18,13 @@ LocalClosuresHistoryControllerImp::LocalClosuresHistoryControllerImp(QObject* pa
     setObjectName(QStringLiteral("LocalClosuresHistoryControllerImp"));
 }
 
+void LocalClosuresHistoryControllerImp::onInit() {
+    ClosuresHistoryControllerBase::onInit();
+    // The record opens on the closures there are, newest first (a user who
+    // is not signed in hears why when a filter is applied).
+    if (!prefs().getString(QStringLiteral("id")).isEmpty()) getData();
+}
+
 bool LocalClosuresHistoryControllerImp::showsSearchFields() const {
     return prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
 }
@@ -65,6 +72,8 @@ void LocalClosuresHistoryControllerImp::getData() {
 void LocalClosuresHistoryControllerImp::clearFilters() {
     m_pending = false;  // a read still running is dropped
     ClosuresHistoryControllerBase::clearFilters();
+    // Back to the opened look: every closure.
+    if (!prefs().getString(QStringLiteral("id")).isEmpty()) getData();
 }
 
 void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply) {

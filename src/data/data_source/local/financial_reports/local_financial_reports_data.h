@@ -104,7 +104,6 @@ private:
     // A compared report's keys: current_period_total, previous_period_total
     // and the period's.
     static void insertComparedPeriod(QVariantMap& m, const Period& p, double current, double previous);
-    QVariantMap taxNetFromJournal(const QSqlDatabase& db, const QString& from, const QString& toNext) const;
 
     QSqlDatabase m_db;
     Clock m_clock;
