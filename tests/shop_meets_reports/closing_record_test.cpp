@@ -4,6 +4,7 @@
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
 #include "support/app_window.h"
+#include "support/window_input.h"
 #include "widget/cashier_closure/closures_history_page.h"
 #include "widget/general/custom_data_table.h"
 
@@ -34,4 +35,28 @@ TEST_F(WhatTheShopMeets, TheClosingRecordShowsYesterdaysClosureWhenItOpens) {
     EXPECT_EQ(page->table()->cellText(0, 1), "Cashier");
     EXPECT_TRUE(page->findChild<QWidget*>("closuresTotals")->isVisible());
     EXPECT_TRUE(page->findChild<QPushButton*>("closuresPrintButton")->isEnabled());
+
+    // Printed again from its row on the roll: the history copy, dated when
+    // it is printed, without the closing's employee line and signatures.
+    prefs().setString("paper_size", QStringLiteral("حراري"));
+    const qsizetype before = paper->papers.size();
+    WindowInput::clickAction(page->table(), 0, 5, 1);
+    ASSERT_TRUE(waitFor([&] { return paper->papers.size() > before && !c->isPrinting(); }, 8000));
+    QString text = PdfText::text(paper->papers.last());
+    for (const QChar mark : {QChar(0x2066), QChar(0x2067), QChar(0x2068), QChar(0x2069)}) text.remove(mark);
+    EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(yesterday.left(10))) << text.toStdString();
+    for (const char* key : {"1464", "1465", "472"})
+        EXPECT_FALSE(text.contains(txt(key).trimmed())) << key << " " << text.toStdString();
+}
+
+// A user's first closure covers the 30 days before it closed.
+TEST_F(WhatTheShopMeets, AFirstClosureCoversTheThirtyDaysBeforeIt) {
+    sell("cash", "cash_payment", "0", "0", std::nullopt, "100");
+    closeShift("100");
+    if (HasFatalFailure()) return;
+    const QDateTime start = QDateTime::fromString(scalar("SELECT shift_start_date FROM cashier_closures").toString(), Qt::ISODateWithMs);
+    const QDateTime end = QDateTime::fromString(scalar("SELECT shift_end_date FROM cashier_closures").toString(), Qt::ISODateWithMs);
+    ASSERT_TRUE(start.isValid() && end.isValid());
+    EXPECT_EQ(start.secsTo(end), 30LL * 24 * 3600);
 }

@@ -115,7 +115,7 @@ QString LocalClosuresHistoryControllerImp::_formatMoney(const QVariant& value) {
 
 void LocalClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,
                                                          std::function<void()> done) {
-    ClosureReportPrint::print(record, id, ClosureReportPrint::localCompany(), [done](bool) { done(); });
+    ClosureReportPrint::print(record, id, ClosureReportPrint::localCompany(), [done](bool) { done(); }, true);
 }
 
 void LocalClosuresHistoryControllerImp::printHistory(std::function<void()> done) {
