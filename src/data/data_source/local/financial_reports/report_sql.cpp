@@ -217,6 +217,16 @@ void RawRows::fail() const {
     throw SqlRunner::Error(QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
 }
 
+QString itemKey(const QString& items, const QString& storedName) {
+    return QStringLiteral("COALESCE('#' || %1.id, %2)").arg(items, storedName);
+}
+
+QString itemName(const QString& items, const QString& storedName, bool english) {
+    const QString first = english ? QStringLiteral("name_en") : QStringLiteral("name_ar");
+    const QString second = english ? QStringLiteral("name_ar") : QStringLiteral("name_en");
+    return QStringLiteral("COALESCE(NULLIF(%1.%2, ''), NULLIF(%1.%3, ''), %4)").arg(items, first, second, storedName);
+}
+
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery q = runReportStatement(db, sql, values);
     if (!q.next()) return {};
