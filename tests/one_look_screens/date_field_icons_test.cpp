@@ -9,11 +9,11 @@ namespace {
 TEST_F(OneLookEveryPaper, DateBoxesShowOneCalendarIcon) {
     const QStringList routes{QStringLiteral("/local-payment-voucher-add"), QStringLiteral("/localExpensesAdd"),
                              QStringLiteral("/local-fixed-assets-add")};
-    for (const QString& lang : kOneLookLanguages) {
+    for (const QString& lang : languages()) {
         for (const QSize size : kOneLookSizes) {
             for (const QString& route : routes) {
                 SCOPED_TRACE((lang + QLatin1Char(' ') + route + QLatin1Char(' ') + QString::number(size.width())).toStdString());
-                openWindow(lang, route, size);
+                openAt(lang, route, size);
                 shot(QStringLiteral("date_%1_%2_%3").arg(QString(route).remove(QLatin1Char('/')), lang).arg(size.width()));
                 int boxes = 0;
                 for (QWidget* box : window->page()->findChildren<QWidget*>(QStringLiteral("dateBox"))) {

@@ -136,7 +136,7 @@ QString nameOf(const EmployeeSalaryModel& s) {
 ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& salary, QWidget* from, bool full) {
     QPointer<LocalSalaryControllerImp> guard(c);
     const double remaining = SalaryValues::number(salary.remainingBalance);
-    c->paymentAmountController.setText(full ? JsonRead::realText(remaining) : QString());
+    c->paymentAmountController.setText(full ? Money::text(remaining) : QString());
     c->transactionRefController.clear();
     if (!full) c->notesController.clear();
     auto* d = card(AppIcon::Payments, full ? txt("750") : txt("757"), 420, full ? "salaryPaymentDialog" : "salaryPartialDialog");
