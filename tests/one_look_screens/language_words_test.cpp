@@ -2,7 +2,13 @@
 
 #include "core/localization/my_translation.h"
 #include "data/model/cart_items_model.h"
+#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/services/service_registry.h"
+#include "widget/employees/salary_dialogs.h"
+#include "widget/items/item_panel_dialog.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
+
+#include <QComboBox>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,6 +54,33 @@ TEST_F(OneLookEveryPaper, TheCustomerDisplaysEnglishLinesReadLeftToRight) {
         const QRegularExpressionMatch m = element.match(html);
         ASSERT_TRUE(m.hasMatch()) << id.toStdString();
         EXPECT_TRUE(m.captured(0).contains(QStringLiteral("dir=\"ltr\""))) << m.captured(0).toStdString();
+    }
+}
+
+// The salary page's deduction types are named in Arabic in both languages.
+TEST_F(OneLookEveryPaper, DeductionTypesAreNamedInArabicInBothLanguages) {
+    for (const QString& lang : languages()) {
+        for (const QSize size : kOneLookSizes) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QString::number(size.width())).toStdString());
+            openAt(lang, QStringLiteral("/localSalaryManagementView"), size);
+            auto* c = Services::find<LocalSalaryControllerImp>();
+            ASSERT_TRUE(c);
+            EmployeeDeductionTypeModel advance;
+            advance.id = QStringLiteral("4");
+            advance.deductionNameAr = QStringLiteral("سلفة");
+            advance.deductionNameEn = QStringLiteral("Advance");
+            c->deductionTypes = {advance};
+            ItemPanelDialog* add = SalaryDialogs::showAddDeduction(c, window->page());
+            ASSERT_TRUE(add);
+            RealWindow::settle();
+            shot(QStringLiteral("deduction_types_%1_%2").arg(lang).arg(size.width()));
+            auto* types = add->findChild<QComboBox*>(QStringLiteral("deductionType"));
+            ASSERT_TRUE(types);
+            ASSERT_EQ(types->count(), 1);
+            EXPECT_EQ(types->itemText(0), QStringLiteral("سلفة"));
+            add->reject();
+            RealWindow::settle();
+        }
     }
 }
 

@@ -259,8 +259,11 @@ ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     v->addWidget(salaryLabel(txt("763")));
     auto* type = new QComboBox;
     type->setObjectName(QStringLiteral("deductionType"));
+    // Deduction types are named in Arabic in both interface languages, as
+    // the payroll names them.
     for (const EmployeeDeductionTypeModel& t : c->deductionTypes)
-        type->addItem(translateName(t.deductionNameAr.value_or(QString()), t.deductionNameEn.value_or(QString())),
+        type->addItem(t.deductionNameAr && !t.deductionNameAr->isEmpty() ? *t.deductionNameAr
+                                                                         : t.deductionNameEn.value_or(QString()),
                       t.id.value_or(QString()));
     type->setCurrentIndex(-1);
     v->addWidget(type);
