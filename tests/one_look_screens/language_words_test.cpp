@@ -15,12 +15,6 @@
 
 namespace {
 
-bool hasArabicLetterIn(const QString& text) {
-    for (const QChar c : text)
-        if (c.script() == QChar::Script_Arabic && c.isLetter()) return true;
-    return false;
-}
-
 // A tax-inclusive line of either till names its net price in the interface's
 // language.
 TEST_F(OneLookEveryPaper, ATaxInclusiveCartLineNamesItsNetPriceInTheInterfacesLanguage) {
@@ -34,7 +28,7 @@ TEST_F(OneLookEveryPaper, ATaxInclusiveCartLineNamesItsNetPriceInTheInterfacesLa
         setLanguage(lang);
         const auto texts = LocalCustomSalesCartItemsTile::textsOf(line, 0, true, 10, 20);
         if (lang == QLatin1String("en")) {
-            EXPECT_FALSE(hasArabicLetterIn(texts.details)) << texts.details.toStdString();
+            EXPECT_FALSE(hasLetterOf(texts.details, QChar::Script_Arabic)) << texts.details.toStdString();
             EXPECT_TRUE(texts.details.endsWith(QStringLiteral("10.00 (Net)"))) << texts.details.toStdString();
         } else {
             EXPECT_TRUE(texts.details.endsWith(QStringLiteral("10.00 (صافي)"))) << texts.details.toStdString();

@@ -4,6 +4,7 @@
 #include "support/fake_company_server.h"
 #include "support/two_language_window.h"
 
+#include <QChar>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,13 @@
 #include <memory>
 
 inline const QList<QSize> kOneLookSizes{QSize(1366, 768), QSize(1280, 720)};
+
+// Whether the text holds a letter of that script.
+inline bool hasLetterOf(const QString& text, QChar::Script script) {
+    for (const QChar c : text)
+        if (c.script() == script && c.isLetter()) return true;
+    return false;
+}
 
 // The program's window with a signed-in administrator, in either language
 // and at either size, over the local system unless told otherwise.

@@ -5,19 +5,16 @@
 #include "support/recording_print_output.h"
 #include "widget/print/qt_print_output.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPrinter>
 
 namespace {
 
-QString pdfTitle(const QByteArray& pdf) {
-    QBuffer buffer;
-    buffer.setData(pdf);
-    buffer.open(QIODevice::ReadOnly);
+// The title a PDF file carries in its information.
+QString pdfTitle(const QString& path) {
     QPdfDocument doc;
-    doc.load(&buffer);
+    doc.load(path);
     return doc.metaData(QPdfDocument::MetaDataField::Title).toString();
 }
 
@@ -40,9 +37,7 @@ TEST_F(OneLookEveryPaper, PrintJobsAreNamedAfterTheirDocument) {
     printer.setOutputFileName(path);
     ASSERT_TRUE(QtPrintOutput::printOn(printer, oneLine(QStringLiteral("كشف حساب عميل"))).ok);
     EXPECT_EQ(printer.docName(), QStringLiteral("كشف حساب عميل"));
-    QFile printed(path);
-    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdfTitle(printed.readAll()), QStringLiteral("كشف حساب عميل"));
+    EXPECT_EQ(pdfTitle(path), QStringLiteral("كشف حساب عميل"));
 
     auto* out = new RecordingPrintOutput;
     out->installed = {{QStringLiteral("Office"), true}};
@@ -54,7 +49,11 @@ TEST_F(OneLookEveryPaper, PrintJobsAreNamedAfterTheirDocument) {
     PrintHelper::output(oneLine(QString()), QStringLiteral("expenses_report_2026-12"), [&](const PrintOutcome&) { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
     ASSERT_EQ(out->directPrints.size(), 1);
-    EXPECT_EQ(pdfTitle(out->directPrints.first().pdf), QStringLiteral("expenses_report_2026-12"));
+    QFile sent(tempPath() + QStringLiteral("/sent.pdf"));
+    ASSERT_TRUE(sent.open(QIODevice::WriteOnly));
+    sent.write(out->directPrints.first().pdf);
+    sent.close();
+    EXPECT_EQ(pdfTitle(sent.fileName()), QStringLiteral("expenses_report_2026-12"));
 }
 
 }  // namespace

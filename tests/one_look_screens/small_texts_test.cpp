@@ -6,12 +6,6 @@
 
 namespace {
 
-bool hasLatinLetter(const QString& text) {
-    for (const QChar c : text)
-        if (c.script() == QChar::Script_Latin && c.isLetter()) return true;
-    return false;
-}
-
 // The payment voucher's cash box balance: the kit's info icon before
 // "Balance: 500.00", no letter after the amount.
 TEST_F(OneLookEveryPaper, ThePaymentVouchersBalanceLineEndsWithItsAmount) {
@@ -33,7 +27,7 @@ TEST_F(OneLookEveryPaper, ThePaymentVouchersBalanceLineEndsWithItsAmount) {
             EXPECT_TRUE(hint->text().endsWith(QStringLiteral("500.00"))) << hint->text().toStdString();
             // The information sign as a letter read as a stray "i".
             EXPECT_FALSE(hint->text().contains(QChar(0x2139))) << hint->text().toStdString();
-            if (lang == QLatin1String("ar")) EXPECT_FALSE(hasLatinLetter(hint->text())) << hint->text().toStdString();
+            if (lang == QLatin1String("ar")) EXPECT_FALSE(hasLetterOf(hint->text(), QChar::Script_Latin)) << hint->text().toStdString();
             auto* icon = window->page()->findChild<QLabel*>(QStringLiteral("voucherBalanceIcon"));
             ASSERT_TRUE(icon);
             EXPECT_TRUE(icon->isVisible());
