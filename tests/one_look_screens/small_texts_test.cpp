@@ -2,7 +2,11 @@
 
 #include "data/data_source/local/treasury/local_cash_data.h"
 
+#include "core/localization/my_translation.h"
+
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 
 namespace {
 
@@ -32,6 +36,35 @@ TEST_F(OneLookEveryPaper, ThePaymentVouchersBalanceLineEndsWithItsAmount) {
             ASSERT_TRUE(icon);
             EXPECT_TRUE(icon->isVisible());
             EXPECT_FALSE(icon->pixmap().isNull());
+        }
+    }
+}
+
+// The barcode till's empty cart: the lines table keeps its header, and its
+// body shows the cart icon over "No items in cart".
+TEST_F(OneLookEveryPaper, TheBarcodeTillsEmptyCartKeepsTheTableHeaderAndShowsTheCartIcon) {
+    prefs().setBool(QStringLiteral("use_barcode"), true);
+    for (const QString& lang : languages()) {
+        for (const QSize size : kOneLookSizes) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QString::number(size.width())).toStdString());
+            openAt(lang, QStringLiteral("/localSalesInvoiceAdd"), size);
+            prefs().setBool(QStringLiteral("use_barcode"), true);
+            shot(QStringLiteral("barcode_empty_%1_%2").arg(lang).arg(size.width()));
+            auto* table = window->page()->findChild<QTableView*>(QStringLiteral("barcodeCartTable"));
+            ASSERT_TRUE(table);
+            EXPECT_TRUE(table->isVisible());
+            EXPECT_TRUE(table->horizontalHeader()->isVisible());
+            EXPECT_GT(table->horizontalHeader()->count(), 0);
+            auto* icon = window->page()->findChild<QLabel*>(QStringLiteral("barcodeEmptyCartIcon"));
+            ASSERT_TRUE(icon);
+            EXPECT_TRUE(icon->isVisible());
+            EXPECT_FALSE(icon->pixmap().isNull());
+            auto* words = window->page()->findChild<QLabel*>(QStringLiteral("barcodeEmptyCart"));
+            ASSERT_TRUE(words);
+            EXPECT_TRUE(words->isVisible());
+            EXPECT_EQ(words->text(), txt("253"));
+            // Under the header, inside the table.
+            EXPECT_GT(icon->mapTo(table, QPoint(0, 0)).y(), table->horizontalHeader()->height());
         }
     }
 }
