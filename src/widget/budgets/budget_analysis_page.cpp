@@ -140,8 +140,8 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     m_table->setItemDelegateForColumn(Actual, new BudgetAmountDelegate(m_table));
     tv->addWidget(m_table, 1);
     auto* noLinesBox = new QWidget;
-    auto* noLinesColumn = paddedColumn(noLinesBox, 0, 8);
-    noLinesColumn->addStretch(1);
+    // At the top: the view's no-data picture stands centred over this box.
+    auto* noLinesColumn = paddedColumn(noLinesBox, 24, 8);
     auto* noLinesIcon = new QLabel;
     noLinesIcon->setObjectName(QStringLiteral("budgetNoLinesIcon"));
     noLinesIcon->setPixmap(AppIcons::pixmap(AppIcon::Balance, QColor(0x8A9BB5), 64));
