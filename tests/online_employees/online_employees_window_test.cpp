@@ -319,6 +319,8 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
         EXPECT_EQ(sent[first + 1].toObject().value("allowance_type").toString(), "percentage");
         if (k.edit) {
             EXPECT_EQ(r.form.value("employee_id"), "1");
+            // The stored allowance, not edited, goes back as the server keeps it.
+            EXPECT_EQ(sent[0].toObject().value("allowance_amount").toString(), "5");
         }
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 6000));
         EXPECT_EQ(dialogs->shown().value(0).request.message, txt(k.edit ? "729" : "720"));
