@@ -4,6 +4,7 @@
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "dynamic_currency_image/country_currency.h"
 #include "expenses/expense_window_steps.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_employees/online_employees_form.h"
@@ -157,6 +158,7 @@ protected:
 };
 
 TEST_F(OnlineEmployeesWindowTest, RegisterSearchFiltersDialogsAndDelete) {
+    prefs().setString(QStringLiteral("selected_country"), CountryCurrency::defaultRecord().toJsonText());
     OnlineEmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->table()->isColumnHidden(4));
@@ -165,6 +167,10 @@ TEST_F(OnlineEmployeesWindowTest, RegisterSearchFiltersDialogsAndDelete) {
     EXPECT_EQ(list->cardValue(0)->text(), "1");
     EXPECT_EQ(list->cardValue(3)->text(), "3000.00");
     EXPECT_TRUE(list->table()->cellText(0, 3).contains("Allowances: 0.00"));
+    // The currency's symbol follows the salary.
+    EXPECT_EQ(list->table()->rowAt(0)->cells[3].currencyAfter, int(QStringLiteral("3000.00").size()));
+    if (qEnvironmentVariable("NAVO_SHOTS") == QLatin1String("1"))
+        list->table()->grab().save(QStringLiteral("/tmp/online_employees_table.png"));
     WindowInput::typeInto(list->searchField(), QStringLiteral("المبيعات"));
     EXPECT_EQ(list->table()->rowCount(), 1);
     WindowInput::click(list->clearButton());
