@@ -1,6 +1,7 @@
 #include "backup_fixture.h"
 
 #include "controller/local_controller/backup/backup_controller.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 
 #include <QStringList>
@@ -80,6 +81,8 @@ TEST_F(BackupControllerTest, ExportImportAndDelete) {
     });
     c->exportBackup(made);
     EXPECT_EQ(BackupSecurityService::calculateFileHash(outside), BackupSecurityService::calculateFileHash(made.filePath));
+    // The path reads left to right inside the Arabic sentence.
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1726").replace("{path}", ltrIsolate(outside)));
 
     // Deleting keeps the sidecar; importing the exported copy offers to
     // restore it at once.

@@ -153,11 +153,16 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     // Another month: no lines.
     WindowInput::pick(a->periodCombo(), QStringLiteral("%1-02").arg(year));
     RealScreens::settle();
-    // The page's own "No budget lines" shows, no empty picture over it.
-    EXPECT_EQ(a->dataView()->layer(), HandlingDataView::Layer::None);
+    // The view's empty-state picture and "No data available" over the
+    // page's own "No budget lines" and its icon.
+    EXPECT_EQ(a->dataView()->layer(), HandlingDataView::Layer::Empty);
     QLabel* noLines = a->findChild<QLabel*>(QStringLiteral("budgetNoLines"));
     ASSERT_NE(noLines, nullptr);
     EXPECT_TRUE(noLines->isVisible());
+    QLabel* noLinesIcon = a->findChild<QLabel*>(QStringLiteral("budgetNoLinesIcon"));
+    ASSERT_NE(noLinesIcon, nullptr);
+    EXPECT_FALSE(noLinesIcon->pixmap().isNull());
+    shot(a, QStringLiteral("budget_analysis_no_lines"));
     EXPECT_EQ(a->totalLabel(3)->text(), QStringLiteral("0.0%"));
 
     // Printing without a logo stops with the dialog; the button comes back.

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QThread>
 
 #include <memory>
@@ -165,16 +166,22 @@ TEST_F(LocalEmailTest, EveryFailedTransferShowsSendErrorAndLogsNothing) {
         QString to;
         bool reachesServer;
         bool login;
+        // What the user reads: what failed, in the interface's language,
+        // never the mail library's own sentence.
+        SmtpTransfer::Failure failure;
     };
+    using F = SmtpTransfer::Failure;
     const std::vector<Case> cases = {
-        {"no STARTTLS offered", [&] { smtp->setOfferStartTls(false); }, "a@b.co", true, false},
-        {"login refused", [&] { smtp->setRefuseLogin(true); }, "a@b.co", true, true},
-        {"server falls silent", [&] { smtp->setSilentAt(SmtpTestServer::SilentAt::Ehlo); }, "a@b.co", true, false},
+        {"no STARTTLS offered", [&] { smtp->setOfferStartTls(false); }, "a@b.co", true, false, F::SecureConnection},
+        {"login refused", [&] { smtp->setRefuseLogin(true); }, "a@b.co", true, true, F::SignIn},
+        {"server falls silent", [&] { smtp->setSilentAt(SmtpTestServer::SilentAt::Ehlo); }, "a@b.co", true, false,
+         F::Connection},
         {"certificate from an unknown authority",
-         [&] { service()->setServerForTesting(smtp->port(), stranger.certificate.toPem(), 3); }, "a@b.co", true, false},
-        {"recipient with a line break", [] {}, "a@b.co\r\nBcc: x@y.co", false, false},
-        {"two recipients", [] {}, "a@b.co, c@d.co", false, false},
-        {"display-name form", [] {}, "A <a@b.co>", false, false},
+         [&] { service()->setServerForTesting(smtp->port(), stranger.certificate.toPem(), 3); }, "a@b.co", true, false,
+         F::SecureConnection},
+        {"recipient with a line break", [] {}, "a@b.co\r\nBcc: x@y.co", false, false, F::Address},
+        {"two recipients", [] {}, "a@b.co, c@d.co", false, false, F::Address},
+        {"display-name form", [] {}, "A <a@b.co>", false, false, F::Address},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,13 +198,27 @@ TEST_F(LocalEmailTest, EveryFailedTransferShowsSendErrorAndLogsNothing) {
         EXPECT_FALSE(*sent);
         ASSERT_EQ(dialogs->count(), 1);
         EXPECT_EQ(dialogs->lastRequest().title, QStringLiteral("Send Error"));
-        EXPECT_FALSE(dialogs->lastRequest().message.isEmpty());
+        EXPECT_EQ(dialogs->lastRequest().message, SmtpTransfer::failureText(c.failure));
         EXPECT_FALSE(dialogs->lastRequest().message.contains(QStringLiteral("pw")));
         EXPECT_EQ(smtp->connections() > connectionsBefore, c.reachesServer);
         EXPECT_EQ(smtp->loginAttempted(), c.login);
         EXPECT_TRUE(smtp->messages().isEmpty());
         EXPECT_EQ(logRows(), 0);
     }
+
+    // In the Arabic interface the words are Arabic: nothing listens where
+    // the mail server should be.
+    setLanguage(QStringLiteral("ar"));
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 closed = probe.serverPort();
+    probe.close();
+    service()->setServerForTesting(closed, authority.certificate.toPem(), 3);
+    dialogs->clear();
+    ASSERT_EQ(send(QStringLiteral("a@b.co"), QStringLiteral("s"), QStringLiteral("x")), std::optional<bool>(false));
+    EXPECT_EQ(dialogs->lastRequest().title, QStringLiteral("خطأ في الإرسال"));
+    EXPECT_EQ(dialogs->lastRequest().message,
+              QStringLiteral("تعذّر الاتصال بخادم البريد؛ تحقق من الاتصال بالإنترنت"));
 }
 
 TEST_F(LocalEmailTest, CredentialsComeFromTheCompanyRowAndTheSecretStore) {

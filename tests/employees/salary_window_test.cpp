@@ -73,7 +73,7 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     RealScreens::clickAction(v->table(), 0, 10, 1);
     ItemPanelDialog* full = dialog("salaryPaymentDialog");
     ASSERT_TRUE(full);
-    EXPECT_EQ(part<QLineEdit>(full, "paymentAmount")->text(), "2000.0");
+    EXPECT_EQ(part<QLineEdit>(full, "paymentAmount")->text(), "2000.00");
     WindowInput::click(part<QPushButton>(full, "paymentConfirm"));
     ASSERT_TRUE(waitFor([&] { return v->table()->cellText(0, 9) == txt("288"); }, 5000))
         << v->table()->cellText(0, 9).toStdString() << " / " << dialogs->lastRequest().message.toStdString();

@@ -117,14 +117,14 @@ TEST_F(ReportCardsTest, ProfitAndLossWorksOutCostsNetAndMargin) {
         EXPECT_EQ(badge->property("valueText").toString(), c.badge);
         EXPECT_EQ(badge->property("colorName").toString(), c.color);
         // Returns 0: the revenue column has the net line only; no net_revenue: 0.
-        EXPECT_EQ(cols[0]->property("lines").toStringList(), QStringList{"Net: 0"});
+        EXPECT_EQ(cols[0]->property("lines").toStringList(), QStringList{"Net: 0.00"});
     }
-    // Tax 0 gives five chips, 0.4 a sixth reading 0.
+    // Tax 0 gives five chips, 0.4 a sixth reading 0.40.
     EXPECT_EQ(blocks(hold(FinReportCards::profitLoss({{"total_sales", 1}})).get(), "_Chip2").size(), 5);
     auto taxed = hold(FinReportCards::profitLoss({{"total_sales", 1}, {"tax_collected", 0.4}}));
     const QList<QWidget*> chips = blocks(taxed.get(), "_Chip2");
     ASSERT_EQ(chips.size(), 6);
-    EXPECT_EQ(chips.last()->property("valueText").toString(), QStringLiteral("0"));
+    EXPECT_EQ(chips.last()->property("valueText").toString(), QStringLiteral("0.40"));
     // Ten days, oldest first: the tenth down to the fourth.
     auto daily = hold(FinReportCards::profitLoss({{"total_sales", 1}, {"daily_sales", days(10, "sale_date", "daily_sales")}}));
     EXPECT_EQ(rowTitles(daily.get()), (QStringList{"2025-03-10", "2025-03-09", "2025-03-08", "2025-03-07", "2025-03-06", "2025-03-05", "2025-03-04"}));

@@ -3,6 +3,7 @@
 #include "controller/local_controller/items_excel/local_items_excel_controller.h"
 #include "core/excel/items_category_exporter.h"
 #include "core/excel/xlsx_workbook_reader.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 
 #include <QRegularExpression>
@@ -198,7 +199,8 @@ TEST_F(ItemsExporterTest, ControllerExportsThePickedCategoryFromTheDatabase) {
     EXPECT_EQ(states, QList<bool>({true, false}));
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Success);
-    EXPECT_EQ(dialogs->lastRequest().message, "📁 " + txt("1964") + "\n" + file("drinks.xlsx"));
+    // The path reads left to right inside the Arabic sentence.
+    EXPECT_EQ(dialogs->lastRequest().message, "📁 " + txt("1964") + "\n" + ltrIsolate(file("drinks.xlsx")));
     XlsxWorkbookReader reader;
     ASSERT_TRUE(reader.open(file("drinks.xlsx")));
     EXPECT_EQ(texts(reader.sheet("items_units")->rows.value(5)), QStringList({"شاي", "كوب", "Cup", "2.5", "9"}));

@@ -76,7 +76,7 @@ TEST_F(OnlineCashFormsTest, NewRecordsSendTheirFieldsInOrder) {
     EXPECT_EQ(order(req), (QStringList{"branch_id", "name_ar", "name_en", "initial_balance", "description", "is_default",
                                        "account_id", "journal_auto"}));
     EXPECT_EQ(req.form.value("branch_id"), "3");
-    EXPECT_EQ(req.form.value("initial_balance"), "0.0");
+    EXPECT_EQ(req.form.value("initial_balance"), "0.00");
     EXPECT_EQ(req.form.value("account_id"), "");
     EXPECT_EQ(req.form.value("journal_auto"), "0");
 

@@ -4,6 +4,7 @@
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "dynamic_currency_image/country_currency.h"
 #include "expenses/expense_window_steps.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_employees/online_employees_form.h"
@@ -157,6 +158,7 @@ protected:
 };
 
 TEST_F(OnlineEmployeesWindowTest, RegisterSearchFiltersDialogsAndDelete) {
+    prefs().setString(QStringLiteral("selected_country"), CountryCurrency::defaultRecord().toJsonText());
     OnlineEmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->table()->isColumnHidden(4));
@@ -165,6 +167,10 @@ TEST_F(OnlineEmployeesWindowTest, RegisterSearchFiltersDialogsAndDelete) {
     EXPECT_EQ(list->cardValue(0)->text(), "1");
     EXPECT_EQ(list->cardValue(3)->text(), "3000.00");
     EXPECT_TRUE(list->table()->cellText(0, 3).contains("Allowances: 0.00"));
+    // The currency's symbol follows the salary.
+    EXPECT_EQ(list->table()->rowAt(0)->cells[3].currencyAfter, int(QStringLiteral("3000.00").size()));
+    if (qEnvironmentVariable("NAVO_SHOTS") == QLatin1String("1"))
+        list->table()->grab().save(QStringLiteral("/tmp/online_employees_table.png"));
     WindowInput::typeInto(list->searchField(), QStringLiteral("المبيعات"));
     EXPECT_EQ(list->table()->rowCount(), 1);
     WindowInput::click(list->clearButton());
@@ -319,6 +325,8 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
         EXPECT_EQ(sent[first + 1].toObject().value("allowance_type").toString(), "percentage");
         if (k.edit) {
             EXPECT_EQ(r.form.value("employee_id"), "1");
+            // The stored allowance, not edited, goes back as the server keeps it.
+            EXPECT_EQ(sent[0].toObject().value("allowance_amount").toString(), "5");
         }
         ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 6000));
         EXPECT_EQ(dialogs->shown().value(0).request.message, txt(k.edit ? "729" : "720"));

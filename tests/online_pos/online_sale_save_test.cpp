@@ -207,7 +207,10 @@ TEST_F(OnlinePosTest, TheServersAnswersEndTheSaleTheirWay) {
          },
          txt("139"), {}, true},
         {"an HTML page", [](FakeCompanyServer& s) { s.replyHtmlError(kSale); }, txt("105"),
-         "The server did not answer; the invoice may already be saved", false},
+         "The server's reply could not be read (HTTP 200); the invoice may already be saved", false},
+        // The server did answer, with its own failure: the cashier is not told it was silent.
+        {"an HTTP 500", [](FakeCompanyServer& s) { s.replyStatus(kSale, 500); }, txt("105"),
+         "The server's reply could not be read (HTTP 500); the invoice may already be saved", false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -95,6 +95,19 @@ TEST_F(OnlinePurchasesTest, TheAnswerDecidesWhetherThePurchaseIsStored) {
             EXPECT_FALSE(c.guard().pending().has_value());
         }
     }
+
+    // A page that is no reply: the server did answer, and the purchase may
+    // be stored; the cashier is not told that it was silent.
+    server->setReply(kSave, {500, "<html><body>Internal Server Error</body></html>", "text/html"});
+    dialogs->clear();
+    OnlinePurchasesCartController& c = makeCart();
+    c.clearCart();
+    c.addToCart(item("7", "Tea"), std::nullopt, 1, 10);
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0 && !c.isSaving; }));
+    EXPECT_EQ(dialogs->lastRequest().message, OnlineSaleGuard::unreadText(500));
+    EXPECT_TRUE(dialogs->lastRequest().message.contains(QStringLiteral("HTTP 500")));
+    EXPECT_EQ(c.cartItems.size(), 1);
 }
 
 // A purchase whose answer never came is looked up before it is sent again:

@@ -130,7 +130,7 @@ TEST_F(OnlineSalariesWindowTest, SearchFiltersPaymentsDeductionsDownloadAndPrint
     RealScreens::clickAction(v->table(), 0, 10, 1);
     ItemPanelDialog* full = dialog("salaryPaymentDialog");
     ASSERT_TRUE(full);
-    EXPECT_EQ(part<QLineEdit>(full, "paymentAmount")->text(), "500.0");
+    EXPECT_EQ(part<QLineEdit>(full, "paymentAmount")->text(), "500.00");
     WindowInput::click(part<QPushButton>(full, "paymentConfirm"));
     ASSERT_TRUE(waitFor([&] { return server->count(kPay) == 1 && server->count(kSalaries) == 3; }));
     EXPECT_EQ(to(kPay)[0].form.value("payment_amount"), "500.0");

@@ -49,7 +49,7 @@ TEST_F(PosScreenTest, ACartTileShowsQuantityPriceAndTotalAsTheLineAndTaxSay) {
          txt("191") + "10.00", false},
         {"add-ons, prices without tax", tileLine(2, 10, 3), false, 0, 0, "Quantity:  2 | Price:  10.00", "23.00",
          txt("459") + "20.00\n" + txt("458") + " 3.00", true},
-        {"add-ons, prices with tax", tileLine(2, 11.5, 3), true, 10, 22.61, "Quantity:  2 | Price:  10.00 (صافي)",
+        {"add-ons, prices with tax", tileLine(2, 11.5, 3), true, 10, 22.61, "Quantity:  2 | Price:  10.00 (Net)",
          "22.61", txt("459") + "23.00\n" + txt("458") + " 3.00", false},
     };
     for (const auto& c : cases) {

@@ -160,7 +160,7 @@ TEST_F(OnlineQuoteCartTest, CustomersOfTheBranchAndTheSaveSendTheBranchAndTheUse
     const QString text = PdfText::text(printer->dialogPrints.first().pdf);
     for (const char* part : {"Oasis", "Quotation", "Tea", "2024-05-02", "230.00"}) EXPECT_TRUE(text.contains(part)) << part;
     ASSERT_GE(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().title, txt("392"));
+    EXPECT_EQ(dialogs->lastRequest().title, txt("7701"));
     EXPECT_EQ(dialogs->lastRequest().message, "Quote Number: #7\n" + txt("103") + "230.00");
     EXPECT_TRUE(c.cartItems.isEmpty());
     EXPECT_FALSE(prefs().contains(OnlineQuoteCartController::kCartKey));

@@ -182,7 +182,7 @@ TEST_F(QuoteCartRulesTest, SavingStoresTheQuotationThenEmptiesTheCart) {
     ASSERT_EQ(dialogs->count(), 1);
     const DialogPresenter::Request shown = dialogs->lastRequest();
     const qint64 id = scalar("SELECT MAX(id) FROM quote_invoices").toLongLong();
-    EXPECT_EQ(shown.title, txt("139"));
+    EXPECT_EQ(shown.title, txt("7700"));
     EXPECT_EQ(shown.message, "Quote #: #" + QString::number(id) + "\n" + txt("103") + "207.00");
     EXPECT_EQ(shown.helpText, txt("213"));
     EXPECT_EQ(scalar("SELECT customer_id || '|' || customer_name || '|' || delivery_number || '|' || final_amount "
@@ -255,7 +255,7 @@ TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintSt
     const QString text = PdfText::text(printer->dialogPrints.first().pdf);
     for (const char* part : {"Quotation", "200.00", "230.00"}) EXPECT_TRUE(text.contains(part)) << part;
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().title, txt("392"));
+    EXPECT_EQ(dialogs->lastRequest().title, txt("7701"));
     EXPECT_EQ(dialogs->lastRequest().helpText, txt("387"));
     EXPECT_TRUE(dialogs->lastRequest().helpDone) << "the print button shows the print done";
     EXPECT_TRUE(cart.cartItems.isEmpty());
@@ -271,7 +271,7 @@ TEST_F(QuoteCartRulesTest, SaveAndPrintPrintsTheStoredQuotationAndAFailedPrintSt
     EXPECT_EQ(dialogs->shown().at(0).request.title, txt("105"));
     EXPECT_EQ(dialogs->shown().at(0).request.message, "printer offline");
     const DialogPresenter::Request success = dialogs->shown().at(1).request;
-    EXPECT_EQ(success.title, txt("139"));
+    EXPECT_EQ(success.title, txt("7700"));
     EXPECT_EQ(success.helpText, txt("213"));
     EXPECT_TRUE(cart.cartItems.isEmpty());
     EXPECT_FALSE(cart.isSaving);

@@ -327,7 +327,7 @@ TEST_F(QuoteCartPageTest, TheBarFollowsEachKeystrokeAndItsButtonsSave) {
     EXPECT_TRUE(text.contains("Tea")) << text.toStdString();
     EXPECT_TRUE(text.contains("230.00")) << text.toStdString();
     ASSERT_GE(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().title, txt("392"));
+    EXPECT_EQ(dialogs->lastRequest().title, txt("7701"));
     EXPECT_TRUE(dialogs->lastRequest().message.endsWith(txt("103") + "230.00"));
     EXPECT_TRUE(page->summary()->showsEmptyState());
     EXPECT_EQ(bar->discountField()->text(), "0");

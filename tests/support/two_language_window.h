@@ -31,7 +31,8 @@ protected:
         Base::TearDown();
     }
 
-    RealWindow* openWindow(const QString& lang, const QString& route, const QString& mode = QStringLiteral("local")) {
+    RealWindow* openWindow(const QString& lang, const QString& route, const QString& mode = QStringLiteral("local"),
+                           QSize size = QSize(1366, 768)) {
         window.reset();
         // The language is read when the window registers its language
         // controller; the one of a window before would be kept.
@@ -44,7 +45,7 @@ protected:
         prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
         prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
-        window = std::make_unique<RealWindow>(QSize(1366, 768));
+        window = std::make_unique<RealWindow>(size);
         window->open(route);
         return window.get();
     }

@@ -358,7 +358,8 @@ void QuoteCartController::_showQuoteSuccessDialog(const QString& id, bool printe
     DialogPresenter::Request r;
     r.kind = DialogPresenter::Kind::Success;
     r.id = QStringLiteral("quote_success");
-    r.title = txt(printed ? "392" : "139");
+    // A quotation's own words: "invoice saved" told the user a sale was made.
+    r.title = txt(printed ? "7701" : "7700");
     r.message = _numberLine(id) + QLatin1Char('\n') + txt("103") + Money::text(amount);
     r.confirmText = translateDatabase("موافق", "OK");
     r.helpTopic = QStringLiteral("print_saved_quote");

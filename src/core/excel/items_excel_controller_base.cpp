@@ -4,6 +4,7 @@
 #include "core/class/file_picker.h"
 #include "core/excel/items_category_exporter.h"
 #include "core/excel/items_excel_texts.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 
@@ -69,7 +70,7 @@ void ItemsExcelControllerBase::saveExport(const QList<CategoriesModel>& categori
         if (!o.error.isEmpty()) return self->exportFailed(o.error);
         self->setExport(false, QString());
         if (o.saved)
-            CustomDefaultDialogs::success(txt("1960"), QStringLiteral("📁 ") + txt("1964") + QLatin1Char('\n') + *o.saved);
+            CustomDefaultDialogs::success(txt("1960"), QStringLiteral("📁 ") + txt("1964") + QLatin1Char('\n') + ltrIsolate(*o.saved));
     });
 }
 

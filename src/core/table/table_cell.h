@@ -24,6 +24,9 @@ struct TableCell {
     QColor dot{};
     // ... or an icon in the text's colour (a status beside its word).
     AppIcon icon = AppIcon::None;
+    // The chosen currency's symbol drawn after the text's first n characters
+    // (the amount they hold); 0: none. One line, no badge.
+    int currencyAfter = 0;
 
     TableCell() = default;
     TableCell(QString t) : text(std::move(t)) {}  // NOLINT: a text is a cell

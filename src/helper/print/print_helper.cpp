@@ -101,7 +101,21 @@ Print::PrintDocument PrintHelper::buildReportDocument(const BodyBuilder& buildBo
     return doc;
 }
 
-void PrintHelper::output(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done) {
+namespace {
+// A document that names itself nothing takes its file's name, so that its
+// print job is not a blank line in the printer's queue.
+Print::PrintDocument namedAfter(const Print::PrintDocument& document, const QString& fileName) {
+    Print::PrintDocument named = document;
+    if (named.title.isEmpty()) {
+        named.title = fileName;
+        if (named.title.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) named.title.chop(4);
+    }
+    return named;
+}
+}  // namespace
+
+void PrintHelper::output(const Print::PrintDocument& unnamed, const QString& fileName, PrintOutput::Done done) {
+    const Print::PrintDocument document = namedAfter(unnamed, fileName);
     const std::optional<PrintRoute> route = PrintRoute::start(std::move(done));
     if (!route) return;
     const auto& [out, autoPrint, configured, finish] = *route;
@@ -128,7 +142,8 @@ void PrintHelper::output(const Print::PrintDocument& document, const QString& fi
                           finish);
 }
 
-void PrintHelper::dialogOrShare(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done) {
+void PrintHelper::dialogOrShare(const Print::PrintDocument& unnamed, const QString& fileName, PrintOutput::Done done) {
+    const Print::PrintDocument document = namedAfter(unnamed, fileName);
     PrintOutput* out = PrintOutput::get();
     if (!out) return done(PrintOutcome::failure(QStringLiteral("no printer output")));
     if (document.font.isNull()) return done(PrintOutcome::failure(QStringLiteral("NotoNaskhArabic-Regular.ttf")));

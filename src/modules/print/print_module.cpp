@@ -21,6 +21,7 @@ public:
     void setFullPage(bool fullPage) override { m_printer.setFullPage(fullPage); }
     bool failed() const override { return m_printer.printerState() == QPrinter::Error; }
     QString name() const override { return m_printer.printerName(); }
+    void setJobName(const QString& name) override { m_printer.setDocName(name); }
     QPrinter& printer() { return m_printer; }
 
 private:

@@ -48,6 +48,36 @@ curl_slist* appendLine(curl_slist* list, const QByteArray& line) {
     return next;
 }
 
+// The library's codes grouped by what the user can do about them.
+SmtpTransfer::Failure failureOf(CURLcode code) {
+    using F = SmtpTransfer::Failure;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return F::Connection;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return F::SecureConnection;
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+        return F::SignIn;
+    default:
+        return F::Other;
+    }
+}
+
 SmtpTransfer::Result sendWithCurl(const SmtpTransfer::Job& job, const QList<QByteArray>& headerLines) {
     try {
         initCurlOnce();
@@ -117,11 +147,11 @@ SmtpTransfer::Result sendWithCurl(const SmtpTransfer::Job& job, const QList<QByt
         if (sent != CURLE_OK) {
             QString text = QString::fromUtf8(curl_easy_strerror(sent));
             if (errorBuffer[0]) text += QStringLiteral(": ") + QString::fromUtf8(errorBuffer).trimmed();
-            return SmtpTransfer::Result{false, text};
+            return SmtpTransfer::Result{false, text, failureOf(sent)};
         }
-        return SmtpTransfer::Result{true, QString()};
+        return SmtpTransfer::Result{true, QString(), SmtpTransfer::Failure::None};
     } catch (const SmtpFailure& failure) {
-        return SmtpTransfer::Result{false, failure.message};
+        return SmtpTransfer::Result{false, failure.message, SmtpTransfer::Failure::Other};
     }
 }
 

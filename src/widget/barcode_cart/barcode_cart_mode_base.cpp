@@ -2,12 +2,15 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "widget/general/app_icons.h"
+#include "widget/general/kit_palette.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 void BarcodeCartModeBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -15,7 +18,7 @@ void BarcodeCartModeBase::showEvent(QShowEvent* event) {
 }
 
 void BarcodeCartModeBase::showCartParts(bool hasLines, double total, bool keypadShown) {
-    m_tableStack->setCurrentIndex(hasLines ? 0 : 1);
+    if (m_emptyCart) m_emptyCart->setVisible(!hasLines);
     m_total->setText(txt("189") + QStringLiteral(": ") + Money::text(total));
     m_deleteAll->setEnabled(hasLines);
     m_keypadToggle->setText(keypadShown ? QStringLiteral("⌨✕") : QStringLiteral("⌨"));
@@ -35,8 +38,38 @@ void BarcodeCartModeBase::makeLinesTable(const QString& name, QAbstractItemModel
 QStackedWidget* BarcodeCartModeBase::stackTableOver(QWidget* emptyCart) {
     m_tableStack = new QStackedWidget;
     m_tableStack->addWidget(m_table);
-    m_tableStack->addWidget(emptyCart);
+    // In the table's body, so its header stays over the empty cart and says
+    // what a scanned line will show.
+    m_emptyCart = emptyCart;
+    auto* body = new QVBoxLayout(m_table->viewport());
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(emptyCart);
     return m_tableStack;
+}
+
+QWidget* BarcodeCartModeBase::emptyCartView(const QString& name, const QString& textName) {
+    auto* empty = new QWidget;
+    empty->setObjectName(name);
+    auto* column = new QVBoxLayout(empty);
+    column->addStretch(1);
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("barcodeEmptyCartIcon"));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::ShoppingCart, KitPalette::grey, 48));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 40px;").arg(KitPalette::css(KitPalette::cream)));
+    icon->setFixedSize(80, 80);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* none = new QLabel(txt("253"));
+    none->setObjectName(textName);
+    none->setAlignment(Qt::AlignCenter);
+    none->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: bold;").arg(KitPalette::css(KitPalette::darkNavy)));
+    column->addWidget(none);
+    auto* hint = new QLabel(txt("254"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    column->addWidget(hint);
+    column->addStretch(1);
+    return empty;
 }
 
 bool BarcodeCartModeBase::onLeadingHalf(const QModelIndex& index, const QPoint& at) const {

@@ -45,8 +45,12 @@ protected:
     // selects (the state holds the selected line) nor edits, no row numbers,
     // and its keys come to this mode's event filter.
     void makeLinesTable(const QString& name, QAbstractItemModel* model);
-    // The lines table stacked over the empty cart (m_tableStack).
+    // The lines table (m_tableStack) whose body shows the empty cart under
+    // the table's header while there are no lines.
     QStackedWidget* stackTableOver(QWidget* emptyCart);
+    // The empty cart: the cart icon, "253" (its label named textName) and
+    // "254", the whole named name.
+    static QWidget* emptyCartView(const QString& name, const QString& textName);
     // Whether at (in the table's viewport) lies on the leading half of
     // index's cell: an operations cell edits there and deletes on the rest.
     bool onLeadingHalf(const QModelIndex& index, const QPoint& at) const;
@@ -57,4 +61,5 @@ protected:
     QPushButton* m_keypadToggle = nullptr;
     QStackedWidget* m_tableStack = nullptr;
     QTableView* m_table = nullptr;
+    QWidget* m_emptyCart = nullptr;
 };

@@ -139,12 +139,22 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     m_table->setItemDelegateForColumn(Budgeted, new BudgetAmountDelegate(m_table));
     m_table->setItemDelegateForColumn(Actual, new BudgetAmountDelegate(m_table));
     tv->addWidget(m_table, 1);
+    auto* noLinesBox = new QWidget;
+    // At the top: the view's no-data picture stands centred over this box.
+    auto* noLinesColumn = paddedColumn(noLinesBox, 24, 8);
+    auto* noLinesIcon = new QLabel;
+    noLinesIcon->setObjectName(QStringLiteral("budgetNoLinesIcon"));
+    noLinesIcon->setPixmap(AppIcons::pixmap(AppIcon::Balance, QColor(0x8A9BB5), 64));
+    noLinesIcon->setAlignment(Qt::AlignCenter);
+    noLinesColumn->addWidget(noLinesIcon);
     m_noLines = new QLabel(translateDatabase("لا توجد بنود موازنة", "No budget lines"));
     m_noLines->setObjectName(QStringLiteral("budgetNoLines"));
     m_noLines->setAlignment(Qt::AlignCenter);
     m_noLines->setStyleSheet(QStringLiteral("color: #8A9BB5; font-size: 15px;"));
+    noLinesColumn->addWidget(m_noLines);
+    noLinesColumn->addStretch(1);
     m_stack = new QStackedWidget;
-    m_stack->addWidget(m_noLines);
+    m_stack->addWidget(noLinesBox);
     m_stack->addWidget(tableBox);
     m_view = new HandlingDataView(m_stack);
     col->addWidget(m_view, 1);
@@ -225,8 +235,7 @@ void BudgetAnalysisPage::follow() {
     }
     m_table->setRows(std::move(rows));
     m_stack->setCurrentIndex(lines.isEmpty() ? 0 : 1);
-    // A period without lines says so in the page's own words; the view's
-    // empty picture would lie over them.
-    const StatusRequest status = c->statusRequest();
-    m_view->setStatusRequest(status == StatusRequest::empty ? StatusRequest::success : status);
+    // A period without lines: the view's no-data message over the page's
+    // own "No budget lines".
+    m_view->setStatusRequest(c->statusRequest());
 }

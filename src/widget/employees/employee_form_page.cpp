@@ -144,7 +144,6 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
         m_birth = new DateField(txt("801"), txt("1314"), c->birthDate, [g](const QDate& d) { if (g) g->setBirthDate(d); },
                                 {}, false);
         m_birth->setObjectName(QStringLiteral("birthDateField"));
-        m_birth->leaveOutEndIcon();
         m_age = employeeBadge("ageBadge", KitPalette::navy);
         v->addWidget(employeePair(employeeField("addressController", &c->addressController, "784", AppIcon::Home, {}, false,
                                                 c->focus6(), c->focus7()),
@@ -201,7 +200,6 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
                                },
                                {}, false);
         m_hire->setObjectName(QStringLiteral("hireDateField"));
-        m_hire->leaveOutEndIcon();
         m_tenure = employeeBadge("tenureBadge", KitPalette::green);
         auto* basic = employeeField("basicSalaryController", &c->basicSalaryController, "807", AppIcon::Money,
                                     employeeRule(1, 10, "number"), true, c->focus15(), c->focus16());

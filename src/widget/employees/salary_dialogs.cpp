@@ -136,7 +136,7 @@ QString nameOf(const EmployeeSalaryModel& s) {
 ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& salary, QWidget* from, bool full) {
     QPointer<LocalSalaryControllerImp> guard(c);
     const double remaining = SalaryValues::number(salary.remainingBalance);
-    c->paymentAmountController.setText(full ? JsonRead::realText(remaining) : QString());
+    c->paymentAmountController.setText(full ? Money::text(remaining) : QString());
     c->transactionRefController.clear();
     if (!full) c->notesController.clear();
     auto* d = card(AppIcon::Payments, full ? txt("750") : txt("757"), 420, full ? "salaryPaymentDialog" : "salaryPartialDialog");
@@ -259,8 +259,11 @@ ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     v->addWidget(salaryLabel(txt("763")));
     auto* type = new QComboBox;
     type->setObjectName(QStringLiteral("deductionType"));
+    // Deduction types are named in Arabic in both interface languages, as
+    // the payroll names them.
     for (const EmployeeDeductionTypeModel& t : c->deductionTypes)
-        type->addItem(translateName(t.deductionNameAr.value_or(QString()), t.deductionNameEn.value_or(QString())),
+        type->addItem(t.deductionNameAr && !t.deductionNameAr->isEmpty() ? *t.deductionNameAr
+                                                                         : t.deductionNameEn.value_or(QString()),
                       t.id.value_or(QString()));
     type->setCurrentIndex(-1);
     v->addWidget(type);

@@ -73,14 +73,12 @@ ExpensesListPage::ExpensesListPage(ExpensesListController* controller, ExpensesL
                            },
                            {}, false);
     m_from->setObjectName(QStringLiteral("expensesFromDate"));
-    m_from->leaveOutEndIcon();
     m_to = new DateField(QString(), txt("1314"), c->toDate(),
                          [c](const QDate& d) {
                              if (c) c->setToDate(d);
                          },
                          {}, false);
     m_to->setObjectName(QStringLiteral("expensesToDate"));
-    m_to->leaveOutEndIcon();
     filters->addWidget(expenseLabelled(QStringLiteral("1313"), m_from), 1);
     filters->addWidget(expenseLabelled(QStringLiteral("1315"), m_to), 1);
     m_category = new QComboBox;

@@ -1,4 +1,6 @@
 #include "widget/financial_reports/report_blocks.h"
+
+#include "core/functions/money.h"
 #include "data/model/report_row.h"
 #include "data/model/whole_number_text.h"
 
@@ -95,6 +97,6 @@ QString fixed(double v, int decimals) {
     return t;
 }
 
-QString money(double v) { return fixed(v, 2); }
+QString money(double v) { return Money::text(v); }
 
 }  // namespace FinReport

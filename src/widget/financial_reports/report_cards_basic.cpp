@@ -73,8 +73,8 @@ QWidget* profitLoss(const QVariantMap& m) {
     hh->addWidget(_Badge(M, QStringLiteral("%"), arEn(QStringLiteral("هامش"), QStringLiteral("margin")), accent));
 
     QStringList revenueLines;
-    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + fixed(R, 0);
-    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + fixed(N, 0);
+    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + money(R);
+    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + money(N);
     QStringList costLines;
     if (P > 0) costLines << arEn(QStringLiteral("مشتريات"), QStringLiteral("Purch.")) + QStringLiteral(": ") + money(P);
     if (W > 0) costLines << arEn(QStringLiteral("رواتب"), QStringLiteral("Sal.")) + QStringLiteral(": ") + money(W);
@@ -94,7 +94,7 @@ QWidget* profitLoss(const QVariantMap& m) {
         _Chip2(AppIcon::People, arEn(QStringLiteral("الرواتب"), QStringLiteral("Salaries")),
                QString::number(_i(m.value("salary_payments_count"))), blue),
         _Chip2(AppIcon::Undo, arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), QString::number(_i(m.value("returns_count"))), red)};
-    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), fixed(T, 0), blue);
+    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), money(T), blue);
     col->addWidget(flow(chips));
 
     const QList<QVariantMap> methods = listOf(m.value("payment_methods"));

@@ -60,19 +60,15 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     f.setPixelSize(14);
     m_text->setFont(f);
     m_text->setAlignment(readingStart(this));
+    // One calendar mark, before the date: a second one at the box's end
+    // read as a second control beside the first.
     h->addWidget(m_text, 1);
-    m_endIcon = new QLabel(m_frame);
-    m_endIcon->setObjectName(QStringLiteral("dateTrailIcon"));
-    m_endIcon->setPixmap(AppIcons::pixmap(AppIcon::CalendarOutline, readOnly ? KitPalette::grey : KitPalette::navy, 18));
-    h->addWidget(m_endIcon);
     v->addWidget(m_frame);
 
     m_error = FieldFrame::errorLabel(this);
     v->addWidget(m_error);
     showValue();
 }
-
-void DateField::leaveOutEndIcon() { m_endIcon->hide(); }
 
 QString DateField::formatDate(const QDate& d) {
     return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());

@@ -17,8 +17,8 @@ class QLabel;
 using DateValidator = FieldValidator<std::optional<QDate>>;
 
 // A labelled date row item: a box with the date as day/month/year without
-// leading zeros (5/3/2026), or the placeholder in grey, between two calendar
-// icons. A click opens the date picker (1 January 2000 to 1 January 2100,
+// leading zeros (5/3/2026), or the placeholder in grey, after one calendar
+// icon. A click opens the date picker (1 January 2000 to 1 January 2100,
 // starting on the date or today); a picked date goes to onPicked and becomes
 // the field's value; cancelling changes nothing. Read-only, the box only
 // shows its date.
@@ -37,9 +37,6 @@ public:
     QWidget* box() const;
     QString errorText() const;
     bool validateField() override;
-    // A box with the calendar icon before the date only (the expenses'
-    // filter, the employee form), not the outlined one at its end.
-    void leaveOutEndIcon();
 
     // Opens the picker (what a click on the box does); nullptr when read-only.
     QDialog* openPicker();
@@ -56,7 +53,6 @@ private:
 
     FieldFrame* m_frame;
     QLabel* m_text;
-    QLabel* m_endIcon;
     QLabel* m_error;
     QString m_placeholder;
     std::optional<QDate> m_value;

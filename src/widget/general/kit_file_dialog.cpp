@@ -5,9 +5,13 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -47,6 +51,22 @@ void startIn(QFileDialog* dialog, QStandardPaths::StandardLocation where) {
         }
     }
 }
+// Qt sizes its file dialog for short English words: in the interface's face
+// its size, type and date columns cut their headings and values ("Exc…eet",
+// "KiB…120"), and Arabic's "ألغِ" for Cancel reads as a cut word. The columns
+// follow their contents, the name takes what is left, the dialog is wide
+// enough for all four, and Cancel says the interface's own word.
+void fitToItsTexts(QFileDialog* files) {
+    if (auto* tree = files->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < 4; ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* box = files->findChild<QDialogButtonBox*>())
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(translateDatabase("إلغاء", "Cancel"));
+    files->resize(std::max(files->width(), 860), std::max(files->height(), 520));
+}
 }  // namespace
 
 void prepare(QDialog* dialog) {
@@ -55,6 +75,7 @@ void prepare(QDialog* dialog) {
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
         files->setOption(QFileDialog::DontUseNativeDialog, true);
         startIn(files, QStandardPaths::DocumentsLocation);
+        fitToItsTexts(files);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/table/kit_table_model.h"
+#include "widget/dynamic_currency_image/currency_pixmaps.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
@@ -25,6 +26,8 @@ constexpr qreal kActionRadius = 8;
 constexpr int kDot = 7;
 constexpr int kMarkIcon = 14;
 constexpr int kMarkGap = 6;
+constexpr int kCurrency = 14;
+constexpr int kCurrencyGap = 4;
 
 // The room a cell's mark takes before its text, the gap included.
 int markWidth(const TableCell& c) {
@@ -183,6 +186,26 @@ void TableCellDelegate::paintText(QPainter* p, const QRect& rect, const TableCel
         return;
     }
     const QRect inner = rect.adjusted(kPadX, 0, -kPadX, 0);
+    if (cell.currencyAfter > 0 && !cell.text.contains(QLatin1Char('\n'))) {
+        // The amount, the currency's symbol, then the rest, centred together
+        // in reading order.
+        const QString head = cell.text.left(cell.currencyAfter);
+        const QString tail = cell.text.mid(cell.currencyAfter);
+        const int headW = m_cache.advance(face, head);
+        const int tailW = tail.isEmpty() ? 0 : m_cache.advance(face, tail);
+        const int total = headW + kCurrencyGap + kCurrency + (tail.isEmpty() ? 0 : kCurrencyGap + tailW);
+        QRect group(0, inner.top(), qMin(inner.width(), total), inner.height());
+        group.moveLeft(inner.left() + (inner.width() - group.width()) / 2);
+        const QRect headAt(group.left(), group.top(), headW, group.height());
+        const QRect symbolAt(headAt.right() + 1 + kCurrencyGap, group.top() + (group.height() - kCurrency) / 2, kCurrency, kCurrency);
+        const QRect tailAt(symbolAt.right() + 1 + kCurrencyGap, group.top(), tailW, group.height());
+        p->setPen(fg);
+        m_cache.drawCentred(p, QStyle::visualRect(dir, group, headAt), face, isolateIfNeutral(head));
+        if (!m_currency) m_currency = CurrencyPixmaps::chosenSymbol(kCurrency);
+        if (!m_currency->isNull()) p->drawPixmap(QStyle::visualRect(dir, group, symbolAt), *m_currency);
+        if (!tail.isEmpty()) m_cache.drawCentred(p, QStyle::visualRect(dir, group, tailAt), face, tail);
+        return;
+    }
     if (mark && !cell.text.contains(QLatin1Char('\n'))) {
         // The mark and the text centred together, the text cut first.
         QString shown = cell.text;
@@ -313,6 +336,7 @@ QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     }
     if (cell->badge.isValid()) w += 2 * kBadgePadX;
     w += markWidth(*cell);
+    if (cell->currencyAfter > 0) w += kCurrency + 2 * kCurrencyGap;
     // Line height 1.4.
     const int h = qCeil(fm.height() * 1.4 * lines);
     return {w + 2 * kPadX, h + 2 * kPadY};

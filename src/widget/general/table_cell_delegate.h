@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -90,4 +91,6 @@ private:
     bool m_focusVisible = false;
     mutable std::optional<Fonts> m_fonts;
     mutable TablePaintCache m_cache;
+    // The currency's symbol after amounts, made at its first use.
+    mutable std::optional<QPixmap> m_currency;
 };

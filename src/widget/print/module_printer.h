@@ -22,6 +22,8 @@ public:
     // The printer refused the job.
     virtual bool failed() const = 0;
     virtual QString name() const = 0;
+    // The job's name in the print queue.
+    virtual void setJobName(const QString& name) = 0;
 };
 
 // The module's entries, in one table (navo_print_api()).

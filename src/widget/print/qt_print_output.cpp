@@ -122,6 +122,8 @@ void QtPrintOutput::paint(std::shared_ptr<ModulePrinter> printer, const Print::P
 PrintOutcome QtPrintOutput::printOn(ModulePrinter& printer, const Print::PrintDocument& document) {
     // The document keeps its own margins: the printer's are not added.
     printer.setFullPage(true);
+    // Named after its document, the job can be told apart in the queue.
+    printer.setJobName(document.title.isEmpty() ? QStringLiteral("NAVO") : document.title);
     QString error;
     const bool painted = document.render(printer.device(), &error);
     if (!painted || printer.failed()) {

@@ -37,6 +37,7 @@ public:
             void setFullPage(bool fullPage) override { printer.setFullPage(fullPage); }
             bool failed() const override { return printer.printerState() == QtPrinter::Error; }
             QString name() const override { return printer.printerName(); }
+            void setJobName(const QString& name) override { printer.setDocName(name); }
             QtPrinter& printer;
         } adapter(printer);
         return printOn(static_cast<ModulePrinter&>(adapter), document);

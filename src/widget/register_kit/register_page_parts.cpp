@@ -139,8 +139,6 @@ TopBar buildTopBar(const TopBarSpec& spec) {
     const auto dateBox = [row3](DateField* field, QToolButton* clear) {
         // The box alone: its placeholder already names it.
         for (FieldLabel* label : field->findChildren<FieldLabel*>()) label->hide();
-        // One calendar mark in a narrow filter box: the leading one.
-        if (auto* trail = field->findChild<QLabel*>(QStringLiteral("dateTrailIcon"))) trail->hide();
         auto* h = new QHBoxLayout;
         h->setSpacing(2);
         h->addWidget(field, 1);

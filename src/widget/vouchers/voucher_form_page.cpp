@@ -9,9 +9,11 @@
 #include "core/functions/valid_input.h"
 #include "data/model/json_read.h"
 #include "widget/cost_center/cost_center_field.h"
+#include "widget/general/app_icons.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/local_custom_form_field_builder.h"
+#include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "widget/vouchers/voucher_account_picker.h"
@@ -175,9 +177,17 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
                                             c->selectedBankId());
     rows.append({{treasuryBox}});
     rows.append({{bankBox}});
+    // The kit's info icon before the words: "ℹ" drawn in the interface's
+    // face read as a stray "i" after the Arabic amount.
+    auto* balanceRow = new QWidget;
+    auto* balanceLine = paddedRow(balanceRow, 0, 6);
+    auto* balanceIcon = new QLabel;
+    balanceIcon->setObjectName(QStringLiteral("voucherBalanceIcon"));
     auto* balanceHint = new QLabel;
     balanceHint->setObjectName(QStringLiteral("voucherBalanceHint"));
-    rows.append({{B::custom(balanceHint)}});
+    balanceLine->addWidget(balanceIcon);
+    balanceLine->addWidget(balanceHint, 1);
+    rows.append({{B::custom(balanceRow)}});
     const auto center = c->selectedCostCenterId();
     rows.append({{B::custom(new CostCenterField(center ? std::optional<int>(int(*center)) : std::nullopt,
                                                 [guard](const std::optional<CostCenterModel>& m) {
@@ -232,13 +242,14 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
             invoiceBox->setCurrentIndex(voucherInvoiceIndex(guard));
         }
         const auto row = guard->chosenLiquidRow();
-        balanceHint->setVisible(!receipt && row.has_value());
+        balanceRow->setVisible(!receipt && row.has_value());
         if (row) {
             const double balance = VoucherFormController::balanceOf(*row);
-            balanceHint->setText(QStringLiteral("ℹ ") + translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
+            const QColor colour(balance > 0 ? QStringLiteral("#3D6B2A") : QStringLiteral("#C0392B"));
+            balanceIcon->setPixmap(AppIcons::pixmap(AppIcon::Info, colour, 16));
+            balanceHint->setText(translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
                                  Money::text(balance));
-            balanceHint->setStyleSheet(QStringLiteral("color: %1;").arg(balance > 0 ? QStringLiteral("#3D6B2A")
-                                                                                     : QStringLiteral("#C0392B")));
+            balanceHint->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
         }
         form->submitButton()->setEnabled(!guard->isSaving());
         overlay->setGeometry(pageGuard ? pageGuard->rect() : QRect());

@@ -1,6 +1,7 @@
 #include "controller/local_controller/backup/backup_controller.h"
 
 #include "core/class/dialog_presenter.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"
@@ -211,9 +212,9 @@ void BackupController::exportBackup(const BackupInfo& backup) {
         if (target.isEmpty()) return;
         QFile::remove(target);
         if (QFile::copy(backup.filePath, target))
-            message(DialogPresenter::Kind::Success, txt("1725"), txt("1726").replace(QStringLiteral("{path}"), target));
+            message(DialogPresenter::Kind::Success, txt("1725"), txt("1726").replace(QStringLiteral("{path}"), ltrIsolate(target)));
         else
-            showError(translateDatabase("خطأ في التصدير: ", "Export error: ") + target, QStringLiteral("1727"));
+            showError(translateDatabase("خطأ في التصدير: ", "Export error: ") + ltrIsolate(target), QStringLiteral("1727"));
     });
 }
 

@@ -99,6 +99,10 @@ void EmployeeFormController::removeAllowance(int index) {
 
 void EmployeeFormController::setAllowanceAmountText(int index, const QString& text) {
     if (index < 0 || index >= allowances.size()) return;
+    // The page writes a stored amount into its field when it draws the
+    // card: the line keeps the stored text until the user changes it.
+    const QVariant& kept = allowances[index].amount;
+    if (kept.typeId() == QMetaType::QString && kept.toString() == text) return;
     allowances[index].amount = employeeNumberOr0(text);
     calculateNetSalary();
 }

@@ -26,7 +26,7 @@ QString cashFieldText(const TextEditingController& f) {
 
 CashFormController::CashFormController(CashKind kind, bool edit, QObject* parent)
     : Controller(parent), m_data(kind), m_edit(edit) {
-    if (!edit) openingBalance.setText(QStringLiteral("0.0"));
+    if (!edit) openingBalance.setText(Money::text(0));
 }
 
 QString CashFormController::recordArgument() const {

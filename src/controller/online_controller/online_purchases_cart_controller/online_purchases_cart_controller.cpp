@@ -265,10 +265,7 @@ void OnlinePurchasesCartController::post(bool print) {
                 break;
             case K::NoAnswer:
                 Console::print(QStringLiteral("⚠️ no answer to a purchase: ") + o.message);
-                CustomDefaultDialogs::error(
-                    txt("105"), purchaseText("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة: %1",
-                                             "The server did not answer; the invoice may already be saved: %1")
-                                    .arg(o.message));
+                CustomDefaultDialogs::error(txt("105"), OnlineSaleGuard::unreadText(o.httpStatus));
                 break;
             }
             self->endSaving();

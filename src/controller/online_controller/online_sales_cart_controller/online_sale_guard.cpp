@@ -71,6 +71,15 @@ OnlineSaleGuard::OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey)
       m_key(std::move(markKey)),
       m_wording(&saleWording()) {}
 
+QString OnlineSaleGuard::unreadText(int httpStatus) {
+    if (httpStatus <= 0)
+        return translateDatabase("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة",
+                                 "The server did not answer; the invoice may already be saved");
+    return translateDatabase("تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
+                             "The server's reply could not be read (HTTP %1); the invoice may already be saved")
+        .arg(httpStatus);
+}
+
 std::optional<QList<OnlineInvoiceRow>> OnlineSaleGuard::saleRows(const CrudResult& reply) {
     CrudListReader::Outcome outcome;
     QList<OnlineInvoiceRow> rows = OnlineSalesInvoiceData::invoiceRows(reply.body, &outcome);

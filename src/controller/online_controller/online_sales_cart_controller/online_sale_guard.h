@@ -65,6 +65,10 @@ public:
         QByteArray body;
     };
     using Done = std::function<void(const Outcome&)>;
+    // What the cashier is told when no reply could be read: that the server
+    // did not answer, or (an HTTP status came) that its answer was unreadable;
+    // either way the document may be on the server.
+    static QString unreadText(int httpStatus);
 
     // Sends the document once; its reply read as a sale's.
     using Poster = std::function<void(QObject* receiver, OnlineSalesInvoiceData::SaleDone done)>;

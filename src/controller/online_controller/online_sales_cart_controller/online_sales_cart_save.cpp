@@ -184,9 +184,7 @@ void OnlineSalesCartController::_post(bool print) {
             break;
         case K::NoAnswer:
             Console::print(QStringLiteral("⚠️ no answer to a sale: ") + o.message);
-            CustomDefaultDialogs::error(
-                txt("105"), onlineSaleText("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة",
-                                           "The server did not answer; the invoice may already be saved"));
+            CustomDefaultDialogs::error(txt("105"), OnlineSaleGuard::unreadText(o.httpStatus));
             break;
         }
         self->_endSaving();

@@ -6,6 +6,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/services/email/smtp_transfer.h"
+#include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/secret_store.h"
 #include "core/services/sqlite_service.h"
@@ -165,19 +166,23 @@ void LocalEmailService::sendEmail(const QString& to, const QString& subject, con
                                  if (result->ok) _logEmail(count, subject, to);
                                  return;
                              }
-                             finish(result->ok, result->error, count, subject, to, guard.data(), done);
+                             finish(*result, count, subject, to, guard.data(), done);
                          });
 }
 
-void LocalEmailService::finish(bool ok, const QString& error, int attachmentsCount, const QString& subject,
+void LocalEmailService::finish(const SmtpTransfer::Result& result, int attachmentsCount, const QString& subject,
                                const QString& to, QObject* receiver, const Done& done) {
+    const bool ok = result.ok;
     if (ok) {
         _logEmail(attachmentsCount, subject, to);
     } else {
-        Console::print(QStringLiteral("❌ خطأ في إرسال الإيميل: ") + error);
+        // The library's sentence is English and technical: it goes to the
+        // log, the user reads what failed in the interface's language.
+        Console::print(QStringLiteral("❌ خطأ في إرسال الإيميل: ") + result.error);
         Console::print(QStringLiteral("Stack: LocalEmailService::sendEmail"));
+        ErrorLogService::logError(QStringLiteral("LocalEmailService::sendEmail"), result.error, QString());
         CustomDefaultDialogs::error(EmailAttachmentLimit::pick(QStringLiteral("خطأ في الإرسال"), QStringLiteral("Send Error")),
-                                    error);
+                                    SmtpTransfer::failureText(result.failure));
     }
     Q_UNUSED(receiver)
     if (done) done(ok);

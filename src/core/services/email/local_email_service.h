@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/email/email_attachment.h"
+#include "core/services/email/smtp_transfer.h"
 
 #include <QByteArray>
 #include <QList>
@@ -63,7 +64,7 @@ public:
 
 private:
     explicit LocalEmailService(QObject* parent = nullptr);
-    void finish(bool ok, const QString& error, int attachmentsCount, const QString& subject, const QString& to,
+    void finish(const SmtpTransfer::Result& result, int attachmentsCount, const QString& subject, const QString& to,
                 QObject* receiver, const Done& done);
 
     std::optional<Server> m_testServer;

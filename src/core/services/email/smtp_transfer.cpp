@@ -1,5 +1,6 @@
 #include "core/services/email/smtp_transfer.h"
 
+#include "core/localization/my_translation.h"
 #include "core/services/on_demand_module.h"
 
 #include <QRegularExpression>
@@ -26,13 +27,34 @@ QByteArray SmtpTransfer::encodedWords(const QString& text) {
     return out;
 }
 
+QString SmtpTransfer::failureText(Failure failure) {
+    switch (failure) {
+    case Failure::None:
+        return QString();
+    case Failure::Connection:
+        return translateDatabase("تعذّر الاتصال بخادم البريد؛ تحقق من الاتصال بالإنترنت",
+                                 "Could not connect to the mail server; check the internet connection");
+    case Failure::SecureConnection:
+        return translateDatabase("رفض خادم البريد الاتصال الآمن", "The mail server refused the secure connection");
+    case Failure::SignIn:
+        return translateDatabase("رفض خادم البريد تسجيل الدخول؛ راجع البريد وكلمة المرور في معلومات الشركة",
+                                 "The mail server refused the sign-in; check the e-mail and password in Company Info");
+    case Failure::Address:
+        return translateDatabase("عنوان البريد الإلكتروني غير صحيح", "The e-mail address is not valid");
+    case Failure::Other:
+        break;
+    }
+    return translateDatabase("تعذّر إرسال الرسالة", "The message could not be sent");
+}
+
 SmtpTransfer::Result SmtpTransfer::send(const Job& job) {
-    if (!isSingleAddress(job.to)) return Result{false, QStringLiteral("invalid recipient address: ") + job.to.simplified()};
+    if (!isSingleAddress(job.to))
+        return Result{false, QStringLiteral("invalid recipient address: ") + job.to.simplified(), Failure::Address};
     if (!isSingleAddress(job.fromAddress))
-        return Result{false, QStringLiteral("invalid sender address: ") + job.fromAddress.simplified()};
+        return Result{false, QStringLiteral("invalid sender address: ") + job.fromAddress.simplified(), Failure::Address};
     QString missing;
     const auto sendThroughModule = OnDemandModule::resolve<SmtpModuleSend>("smtp", kSmtpModuleSend, &missing);
-    if (!sendThroughModule) return Result{false, missing};
+    if (!sendThroughModule) return Result{false, missing, Failure::Other};
     const QByteArray from = '<' + job.fromAddress.toUtf8() + '>';
     QByteArray fromHeader = "From: ";
     if (!job.fromName.isEmpty()) fromHeader += encodedWords(job.fromName) + ' ';

@@ -27,10 +27,16 @@ public:
         QString html;
         QList<EmailAttachment> attachments;
     };
+    // What failed, as the user is told it; the library's own sentence stays
+    // in `error` for the log.
+    enum class Failure { None, Address, Connection, SecureConnection, SignIn, Other };
     struct Result {
         bool ok = false;
         QString error;
+        Failure failure = Failure::None;
     };
+    // The failure in the interface's language.
+    static QString failureText(Failure failure);
 
     static Result send(const Job& job);
 

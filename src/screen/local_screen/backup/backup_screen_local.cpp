@@ -44,10 +44,13 @@ QFrame* backupCard(const QColor& stripe) {
     return f;
 }
 
-QToolButton* barButton(const QString& text, const QString& tip, const QString& name) {
+// An icon of the kit's (an emoji drawn in another face sat beside them).
+QToolButton* barButton(AppIcon icon, const QString& tip, const QString& name) {
     auto* b = new QToolButton;
-    b->setText(text);
+    b->setIcon(AppIcons::icon(icon, KitPalette::navy, 20));
+    b->setIconSize(QSize(20, 20));
     b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setObjectName(name);
     b->setAutoRaise(true);
     b->setStyleSheet(QStringLiteral("color:%1;font-size:16px;").arg(KitPalette::navy.name()));
@@ -147,7 +150,7 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     // The list takes the height the cards leave and scrolls inside it, so
     // Import and New Backup stay in view however many backups there are.
     m_listStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    m_listStack->setMinimumHeight(120);
+    m_listStack->setMinimumHeight(80);
     v->addWidget(m_listStack, 1);
 
     m_busy = backupCard(KitPalette::gold);
@@ -199,13 +202,13 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
 
 QWidget* BackupScreenLocal::buildTopActionsBar() {
     auto* bar = new QFrame;
-    bar->setFixedHeight(48);
+    bar->setFixedHeight(40);
     auto* h = new QHBoxLayout(bar);
     h->addStretch();
-    auto* security = barButton(QStringLiteral("🛡"), txt("1769"), QStringLiteral("backupSecurity"));
-    auto* folder = barButton(QStringLiteral("📂"), txt("1760"), QStringLiteral("backupOpenFolder"));
-    auto* info = barButton(QStringLiteral("ℹ"), txt("1750"), QStringLiteral("backupInfo"));
-    auto* more = barButton(QStringLiteral("⋮"), QString(), QStringLiteral("backupMore"));
+    auto* security = barButton(AppIcon::Lock, txt("1769"), QStringLiteral("backupSecurity"));
+    auto* folder = barButton(AppIcon::ArrowDownCircle, txt("1760"), QStringLiteral("backupOpenFolder"));
+    auto* info = barButton(AppIcon::Info, txt("1750"), QStringLiteral("backupInfo"));
+    auto* more = barButton(AppIcon::Settings, QString(), QStringLiteral("backupMore"));
     auto* menu = new QMenu(more);
     // Icons drawn by the kit, not emoji before the words: a picture glyph
     // measured in one face and drawn in another made the menu cut its own
@@ -226,8 +229,9 @@ QWidget* BackupScreenLocal::buildTopActionsBar() {
 QWidget* BackupScreenLocal::buildSettingsCard() {
     auto* card = backupCard(KitPalette::line);
     auto* v = new QVBoxLayout(card);
-    v->addWidget(backupLabel(QStringLiteral("⚙ ") + txt("1808"), KitPalette::navy, true));
-    m_encrypt = new QCheckBox(QStringLiteral("🔒 ") + txt("1809"));
+    v->setSpacing(4);
+    v->addWidget(backupLabel(txt("1808"), KitPalette::navy, true));
+    m_encrypt = new QCheckBox(txt("1809"));
     m_encrypt->setObjectName(QStringLiteral("backupEncryptSwitch"));
     m_encryptNote = backupLabel({}, KitPalette::grey);
     m_compress = new QCheckBox(txt("1812"));
@@ -253,8 +257,8 @@ QWidget* BackupScreenLocal::buildAutoBackupCard() {
     auto* card = backupCard(KitPalette::line);
     card->setObjectName(QStringLiteral("autoBackupCard"));
     auto* h = new QHBoxLayout(card);
-    auto* icon = backupLabel(QStringLiteral("🕒"), KitPalette::gold, true);
-    icon->setWordWrap(false);
+    auto* icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Clock, KitPalette::gold, 22));
     h->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->addWidget(backupLabel(txt("1752"), KitPalette::navy, true));
@@ -353,7 +357,7 @@ void BackupScreenLocal::askPassword(BackupController::PasswordMode mode, BackupC
     auto* first = new QLineEdit;
     first->setObjectName(QStringLiteral("backupPasswordField"));
     first->setEchoMode(QLineEdit::Password);
-    first->setPlaceholderText(QStringLiteral("🔒 ") + txt("6"));
+    first->setPlaceholderText(txt("6"));
     v->addWidget(first);
     const bool setup = mode == M::Setup || mode == M::New;
     QLineEdit* second = nullptr;
@@ -424,7 +428,7 @@ void BackupScreenLocal::showSecuritySettings() {
     auto* d = backupDialog(this, txt("1769"));
     d->setObjectName(QStringLiteral("backupSecurityDialog"));
     auto* v = new QVBoxLayout(d);
-    v->addWidget(backupLabel(QStringLiteral("🛡 ") + txt("1769"), KitPalette::navy, true));
+    v->addWidget(backupLabel(txt("1769"), KitPalette::navy, true));
     const bool on = m_c->isPasswordProtected();
     const auto row = [&](const QString& title, const QString& sub, bool enabled, void (BackupController::*cmd)(),
                          const QString& name) {

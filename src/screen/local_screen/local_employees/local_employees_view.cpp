@@ -215,8 +215,10 @@ void LocalEmployeesView::rebuildRows() {
         id.bold = true;
         TableCell name(e.nameAr.value_or(QString()) + QStringLiteral(" · ") + e.nameEn.value_or(QString()));
         name.bold = true;
-        TableCell salary(Money::text(SalaryValues::number(e.basicSalary)) + QStringLiteral("  ") + allowancesLabel +
-                         Money::text(calculateTotalAllowances(e)));
+        const QString basic = Money::text(SalaryValues::number(e.basicSalary));
+        TableCell salary(basic + QStringLiteral("  ") + allowancesLabel + Money::text(calculateTotalAllowances(e)));
+        // The online register shows the currency's symbol after the salary.
+        if (m_flavour.online) salary.currencyAfter = int(basic.size());
         const QColor colour = employeeStatusColour(e.employeeStatus);
         TableAction thumbnail = photo;
         if (m_photos && e.image && !e.image->isEmpty()) thumbnail.picture = m_flavour.photoUrl(e);

@@ -465,7 +465,7 @@ void BackupScreenOnline::_askPassword(std::function<void(std::optional<QString>)
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setLayoutDirection(layoutDirection());
     auto* v = new QVBoxLayout(d);
-    v->addWidget(backupLabel(QStringLiteral("🔒 ") + translateDatabase("تأكيد كلمة المرور", "Confirm Password"),
+    v->addWidget(backupLabel(translateDatabase("تأكيد كلمة المرور", "Confirm Password"),
                              KitPalette::navy, true));
     auto* row = new QHBoxLayout;
     auto* field = new QLineEdit;

@@ -102,27 +102,7 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked);
 
-    auto* empty = new QWidget;
-    empty->setObjectName(QStringLiteral("purchaseBarcodeEmptyCart"));
-    auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->addStretch(1);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::ShoppingCart, KitPalette::grey, 48));
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 40px;").arg(KitPalette::css(KitPalette::cream)));
-    icon->setFixedSize(80, 80);
-    emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* none = new QLabel(txt("253"));
-    none->setAlignment(Qt::AlignCenter);
-    none->setStyleSheet(QStringLiteral("color: %1; font-size: 16px; font-weight: bold;").arg(KitPalette::css(KitPalette::darkNavy)));
-    emptyColumn->addWidget(none);
-    auto* hint = new QLabel(txt("254"));
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
-    emptyColumn->addWidget(hint);
-    emptyColumn->addStretch(1);
-
-    stackTableOver(empty);
+    stackTableOver(emptyCartView(QStringLiteral("purchaseBarcodeEmptyCart"), QStringLiteral("purchaseBarcodeEmptyText")));
     // Only the shares count, so hiding the panels leaves the table's width.
     m_panelArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_tableStack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

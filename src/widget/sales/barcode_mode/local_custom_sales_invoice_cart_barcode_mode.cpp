@@ -74,11 +74,7 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(S
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(m_table, &QTableView::clicked, this, &LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked);
 
-    auto* empty = new QLabel(txt("253") + QStringLiteral("\n") + txt("254"));
-    empty->setObjectName(QStringLiteral("barcodeEmptyCart"));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(KitPalette::css(KitPalette::grey)));
-    row->addWidget(stackTableOver(empty), 2);
+    row->addWidget(stackTableOver(emptyCartView(QStringLiteral("barcodeEmptyCartView"), QStringLiteral("barcodeEmptyCart"))), 2);
     column->addLayout(row, 1);
 
     installEventFilter(this);

@@ -34,7 +34,7 @@ LocalCustomSalesCartItemsTile::Texts LocalCustomSalesCartItemsTile::textsOf(cons
     t.title = translateDatabase(item.items.itemsNameAr.value_or(QString()), item.items.itemsNameEn.value_or(QString()));
     // A line restored with an empty unit has no unit to name.
     if (item.unit && !item.unit->trimmed().isEmpty()) t.title += QStringLiteral(" | ") + txt("158") + QLatin1Char(' ') + *item.unit;
-    const QString price = taxInclusive ? Money::text(effectiveUnitPrice) + QStringLiteral(" (صافي)") : Money::text(item.price);
+    const QString price = taxInclusive ? Money::text(effectiveUnitPrice) + translateDatabase(" (صافي)", " (Net)") : Money::text(item.price);
     t.details = txt("131") + QLatin1Char(' ') + quantityText(item.quantity) + QStringLiteral(" | ") + txt("132") +
                 QLatin1Char(' ') + price;
     const bool addons = item.hasAddons();
