@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr qint64 kMaxEntryBytes = qint64(512) << 20;
+
 class QuaZipArchive final : public ZipArchive {
 public:
     explicit QuaZipArchive(const QString& path) : m_zip(path) {}
@@ -20,7 +22,16 @@ public:
         if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive)) return std::nullopt;
         QuaZipFile file(&m_zip);
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        QByteArray bytes = file.readAll();
+        // Read in pieces up to a bound far above a real part (a shop's sheet
+        // is some forty megabytes of XML), so a few kilobytes that inflate
+        // to gigabytes (a zip bomb) are refused instead of filling memory.
+        QByteArray bytes;
+        char piece[64 * 1024];
+        qint64 n = 0;
+        while ((n = file.read(piece, sizeof piece)) > 0) {
+            if (bytes.size() + n > kMaxEntryBytes) return std::nullopt;
+            bytes.append(piece, n);
+        }
         file.close();
         if (file.getZipError() != UNZ_OK) return std::nullopt;
         return bytes;
