@@ -57,6 +57,9 @@ if [[ -d /dev/shm && -w /dev/shm ]]; then
 fi
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
+# Freed memory is held back for AddressSanitizer's checks; kept small, so that
+# the memory limit measures what the reader holds.
+export ASAN_OPTIONS="quarantine_size_mb=32"
 mkdir -p build-fuzz/logs
 
 run_target() {

@@ -8,6 +8,7 @@
 #include "fuzz/readers/migration_page.h"
 #include "fuzz/readers/payment_reply.h"
 #include "fuzz/readers/preferences_file.h"
+#include "fuzz/readers/sale_marks.h"
 #include "fuzz/readers/server_list.h"
 #include "fuzz/readers/server_reply.h"
 #include "fuzz/readers/xlsx_workbook.h"
@@ -19,6 +20,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -33,13 +36,20 @@ const FuzzTarget kFuzzTargets[] = {
     {"server_list", &FuzzTargets::serverList},         {"backup_file", &FuzzTargets::backupFile},
     {"preferences_file", &FuzzTargets::preferencesFile}, {"migration_page", &FuzzTargets::migrationPage},
     {"einvoice_reply", &FuzzTargets::einvoiceReply},   {"payment_reply", &FuzzTargets::paymentReply},
-    {"display_message", &FuzzTargets::displayMessage},
+    {"display_message", &FuzzTargets::displayMessage}, {"sale_marks", &FuzzTargets::saleMarks},
 };
 
 QString fuzzFolder() {
     QString root = qEnvironmentVariable("NAVO_SOURCE_DIR");
     if (root.isEmpty()) root = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
     return QDir(root).filePath(QStringLiteral("tests/fuzz"));
+}
+
+// The most memory the process has held so far, in MiB.
+qint64 peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) / 1024;
 }
 
 QStringList keptInputs(const QString& kind, const char* target) {
@@ -60,11 +70,16 @@ TEST_P(FuzzRegressions, ReadsEveryKeptInput) {
         SCOPED_TRACE(file.toStdString());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray input = f.readAll();
+        const qint64 peakBefore = peakMiB();
         QElapsedTimer clock;
         clock.start();
-        target.read(f.readAll());
-        // The fuzz runs' own limit (-timeout=2) for one input.
+        target.read(input);
+        // The fuzz runs' own limits for one input (-timeout=2, and within
+        // -rss_limit_mb=512 what the largest file the program itself writes
+        // needs: a protected backup's key derivation takes 256 MiB).
         EXPECT_LT(clock.elapsed(), testTimeLimit(2000)) << "a small input must not take seconds";
+        EXPECT_LT(peakMiB() - peakBefore, 400) << "a small input must not take the machine's memory";
     }
 }
 
