@@ -13,7 +13,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
-jobs=$(( $(nproc) / 2 ))
+jobs=$(nproc)
 (( jobs > 8 )) && jobs=8
 (( jobs < 1 )) && jobs=1
 targets=()
