@@ -17,15 +17,29 @@ PACKAGES=(
   qt6-translations-l10n
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
+# Prints those of the given packages that are not installed.
+missing_of() {
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      echo "$p"
+    fi
+  done
+}
 
+export DEBIAN_FRONTEND=noninteractive
+mapfile -t missing < <(missing_of "${PACKAGES[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The fuzz step (scripts/fuzz.sh): clang 14 with libFuzzer and the
+# sanitizers' runtime. Optional: when they cannot be installed the build and
+# the tests still run, and the fuzz step says it is skipped.
+FUZZ_PACKAGES=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+mapfile -t fuzz_missing < <(missing_of "${FUZZ_PACKAGES[@]}")
+if [ ${#fuzz_missing[@]} -gt 0 ]; then
+  { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${fuzz_missing[@]}" >/dev/null; } ||
+    echo "install-deps: the fuzz tools (${fuzz_missing[*]}) could not be installed; the fuzz step will be skipped"
 fi

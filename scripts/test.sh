@@ -4,5 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
+# Every reader of outside bytes fuzzed for 15 s a target (skipped without
+# clang); a crash fails the run once the tests have run too.
+fuzz_status=0
+bash scripts/fuzz.sh 15 || fuzz_status=$?
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 180
+exit "$fuzz_status"

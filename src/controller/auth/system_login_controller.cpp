@@ -184,14 +184,10 @@ void SystemLoginControllerImp::_loginOnline(const QString& userName, const QStri
 
 void SystemLoginControllerImp::handleCloudReply(const QString& userName, const QString& deviceId,
                                                 const QByteArray& body) {
-    const QString text = Crud::_cleanJson(QString::fromUtf8(body));
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        throw std::runtime_error("Invalid reply: " +
-                                 (err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("not a JSON object"))
-                                     .toStdString());
-    const QJsonObject reply = doc.object();
+    // Read as every company-server reply is read.
+    const CrudResult decoded = Crud::decodeReply(Crud::decodeReplyText(body, QByteArrayLiteral("application/json")));
+    if (!decoded.isSuccess()) throw std::runtime_error("Invalid reply: " + decoded.error.toStdString());
+    const QJsonObject reply = decoded.data;
     const QString status = reply.value(QStringLiteral("status")).toString();
     const QJsonValue message = reply.value(QStringLiteral("message"));
     const QString messageText = message.isString() ? message.toString() : QString();

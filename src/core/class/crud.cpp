@@ -60,19 +60,6 @@ QString formText(const QVariant& v) {
     }
 }
 
-// Decodes a 200/201 reply: one JSON object, possibly after stray text.
-CrudResult decodeObject(const QString& text) {
-    const QString json = Crud::_cleanJson(text);
-    if (json.trimmed().isEmpty()) return CrudResult::fail(StatusRequest::serverException, QStringLiteral("empty reply"));
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError)
-        return CrudResult::fail(StatusRequest::serverException, QStringLiteral("invalid JSON: ") + err.errorString());
-    if (!doc.isObject())
-        return CrudResult::fail(StatusRequest::serverException, QStringLiteral("the reply is not a JSON object"));
-    return CrudResult::ok(doc.object());
-}
-
 void printException(const QString& where, const QString& error) {
     Console::print(QStringLiteral("❌ Exception في ") + where + QLatin1Char(':'));
     Console::print(QStringLiteral("Error: ") + error);
@@ -278,65 +265,6 @@ Crud::Crud(QObject* parent) : QObject(parent) {}
 
 Crud* Crud::get() { return Services::find<Crud>(); }
 
-QString Crud::_cleanJson(const QString& text) {
-    const qsizetype brace = text.indexOf(QLatin1Char('{'));
-    const qsizetype bracket = text.indexOf(QLatin1Char('['));
-    qsizetype start = -1;
-    if (brace >= 0 && bracket >= 0)
-        start = qMin(brace, bracket);
-    else
-        start = brace >= 0 ? brace : bracket;
-    if (start <= 0) return text;
-    return text.mid(start);
-}
-
-namespace {
-
-// The reply's media type and charset parameter (lower-cased type, charset as
-// written, empty when absent).
-std::pair<QByteArray, QByteArray> replyTypeAndCharset(const QByteArray& contentType) {
-    const QList<QByteArray> params = contentType.split(';');
-    const QByteArray mime = params.value(0).trimmed().toLower();
-    QByteArray charset;
-    for (qsizetype i = 1; i < params.size(); ++i) {
-        const QByteArray p = params.at(i).trimmed();
-        if (p.toLower().startsWith("charset=")) {
-            charset = p.mid(8).trimmed();
-            if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"')) charset = charset.mid(1, charset.size() - 2);
-        }
-    }
-    return {mime, charset};
-}
-
-}  // namespace
-
-QString Crud::decodeReplyText(const QByteArray& body, const QByteArray& contentType) {
-    const auto [mime, charset] = replyTypeAndCharset(contentType);
-    if (charset.isEmpty()) {
-        if (mime == "application/json") return QString::fromUtf8(body);
-        return QString::fromLatin1(body);
-    }
-    QStringDecoder decoder(charset.constData());
-    // A charset that Qt cannot decode is read as ISO-8859-1, which at least
-    // keeps every byte.
-    if (!decoder.isValid()) return QString::fromLatin1(body);
-    return decoder.decode(body);
-}
-
-QByteArray Crud::jsonBytes(const QByteArray& body, const QByteArray& contentType) {
-    const auto [mime, charset] = replyTypeAndCharset(contentType);
-    const QByteArray lower = charset.toLower();
-    const bool utf8 = lower == "utf-8" || lower == "utf8" || (charset.isEmpty() && mime == "application/json");
-    // Read exactly as decodeReplyText reads it, without the round trip
-    // through UTF-16 when the bytes are UTF-8 already.
-    QByteArray bytes = utf8 ? body : decodeReplyText(body, contentType).toUtf8();
-    const qsizetype brace = bytes.indexOf('{');
-    const qsizetype bracket = bytes.indexOf('[');
-    const qsizetype start = brace >= 0 && bracket >= 0 ? qMin(brace, bracket) : (brace >= 0 ? brace : bracket);
-    if (start > 0) bytes.remove(0, start);
-    return bytes;
-}
-
 Crud::FormFields Crud::fieldsOf(const QVariantMap& fields) {
     FormFields out;
     out.reserve(fields.size());
@@ -493,7 +421,7 @@ void Crud::sendPost(const QString& address, const FormFields& fields, QObject* r
                 deliver(r);
                 return;
             }
-            const CrudResult r = decodeObject(text);
+            const CrudResult r = Crud::decodeReply(text);
             if (!r.isSuccess()) printException(QStringLiteral("postData"), r.error);
             deliver(r);
         }, clampMs(leftMs), sending);
@@ -641,7 +569,7 @@ void Crud::upload(const QString& address, const FormFields& fields, const QStrin
             deliver(CrudResult::fail(StatusRequest::serverException, why));
             return;
         }
-        const CrudResult r = decodeObject(text);
+        const CrudResult r = Crud::decodeReply(text);
         if (!r.isSuccess()) printException(QStringLiteral("addRequestWithImageOne"), r.error);
         deliver(r);
     }, sending == Sending::Once);

@@ -158,6 +158,10 @@ public:
     // UTF-8 for application/json and ISO-8859-1 otherwise.
     static QString decodeReplyText(const QByteArray& body, const QByteArray& contentType);
 
+    // A 200/201 reply's text as its result: one JSON object, possibly after
+    // stray text; else serverException with the reason.
+    static CrudResult decodeReply(const QString& text);
+
     // The form body: key=value pairs percent-encoded from UTF-8.
     static QByteArray encodeForm(const QVariantMap& fields);
     static QByteArray encodeFormInOrder(const FormFields& fields);

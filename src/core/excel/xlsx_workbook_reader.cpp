@@ -78,15 +78,27 @@ QStringList readSharedStrings(const QByteArray& xml) {
     return out;
 }
 
-// "B7" -> column 1 (zero-based) and row 7; false when the reference is not one.
+// A sheet's own bounds (column XFD, row 1048576): no spreadsheet writes a
+// cell past them, and a reference past them would make the reader fill
+// millions of empty places for a few bytes of XML.
+constexpr int kMaxColumns = 16384;
+constexpr int kMaxRows = 1048576;
+
+// "B7" -> column 1 (zero-based) and row 7; false when the reference is not
+// one (letters other than A-Z, or past the sheet's bounds).
 bool parseCellReference(QStringView ref, int* column, int* row) {
     int col = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && ref[i].isLetter(); ++i) col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+    for (; i < ref.size() && ref[i].isLetter(); ++i) {
+        const int letter = ref[i].toUpper().unicode() - 'A' + 1;
+        if (letter < 1 || letter > 26) return false;
+        col = col * 26 + letter;
+        if (col > kMaxColumns) return false;
+    }
     if (i == 0 || col == 0) return false;
     bool ok = false;
     const int r = ref.mid(i).toInt(&ok);
-    if (!ok || r < 1) return false;
+    if (!ok || r < 1 || r > kMaxRows) return false;
     *column = col - 1;
     *row = r;
     return true;
@@ -173,6 +185,7 @@ QList<QVariantList> readSheetRows(const QByteArray& xml, const QStringList& shar
         bool ok = false;
         int number = r.attributes().value(QLatin1String("r")).toInt(&ok);
         if (!ok || number <= lastRow) number = lastRow + 1;
+        if (number > kMaxRows) throw XlsxReadError{QStringLiteral("worksheet: row %1 is past the sheet's last row").arg(number)};
         lastRow = number;
         QVariantList row;
         int nextColumn = 0;

@@ -35,13 +35,6 @@ QString insecureText() {
                              "Insecure connection: the server address must use https");
 }
 
-// The reply as text, from its first "{" or "[" (whatever a server prints
-// before its JSON is dropped).
-QString replyText(QNetworkReply* reply, const QByteArray& body) {
-    return Crud::_cleanJson(
-        MigrationJson::decodeBody(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
-}
-
 QString transportError(QNetworkReply* reply) {
     if (reply->property(kTimedOutProperty).toBool())
         return QStringLiteral("Exception: TimeoutException after %1 s").arg(timeLimit() / 1000);
@@ -220,15 +213,14 @@ bool MigrationRun::replyObject(QNetworkReply* reply, bool createdToo, QJsonObjec
         tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
         return false;
     }
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply, body).toUtf8(), &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-        tableDone(false, 0,
-                  QStringLiteral("FormatException: ") +
-                      (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object")));
+    QString error;
+    const std::optional<QJsonObject> object =
+        MigrationJson::replyObject(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), &error);
+    if (!object) {
+        tableDone(false, 0, error);
         return false;
     }
-    *out = doc.object();
+    *out = *object;
     return true;
 }
 
@@ -273,26 +265,21 @@ void MigrationRun::downloadTable(const QString& table) {
         reply->deleteLater();
         QJsonObject o;
         if (!replyObject(reply, false, &o)) return;
-        // The server could not export it: the local table stays as it is.
-        if (o.value(QLatin1String("status")).toString() != QLatin1String("success")) {
-            tableDone(true, 0, {});
+        const MigrationJson::ExportPage page = MigrationJson::exportPage(o);
+        if (!page.error.isEmpty()) {
+            tableDone(false, 0, page.error);
             return;
         }
-        const QJsonValue rowsValue = o.value(QLatin1String("rows"));
-        if (!rowsValue.isArray() && !rowsValue.isNull() && !rowsValue.isUndefined()) {
-            tableDone(false, 0, QStringLiteral("FormatException: \"rows\" is not a list"));
-            return;
-        }
-        const QJsonArray rows = rowsValue.toArray();
+        // Nothing exported (the local table stays as it is), or nothing to
+        // take into a table this file lacks.
+        const QJsonArray rows = page.rows;
         if (rows.isEmpty() || !DataMigrationService::_tableExists(SqliteService::db(), table)) {
             tableDone(true, 0, {});
             return;
         }
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (!rows.at(i).isObject()) {
-                tableDone(false, 0, QStringLiteral("FormatException: row %1 is not an object").arg(i + 1));
-                return;
-            }
+        if (page.badRow >= 0) {
+            tableDone(false, 0, QStringLiteral("FormatException: row %1 is not an object").arg(page.badRow + 1));
+            return;
         }
         m_fetched.append(MigrationWriter::Table{table, rows});
         // Received so far; the summary counts what the write committed.

@@ -32,10 +32,6 @@ QNetworkAccessManager* signingNetwork() {
     return network;
 }
 
-QJsonObject signingError(const QString& message) {
-    return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}};
-}
-
 // Writes `"key":value` pairs in the order given (Qt's objects sort members).
 class OrderedJson {
 public:
@@ -152,20 +148,6 @@ QByteArray ZatcaServerService::renewBody(const QString& otp, const ZatcaSettings
     return j.done();
 }
 
-QJsonObject ZatcaServerService::_decode(const QByteArray& body, int httpStatus) {
-    QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
-    if (parse.error == QJsonParseError::NoError) {
-        if (doc.isObject()) return doc.object();
-        return signingError(QStringLiteral("استجابة غير متوقّعة"));
-    }
-    // A bare JSON scalar ("true", "12") is JSON too, but not an object.
-    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + body + "]", &parse);
-    if (parse.error == QJsonParseError::NoError && wrapped.array().size() == 1)
-        return signingError(QStringLiteral("استجابة غير متوقّعة"));
-    return signingError(QStringLiteral("تعذّر قراءة الرد: ") + QString::number(httpStatus));
-}
-
 void ZatcaServerService::signInvoice(const ZatcaSignRequest& request, const ZatcaSettings& settings,
                                      QObject* receiver, Done done) {
     post(kSignPath, signBody(request, settings), g_signLimitMs, receiver, std::move(done));
@@ -187,7 +169,7 @@ void ZatcaServerService::post(const QString& path, const QByteArray& body, int l
     if (!problem.isEmpty()) {
         // The credentials never travel in clear to another machine.
         QTimer::singleShot(0, context, [done, problem] {
-            if (done) done(signingError(problem));
+            if (done) done(ZatcaServerService::signingError(problem));
         });
         return;
     }
@@ -210,14 +192,14 @@ void ZatcaServerService::post(const QString& path, const QByteArray& body, int l
         if (hasReceiver && !guard) return;
         QJsonObject answer;
         if (*timedOut) {
-            answer = signingError(signingInArabic()
+            answer = ZatcaServerService::signingError(signingInArabic()
                                       ? QStringLiteral("انتهت مهلة الاتصال بخدمة التوقيع بعد %1 ث").arg(limitMs / 1000.0)
                                       : QStringLiteral("The signing service did not answer within %1 s").arg(limitMs / 1000.0));
         } else {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const QByteArray bytes = reply->readAll();
             if (status == 0 && reply->error() != QNetworkReply::NoError)
-                answer = signingError(reply->errorString());
+                answer = ZatcaServerService::signingError(reply->errorString());
             else
                 answer = _decode(bytes, status);
         }

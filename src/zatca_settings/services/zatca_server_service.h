@@ -68,6 +68,8 @@ public:
     // as it is; another JSON value "استجابة غير متوقّعة"; no JSON "تعذّر قراءة
     // الرد: " and the status code.
     static QJsonObject _decode(const QByteArray& body, int httpStatus);
+    // A failure as the service's own answer: {"status": "error", "message": ...}.
+    static QJsonObject signingError(const QString& message);
 
     // The service's base address (no trailing "/"); its host is what the
     // retry queue looks up as its connectivity test.

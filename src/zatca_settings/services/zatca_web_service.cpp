@@ -29,15 +29,11 @@ ZatcaWebService::Limits& zatcaWebLimits() {
     return limits;
 }
 
-QVariantMap zatcaError(const QString& message, const QString& key, const QVariant& value) {
-    return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}, {key, value}};
-}
-
 // A failure to reach the server as the request's own error map.
 using FailureMap = std::function<QVariantMap(const QString& why)>;
 
 FailureMap failureWithDetail(const QString& message) {
-    return [message](const QString& why) { return zatcaError(message, QStringLiteral("detail"), why); };
+    return [message](const QString& why) { return ZatcaWebService::zatcaError(message, QStringLiteral("detail"), why); };
 }
 
 QVariantMap failureAsMessage(const QString& why) {
@@ -108,21 +104,6 @@ void ZatcaWebService::setRenewLimitForTesting(int ms) { zatcaWebLimits().renewMs
 int ZatcaWebService::getSettingsTimeoutMs() { return zatcaWebLimits().getSettingsMs; }
 void ZatcaWebService::setGetSettingsTimeoutMs(int ms) { zatcaWebLimits().getSettingsMs = ms; }
 
-QVariantMap ZatcaWebService::_decode(const QByteArray& body) {
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
-    const QString raw = QString::fromUtf8(body);
-    if (err.error != QJsonParseError::NoError) {
-        // Qt reads only an object or an array at the top; a lone JSON value
-        // ("null", 5, "text") is still JSON, only not the expected object.
-        const QJsonDocument wrapped = QJsonDocument::fromJson("[" + body + "]", &err);
-        const bool lone = err.error == QJsonParseError::NoError && wrapped.array().size() == 1;
-        return zatcaError(lone ? QStringLiteral("رد غير متوقع") : QStringLiteral("رد غير صالح"), QStringLiteral("raw"), raw);
-    }
-    if (!doc.isObject()) return zatcaError(QStringLiteral("رد غير متوقع"), QStringLiteral("raw"), raw);
-    return doc.object().toVariantMap();
-}
-
 QByteArray ZatcaWebService::submissionBody(const Submission& s) {
     Crud::FormFields fields{
         {QStringLiteral("invoiceId"), s.invoiceId},
@@ -180,7 +161,7 @@ void ZatcaWebService::signAndSubmit(const SubmitInput& in, QObject* receiver, Do
     const QUrl url(AppLink::zatcaSignAndSubmit());
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
         QTimer::singleShot(0, receiver, [done] {
-            if (done) done(zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"), QStringLiteral("no server address")));
+            if (done) done(ZatcaWebService::zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"), QStringLiteral("no server address")));
         });
         return;
     }
@@ -198,7 +179,7 @@ void ZatcaWebService::signAndSubmit(const SubmitInput& in, QObject* receiver, Do
         QVariantMap answer;
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (timedOut || !answered)
-            answer = zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"),
+            answer = ZatcaWebService::zatcaError(QStringLiteral("تعذّر الاتصال"), QStringLiteral("detail"),
                                 timedOut ? Crud::timeLimitText(reply) : reply->errorString());
         else
             answer = _decode(Crud::jsonBytes(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));

@@ -85,6 +85,8 @@ public:
 
     // The answer of any of these requests read from its body.
     static QVariantMap _decode(const QByteArray& body);
+    // A failure as the server's own reply, with one more member (key, value).
+    static QVariantMap zatcaError(const QString& message, const QString& key, const QVariant& value);
 
     // How long each request may wait for the server.
     struct Limits {

@@ -107,19 +107,7 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::pending() const {
     if (file.open(QIODevice::ReadOnly)) text = file.readAll();
     // A mark an earlier version kept among the preferences.
     if (text.isEmpty()) text = prefs().getString(m_key).toUtf8();
-    if (text.isEmpty()) return std::nullopt;
-    const QJsonObject o = QJsonDocument::fromJson(text).object();
-    if (o.isEmpty()) return std::nullopt;
-    Mark m;
-    m.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
-    m.branchId = o.value(QStringLiteral("branch_id")).toString();
-    m.totalAmount = o.value(QStringLiteral("total_amount")).toDouble();
-    m.taxAmount = o.value(QStringLiteral("tax_amount")).toDouble();
-    m.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
-    m.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
-    m.customerName = o.value(QStringLiteral("customer_name")).toString();
-    m.afterId = o.value(QStringLiteral("after_id")).toString();
-    return m;
+    return readMark(text);
 }
 
 void OnlineSaleGuard::setPending(const OnlineSaleInput& sale, const QDateTime& at) const {
@@ -242,14 +230,7 @@ QString OnlineSaleGuard::ownedPath() const {
 QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
     QFile file(ownedPath());
     if (!file.open(QIODevice::ReadOnly)) return {};
-    QList<Owned> out;
-    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array()) {
-        const QJsonObject o = v.toObject();
-        const QString id = o.value(QStringLiteral("id")).toString().trimmed();
-        if (id.isEmpty()) continue;
-        out.append({id, QDateTime::fromString(o.value(QStringLiteral("mark")).toString(), Qt::ISODateWithMs)});
-    }
-    return out;
+    return readOwned(file.readAll());
 }
 
 void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt) const {

@@ -105,6 +105,9 @@ public:
     OnlineSaleGuard(Lister list, RowReader rows, QString markKey, const Wording& wording);
 
     std::optional<Mark> pending() const;
+    // A mark's file, and the file of the numbers this till's documents were
+    // given, from their bytes (nothing readable: no mark, no numbers).
+    static std::optional<Mark> readMark(const QByteArray& text);
     void setPending(const OnlineSaleInput& sale, const QDateTime& at = QDateTime::currentDateTime()) const;
     void setPending(const Mark& mark) const;
     void clearPending() const;
@@ -138,6 +141,7 @@ public:
 
     // The invoices this till's documents were given, oldest first.
     QList<Owned> owned() const;
+    static QList<Owned> readOwned(const QByteArray& text);
     void addOwned(const QString& invoiceId, const QDateTime& markAt) const;
     QString ownedPath() const;
 

@@ -28,8 +28,12 @@ constexpr qint64 kKeyBytes = crypto_secretstream_xchacha20poly1305_KEYBYTES;
 constexpr qint64 kHeaderBytes = crypto_secretstream_xchacha20poly1305_HEADERBYTES;
 constexpr qint64 kABytes = crypto_secretstream_xchacha20poly1305_ABYTES;
 constexpr qint64 kPrefixBytes = 8 + 8 + 8 + kSaltBytes;
-// A file never asks for more than this to derive its key.
-constexpr quint64 kMaxMemlimit = quint64(1) << 30;
+// A file never asks for more to derive its key than this program asks when
+// it writes one (kdfLimits: Argon2id MODERATE, 256 MiB and 3 passes): a few
+// bytes of header naming a gigabyte or dozens of passes would hold the
+// restore for a minute and take the memory of the whole machine.
+constexpr quint64 kMaxMemlimit = crypto_pwhash_MEMLIMIT_MODERATE;
+constexpr quint64 kMaxOpslimit = crypto_pwhash_OPSLIMIT_MODERATE;
 
 QMutex& limitsLock() {
     static QMutex m;
@@ -257,9 +261,11 @@ bool BackupSecurityService::decryptFile(const QString& src, const QString& dst, 
     const auto* p = reinterpret_cast<const unsigned char*>(prefix.constData());
     const quint64 ops = getLe64(p + 8);
     const quint64 mem = getLe64(p + 16);
-    if (ops < crypto_pwhash_OPSLIMIT_MIN || ops > crypto_pwhash_OPSLIMIT_SENSITIVE * 4 ||
-        mem < crypto_pwhash_MEMLIMIT_MIN || mem > kMaxMemlimit) {
+    if (ops < crypto_pwhash_OPSLIMIT_MIN || ops > kMaxOpslimit || mem < crypto_pwhash_MEMLIMIT_MIN ||
+        mem > kMaxMemlimit) {
+        // No file this program wrote: its header is what is wrong.
         if (error) *error = QStringLiteral("key derivation limits out of range");
+        broken();
         return false;
     }
     unsigned char key[kKeyBytes];

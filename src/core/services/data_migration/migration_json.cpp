@@ -1,5 +1,7 @@
 #include "core/services/data_migration/migration_json.h"
 
+#include "core/class/crud.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,33 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentType) {
     }
     if (lower.contains("application/json")) return QString::fromUtf8(body);
     return QString::fromLatin1(body);
+}
+
+std::optional<QJsonObject> replyObject(const QByteArray& body, const QByteArray& contentType, QString* error) {
+    QJsonParseError pe{};
+    const QJsonDocument doc = QJsonDocument::fromJson(Crud::_cleanJson(decodeBody(body, contentType)).toUtf8(), &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (error)
+            *error = QStringLiteral("FormatException: ") +
+                     (pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object"));
+        return std::nullopt;
+    }
+    return doc.object();
+}
+
+ExportPage exportPage(const QJsonObject& reply) {
+    ExportPage page;
+    // The server could not export it: the local table stays as it is.
+    if (reply.value(QLatin1String("status")).toString() != QLatin1String("success")) return page;
+    const QJsonValue rows = reply.value(QLatin1String("rows"));
+    if (!rows.isArray() && !rows.isNull() && !rows.isUndefined()) {
+        page.error = QStringLiteral("FormatException: \"rows\" is not a list");
+        return page;
+    }
+    page.rows = rows.toArray();
+    for (qsizetype i = 0; i < page.rows.size() && page.badRow < 0; ++i)
+        if (!page.rows.at(i).isObject()) page.badRow = i;
+    return page;
 }
 
 QVariant toSqlite(const QJsonValue& value) {

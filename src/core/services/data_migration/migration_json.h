@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class QSqlQuery;
 
@@ -17,6 +21,18 @@ namespace MigrationJson {
 // A reply body as text by the charset its Content-Type names; without one,
 // UTF-8 for "application/json" and Latin-1 for anything else.
 QString decodeBody(const QByteArray& body, const QByteArray& contentType);
+// A reply's JSON object, from its first "{" or "[" (whatever a server prints
+// before its JSON is dropped); nothing, with the transfer's failure text in
+// *error, when there is none.
+std::optional<QJsonObject> replyObject(const QByteArray& body, const QByteArray& contentType, QString* error);
+
+// One downloaded table's page as the transfer takes it.
+struct ExportPage {
+    QString error;          // the reply cannot be taken ("rows" is no list)
+    QJsonArray rows;        // empty too when the server did not export the table
+    qsizetype badRow = -1;  // the first entry of rows that is no object
+};
+ExportPage exportPage(const QJsonObject& reply);
 // A downloaded value as SQLite stores it: null, integer, real and text as
 // they are; true and false as 1 and 0; lists and maps as compact JSON.
 QVariant toSqlite(const QJsonValue& value);

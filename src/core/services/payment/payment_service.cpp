@@ -1,5 +1,7 @@
 #include "core/services/payment/payment_service.h"
 
+#include "core/services/payment/payment_reply.h"
+
 #include "core/class/secure_http_client.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -30,14 +32,6 @@ bool paymentInArabic() { return MyTranslation::currentLanguage() == QLatin1Strin
 QByteArray jsonText(const QString& text) {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
-}
-
-// An id the service may send as text or as a number.
-std::optional<QString> textField(const QJsonObject& reply, const char* name) {
-    const QJsonValue v = reply.value(QLatin1String(name));
-    if (v.isString() && !v.toString().trimmed().isEmpty()) return v.toString();
-    if (v.isDouble()) return QString::number(v.toDouble(), 'f', 0);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -106,21 +100,7 @@ void PaymentService::requestMoyasarLink(const QString& key, const QString& descr
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     send(request, &body, m_timing.createTimeoutMs, key,
          [done](const std::optional<QJsonObject>& reply, const QString& failure) {
-             PaymentLinkResult r;
-             if (!reply) {
-                 r.message = kConnectionError + failure;
-             } else if (reply->value(QLatin1String("status")).toString() == QLatin1String("success")) {
-                 r.paymentId = textField(*reply, "invoice_id");
-                 r.url = textField(*reply, "url");
-                 // A "success" that names no payment or no page cannot be
-                 // shown nor checked: no link.
-                 r.success = r.paymentId.has_value() && r.url.has_value();
-                 if (!r.success) r.message = kLinkFailed;
-             } else {
-                 const QJsonValue m = reply->value(QLatin1String("message"));
-                 r.message = m.isString() && !m.toString().isEmpty() ? m.toString() : kLinkFailed;
-             }
-             if (done) done(r);
+             if (done) done(PaymentReply::link(reply, failure));
          });
 }
 
@@ -134,12 +114,7 @@ void PaymentService::checkPayment(const QString& paymentId, CheckCallback done) 
     Console::print(QStringLiteral("💳 ") + masked(url.toString(), key));
     send(QNetworkRequest(url), nullptr, m_timing.checkTimeoutMs, key,
          [done](const std::optional<QJsonObject>& reply, const QString&) {
-             PaymentCheckResult r{QStringLiteral("error")};
-             if (reply) {
-                 const QJsonValue s = reply->value(QLatin1String("status"));
-                 if (s.isString() && !s.toString().isEmpty()) r.status = s.toString();
-             }
-             if (done) done(r);
+             if (done) done(PaymentReply::check(reply));
          });
 }
 
@@ -165,12 +140,10 @@ void PaymentService::send(QNetworkRequest request, const QByteArray* body, int l
     limit->start(limitMs);
     connect(reply, &QNetworkReply::finished, this, [reply, timedOut, limitMs, key, done] {
         reply->deleteLater();
-        const QByteArray bytes = reply->readAll();
-        QJsonParseError parse{};
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+        const std::optional<QJsonObject> object = PaymentReply::object(reply->readAll());
         // A refusal may come with an error status and still carry its reason.
-        if (!*timedOut && parse.error == QJsonParseError::NoError && doc.isObject()) {
-            done(doc.object(), QString());
+        if (!*timedOut && object) {
+            done(object, QString());
             return;
         }
         QString failure;

@@ -468,6 +468,9 @@ std::optional<qint64> CrudListReader::Row::wholeNumber(QLatin1StringView key, in
         if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
         if (v.typeId() == QMetaType::Double) {
             const double d = v.toDouble();
+            // Only a value inside qint64's range converts (12e200 is no
+            // count; converting it would be undefined).
+            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return std::nullopt;
             const auto n = qint64(d);
             if (double(n) == d) return n;
         }

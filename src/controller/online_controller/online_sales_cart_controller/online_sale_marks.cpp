@@ -1,0 +1,36 @@
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// The guard's small files as read back (at the next post, after any stop):
+// whatever their bytes, a mark or nothing, and the numbers that are still
+// readable.
+
+std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray& text) {
+    if (text.isEmpty()) return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(text).object();
+    if (o.isEmpty()) return std::nullopt;
+    Mark m;
+    m.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
+    m.branchId = o.value(QStringLiteral("branch_id")).toString();
+    m.totalAmount = o.value(QStringLiteral("total_amount")).toDouble();
+    m.taxAmount = o.value(QStringLiteral("tax_amount")).toDouble();
+    m.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
+    m.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
+    m.customerName = o.value(QStringLiteral("customer_name")).toString();
+    m.afterId = o.value(QStringLiteral("after_id")).toString();
+    return m;
+}
+
+QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text) {
+    QList<Owned> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(text).array()) {
+        const QJsonObject o = v.toObject();
+        const QString id = o.value(QStringLiteral("id")).toString().trimmed();
+        if (id.isEmpty()) continue;
+        out.append({id, QDateTime::fromString(o.value(QStringLiteral("mark")).toString(), Qt::ISODateWithMs)});
+    }
+    return out;
+}
