@@ -16,6 +16,15 @@
 // A shop's file grown over years, made with bulk SQL in one transaction, and
 // the program's window over it with an administrator signed in.
 class ShopDecade : public NavoTest {
+public:
+    // Runs the statements in one transaction.
+    static void bulk(const QStringList& statements) {
+        QSqlDatabase db = SqliteService::db();
+        ASSERT_TRUE(db.transaction());
+        for (const QString& sql : statements) SqlRunner::exec(db, sql);
+        ASSERT_TRUE(db.commit());
+    }
+
 protected:
     void SetUp() override {
         NavoTest::SetUp();
@@ -30,14 +39,6 @@ protected:
     void TearDown() override {
         window.reset();
         NavoTest::TearDown();
-    }
-
-    // Runs the statements in one transaction.
-    static void bulk(const QStringList& statements) {
-        QSqlDatabase db = SqliteService::db();
-        ASSERT_TRUE(db.transaction());
-        for (const QString& sql : statements) SqlRunner::exec(db, sql);
-        ASSERT_TRUE(db.commit());
     }
 
     // `count` items in 50 categories, each with three units and an add-on.

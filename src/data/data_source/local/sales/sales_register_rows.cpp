@@ -1,8 +1,7 @@
 #include "data/data_source/local/sales/sales_register_rows.h"
 
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/sales/register_wall_time_sql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 SalesRegisterRow SalesRegisterRow::of(const SalesInvoiceModel& m) {
@@ -13,39 +12,70 @@ SalesRegisterRow SalesRegisterRow::of(const SalesInvoiceModel& m) {
 
 namespace SalesRegisterRows {
 
+namespace {
 
-std::optional<QList<SalesRegisterRow>> readAll(QString* error) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    // Sized once: growing a list of records moves every record again.
-    qsizetype expected = 0;
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sales_invoices")) && q.next()) expected = q.value(0).toLongLong();
-    q.finish();
-    const QString sql = QStringLiteral(
-        "SELECT si.id, c.name, si.delivery_number, si.created_at, si.selected_payment_method, si.final_amount "
-        "FROM sales_invoices si "
-        "LEFT JOIN customers c ON si.customer_id = c.id ORDER BY si.id DESC");
-    if (!q.exec(sql)) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
+SqlRowsQuery salesRegisterQuery(QString where = {}, QVariantList values = {}) {
+    return {.columns = QStringLiteral("si.id, c.name, si.delivery_number, si.created_at, si.selected_payment_method, "
+                                      "si.final_amount"),
+            .from = QStringLiteral("FROM sales_invoices si LEFT JOIN customers c ON si.customer_id = c.id"),
+            .key = QStringLiteral("si.id"),
+            .where = std::move(where),
+            .values = std::move(values)};
+}
+
+}  // namespace
+
+SqlRowsQuery all() { return salesRegisterQuery(); }
+
+SqlRowsQuery byNumber(const QString& text) {
+    if (text.isEmpty()) return all();
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    // " 12" or "012" is no number as the register writes it.
+    if (!ok || QString::number(number) != text) return salesRegisterQuery(QStringLiteral("0"));
+    return salesRegisterQuery(QStringLiteral("si.id = ?"), {number});
+}
+
+SqlRowsQuery filtered(const QSqlDatabase& db, const InvoiceRegisterRules::Filters& f) {
+    QStringList where;
+    QVariantList values;
+    const InvoiceRegisterRules::WallBounds bounds = InvoiceRegisterRules::WallBounds::of(f);
+    if (bounds.any()) RegisterWallTimeSql::ensure(db);
+    const QString wall = RegisterWallTimeSql::of(QStringLiteral("si.created_at"));
+    if (bounds.from) {
+        where.append(wall + QStringLiteral(" > ?"));
+        values.append(*bounds.from);
     }
-    QList<SalesRegisterRow> out;
-    out.reserve(expected);
-    while (q.next()) {
-        SalesRegisterRow r;
-        r.id = q.value(0).toLongLong();
-        r.customerName = q.value(1).toString();
-        r.deliveryNumber = q.value(2).toString();
-        r.createdAt = q.value(3).toString();
-        r.selectedPaymentMethod = q.value(4).toString();
-        r.finalAmount = q.value(5).toDouble();
-        out.append(std::move(r));
+    if (bounds.toEnd) {
+        where.append(wall + QStringLiteral(" < ?"));
+        values.append(*bounds.toEnd);
     }
-    if (q.lastError().isValid()) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
+    // An empty filter text may come null, which binds as NULL.
+    if (f.customer) {
+        where.append(QStringLiteral("COALESCE(c.name, '') = COALESCE(?, '')"));
+        values.append(*f.customer);
     }
-    return out;
+    if (f.payment) {
+        where.append(QStringLiteral("COALESCE(si.selected_payment_method, '') = COALESCE(?, '')"));
+        values.append(*f.payment);
+    }
+    // The local store's invoices carry no branch.
+    if (f.branch != QLatin1String("all")) {
+        where.append(QStringLiteral("? = ''"));
+        values.append(f.branch);
+    }
+    return salesRegisterQuery(where.join(QStringLiteral(" AND ")), values);
+}
+
+SalesRegisterRow read(const QSqlQuery& q) {
+    SalesRegisterRow r;
+    r.id = q.value(0).toLongLong();
+    r.customerName = q.value(1).toString();
+    r.deliveryNumber = q.value(2).toString();
+    r.createdAt = q.value(3).toString();
+    r.selectedPaymentMethod = q.value(4).toString();
+    r.finalAmount = q.value(5).toDouble();
+    return r;
 }
 
 }  // namespace SalesRegisterRows

@@ -1,0 +1,165 @@
+#include "shop_decade_fixture.h"
+
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "core/shared/invoice_register_rules.h"
+#include "data/data_source/local/sales/sales_register_rows.h"
+#include "screen/local_screen/sales_register/local_sales_invoice_view.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Counts the rows SQLite hands out on the service's connection.
+class RowCount {
+public:
+    RowCount() {
+        const QVariant v = SqliteService::db().driver()->handle();
+        m_handle = *static_cast<sqlite3* const*>(v.constData());
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_ROW,
+            [](unsigned, void* self, void*, void*) {
+                ++static_cast<RowCount*>(self)->rows;
+                return 0;
+            },
+            this);
+    }
+    ~RowCount() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    RowCount(const RowCount&) = delete;
+    RowCount& operator=(const RowCount&) = delete;
+    qint64 rows = 0;
+
+private:
+    sqlite3* m_handle = nullptr;
+};
+
+constexpr int kInvoices = 20000;
+
+QList<qint64> idsOf(const QList<SalesRegisterRow>& rows) {
+    QList<qint64> out;
+    for (const SalesRegisterRow& r : rows) out.append(r.id);
+    return out;
+}
+
+    // Invoices over about two years, every sixth hour, their times written in
+    // each way the file may hold them (with milliseconds, with a space, UTC,
+    // with an offset, empty, unreadable); some without a customer.
+void fillSales() {
+    ShopDecade::bulk({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                             "INSERT INTO customers (id, name, address, phone, tax_number, building_number, street_name, "
+                             "district, city, postal_code, additional_number, email, balance, opening_balance) "
+                             "SELECT i, 'عميل ' || (i % 30), '', '', '', '', '', '', '', '', '', '', 0, 0 FROM n"),
+              QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                             "INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
+                             "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at) "
+                             "SELECT i, CASE WHEN i % 9 = 0 THEN NULL ELSE CAST(1 + i % 40 AS TEXT) END, i, 0, 0, i * 1.5, "
+                             "CASE i % 3 WHEN 1 THEN 'deferred' ELSE 'cash' END, 'cash_payment', "
+                             "CASE i % 7 "
+                             " WHEN 0 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') || '.250' "
+                             " WHEN 1 THEN strftime('%Y-%m-%d %H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') "
+                             " WHEN 2 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') || 'Z' "
+                             " WHEN 3 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') || '+05:00' "
+                             " WHEN 4 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') "
+                             " WHEN 5 THEN '' ELSE 'لاحقا' END FROM n")
+                  .arg(kInvoices)});
+    }
+
+    // The working list as the register held it before: every invoice read,
+    // then the filters applied in memory.
+QList<qint64> fullReadFiltered(const InvoiceRegisterRules::Filters& f) {
+        namespace R = InvoiceRegisterRules;
+        SqlPagedRows<SalesRegisterRow> every;
+        every.setQuery(SqliteService::db(), SalesRegisterRows::all(), &SalesRegisterRows::read,
+                       [](const SalesRegisterRow& r) { return r.id; });
+        const QList<SalesRegisterRow> all = every.all();
+        EXPECT_EQ(all.size(), kInvoices);
+        return idsOf(R::filter(
+            all, f, [&f](const SalesRegisterRow& r) { return R::passesDates(R::readCreatedAt(r.createdAt), f); },
+            [](const SalesRegisterRow& r) -> const QString& { return r.customerName; },
+            [](const SalesRegisterRow& r) -> const QString& { return r.selectedPaymentMethod; },
+            [](const SalesRegisterRow& r) -> const QString& { return r.branchId; },
+            [](const SalesRegisterRow& r) { return r.id; }));
+}
+
+}  // namespace
+
+// Opening the register over a shop's history reads a count, a page of rows
+// and the shown invoice, not every invoice; stepping to the oldest and back
+// reads a page more.
+TEST_F(ShopDecade, TheSalesRegisterReadsWhatItShows) {
+    fillSales();
+    window = std::make_unique<RealWindow>();
+    window->open(QStringLiteral("/localHome"));
+    RealWindow::settle();
+    RowCount count;
+    window->nav()->to(QStringLiteral("/localSalesInvoiceView"));
+    auto* page = qobject_cast<LocalSalesInvoiceView*>(window->page());
+    ASSERT_NE(page, nullptr);
+    LocalSalesInvoiceViewControllerImp* c = page->controller();
+    ASSERT_TRUE(waitFor([&] { return c->currentInvoice.has_value(); }));
+    RealWindow::settle();
+    EXPECT_EQ(c->currentInvoice->id.value_or(0), kInvoices);
+    EXPECT_EQ(c->workingCount(), kInvoices);
+    EXPECT_LT(count.rows, 1000) << "rows read to open the register";
+
+    const qint64 opened = count.rows;
+    c->firstInvoice();
+    EXPECT_EQ(c->currentInvoice->id.value_or(0), 1);
+    c->nextInvoice();
+    EXPECT_EQ(c->currentInvoice->id.value_or(0), 2);
+    c->lastInvoice();
+    c->previousInvoice();
+    EXPECT_EQ(c->currentInvoice->id.value_or(0), kInvoices - 1);
+    EXPECT_LT(count.rows - opened, 1000) << "rows read to step to the oldest and back";
+}
+
+// Every filter, and their mixes, give the working list the full read gave,
+// in its order.
+TEST_F(ShopDecade, TheSalesRegistersFiltersAgreeWithTheFullRead) {
+    fillSales();
+    LocalSalesInvoiceViewControllerImp c;
+    c.setFilterDelayForTesting(0);
+    c.getData();
+    ASSERT_EQ(c.workingCount(), kInvoices);
+    const QDateTime day(QDate(2023, 6, 1), QTime(0, 0));
+    const struct {
+        const char* name;
+        std::optional<QDateTime> from, to;
+        std::optional<QString> customer, payment;
+    } cases[] = {
+        {"from a day", day, {}, {}, {}},
+        {"up to a day", {}, day, {}, {}},
+        {"one day", day, day, {}, {}},
+        {"a month", day, day.addDays(30), {}, {}},
+        {"a customer", {}, {}, QStringLiteral("عميل 7"), {}},
+        {"no customer", {}, {}, QString(), {}},
+        {"deferred", {}, {}, {}, QStringLiteral("deferred")},
+        {"cash", {}, {}, {}, QStringLiteral("cash")},
+        {"a customer's deferred in a quarter", day, day.addDays(90), QStringLiteral("عميل 7"), QStringLiteral("deferred")},
+        {"nobody", {}, {}, QStringLiteral("لا أحد"), {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.fromDate = k.from;
+        c.toDate = k.to;
+        c.customerFilter = k.customer;
+        c.paymentFilter = k.payment;
+        c.runFilterPass();
+        const QList<qint64> expected = fullReadFiltered({k.from, k.to, k.customer, k.payment});
+        EXPECT_EQ(idsOf(c.filteredInvoices.all()), expected);
+        ASSERT_EQ(c.workingCount(), expected.size());
+        // The rows the results table shows, and the steps, walk the same list.
+        for (int i : {0, 1, int(expected.size()) / 2, int(expected.size()) - 1})
+            if (i >= 0 && i < expected.size()) EXPECT_EQ(c.filteredInvoices.at(i).id, expected.at(i)) << i;
+        if (!expected.isEmpty()) {
+            c.firstInvoice();
+            EXPECT_EQ(c.currentInvoice->id.value_or(0), expected.last());
+        }
+    }
+    for (const char* number : {"12", "012", " 12", "", "999999"}) {
+        c.filterByInvoiceNumber(QString::fromLatin1(number));
+        const qsizetype expected = QByteArray(number).isEmpty() ? kInvoices : QByteArray(number) == "12" ? 1 : 0;
+        EXPECT_EQ(c.workingCount(), expected) << number;
+    }
+}
