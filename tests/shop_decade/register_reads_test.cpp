@@ -1,6 +1,8 @@
 #include "shop_decade_fixture.h"
 
+#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "data/data_source/local/purchases/purchases_register_rows.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
@@ -36,10 +38,22 @@ private:
 
 constexpr int kInvoices = 20000;
 
-QList<qint64> idsOf(const QList<SalesRegisterRow>& rows) {
+template <class Row>
+QList<qint64> idsOf(const QList<Row>& rows) {
     QList<qint64> out;
-    for (const SalesRegisterRow& r : rows) out.append(r.id);
+    for (const Row& r : rows) out.append(r.id);
     return out;
+}
+
+// created_at written in each way the file may hold it (with milliseconds or
+// microseconds, with a space, UTC, with an offset, empty, unreadable), every
+// sixth hour from 2023 on.
+QString createdAtSql() {
+    const QString at = QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours')");
+    return QStringLiteral("CASE i % 8 WHEN 0 THEN %1 || '.250' WHEN 1 THEN replace(%1, 'T', ' ') WHEN 2 THEN %1 || 'Z' "
+                          "WHEN 3 THEN %1 || '+05:00' WHEN 4 THEN %1 WHEN 5 THEN '' WHEN 6 THEN %1 || '.000500' "
+                          "ELSE 'لاحقا' END")
+        .arg(at);
 }
 
     // Invoices over about two years, every sixth hour, their times written in
@@ -55,14 +69,9 @@ void fillSales() {
                              "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at) "
                              "SELECT i, CASE WHEN i % 9 = 0 THEN NULL ELSE CAST(1 + i % 40 AS TEXT) END, i, 0, 0, i * 1.5, "
                              "CASE i % 3 WHEN 1 THEN 'deferred' ELSE 'cash' END, 'cash_payment', "
-                             "CASE i % 7 "
-                             " WHEN 0 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') || '.250' "
-                             " WHEN 1 THEN strftime('%Y-%m-%d %H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') "
-                             " WHEN 2 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') || 'Z' "
-                             " WHEN 3 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') || '+05:00' "
-                             " WHEN 4 THEN strftime('%Y-%m-%dT%H:%M:%S', '2023-01-01', '+' || (i * 6) || ' hours') "
-                             " WHEN 5 THEN '' ELSE 'لاحقا' END FROM n")
-                  .arg(kInvoices)});
+                             "%2 FROM n")
+                  .arg(kInvoices)
+                  .arg(createdAtSql())});
     }
 
     // The working list as the register held it before: every invoice read,
@@ -83,6 +92,46 @@ QList<qint64> fullReadFiltered(const InvoiceRegisterRules::Filters& f) {
 }
 
 }  // namespace
+
+// Purchases as the sales above, from 40 suppliers.
+void fillPurchases() {
+    ShopDecade::bulk({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                                     "INSERT INTO supplier (id, name, address, phone, tax_number, email, balance) "
+                                     "SELECT i, 'مورد ' || (i % 30), '', '', '', '', 0 FROM n"),
+                      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                     "INSERT INTO purchases_invoices (id, supplier_id, total_amount, tax_amount, "
+                                     "discount_amount, final_amount, selected_payment_method, created_at) "
+                                     "SELECT i, CASE WHEN i % 9 = 0 THEN NULL ELSE 1 + i % 40 END, i, 0, 0, i * 1.5, "
+                                     "CASE i % 3 WHEN 1 THEN 'deferred' ELSE 'cash' END, %2 FROM n")
+                          .arg(kInvoices)
+                          .arg(createdAtSql())});
+}
+
+// The purchase register's working list as it was held before: every invoice
+// read, then filtered in memory.
+QList<qint64> purchasesFullReadFiltered(const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
+                                        const std::optional<QString>& supplier, const std::optional<QString>& payment) {
+    using C = LocalPurchasesInvoiceViewControllerImp;
+    SqlPagedRows<PurchaseRegisterRow> every;
+    every.setQuery(SqliteService::db(), PurchasesRegisterRows::all(), &PurchasesRegisterRows::read,
+                   [](const PurchaseRegisterRow& r) { return r.id; });
+    const QList<PurchaseRegisterRow> all = every.all();
+    EXPECT_EQ(all.size(), kInvoices);
+    const auto key = [](const QDateTime& at) { return C::savedAtKey(at.toString(Qt::ISODateWithMs)); };
+    QList<qint64> kept;
+    for (const PurchaseRegisterRow& r : all) {
+        if (supplier && r.supplierName != *supplier) continue;
+        if (payment && r.selectedPaymentMethod != *payment) continue;
+        if (from || to) {
+            const std::optional<qint64> at = C::savedAtKey(r.createdAt);
+            if (!at) continue;
+            if (from && !(*at > *key(*from))) continue;
+            if (to && !(*at < *key(to->addSecs(24 * 3600)))) continue;
+        }
+        kept.append(r.id);
+    }
+    return kept;
+}
 
 // Opening the register over a shop's history reads a count, a page of rows
 // and the shown invoice, not every invoice; stepping to the oldest and back
@@ -114,6 +163,71 @@ TEST_F(ShopDecade, TheSalesRegisterReadsWhatItShows) {
     EXPECT_LT(count.rows - opened, 1000) << "rows read to step to the oldest and back";
 }
 
+struct FilterCase {
+    const char* name;
+    std::optional<QDateTime> from, to;
+    std::optional<QString> party, payment;
+};
+
+// The filters of a register, alone and mixed; party: a customer's or a
+// supplier's name ("%1 7").
+QList<FilterCase> filterCases(const QString& party) {
+    const QDateTime day(QDate(2023, 6, 1), QTime(0, 0));
+    const QString one = party.arg(7);
+    return {
+        {"from a day", day, {}, {}, {}},
+        {"up to a day", {}, day, {}, {}},
+        {"one day", day, day, {}, {}},
+        {"a month", day, day.addDays(30), {}, {}},
+        {"a party", {}, {}, one, {}},
+        {"no party", {}, {}, QString(), {}},
+        {"deferred", {}, {}, {}, QStringLiteral("deferred")},
+        {"cash", {}, {}, {}, QStringLiteral("cash")},
+        {"a party's deferred in a quarter", day, day.addDays(90), one, QStringLiteral("deferred")},
+        {"nobody", {}, {}, QStringLiteral("لا أحد"), {}},
+    };
+}
+
+// The working list against the full read: the same invoices in the same
+// order, at the positions the results table and the steps read.
+template <class C>
+void expectSameWorkingList(C& c, const QList<qint64>& expected) {
+    EXPECT_EQ(idsOf(c.filteredInvoices.all()), expected);
+    ASSERT_EQ(c.workingCount(), expected.size());
+    for (int i : {0, 1, int(expected.size()) / 2, int(expected.size()) - 1})
+        if (i >= 0 && i < expected.size()) EXPECT_EQ(c.filteredInvoices.at(i).id, expected.at(i)) << i;
+    if (!expected.isEmpty()) {
+        c.firstInvoice();
+        ASSERT_TRUE(c.currentInvoice.has_value());
+        EXPECT_EQ(c.currentInvoice->id.value_or(0), expected.last());
+    }
+}
+
+// Every filter of the purchase register, and their mixes, give the working
+// list the full read gave; opening reads a page, not every invoice.
+TEST_F(ShopDecade, ThePurchaseRegisterReadsWhatItShowsAndItsFiltersAgreeWithTheFullRead) {
+    fillPurchases();
+    LocalPurchasesInvoiceViewControllerImp c;
+    c.setFilterDelayForTesting(0);
+    {
+        RowCount count;
+        c.getData();
+        ASSERT_EQ(c.workingCount(), kInvoices);
+        ASSERT_TRUE(c.currentInvoice.has_value());
+        EXPECT_EQ(c.currentInvoice->id.value_or(0), kInvoices);
+        EXPECT_LT(count.rows, 1000) << "rows read to open the register";
+    }
+    for (const FilterCase& k : filterCases(QStringLiteral("مورد %1"))) {
+        SCOPED_TRACE(k.name);
+        c.fromDate = k.from;
+        c.toDate = k.to;
+        c.supplierFilter = k.party;
+        c.paymentFilter = k.payment;
+        c.runFilterPass();
+        expectSameWorkingList(c, purchasesFullReadFiltered(k.from, k.to, k.party, k.payment));
+    }
+}
+
 // Every filter, and their mixes, give the working list the full read gave,
 // in its order.
 TEST_F(ShopDecade, TheSalesRegistersFiltersAgreeWithTheFullRead) {
@@ -122,40 +236,14 @@ TEST_F(ShopDecade, TheSalesRegistersFiltersAgreeWithTheFullRead) {
     c.setFilterDelayForTesting(0);
     c.getData();
     ASSERT_EQ(c.workingCount(), kInvoices);
-    const QDateTime day(QDate(2023, 6, 1), QTime(0, 0));
-    const struct {
-        const char* name;
-        std::optional<QDateTime> from, to;
-        std::optional<QString> customer, payment;
-    } cases[] = {
-        {"from a day", day, {}, {}, {}},
-        {"up to a day", {}, day, {}, {}},
-        {"one day", day, day, {}, {}},
-        {"a month", day, day.addDays(30), {}, {}},
-        {"a customer", {}, {}, QStringLiteral("عميل 7"), {}},
-        {"no customer", {}, {}, QString(), {}},
-        {"deferred", {}, {}, {}, QStringLiteral("deferred")},
-        {"cash", {}, {}, {}, QStringLiteral("cash")},
-        {"a customer's deferred in a quarter", day, day.addDays(90), QStringLiteral("عميل 7"), QStringLiteral("deferred")},
-        {"nobody", {}, {}, QStringLiteral("لا أحد"), {}},
-    };
-    for (const auto& k : cases) {
+    for (const FilterCase& k : filterCases(QStringLiteral("عميل %1"))) {
         SCOPED_TRACE(k.name);
         c.fromDate = k.from;
         c.toDate = k.to;
-        c.customerFilter = k.customer;
+        c.customerFilter = k.party;
         c.paymentFilter = k.payment;
         c.runFilterPass();
-        const QList<qint64> expected = fullReadFiltered({k.from, k.to, k.customer, k.payment});
-        EXPECT_EQ(idsOf(c.filteredInvoices.all()), expected);
-        ASSERT_EQ(c.workingCount(), expected.size());
-        // The rows the results table shows, and the steps, walk the same list.
-        for (int i : {0, 1, int(expected.size()) / 2, int(expected.size()) - 1})
-            if (i >= 0 && i < expected.size()) EXPECT_EQ(c.filteredInvoices.at(i).id, expected.at(i)) << i;
-        if (!expected.isEmpty()) {
-            c.firstInvoice();
-            EXPECT_EQ(c.currentInvoice->id.value_or(0), expected.last());
-        }
+        expectSameWorkingList(c, fullReadFiltered({k.from, k.to, k.party, k.payment}));
     }
     for (const char* number : {"12", "012", " 12", "", "999999"}) {
         c.filterByInvoiceNumber(QString::fromLatin1(number));

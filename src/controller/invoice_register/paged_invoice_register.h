@@ -13,6 +13,8 @@
 template <class Row, class Invoice, qint64 Row::*Number>
 class PagedInvoiceRegister : public InvoiceRegisterController {
 public:
+    // Every invoice, and the working list.
+    SqlPagedRows<Row> invoices;
     SqlPagedRows<Row> filteredInvoices;
     std::optional<Invoice> currentInvoice;
 
@@ -31,14 +33,21 @@ protected:
 
     qint64 workingNumber(int index) const override { return filteredInvoices.at(index).*Number; }
 
-    void setWorking(SqlRowsQuery query) {
-        filteredInvoices.setQuery(
+    void setWorking(SqlRowsQuery query) { setRows(filteredInvoices, std::move(query)); }
+    void setRows(SqlPagedRows<Row>& rows, SqlRowsQuery query) {
+        rows.setQuery(
             database(), std::move(query), [this](const QSqlQuery& q) { return readRow(q); },
             [](const Row& r) { return r.*Number; });
+    }
+    // A row read again (its stored totals) into both lists' kept pages.
+    void writeBack(const Row& row) {
+        invoices.replaceKept(row);
+        filteredInvoices.replaceKept(row);
     }
 
     // A loaded list: every row in the working list, the first shown.
     void takeAll() {
+        setRows(invoices, numberQuery(QString()));
         setWorking(numberQuery(QString()));
         if (!filteredInvoices.isEmpty()) {
             currentIndex = 0;

@@ -62,7 +62,7 @@ void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
         if (registerReplyStatus(reply) != QLatin1String("success")) return;
         SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
         // The stored totals are the right ones: the kept row shows them too.
-        filteredInvoices.replaceKept(SalesRegisterRow::of(invoice));
+        writeBack(SalesRegisterRow::of(invoice));
         isInvoiceLocked = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
         currentInvoice = std::move(invoice);
     } catch (const std::exception& e) {

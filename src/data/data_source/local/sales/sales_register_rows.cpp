@@ -1,6 +1,6 @@
 #include "data/data_source/local/sales/sales_register_rows.h"
 
-#include "data/data_source/local/sales/register_wall_time_sql.h"
+#include "data/data_source/local/sales/register_time_sql.h"
 
 #include <QSqlQuery>
 
@@ -29,19 +29,17 @@ SqlRowsQuery all() { return salesRegisterQuery(); }
 
 SqlRowsQuery byNumber(const QString& text) {
     if (text.isEmpty()) return all();
-    bool ok = false;
-    const qint64 number = text.toLongLong(&ok);
-    // " 12" or "012" is no number as the register writes it.
-    if (!ok || QString::number(number) != text) return salesRegisterQuery(QStringLiteral("0"));
-    return salesRegisterQuery(QStringLiteral("si.id = ?"), {number});
+    const std::optional<qint64> number = InvoiceRegisterRules::exactNumber(text);
+    return number ? salesRegisterQuery(QStringLiteral("si.id = ?"), {*number}) : salesRegisterQuery(QStringLiteral("0"));
 }
 
 SqlRowsQuery filtered(const QSqlDatabase& db, const InvoiceRegisterRules::Filters& f) {
     QStringList where;
     QVariantList values;
     const InvoiceRegisterRules::WallBounds bounds = InvoiceRegisterRules::WallBounds::of(f);
-    if (bounds.any()) RegisterWallTimeSql::ensure(db);
-    const QString wall = RegisterWallTimeSql::of(QStringLiteral("si.created_at"));
+    if (bounds.any())
+        RegisterTimeSql::ensure(db, "navo_sale_wall_ms", [](const QString& at) { return InvoiceRegisterRules::wallMs(at); });
+    const QString wall = QStringLiteral("navo_sale_wall_ms(si.created_at)");
     if (bounds.from) {
         where.append(wall + QStringLiteral(" > ?"));
         values.append(*bounds.from);

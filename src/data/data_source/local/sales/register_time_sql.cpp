@@ -1,0 +1,37 @@
+#include "data/data_source/local/sales/register_time_sql.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+void registerTimeOf(sqlite3_context* context, int, sqlite3_value** args) {
+    const auto reader = reinterpret_cast<RegisterTimeSql::Reader>(sqlite3_user_data(context));
+    const unsigned char* text = sqlite3_value_text(args[0]);
+    const std::optional<qint64> at =
+        text ? reader(QString::fromUtf8(reinterpret_cast<const char*>(text), sqlite3_value_bytes(args[0])))
+             : std::nullopt;
+    if (at)
+        sqlite3_result_int64(context, *at);
+    else
+        sqlite3_result_null(context);
+}
+
+}  // namespace
+
+namespace RegisterTimeSql {
+
+bool ensure(const QSqlDatabase& db, const char* name, Reader reader) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection) return false;
+    // Deterministic: the local time zone does not change while the program runs.
+    return sqlite3_create_function_v2(connection, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                      reinterpret_cast<void*>(reader), &registerTimeOf, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK;
+}
+
+}  // namespace RegisterTimeSql
