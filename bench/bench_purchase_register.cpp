@@ -143,7 +143,7 @@ const PurchasesListPrintData& printData() {
         PurchasesListPrintData out;
         LocalPurchasesInvoiceViewControllerImp c;
         c.getData();
-        out.invoices = c.allInvoices.mid(0, kPrintedInvoices);
+        out.invoices = c.allInvoices.all().mid(0, kPrintedInvoices);
         out.companyName = QStringLiteral("شركة النور للتجارة");
         out.address = QStringLiteral("الرياض");
         out.phone = QStringLiteral("0555");

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <algorithm>
@@ -26,16 +27,28 @@ struct SqlRowsQuery {
     bool newestFirst = true;
 };
 
+// A filter's "the column's text is exactly this" as SQL, appended to a
+// query's conditions: a missing text (NULL) counts as empty, as a row read
+// into a record does. A text that is not empty is compared as it stands, so
+// an index on the column still serves it. `column` is fixed in the code.
+void appendTextEquals(QStringList& where, QVariantList& values, const QString& column, const QString& text);
+
 // The untyped half of SqlPagedRows: the count and the SQL of each page.
 class SqlRowPages {
 public:
     static constexpr int kPageSize = 200;
+    // A filtered list of at most this many rows is read through the filter's
+    // indexes and sorted, not along the key.
+    static constexpr qsizetype kSortedAtMost = 20000;
     using Take = std::function<void(const QSqlQuery&)>;
 
     void setQuery(QSqlDatabase db, SqlRowsQuery query);
     const SqlRowsQuery& query() const { return m_q; }
     // COUNT(*) of the rows, read once per query; 0 after a failure.
     qsizetype count() const;
+    bool countKnown() const { return m_count >= 0; }
+    // The count found otherwise (a first page shorter than a page).
+    void setCount(qsizetype count);
     // Reads up to `limit` rows in the query's order (or against it), after
     // position `offset` from that end, or beyond `afterKey` when it is valid.
     void read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take) const;
@@ -74,7 +87,11 @@ public:
     // No rows, no query.
     void clear() { setQuery({}, {}, m_read, m_keyOf); }
 
-    qsizetype size() const { return m_read ? m_pages.count() : 0; }
+    qsizetype size() const {
+        if (!m_read) return 0;
+        if (!m_pages.countKnown()) readFirst();
+        return m_pages.count();
+    }
     bool isEmpty() const { return size() == 0; }
     const Row& at(qsizetype i) const {
         if (i < m_start || i >= m_start + m_kept.size()) readAround(i);
@@ -100,6 +117,18 @@ public:
     const QString& lastError() const { return m_pages.lastError(); }
 
 private:
+    // The first page, one row more: a list that ends within it needs no count.
+    void readFirst() const {
+        constexpr int page = SqlRowPages::kPageSize;
+        QList<Row> got;
+        m_pages.read(false, 0, {}, page + 1, [&](const QSqlQuery& q) { got.append(m_read(q)); });
+        if (got.size() <= page && m_pages.lastError().isEmpty())
+            m_pages.setCount(got.size());
+        else if (got.size() > page)
+            got.removeLast();
+        m_kept = std::move(got);
+        m_start = 0;
+    }
     void readAround(qsizetype i) const {
         const qsizetype n = size();
         if (i < 0 || i >= n) return;
@@ -125,7 +154,7 @@ private:
         m_kept = std::move(got);
     }
 
-    SqlRowPages m_pages;
+    mutable SqlRowPages m_pages;
     Read m_read;
     KeyOf m_keyOf;
     mutable QList<Row> m_kept;

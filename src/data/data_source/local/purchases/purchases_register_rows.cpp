@@ -85,25 +85,17 @@ SqlRowsQuery filtered(const QSqlDatabase& db, const std::optional<QDateTime>& fr
                       const std::optional<QString>& supplier, const std::optional<QString>& payment) {
     QStringList where;
     QVariantList values;
-    // An empty filter text may come null, which binds as NULL.
     if (supplier) {
-        where.append(QStringLiteral("COALESCE(s.name, '') = COALESCE(?, '')"));
-        values.append(*supplier);
+        appendTextEquals(where, values, QStringLiteral("s.name"), *supplier);
     }
     if (payment) {
-        where.append(QStringLiteral("COALESCE(p.selected_payment_method, '') = COALESCE(?, '')"));
-        values.append(*payment);
-    }
-    if (from || to) RegisterTimeSql::ensure(db, "navo_purchase_saved_at", &savedAtKey);
-    if (from) {
-        where.append(QStringLiteral("navo_purchase_saved_at(p.created_at) > ?"));
-        values.append(purchaseClockKey(*from));
+        appendTextEquals(where, values, QStringLiteral("p.selected_payment_method"), *payment);
     }
     // The whole day `to` counts.
-    if (to) {
-        where.append(QStringLiteral("navo_purchase_saved_at(p.created_at) < ?"));
-        values.append(purchaseClockKey(to->addSecs(24 * 3600)));
-    }
+    RegisterTimeSql::appendBounds(db, where, values, QStringLiteral("p.created_at"), "navo_purchase_saved_at", &savedAtKey,
+                                  {from ? std::optional<qint64>(purchaseClockKey(*from)) : std::nullopt,
+                                   to ? std::optional<qint64>(purchaseClockKey(to->addSecs(24 * 3600))) : std::nullopt,
+                                   from ? from->date() : QDate(), to ? to->date().addDays(1) : QDate()});
     return purchasesRegisterQuery(where.join(QStringLiteral(" AND ")), values);
 }
 

@@ -37,25 +37,15 @@ SqlRowsQuery filtered(const QSqlDatabase& db, const InvoiceRegisterRules::Filter
     QStringList where;
     QVariantList values;
     const InvoiceRegisterRules::WallBounds bounds = InvoiceRegisterRules::WallBounds::of(f);
-    if (bounds.any())
-        RegisterTimeSql::ensure(db, "navo_sale_wall_ms", [](const QString& at) { return InvoiceRegisterRules::wallMs(at); });
-    const QString wall = QStringLiteral("navo_sale_wall_ms(si.created_at)");
-    if (bounds.from) {
-        where.append(wall + QStringLiteral(" > ?"));
-        values.append(*bounds.from);
-    }
-    if (bounds.toEnd) {
-        where.append(wall + QStringLiteral(" < ?"));
-        values.append(*bounds.toEnd);
-    }
-    // An empty filter text may come null, which binds as NULL.
+    RegisterTimeSql::appendBounds(
+        db, where, values, QStringLiteral("si.created_at"), "navo_sale_wall_ms",
+        [](const QString& at) { return InvoiceRegisterRules::wallMs(at); },
+        {bounds.from, bounds.toEnd, f.from ? f.from->date() : QDate(), f.to ? f.to->date().addDays(1) : QDate()});
     if (f.customer) {
-        where.append(QStringLiteral("COALESCE(c.name, '') = COALESCE(?, '')"));
-        values.append(*f.customer);
+        appendTextEquals(where, values, QStringLiteral("c.name"), *f.customer);
     }
     if (f.payment) {
-        where.append(QStringLiteral("COALESCE(si.selected_payment_method, '') = COALESCE(?, '')"));
-        values.append(*f.payment);
+        appendTextEquals(where, values, QStringLiteral("si.selected_payment_method"), *f.payment);
     }
     // The local store's invoices carry no branch.
     if (f.branch != QLatin1String("all")) {
