@@ -23,7 +23,7 @@ qint64 purchaseClockKey(const QDateTime& at) {
     return purchaseClockKey(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), qint64(t.msec()) * 1000);
 }
 
-int purchaseDigits(const QString& s, int from, int count) {
+int purchaseDigits(QStringView s, int from, int count) {
     int v = 0;
     for (int i = from; i < from + count; ++i) {
         const ushort c = s.at(i).unicode();
@@ -45,7 +45,7 @@ SqlRowsQuery purchasesRegisterQuery(QString where = {}, QVariantList values = {}
 
 namespace PurchasesRegisterRows {
 
-std::optional<qint64> savedAtKey(const QString& createdAt) {
+std::optional<qint64> savedAtKey(QStringView createdAt) {
     // A filter pass reads every invoice's time: the saved shape
     // ("yyyy-MM-ddTHH:mm:ss.ffffff", local) is read by hand, anything else
     // through the date-time parser.
@@ -68,7 +68,7 @@ std::optional<qint64> savedAtKey(const QString& createdAt) {
         }
         if (plain && i == n && QDate(y, mo, d).isValid()) return purchaseClockKey(y, mo, d, h, mi, s, us);
     }
-    const QDateTime at = InvoiceRegisterRules::readCreatedAt(createdAt);
+    const QDateTime at = InvoiceRegisterRules::readCreatedAt(createdAt.toString());
     if (!at.isValid()) return std::nullopt;
     return purchaseClockKey(at);
 }

@@ -42,6 +42,6 @@ PurchaseRegisterRow read(const QSqlQuery& q);
 
 // created_at as a local wall-clock key (microseconds, comparable); none
 // when it is empty or unreadable.
-std::optional<qint64> savedAtKey(const QString& createdAt);
+std::optional<qint64> savedAtKey(QStringView createdAt);
 
 }  // namespace PurchasesRegisterRows

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVariantList>
 
@@ -14,7 +15,7 @@
 // giving the reader's number, or NULL when the text is unreadable.
 namespace RegisterTimeSql {
 
-using Reader = std::optional<qint64> (*)(const QString& createdAt);
+using Reader = std::optional<qint64> (*)(QStringView createdAt);
 
 // Registers `name` (a fixed name from the code) on the connection, again
 // harmlessly; false when the connection is not SQLite's.

@@ -39,7 +39,7 @@ SqlRowsQuery filtered(const QSqlDatabase& db, const InvoiceRegisterRules::Filter
     const InvoiceRegisterRules::WallBounds bounds = InvoiceRegisterRules::WallBounds::of(f);
     RegisterTimeSql::appendBounds(
         db, where, values, QStringLiteral("si.created_at"), "navo_sale_wall_ms",
-        [](const QString& at) { return InvoiceRegisterRules::wallMs(at); },
+        [](QStringView at) { return InvoiceRegisterRules::wallMs(at); },
         {bounds.from, bounds.toEnd, f.from ? f.from->date() : QDate(), f.to ? f.to->date().addDays(1) : QDate()});
     if (f.customer) {
         appendTextEquals(where, values, QStringLiteral("c.name"), *f.customer);
