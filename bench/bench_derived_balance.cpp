@@ -1,7 +1,9 @@
 // Derived balances of 10,000 customers over 1,000,000 document rows:
 // DerivedBalanceHelper::customersWithBalance (one query, every column of the
-// party rows) beside the bare grouped sums over the same tables, read into a
-// hash. Prints "ratio derived_balance: X" (ours / bare).
+// party rows) beside the bare grouped sums over the same tables (the returns
+// counted as the balance counts them: of credit invoices, or refunded to the
+// customer's account), read into a hash. Prints "ratio derived_balance: X"
+// (ours / bare).
 
 #include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
@@ -65,10 +67,12 @@ bool fillDocuments(QSqlDatabase db) {
         q.bindValue(1, 1.0 + i % 5);
         if (!q.exec()) return false;
     }
+    // One return in ten of a paid invoice refunds to the customer's account.
     q.prepare(QStringLiteral("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, "
-                             "tax_return_percent, final_return_amount) VALUES (?, 3, 0, 3)"));
+                             "tax_return_percent, final_return_amount, refund_method) VALUES (?, 3, 0, 3, ?)"));
     for (qint64 i = 0; i < kReturns; ++i) {
         q.bindValue(0, 1 + (i * 2) % kInvoices);
+        q.bindValue(1, i % 10 == 0 ? QStringLiteral("رصيد عميل") : QStringLiteral("نقدي"));
         if (!q.exec()) return false;
     }
     if (!db.commit()) return false;

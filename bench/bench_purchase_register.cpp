@@ -2,7 +2,8 @@
 // lines each over 50 suppliers, or the database given with "--db FILE".
 // The register's full load beside the bare joined SELECT read to its last
 // value; a filter pass (supplier and a month, without the screen's pause)
-// beside the bare SQLite query returning the same rows; and the list
+// beside the bare SQLite query returning the same rows and the bare reads of
+// the invoice the pass shows (its record and lines, as ours); and the list
 // printout of 3,000 invoices beside a bare QPdfWriter loop drawing the same
 // strings. Prints "ratio <target>: X" (ours / bare).
 
@@ -103,6 +104,13 @@ void BM_Filter_Bare(benchmark::State& state) {
         "SELECT p.id, s.name, p.created_at, p.selected_payment_method, p.final_amount FROM purchases_invoices p "
         "LEFT JOIN supplier s ON s.id = p.supplier_id WHERE s.name = ? AND p.created_at > ? AND p.created_at < ? "
         "ORDER BY p.id DESC"));
+    // The pass shows the newest invoice it kept: its record and its lines.
+    QSqlQuery shown(SqliteService::db()), lines(SqliteService::db());
+    shown.setForwardOnly(true);
+    lines.setForwardOnly(true);
+    shown.prepare(QStringLiteral("SELECT purchases_invoices.*, supplier.name FROM purchases_invoices LEFT JOIN supplier "
+                                 "ON supplier.id = purchases_invoices.supplier_id WHERE purchases_invoices.id = ?"));
+    lines.prepare(QStringLiteral("SELECT * FROM purchases_invoice_details WHERE invoice_id = ?"));
     const QString from = benchFrom().toString(Qt::ISODateWithMs);
     const QString to = benchTo().addDays(1).toString(Qt::ISODateWithMs);
     qint64 rows = 0;
@@ -112,11 +120,20 @@ void BM_Filter_Bare(benchmark::State& state) {
         q.bindValue(2, to);
         bareExec(state, q);
         rows = 0;
+        QVariant newest;
         while (q.next()) {
             for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(q.value(i));
+            if (!newest.isValid()) newest = q.value(0);
             ++rows;
         }
         q.finish();
+        for (QSqlQuery* read : {&shown, &lines}) {
+            read->bindValue(0, newest);
+            bareExec(state, *read);
+            while (read->next())
+                for (int i = 0; i < read->record().count(); ++i) benchmark::DoNotOptimize(read->value(i));
+            read->finish();
+        }
     }
     state.counters["rows"] = double(rows);
 }
@@ -143,7 +160,7 @@ const PurchasesListPrintData& printData() {
         PurchasesListPrintData out;
         LocalPurchasesInvoiceViewControllerImp c;
         c.getData();
-        out.invoices = c.allInvoices.mid(0, kPrintedInvoices);
+        out.invoices = c.allInvoices.all().mid(0, kPrintedInvoices);
         out.companyName = QStringLiteral("شركة النور للتجارة");
         out.address = QStringLiteral("الرياض");
         out.phone = QStringLiteral("0555");

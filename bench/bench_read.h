@@ -74,7 +74,7 @@ inline void bareNameSearch(benchmark::State& state, int rows,
 }
 
 // The customers' balances derived bare: the four grouped sums (deferred
-// sales, payments, write-offs, returns of deferred sales) into one hash.
+// sales, payments, write-offs, returns settled to the account) into one hash.
 inline QHash<qint64, double> bareCustomerBalances(const QSqlDatabase& db, int customers) {
     static const char* const sums[] = {
         "SELECT CAST(customer_id AS INTEGER), SUM(final_amount) FROM sales_invoices "
@@ -82,7 +82,8 @@ inline QHash<qint64, double> bareCustomerBalances(const QSqlDatabase& db, int cu
         "SELECT customer_id, -SUM(paid_amount) FROM customers_payments GROUP BY customer_id",
         "SELECT customer_id, -SUM(amount) FROM customer_write_offs GROUP BY customer_id",
         "SELECT CAST(s.customer_id AS INTEGER), -SUM(r.final_return_amount) FROM returns_sales_invoices r "
-        "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.selected_payment_method = 'deferred' "
+        "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE (s.selected_payment_method = 'deferred' "
+        "OR r.refund_method IN ('رصيد عميل', 'Customer credit')) "
         "GROUP BY CAST(s.customer_id AS INTEGER)",
     };
     QHash<qint64, double> balance;

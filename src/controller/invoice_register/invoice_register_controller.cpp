@@ -72,3 +72,20 @@ std::function<void(const QString&)> InvoiceRegisterController::printFinish(bool 
         if (done) done();
     };
 }
+
+void InvoiceRegisterController::showFirstNumber(std::optional<qint64> first, const std::function<void()>& forget) {
+    currentIndex = 0;
+    if (!first) {
+        forget();
+        isInvoiceLocked = false;
+        Q_EMIT changed();
+        return;
+    }
+    loadInvoiceDetails(*first);
+}
+
+void InvoiceRegisterController::endFilterPass() {
+    isFiltering = false;
+    Q_EMIT changed();
+    Q_EMIT filtered();
+}

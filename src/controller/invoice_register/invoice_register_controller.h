@@ -104,6 +104,11 @@ protected:
     // well): a failure is logged after `logPrefix` and told with failure();
     // `printing` (isPrinting or isPrintingList) is cleared while this lives;
     // then done runs.
+    // The working list's first invoice (its number) shown at position 0, or,
+    // with none, the shown invoice emptied by `forget` and the page repainted.
+    void showFirstNumber(std::optional<qint64> first, const std::function<void()>& forget);
+    // The end of a filter pass whose working list is in place and shown.
+    void endFilterPass();
     std::function<void(const QString&)> printFinish(bool InvoiceRegisterController::*printing, const QString& logPrefix,
                                                     QString (*failure)(), std::function<void()> done);
 
@@ -149,15 +154,11 @@ protected:
 
     // The first of the working list shown; nothing without one.
     void showFirstOf() {
-        currentIndex = 0;
-        if (filteredInvoices.isEmpty()) {
-            forgetShown();
-            currentInvoice.reset();
-            isInvoiceLocked = false;
-            Q_EMIT changed();
-            return;
-        }
-        loadInvoiceDetails(filteredInvoices.first().*Number);
+        showFirstNumber(filteredInvoices.isEmpty() ? std::nullopt : std::optional<qint64>(filteredInvoices.first().*Number),
+                        [this] {
+                            forgetShown();
+                            currentInvoice.reset();
+                        });
     }
     // The working list emptied: an answer still on its way must show nothing.
     virtual void forgetShown() {}
@@ -166,9 +167,7 @@ protected:
     void takeFilterResult(QList<Row> kept) {
         filteredInvoices = std::move(kept);
         showFirstOf();
-        isFiltering = false;
-        Q_EMIT changed();
-        Q_EMIT filtered();
+        endFilterPass();
     }
 
     void reloadCurrent() {

@@ -29,6 +29,12 @@ void keepFreedMemoryForReuse() {
     }();
 }
 
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 HeapRoom::~HeapRoom() {
     if (m_helper.joinable()) m_helper.join();
 }

@@ -22,6 +22,14 @@ namespace ProcessMemory {
 // glibc only.
 void keepFreedMemoryForReuse();
 
+// Gives the heap's free pages back to the system, wherever they lie (the
+// kept top and the holes between live blocks). Called once a left route's
+// page and controllers are deleted: what a page loaded is then no longer
+// resident, so the tenth visit of a list costs the memory the first did, and
+// a shop that opened its catalogue once does not carry it for the day. The
+// next read pays for fresh pages again, which is what leaving asks for.
+void giveBackFreedMemory();
+
 // Room made at the heap's top for a reader (prepareHeap). While it lives a
 // helper thread faults in the part the reader is sure to fill, so that the
 // faults run beside the reader's queries instead of inside its loops; its

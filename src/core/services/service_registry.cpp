@@ -1,7 +1,9 @@
 #include "core/services/service_registry.h"
 
 #include "core/class/lifecycle.h"
+#include "core/services/process_memory.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -119,11 +121,29 @@ void Services::releaseScope(int routeId) {
     }
 }
 
+// Once a left route's objects are gone, their memory goes back to the
+// system: the heap keeps what is freed for the next read, and without this a
+// list left stayed resident (a catalogue of 100,000 items: some 300 MB) until
+// the process ended. One call per burst of deletions, after them.
+static void giveBackAfterRetiredGone() {
+    static bool pending = false;
+    if (pending || !QCoreApplication::instance()) return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            pending = false;
+            ProcessMemory::giveBackFreedMemory();
+        },
+        Qt::QueuedConnection);
+}
+
 void Services::retire(QObject* obj) {
     if (!obj) return;
     auto& r = reg();
     r.retired.removeAll(QPointer<QObject>());
     r.retired.append(obj);
+    QObject::connect(obj, &QObject::destroyed, [] { giveBackAfterRetiredGone(); });
     obj->deleteLater();
 }
 

@@ -89,6 +89,13 @@ WallBounds WallBounds::of(const Filters& f) {
     return b;
 }
 
+std::optional<qint64> exactNumber(const QString& text) {
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok || QString::number(number) != text) return std::nullopt;
+    return number;
+}
+
 std::optional<int> step(Step s, int current, qsizetype size) {
     if (size <= 0) return std::nullopt;
     switch (s) {

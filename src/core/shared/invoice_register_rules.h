@@ -86,6 +86,10 @@ QList<Row> filter(const QList<Row>& rows, const Filters& f, DatesOk datesOk, Cus
     return kept;
 }
 
+// The number the text writes exactly in decimal ("12"; never " 12" or
+// "012"); none otherwise.
+std::optional<qint64> exactNumber(const QString& text);
+
 // The rows whose number, written in decimal, is the text exactly ("12" finds
 // 12, never 112 or 120), in their order; every row for an empty text.
 template <class Row, class Number>

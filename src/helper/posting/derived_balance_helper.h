@@ -8,9 +8,9 @@
 
 // Balances of customers and suppliers derived from their documents (the
 // stored `balance` column is not trusted): opening balance + credit invoices
-// - payments - write-offs - returns of credit invoices. One query per call;
-// each document table is summed once, grouped by party. A database error
-// throws PostingError.
+// - payments - write-offs - returns settled to the account. Each document
+// table is summed once, grouped by party (one customer: only its own
+// documents). A database error throws PostingError.
 class DerivedBalanceHelper {
 public:
     // Every column of the party row, with `balance` the derived value.

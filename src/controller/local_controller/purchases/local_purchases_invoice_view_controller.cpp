@@ -1,8 +1,8 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 
-#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
 
 #include <QDebug>
 
@@ -22,55 +22,10 @@ void purchaseRefusal(const QString& message) {
     CustomDefaultDialogs::error(txt("105"), message.startsWith(prefix) ? message : prefix + message);
 }
 
-// Microseconds since year 0 of a local wall-clock time, comparable with <.
-qint64 purchaseClockKey(int y, int mo, int d, int h, int mi, int s, qint64 us) {
-    return ((((((qint64(y) * 13 + mo) * 32 + d) * 24 + h) * 60 + mi) * 60 + s) * 1000000) + us;
-}
-
-qint64 purchaseClockKey(const QDateTime& at) {
-    const QDate d = at.date();
-    const QTime t = at.time();
-    return purchaseClockKey(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), qint64(t.msec()) * 1000);
-}
-
-int purchaseDigits(const QString& s, int from, int count) {
-    int v = 0;
-    for (int i = from; i < from + count; ++i) {
-        const ushort c = s.at(i).unicode();
-        if (c < '0' || c > '9') return -1;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 }  // namespace
 
 std::optional<qint64> LocalPurchasesInvoiceViewControllerImp::savedAtKey(const QString& createdAt) {
-    // A filter pass reads every invoice's time: the saved shape
-    // ("yyyy-MM-ddTHH:mm:ss.ffffff", local) is read by hand, anything else
-    // through the date-time parser.
-    const qsizetype n = createdAt.size();
-    if (n >= 19 && createdAt.at(4) == QLatin1Char('-') && createdAt.at(7) == QLatin1Char('-') &&
-        (createdAt.at(10) == QLatin1Char('T') || createdAt.at(10) == QLatin1Char(' ')) &&
-        createdAt.at(13) == QLatin1Char(':') && createdAt.at(16) == QLatin1Char(':')) {
-        const int y = purchaseDigits(createdAt, 0, 4), mo = purchaseDigits(createdAt, 5, 2), d = purchaseDigits(createdAt, 8, 2);
-        const int h = purchaseDigits(createdAt, 11, 2), mi = purchaseDigits(createdAt, 14, 2), s = purchaseDigits(createdAt, 17, 2);
-        qint64 us = 0;
-        bool plain = y >= 0 && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 &&
-                     s < 60;
-        qsizetype i = 19;
-        if (plain && i < n && createdAt.at(i) == QLatin1Char('.')) {
-            qint64 scale = 100000;
-            for (++i; i < n && createdAt.at(i).isDigit(); ++i) {
-                us += (createdAt.at(i).unicode() - '0') * scale;
-                scale /= 10;
-            }
-        }
-        if (plain && i == n && QDate(y, mo, d).isValid()) return purchaseClockKey(y, mo, d, h, mi, s, us);
-    }
-    const QDateTime at = LocalSalesInvoiceViewControllerImp::readCreatedAt(createdAt);
-    if (!at.isValid()) return std::nullopt;
-    return purchaseClockKey(at);
+    return PurchasesRegisterRows::savedAtKey(createdAt);
 }
 
 LocalPurchasesInvoiceViewControllerImp::LocalPurchasesInvoiceViewControllerImp(QObject* parent)
@@ -82,18 +37,28 @@ void LocalPurchasesInvoiceViewControllerImp::onInit() { getData(); }
 
 // --- loading -----------------------------------------------------------------
 
+SqlRowsQuery LocalPurchasesInvoiceViewControllerImp::numberQuery(const QString& text) const {
+    return PurchasesRegisterRows::byNumber(text);
+}
+
+QSqlDatabase LocalPurchasesInvoiceViewControllerImp::database() const { return SqliteService::db(); }
+
+PurchaseRegisterRow LocalPurchasesInvoiceViewControllerImp::readRow(const QSqlQuery& q) const {
+    return PurchasesRegisterRows::read(q);
+}
+
 void LocalPurchasesInvoiceViewControllerImp::getData() {
     statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    QString why;
-    std::optional<QList<PurchaseRegisterRow>> list = PurchasesRegisterRows::readAll(&why);
-    if (!list) {
-        qWarning().noquote() << why << QStringLiteral("\n📌 StackTrace:\n");
+    // A count and the first page: the rows the screen shows are read as it
+    // asks for them.
+    takeAll();
+    if (!filteredInvoices.lastError().isEmpty()) {
+        qWarning().noquote() << filteredInvoices.lastError() << QStringLiteral("\n📌 StackTrace:\n");
         statusRequest = StatusRequest::failure;
         Q_EMIT changed();
         return;
     }
-    takeRows(std::move(*list));
     statusRequest = StatusRequest::success;
     Q_EMIT changed();
 }
@@ -112,33 +77,9 @@ void LocalPurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId
     Q_EMIT changed();
 }
 
-QList<PurchaseRegisterRow> LocalPurchasesInvoiceViewControllerImp::passingFilters() const {
-    const std::optional<qint64> from = fromDate ? std::optional<qint64>(purchaseClockKey(*fromDate)) : std::nullopt;
-    // The whole day toDate counts.
-    const std::optional<qint64> toEnd =
-        toDate ? std::optional<qint64>(purchaseClockKey(toDate->addSecs(24 * 3600))) : std::nullopt;
-    QList<PurchaseRegisterRow> kept;
-    for (const PurchaseRegisterRow& inv : invoices) {
-        // The text tests first: they are cheaper than reading a time.
-        if (partyFilter && !InvoiceRegisterRules::sameText(inv.supplierName, *partyFilter)) continue;
-        if (paymentFilter && !InvoiceRegisterRules::sameText(inv.selectedPaymentMethod, *paymentFilter)) continue;
-        if (from || toEnd) {
-            const std::optional<qint64> at = savedAtKey(inv.createdAt);
-            if (!at) continue;
-            if (from && !(*at > *from)) continue;
-            if (toEnd && !(*at < *toEnd)) continue;
-        }
-        kept.append(inv);
-    }
-    return kept;
-}
-
 void LocalPurchasesInvoiceViewControllerImp::runFilterPass() {
-    QList<PurchaseRegisterRow> kept = passingFilters();
     hasActiveFilters = fromDate || toDate || partyFilter || paymentFilter;
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const PurchaseRegisterRow& a, const PurchaseRegisterRow& b) { return a.id > b.id; });
-    takeFilterResult(std::move(kept));
+    takeFilterResult(PurchasesRegisterRows::filtered(database(), fromDate, toDate, partyFilter, paymentFilter));
 }
 
 // --- line corrections ------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/invoice_register/invoice_register_controller.h"
+#include "controller/invoice_register/paged_invoice_register.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/purchases/purchases_register_rows.h"
 #include "data/model/purchase_invoice_model.h"
@@ -13,7 +13,8 @@
 #include <optional>
 
 // The register of the local purchase invoices: every invoice newest first, a
-// working list narrowed by number or by date, supplier and payment method,
+// working list narrowed by number or by date, supplier and payment method
+// (paged queries: years of purchases are read a screen at a time),
 // the invoice shown with its lines, its 24-hour edit window, the line
 // corrections through the store and the two printouts (one invoice, the
 // working list).
@@ -21,7 +22,7 @@
 // After a line change the shown invoice is read again from the store, and
 // its row in both lists follows: the stored totals are the right ones, and a
 // later search, filter pass or list printout must show them.
-using LocalPurchasesRegister = InvoiceRegister<PurchaseRegisterRow, PurchaseInvoiceModel, &PurchaseRegisterRow::id>;
+using LocalPurchasesRegister = PagedInvoiceRegister<PurchaseRegisterRow, PurchaseInvoiceModel, &PurchaseRegisterRow::id>;
 
 class LocalPurchasesInvoiceViewControllerImp : public LocalPurchasesRegister {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
 
     LocalPurchasesInvoiceData invoiceData;
     // The shared state under the names the page and its callers know.
-    QList<PurchaseRegisterRow>& allInvoices = invoices;
+    SqlPagedRows<PurchaseRegisterRow>& allInvoices = invoices;
     bool& isExpired = isInvoiceLocked;
     std::optional<QString>& supplierFilter = partyFilter;
     bool& isFilterActive = hasActiveFilters;
@@ -48,11 +49,14 @@ public:
     void printInvoice(std::function<void()> done = {}) override;
     void printFilteredInvoices(std::function<void()> done = {}) override;
 
-    // The invoices of allInvoices that pass the date, supplier and payment criteria.
-    QList<PurchaseRegisterRow> passingFilters() const;
     // created_at as a local wall-clock key (microseconds, comparable);
     // none when it is empty or unreadable.
     static std::optional<qint64> savedAtKey(const QString& createdAt);
+
+protected:
+    SqlRowsQuery numberQuery(const QString& text) const override;
+    QSqlDatabase database() const override;
+    PurchaseRegisterRow readRow(const QSqlQuery& q) const override;
 };
 
 using LocalPurchasesInvoiceViewController = LocalPurchasesInvoiceViewControllerImp;

@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
 
@@ -31,24 +32,26 @@ std::optional<qint64> LocalSalesInvoiceViewControllerImp::minutesSince(const QSt
 
 // --- loading -----------------------------------------------------------------
 
+SqlRowsQuery LocalSalesInvoiceViewControllerImp::numberQuery(const QString& text) const {
+    return SalesRegisterRows::byNumber(text);
+}
+
+QSqlDatabase LocalSalesInvoiceViewControllerImp::database() const { return SqliteService::db(); }
+
+SalesRegisterRow LocalSalesInvoiceViewControllerImp::readRow(const QSqlQuery& q) const {
+    return SalesRegisterRows::read(q);
+}
+
 void LocalSalesInvoiceViewControllerImp::getData() {
     statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    try {
-        // Straight into records: the store's column maps cost several times
-        // the read itself over a shop's whole history.
-        QString why;
-        std::optional<QList<SalesRegisterRow>> list = SalesRegisterRows::readAll(&why);
-        statusRequest = StatusRequest::success;
-        if (list) {
-            takeRows(std::move(*list));
-        } else {
-            qWarning().noquote() << QStringLiteral("❌ ") + why;
-            statusRequest = StatusRequest::empty;
-        }
-    } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("❌ ") + QString::fromUtf8(e.what());
-        statusRequest = StatusRequest::serverFailure;
+    // A count and the first page: the rows the screen shows are read as it
+    // asks for them.
+    statusRequest = StatusRequest::success;
+    takeAll();
+    if (!filteredInvoices.lastError().isEmpty()) {
+        qWarning().noquote() << QStringLiteral("❌ ") + filteredInvoices.lastError();
+        statusRequest = StatusRequest::empty;
     }
     Q_EMIT changed();
 }
@@ -58,7 +61,8 @@ void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
         const QVariantMap reply = invoiceData.getInvoiceById(invoiceId);
         if (registerReplyStatus(reply) != QLatin1String("success")) return;
         SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
-        if (currentIndex >= 0 && currentIndex < filteredInvoices.size()) writeBack(SalesRegisterRow::of(invoice));
+        // The stored totals are the right ones: the kept row shows them too.
+        writeBack(SalesRegisterRow::of(invoice));
         isInvoiceLocked = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
         currentInvoice = std::move(invoice);
     } catch (const std::exception& e) {
@@ -70,16 +74,9 @@ void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
 // --- filters -----------------------------------------------------------------
 
 void LocalSalesInvoiceViewControllerImp::runFilterPass() {
-    namespace R = InvoiceRegisterRules;
-    const R::Filters f{fromDate, toDate, partyFilter, paymentFilter};
-    QList<SalesRegisterRow> kept = R::filter(
-        invoices, f, [&f](const SalesRegisterRow& r) { return R::passesDates(readCreatedAt(r.createdAt), f); },
-        [](const SalesRegisterRow& r) -> const QString& { return r.customerName; },
-        [](const SalesRegisterRow& r) -> const QString& { return r.selectedPaymentMethod; },
-        [](const SalesRegisterRow& r) -> const QString& { return r.branchId; },
-        [](const SalesRegisterRow& r) { return r.id; });
+    const InvoiceRegisterRules::Filters f{fromDate, toDate, partyFilter, paymentFilter};
     hasActiveFilters = f.anySet();
-    takeFilterResult(std::move(kept));
+    takeFilterResult(SalesRegisterRows::filtered(database(), f));
 }
 
 // --- line edits ----------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/invoice_register/invoice_register_controller.h"
+#include "controller/invoice_register/paged_invoice_register.h"
 #include "controller/invoice_register/sales_register_of.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
@@ -16,7 +16,8 @@
 #include <optional>
 
 // The register of the local sales invoices: every invoice newest first, a
-// working list narrowed by number or by date, customer and payment method,
+// working list narrowed by number or by date, customer and payment method
+// (paged queries: a shop's history is read a screen at a time),
 // the invoice shown with its lines and add-ons, its 24-hour edit window, the
 // line edits through the store and the two printouts (one invoice, the
 // working list).
@@ -24,7 +25,7 @@
 // After any line change the shown invoice is read again from the store: its
 // stored totals are the only right ones (tax-inclusive prices, a discount
 // taken on total plus tax), and a reprint must print what was saved.
-using LocalSalesRegister = InvoiceRegister<SalesRegisterRow, SalesInvoiceModel, &SalesRegisterRow::id>;
+using LocalSalesRegister = PagedInvoiceRegister<SalesRegisterRow, SalesInvoiceModel, &SalesRegisterRow::id>;
 
 class LocalSalesInvoiceViewControllerImp : public SalesRegisterOf<LocalSalesRegister> {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
     static QDateTime readCreatedAt(const QString& createdAt);
 
 protected:
+    SqlRowsQuery numberQuery(const QString& text) const override;
+    QSqlDatabase database() const override;
+    SalesRegisterRow readRow(const QSqlQuery& q) const override;
     void sendLineUpdate(qint64 lineId, double quantity, double unitPrice) override;
     void sendNewLine(const QVariantList& addons, qint64 invoiceId, qint64 itemId, const QString& itemName,
                      const QString& unit, double addonsTotal, double quantity, double lineTotal,

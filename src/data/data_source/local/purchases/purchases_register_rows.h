@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/model/purchase_invoice_model.h"
+
+#include <QDateTime>
 
 #include <QList>
 #include <QString>
@@ -8,8 +11,7 @@
 #include <optional>
 
 // One invoice of the purchase register's lists: what its results table,
-// filters, steps and list printout read. A shop's whole history stays in
-// memory, so a row holds only these (texts empty when the invoice has none).
+// filters, steps and list printout read (texts empty when the invoice has none).
 struct PurchaseRegisterRow {
     qint64 id = 0;
     QString supplierName;
@@ -20,12 +22,26 @@ struct PurchaseRegisterRow {
     static PurchaseRegisterRow of(const PurchaseInvoiceModel& invoice);
 };
 
-// Every purchase invoice, newest first, read straight into rows: the store's
-// column maps cost several times the read itself over years of purchases.
-// An invoice's lines are read one invoice at a time through the store.
+// The purchase register's rows, newest first, as paged queries
+// (SqlPagedRows): the filters run in SQL and a row is read straight from its
+// statement. An invoice's lines are read one invoice at a time through the store.
 namespace PurchasesRegisterRows {
 
-// nullopt, with why in error, when the read failed.
-std::optional<QList<PurchaseRegisterRow>> readAll(QString* error = nullptr);
+// Every invoice.
+SqlRowsQuery all();
+// The invoice whose number, written in decimal, is the text exactly; every
+// invoice for an empty text.
+SqlRowsQuery byNumber(const QString& text);
+// The invoices of the supplier (by name) and payment method saved after
+// `from` and before the day after `to` (created_at read by savedAtKey).
+// Registers the date function on db's connection.
+SqlRowsQuery filtered(const QSqlDatabase& db, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
+                      const std::optional<QString>& supplier, const std::optional<QString>& payment);
+// The row at the statement's current position.
+PurchaseRegisterRow read(const QSqlQuery& q);
+
+// created_at as a local wall-clock key (microseconds, comparable); none
+// when it is empty or unreadable.
+std::optional<qint64> savedAtKey(QStringView createdAt);
 
 }  // namespace PurchasesRegisterRows

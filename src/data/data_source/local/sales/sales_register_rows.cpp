@@ -1,8 +1,7 @@
 #include "data/data_source/local/sales/sales_register_rows.h"
 
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/sales/register_time_sql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 SalesRegisterRow SalesRegisterRow::of(const SalesInvoiceModel& m) {
@@ -13,39 +12,58 @@ SalesRegisterRow SalesRegisterRow::of(const SalesInvoiceModel& m) {
 
 namespace SalesRegisterRows {
 
+namespace {
 
-std::optional<QList<SalesRegisterRow>> readAll(QString* error) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    // Sized once: growing a list of records moves every record again.
-    qsizetype expected = 0;
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sales_invoices")) && q.next()) expected = q.value(0).toLongLong();
-    q.finish();
-    const QString sql = QStringLiteral(
-        "SELECT si.id, c.name, si.delivery_number, si.created_at, si.selected_payment_method, si.final_amount "
-        "FROM sales_invoices si "
-        "LEFT JOIN customers c ON si.customer_id = c.id ORDER BY si.id DESC");
-    if (!q.exec(sql)) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
+SqlRowsQuery salesRegisterQuery(QString where = {}, QVariantList values = {}) {
+    return {.columns = QStringLiteral("si.id, c.name, si.delivery_number, si.created_at, si.selected_payment_method, "
+                                      "si.final_amount"),
+            .from = QStringLiteral("FROM sales_invoices si LEFT JOIN customers c ON si.customer_id = c.id"),
+            .key = QStringLiteral("si.id"),
+            .where = std::move(where),
+            .values = std::move(values)};
+}
+
+}  // namespace
+
+SqlRowsQuery all() { return salesRegisterQuery(); }
+
+SqlRowsQuery byNumber(const QString& text) {
+    if (text.isEmpty()) return all();
+    const std::optional<qint64> number = InvoiceRegisterRules::exactNumber(text);
+    return number ? salesRegisterQuery(QStringLiteral("si.id = ?"), {*number}) : salesRegisterQuery(QStringLiteral("0"));
+}
+
+SqlRowsQuery filtered(const QSqlDatabase& db, const InvoiceRegisterRules::Filters& f) {
+    QStringList where;
+    QVariantList values;
+    const InvoiceRegisterRules::WallBounds bounds = InvoiceRegisterRules::WallBounds::of(f);
+    RegisterTimeSql::appendBounds(
+        db, where, values, QStringLiteral("si.created_at"), "navo_sale_wall_ms",
+        [](QStringView at) { return InvoiceRegisterRules::wallMs(at); },
+        {bounds.from, bounds.toEnd, f.from ? f.from->date() : QDate(), f.to ? f.to->date().addDays(1) : QDate()});
+    if (f.customer) {
+        appendTextEquals(where, values, QStringLiteral("c.name"), *f.customer);
     }
-    QList<SalesRegisterRow> out;
-    out.reserve(expected);
-    while (q.next()) {
-        SalesRegisterRow r;
-        r.id = q.value(0).toLongLong();
-        r.customerName = q.value(1).toString();
-        r.deliveryNumber = q.value(2).toString();
-        r.createdAt = q.value(3).toString();
-        r.selectedPaymentMethod = q.value(4).toString();
-        r.finalAmount = q.value(5).toDouble();
-        out.append(std::move(r));
+    if (f.payment) {
+        appendTextEquals(where, values, QStringLiteral("si.selected_payment_method"), *f.payment);
     }
-    if (q.lastError().isValid()) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
+    // The local store's invoices carry no branch.
+    if (f.branch != QLatin1String("all")) {
+        where.append(QStringLiteral("? = ''"));
+        values.append(f.branch);
     }
-    return out;
+    return salesRegisterQuery(where.join(QStringLiteral(" AND ")), values);
+}
+
+SalesRegisterRow read(const QSqlQuery& q) {
+    SalesRegisterRow r;
+    r.id = q.value(0).toLongLong();
+    r.customerName = q.value(1).toString();
+    r.deliveryNumber = q.value(2).toString();
+    r.createdAt = q.value(3).toString();
+    r.selectedPaymentMethod = q.value(4).toString();
+    r.finalAmount = q.value(5).toDouble();
+    return r;
 }
 
 }  // namespace SalesRegisterRows

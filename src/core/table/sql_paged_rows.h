@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
+#include <functional>
+
+class QSqlQuery;
+
+// Where a register's paged rows are read (SqlPagedRows): statement pieces
+// written by a data source, never taken from input; values are bound.
+struct SqlRowsQuery {
+    // The columns read for a row, the key first ("si.id, c.name, ...").
+    QString columns{};
+    // "FROM ..." with its joins.
+    QString from{};
+    // A unique, indexed integer column ("si.id"): pages follow it.
+    QString key{};
+    // The filters as SQL with `?` placeholders (empty: every row) and their values in order.
+    QString where{};
+    QVariantList values{};
+    // Highest key first.
+    bool newestFirst = true;
+};
+
+// A filter's "the column's text is exactly this" as SQL, appended to a
+// query's conditions: a missing text (NULL) counts as empty, as a row read
+// into a record does. A text that is not empty is compared as it stands, so
+// an index on the column still serves it. `column` is fixed in the code.
+void appendTextEquals(QStringList& where, QVariantList& values, const QString& column, const QString& text);
+
+// The untyped half of SqlPagedRows: the count and the SQL of each page.
+class SqlRowPages {
+public:
+    static constexpr int kPageSize = 200;
+    // A filtered list of at most this many rows is read through the filter's
+    // indexes and sorted, not along the key.
+    static constexpr qsizetype kSortedAtMost = 20000;
+    using Take = std::function<void(const QSqlQuery&)>;
+
+    void setQuery(QSqlDatabase db, SqlRowsQuery query);
+    const SqlRowsQuery& query() const { return m_q; }
+    // COUNT(*) of the rows, read once per query; 0 after a failure.
+    qsizetype count() const;
+    bool countKnown() const { return m_count >= 0; }
+    // The count found otherwise (a first page shorter than a page).
+    void setCount(qsizetype count);
+    // Reads up to `limit` rows in the query's order (or against it), after
+    // position `offset` from that end, or beyond `afterKey` when it is valid.
+    void read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take) const;
+    const QString& lastError() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    SqlRowsQuery m_q;
+    mutable qsizetype m_count = -1;
+    mutable QString m_error;
+};
+
+// The rows of a register that grows with a shop's history, read as they are
+// asked for: a count, and the page around the position asked for (200 rows
+// kept), so a screen of a million invoices reads what it shows. Positions
+// run in the query's order (newest first by default). Walking on from the
+// kept page continues from its last key (keyset), a jump reads from the
+// nearer end. A failed read leaves an empty row and says why in lastError().
+//
+//   SqlPagedRows<SalesRegisterRow> rows;
+//   rows.setQuery(db, SalesRegisterRows::filtered(f), &SalesRegisterRows::read);
+//   rows.size(); rows.at(i);
+template <class Row>
+class SqlPagedRows {
+public:
+    using Read = std::function<Row(const QSqlQuery&)>;
+    using KeyOf = std::function<qint64(const Row&)>;
+
+    void setQuery(QSqlDatabase db, SqlRowsQuery query, Read read, KeyOf keyOf) {
+        m_pages.setQuery(std::move(db), std::move(query));
+        m_read = std::move(read);
+        m_keyOf = std::move(keyOf);
+        m_kept.clear();
+        m_start = 0;
+    }
+    // No rows, no query.
+    void clear() { setQuery({}, {}, m_read, m_keyOf); }
+
+    qsizetype size() const {
+        if (!m_read) return 0;
+        if (!m_pages.countKnown()) readFirst();
+        return m_pages.count();
+    }
+    bool isEmpty() const { return size() == 0; }
+    const Row& at(qsizetype i) const {
+        if (i < m_start || i >= m_start + m_kept.size()) readAround(i);
+        if (i < m_start || i >= m_start + m_kept.size()) return m_none;
+        return m_kept.at(i - m_start);
+    }
+    const Row& first() const { return at(0); }
+    // Every row in order: the working list's printout.
+    QList<Row> all() const {
+        QList<Row> out;
+        if (!m_read) return out;
+        out.reserve(size());
+        m_pages.read(false, 0, {}, -1, [&](const QSqlQuery& q) { out.append(m_read(q)); });
+        return out;
+    }
+    operator QList<Row>() const { return all(); }
+    // A row read again (its stored totals) in place of the kept one.
+    void replaceKept(const Row& row) {
+        for (Row& r : m_kept)
+            if (m_keyOf(r) == m_keyOf(row)) r = row;
+    }
+    const SqlRowsQuery& query() const { return m_pages.query(); }
+    const QString& lastError() const { return m_pages.lastError(); }
+
+private:
+    // The first page, one row more: a list that ends within it needs no count.
+    void readFirst() const {
+        constexpr int page = SqlRowPages::kPageSize;
+        QList<Row> got;
+        m_pages.read(false, 0, {}, page + 1, [&](const QSqlQuery& q) { got.append(m_read(q)); });
+        if (got.size() <= page && m_pages.lastError().isEmpty())
+            m_pages.setCount(got.size());
+        else if (got.size() > page)
+            got.removeLast();
+        m_kept = std::move(got);
+        m_start = 0;
+    }
+    void readAround(qsizetype i) const {
+        const qsizetype n = size();
+        if (i < 0 || i >= n) return;
+        constexpr int page = SqlRowPages::kPageSize;
+        QList<Row> got;
+        const auto take = [&](const QSqlQuery& q) { got.append(m_read(q)); };
+        if (!m_kept.isEmpty() && i == m_start + m_kept.size()) {
+            m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take);
+            m_start += m_kept.size();
+        } else if (!m_kept.isEmpty() && i == m_start - 1) {
+            m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
+            std::reverse(got.begin(), got.end());
+            m_start -= got.size();
+        } else if (i < n / 2) {
+            m_start = i - i % page;
+            m_pages.read(false, m_start, {}, page, take);
+        } else {
+            // From the far end: the rows i, i - 1, ... read against the order.
+            m_pages.read(true, n - 1 - i, {}, page, take);
+            std::reverse(got.begin(), got.end());
+            m_start = i - got.size() + 1;
+        }
+        m_kept = std::move(got);
+    }
+
+    mutable SqlRowPages m_pages;
+    Read m_read;
+    KeyOf m_keyOf;
+    mutable QList<Row> m_kept;
+    mutable qsizetype m_start = 0;
+    Row m_none{};
+};
