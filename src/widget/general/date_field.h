@@ -41,6 +41,10 @@ public:
     // filter, the employee form), not the outlined one at its end.
     void leaveOutEndIcon();
 
+    // The picker opens on today's date whatever the field holds (a form whose
+    // date is usually re-picked near today, as the fixed-asset purchase date).
+    void pickerOpensOnToday() { m_opensOnToday = true; }
+
     // Opens the picker (what a click on the box does); nullptr when read-only.
     QDialog* openPicker();
 
@@ -63,5 +67,6 @@ private:
     std::function<void(const QDate&)> m_onPicked;
     DateValidator m_validator;
     bool m_readOnly;
+    bool m_opensOnToday = false;
     QPointer<QDialog> m_picker;
 };
