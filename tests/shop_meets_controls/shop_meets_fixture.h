@@ -2,7 +2,12 @@
 
 #include "pos_window/pos_window_fixture.h"
 
+#include "support/window_input.h"
+#include "widget/general/dropdown_field.h"
 #include "widget/general/widget_dialog_presenter.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 
 #include <QDialog>
 #include <QList>
@@ -24,6 +29,12 @@ protected:
     QDialog* messageCard() const {
         auto* p = qobject_cast<WidgetDialogPresenter*>(DialogPresenter::get());
         return p ? p->current() : nullptr;
+    }
+    // Picks the drop-down's entry whose text holds `text`, through its list.
+    static bool choose(DropdownField* f, const QString& text) {
+        const bool chosen = f && WindowInput::chooseText(f->comboBox(), text);
+        RealScreens::settle();
+        return chosen;
     }
     template <class D> D* shownDialogNamed(const QString& name) const {
         for (QDialog* d : openDialogs())
