@@ -110,7 +110,7 @@ TEST_F(CartLineDialogTest, AddDialogQuantityStepsKeysAndTheEmptySubmit) {
     // The unit's price is stored as "10"; shown, it is an amount with two decimals.
     EXPECT_EQ(part<QLabel>("cartDialogPriceBadge")->text(), "10.00");
     EXPECT_EQ(dialog->findChild<QPushButton*>("cartDialogNextOrSave"), nullptr);
-    EXPECT_TRUE(part<QLineEdit>("cartDialogQuantity")->isReadOnly()) << "only the keypad types";
+    EXPECT_FALSE(part<QLineEdit>("cartDialogQuantity")->isReadOnly()) << "the keyboard types beside the keypad";
 }
 
 TEST_F(CartLineDialogTest, AFractionalQuantityReachesTheCartAsTyped) {

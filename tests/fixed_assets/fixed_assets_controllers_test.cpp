@@ -42,14 +42,19 @@ TEST_F(FixedAssetFormsTest, CategoryPresetsFillTheAccounts) {
     EXPECT_EQ(c->assetNumber.text(), QStringLiteral("FA-2026-001"));
     c->onCategoryChanged(QStringLiteral("building"));
     EXPECT_EQ(accountsOf(*c), QStringLiteral("1220/1221/5700"));
+    // Land names its asset account only: it is not depreciated.
     c->onCategoryChanged(QStringLiteral("land"));
-    EXPECT_EQ(accountsOf(*c), QStringLiteral("1220/1221/5700"));
+    EXPECT_EQ(accountsOf(*c), QStringLiteral("1210/1221/5700"));
+    // Without accounts of their own, equipment and computers go to the
+    // chart's "Furniture and Equipment".
     c->onCategoryChanged(QStringLiteral("equipment"));
-    EXPECT_EQ(accountsOf(*c), QStringLiteral("-/-/5700"));
+    EXPECT_EQ(accountsOf(*c), QStringLiteral("1240/1241/5700"));
+    c->onCategoryChanged(QStringLiteral("computer"));
+    EXPECT_EQ(accountsOf(*c), QStringLiteral("1240/1241/5700"));
 
     auto fresh = std::make_unique<LocalFixedAssetsAddControllerImp>();
     fresh->onInit();
-    fresh->onCategoryChanged(QStringLiteral("computer"));
+    fresh->onCategoryChanged(QStringLiteral("other"));
     fresh->addAsset();
     EXPECT_EQ(lastMessage(), QStringLiteral("يرجى اختيار جميع الحسابات المحاسبية"));
     EXPECT_EQ(count(QStringLiteral("fixed_assets")), 0);

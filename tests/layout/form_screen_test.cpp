@@ -188,7 +188,9 @@ TEST_F(FormScreenTest, FormWithoutRowsGoesStraightOn) {
     EXPECT_TRUE(key.validate());
 }
 
-TEST_F(FormScreenTest, OwnKitOnlyKeysLookedUpReadyTextsShownUnchanged) {
+// A form both systems share is built with one kit's fields and shown in
+// either frame: each frame shows the text fields of both kits.
+TEST_F(FormScreenTest, EitherKitsFieldsKeysLookedUpReadyTextsShownUnchanged) {
     TextEditingController a, b, c;
     FormKey key;
     CustomOnlineFormScreen online(
@@ -199,12 +201,12 @@ TEST_F(FormScreenTest, OwnKitOnlyKeysLookedUpReadyTextsShownUnchanged) {
                        LocalCustomFormFieldBuilder::custom(new QLabel("custom"))}}},
         [] {}, "Plain title", StatusRequest::success);
     online.show();
-    // The local field in the online row leaves an empty slot.
-    ASSERT_EQ(online.textFields().size(), 1);
+    ASSERT_EQ(online.textFields().size(), 2);
     EXPECT_EQ(qobject_cast<QLineEdit*>(online.textFields()[0]->editor())->placeholderText(), txt("60"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(online.textFields()[1]->editor())->placeholderText(), txt("x"));
     QStringList labels;
     for (FieldLabel* l : online.findChildren<FieldLabel*>()) labels.append(l->text());
-    EXPECT_EQ(labels, (QStringList{txt("12"), "12"}));  // the online drop-down label is shown as given
+    EXPECT_EQ(labels, (QStringList{txt("12"), txt("x"), "12"}));  // the online drop-down label is shown as given
     EXPECT_EQ(online.findChild<QComboBox*>()->placeholderText(), "12");
     EXPECT_EQ(online.submitButton()->text(), "Save now");
     EXPECT_EQ(online.mainLayout()->findChild<QLabel*>("titleLabel")->text(), "Plain title");
@@ -215,9 +217,12 @@ TEST_F(FormScreenTest, OwnKitOnlyKeysLookedUpReadyTextsShownUnchanged) {
                                                     B::dropdown<int>("12", AppIcon::Store, {{1, "One"}}, "12", {},
                                                                      std::nullopt)}}},
                                 [] {}, "12", StatusRequest::success);
-    EXPECT_TRUE(local.textFields().isEmpty());
+    ASSERT_EQ(local.textFields().size(), 1);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(local.textFields()[0]->editor())->placeholderText(), txt("x"));
     EXPECT_EQ(local.findChild<QComboBox*>()->placeholderText(), txt("12"));
-    EXPECT_EQ(local.findChild<FieldLabel*>()->text(), txt("12"));
+    QStringList localLabels;
+    for (FieldLabel* l : local.findChildren<FieldLabel*>()) localLabels.append(l->text());
+    EXPECT_EQ(localLabels, (QStringList{txt("x"), txt("12")}));
     EXPECT_EQ(local.mainLayout()->findChild<QLabel*>("titleLabel")->text(), txt("12"));
 }
 

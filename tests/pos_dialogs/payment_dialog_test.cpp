@@ -273,7 +273,7 @@ TEST_F(PaymentDialogTest, WithoutTheKeypadTheDialogIsNarrowerAndTakesTypedAmount
     EXPECT_EQ(printer.printed.size(), 1) << "Enter saves and prints";
 }
 
-TEST_F(PaymentDialogTest, ACardSaleWithNoActiveBankIsRolledBackAndKeepsTheCart) {
+TEST_F(PaymentDialogTest, ACardSaleWithNoActiveBankIsRefusedAndKeepsTheCart) {
     // The bank account 1112 is still in the chart: the sale must not post to
     // it without a bank to move.
     run("UPDATE banks SET is_active = 0");
@@ -291,8 +291,8 @@ TEST_F(PaymentDialogTest, ACardSaleWithNoActiveBankIsRolledBackAndKeepsTheCart) 
     EXPECT_DOUBLE_EQ(bankBalance(bank), 1000);
     EXPECT_TRUE(printer.printed.isEmpty());
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().message,
-              "Could not create the accounting entry; the invoice was rolled back. Please try again.");
+    // Said before the sale is tried: a card sale needs a bank, and where to add one.
+    EXPECT_EQ(dialogs->lastRequest().message, txt("7500").arg(txt("1969") + " › " + txt("1971")));
     EXPECT_EQ(c.cartItems.size(), 2);
     EXPECT_FALSE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
 

@@ -25,15 +25,9 @@ class ControlsThroughTheWindow : public PosWindowTest {
 protected:
     // A cart of one item and its payment dialog, opened with clicks.
     InvoiceOptionsDialog* payForOneBag() {
-        openWindow("/localSalesInvoiceAdd");
+        CartLineDialog* line = tillLineDialog();
+        if (!line) return nullptr;
         auto* pos = page<LocalSalesInvoiceAdd>();
-        if (!pos) return nullptr;
-        pos->cart()->setPrinter(nullptr);
-        PosItemsGrid* grid = pos->items()->grid();
-        clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
-        RealScreens::settle();
-        if (shownDialogs<CartLineDialog>().size() != 1) return nullptr;
-        CartLineDialog* line = shownDialogs<CartLineDialog>().first();
         line->pressKey("1");
         clickOnWindow(line->findChild<QPushButton*>("cartDialogSubmit"));
         RealScreens::settle();

@@ -12,8 +12,12 @@
 #include "routes/purchases_routes.h"
 #include "routes/returns_routes.h"
 #include "routes/sales_routes.h"
+#include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/real_screens.h"
 #include "widget/general/widget_dialog_presenter.h"
+#include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/pos/invoice_items_layout.h"
+#include "widget/sales/pos/pos_items_grid.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,14 +51,17 @@ protected:
 
     // Opens the window at the given size on the route.
     MyApp* openWindow(const QString& route, QSize size = QSize(1366, 768)) {
+        return openWindowOn({SalesRoutes::localSalesInvoiceAdd(), PurchasesRoutes::localPurchasesInvoiceAdd(),
+                             ReturnsRoutes::localReturnsSalesInvoiceAdd(), ReturnsRoutes::localReturnsPurchasesInvoiceAdd(),
+                             RealScreens::standIn("/localSalesInvoiceView"),
+                             RealScreens::standIn("/localPurchasesInvoiceView"), RealScreens::standIn("/localHome")},
+                            route, size);
+    }
+    // The same over another route table.
+    MyApp* openWindowOn(const QList<AppRoute>& routes, const QString& route, QSize size = QSize(1366, 768)) {
         InitialBindings::dependencies();
         app = std::make_unique<MyApp>();
-        app->navigator()->setRoutes({SalesRoutes::localSalesInvoiceAdd(), PurchasesRoutes::localPurchasesInvoiceAdd(),
-                                     ReturnsRoutes::localReturnsSalesInvoiceAdd(),
-                                     ReturnsRoutes::localReturnsPurchasesInvoiceAdd(),
-                                     RealScreens::standIn("/localSalesInvoiceView"),
-                                     RealScreens::standIn("/localPurchasesInvoiceView"),
-                                     RealScreens::standIn("/localHome")});
+        app->navigator()->setRoutes(routes);
         // Real dialogs, layers of this window, so that keys and clicks meet them.
         Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(app.get()), true);
         app->resize(size);
@@ -66,6 +73,18 @@ protected:
         return app.get();
     }
     template <class P> P* page() const { return app ? app->pages()->findChild<P*>() : nullptr; }
+    // The till with the add-to-cart dialog of its first item, opened with a click.
+    CartLineDialog* tillLineDialog() {
+        openWindow("/localSalesInvoiceAdd");
+        auto* pos = page<LocalSalesInvoiceAdd>();
+        if (!pos) return nullptr;
+        pos->cart()->setPrinter(nullptr);
+        PosItemsGrid* grid = pos->items()->grid();
+        clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+        RealScreens::settle();
+        const QList<CartLineDialog*> shown = shownDialogs<CartLineDialog>();
+        return shown.size() == 1 ? shown.first() : nullptr;
+    }
 
     // Types text into the window one key at a time, gapMs apart, as a
     // keyboard (or a scanner that types like one) would.

@@ -119,6 +119,7 @@ TEST_F(ControlsThroughTheWindow, ThePickerIsACardOverTheDimmedPageAndAddsEveryTi
     tapRow(d, "أرز");
     tapRow(d, "أرز");
     EXPECT_EQ(d->ticked().size(), 1);
+    retype(d->priceField(), "7");
     WindowInput::click(d->addButton());
     RealScreens::settle();
     ASSERT_EQ(c->items.size(), 3);

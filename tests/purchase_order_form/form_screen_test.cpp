@@ -69,18 +69,25 @@ TEST_F(FormScreenTest, PickerSearchesBothNamesAndKeepsAHiddenSelection) {
     pickRow(d, "ملح");
     retype(d->searchField(), "rice");
     retype(d->quantityField(), "3");
+    // The unit price is required: an empty one is refused, the picker kept.
     retype(d->priceField(), "");
+    dialogs->clear();
+    WindowInput::click(d->addButton());
+    RealScreens::settle();
+    EXPECT_EQ(dialogs->lastRequest().message, txt("7501"));
+    EXPECT_TRUE(c->items.isEmpty());
+    retype(d->priceField(), "4");
     WindowInput::click(d->addButton());
     RealScreens::settle();
     ASSERT_EQ(c->items.size(), 1);
     EXPECT_EQ(c->items[0].productName.value_or(""), "ملح");
-    EXPECT_EQ(c->items[0].unit.value_or(""), "default");
-    EXPECT_EQ(c->items[0].unitPrice, 0);
-    EXPECT_EQ(c->items[0].totalPrice, 0);
+    EXPECT_EQ(c->items[0].unit.value_or(""), "default") << "an item with no named unit";
+    EXPECT_EQ(c->items[0].unitPrice, 4);
+    EXPECT_EQ(c->items[0].totalPrice, 12);
     EXPECT_TRUE(p->picker() == nullptr || !p->picker()->isVisible());
 }
 
-TEST_F(FormScreenTest, PickerRefusesAMissingItemOrABadQuantity) {
+TEST_F(FormScreenTest, PickerRefusesAMissingItemOrABadQuantityAndOffersOnlyTheItemsUnits) {
     PurchaseOrderFormPage* p = openAdd();
     ASSERT_NE(p, nullptr);
     ItemPickerDialog* d = openPicker(p);
@@ -98,19 +105,19 @@ TEST_F(FormScreenTest, PickerRefusesAMissingItemOrABadQuantity) {
         EXPECT_EQ(dialogs->lastRequest().message, "Please select an item and enter a valid quantity") << q.toStdString();
         EXPECT_TRUE(c->items.isEmpty());
     }
-    // Two named units: "Default" first, nothing chosen, and "default" when none is.
+    // Two named units: only those two offered, the first chosen.
     ASSERT_TRUE(d->unitBox()->isVisible());
-    EXPECT_EQ(d->unitBox()->currentIndex(), -1);
-    EXPECT_EQ(d->unitBox()->itemText(0), "Default");
-    EXPECT_EQ(d->unitBox()->count(), 3);
+    EXPECT_EQ(d->unitBox()->currentIndex(), 0);
+    EXPECT_EQ(d->unitBox()->itemText(0), "كيس");
+    EXPECT_EQ(d->unitBox()->count(), 2);
     retype(d->quantityField(), "2");
     retype(d->priceField(), "50");
     WindowInput::click(d->addButton());
     RealScreens::settle();
     ASSERT_EQ(c->items.size(), 1);
-    EXPECT_EQ(c->items[0].unit.value_or(""), "default");
+    EXPECT_EQ(c->items[0].unit.value_or(""), "كيس");
     EXPECT_EQ(c->items[0].availableUnits, QStringList({"كيس", "كرتون"}));
-    EXPECT_EQ(cell(p, 0, PurchaseOrderLinesModel::Unit), "Base Unit");
+    EXPECT_EQ(cell(p, 0, PurchaseOrderLinesModel::Unit), "كيس");
     EXPECT_EQ(cell(p, 0, PurchaseOrderLinesModel::Total), "100.00");
 }
 

@@ -74,9 +74,8 @@ TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
     detailsReply(quote(7, QJsonValue(), "3", {line("Tea", 2, 50)}));
     OnlineQuoteInvoiceViewControllerImp& c = makeController();
     ASSERT_EQ(c.filteredQuotes.size(), 2);
-    // The load asks for the first quotation's lines itself: answered before
-    // the held request below.
-    ASSERT_TRUE(waitFor([&] { return c.selectedQuote && c.selectedQuote->details.has_value(); }));
+    // The load selects the first quotation by its header: its lines wait for a tap.
+    EXPECT_TRUE(to(kDetails).isEmpty());
     server->hold(kDetails);
     c.selectQuote(0);
     c.loadQuoteDetails(7);

@@ -116,8 +116,8 @@ TEST_F(LocalRegisterPageTest, TheChosenQuotationShowsWhatWillBeCharged) {
                                 "Sara", "D-9", 7.5, 12.5);
     QuoteRegisterPage* p = open();
     ASSERT_NE(p, nullptr);
-    // Selected at load with its lines, as a tap on its tile shows it.
-    EXPECT_EQ(p->linesTable()->rowCount(), 2);
+    // Selected at load by its header: its lines come with a tap on its tile.
+    EXPECT_EQ(p->linesTable()->rowCount(), 0);
     tapTile(p, id);
     ASSERT_EQ(p->linesTable()->rowCount(), 2);
     const TableRow* first = p->linesTable()->rowAt(0);
@@ -150,9 +150,9 @@ TEST_F(LocalRegisterPageTest, TheChosenQuotationShowsWhatWillBeCharged) {
     EXPECT_TRUE(p->listView()->model()->index(row, 0).data(QuoteListModel::ConvertedRole).toBool());
 }
 
-// Whatever read the list again, the quotation it selects shows with its
-// lines; a search keeps the one on show as it was.
-TEST_F(LocalRegisterPageTest, EveryLoadShowsTheSelectedQuotationWithItsLines) {
+// Whatever read the list again selects the newest by its header, and a tap
+// shows its lines; a search keeps the one on show as it was.
+TEST_F(LocalRegisterPageTest, EveryLoadSelectsTheNewestAndATapShowsItsLines) {
     // New Quotation leads to a page that stands in for the cart.
     screens.reset();
     QList<AppRoute> routes{RealScreens::standIn("/local_quote-invoice-add")};
@@ -168,6 +168,8 @@ TEST_F(LocalRegisterPageTest, EveryLoadShowsTheSelectedQuotationWithItsLines) {
     struct Step {
         const char* name;
         std::function<void()> act;
+        // A search keeps the quotation on show, lines and all.
+        bool keepsShown = false;
     };
     const QList<Step> steps{
         {"the first load", [&] { p = open(); }},
@@ -188,12 +190,12 @@ TEST_F(LocalRegisterPageTest, EveryLoadShowsTheSelectedQuotationWithItsLines) {
              WindowInput::typeInto(p->searchField(), QString::number(oldest));
              RealScreens::settle();
              ASSERT_EQ(listed(p), QList<qint64>{oldest});
-         }},
+         }, true},
         {"a search cleared", [&] {
              p->searchField()->selectAll();
              WindowInput::key(p->searchField(), Qt::Key_Backspace);
              RealScreens::settle();
-         }},
+         }, true},
         {"a delete", [&] {
              click(p->deleteButton());
              dialogs->answer(true);
@@ -207,6 +209,10 @@ TEST_F(LocalRegisterPageTest, EveryLoadShowsTheSelectedQuotationWithItsLines) {
         ASSERT_NE(p, nullptr);
         const QString item = stored(newest).lines().first().productName.value_or(QString());
         EXPECT_EQ(shownText(p->detailsTitle()), QString("Quotation #%1").arg(newest));
+        if (!s.keepsShown) {
+            EXPECT_EQ(p->linesTable()->rowCount(), 0) << "no lines before a tap";
+            tapTile(p, newest);
+        }
         ASSERT_EQ(p->linesTable()->rowCount(), 2);
         EXPECT_EQ(p->linesTable()->rowAt(0)->cells.at(1).text, item);
         EXPECT_EQ(p->linesTable()->rowAt(1)->cells.at(1).text, item + " cup");

@@ -35,6 +35,16 @@ QStringList shownLines(QuoteRegisterPage* p) {
     return out;
 }
 
+// The first quotation's lines once its tile is tapped: a load selects it by
+// its header alone.
+QStringList linesAfterTap(QuoteRegisterPage* p) {
+    if (!shownLines(p).isEmpty()) return {QStringLiteral("<lines before a tap>")};
+    QListView* list = p->listView();
+    WindowInput::clickInView(list, list->visualRect(list->model()->index(0, 0)).center());
+    RealScreens::settle();
+    return shownLines(p);
+}
+
 // The program's window, its frame's buttons and menus clicked through the
 // window as a user does.
 struct FrameClicks {
@@ -96,7 +106,7 @@ protected:
 };
 
 // Every arrival at the register from the menu shows the quotations as they
-// are now, the newest selected with its lines.
+// are now, the newest selected; a tap on it shows its lines.
 TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
     for (const Return& r : kReturns) {
         SCOPED_TRACE(r.name);
@@ -108,7 +118,7 @@ TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
         QuoteRegisterPage* p = ui.registerPage();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(listedOn(p), QList<qint64>{first});
-        EXPECT_EQ(shownLines(p), (QStringList{"First", "First cup"}));
+        EXPECT_EQ(linesAfterTap(p), (QStringList{"First", "First cup"}));
 
         ASSERT_TRUE(ui.goHome("/localHome"));
         const qint64 second = quoteOf("Second");  // saved meanwhile
@@ -122,7 +132,7 @@ TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
                   (QStringList{"/localHome", "/local_quote-invoice-view", "/localHome", "/local_quote-invoice-view"}));
         EXPECT_EQ(listedOn(p), (QList<qint64>{second, first}));
         EXPECT_TRUE(p->detailsTitle()->text().endsWith("#" + QString::number(second)));
-        EXPECT_EQ(shownLines(p), (QStringList{"Second", "Second cup"}));
+        EXPECT_EQ(linesAfterTap(p), (QStringList{"Second", "Second cup"}));
 
         // Home again, one more saved meanwhile, and back to the register
         // under Home (Home has no back arrow: the program's back): the
@@ -134,7 +144,7 @@ TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
         p = ui.registerPage();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(listedOn(p), (QList<qint64>{third, second, first}));
-        EXPECT_EQ(shownLines(p), (QStringList{"Third", "Third cup"}));
+        EXPECT_EQ(linesAfterTap(p), (QStringList{"Third", "Third cup"}));
         window.reset();
         run("DELETE FROM quote_invoice_addons");
         run("DELETE FROM quote_invoice_details");
@@ -162,7 +172,7 @@ TEST_F(QuoteRegisterWindowTest, TheRegisterRebuiltUnderHomeReadsTheStoreWhenGive
     p = ui.registerPage();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(listedOn(p), (QList<qint64>{second, first}));
-    EXPECT_EQ(shownLines(p), (QStringList{"Second", "Second cup"}));
+    EXPECT_EQ(linesAfterTap(p), (QStringList{"Second", "Second cup"}));
     window.reset();
     setLanguage("en");
 }
@@ -187,18 +197,28 @@ protected:
         window->open("/onlineHome");
         return FrameClicks{window.get()};
     }
-    // The register on top, loaded, showing these quotations and lines.
+    // The register on top, loaded, showing these quotations, and the first
+    // one's lines once its tile is tapped.
     bool shows(const FrameClicks& ui, const QList<qint64>& ids, const QStringList& lines) {
+        bool tapped = false;
         return waitFor([&] {
             QuoteRegisterPage* p = ui.registerPage();
-            return p && p->isVisible() && listedOn(p) == ids && shownLines(p) == lines;
+            return p && p->isVisible() && listedOn(p) == ids && shownLines(p).isEmpty();
+        }) && waitFor([&] {
+            QuoteRegisterPage* p = ui.registerPage();
+            if (p->linesTable()->rowCount() == 0 && !tapped) {
+                tapped = true;
+                QListView* list = p->listView();
+                WindowInput::clickInView(list, list->visualRect(list->model()->index(0, 0)).center());
+            }
+            return shownLines(p) == lines;
         });
     }
 
     std::unique_ptr<AppWindow> window;
 };
 
-TEST_F(OnlineQuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotationsWithTheFirstOnesLines) {
+TEST_F(OnlineQuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotationsAndATapShowsTheFirstOnesLines) {
     for (const Return& r : kReturns) {
         SCOPED_TRACE(r.name);
         listReply({quote(7)});

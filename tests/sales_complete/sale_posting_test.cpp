@@ -83,9 +83,11 @@ TEST_F(SaleCompleteTest, AFailingEntryLeavesNoSaleAndKeepsTheCart) {
     struct Case {
         const char* name;
         std::function<void(LocalSalesCartController&)> prepare;
+        // A card sale without a bank is refused before it is tried.
+        bool refusedBefore = false;
     };
     const QList<Case> cases = {
-        {"card, no bank", [](LocalSalesCartController& c) { c.paymentKind = "network_payment"; }},
+        {"card, no bank", [](LocalSalesCartController& c) { c.paymentKind = "network_payment"; }, true},
         {"exchange, no cash box",
          [&](LocalSalesCartController& c) {
              run("UPDATE treasuries SET is_active = 0");
@@ -111,7 +113,8 @@ TEST_F(SaleCompleteTest, AFailingEntryLeavesNoSaleAndKeepsTheCart) {
         EXPECT_TRUE(printer.printed.isEmpty());
         ASSERT_EQ(dialogs->count(), 1);
         EXPECT_EQ(dialogs->lastRequest().message,
-                  "Could not create the accounting entry; the invoice was rolled back. Please try again.");
+                  k.refusedBefore ? txt("7500").arg(txt("1969") + " › " + txt("1971"))
+                                  : "Could not create the accounting entry; the invoice was rolled back. Please try again.");
         EXPECT_EQ(c.cartItems.size(), 2);
         EXPECT_FALSE(c.isSaving);
         EXPECT_FALSE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());

@@ -166,4 +166,20 @@ bool pick(QComboBox* box, const QVariant& data) {
     return box->currentIndex() == target;
 }
 
+bool chooseText(QComboBox* box, const QString& text) {
+    if (!box) return false;
+    scrollTo(box);
+    click(box);
+    QAbstractItemView* list = box->view();
+    if (!list || !list->isVisible()) return false;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).contains(text)) {
+            const QModelIndex index = list->model()->index(i, box->modelColumn(), box->rootModelIndex());
+            list->scrollTo(index);
+            click(list->viewport(), list->visualRect(index).center());
+            return box->currentIndex() == i;
+        }
+    return false;
+}
+
 }  // namespace WindowInput

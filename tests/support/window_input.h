@@ -44,5 +44,8 @@ void typeInto(QLineEdit* e, const QString& text);
 // Picks a drop-down's entry by its data: opens the list with a click and
 // walks to the entry with the arrow keys.
 bool pick(QComboBox* box, const QVariant& data);
+// Opens the drop-down with a click (scrolled into view) and clicks the first
+// entry whose text contains text; true when that entry is then chosen.
+bool chooseText(QComboBox* box, const QString& text);
 
 }  // namespace WindowInput

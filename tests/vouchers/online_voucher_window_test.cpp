@@ -45,22 +45,7 @@ protected:
         window.reset();
         OnlineVoucherFormsTest::TearDown();
     }
-    static bool choose(DropdownField* f, const QString& text) {
-        if (!f) return false;
-        QComboBox* box = f->comboBox();
-        WindowInput::scrollTo(box);
-        WindowInput::click(box);
-        QAbstractItemView* list = box->view();
-        if (!list->isVisible()) return false;
-        for (int i = 0; i < box->count(); ++i)
-            if (box->itemText(i).contains(text)) {
-                const QModelIndex index = list->model()->index(i, box->modelColumn(), box->rootModelIndex());
-                list->scrollTo(index);
-                WindowInput::click(list->viewport(), list->visualRect(index).center());
-                return box->currentIndex() == i;
-            }
-        return false;
-    }
+    static bool choose(DropdownField* f, const QString& text) { return f && WindowInput::chooseText(f->comboBox(), text); }
     static VoucherPaperDialog* paperDialog() {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* d = qobject_cast<VoucherPaperDialog*>(w); d && d->isVisible()) return d;

@@ -21,6 +21,50 @@ inline const QString kReceiptAdd = QStringLiteral("/treasury_and_bank/add_receip
 inline const QString kPaymentAdd = QStringLiteral("/treasury_and_bank/add_payment_voucher.php");
 inline const QString kJournal = QStringLiteral("/journal_entries/add_journal_entry_auto.php");
 
+// The company server's answers a voucher form and list read: user 9, an
+// administrator of branch 3; cash boxes, a bank, parties, unpaid invoices,
+// accounts, voucher numbers, saves and the company record.
+inline void serveOnlineVoucherCompany(FakeCompanyServer& server) {
+    server.replyJson("/managers/viewmanagers.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                       {"branch_id", "3"}}}}});
+    server.replyJson("/branches/viewbranches.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    server.replyJson("/treasury_and_bank/view_treasuries.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "الصندوق"}, {"name_en", "Box"}, {"current_balance", "100"}},
+                                           QJsonObject{{"id", 2}, {"name_ar", "خ2"}, {"name_en", "Box2"}}}}});
+    server.replyJson("/treasury_and_bank/view_banks.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 5}, {"bank_name_ar", "البنك"}, {"bank_name_en", "Bank"},
+                                                       {"current_balance", 250}}}}});
+    server.replyJson("/customers/viewcustomers.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 7}, {"name", "Ali"}}}}});
+    server.replyJson("/supplier/viewsupplier.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 8}, {"name", "Sami"}}}}});
+    server.replyJson("/customers/get_unpaid_invoices.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    server.replyJson("/supplier/get_unpaid_invoices.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 41}, {"remaining", "100"}, {"created_at", "2026-12-01"}},
+                                           QJsonObject{{"id", 42}, {"remaining", "30"}, {"created_at", "2026-12-02"}}}}});
+    server.replyJson("/accounts/view.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 12}, {"code", "4100"}, {"name_ar", "إيراد"}, {"name_en", "Income"}}}}});
+    server.replyJson("/expenses/get_expense_accounts.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "31"}, {"code", "5100"}, {"name_ar", "رواتب"}, {"name_en", "Salaries"}},
+                                           QJsonObject{{"id", 36}, {"code", "5600"}, {"name_ar", "عمومية"}, {"name_en", "General"}}}}});
+    server.replyJson("/treasury_and_bank/generate_receipt_voucher_number.php", {{"status", "success"}, {"voucher_number", "RV-5"}});
+    server.replyJson("/treasury_and_bank/generate_payment_voucher_number.php", {{"status", "success"}, {"voucher_number", "PV-5"}});
+    server.replyJson(kReceiptAdd, {{"status", "success"}, {"voucher_id", 61}});
+    server.replyJson(kPaymentAdd, {{"status", "success"}, {"voucher_id", "62"}});
+    server.replyJson(kJournal, {{"status", "success"}});
+    server.replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "شركة نافو"}, {"name_en", "Navo Co"}, {"logo", "l.png"}}}}});
+    server.replyStatus("/upload/logo/l.png", 404);
+}
+
 // The online voucher forms and lists against a loopback company server.
 class OnlineVoucherFormsTest : public TreasuryTest {
 protected:
@@ -32,44 +76,7 @@ protected:
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
         prefs().setBool(QStringLiteral("journal_auto_enabled"), true);
         prefs().setBool(QStringLiteral("journal_auto_vouchers"), true);
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                           {"branch_id", "3"}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
-        server->replyJson("/treasury_and_bank/view_treasuries.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "الصندوق"}, {"name_en", "Box"}, {"current_balance", "100"}},
-                                               QJsonObject{{"id", 2}, {"name_ar", "خ2"}, {"name_en", "Box2"}}}}});
-        server->replyJson("/treasury_and_bank/view_banks.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 5}, {"bank_name_ar", "البنك"}, {"bank_name_en", "Bank"},
-                                                           {"current_balance", 250}}}}});
-        server->replyJson("/customers/viewcustomers.php",
-                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 7}, {"name", "Ali"}}}}});
-        server->replyJson("/supplier/viewsupplier.php",
-                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 8}, {"name", "Sami"}}}}});
-        server->replyJson("/customers/get_unpaid_invoices.php", {{"status", "success"}, {"data", QJsonArray{}}});
-        server->replyJson("/supplier/get_unpaid_invoices.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 41}, {"remaining", "100"}, {"created_at", "2026-12-01"}},
-                                               QJsonObject{{"id", 42}, {"remaining", "30"}, {"created_at", "2026-12-02"}}}}});
-        server->replyJson("/accounts/view.php",
-                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 12}, {"code", "4100"}, {"name_ar", "إيراد"}, {"name_en", "Income"}}}}});
-        server->replyJson("/expenses/get_expense_accounts.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", "31"}, {"code", "5100"}, {"name_ar", "رواتب"}, {"name_en", "Salaries"}},
-                                               QJsonObject{{"id", 36}, {"code", "5600"}, {"name_ar", "عمومية"}, {"name_en", "General"}}}}});
-        server->replyJson("/treasury_and_bank/generate_receipt_voucher_number.php", {{"status", "success"}, {"voucher_number", "RV-5"}});
-        server->replyJson("/treasury_and_bank/generate_payment_voucher_number.php", {{"status", "success"}, {"voucher_number", "PV-5"}});
-        server->replyJson(kReceiptAdd, {{"status", "success"}, {"voucher_id", 61}});
-        server->replyJson(kPaymentAdd, {{"status", "success"}, {"voucher_id", "62"}});
-        server->replyJson(kJournal, {{"status", "success"}});
-        server->replyJson("/company_info/viewcompanyinfo.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "شركة نافو"}, {"name_en", "Navo Co"}, {"logo", "l.png"}}}}});
-        server->replyStatus("/upload/logo/l.png", 404);
+        serveOnlineVoucherCompany(*server);
         dialogs->setAutoAnswer(true);
     }
     void TearDown() override {

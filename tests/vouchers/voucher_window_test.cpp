@@ -39,22 +39,7 @@ protected:
     }
     static DropdownField* field(QWidget* page, const char* name) { return page->findChild<DropdownField*>(QString::fromLatin1(name)); }
     // Opens the drop-down with a click and clicks the entry containing text.
-    static bool choose(DropdownField* f, const QString& text) {
-        if (!f) return false;
-        QComboBox* box = f->comboBox();
-        WindowInput::scrollTo(box);
-        WindowInput::click(box);
-        QAbstractItemView* list = box->view();
-        if (!list->isVisible()) return false;
-        for (int i = 0; i < box->count(); ++i)
-            if (box->itemText(i).contains(text)) {
-                const QModelIndex index = list->model()->index(i, box->modelColumn(), box->rootModelIndex());
-                list->scrollTo(index);
-                WindowInput::click(list->viewport(), list->visualRect(index).center());
-                return box->currentIndex() == i;
-            }
-        return false;
-    }
+    static bool choose(DropdownField* f, const QString& text) { return f && WindowInput::chooseText(f->comboBox(), text); }
     static VoucherPaperDialog* paperDialog() {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* d = qobject_cast<VoucherPaperDialog*>(w); d && d->isVisible()) return d;

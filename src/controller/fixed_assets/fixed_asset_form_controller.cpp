@@ -9,18 +9,33 @@
 
 namespace {
 
-std::optional<qint64> firstWithCode(const QList<AccountModel>& list, const QString& code) {
-    for (const AccountModel& a : list)
-        if (a.code == code) return a.id;
+// The first account of the list whose code is one of codes, in the codes' order.
+std::optional<qint64> firstWithCode(const QList<AccountModel>& list, const QStringList& codes) {
+    for (const QString& code : codes)
+        for (const AccountModel& a : list)
+            if (a.code == code) return a.id;
     return std::nullopt;
 }
 
-const QList<std::pair<const char*, std::pair<const char*, const char*>>>& assetPresets() {
-    static const QList<std::pair<const char*, std::pair<const char*, const char*>>> list = {
-        {"building", {"1220", "1221"}},
-        {"vehicle", {"1230", "1231"}},
-        {"furniture", {"1240", "1241"}},
-        {"equipment", {"1250", "1251"}}};
+struct AssetPreset {
+    const char* category;
+    QStringList assetCodes;
+    QStringList accumulatedCodes;
+};
+
+// Each category's asset and accumulated-depreciation accounts, the shop's own
+// account first and the chart's shared one after it: equipment and computers
+// go to "Furniture and Equipment" (1240/1241) when the chart has no account
+// of their own; land is not depreciated and names its asset account only.
+const QList<AssetPreset>& assetPresets() {
+    static const QList<AssetPreset> list = {
+        {"land", {QStringLiteral("1210")}, {}},
+        {"building", {QStringLiteral("1220")}, {QStringLiteral("1221")}},
+        {"vehicle", {QStringLiteral("1230")}, {QStringLiteral("1231")}},
+        {"furniture", {QStringLiteral("1240")}, {QStringLiteral("1241")}},
+        {"equipment", {QStringLiteral("1250"), QStringLiteral("1240")}, {QStringLiteral("1251"), QStringLiteral("1241")}},
+        {"computer", {QStringLiteral("1260"), QStringLiteral("1250"), QStringLiteral("1240")},
+         {QStringLiteral("1261"), QStringLiteral("1251"), QStringLiteral("1241")}}};
     return list;
 }
 
@@ -41,21 +56,16 @@ QList<QVariantMap> FixedAssetFormController::depreciationMethods() const {
     return FixedAssetVocab::options(FixedAssetVocab::depreciationMethods());
 }
 
-std::optional<std::pair<QString, QString>> FixedAssetFormController::presetCodes(const QString& category) {
-    for (const auto& [key, codes] : assetPresets())
-        if (category == QLatin1String(key))
-            return std::make_pair(QString::fromLatin1(codes.first), QString::fromLatin1(codes.second));
-    return std::nullopt;
-}
-
 void FixedAssetFormController::onCategoryChanged(const QString& value) {
     assetCategory = value;
     if (!m_editing) {
-        if (const auto codes = presetCodes(value)) {
-            assetAccountId = firstWithCode(assetAccounts, codes->first);
-            accumulatedDepreciationAccountId = firstWithCode(accumulatedAccounts, codes->second);
+        for (const AssetPreset& p : assetPresets()) {
+            if (value != QLatin1String(p.category)) continue;
+            if (const auto asset = firstWithCode(assetAccounts, p.assetCodes)) assetAccountId = asset;
+            if (const auto accumulated = firstWithCode(accumulatedAccounts, p.accumulatedCodes))
+                accumulatedDepreciationAccountId = accumulated;
         }
-        depreciationExpenseAccountId = firstWithCode(expenseAccounts, QStringLiteral("5700"));
+        depreciationExpenseAccountId = firstWithCode(expenseAccounts, {QStringLiteral("5700")});
     }
     emit changed();
 }

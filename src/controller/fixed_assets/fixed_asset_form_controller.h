@@ -85,8 +85,6 @@ public:
     // "الرصيد: 1500.0" / "Balance: 1500.0".
     QString balanceText() const;
 
-    // The account presets of a category: (asset code, accumulated code), or none.
-    static std::optional<std::pair<QString, QString>> presetCodes(const QString& category);
 
     // Fills the fields from an asset (edit forms).
     void fillFrom(const FixedAssetModel& a);

@@ -142,6 +142,29 @@ std::optional<QList<T>> listOf(const Record& record, const QString& key, Read re
     throw RecordReadError(QStringLiteral("an element of \"%1\" is not an object").arg(key));
 }
 
+// listOf over a record, leaving out the elements that read refuses (their
+// count in *leftOut): one unreadable line must not cost a document the rest.
+template <typename T, typename Read>
+QList<T> readableListOf(const Record& record, const QString& key, Read read, int* leftOut) {
+    QList<T> out;
+    int left = 0;
+    const Record::List outcome = record.forEachObject(key, [&out, &read, &left](const Record& element) {
+        try {
+            out.append(read(element));
+        } catch (const RecordReadError&) {
+            ++left;
+        }
+    });
+    if (leftOut) *leftOut = left;
+    switch (outcome) {
+    case Record::List::Read: return out;
+    case Record::List::Null: return {};
+    case Record::List::NotList: throw RecordReadError(QStringLiteral("\"%1\" must be a list").arg(key));
+    case Record::List::NotObject: break;
+    }
+    throw RecordReadError(QStringLiteral("an element of \"%1\" is not an object").arg(key));
+}
+
 // The objects of a server reply's "data" list; throws RecordReadError when
 // "data" is no list or holds anything but objects.
 QList<QVariantMap> dataObjectsOf(const QJsonObject& reply);

@@ -15,10 +15,9 @@ SalesInvoiceModel SalesInvoiceModel::fromJson(const JsonRead::Record& json) {
     // Some queries hand the closure over as the text "null".
     const std::optional<QString> closure = JsonRead::textOrNull(json, QStringLiteral("closure_id"));
     if (closure && *closure != QLatin1String("null")) r.closureId = closure;
-    r.details = *JsonRead::listOf<SalesInvoiceDetailModel>(
+    r.details = JsonRead::readableListOf<SalesInvoiceDetailModel>(
         json, QStringLiteral("details"),
-        [](const JsonRead::Record& e) { return SalesInvoiceDetailModel::fromJson(e); },
-        QList<SalesInvoiceDetailModel>());
+        [](const JsonRead::Record& e) { return SalesInvoiceDetailModel::fromJson(e); }, &r.unreadableDetails);
     r.payments = *JsonRead::listOf<SalesPaymentModel>(
         json, QStringLiteral("payments"), [](const JsonRead::Record& e) { return SalesPaymentModel::fromJson(e); },
         QList<SalesPaymentModel>());

@@ -16,7 +16,7 @@ class Record;
 
 // A sales invoice header with its lines and payments. Amounts are read
 // tolerantly (text or number; absent when not a number), lines and payments
-// strictly.
+// strictly: a line that cannot be read is left out and counted.
 class SalesInvoiceModel : public InvoiceHeaderFields {
 public:
     std::optional<QString> customerName;
@@ -26,6 +26,9 @@ public:
     std::optional<QString> closureId;  // the cashier closure that counted the invoice
     QList<SalesInvoiceDetailModel> details;
     QList<SalesPaymentModel> payments;
+    // Lines left out of details because they could not be read: the rest
+    // still shows, and the invoice is not printed as if it were whole.
+    int unreadableDetails = 0;
 
     static SalesInvoiceModel fromJson(const QVariantMap& json);
     static SalesInvoiceModel fromJson(const JsonRead::Record& json);

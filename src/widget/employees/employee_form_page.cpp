@@ -9,7 +9,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_form_screen.h"
+#include "widget/general/system_form_screen.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
@@ -103,7 +103,7 @@ void employeeFocusNext(FocusNode* next, int delayMs) {
 
 }  // namespace
 
-EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, bool edit, QWidget* top)
+EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, bool edit, QWidget* top, AppSystem system)
     : QObject(page), m_c(c), m_edit(edit) {
     QPointer<EmployeeFormController> g(c);
     using B = LocalCustomFormFieldBuilder;
@@ -307,7 +307,7 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
         col->addWidget(section(QStringLiteral("836"), KitPalette::navy, body));
     }
 
-    m_form = new CustomLocalFormScreen(edit ? QStringLiteral("32") : QStringLiteral("30"), QStringLiteral("15"),
+    m_form = systemFormScreen(system, edit ? QStringLiteral("32") : QStringLiteral("30"), QStringLiteral("15"),
                                        QStringLiteral("14"), &c->formKey, rows,
                                        [g] {
                                            if (g) g->save();

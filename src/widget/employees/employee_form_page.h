@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constant/main_menu.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,8 +22,10 @@ class QVBoxLayout;
 class EmployeeFormPage : public QObject {
     Q_OBJECT
 public:
-    // top: a section over the others (the online forms' branch picker).
-    EmployeeFormPage(QWidget* page, EmployeeFormController* controller, bool edit, QWidget* top = nullptr);
+    // top: a section over the others (the online forms' branch picker);
+    // system: the frame the form sits in.
+    EmployeeFormPage(QWidget* page, EmployeeFormController* controller, bool edit, QWidget* top = nullptr,
+                     AppSystem system = AppSystem::Local);
 
     FormScreen* form() const { return m_form; }
     DropdownField* departmentField() const { return m_department; }

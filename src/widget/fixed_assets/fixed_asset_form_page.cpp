@@ -121,6 +121,7 @@ FixedAssetFormPage::FixedAssetFormPage(FixedAssetFormController* controller, Opt
                            },
                            {}, false);
     m_date->setObjectName(QStringLiteral("assetDateField"));
+    m_date->pickerOpensOnToday();
     m_cost = text(translateDatabase("تكلفة الشراء *", "Purchase Cost *"), &c->purchaseCost, AppIcon::Money, true);
     m_cost->setObjectName(QStringLiteral("assetCostField"));
     auto* salvage = text(translateDatabase("القيمة الإنقاذية", "Salvage Value"), &c->salvageValue, AppIcon::Money, true);

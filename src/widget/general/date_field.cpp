@@ -109,7 +109,7 @@ QDialog* DateField::openPicker() {
     auto* cal = popup.calendar;
     cal->setMinimumDate(kFirstDate);
     cal->setMaximumDate(kLastDate);
-    cal->setSelectedDate(m_value && m_value->isValid() ? *m_value : QDate::currentDate());
+    cal->setSelectedDate(m_value && m_value->isValid() && !m_opensOnToday ? *m_value : QDate::currentDate());
     addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
     QPointer<DateField> self(this);
     connect(dlg, &QDialog::accepted, this, [self, cal] {

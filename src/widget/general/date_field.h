@@ -38,6 +38,10 @@ public:
     QString errorText() const;
     bool validateField() override;
 
+    // The picker opens on today's date whatever the field holds (a form whose
+    // date is usually re-picked near today, as the fixed-asset purchase date).
+    void pickerOpensOnToday() { m_opensOnToday = true; }
+
     // Opens the picker (what a click on the box does); nullptr when read-only.
     QDialog* openPicker();
 
@@ -59,5 +63,6 @@ private:
     std::function<void(const QDate&)> m_onPicked;
     DateValidator m_validator;
     bool m_readOnly;
+    bool m_opensOnToday = false;
     QPointer<QDialog> m_picker;
 };

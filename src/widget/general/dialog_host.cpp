@@ -1,7 +1,13 @@
 #include "widget/general/dialog_host.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -61,16 +67,52 @@ protected:
     void wheelEvent(QWheelEvent* e) override { e->accept(); }
 };
 
+// A field the keyboard types into.
+bool takesTyping(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return !s->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
+    return false;
+}
+
+// Where the keys go when a dialog opens that chose no focus of its own, as
+// a window of its own would choose: its first field that takes typing, else
+// its default button, else the first control Tab reaches, else the dialog.
+QWidget* firstKeyTaker(QWidget* dialog) {
+    QWidget* defaultButton = nullptr;
+    QWidget* firstTab = nullptr;
+    for (QWidget* w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+        if (!dialog->isAncestorOf(w) || !w->isVisibleTo(dialog) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (takesTyping(w)) return w;
+        if (const auto* b = qobject_cast<const QPushButton*>(w); b && b->isDefault() && !defaultButton) defaultButton = w;
+        if (!firstTab) firstTab = w;
+    }
+    if (defaultButton) return defaultButton;
+    return firstTab ? firstTab : dialog;
+}
+
 // Keeps an embedded dialog over its window and in charge of the keyboard: a
 // dialog that draws its own card over the whole window, any other in the
 // middle of it as a card over a dim layer.
+//
+// A layer is a child widget, not a modal window: Qt would let any widget
+// of the window (the page beneath, through the zoom frame) take the focus
+// while it shows, and the keys with it. Something that puts the focus back
+// where it was before (a waiting layer ending, a page reloading) would then
+// send Enter to the page behind the dialog. While its dialog is the topmost
+// layer shown, the keeper takes the focus back from anything beneath it.
 class LayerKeeper : public QObject {
 public:
     LayerKeeper(QDialog* dialog, QWidget* window) : QObject(dialog), m_dialog(dialog), m_window(window) {
         window->installEventFilter(this);
         dialog->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocus(now); });
     }
     ~LayerKeeper() override {
+        shown().removeAll(this);
         if (m_shade) m_shade->deleteLater();
     }
 
@@ -94,9 +136,12 @@ protected:
                 m_shade->raise();
             }
             m_dialog->raise();
+            shown().removeAll(this);
+            shown().append(this);
             takeKeyboard();
             break;
         case QEvent::HideToParent:
+            shown().removeAll(this);
             if (m_shade) m_shade->hide();
             giveFocusBack();
             break;
@@ -124,6 +169,35 @@ protected:
     }
 
 private:
+    // The layers on screen, in the order they were shown: the last one has the keyboard.
+    static QList<QPointer<LayerKeeper>>& shown() {
+        static QList<QPointer<LayerKeeper>> layers;
+        return layers;
+    }
+    bool isTopLayer() const {
+        for (auto it = shown().crbegin(); it != shown().crend(); ++it)
+            if (*it && (*it)->m_dialog && (*it)->m_dialog->isVisible() && (*it)->m_window == m_window) return *it == this;
+        return false;
+    }
+    // Whether w lies over the dialog: in a child of the window stacked above it
+    // (a dialog or waiting layer opened over this one).
+    bool liesAbove(QWidget* w) const {
+        QWidget* top = w;
+        while (top && top->parentWidget() != m_window) top = top->isWindow() ? nullptr : top->parentWidget();
+        if (!top) return false;
+        const QObjectList& stack = m_window->children();
+        return stack.indexOf(top) > stack.indexOf(m_dialog.data());
+    }
+    void keepFocus(QWidget* now) {
+        if (!m_dialog || !m_window || !now || !m_dialog->isVisible()) return;
+        if (now == m_dialog || m_dialog->isAncestorOf(now)) {
+            m_lastInside = now;
+            return;
+        }
+        // Another window (a drop-down's list, a file dialog) keeps what it took.
+        if (dialogHost(now) != m_window || !isTopLayer() || liesAbove(now)) return;
+        takeKeyboard();
+    }
     void fit() {
         if (!m_dialog->property(kCardProperty).toBool()) {
             if (m_shade) m_shade->hide();
@@ -141,12 +215,14 @@ private:
     }
     // A layer is no window of its own, so showing it leaves the focus on the
     // page beneath: the keys (Escape, Enter, digits) go to the dialog, to the
-    // child it last focused if it has one.
+    // child it last focused if it has one, else to the one a window would
+    // give them.
     void takeKeyboard() {
         QWidget* focus = QApplication::focusWidget();
         if (focus && (focus == m_dialog || m_dialog->isAncestorOf(focus))) return;
-        QWidget* target = m_dialog->focusWidget();
-        if (!target || !target->isVisibleTo(m_dialog) || !target->isEnabled()) target = m_dialog;
+        QWidget* target = m_lastInside ? m_lastInside.data() : m_dialog->focusWidget();
+        if (!target || !m_dialog->isAncestorOf(target) || !target->isVisibleTo(m_dialog) || !target->isEnabled())
+            target = firstKeyTaker(m_dialog);
         target->setFocus(Qt::OtherFocusReason);
     }
     void giveFocusBack() {
@@ -164,6 +240,7 @@ private:
     QPointer<QWidget> m_dialog;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBefore;
+    QPointer<QWidget> m_lastInside;
     QPointer<DialogShade> m_shade;
 };
 

@@ -29,13 +29,11 @@ LocalKit::FormFieldModel common(const FormFieldDescription& m) {
     return c;
 }
 
-// The model of the screen's own kit in item, if it is one.
-std::optional<LocalKit::FormFieldModel> ownField(AppSystem system, const FormRowItem& item) {
-    if (system == AppSystem::Local) {
-        if (const auto* m = std::get_if<LocalKit::FormFieldModel>(&item)) return *m;
-    } else {
-        if (const auto* m = std::get_if<OnlineKit::FormFieldModel>(&item)) return common(*m);
-    }
+// The text-field model in item, of either kit: a form both systems share is
+// built with one kit's fields and shown in either system's frame.
+std::optional<LocalKit::FormFieldModel> ownField(const FormRowItem& item) {
+    if (const auto* m = std::get_if<LocalKit::FormFieldModel>(&item)) return *m;
+    if (const auto* m = std::get_if<OnlineKit::FormFieldModel>(&item)) return common(*m);
     return std::nullopt;
 }
 
@@ -118,7 +116,7 @@ QWidget* FormScreen::buildFormRow(const QList<FormRowItem>& row, bool lastRow) {
     for (int i = 0; i < row.size(); ++i) {
         const FormRowItem& item = row[i];
         const bool last = lastRow && i == row.size() - 1;
-        if (auto m = ownField(m_system, item)) {
+        if (auto m = ownField(item)) {
             h->addWidget(buildEnhancedTextField(*m, last), 1, Qt::AlignTop);
         } else if (QWidget* const* el = std::get_if<QWidget*>(&item); el && *el) {
             QWidget* e = *el;
@@ -131,7 +129,6 @@ QWidget* FormScreen::buildFormRow(const QList<FormRowItem>& row, bool lastRow) {
                 h->addWidget(e, 0, Qt::AlignTop);
             }
         }
-        // A field of the other kit leaves an empty slot of no size.
     }
     return w;
 }

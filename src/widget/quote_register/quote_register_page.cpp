@@ -271,6 +271,8 @@ QWidget* QuoteRegisterPage::buildDetailsPane() {
     m_lines->setObjectName(QStringLiteral("quoteLines"));
     m_lines->setColumnWeights({1, 4, 2, 2, 2, 2});
     m_lines->setMinimumHeight(180);
+    // A quotation's lines are read when its tile is tapped.
+    m_lines->setNoResultsText(pageText("اضغط على عرض السعر لعرض أصنافه", "Tap the quotation to show its items"));
     s->addWidget(m_lines, 1);
 
     m_summary = new QFrame;

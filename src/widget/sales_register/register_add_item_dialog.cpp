@@ -239,31 +239,28 @@ void RegisterAddItemDialog::build() {
     connect(minus, &QToolButton::clicked, this, &RegisterAddItemDialog::quantityMinus);
     connect(plus, &QToolButton::clicked, this, &RegisterAddItemDialog::quantityPlus);
     for (QLineEdit* f : {m_quantityField, m_priceField}) f->installEventFilter(this);
-    if (m_keyboardOn) {
-        // Only the on-screen keys type here: no cursor, no system keyboard.
-        for (QLineEdit* f : {m_quantityField, m_priceField}) {
-            f->setReadOnly(true);
-            f->setFocusPolicy(Qt::NoFocus);
-            f->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The keyboard types into the focused field beside the on-screen keys.
+    m_priceField->setReadOnly(!m_priceEditable);
+    connect(m_quantityField, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_quantity = t;
+        redraw();
+    });
+    connect(m_priceField, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_price = t;
+        redraw();
+    });
+    // Enter goes on to a price that can be typed, else confirms.
+    connect(m_quantityField, &QLineEdit::returnPressed, this, [this] {
+        if (!m_priceEditable) {
+            submit();
+            return;
         }
-    } else {
-        m_priceField->setReadOnly(!m_priceEditable);
-        connect(m_quantityField, &QLineEdit::textEdited, this, [this](const QString& t) {
-            m_quantity = t;
-            redraw();
-        });
-        connect(m_priceField, &QLineEdit::textEdited, this, [this](const QString& t) {
-            m_price = t;
-            redraw();
-        });
-        connect(m_quantityField, &QLineEdit::returnPressed, this, [this] {
-            setTarget(Target::Price);
-            if (m_priceEditable) m_priceField->setFocus();
-        });
-        connect(m_priceField, &QLineEdit::returnPressed, this, [this] {
-            if (m_priceEditable) submit();
-        });
-    }
+        setTarget(Target::Price);
+        m_priceField->setFocus();
+    });
+    connect(m_priceField, &QLineEdit::returnPressed, this, [this] {
+        if (m_priceEditable) submit();
+    });
 
     m_totalLabel = new QLabel;
     m_totalLabel->setObjectName(QStringLiteral("registerAddTotal"));

@@ -10,7 +10,7 @@
 #include "data/model/json_read.h"
 #include "widget/cost_center/cost_center_field.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/custom_local_form_screen.h"
+#include "widget/general/system_form_screen.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/local_custom_form_field_builder.h"
 #include "widget/general/padded_box.h"
@@ -74,7 +74,7 @@ int voucherInvoiceIndex(const VoucherFormController* c) {
 
 }  // namespace
 
-FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
+FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem system) {
     const bool receipt = c->isReceipt();
     QPointer<VoucherFormController> guard(c);
     using B = VoucherFieldBuilder;
@@ -200,8 +200,8 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
                                {.maxLines = 2})}});
     rows.append({{B::textField(&c->notes, QStringLiteral("497"), AppIcon::Info, QStringLiteral("497"), {}, {.maxLines = 3})}});
 
-    auto* form = new CustomLocalFormScreen(
-        QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), &c->formKey, rows,
+    FormScreen* form = systemFormScreen(
+        system, QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), &c->formKey, rows,
         [guard] {
             if (guard) guard->addVoucher();
         },
@@ -230,6 +230,12 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c) {
         accountPicker->setVisible(guard->showsAccountPicker());
         partyBox->setVisible(party);
         invoiceBox->setVisible(party);
+        // A party the controller let go (the payee kind changed and back)
+        // leaves the drop-down empty, so its "must be selected" shows under it.
+        if (auto* partyField = qobject_cast<DropdownField*>(partyBox); partyField && !guard->selectedPartyId()) {
+            const QSignalBlocker block(partyField->comboBox());
+            partyField->setCurrentIndex(-1);
+        }
         if (expenseRow) expenseRow->setVisible(guard->partyKind() == QLatin1String("expense"));
         if (nameField) nameField->lineEdit()->setReadOnly(party);
         const bool cash = guard->paymentMethod() == QLatin1String("cash");

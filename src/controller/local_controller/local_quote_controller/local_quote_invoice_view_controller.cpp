@@ -55,11 +55,10 @@ void LocalQuoteInvoiceViewControllerImp::getData() {
         rows = QList<QuoteRegisterRow>();
     }
     if (takeRows(std::move(*rows))) {
-        // The newest is shown with its lines, as a tap on its tile shows it.
+        // The newest is selected by its header; its lines are read when its
+        // tile is tapped, as any other's.
         selectedIndex = 0;
-        const qint64 first = allQuotes.first().id;
-        selectedQuote = quoteOf(m_store.getQuoteWithDetails(first));
-        if (!selectedQuote) selectedQuote = quoteOf(m_store.getQuoteHeader(first));
+        selectedQuote = quoteOf(m_store.getQuoteHeader(allQuotes.first().id));
     }
     statusRequest = StatusRequest::success;
     Q_EMIT changed();

@@ -18,6 +18,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/derived_balance_helper.h"
+#include "helper/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
@@ -63,6 +64,17 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
+// Whether this sale posts its entry as it is saved.
+bool salePostsEntry() {
+    return FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true);
+}
+
+// The money side of the sale's entry: on credit, to the bank, or to the cash box.
+QString postingMethodOf(const QString& paymentMethod, const QString& paymentKind) {
+    if (paymentMethod == QLatin1String("deferred")) return QStringLiteral("deferred");
+    return paymentKind == QLatin1String("network_payment") ? QStringLiteral("bank") : QStringLiteral("cash");
+}
+
 QString customerText(const std::optional<CustomersModel>& c, std::optional<QString> PartyModel::*field) {
     return c ? ((*c).*field).value_or(QString()) : QString();
 }
@@ -88,6 +100,14 @@ void LocalSalesCartController::_save(bool print) {
             byLanguage("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من "
                        "إعدادات معلومات الشركة.",
                        "Please enter company information (name and tax number) before creating invoices."));
+        return;
+    }
+    // A card sale's entry goes to an active bank; without one the sale could
+    // only be rolled back. Said before anything is written, the cart kept.
+    if (salePostsEntry() && postingMethodOf(paymentMethod, paymentKind) == QLatin1String("bank") &&
+        !LocalJournalEntryHelper::_getDefaultBank()) {
+        CustomDefaultDialogs::error(txt("105"), txt("7500").arg(txt("1969") + QStringLiteral(" › ") + txt("1971")),
+                                    QStringLiteral("7500"));
         return;
     }
     if (_warnIfCashShort()) return;
@@ -165,12 +185,10 @@ void LocalSalesCartController::_commitSale(bool print) {
     sale.exchangeAmount = exchangeAmount();
     sale.exchangeInvoiceId = exchangeInvoiceNumberController.text();
     sale.taxInclusive = taxInclusive;
-    sale.post = FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true);
+    sale.post = salePostsEntry();
     sale.costCenterId = costCenterId;
     sale.postingCustomerId = selectedCustomer ? wholeNumber(selectedCustomer->id.value_or(QString())) : std::nullopt;
-    sale.postingMethod = paymentMethod == QLatin1String("deferred") ? QStringLiteral("deferred")
-                         : paymentKind == QLatin1String("network_payment") ? QStringLiteral("bank")
-                                                                            : QStringLiteral("cash");
+    sale.postingMethod = postingMethodOf(paymentMethod, paymentKind);
     sale.postingExchangeAmount = paymentKind == QLatin1String("exchange_payment") ? exchangeAmount() : 0.0;
 
     // The transaction records the cart's mark with the invoice: a cart found

@@ -102,11 +102,10 @@ void OnlineQuoteInvoiceViewControllerImp::getData() {
             self->selectedIndex = 0;
             self->selectedQuote = quotes.first();
         }
+        // The list carries headers only: a quotation's lines are fetched when
+        // its tile is tapped.
         self->statusRequest = StatusRequest::success;
         Q_EMIT self->changed();
-        // The list carries headers only: the first one's lines are fetched
-        // as a tap on its tile fetches them.
-        if (any && quotes.first().lines().isEmpty() && quotes.first().id) self->loadQuoteDetails(*quotes.first().id);
     });
 }
 

@@ -47,6 +47,9 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
             qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + reply.refusal;
         } else {
             showRead(*reply.invoice, invoiceId, currentIndex);
+            // The lines that were read show; the user is told that some are missing.
+            if (reply.invoice->unreadableDetails > 0)
+                CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"), txt("7502").arg(reply.invoice->unreadableDetails));
         }
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + QString::fromUtf8(e.what());

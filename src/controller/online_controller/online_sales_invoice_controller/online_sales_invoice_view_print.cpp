@@ -53,6 +53,11 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
         finish(QStringLiteral("no company record loaded"));
         return;
     }
+    // A copy without some of its lines would be a wrong invoice on paper.
+    if (currentInvoice->unreadableDetails > 0) {
+        finish(txt("7502").arg(currentInvoice->unreadableDetails));
+        return;
+    }
     const SalesInvoiceModel invoice = *currentInvoice;
     const CompanyInfoModel company = *companyInfo;
     onlineRegisterLogo(company, this, [self, invoice, company, finish](const QImage& logo) {

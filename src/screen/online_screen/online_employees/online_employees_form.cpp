@@ -43,7 +43,7 @@ QWidget* onlineEmployeeBranchPicker(C* c) {
 OnlineEmployeesAdd::OnlineEmployeesAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineEmployeesAdd"));
     auto* c = onlineEmployeeController<OnlineEmployeesAddControllerImp>(this);
-    m_page = new EmployeeFormPage(this, c, false, onlineEmployeeBranchPicker(c));
+    m_page = new EmployeeFormPage(this, c, false, onlineEmployeeBranchPicker(c), AppSystem::Online);
 }
 
 FormScreen* OnlineEmployeesAdd::form() const { return m_page ? m_page->form() : nullptr; }
@@ -51,7 +51,7 @@ FormScreen* OnlineEmployeesAdd::form() const { return m_page ? m_page->form() : 
 OnlineEmployeesEdit::OnlineEmployeesEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineEmployeesEdit"));
     auto* c = onlineEmployeeController<OnlineEmployeesEditControllerImp>(this);
-    m_page = new EmployeeFormPage(this, c, true, onlineEmployeeBranchPicker(c));
+    m_page = new EmployeeFormPage(this, c, true, onlineEmployeeBranchPicker(c), AppSystem::Online);
 }
 
 FormScreen* OnlineEmployeesEdit::form() const { return m_page ? m_page->form() : nullptr; }

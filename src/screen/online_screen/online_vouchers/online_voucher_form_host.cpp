@@ -26,7 +26,7 @@ OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWi
     connect(c, &VoucherFormController::changed, picker, &BranchSelectorWidget::refresh);
     m_holder = new QWidget(this);
     root->addWidget(m_holder, 1);
-    m_form = buildVoucherForm(m_holder, c);
+    m_form = buildVoucherForm(m_holder, c, AppSystem::Online);
     placePicker();
     // The lists come one by one: build once after the last of a burst.
     auto* again = new QTimer(this);
@@ -39,7 +39,7 @@ OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWi
 void OnlineVoucherFormHost::rebuild() {
     if (!m_controller) return;
     auto* fresh = new QWidget(this);
-    FormScreen* form = buildVoucherForm(fresh, m_controller);
+    FormScreen* form = buildVoucherForm(fresh, m_controller, AppSystem::Online);
     m_form = form;
     placePicker();
     // The layout's item that held the old form is the caller's to free.

@@ -221,17 +221,14 @@ int PurchaseOrderLinesModel::rowCount(const QModelIndex& parent) const {
 
 int PurchaseOrderLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
-QStringList PurchaseOrderLinesModel::unitChoices(const PurchaseOrderItemModel& line) {
-    QStringList out;
-    if (!line.availableUnits.contains(QStringLiteral("default"))) out.append(QStringLiteral("default"));
-    out += line.availableUnits;
-    return out;
-}
+// Only the item's own units are offered: an order for a unit the item does
+// not have cannot be received into its stock.
+QStringList PurchaseOrderLinesModel::unitChoices(const PurchaseOrderItemModel& line) { return line.availableUnits; }
 
 QString PurchaseOrderLinesModel::currentUnit(const PurchaseOrderItemModel& line) {
     const QStringList choices = unitChoices(line);
     const QString unit = line.unit.value_or(QString());
-    if (choices.size() >= 2 && !choices.contains(unit)) return line.availableUnits.value(0);
+    if (!choices.isEmpty() && !choices.contains(unit)) return choices.first();
     return unit;
 }
 
@@ -361,7 +358,7 @@ void PurchaseOrderLinesModel::change(int row) {
 QWidget* PurchaseOrderItemCard::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     if (index.column() == PurchaseOrderLinesModel::Unit) {
         const QStringList choices = index.data(PurchaseOrderLinesModel::UnitChoicesRole).toStringList();
-        if (choices.size() >= 2) {
+        if (!choices.isEmpty()) {
             QComboBox* box = writingComboBox(parent, index);  // each choice's data is its unit text
             box->setObjectName(QStringLiteral("poCardUnitBox"));
             box->setPlaceholderText(translateDatabase("اختر الوحدة", "Select Unit"));

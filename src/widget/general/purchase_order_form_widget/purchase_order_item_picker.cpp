@@ -142,7 +142,7 @@ void ItemPickerDialog::_doFilter(const QString& text) {
 
 QStringList ItemPickerDialog::unitsOf(int catalogueRow) const {
     if (catalogueRow < 0) return {};
-    return QStringList{QStringLiteral("default")} + PurchaseOrderFormController::unitNamesOf(m_items[catalogueRow]);
+    return PurchaseOrderFormController::unitNamesOf(m_items[catalogueRow]);
 }
 
 QStringList ItemPickerDialog::_units() const { return unitsOf(m_selected); }
@@ -167,9 +167,12 @@ void ItemPickerDialog::select(int catalogueRow) {
     }
     keepShownEntry();
     if (!m_ticked.contains(catalogueRow)) {
-        // A newly ticked item starts from the quantity and price shown, with no unit.
+        // A newly ticked item starts from the quantity and price shown, in
+        // its first unit: only a unit the item has is ever chosen.
         m_ticked.append(catalogueRow);
-        m_entries.insert(catalogueRow, Entry{m_qty->text(), m_price->text(), std::nullopt});
+        const QStringList units = unitsOf(catalogueRow);
+        m_entries.insert(catalogueRow, Entry{m_qty->text(), m_price->text(),
+                                             units.isEmpty() ? std::nullopt : std::optional<QString>(units.first())});
     }
     showEntry(catalogueRow);
 }
@@ -192,12 +195,11 @@ void ItemPickerDialog::showEntry(int catalogueRow) {
     m_price->setText(entry.price);
     m_unit = entry.unit;
     const QStringList units = _units();
-    const bool list = units.size() >= 2;
+    const bool list = !units.isEmpty();
     m_unitBox->setVisible(list);
     m_unitText->setVisible(!list);
     if (list) {
-        for (const QString& u : units)
-            m_unitBox->addItem(u == QLatin1String("default") ? translateDatabase("الأساسية", "Default") : u, u);
+        for (const QString& u : units) m_unitBox->addItem(u, u);
         m_unitBox->setCurrentIndex(entry.unit ? int(units.indexOf(*entry.unit)) : -1);
     } else if (entry.unit) {
         m_unitText->setText(*entry.unit);
@@ -215,9 +217,7 @@ PurchaseOrderItemModel ItemPickerDialog::lineOf(int catalogueRow, const Entry& e
     line.quantity = PurchaseOrderNumbers::read(entry.quantity);
     line.unitPrice = PurchaseOrderNumbers::read(entry.price);
     line.totalPrice = line.quantity * line.unitPrice;
-    QStringList units = unitsOf(catalogueRow);
-    units.removeFirst();
-    line.availableUnits = units;
+    line.availableUnits = unitsOf(catalogueRow);
     return line;
 }
 
@@ -233,10 +233,17 @@ void ItemPickerDialog::_confirm() {
         return;
     }
     for (int row : std::as_const(m_ticked)) {
-        if (PurchaseOrderNumbers::read(m_entries.value(row).quantity) <= 0) {
-            // The item whose quantity fails shows, so it can be mended.
+        const Entry entry = m_entries.value(row);
+        bool priced = false;
+        const double price = PurchaseOrderNumbers::read(entry.price, &priced);
+        const bool quantityOk = PurchaseOrderNumbers::read(entry.quantity) > 0;
+        if (!quantityOk || !priced || price < 0) {
+            // The item whose field fails shows, so it can be mended.
             if (row != m_selected) showEntry(row);
-            refuse();
+            if (!quantityOk)
+                refuse();
+            else
+                CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Warning"), txt("7501"));
             return;
         }
     }

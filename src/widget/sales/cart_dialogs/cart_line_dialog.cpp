@@ -352,7 +352,6 @@ QWidget* CartLineDialog::buildEntryRow() {
     auto* row = new QWidget;
     auto* lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
-    const bool edit = m_form.kind() == CartLineForm::Kind::Edit;
 
     m_quantityBox = new QFrame;
     auto* q = new QHBoxLayout(m_quantityBox);
@@ -399,31 +398,27 @@ QWidget* CartLineDialog::buildEntryRow() {
     }
     lay->addWidget(m_priceBox, 3);
 
-    for (QLineEdit* e : {m_quantityEdit, m_priceEdit}) {
-        if (!e) continue;
-        e->installEventFilter(this);
-        if (m_keypad) {
-            // Only the keypad edits the fields.
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-            e->setCursor(Qt::PointingHandCursor);
-        }
-    }
-    if (!m_keypad) {
-        connect(m_quantityEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
-            m_form.quantity = t;
+    // The keyboard types into the focused field whether the keypad shows or
+    // not: a cashier with a keyboard (or a scanner's keys) is never locked out.
+    for (QLineEdit* e : {m_quantityEdit, m_priceEdit})
+        if (e) e->installEventFilter(this);
+    connect(m_quantityEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_form.quantity = t;
+        refresh();
+    });
+    // Enter goes on to the price when it can be typed, else confirms.
+    connect(m_quantityEdit, &QLineEdit::returnPressed, this, [this] {
+        if (m_priceEdit)
+            setActive(CartLineForm::Field::Price);
+        else
+            submitFromFooter();
+    });
+    if (m_priceEdit) {
+        connect(m_priceEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
+            m_form.price = t;
             refresh();
         });
-        connect(m_quantityEdit, &QLineEdit::returnPressed, this, [this, edit] {
-            if (edit) setActive(CartLineForm::Field::Price);
-        });
-        if (m_priceEdit) {
-            connect(m_priceEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
-                m_form.price = t;
-                refresh();
-            });
-            connect(m_priceEdit, &QLineEdit::returnPressed, this, [this] { submitFromFooter(); });
-        }
+        connect(m_priceEdit, &QLineEdit::returnPressed, this, [this] { submitFromFooter(); });
     }
     return row;
 }
@@ -485,7 +480,7 @@ void CartLineDialog::chooseUnit(const QString& name) {
 void CartLineDialog::setActive(CartLineForm::Field field) {
     if (field == CartLineForm::Field::Price && !m_priceEdit) return;
     m_form.active = field;
-    if (!m_keypad) (field == CartLineForm::Field::Price ? m_priceEdit : m_quantityEdit)->setFocus();
+    (field == CartLineForm::Field::Price ? m_priceEdit : m_quantityEdit)->setFocus();
     refresh();
 }
 
