@@ -241,7 +241,7 @@ TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessACashInvoiceIsRefunde
     EXPECT_EQ(moves[0].referenceType, "payment_voucher");
 }
 
-TEST_F(ReturnsStoreTest, AFailedEntryRollsBackToItsSavepointAndIsToldWhileTheReturnStands) {
+TEST_F(ReturnsStoreTest, AFailedEntryStoresNoReturnAndSaysWhy) {
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -250,7 +250,7 @@ TEST_F(ReturnsStoreTest, AFailedEntryRollsBackToItsSavepointAndIsToldWhileTheRet
     const QList<Case> cases{
         {"entry line refused", [] { refuseInserts("journal_entry_lines"); }, "refused by test"},
         {"movement refused", [] { refuseInserts("treasury_transactions"); }, "refused by test"},
-        {"box without account", [] { run("UPDATE treasuries SET account_id = NULL"); }, "لا يوجد حساب مقابل"},
+        {"box without account", [] { run("UPDATE treasuries SET account_id = NULL"); }, "ليس لها حساب محاسبي"},
         {"tax account missing", [] { dropAccount("2120"); }, "قيد مرتجع مبيعات غير متوازن (فاتورة: "},
     };
     for (const Case& c : cases) {
@@ -264,20 +264,20 @@ TEST_F(ReturnsStoreTest, AFailedEntryRollsBackToItsSavepointAndIsToldWhileTheRet
         const qint64 box = linkedBox(500);
         const qint64 invoice = saleInvoice({{goods, "شاي", 1, 100, "علبة"}}, {.taxPercent = 15, .taxAmount = 15});
         c.arrange();
+        const double stockBefore = scalar("SELECT TOTAL(quantity) FROM stock").toDouble();
         const QVariantMap r =
             sales.processReturn(request(invoice, {item(lineIds[0], "شاي", 1, 100)}, 115), amounts(100, 15));
-        ASSERT_EQ(r.value("status"), "success") << statusOf(r).toStdString();
-        EXPECT_TRUE(r.value("warning").toString().contains(c.warningPart)) << r.value("warning").toString().toStdString();
-        EXPECT_EQ(count("returns_sales_invoices"), 1);
-        EXPECT_EQ(scalar("SELECT journal_posted FROM returns_sales_invoices").toInt(), 0);
+        ASSERT_EQ(r.value("status"), "error") << statusOf(r).toStdString();
+        EXPECT_TRUE(r.value("message").toString().contains(c.warningPart)) << r.value("message").toString().toStdString();
+        EXPECT_EQ(count("returns_sales_invoices"), 0);
+        EXPECT_EQ(count("returns_sales_invoice_details"), 0);
+        EXPECT_DOUBLE_EQ(scalar("SELECT TOTAL(quantity) FROM stock").toDouble(), stockBefore);
         EXPECT_EQ(count("journal_entries"), 0);
         EXPECT_EQ(count("journal_entry_lines"), 0);
         EXPECT_EQ(count("treasury_transactions"), 0);
         EXPECT_DOUBLE_EQ(treasuryBalance(box), 500);
         EXPECT_DOUBLE_EQ(scalar("SELECT TOTAL(ABS(current_balance)) FROM accounts").toDouble(), 0);
-        EXPECT_FALSE(errorLogEntryWith("return " + r.value("return_invoice_id").toString() + ", invoice " +
-                                       QString::number(invoice))
-                         .isEmpty());
+        EXPECT_FALSE(errorLogEntryWith("invoice " + QString::number(invoice) + ": ").isEmpty());
     }
 }
 
