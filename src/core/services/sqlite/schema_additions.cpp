@@ -216,6 +216,9 @@ const QList<AddedTable>& tables() {
         // known as sold when its mark is here.
         {kSaleMarksTable,
          "mark TEXT PRIMARY KEY, invoice_id INTEGER NOT NULL REFERENCES sales_invoices(id) ON DELETE CASCADE"},
+        {kPurchaseMarksTable,
+         "mark TEXT PRIMARY KEY, invoice_id INTEGER NOT NULL REFERENCES purchases_invoices(id) ON DELETE CASCADE"},
+        {kQuoteMarksTable, "mark TEXT PRIMARY KEY, quote_id INTEGER NOT NULL REFERENCES quote_invoices(id) ON DELETE CASCADE"},
         // The party reports list every party's deferred invoices of all time.
         deferredTotals(kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"),
         deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),
