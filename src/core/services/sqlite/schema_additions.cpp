@@ -1,5 +1,7 @@
 #include "core/services/sqlite/schema_additions.h"
 
+#include "core/services/sqlite/closed_period_guard.h"
+
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QSet>
@@ -447,6 +449,7 @@ bool allPresent(const QSqlDatabase& db) {
     }
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());
+    for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) expected.append(t.name);
     for (const QString& name : expected)
         if (!found.contains(name)) return false;
     return true;
@@ -477,6 +480,13 @@ int ensure(const QSqlDatabase& db) {
     if (!totalsFailure.isEmpty()) {
         ++missed;
         SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
+    }
+    // The closed periods' guard: its triggers' names and text are fixed.
+    for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) {
+        if (!SqlRunner::tryExec(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.body))) {
+            ++missed;
+            SqlRunner::console(QStringLiteral("⚠️ trigger not created: ") + t.name);
+        }
     }
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.
