@@ -29,7 +29,7 @@ TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     const QString before = returnsState();
     const QVariantMap tooMany = sales.processReturn(request(invoice, {item(line, "شاي", 6, 10)}, 60), {});
     EXPECT_EQ(tooMany.value("message").toString(),
-              QString("Exception: الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 5.0)"));
+              QString("الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 5.0)"));
     EXPECT_EQ(returnsState(), before);
     ASSERT_EQ(sales.processReturn(request(invoice, {item(line, "شاي", 3, 10)}, 30), {}).value("status"), "success");
     const QString after3 = returnsState();
@@ -39,7 +39,7 @@ TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     // A second return of the same invoice, even of what is left, is refused whole.
     const QVariantMap second = sales.processReturn(request(invoice, {item(line, "شاي", 2, 10)}, 20), {});
     EXPECT_EQ(second.value("status"), "error");
-    EXPECT_EQ(second.value("message").toString(), "Exception: " + txt("576"));
+    EXPECT_EQ(second.value("message").toString(), txt("576"));
     EXPECT_EQ(returnsState(), after3);
     // The search says so before anything is picked.
     const QVariantMap found = sales.searchInvoice(QString::number(invoice));
@@ -49,7 +49,7 @@ TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     ASSERT_EQ(purchases.processReturn(request(bought, {item(lineIds[0], "شاي", 1, 8)}, 8), {}).value("status"), "success");
     EXPECT_EQ(purchases.searchInvoice(QString::number(bought)).value("message").toString(), txt("576"));
     EXPECT_EQ(purchases.processReturn(request(bought, {item(lineIds[0], "شاي", 1, 8)}, 8), {}).value("message").toString(),
-              "Exception: " + txt("576"));
+              txt("576"));
 
     // Up to a thousandth above what is left passes.
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(ReturnsStoreTest, ARefusedStepLeavesNothingOfTheReturn) {
     // A refused stock log row reaches the store as the stock routine's "no".
     const QList<std::pair<const char*, QString>> refusals{
         {"returns_sales_invoice_details", "refused by test"},
-        {"stock_adjustments", "Exception: فشل في تحديث المخزون للمنتج: شاي"}};
+        {"stock_adjustments", "فشل في تحديث المخزون للمنتج: شاي"}};
     for (const auto& [table, message] : refusals) {
         SCOPED_TRACE(table);
         refuseInserts(table);
@@ -113,7 +113,7 @@ TEST_F(ReturnsStoreTest, LinesMoveStockUnderTheirUnitOrDefaultAndPurchasesNeedSt
     const qint64 bought = purchaseInvoice({{cup, "كوب", 5, 3, "حبة"}});
     const QString before = returnsState();
     const QVariantMap r = purchases.processReturn(request(bought, {item(lineIds[0], "كوب", 4, 3)}, 12), {});
-    EXPECT_EQ(r.value("message").toString(), QString("Exception: الكمية غير كافية للصنف: كوب"));
+    EXPECT_EQ(r.value("message").toString(), QString("الكمية غير كافية للصنف: كوب"));
     EXPECT_EQ(returnsState(), before);
 }
 

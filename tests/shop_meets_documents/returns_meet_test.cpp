@@ -1,5 +1,6 @@
 #include "shop_meets_fixture.h"
 
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "helper/returns_print/returns_print.h"
 #include "screen/local_screen/treasury/local_treasury_add.h"
 #include "widget/general/form_screen.h"
@@ -195,5 +196,38 @@ TEST_F(WhatTheShopMeets, ACashBoxWithoutItsAccountIsRefusedWhereItIsMade) {
             << errorsShown().last().toStdString();
         EXPECT_EQ(count("treasuries"), boxes);
         EXPECT_EQ(fields[1]->text(), "Drawer");
+    }
+}
+
+// What a user reads starts with what went wrong, never with a programmer's
+// word: the cashier's stock refusal, and a second return of an invoice.
+TEST_F(WhatTheShopMeets, NoMessageStartsWithAProgrammersWord) {
+    prefs().setString("id", "7");
+    prefs().setBool("allow_negative_stock", false);
+    LocalSalesCartController cart;
+    cart.onInit();
+    ItemsModel cupItem;
+    cupItem.itemsId = QString::number(cup);
+    cupItem.itemsNameAr = QStringLiteral("كوب");
+    cart.addToCart(cupItem, QStringLiteral("حبة"), 100, 3);
+    cart.paymentKind = "cash_payment";
+    cart.receivedAmountController.setText("1000");
+    dialogs->clear();
+    cart.saveInvoice();
+    ASSERT_FALSE(errorsShown().isEmpty()) << messagesShown().join(" | ").toStdString();
+    EXPECT_TRUE(errorsShown().last().contains("كوب")) << errorsShown().last().toStdString();
+    EXPECT_EQ(count("sales_invoices"), 0);
+
+    const qint64 invoice = saleInvoice({{tea, "شاي", 1, 10, "علبة"}});
+    const ReturnRequest once = request(invoice, {item(lineIds[0], "شاي", 1, 10)}, 10);
+    ASSERT_EQ(LocalReturnsStore(ReturnSide::Sales).processReturn(once, std::nullopt).value("status"), "success");
+    const QVariantMap twice = LocalReturnsStore(ReturnSide::Sales).processReturn(once, std::nullopt);
+    EXPECT_EQ(twice.value("message").toString(), txt("576"));
+
+    QStringList all = errorsShown();
+    all << twice.value("message").toString();
+    for (const QString& m : all) {
+        SCOPED_TRACE(m.toStdString());
+        EXPECT_FALSE(m.contains("Exception"));
     }
 }
