@@ -1,6 +1,7 @@
 #include "shop_meets_fixture.h"
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "helper/returns_print/returns_print.h"
 #include "screen/local_screen/treasury/local_treasury_add.h"
 #include "widget/general/form_screen.h"
@@ -230,4 +231,23 @@ TEST_F(WhatTheShopMeets, NoMessageStartsWithAProgrammersWord) {
         SCOPED_TRACE(m.toStdString());
         EXPECT_FALSE(m.contains("Exception"));
     }
+}
+
+// The return's details paper names the stored choices in its language too.
+TEST_F(WhatTheShopMeets, TheReturnDetailsPaperNamesItsChoicesInThePapersLanguage) {
+    setLanguage("en");
+    auto* out = new KeptPapers;
+    Services::replaceNamed(QStringLiteral("PrintOutput"), out);
+    const qint64 invoice = saleInvoice({{tea, "Tea", 1, 10, "box"}}, {.party = addCustomer(0)});
+    const QVariantMap saved =
+        LocalReturnsStore(ReturnSide::Sales).processReturn(request(invoice, {item(lineIds[0], "Tea", 1, 10)}, 10), std::nullopt);
+    ASSERT_EQ(saved.value("status").toString(), "success");
+    QSqlQuery row = run("SELECT * FROM returns_sales_invoices WHERE id = ?", {saved.value("return_invoice_id")});
+    ASSERT_TRUE(row.next());
+    ASSERT_EQ(ReturnsPrint::printReturnDetails(false, {{"return_info", SqlRunner::row(row)}}), "");
+    ASSERT_FALSE(out->papers.isEmpty());
+    const QString text = PdfText::text(out->papers.last());
+    EXPECT_TRUE(text.contains("Cash")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Defective product")) << text.toStdString();
+    EXPECT_FALSE(text.contains("نقدي")) << text.toStdString();
 }
