@@ -2,8 +2,13 @@
 
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "core/constant/app_link.h"
+#include "support/company_server_session.h"
+#include "support/fake_company_server.h"
 #include "support/kill_harness.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
 
@@ -111,4 +116,47 @@ TEST_F(WhatTheShopMeets, AQuotationKilledAfterItsCommitIsNeverSavedTwice) {
     EXPECT_EQ(count("quote_invoices"), 1);
     prefs().sync();
     EXPECT_TRUE(cartOnDisk().isEmpty());
+}
+
+// Online, the purchase's stored cart is emptied once the server has the
+// purchase and before its paper is printed: a stop during the print leaves
+// no cart to be sent again.
+TEST_F(WhatTheShopMeets, AnOnlinePurchaseEmptiesItsStoredCartBeforeItPrints) {
+    std::unique_ptr<FakeCompanyServer> server;
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
+    struct Reset {
+        ~Reset() { AppLink::reset(); }
+    } reset;
+    prefs().setString("mode", "online");
+    prefs().setString("id", "9");
+    prefs().setString("userType", "user");
+    prefs().setString("selected_branch_id", "3");
+    server->replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة"}, {"name_en", "Co"}, {"logo", ""}}}}});
+    server->replyJson("/purchases_invoice/add_purchases_invoice.php", {{"status", "success"}, {"invoice_id", "51"}});
+    server->replyJson("/journal_entries/add_journal_entry_auto.php", {{"status", "success"}});
+    server->replyJson("/purchases_invoice/view_all_invoices.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    server->replyJson("/treasury_and_bank/view_treasuries.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", "1"}, {"is_default", "1"}, {"current_balance", "5000"}}}}});
+    setLanguage("en");
+    QString storedWhilePrinting = QStringLiteral("(not printed)");
+    {
+        OnlinePurchasesCartController cart;
+        cart.onInit();
+        cart.setPrintStep([&](const PurchaseInvoiceSnapshot&, std::function<void(const QString&)> ended) {
+            prefs().sync();
+            storedWhilePrinting =
+                QSettings(prefs().filePath(), QSettings::IniFormat).value(OnlinePurchasesCartController::kCartKey).toString();
+            ended(QString());
+        });
+        cart.addToCart(teaItem(tea), std::nullopt, 2, 50);
+        prefs().sync();
+        ASSERT_FALSE(QSettings(prefs().filePath(), QSettings::IniFormat).value(OnlinePurchasesCartController::kCartKey).toString().isEmpty());
+        cart.saveAndPrintInvoice();
+        ASSERT_TRUE(waitFor([&] { return storedWhilePrinting != QStringLiteral("(not printed)"); }, 6000))
+            << messagesShown().join(" | ").toStdString();
+        EXPECT_TRUE(storedWhilePrinting.isEmpty()) << storedWhilePrinting.toStdString();
+        waitFor([&] { return !cart.isSaving; }, 6000);
+    }
+    server.reset();
 }
