@@ -181,7 +181,7 @@ TEST_F(AccountsScreensPagesTest, LocalTreeSearchAddWithOpeningBalanceEditAndARef
     ASSERT_TRUE(waitFor([&] { return tree->model()->indexOfCode(QStringLiteral("1140")).isValid(); }));
     AccountsScreensDriver::runMenu(tree, tree->model()->indexOfCode(QStringLiteral("1140")), QStringLiteral("delete"));
     ASSERT_TRUE(waitFor([&] { return dialogs->shown().last().request.kind == DialogPresenter::Kind::Error; }));
-    EXPECT_EQ(dialogs->shown().last().request.message, QStringLiteral("Exception: لا يمكن حذف حساب مستخدم في قيود يومية"));
+    EXPECT_EQ(dialogs->shown().last().request.message, QStringLiteral("لا يمكن حذف حساب مستخدم في قيود يومية"));
     EXPECT_FALSE(accountRow(QStringLiteral("1140")).isEmpty());
 
     // A system account offers no menu; its action cell carries the lock's text.

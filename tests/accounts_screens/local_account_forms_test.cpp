@@ -225,7 +225,7 @@ TEST_F(LocalAccountFormsTest, EditSavesChangesAndRefusesNoChangeAndSystemCodes) 
     system->code.setText(QStringLiteral("1119"));
     system->editAccount();
     EXPECT_EQ(system->statusRequest(), StatusRequest::failure);
-    EXPECT_EQ(shownMessages().last(), QStringLiteral("Exception: لا يمكن تغيير رمز أو نوع أو طبيعة حساب نظامي"));
+    EXPECT_EQ(shownMessages().last(), QStringLiteral("لا يمكن تغيير رمز أو نوع أو طبيعة حساب نظامي"));
     EXPECT_EQ(accountRow(QStringLiteral("1111")).value(QStringLiteral("code")).toString(), QStringLiteral("1111"));
 }
 

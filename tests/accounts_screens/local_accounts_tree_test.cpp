@@ -104,7 +104,7 @@ TEST_F(LocalAccountsTreeTest, DeleteIsRefusedWithTheStoresReasonAndAFreeAccountL
     for (const Refusal& r : refusals) {
         c->deleteAccount(QString::number(r.id));
         EXPECT_EQ(dialogs->shown().last().request.kind, DialogPresenter::Kind::Error);
-        EXPECT_EQ(dialogs->shown().last().request.message, QStringLiteral("Exception: ") + QString::fromUtf8(r.text));
+        EXPECT_EQ(dialogs->shown().last().request.message, QString::fromUtf8(r.text));
         EXPECT_EQ(c->accounts().size(), scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")).toInt());
     }
     const int before = int(c->accounts().size());

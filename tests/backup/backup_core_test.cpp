@@ -249,7 +249,7 @@ TEST_F(BackupTest, FailureAfterTheSwapRollsBackToTheFileThatWasThere) {
     });
     const BackupResult r = manager().restoreWithRollback(made.data.toString());
     EXPECT_FALSE(r.isSuccess);
-    EXPECT_EQ(r.errorMessage, "فشل استعادة SQLite: Exception: فشل التحقق من حجم القاعدة المستعادة");
+    EXPECT_EQ(r.errorMessage, "فشل استعادة SQLite: فشل التحقق من حجم القاعدة المستعادة");
     EXPECT_EQ(swaps, 2);
     EXPECT_EQ(probeRows(), 230);
     EXPECT_EQ(folderFiles(), filesBefore);

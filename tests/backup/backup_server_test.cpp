@@ -62,12 +62,12 @@ TEST_F(BackupServerTest, ExportFailuresSayWhy) {
     const Case cases[] = {
         {"401", json({}, 401), "انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"},
         {"403", json({}, 403), "لا تملك صلاحية للقيام بالنسخ الاحتياطي"},
-        {"500 with message", json({{"message", "disk full"}}, 500), "فشل النسخ الاحتياطي عبر API:\nException: disk full"},
+        {"500 with message", json({{"message", "disk full"}}, 500), "فشل النسخ الاحتياطي عبر API:\ndisk full"},
         {"500 html", {500, "<html>oops</html>", "text/html", false},
-         "فشل النسخ الاحتياطي عبر API:\nException: فشل الاتصال بـ API: 500\nتفاصيل: <html>oops</html>"},
-        {"refused", json({{"status", "error"}, {"message", "no"}}), "فشل النسخ الاحتياطي عبر API:\nException: no"},
+         "فشل النسخ الاحتياطي عبر API:\nفشل الاتصال بـ API: 500\nتفاصيل: <html>oops</html>"},
+        {"refused", json({{"status", "error"}, {"message", "no"}}), "فشل النسخ الاحتياطي عبر API:\nno"},
         {"held", {200, {}, "application/json", true},
-         "فشل النسخ الاحتياطي عبر API:\nException: انتهت مهلة الاتصال بـ API (60 ثانية)"},
+         "فشل النسخ الاحتياطي عبر API:\nانتهت مهلة الاتصال بـ API (60 ثانية)"},
     };
     for (const Case& c : cases) {
         replies["export"] = c.reply;

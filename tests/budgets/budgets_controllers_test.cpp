@@ -111,7 +111,7 @@ TEST_F(BudgetsControllersTest, ListApprovesAndDeletesForManagersOnly) {
     prefs().setString(QStringLiteral("userType"), QStringLiteral("accountant"));
     dialogs->clear();
     list.deleteBudget(QString::number(approved));
-    EXPECT_EQ(lastMessage(), QStringLiteral("Exception: لا يمكن حذف موازنة تم اعتمادها"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("لا يمكن حذف موازنة تم اعتمادها"));
     EXPECT_EQ(list.budgets().size(), 2);
     list.approveBudget(draft);
     EXPECT_EQ(lastMessage(), QStringLiteral("تم اعتماد الموازنة بنجاح"));
@@ -220,7 +220,7 @@ TEST_F(BudgetsControllersTest, EditChangesTheHeaderUnlessActiveOrClosed) {
     nav->routes.clear();
     c.budgetName.setText(QStringLiteral("لا"));
     c.editBudget();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Exception: لا يمكن تعديل موازنة نشطة أو مقفلة"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("لا يمكن تعديل موازنة نشطة أو مقفلة"));
     EXPECT_EQ(rowOf("budgets", b).value("budget_name").toString(), QStringLiteral("معدلة"));
     EXPECT_TRUE(nav->routes.isEmpty());
 }

@@ -126,7 +126,7 @@ TEST_F(LocalCostCentersTest, AddWritesLevelNamesAndStampAndRefusesTakenCodes) {
     dup.nameAr.setText(QStringLiteral("مكرر"));
     dialogs->clear();
     dup.addCostCenter();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Exception: رمز المركز موجود مسبقاً"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("رمز المركز موجود مسبقاً"));
     EXPECT_EQ(centerCount(), before);
     EXPECT_EQ(dup.code.text(), QStringLiteral("CC-101"));
     EXPECT_EQ(dup.nameAr.text(), QStringLiteral("مكرر"));
@@ -193,7 +193,7 @@ TEST_F(LocalCostCentersTest, EditKeepsOwnCodeDropsInactiveParentAndLeavesChildLe
     third.code.setText(QStringLiteral("CC-102"));
     dialogs->clear();
     third.editCostCenter();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Exception: رمز المركز موجود مسبقاً"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("رمز المركز موجود مسبقاً"));
     EXPECT_EQ(centerId(QStringLiteral("CC-103")), *center(QStringLiteral("CC-103")).id);
 }
 
@@ -208,7 +208,7 @@ TEST_F(LocalCostCentersTest, StoreRefusesAParentBelowTheCenter) {
             data.editData(row);
             ADD_FAILURE() << "not refused";
         } catch (const CostCenterRefusal& r) {
-            EXPECT_EQ(r.displayText(), QStringLiteral("Exception: لا يمكن جعل المركز تابعاً لأحد فروعه"));
+            EXPECT_EQ(r.displayText(), QStringLiteral("لا يمكن جعل المركز تابعاً لأحد فروعه"));
         }
     }
     EXPECT_TRUE(centerRow(QStringLiteral("CC-100")).value(QStringLiteral("parent_id")).isNull());
@@ -244,9 +244,9 @@ TEST_F(LocalCostCentersTest, DeleteRefusalsAndSuccess) {
         bool deleted;
     };
     const QList<Case> cases = {
-        {"CC-100", "Exception: لا يمكن حذف مركز يحتوي على مراكز فرعية", false},
-        {"CC-101", "Exception: لا يمكن حذف مركز مستخدم في القيود اليومية", false},
-        {"CC-102", "Exception: لا يمكن حذف مركز مستخدم في القيود اليومية", false},
+        {"CC-100", "لا يمكن حذف مركز يحتوي على مراكز فرعية", false},
+        {"CC-101", "لا يمكن حذف مركز مستخدم في القيود اليومية", false},
+        {"CC-102", "لا يمكن حذف مركز مستخدم في القيود اليومية", false},
         {"CC-103", nullptr, false},
         {"CC-201", "تم حذف المركز بنجاح", true},
     };

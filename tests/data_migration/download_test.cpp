@@ -88,7 +88,7 @@ TEST_F(MigrationTest, AFailedTableOrRowLeavesTheLocalDataExactlyAsItWas) {
              server.replyJsonForTable(kExport, "categories", rowsReply(goodCategories));
              server.setTableReply(kExport, "items", {500, "oops", "text/plain"});
          },
-         "items: Exception: HTTP 500"},
+         "items: HTTP 500"},
         {"a row the table refuses",
          [&] {
              server.replyJsonForTable(kExport, "categories",

@@ -159,7 +159,7 @@ TEST_F(MigrationScreenTest, FailuresShowTheWarningLookAndAStreamErrorItsText) {
     auto* errors = page()->findChild<QListWidget*>("migrationErrors");
     ASSERT_NE(errors, nullptr);
     ASSERT_EQ(errors->count(), 1);
-    EXPECT_EQ(errors->item(0)->text(), "categories: Exception: HTTP 500");
+    EXPECT_EQ(errors->item(0)->text(), "categories: HTTP 500");
     EXPECT_TRUE(text("migrationTablesFailed").endsWith(" 1"));
 
     // A second run whose stream fails shows its own failure, not the first

@@ -74,8 +74,8 @@ TEST_F(MigrationTest, FailedSliceFailsItsTableAndTheRunGoesOn) {
         qint64 rows;    // the run's total
     };
     const QList<Case> cases = {
-        {"http 500", R"({"inserted":50})", 500, "categories: Exception: HTTP 500", 5},
-        {"inserted as text", R"({"inserted":"3"})", 200, "categories: Exception: \"inserted\" is not a number", 5},
+        {"http 500", R"({"inserted":50})", 500, "categories: HTTP 500", 5},
+        {"inserted as text", R"({"inserted":"3"})", 200, "categories: \"inserted\" is not a number", 5},
         {"text before json", "Notice: x\n{\"inserted\":50}", 200, "", 125},
         {"missing inserted", R"({"updated":null})", 201, "", 75},
         {"no json at all", "plain words", 200, "categories: FormatException:", 5},
@@ -160,7 +160,9 @@ TEST_F(MigrationTest, HttpsUploadTrustsOnlyTheShippedAuthorities) {
         ASSERT_TRUE(service.lastSummary());
         EXPECT_EQ(service.lastSummary()->tablesFailed, c.failed);
         if (c.failed) {
-            EXPECT_TRUE(service.lastSummary()->errors.value(0).startsWith("categories: Exception: "));
+            // What went wrong, not a programmer's word before it.
+            EXPECT_TRUE(service.lastSummary()->errors.value(0).startsWith("categories: "));
+            EXPECT_FALSE(service.lastSummary()->errors.value(0).contains("Exception: "));
         }
     }
     EXPECT_EQ(tls.count("/migrate/import_table.php"), 1);

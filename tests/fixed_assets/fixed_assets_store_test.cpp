@@ -36,7 +36,7 @@ TEST_F(FixedAssetsTest, TakenNumberIsRefusedWithNothingWritten) {
                                    purchase(QStringLiteral("cash"), 500, QStringLiteral("1")));
         FAIL() << "a taken number was saved";
     } catch (const FixedAssetError& e) {
-        EXPECT_EQ(e.displayText(), QStringLiteral("Exception: رقم الأصل موجود مسبقاً"));
+        EXPECT_EQ(e.displayText(), QStringLiteral("رقم الأصل موجود مسبقاً"));
     }
     EXPECT_EQ(count(QStringLiteral("fixed_assets")), 2);
     EXPECT_EQ(assetEntries(), 0);

@@ -130,7 +130,7 @@ TEST_F(JournalControllersTest, RegisterPostsAndReversesThroughItsConfirmations) 
     EXPECT_EQ(view.statusRequest(), StatusRequest::success);
 
     view.postEntry(id);
-    EXPECT_EQ(lastDialogText(), QStringLiteral("Exception: القيد مرحّل مسبقاً"));
+    EXPECT_EQ(lastDialogText(), QStringLiteral("القيد مرحّل مسبقاً"));
     EXPECT_EQ(view.statusRequest(), StatusRequest::failure);
 
     view.reverseEntry(id);

@@ -59,8 +59,8 @@ TEST_F(LedgerTest, EditRefusesSystemChangesTakenCodesAndParentCycles) {
         QVariantMap values;
         QString outcome;
     };
-    const QString systemRefusal = "Exception: لا يمكن تغيير رمز أو نوع أو طبيعة حساب نظامي";
-    const QString cycleRefusal = "Exception: لا يمكن نقل الحساب تحت نفسه أو تحت أحد حساباته الفرعية";
+    const QString systemRefusal = "لا يمكن تغيير رمز أو نوع أو طبيعة حساب نظامي";
+    const QString cycleRefusal = "لا يمكن نقل الحساب تحت نفسه أو تحت أحد حساباته الفرعية";
     const QList<Case> cases = {
         {"system code", {{"id", cash}, {"code", "1199"}}, systemRefusal},
         {"system type", {{"id", cash}, {"account_type", "expense"}}, systemRefusal},
@@ -120,9 +120,9 @@ TEST_F(LedgerTest, DeleteRefusesSystemParentsAndUsedAccounts) {
         QString outcome;
     };
     const QList<Case> cases = {
-        {"system account", QString::number(accountId("1111")), "Exception: لا يمكن حذف حساب نظام"},
-        {"with sub-accounts", QString::number(parent), "Exception: لا يمكن حذف حساب يحتوي على حسابات فرعية"},
-        {"used by a draft's line", QString::number(usedInDraft), "Exception: لا يمكن حذف حساب مستخدم في قيود يومية"},
+        {"system account", QString::number(accountId("1111")), "لا يمكن حذف حساب نظام"},
+        {"with sub-accounts", QString::number(parent), "لا يمكن حذف حساب يحتوي على حسابات فرعية"},
+        {"used by a draft's line", QString::number(usedInDraft), "لا يمكن حذف حساب مستخدم في قيود يومية"},
         {"unused leaf", QString::number(unused), "1"},
         {"already gone", QString::number(unused), "0"},
     };

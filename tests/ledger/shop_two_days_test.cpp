@@ -5,6 +5,9 @@
 
 #include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <sodium.h>
 
 // The second day goes on from the first day's closed books: a cash
@@ -18,9 +21,27 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     const Expected dayOneOpen = dayOne(want);
     if (HasFatalFailure()) return;
 
+    // The month was closed yesterday: it takes no document until it is
+    // reopened; reopened, it holds the first day's income again.
+    {
+        QSqlQuery refused(db());
+        EXPECT_FALSE(refused.exec("INSERT INTO sales_invoices (total_amount, final_amount) VALUES (1, 1)"));
+        EXPECT_TRUE(refused.lastError().databaseText().contains(
+            scalar("SELECT period_name FROM accounting_periods WHERE id = ?", {thisMonth()}).toString()))
+            << refused.lastError().text().toStdString();
+    }
+    prefs().setString("userType", "accountant");
+    const QVariantMap reopened = LocalPeriodClosingHelper::reopenPeriod(thisMonth(), QStringLiteral("second day"));
+    ASSERT_TRUE(reopened.value("success").toBool()) << reopened.value("message").toString().toStdString();
+    prefs().setString("userType", "admin");
+    for (const auto& [code, balance] : dayOneOpen.accounts)
+        if (isIncomeAccount(code)) want.accounts[code] += balance;
+    want.accounts["3200"] = 0;
+    expectStatements(want, "the month reopened");
+
     // Five boxes of tea for cash: 30.00 and 4.50 of tax from the cash box.
     buy("cash", 5);
-    want.accounts["5100"] = 30.00;
+    want.accounts["5100"] += 30.00;
     want.accounts["2120"] -= 4.50;
     want.accounts["1111"] -= 34.50;
     want.expenses += 30.00;
@@ -32,7 +53,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
 
     // On credit at 15 %: 115.00 owed.
     sell("deferred", {}, "15", "0", customer);
-    want.accounts["4100"] = 100.00;
+    want.accounts["4100"] += 100.00;
     want.accounts["2120"] += 15.00;
     want.accounts["1120"] += 115.00;
     want.revenue += 100.00;
@@ -45,7 +66,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     // For cash at 15 % with 5 % off the 115.00: 5.75 off, 109.25 paid.
     sell("cash", "cash_payment", "15", "5", std::nullopt, "110");
     want.accounts["4100"] += 100.00;
-    want.accounts["4150"] = 5.75;
+    want.accounts["4150"] += 5.75;
     want.accounts["2120"] += 15.00;
     want.accounts["1111"] += 109.25;
     want.revenue += 100.00 - 5.75;
@@ -66,7 +87,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     want.box += 100.00;
     expectStatements(want, "the customer's cash sale");
     returnOneTea(paid, QStringLiteral("رصيد عميل"));
-    want.accounts["4110"] = 10.00;
+    want.accounts["4110"] += 10.00;
     want.accounts["1120"] -= 10.00;
     want.revenue -= 10.00;
     want.assets -= 10.00;
@@ -83,7 +104,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     expectStatements(want, "the receipt");
 
     const QString expenseCode = spend("23.45");
-    want.accounts[expenseCode] = 23.45;
+    want.accounts[expenseCode] += 23.45;
     want.accounts["1111"] -= 23.45;
     want.expenses += 23.45;
     want.assets -= 23.45;
@@ -99,7 +120,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     expectStatements(want, "the shift's closing");
 
     paySalary("E2", 150.00, 4);
-    want.accounts["5200"] = 150.00;
+    want.accounts["5200"] += 150.00;
     want.accounts["1112"] -= 150.00;
     want.expenses += 150.00;
     want.assets -= 150.00;
@@ -153,7 +174,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     want.supplier += 1200.00;
     expectStatements(want, "the van on credit");
     depreciate(1);
-    want.accounts["5700"] = 33.33;
+    want.accounts["5700"] += 33.33;
     want.accounts["1231"] = 33.33;
     want.expenses += 33.33;
     want.assets -= 33.33;
@@ -191,15 +212,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
         EXPECT_EQ(at("summary", "reconciliation_difference"), "0.00");
     }
 
-    // The month was closed yesterday: reopened, it holds both days again,
-    // and closed once more it carries both days' net.
-    prefs().setString("userType", "accountant");
-    const QVariantMap reopened = LocalPeriodClosingHelper::reopenPeriod(thisMonth(), QStringLiteral("second day"));
-    ASSERT_TRUE(reopened.value("success").toBool()) << reopened.value("message").toString().toStdString();
-    for (const auto& [code, balance] : dayOneOpen.accounts)
-        if (isIncomeAccount(code)) want.accounts[code] += balance;
-    want.accounts["3200"] = 0;
-    expectStatements(want, "the month reopened");
+    // Closed once more, the month carries both days' net.
     closeTheMonth(want);
     expectStatements(want, "the month closed again");
 
@@ -210,6 +223,10 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
         BackupSecurityService::KdfLimits{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
     const BackupResult made = BackupManager::instance().createEnhancedBackup(true, true, "secret1");
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
+    // After the backup the month is reopened and takes two more documents.
+    prefs().setString("userType", "accountant");
+    ASSERT_TRUE(LocalPeriodClosingHelper::reopenPeriod(thisMonth(), QStringLiteral("after the backup")).value("success").toBool());
+    prefs().setString("userType", "admin");
     spend("40.00");
     sell("deferred", {}, "15", "0", customer);
     const BackupResult restored = BackupManager::instance().restoreWithRollback(made.data.toString(), "secret1");

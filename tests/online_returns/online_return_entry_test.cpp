@@ -288,8 +288,10 @@ TEST_F(OnlineReturnsTest, ASilentCompanyServerFailsThePrintInsteadOfSpinning) {
     dialogs->clear();
     dialogs->setAutoAnswer(true);
     c->processReturn();
-    ASSERT_TRUE(waitFor([&] { return !c->invoice().has_value(); }, 9000));
+    // The saved return leaves the form at once; the print ends in its failure.
+    ASSERT_TRUE(waitFor([&] { return dialogs->lastRequest().title == txt("105"); }, 9000));
     EXPECT_FALSE(c->isPrinting());
-    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
+    EXPECT_TRUE(c->pendingPrintReturnId().isEmpty());
+    EXPECT_FALSE(c->invoice().has_value());
     EXPECT_TRUE(out->shares.isEmpty());
 }

@@ -107,7 +107,8 @@ TEST_F(OnlineReturnsScreensTest, FromTheRegisterThroughAReturnAndItsPrintOnBothS
         EXPECT_EQ(p->countLabel()->text(), "2");
         EXPECT_EQ(p->totalLabel()->text(), "125.00") << "the lines' total, without tax";
 
-        const int credit = p->refundBox()->findText("Customer credit");
+        // Goods sent back to a supplier are settled against what he is owed.
+        const int credit = p->refundBox()->findText(k.side.purchases ? "Supplier credit" : "Customer credit");
         ASSERT_GE(credit, 0);
         p->refundBox()->setCurrentIndex(credit);
         Q_EMIT p->refundBox()->activated(credit);

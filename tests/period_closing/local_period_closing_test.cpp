@@ -220,10 +220,16 @@ TEST_F(PeriodCloseTest, ReopenLockAndCloseAgain) {
     ASSERT_TRUE(first.value("success").toBool());
     EXPECT_EQ(LocalPeriodClosingHelper::closePeriod(march()).value("message").toString(), QStringLiteral("الفترة مقفلة بالفعل"));
     const qint64 firstEntry = first.value("journalEntryId").toLongLong();
-    // Postings between the close and the reopen stay in the balances.
-    post("2026-03-25", {{"1111", 40, 0}, {"4100", 0, 40}});
+    // A closed period takes no posting dated inside it; the reopen lets it through.
+    try {
+        post("2026-03-25", {{"1111", 40, 0}, {"4100", 0, 40}});
+        ADD_FAILURE() << "a posting inside the closed March was accepted";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("مارس 2026"))) << e.what();
+    }
 
     ASSERT_TRUE(LocalPeriodClosingHelper::reopenPeriod(march(), QString()).value("success").toBool());
+    post("2026-03-25", {{"1111", 40, 0}, {"4100", 0, 40}});
     QVariantMap p = periodRow(march());
     EXPECT_EQ(p.value("status").toString(), QStringLiteral("open"));
     EXPECT_TRUE(p.value("closing_journal_entry_id").isNull());

@@ -89,7 +89,8 @@ TEST_F(LocalPeriodControllerTest, CloseConfirmsWhatItDoesAndReportsTheFigures) {
     const DialogPresenter::Request q = dialogs->lastRequest();
     EXPECT_EQ(q.title, QStringLiteral("تأكيد الإقفال"));
     EXPECT_EQ(q.message, QStringLiteral("هل تريد إقفال هذه الفترة؟\n\nسيتم:\n• إقفال حسابات الإيرادات والمصروفات\n"
-                                        "• ترحيل صافي الدخل للأرباح المحتجزة"));
+                                        "• ترحيل صافي الدخل للأرباح المحتجزة\n"
+                                        "• رفض كل مستند أو قيد أو تعديل أو حذف بتاريخ داخل الفترة حتى يُعاد فتحها"));
     EXPECT_EQ(q.confirmText, QStringLiteral("إقفال"));
     EXPECT_EQ(q.cancelText, QStringLiteral("إلغاء"));
     ASSERT_TRUE(dialogs->answer(true));
@@ -113,7 +114,9 @@ TEST_F(LocalPeriodControllerTest, CloseConfirmsWhatItDoesAndReportsTheFigures) {
     dialogs->clear();
     c->closePeriod(periodId(2026, 4));
     EXPECT_EQ(lastMessage(), QStringLiteral("Close this period?\n\nThis will:\n• Close revenue and expense accounts\n"
-                                            "• Post net income to retained earnings"));
+                                            "• Post net income to retained earnings\n"
+                                            "• Refuse every document, entry, edit or delete dated inside the period until "
+                                            "it is reopened"));
     ASSERT_TRUE(dialogs->answer(true));
     EXPECT_EQ(lastTitle(), QStringLiteral("Error"));
     EXPECT_EQ(lastMessage(), QStringLiteral("لا توجد حركات في هذه الفترة للإقفال"));

@@ -194,6 +194,6 @@ TEST_F(PrintOutputStepTest, ABodyBuilderThatThrowsEndsAsAFailure) {
     }, QString(), QStringLiteral("x"), logo(), QStringLiteral("t"), font, [&result](const PrintOutcome& o) { result = o; });
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->ok);
-    EXPECT_EQ(result->error, QStringLiteral("Exception: لا توجد بيانات"));
+    EXPECT_EQ(result->error, QStringLiteral("لا توجد بيانات"));
     EXPECT_TRUE(recorder->shares.isEmpty());
 }

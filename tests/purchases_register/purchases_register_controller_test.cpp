@@ -145,7 +145,7 @@ TEST_F(PurchasesRegisterTest, RefusalsReachTheUserAndChangeNothing) {
         std::function<void()> act;
         QString shown;
     } cases[] = {
-        {"last line", [&] { c->deleteInvoiceDetail(lineId); }, txt("105") + " | Exception: " + txt("266")},
+        {"last line", [&] { c->deleteInvoiceDetail(lineId); }, txt("105") + " | " + txt("266")},
         {"add at 0", [&] { c->addNewItemToInvoice(single, salt, "Salt", "", 0, 0, 5); }, txt("105") + " | " + txt("238")},
         {"add for no invoice", [&] { c->addNewItemToInvoice(9999, salt, "Salt", "", 1, 5, 5); },
          txt("105") + " | " + txt("238")},
@@ -167,7 +167,7 @@ TEST_F(PurchasesRegisterTest, RefusalsReachTheUserAndChangeNothing) {
     ASSERT_EQ(c->currentInvoice->id.value_or(0), two);
     dialogs->clear();
     c->deleteInvoiceDetail(firstLineOf(two));
-    EXPECT_EQ(dialogTexts(), QStringList({txt("105") + " | Exception: " + txt("325")}));
+    EXPECT_EQ(dialogTexts(), QStringList({txt("105") + " | " + txt("325")}));
 
     // An added line: stored, shown, and told.
     dialogs->clear();

@@ -56,11 +56,11 @@ TEST_F(PurchaseKillTest, APurchaseKilledAnywhereIsWholeOrAbsent) {
     EXPECT_NEAR(after.boxBalances, before.boxBalances - 287.5, 1e-9);
     EXPECT_EQ(savedCartOnDisk(), savedCart);
 
-    // Left to run, the purchase lands whole and the stored cart is emptied.
+    // The next run knows that cart as saved: it empties it and enters no
+    // second purchase.
     const KillRun whole = runChild("", cash);
     ASSERT_EQ(whole.exitCode, 0) << whole.output.toStdString();
-    EXPECT_TRUE(whole.output.contains("\"status\":\"success\"")) << whole.output.toStdString();
-    EXPECT_EQ(purchaseSnapshot().invoices, 2);
-    EXPECT_NEAR(purchaseSnapshot().boxBalances, before.boxBalances - 575, 1e-9);
+    EXPECT_EQ(purchaseSnapshot().invoices, 1);
+    EXPECT_NEAR(purchaseSnapshot().boxBalances, before.boxBalances - 287.5, 1e-9);
     EXPECT_TRUE(savedCartOnDisk().isEmpty());
 }

@@ -28,7 +28,7 @@ protected:
         }
         return {};
     }
-    static QString refusal(const char* key) { return QStringLiteral("Exception: ") + txt(key); }
+    static QString refusal(const char* key) { return txt(key); }
     static void expectRefused(const QVariantMap& r, const QString& message) {
         EXPECT_EQ(r.value("status").toString(), "error");
         EXPECT_EQ(r.value("message").toString(), message);

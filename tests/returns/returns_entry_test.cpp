@@ -178,30 +178,30 @@ TEST_F(ReturnsEntryTest, SwitchesOffOrAnEnglishInterfaceChangeWhatIsPostedAndSto
     EXPECT_EQ(count("treasury_transactions"), 0);
     for (const QString& shown : shownDialogs()) EXPECT_FALSE(shown.startsWith(txt("105"))) << shown.toStdString();
 
-    // Purchases in English store and book "Cash" as the cash refund.
+    // Purchases in English show "Cash" and store and book the cash refund's value.
     prefs().setBool("journal_auto_returns", true);
     purchasesPage.onInit();
-    EXPECT_EQ(purchasesPage.refundMethod, "Cash");
+    EXPECT_EQ(purchasesPage.refundMethod, "نقدي");
+    EXPECT_EQ(purchasesPage.refundMethodName(purchasesPage.refundMethod), "Cash");
     const qint64 bought = purchaseInvoice({{tea, "شاي", 1, 100, "علبة"}});
     pickAll(purchasesPage, bought);
     confirmAndDecline(purchasesPage);
-    EXPECT_EQ(scalar("SELECT refund_method FROM returns_purchases_invoices").toString(), "Cash");
+    EXPECT_EQ(scalar("SELECT refund_method FROM returns_purchases_invoices").toString(), "نقدي");
     EXPECT_DOUBLE_EQ(treasuryBalance(box), 600);
 }
 
-TEST_F(ReturnsEntryTest, AFailedPostingIsToldAfterTheSuccessAndTheReturnStands) {
+TEST_F(ReturnsEntryTest, AFailedPostingStoresNoReturnAndSaysWhyWithTheFormKept) {
     linkedBox(500);
     refuseInserts("journal_entry_lines");
     const qint64 invoice = saleInvoice({{tea, "شاي", 1, 100, "علبة"}});
     pickAll(salesPage, invoice);
     confirmAndDecline(salesPage);
     const QList<RecordingDialogs::Shown>& shown = dialogs->shown();
-    ASSERT_GE(shown.size(), 4);
-    EXPECT_EQ(shown[1].request.message, txt("493"));
-    EXPECT_EQ(shown[2].request.kind, DialogPresenter::Kind::Warning);
-    EXPECT_TRUE(shown[2].request.message.contains("refused by test")) << shown[2].request.message.toStdString();
-    EXPECT_EQ(count("returns_sales_invoices"), 1);
-    EXPECT_EQ(storedReturn("journal_posted"), "0");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].request.kind, DialogPresenter::Kind::Error);
+    EXPECT_TRUE(shown[1].request.message.contains("refused by test")) << shown[1].request.message.toStdString();
+    EXPECT_EQ(count("returns_sales_invoices"), 0);
+    EXPECT_EQ(salesPage.returnItems().size(), 1) << "the form keeps its lines after a refusal";
 }
 
 TEST_F(ReturnsEntryTest, ConfirmingTwiceNeverRefundsTwice) {
@@ -213,17 +213,16 @@ TEST_F(ReturnsEntryTest, ConfirmingTwiceNeverRefundsTwice) {
     ASSERT_EQ(dialogs->count(), 1) << "one confirmation while one is open";
     ASSERT_TRUE(dialogs->answer(true));
     EXPECT_EQ(count("returns_sales_invoices"), 1);
-    // A tap outside the print question keeps the form; confirming again is refused: one return per invoice.
+    // The saved return leaves the form: a tap outside the print question
+    // leaves nothing to confirm again.
     ASSERT_EQ(dialogs->lastRequest().id, "return_print_question");
     salesPage.answerPrintQuestion(ReturnEntryController::PrintAnswer::Dismissed);
-    ASSERT_TRUE(salesPage.invoice());
-    EXPECT_EQ(salesPage.returnItems().size(), 1);
+    EXPECT_FALSE(salesPage.invoice());
+    EXPECT_TRUE(salesPage.returnItems().isEmpty());
     dialogs->clear();
     salesPage.processReturn();
-    ASSERT_TRUE(dialogs->answer(true));
-    EXPECT_EQ(shownDialogs().value(1), txt("105") + "|Exception: " + txt("576"));
+    EXPECT_EQ(shownDialogs(), QStringList{txt("105") + "|" + txt("488")});
     EXPECT_EQ(count("returns_sales_invoices"), 1);
-    EXPECT_EQ(salesPage.returnItems().size(), 1) << "the form keeps its lines after a refusal";
 }
 
 TEST_F(ReturnsEntryTest, YesOnThePrintQuestionReachesThePrintStepAndAFailureIsShownAndLogged) {

@@ -179,7 +179,8 @@ TEST_F(ReturnsScreensTest, TheInstructionsCloseOnlyByTheirButtonsAndCancelStaysO
     EXPECT_EQ(rules->titleLabel()->text(), txt("573"));
     QStringList shown;
     for (QLabel* l : rules->findChildren<QLabel*>()) shown.append(l->text());
-    for (const char* key : {"574", "575", "576", "577", "578", "579", "580"})
+    // The purchase side's goods leave the stock.
+    for (const char* key : {"574", "575", "576", "577", "578", "7200", "580"})
         EXPECT_TRUE(shown.contains(txt(key))) << key;
 
     QTest::mouseClick(rules, Qt::LeftButton, {}, QPoint(3, 3));

@@ -29,7 +29,7 @@ TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     const QString before = returnsState();
     const QVariantMap tooMany = sales.processReturn(request(invoice, {item(line, "شاي", 6, 10)}, 60), {});
     EXPECT_EQ(tooMany.value("message").toString(),
-              QString("Exception: الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 5.0)"));
+              QString("الكمية المرتجعة تتجاوز المتبقّي للصنف: شاي (المتاح: 5.0)"));
     EXPECT_EQ(returnsState(), before);
     ASSERT_EQ(sales.processReturn(request(invoice, {item(line, "شاي", 3, 10)}, 30), {}).value("status"), "success");
     const QString after3 = returnsState();
@@ -39,7 +39,7 @@ TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     // A second return of the same invoice, even of what is left, is refused whole.
     const QVariantMap second = sales.processReturn(request(invoice, {item(line, "شاي", 2, 10)}, 20), {});
     EXPECT_EQ(second.value("status"), "error");
-    EXPECT_EQ(second.value("message").toString(), "Exception: " + txt("576"));
+    EXPECT_EQ(second.value("message").toString(), txt("576"));
     EXPECT_EQ(returnsState(), after3);
     // The search says so before anything is picked.
     const QVariantMap found = sales.searchInvoice(QString::number(invoice));
@@ -49,7 +49,7 @@ TEST_F(ReturnsStoreTest, AnInvoiceIsReturnedOnceAndEachLineAtMostWhatWasSold) {
     ASSERT_EQ(purchases.processReturn(request(bought, {item(lineIds[0], "شاي", 1, 8)}, 8), {}).value("status"), "success");
     EXPECT_EQ(purchases.searchInvoice(QString::number(bought)).value("message").toString(), txt("576"));
     EXPECT_EQ(purchases.processReturn(request(bought, {item(lineIds[0], "شاي", 1, 8)}, 8), {}).value("message").toString(),
-              "Exception: " + txt("576"));
+              txt("576"));
 
     // Up to a thousandth above what is left passes.
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(ReturnsStoreTest, ARefusedStepLeavesNothingOfTheReturn) {
     // A refused stock log row reaches the store as the stock routine's "no".
     const QList<std::pair<const char*, QString>> refusals{
         {"returns_sales_invoice_details", "refused by test"},
-        {"stock_adjustments", "Exception: فشل في تحديث المخزون للمنتج: شاي"}};
+        {"stock_adjustments", "فشل في تحديث المخزون للمنتج: شاي"}};
     for (const auto& [table, message] : refusals) {
         SCOPED_TRACE(table);
         refuseInserts(table);
@@ -113,7 +113,7 @@ TEST_F(ReturnsStoreTest, LinesMoveStockUnderTheirUnitOrDefaultAndPurchasesNeedSt
     const qint64 bought = purchaseInvoice({{cup, "كوب", 5, 3, "حبة"}});
     const QString before = returnsState();
     const QVariantMap r = purchases.processReturn(request(bought, {item(lineIds[0], "كوب", 4, 3)}, 12), {});
-    EXPECT_EQ(r.value("message").toString(), QString("Exception: الكمية غير كافية للصنف: كوب"));
+    EXPECT_EQ(r.value("message").toString(), QString("الكمية غير كافية للصنف: كوب"));
     EXPECT_EQ(returnsState(), before);
 }
 
@@ -241,7 +241,7 @@ TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessACashInvoiceIsRefunde
     EXPECT_EQ(moves[0].referenceType, "payment_voucher");
 }
 
-TEST_F(ReturnsStoreTest, AFailedEntryRollsBackToItsSavepointAndIsToldWhileTheReturnStands) {
+TEST_F(ReturnsStoreTest, AFailedEntryStoresNoReturnAndSaysWhy) {
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -250,7 +250,7 @@ TEST_F(ReturnsStoreTest, AFailedEntryRollsBackToItsSavepointAndIsToldWhileTheRet
     const QList<Case> cases{
         {"entry line refused", [] { refuseInserts("journal_entry_lines"); }, "refused by test"},
         {"movement refused", [] { refuseInserts("treasury_transactions"); }, "refused by test"},
-        {"box without account", [] { run("UPDATE treasuries SET account_id = NULL"); }, "لا يوجد حساب مقابل"},
+        {"box without account", [] { run("UPDATE treasuries SET account_id = NULL"); }, "ليس لها حساب محاسبي"},
         {"tax account missing", [] { dropAccount("2120"); }, "قيد مرتجع مبيعات غير متوازن (فاتورة: "},
     };
     for (const Case& c : cases) {
@@ -264,20 +264,20 @@ TEST_F(ReturnsStoreTest, AFailedEntryRollsBackToItsSavepointAndIsToldWhileTheRet
         const qint64 box = linkedBox(500);
         const qint64 invoice = saleInvoice({{goods, "شاي", 1, 100, "علبة"}}, {.taxPercent = 15, .taxAmount = 15});
         c.arrange();
+        const double stockBefore = scalar("SELECT TOTAL(quantity) FROM stock").toDouble();
         const QVariantMap r =
             sales.processReturn(request(invoice, {item(lineIds[0], "شاي", 1, 100)}, 115), amounts(100, 15));
-        ASSERT_EQ(r.value("status"), "success") << statusOf(r).toStdString();
-        EXPECT_TRUE(r.value("warning").toString().contains(c.warningPart)) << r.value("warning").toString().toStdString();
-        EXPECT_EQ(count("returns_sales_invoices"), 1);
-        EXPECT_EQ(scalar("SELECT journal_posted FROM returns_sales_invoices").toInt(), 0);
+        ASSERT_EQ(r.value("status"), "error") << statusOf(r).toStdString();
+        EXPECT_TRUE(r.value("message").toString().contains(c.warningPart)) << r.value("message").toString().toStdString();
+        EXPECT_EQ(count("returns_sales_invoices"), 0);
+        EXPECT_EQ(count("returns_sales_invoice_details"), 0);
+        EXPECT_DOUBLE_EQ(scalar("SELECT TOTAL(quantity) FROM stock").toDouble(), stockBefore);
         EXPECT_EQ(count("journal_entries"), 0);
         EXPECT_EQ(count("journal_entry_lines"), 0);
         EXPECT_EQ(count("treasury_transactions"), 0);
         EXPECT_DOUBLE_EQ(treasuryBalance(box), 500);
         EXPECT_DOUBLE_EQ(scalar("SELECT TOTAL(ABS(current_balance)) FROM accounts").toDouble(), 0);
-        EXPECT_FALSE(errorLogEntryWith("return " + r.value("return_invoice_id").toString() + ", invoice " +
-                                       QString::number(invoice))
-                         .isEmpty());
+        EXPECT_FALSE(errorLogEntryWith("invoice " + QString::number(invoice) + ": ").isEmpty());
     }
 }
 

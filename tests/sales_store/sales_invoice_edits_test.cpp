@@ -157,7 +157,7 @@ TEST_F(SalesEditsTest, AChangeThatWouldTakeTheUnitQuantityBelowZeroChangesNothin
     const QVariantMap totals = invoiceTotals(id);
     const QVariantMap r = store.updateInvoiceItem(firstLineOf(id), 4, 10);
     EXPECT_EQ(r.value("status").toString(), "error");
-    EXPECT_EQ(r.value("message").toString(), "Exception: " + txt("705"));
+    EXPECT_EQ(r.value("message").toString(), txt("705"));
     EXPECT_EQ(storeSnapshot(), before);
     EXPECT_EQ(invoiceTotals(id), totals);
     EXPECT_DOUBLE_EQ(scalar("SELECT quantity FROM sales_invoice_details WHERE id = ?", {firstLineOf(id)}).toDouble(), 2);
@@ -253,7 +253,7 @@ TEST_F(SalesEditsTest, ANewLineTheStockRoutineRefusesLeavesTheInvoiceAsItWas) {
     const QVariantMap totals = invoiceTotals(id);
     const QVariantMap r = store.addItemToInvoice({addon("سكر", 1, 1)}, id, QString::number(cup), "كوب", "حبة", 1, 2, 7, 3);
     EXPECT_EQ(r.value("status").toString(), "error");
-    EXPECT_EQ(r.value("message").toString(), txt("703") + "Exception: فشل في تحديث المخزون للمنتج: كوب");
+    EXPECT_EQ(r.value("message").toString(), txt("703") + "فشل في تحديث المخزون للمنتج: كوب");
     EXPECT_EQ(storeSnapshot(), before);
     EXPECT_EQ(invoiceTotals(id), totals);
 }

@@ -106,7 +106,7 @@ TEST_F(SalesStoreTest, ARefusedSaleLeavesNothingBehind) {
              return sell({line(tea, "شاي", 2, 10, "علبة"), line(cup, "كوب", 5, 3, "حبة")}, "deferred",
                          QString::number(customer));
          },
-         failed + QStringLiteral("Exception: فشل في تحديث المخزون للمنتج: كوب"), {}},
+         failed + QStringLiteral("فشل في تحديث المخزون للمنتج: كوب"), {}},
         {"an add-on row is refused",
          [] {
              run("CREATE TRIGGER refuse_sale_addon BEFORE INSERT ON sales_invoice_addons "
@@ -119,19 +119,19 @@ TEST_F(SalesStoreTest, ARefusedSaleLeavesNothingBehind) {
          {}, "addon refused"},
         {"an exchange against a missing return", [] {},
          [&] { return sell({line(tea, "شاي", 1, 10, "علبة")}, "cash", {}, "exchange_payment", 5, "9999"); },
-         failed + QStringLiteral("Exception: فاتورة المرتجع غير موجودة"), {}},
+         failed + QStringLiteral("فاتورة المرتجع غير موجودة"), {}},
         {"an exchange against a used return", [] {},
          [&] { return sell({line(tea, "شاي", 1, 10, "علبة")}, "cash", {}, "exchange_payment", 5, usedReturn); },
-         failed + QStringLiteral("Exception: تم استخدام رصيد هذا المرتجع مسبقاً"), {}},
+         failed + QStringLiteral("تم استخدام رصيد هذا المرتجع مسبقاً"), {}},
         {"an exchange against another customer's return", [] {},
          [&] {
              return sell({line(tea, "شاي", 1, 10, "علبة")}, "cash", QString::number(customer), "exchange_payment", 5,
                          otherReturn);
          },
-         failed + QStringLiteral("Exception: المرتجع لا يخصّ هذا العميل"), {}},
+         failed + QStringLiteral("المرتجع لا يخصّ هذا العميل"), {}},
         {"an exchange 0.006 over the return's credit", [] {},
          [&] { return sell({line(tea, "شاي", 1, 10, "علبة")}, "cash", {}, "exchange_payment", 50.006, otherReturn); },
-         failed + QStringLiteral("Exception: قيمة الاستبدال تتجاوز رصيد المرتجع المتاح"), {}},
+         failed + QStringLiteral("قيمة الاستبدال تتجاوز رصيد المرتجع المتاح"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,6 +118,7 @@ TEST_F(BooksAddUp, ANewBoxKeepsItsOpeningBalanceInWholeHalalas) {
     c.nameAr.setText(QStringLiteral("خزينة"));
     c.nameEn.setText(QStringLiteral("Box"));
     c.openingBalance.setText(QStringLiteral("150.555"));
+    c.selectAccount(scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'")).toString());
     const QVariantMap values = c.addValues();
     EXPECT_EQ(values.value(QStringLiteral("initial_balance")).toString(), QStringLiteral("150.56"));
     EXPECT_EQ(values.value(QStringLiteral("current_balance")).toString(), QStringLiteral("150.56"));

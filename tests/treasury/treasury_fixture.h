@@ -74,7 +74,11 @@ protected:
                       {QStringLiteral("initial_balance"), opening},
                       {QStringLiteral("current_balance"), opening},
                       {QStringLiteral("description"), QStringLiteral("")},
-                      {QStringLiteral("account_id"), account},
+                      // A cash box is made with its account: the cash account unless one is given.
+                      {QStringLiteral("account_id"),
+                       account.isValid() || !treasury
+                           ? account
+                           : scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'"))},
                       {QStringLiteral("is_active"), QStringLiteral("1")},
                       {QStringLiteral("is_default"), isDefault ? QStringLiteral("1") : QStringLiteral("0")}};
         if (!treasury) {

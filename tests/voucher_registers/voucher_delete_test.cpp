@@ -107,6 +107,7 @@ TEST_F(VoucherDeleteTest, RefusedDeletesLeaveEveryRowAsItWas) {
         QString trigger;  // a refusing trigger on this table, when set
         QString status;
         QString messagePart;
+        bool unknown = false;  // asks for a voucher that is not there
     };
     const QList<Case> cases{
         {"cashier", "cashier", "", "", "denied", ""},
@@ -114,7 +115,7 @@ TEST_F(VoucherDeleteTest, RefusedDeletesLeaveEveryRowAsItWas) {
         {"an expense's voucher", "admin", "expense", "", "failure", ""},
         {"movement refused", "admin", "", "treasury_transactions", "failure", "movement refused"},
         {"reversal line refused", "admin", "", "journal_entry_lines", "failure", "movement refused"},
-        {"unknown voucher", "admin", "", "", "failure", "Exception: السند غير موجود"},
+        {"unknown voucher", "admin", "", "", "failure", "السند غير موجود", true},
     };
     const qint64 box = addCash(CashKind::Treasury, QStringLiteral("خزينة"), 1000);
     const qint64 supplier = addSupplier(0);
@@ -127,7 +128,7 @@ TEST_F(VoucherDeleteTest, RefusedDeletesLeaveEveryRowAsItWas) {
             run(QStringLiteral("CREATE TRIGGER refuse_test BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'movement refused'); END").arg(c.trigger));
         prefs().setString(QStringLiteral("userType"), c.userType);
         const QString before = snapshot();
-        const QVariantMap answer = VoucherDelete::deletePayment(QString::number(c.messagePart.startsWith(QLatin1String("Exception")) ? id + 1000 : id));
+        const QVariantMap answer = VoucherDelete::deletePayment(QString::number(c.unknown ? id + 1000 : id));
         EXPECT_EQ(status(answer), c.status);
         EXPECT_TRUE(message(answer).contains(c.messagePart)) << message(answer).toStdString();
         EXPECT_EQ(snapshot(), before);

@@ -43,7 +43,9 @@ protected:
                       {QStringLiteral("initial_balance"), QString::number(opening)},
                       {QStringLiteral("current_balance"), QString::number(opening)},
                       {QStringLiteral("description"), QStringLiteral("")},
-                      {QStringLiteral("account_id"), QVariant()},
+                      // A cash box is made with its account: the cash account.
+                      {QStringLiteral("account_id"),
+                       box ? scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'")) : QVariant()},
                       {QStringLiteral("is_active"), QStringLiteral("1")},
                       {QStringLiteral("is_default"), QStringLiteral("0")}};
         if (!box) {

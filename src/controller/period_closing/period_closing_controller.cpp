@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "data/model/json_read.h"
@@ -72,11 +73,36 @@ void PeriodClosingController::showError(const QString& message) {
     CustomDefaultDialogs::error(tr2("Error", "خطأ"), message);
 }
 
-// Only what the close does: its entry and the move to retained earnings.
-// Postings dated in a closed period stay possible, so nothing promises more.
+// What the close does: its entry, the move to retained earnings and, in the
+// local file, the refusal of everything dated inside the period.
 QString PeriodClosingController::closeQuestion() const {
-    return tr2("Close this period?\n\nThis will:\n• Close revenue and expense accounts\n• Post net income to retained earnings",
-               "هل تريد إقفال هذه الفترة؟\n\nسيتم:\n• إقفال حسابات الإيرادات والمصروفات\n• ترحيل صافي الدخل للأرباح المحتجزة");
+    if (m_online)
+        return tr2("Close this period?\n\nThis will:\n• Close revenue and expense accounts\n• Post net income to retained earnings",
+                   "هل تريد إقفال هذه الفترة؟\n\nسيتم:\n• إقفال حسابات الإيرادات والمصروفات\n• ترحيل صافي الدخل للأرباح المحتجزة");
+    return tr2("Close this period?\n\nThis will:\n• Close revenue and expense accounts\n• Post net income to retained earnings\n"
+               "• Refuse every document, entry, edit or delete dated inside the period until it is reopened",
+               "هل تريد إقفال هذه الفترة؟\n\nسيتم:\n• إقفال حسابات الإيرادات والمصروفات\n• ترحيل صافي الدخل للأرباح المحتجزة\n"
+               "• رفض كل مستند أو قيد أو تعديل أو حذف بتاريخ داخل الفترة حتى يُعاد فتحها");
+}
+
+QString PeriodClosingController::unendedDaysNote(qint64 periodId) const {
+    if (m_online) return {};
+    for (const AccountingPeriodModel& p : m_periods) {
+        if (p.id != periodId || !p.endDate) continue;
+        const QDate last = QDate::fromString(p.endDate->left(10), Qt::ISODate);
+        const QDate today = QDate::currentDate();
+        if (!last.isValid() || last < today) return {};
+        const QString from = ltrIsolate(today.toString(Qt::ISODate));
+        const QString to = ltrIsolate(last.toString(Qt::ISODate));
+        return QStringLiteral("\n\n") +
+               translateDatabase(QStringLiteral("⚠️ آخر يوم في الفترة (%2) لم ينتهِ بعد: كل مستند بتاريخ من اليوم (%1) "
+                                                "إلى %2 سيُرفض ما دامت الفترة مقفلة. هل تريد الإقفال الآن؟"),
+                                 QStringLiteral("⚠️ The period's last day (%2) has not ended yet: every document dated "
+                                                "from today (%1) to %2 will be refused while the period is closed. "
+                                                "Close it now?"))
+                   .arg(from, to);
+    }
+    return {};
 }
 
 QString PeriodClosingController::closeSuccessText(const QVariantMap& r) const {
@@ -96,7 +122,7 @@ void PeriodClosingController::closePeriod(qint64 periodId) {
     DialogPresenter::Request q;
     q.kind = DialogPresenter::Kind::Confirm;
     q.title = tr2("Confirm Closing", "تأكيد الإقفال");
-    q.message = closeQuestion();
+    q.message = closeQuestion() + unendedDaysNote(periodId);
     q.confirmText = tr2("Close", "إقفال");
     q.cancelText = tr2("Cancel", "إلغاء");
     q.id = QStringLiteral("confirmPeriodClose");

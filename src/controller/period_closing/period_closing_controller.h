@@ -61,6 +61,9 @@ protected:
     virtual void runReopen(qint64 periodId, const QString& reason, MapDone done) = 0;
     virtual void runLock(qint64 periodId, MapDone done) = 0;
     virtual QString closeQuestion() const;
+    // When the period's last day has not ended: that the remaining days'
+    // documents will be refused, and the question again (local file only).
+    QString unendedDaysNote(qint64 periodId) const;
     virtual QString closeSuccessText(const QVariantMap& result) const;
     virtual QString lockQuestion() const;
 

@@ -112,7 +112,9 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
             text.append(m_storedLines.at(i));
         }
         text.append(']');
-        prefs().setString(cartKey(), QString::fromUtf8(text));
+        QList<QPair<QString, QString>> values{{cartKey(), QString::fromUtf8(text)}};
+        values.append(_storedAlongside());
+        prefs().setStrings(values);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
     }
@@ -121,7 +123,10 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
 void QuoteCartController::_clearCartFromPrefs() const {
     m_storedLines.clear();
     try {
-        prefs().remove(cartKey());
+        QStringList keys{cartKey()};
+        for (const auto& [key, value] : _storedAlongside()) keys.append(key);
+        _cartCleared();
+        prefs().removeAll(keys);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ stored quotation cart not removed: ") + QString::fromUtf8(e.what()));
     }
@@ -334,9 +339,11 @@ void QuoteCartController::_save(bool print) {
 }
 
 void QuoteCartController::_afterStored(const QString& id, bool print, double amount) {
+    // The stored cart goes before anything is printed: a stop during the
+    // print leaves no cart to be saved a second time.
+    clearCart();
     if (!print) {
         _showQuoteSuccessDialog(id, false, amount);
-        clearCart();
         _setSaving(false);
         return;
     }
@@ -347,7 +354,6 @@ void QuoteCartController::_afterStored(const QString& id, bool print, double amo
         if (!self) return;
         if (!outcome.ok) CustomDefaultDialogs::error(txt("105"), outcome.error, QStringLiteral("105"));
         self->_showQuoteSuccessDialog(id, outcome.ok && !outcome.cancelled, amount);
-        self->clearCart();
         self->_setSaving(false);
     });
 }

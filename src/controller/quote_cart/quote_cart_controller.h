@@ -138,6 +138,10 @@ protected:
     virtual void _printStored(qint64 id, std::function<void(const PrintOutcome&)> done) = 0;
     // "Quote #: #7" locally, "Quote Number: #7" online.
     virtual QString _numberLine(const QString& id) const = 0;
+    // Keys written in the same preferences write as the stored lines, and
+    // removed with them; told when the stored cart is removed.
+    virtual QList<QPair<QString, QString>> _storedAlongside() const { return {}; }
+    virtual void _cartCleared() const {}
 
 private:
     void _taxTyped();

@@ -37,10 +37,11 @@ QString insecureText() {
 
 QString transportError(QNetworkReply* reply) {
     if (reply->property(kTimedOutProperty).toBool())
-        return QStringLiteral("Exception: TimeoutException after %1 s").arg(timeLimit() / 1000);
+        return translateDatabase(QStringLiteral("لم يردّ الخادم خلال %1 ثانية"), QStringLiteral("The server did not answer within %1 s"))
+            .arg(timeLimit() / 1000);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status > 0) return QStringLiteral("Exception: HTTP %1").arg(status);
-    return QStringLiteral("Exception: ") + reply->errorString();
+    if (status > 0) return QStringLiteral("HTTP %1").arg(status);
+    return reply->errorString();
 }
 
 // "inserted"/"updated": a number (a real is cut), missing or null as 0.
@@ -51,7 +52,7 @@ bool readCount(const QJsonObject& o, const char* key, qint64* out, QString* erro
         return true;
     }
     if (!v.isDouble()) {
-        *error = QStringLiteral("Exception: \"%1\" is not a number").arg(QLatin1String(key));
+        *error = QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key));
         return false;
     }
     *out = qint64(std::trunc(v.toDouble()));
@@ -96,7 +97,7 @@ void MigrationRun::start() {
     m_started = true;
     QSqlDatabase db = SqliteService::db();
     if (!db.isValid() || !db.isOpen()) {
-        fail(QStringLiteral("Exception: ") + SqliteService::lastError());
+        fail(SqliteService::lastError());
         return;
     }
     const QUrl base(m_apiUrl);
@@ -186,7 +187,7 @@ void MigrationRun::uploadTable(const QString& table) {
     q.setForwardOnly(true);
     // The name comes from the fixed list, never from input.
     if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
-        tableDone(false, 0, QStringLiteral("Exception: ") + q.lastError().text());
+        tableDone(false, 0, q.lastError().text());
         return;
     }
     MigrationJson::SliceWriter writer(table, DataMigrationService::kSliceRows);
@@ -210,7 +211,7 @@ bool MigrationRun::replyObject(QNetworkReply* reply, bool createdToo, QJsonObjec
         return false;
     }
     if (status != 200 && !(createdToo && status == 201)) {
-        tableDone(false, 0, QStringLiteral("Exception: HTTP %1").arg(status));
+        tableDone(false, 0, QStringLiteral("HTTP %1").arg(status));
         return false;
     }
     QString error;

@@ -4,6 +4,7 @@
 
 #include "core/services/app_paths.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 
@@ -225,6 +226,7 @@ QSqlDatabase SqliteService::readConnection() {
     if (!reader.isOpen()) {
         reader.setDatabaseName(databasePath());
         if (!reader.open()) return QSqlDatabase();
+        ClosedPeriodGuard::install(reader);
         threadReader.generation = generation;
     }
     return reader;
@@ -300,6 +302,7 @@ SqliteService::WorkerWrites::WorkerWrites() {
         if (!writer.open()) {
             m_error = SqlRunner::describe(writer.lastError());
         } else {
+            ClosedPeriodGuard::install(writer);
             try {
                 SqlRunner::exec(writer, QStringLiteral("PRAGMA foreign_keys = ON"));
                 SqlRunner::exec(writer, QStringLiteral("PRAGMA synchronous = FULL"));
@@ -434,6 +437,7 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
     if (!db.open()) throw SqlRunner::Error(SqlRunner::describe(db.lastError()));
     // A file found damaged earlier in this run is read, never written.
     if (writesStopped()) refuseWrites(db);
+    ClosedPeriodGuard::install(db);
     try {
         std::function<void(const QSqlDatabase&)> connectionHook;
         {

@@ -258,6 +258,14 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
         {periodId});
     if (closings.isEmpty()) throw PeriodRefusal{QStringLiteral("لا توجد بيانات إقفال لهذه الفترة")};
 
+    // Open first: the closing entry dated inside the period is marked
+    // reversed below, and a closed period takes no change of its entries.
+    PostingSql::run(db,
+                    QStringLiteral("UPDATE accounting_periods SET status = 'open', reopened_by = ?, reopened_date = ?, "
+                                   "closing_journal_entry_id = NULL, updated_at = ? WHERE id = ?"),
+                    {user, PostingSql::today(), PostingSql::nowText(), periodId})
+        .finish();
+
     // Each closed account gets back what its closing line took: the usual
     // nature of its type gains the amount, a contra account loses it.
     for (const QVariantMap& c : closings) {
@@ -291,11 +299,6 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
     passPoint("balances");
 
     PostingSql::run(db, QStringLiteral("DELETE FROM temporary_account_closings WHERE period_id = ?"), {periodId}).finish();
-    PostingSql::run(db,
-                    QStringLiteral("UPDATE accounting_periods SET status = 'open', reopened_by = ?, reopened_date = ?, "
-                                   "closing_journal_entry_id = NULL, updated_at = ? WHERE id = ?"),
-                    {user, PostingSql::today(), PostingSql::nowText(), periodId})
-        .finish();
     writeLog(db, periodId, "reopen", user, reason.isEmpty() ? QStringLiteral("إعادة فتح بدون سبب محدد") : reason);
     passPoint("before_commit");
     if (!change.work.commit()) throw PostingError(change.work.lastError());

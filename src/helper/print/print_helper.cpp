@@ -160,7 +160,7 @@ void PrintHelper::generateAndPrint(const BodyBuilder& buildBody, const QString& 
     try {
         doc = buildReportDocument(buildBody, companyName, logo, title, font, extras);
     } catch (const PrintError& e) {
-        if (done) done(PrintOutcome::failure(QStringLiteral("Exception: ") + e.message()));
+        if (done) done(PrintOutcome::failure(e.message()));
         return;
     } catch (const std::exception& e) {
         if (done) done(PrintOutcome::failure(QString::fromUtf8(e.what())));
@@ -174,7 +174,7 @@ void PrintHelper::buildAndPrintWithDialog(const std::function<Print::PrintDocume
     try {
         doc = build();
     } catch (const PrintError& e) {
-        if (done) done(PrintOutcome::failure(QStringLiteral("Exception: ") + e.message()));
+        if (done) done(PrintOutcome::failure(e.message()));
         return;
     }
     PrintOutput* out = PrintOutput::get();

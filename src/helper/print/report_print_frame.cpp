@@ -45,7 +45,7 @@ void printWith(const ReportPrintRequest& request, const QString& companyName, co
     try {
         font = PrintHelper::loadArabicFont();
     } catch (const PrintError& e) {
-        showFailure(QStringLiteral("Exception: ") + e.message());
+        showFailure(e.message());
         if (done) done();
         return;
     }

@@ -45,7 +45,7 @@ void printWith(const ReportPrintRequest& request, const QString& companyName, co
         // the registry are read; the worker only measures and paints them.
         *doc = PrintHelper::buildReportDocument(request.body, companyName, logo, request.title, font, request.extras);
     } catch (const PrintError& e) {
-        return finishBackgroundPrint(PrintOutcome::failure(QStringLiteral("Exception: ") + e.message()), done);
+        return finishBackgroundPrint(PrintOutcome::failure(e.message()), done);
     } catch (const std::exception& e) {
         return finishBackgroundPrint(PrintOutcome::failure(QString::fromUtf8(e.what())), done);
     }

@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "data/model/returns/return_choices.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_invoice_document.h"
 #include "helper/returns_print/return_piece_kit.h"
@@ -20,9 +21,14 @@ const QString kUnset = QStringLiteral("غير محدد");
 
 QVariant detField(const ReturnDetailsData& d, const char* key) { return d.row.value(QString::fromLatin1(key)); }
 QString detText(const ReturnDetailsData& d, const char* key) { return ReturnPrintText::text(detField(d, key)); }
-QString detOr(const ReturnDetailsData& d, const char* key, const QString& fallback) {
+// A stored choice by its name in the paper's language; a missing one as fallback.
+QString detChoice(const ReturnDetailsData& d, const char* key, const QString& fallback) {
     const QVariant v = detField(d, key);
-    return v.isNull() || !v.isValid() ? fallback : v.toString();
+    if (v.isNull() || !v.isValid()) return fallback;
+    const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
+    return QLatin1String(key) == QLatin1String("refund_method")
+               ? ReturnChoices::refundMethodName(v.toString(), arabic, d.purchases)
+               : ReturnChoices::reasonName(v.toString(), arabic);
 }
 QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : "544"); }
 QString detPercent(const ReturnDetailsData& d) {
@@ -99,8 +105,8 @@ BlockPtr ReturnDetailsDocument::_buildReturnDetailsSection(const ReturnDetailsDa
     };
     const Blocks start{line(txt("536") + detText(d, "original_invoice_number") + QStringLiteral("#")),
                        line(txt("500") + ReturnPrintText::dateForPrint(detField(d, "original_invoice_date"))),
-                       line(txt("512") + QStringLiteral(" : ") + detOr(d, "return_reason", txt("457")))};
-    const Blocks end{line(txt("527") + detOr(d, "refund_method", kUnset), true),
+                       line(txt("512") + QStringLiteral(" : ") + detChoice(d, "return_reason", txt("457")))};
+    const Blocks end{line(txt("527") + detChoice(d, "refund_method", kUnset), true),
                      line(txt("518") + QStringLiteral(" : ") + QString::number(d.lines.size()))};
     return Print::box(Print::row(QList<Print::RowItem>{{Print::column(start), 1},
                                                        {Print::column(end, Qt::AlignTrailing), 1}},
@@ -192,12 +198,12 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
                     detTax(d), setup.currency, 9, 12, true)
       << Print::gap(2) << summaryRow(txt(d.purchases ? "103" : "194"), detFinal(d), setup.currency, 9, 12, true)
       << Print::gap(5)
-      << say(d.purchases ? txt("512") + QStringLiteral(" : ") + detOr(d, "return_reason", kUnset)
-                         : txt("501") + detOr(d, "return_reason", kUnset),
+      << say(d.purchases ? txt("512") + QStringLiteral(" : ") + detChoice(d, "return_reason", kUnset)
+                         : txt("501") + detChoice(d, "return_reason", kUnset),
              7)
       << Print::gap(5)
-      << say(d.purchases ? txt("511") + QStringLiteral(" : ") + detOr(d, "refund_method", kUnset)
-                         : txt("527") + detOr(d, "refund_method", kUnset),
+      << say(d.purchases ? txt("511") + QStringLiteral(" : ") + detChoice(d, "refund_method", kUnset)
+                         : txt("527") + detChoice(d, "refund_method", kUnset),
              7)
       << Print::gap(8) << Print::aligned(QrCodeBlock::make(ReturnInvoiceDocument::qrText(d, setup), 60, QrCodeBlock::Level::Low), Qt::AlignHCenter)
       << Print::gap(5)

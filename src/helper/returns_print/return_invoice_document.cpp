@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "data/model/returns/return_choices.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_piece_kit.h"
 #include "helper/sales_print/code39_block.h"
@@ -15,6 +16,17 @@ using Print::Blocks;
 
 QString invField(const StoredReturn& r, const char* key) {
     return ReturnPrintText::text(r.row.value(QString::fromLatin1(key)));
+}
+
+// A stored choice by its name in the paper's language (rows stored earlier
+// may hold a label of either language).
+QString invRefundMethod(const StoredReturn& r) {
+    return ReturnChoices::refundMethodName(invField(r, "refund_method"), MyTranslation::currentLanguage() == QLatin1String("ar"),
+                                           r.purchases);
+}
+
+QString invReason(const StoredReturn& r) {
+    return ReturnChoices::reasonName(invField(r, "return_reason"), MyTranslation::currentLanguage() == QLatin1String("ar"));
 }
 
 QString invTitle(const StoredReturn& r) { return txt(r.purchases ? "499" : "540"); }
@@ -101,7 +113,7 @@ BlockPtr ReturnInvoiceDocument::_buildPartySection(const StoredReturn& r) {
     };
     if (!name.isEmpty()) rows << labelled(txt(r.purchases ? "185" : "411"), name);
     if (!taxNumber.isEmpty() && r.figures().taxShown) rows << labelled(txt(r.purchases ? "186" : "412"), taxNumber);
-    rows << chipRow(txt("187"), invField(r, "refund_method"), 8) << chipRow(txt("501"), invField(r, "return_reason"), 8);
+    rows << chipRow(txt("187"), invRefundMethod(r), 8) << chipRow(txt("501"), invReason(r), 8);
     const QString delivery = invField(r, "delivery_number");
     if (!r.purchases && !delivery.isEmpty()) rows << chipRow(txt("444"), delivery, 8);
     const BlockPtr inner = Print::row(QList<Print::RowItem>{
@@ -216,8 +228,8 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
         Blocks p{say(party, 10, true)};
         const QString taxNumber = invField(r, "party_tax_number");
         if (!taxNumber.isEmpty() && f.taxShown) p << Print::gap(2) << say(isolateIfNeutral(taxNumber), 9);
-        p << Print::gap(2) << say(invField(r, "refund_method"), 9, false, kGrey) << Print::gap(2)
-          << say(invField(r, "return_reason"), 9, false, kGrey);
+        p << Print::gap(2) << say(invRefundMethod(r), 9, false, kGrey) << Print::gap(2)
+          << say(invReason(r), 9, false, kGrey);
         const QString delivery = invField(r, "delivery_number");
         if (!r.purchases && !delivery.isEmpty()) p << Print::gap(2) << chipRow(txt("444"), delivery, 8);
         body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = QColor(0xCC, 0xCC, 0xCC),

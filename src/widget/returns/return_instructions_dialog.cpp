@@ -46,7 +46,9 @@ ReturnInstructionsDialog::ReturnInstructionsDialog(const QString& entryRoute, QW
                                 wrappedLabel(txt("574"), QStringLiteral("color: #C0392B; font-weight: bold;")),
                                 QStringLiteral("background: #FDECEA; border: 1px solid #C0392B; border-radius: 8px;")));
     body()->addWidget(wrappedLabel(txt("575"), QStringLiteral("color: #162447; font-weight: bold;")));
-    const char* keys[] = {"576", "577", "578", "579"};
+    // A purchase return sends the goods back to the supplier: they leave the stock.
+    const bool purchases = entryRoute.contains(QLatin1String("Purchases"), Qt::CaseInsensitive);
+    const char* keys[] = {"576", "577", "578", purchases ? "7200" : "579"};
     for (int i = 0; i < 4; ++i) body()->addWidget(_buildInstructionItem(QString::number(i + 1), txt(keys[i])));
     body()->addSpacing(8);
     body()->addWidget(noticeBox(QStringLiteral("returnRulesTip"), AppIcon::Help, QColor(0x1F, 0x3A, 0x6E),

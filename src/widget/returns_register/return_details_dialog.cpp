@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/model/returns/return_choices.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -196,7 +197,11 @@ QWidget* ReturnDetailsDialog::_buildInfoCard() {
     col->addWidget(_buildInfoRow(txt("511"), m_c ? m_c->detailsRefundText(missing(method) ? QVariant() : method)
                                                  : QStringLiteral("غير محدد")));
     const QVariant reason = r.value(QStringLiteral("return_reason"));
-    col->addWidget(_buildInfoRow(txt("512"), missing(reason) ? txt("457") : reason.toString()));
+    // A stored reason by its name in the interface language.
+    col->addWidget(_buildInfoRow(txt("512"), missing(reason) ? txt("457")
+                                                             : ReturnChoices::reasonName(
+                                                                   reason.toString(),
+                                                                   MyTranslation::currentLanguage() == QLatin1String("ar"))));
     const QString notes = r.value(QStringLiteral("notes")).toString();
     if (!notes.isEmpty()) col->addWidget(_buildInfoRow(txt("513"), notes));
     return card;

@@ -9,7 +9,7 @@ namespace BudgetErrorText {
 QString of(const std::exception& e) {
     if (const auto* r = dynamic_cast<const BudgetRefusal*>(&e)) return r->displayText();
     if (const auto* s = dynamic_cast<const SqlRunner::Error*>(&e)) return s->message();
-    return QStringLiteral("Exception: ") + QString::fromUtf8(e.what());
+    return QString::fromUtf8(e.what());
 }
 
 }  // namespace BudgetErrorText

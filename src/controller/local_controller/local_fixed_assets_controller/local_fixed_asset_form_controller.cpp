@@ -168,7 +168,7 @@ std::optional<AssetSaveOutcome> LocalFixedAssetFormController::trySave(
     } catch (const FixedAssetError& e) {
         showError(e.displayText());
     } catch (const SqlRunner::Error& e) {
-        showError(QStringLiteral("Exception: ") + e.message());
+        showError(e.message());
     }
     return std::nullopt;
 }

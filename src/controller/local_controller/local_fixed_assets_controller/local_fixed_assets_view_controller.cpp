@@ -106,7 +106,7 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
     const double amount = choice.amount();
     if (!asset.id) {
         statusRequest = StatusRequest::failure;
-        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), QStringLiteral("Exception: asset without id"));
+        CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), translateDatabase(QStringLiteral("الأصل غير محفوظ بعد"), QStringLiteral("The asset is not saved yet")));
         emit changed();
         return;
     }
@@ -151,7 +151,7 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
         statusRequest = StatusRequest::failure;
         const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e);
         CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"),
-                                    QStringLiteral("Exception: ") + (sql ? sql->message() : QString::fromUtf8(e.what())));
+                                    (sql ? sql->message() : QString::fromUtf8(e.what())));
         emit changed();
         return;
     }

@@ -15,7 +15,9 @@
 LocalQuoteCartController::LocalQuoteCartController(QObject* parent) : QuoteCartController(parent) {}
 
 void LocalQuoteCartController::onInit() {
+    const std::optional<QString> saved = m_cartMark.takeStored();
     _loadCartFromPrefs();
+    if (saved) StoredCartMark::tellSavedAlready(CartMarks::Document::Quotation, *saved);
     _loadCustomers();
 }
 
@@ -45,6 +47,7 @@ void LocalQuoteCartController::_store(const QuoteToStore& quote, std::function<v
         if (quote.deliveryNumber) q.deliveryNumber = *quote.deliveryNumber;
         q.takeAmounts(quote);
         q.lines = quote.lines;
+        q.cartMark = m_cartMark.forDocument();
         reply = m_data.createQuote(q);
     } catch (const std::exception& e) {
         reply = {{QStringLiteral("status"), QStringLiteral("error")},

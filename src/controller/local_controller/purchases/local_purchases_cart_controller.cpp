@@ -27,7 +27,8 @@ bool purchasesArabic() {
 
 }  // namespace
 
-LocalPurchasesCartController::LocalPurchasesCartController(QObject* parent) : PurchaseCartBase(parent) {
+LocalPurchasesCartController::LocalPurchasesCartController(QObject* parent)
+    : PurchaseCartBase(parent), m_cartMark(kCartKey, kCartMarkKey, CartMarks::Document::Purchase) {
     // The printed invoice is registered at start-up; a test sets its own.
     m_printer = PurchaseInvoicePrinter::registered();
 }
@@ -36,7 +37,14 @@ LocalPurchasesCartController::~LocalPurchasesCartController() = default;
 
 void LocalPurchasesCartController::onInit() {
     taxPercentController.setText(isTaxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
+    const std::optional<QString> saved = m_cartMark.takeStored();
     _loadCartFromPrefs();
+    if (saved) StoredCartMark::tellSavedAlready(CartMarks::Document::Purchase, *saved);
+}
+
+void LocalPurchasesCartController::_clearCartFromPrefs() const {
+    // The next cart is another document: it gets a mark of its own.
+    m_cartMark.dropStored(QStringLiteral("خطأ في مسح سلة المشتريات"));
 }
 
 // ---- the save ----
@@ -80,6 +88,7 @@ void LocalPurchasesCartController::save(bool print) {
     input.takeAmounts(documentAmounts(rate()));
     input.taxInclusive = isTaxInclusive;
     input.costCenterId = defaultCostCenterId;
+    input.cartMark = m_cartMark.forDocument();
     for (const CartItemsModel& line : cartItems) {
         input.lines.append(QVariantMap{{QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
                                        {QStringLiteral("product_name"), lineName(line)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/local_controller/sales/stored_cart_mark.h"
 
 // The purchase invoice being entered on the local purchase entry page (the
 // lines, amounts and stored copy are the shared purchase cart's), saved to
@@ -11,8 +12,16 @@ public:
     explicit LocalPurchasesCartController(QObject* parent = nullptr);
     ~LocalPurchasesCartController() override;
 
-    // Sets the tax-percent text ("15" with tax on) and restores the lines.
+    // The mark of the cart being entered, stored in the same write as the
+    // cart and recorded by the purchase's transaction with the invoice.
+    static inline const QString kCartMarkKey = QStringLiteral("purchases_cart_mark");
+
+    // Sets the tax-percent text ("15" with tax on) and restores the lines; a
+    // stored cart whose mark is already on an invoice (the program stopped
+    // between the commit and the emptied cart) is not restored, and the user
+    // is told which invoice it became.
     void onInit() override;
+    void _clearCartFromPrefs() const override;
 
     // The save, ending with invoiceSaved; every refusal or failure is shown
     // in a dialog and leaves the cart as it was.
@@ -23,7 +32,12 @@ public:
 
     bool _ensureCompanyInfoComplete() const;
 
+protected:
+    QList<QPair<QString, QString>> storedAlongside() const override { return m_cartMark.alongside(); }
+
 private:
     void save(bool print);
     void announceSaved(const PurchaseInvoiceSnapshot& saved);
+
+    StoredCartMark m_cartMark;
 };

@@ -15,12 +15,8 @@ bool purchaseReplyOk(const QVariantMap& reply) {
     return reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
 }
 
-// The store's refusals reach the user as the failure text they raise
-// ("Exception: " and the store's message).
-void purchaseRefusal(const QString& message) {
-    const QString prefix = QStringLiteral("Exception: ");
-    CustomDefaultDialogs::error(txt("105"), message.startsWith(prefix) ? message : prefix + message);
-}
+// The store's refusals reach the user as the failure text they raise.
+void purchaseRefusal(const QString& message) { CustomDefaultDialogs::error(txt("105"), message); }
 
 }  // namespace
 

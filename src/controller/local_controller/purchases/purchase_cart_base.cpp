@@ -98,7 +98,9 @@ DocumentTerms PurchaseCartBase::terms() const {
 
 // ---- the stored copy ----
 
-void PurchaseCartBase::_saveCartToPrefs() const { SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات")); }
+void PurchaseCartBase::_saveCartToPrefs() const {
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات"), storedAlongside());
+}
 
 void PurchaseCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("سلة المشتريات")); }
 

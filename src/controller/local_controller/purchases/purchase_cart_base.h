@@ -104,6 +104,8 @@ Q_SIGNALS:
 
 protected:
     virtual bool dropsSupplierOnClear() const { return false; }
+    // Keys written in the same preferences write as the cart's lines.
+    virtual QList<QPair<QString, QString>> storedAlongside() const { return {}; }
     PurchaseInvoiceSnapshot snapshot(const QString& invoiceNumber) const;
     // The item's name in the interface language, the other one when it has
     // none in that language.

@@ -5,8 +5,8 @@
 LocalReturnsPurchasesInvoiceAddControllerImp::LocalReturnsPurchasesInvoiceAddControllerImp(QObject* parent)
     : ReturnEntryController(ReturnSide::Purchases, parent) {}
 
-QStringList LocalReturnsPurchasesInvoiceAddControllerImp::returnReasons() const { return ReturnChoices::reasonsNow(); }
+QStringList LocalReturnsPurchasesInvoiceAddControllerImp::returnReasons() const { return ReturnChoices::reasonValues(); }
 
 QStringList LocalReturnsPurchasesInvoiceAddControllerImp::returnRefundMethod() const {
-    return ReturnChoices::refundMethodsNow();
+    return ReturnChoices::refundMethodValues();
 }

@@ -7,13 +7,11 @@ LocalReturnsSalesInvoiceAddControllerImp::LocalReturnsSalesInvoiceAddControllerI
     : ReturnEntryController(ReturnSide::Sales, parent) {}
 
 QStringList LocalReturnsSalesInvoiceAddControllerImp::returnReasons() const {
-    static const QStringList fixed = ReturnChoices::reasons(true);
-    return fixed;
+    return ReturnChoices::reasonValues();
 }
 
 QStringList LocalReturnsSalesInvoiceAddControllerImp::returnRefundMethod() const {
-    static const QStringList fixed = ReturnChoices::refundMethods(true);
-    return fixed;
+    return ReturnChoices::refundMethodValues();
 }
 
 QString LocalReturnsSalesInvoiceAddControllerImp::storedUserId() const { return prefs().getString(QStringLiteral("id")); }

@@ -8,6 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "data/model/json_read.h"
+#include "data/model/returns/return_choices.h"
 
 #include <QPointer>
 
@@ -26,6 +27,15 @@ void ReturnEntryController::onInit() {
     refundMethod = methods.isEmpty() ? QString() : methods.first();
     setBarcodeListening(false);
     Q_EMIT changed();
+}
+
+QString ReturnEntryController::reasonName(const QString& value) const {
+    return ReturnChoices::reasonName(value, MyTranslation::currentLanguage() == QLatin1String("ar"));
+}
+
+QString ReturnEntryController::refundMethodName(const QString& value) const {
+    return ReturnChoices::refundMethodName(value, MyTranslation::currentLanguage() == QLatin1String("ar"),
+                                           m_side == ReturnSide::Purchases);
 }
 
 void ReturnEntryController::onClose() { setBarcodeListening(false); }
@@ -279,11 +289,12 @@ void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
         returnId = QString::number(qint64(id.toDouble()));
     else if (!JsonRead::isNull(id))
         returnId = JsonRead::textOf(id).trimmed();
+    // The saved return leaves the form: a second confirm has nothing to
+    // send again, and the next return starts empty.
+    m_submitted = {m_invoice, m_lines, m_picked, refundMethod, returnReason, notes, invoicePricesIncludeTax()};
+    _resetReturnForm();
     // Without the new return's number there is nothing to print.
-    if (returnId.isEmpty()) {
-        _resetReturnForm();
-        return;
-    }
+    if (returnId.isEmpty()) return;
     _showPrintDialog(returnId);
 }
 
@@ -306,7 +317,6 @@ void ReturnEntryController::answerPrintQuestion(PrintAnswer answer) {
     if (returnId.isEmpty() || m_printing) return;
     switch (answer) {
     case PrintAnswer::Dismissed:
-        // The form stays, so the user can look again or confirm once more.
         m_printReturnId.clear();
         return;
     case PrintAnswer::No:

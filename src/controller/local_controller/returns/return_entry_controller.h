@@ -41,8 +41,12 @@ public:
     // Picked lines in the order they were first picked.
     const QList<ReturnInvoiceItemModel>& returnItems() const { return m_picked; }
     const ReturnInvoiceItemModel* returnItem(qint64 lineId) const;
+    // The values a return stores; the page shows each by its name.
     virtual QStringList returnReasons() const = 0;
     virtual QStringList returnRefundMethod() const = 0;
+    // A choice's name in the interface language.
+    virtual QString reasonName(const QString& value) const;
+    virtual QString refundMethodName(const QString& value) const;
 
     QString returnReason;
     QString refundMethod;
@@ -80,6 +84,17 @@ Q_SIGNALS:
     void barcodeListeningChanged(bool on);
 
 protected:
+    // The form as it was confirmed: the form itself is cleared once the
+    // return is saved, and its paper is made from this.
+    struct Submitted {
+        std::optional<ReturnInvoiceView> invoice;
+        QList<ReturnInvoiceLine> lines;
+        QList<ReturnInvoiceItemModel> picked;
+        QString refundMethod, returnReason, notes;
+        bool pricesIncludeTax = false;
+    };
+    const Submitted& submitted() const { return m_submitted; }
+
     ReturnEntryController(ReturnSide side, QObject* parent);
     // The same form over another store (the company's server).
     ReturnEntryController(ReturnSide side, std::unique_ptr<ReturnEntryStore> store, QObject* parent);
@@ -116,4 +131,5 @@ private:
     PrintStep m_printStep;
     PrintAsker m_printAsker;
     QString m_printReturnId;
+    Submitted m_submitted;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/local_controller/sales/stored_cart_mark.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"
@@ -70,7 +71,7 @@ private:
     // The cart's mark, drawn when a cart is stored for the first time since
     // it was emptied: it goes with every write of the cart, so a sale needs
     // no write of its own before its transaction.
-    mutable QString m_cartMark;
+    StoredCartMark m_cartMark;
 
     std::optional<QVariantMap> m_companyInfoCache;
     // The company row the sale being saved was checked against.

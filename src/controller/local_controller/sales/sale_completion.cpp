@@ -1,7 +1,7 @@
 #include "controller/local_controller/sales/sale_completion.h"
 
 #include "core/functions/console_print.h"
-#include "core/services/sqlite/schema_additions.h"
+#include "data/data_source/local/cart_marks/cart_marks.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -48,10 +48,7 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     const QString invoiceId = reply.value(QStringLiteral("invoice_id")).toString();
     if (!sale.cartMark.isEmpty()) {
         try {
-            SqlRunner::exec(db,
-                            QStringLiteral("INSERT INTO %1 (mark, invoice_id) VALUES (?, ?)")
-                                .arg(QLatin1String(SchemaAdditions::kSaleMarksTable)),
-                            {sale.cartMark, invoiceId.toLongLong()});
+            CartMarks::record(db, CartMarks::Document::Sale, sale.cartMark, invoiceId.toLongLong());
         } catch (const SqlRunner::Error& e) {
             out.message = e.message();
             return out;
@@ -112,16 +109,5 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
 }
 
 std::optional<QString> SaleCompletion::invoiceOfMark(const QString& mark) {
-    if (mark.isEmpty()) return std::nullopt;
-    try {
-        const QVariant id = SqlRunner::scalar(
-            SqliteService::db(),
-            QStringLiteral("SELECT m.invoice_id FROM %1 m JOIN sales_invoices s ON s.id = m.invoice_id WHERE m.mark = ?")
-                .arg(QLatin1String(SchemaAdditions::kSaleMarksTable)),
-            {mark});
-        if (id.isValid() && !id.isNull()) return id.toString();
-    } catch (const SqlRunner::Error& e) {
-        Console::print(QStringLiteral("⚠️ the stored cart's mark could not be looked up: ") + e.message());
-    }
-    return std::nullopt;
+    return CartMarks::documentOf(CartMarks::Document::Sale, mark);
 }

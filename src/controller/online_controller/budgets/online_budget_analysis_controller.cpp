@@ -25,7 +25,7 @@ void OnlineBudgetAnalysisControllerImp::loadBudgetData() {
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     if (!budget() || !budget()->id) {
-        Console::print(failureLogText() + QStringLiteral("no budget"));
+        Console::print(failureLogText() + translateDatabase(QStringLiteral("لم تُختر موازنة"), QStringLiteral("No budget was chosen")));
         setStatus(StatusRequest::failure);
         Q_EMIT changed();
         return;
@@ -64,7 +64,7 @@ void OnlineBudgetAnalysisControllerImp::updateActualAmounts() {
     if (!budget() || !budget()->id) {
         setStatus(StatusRequest::failure);
         Q_EMIT changed();
-        CustomDefaultDialogs::error(errorTitle, QStringLiteral("Exception: no budget"));
+        CustomDefaultDialogs::error(errorTitle, translateDatabase(QStringLiteral("لم تُختر موازنة"), QStringLiteral("No budget was chosen")));
         return;
     }
     setStatus(StatusRequest::loading);

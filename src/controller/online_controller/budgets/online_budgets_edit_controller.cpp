@@ -19,7 +19,7 @@ void OnlineBudgetsEditControllerImp::runSave() {
     const QString errorTitle = translateDatabase("خطأ", "Error");
     if (!budget() || !budget()->id) {
         endSave();
-        CustomDefaultDialogs::error(errorTitle, QStringLiteral("Exception: no budget to edit"));
+        CustomDefaultDialogs::error(errorTitle, translateDatabase(QStringLiteral("لا توجد موازنة للتعديل"), QStringLiteral("There is no budget to edit")));
         return;
     }
     const Crud::FormFields fields{{QStringLiteral("id"), QString::number(*budget()->id)},

@@ -279,6 +279,9 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
     // The server answers no time of its own: its acceptance is the invoice's moment.
     saved.savedAt = QDateTime::currentDateTime();
     m_lastSaved = saved;
+    // The stored cart goes before anything is printed: a stop during the
+    // print leaves no cart to be sent a second time.
+    clearCart();
     if (!print) {
         finishSaved(saved, false, QString());
         return;

@@ -4,6 +4,7 @@
 #include "controller/online_controller/online_returns/online_return_entry_store.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/model/returns/return_choices.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "helper/returns_print/online_return_invoice_print.h"
 
@@ -29,6 +30,13 @@ QStringList OnlineReturnEntryController::returnRefundMethod() const {
     return OnlineReturnChoices::refundMethods(arabicNow());
 }
 
+QString OnlineReturnEntryController::refundMethodName(const QString& value) const {
+    // Goods sent back to a supplier are settled against what is owed to him.
+    if (side() == ReturnSide::Purchases && ReturnChoices::isPartyCredit(value))
+        return ReturnChoices::refundMethodName(value, arabicNow(), true);
+    return value;
+}
+
 QString OnlineReturnEntryController::storedUserId() const { return prefs().getString(QStringLiteral("id")); }
 
 void OnlineReturnEntryController::loadCompanyInfo() {
@@ -43,12 +51,13 @@ void OnlineReturnEntryController::printReturnInvoice(const QString& returnId, Pr
     OnlineReturnInvoicePrint::Form form;
     form.purchases = side() == ReturnSide::Purchases;
     form.returnId = returnId;
-    form.invoice = invoice().value_or(ReturnInvoiceView{});
-    form.lines = invoiceItems();
-    form.picked = returnItems();
-    form.refundMethod = refundMethod;
-    form.returnReason = returnReason;
-    form.notes = notes;
-    form.pricesIncludeTax = invoicePricesIncludeTax();
+    const Submitted& sent = submitted();
+    form.invoice = sent.invoice.value_or(ReturnInvoiceView{});
+    form.lines = sent.lines;
+    form.picked = sent.picked;
+    form.refundMethod = sent.refundMethod;
+    form.returnReason = sent.returnReason;
+    form.notes = sent.notes;
+    form.pricesIncludeTax = sent.pricesIncludeTax;
     OnlineReturnInvoicePrint::print(form, m_companyInfo, this, std::move(done));
 }

@@ -15,6 +15,9 @@ public:
 
     QStringList returnReasons() const override;
     QStringList returnRefundMethod() const override;
+    // The server's lists are labels of the interface language already.
+    QString reasonName(const QString& value) const override { return value; }
+    QString refundMethodName(const QString& value) const override;
     double shownTotal() const override { return calculateReturnTotal(); }
 
     const std::optional<CompanyInfoModel>& companyInfo() const { return m_companyInfo; }

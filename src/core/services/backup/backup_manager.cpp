@@ -328,7 +328,7 @@ BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
     QString error;
     const QString backups = getBackupDirectory(&error);
     if (backups.isEmpty())
-        return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: Exception: ") + error);
+        return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: ") + error);
     const QString dir = intoDir.isEmpty() ? backups : intoDir;
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     // A name no backup of the folder has, whatever it later becomes.
@@ -355,7 +355,7 @@ BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
         error = QStringLiteral("rename");
     if (!error.isEmpty()) {
         QFile::remove(partial);
-        return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: Exception: ") + error);
+        return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: ") + error);
     }
     return BackupResult::ok(target);
 }
@@ -402,7 +402,7 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
             if (!work->isValid()) error = work->errorString();
         }
         if (!work || !work->isValid()) {
-            const QString message = QStringLiteral("خطأ في إنشاء النسخة: Exception: ") + error;
+            const QString message = QStringLiteral("خطأ في إنشاء النسخة: ") + error;
             progress.failOperation(message);
             return BackupResult::fail(message);
         }
@@ -447,7 +447,7 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
         const bool placed = syncPath(current) && !QFileInfo::exists(finished) &&
                             std::rename(QFile::encodeName(current).constData(), QFile::encodeName(finished).constData()) == 0;
         if (!placed) {
-            const QString message = QStringLiteral("خطأ في إنشاء النسخة: Exception: rename");
+            const QString message = QStringLiteral("خطأ في إنشاء النسخة: rename");
             progress.failOperation(message);
             return BackupResult::fail(message);
         }
@@ -512,7 +512,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     // of a schema this program can open.
     const QString why = checkSqliteFile(file, DatabaseFileCheck::Depth::Full);
     if (!why.isEmpty()) return BackupResult::fail(invalidText() + why);
-    const QString fail = translateDatabase("فشل استعادة SQLite: ", "SQLite restore failed: ") + QStringLiteral("Exception: ");
+    const QString fail = translateDatabase("فشل استعادة SQLite: ", "SQLite restore failed: ");
     const QString dbPath = SqliteService::databasePath();
     SqliteService::close();
     if (QFileInfo::exists(dbPath)) {
@@ -607,7 +607,7 @@ BackupResult BackupManager::restoreWithRollback(const QString& path, const QStri
         if (!work->isValid()) error = work->errorString();
     }
     if (!work || !work->isValid())
-        return failWith(translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + QStringLiteral("Exception: ") + error);
+        return failWith(translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + error);
     const bool encrypted = path.endsWith(QLatin1String(".encrypted")) || path.endsWith(QLatin1String(".enc")) ||
                            (meta && meta->value(QStringLiteral("encrypted")).toBool());
     const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(

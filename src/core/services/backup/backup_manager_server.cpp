@@ -70,7 +70,7 @@ BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
                                          {"Authorization", "Bearer " + token.toUtf8()},
                                          {"X-User-ID", QByteArray::number(userId)}},
                                         body, limit);
-    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاتصال بـ API (60 ثانية)"));
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("انتهت مهلة الاتصال بـ API (60 ثانية)"));
     if (a.networkError)
         return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة ورابط API",
                                                     "Internet connection error\nCheck your network connection and API link"));
@@ -84,21 +84,21 @@ BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
             m = d.object().value(QStringLiteral("message")).toString();
         else if (pe.error != QJsonParseError::NoError)
             m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body).left(200);
-        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+        return BackupResult::fail(viaApi + m);
     }
     if (pe.error != QJsonParseError::NoError || !d.isObject())
-        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + pe.errorString());
+        return BackupResult::fail(viaApi + pe.errorString());
     const QJsonObject o = d.object();
     if (o.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         const QString m = o.value(QStringLiteral("message")).toString();
-        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") +
+        return BackupResult::fail(viaApi +
                                   (m.isEmpty() ? QStringLiteral("خطأ غير معروف من السيرفر") : m));
     }
     if (!o.contains(QStringLiteral("data")))
-        return BackupResult::fail(viaApi + QStringLiteral("Exception: لم يتم استلام بيانات من السيرفر"));
+        return BackupResult::fail(viaApi + QStringLiteral("لم يتم استلام بيانات من السيرفر"));
     QString error;
     const QString backups = getBackupDirectory(&error);
-    if (backups.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + error);
+    if (backups.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: ") + error);
     const QString dir = intoDir.isEmpty() ? backups : intoDir;
     const QString target =
         QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(QDateTime::currentMSecsSinceEpoch()));
@@ -107,7 +107,7 @@ BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
                             : data.isArray() ? QJsonDocument(data.toArray()).toJson(QJsonDocument::Indented)
                                              : QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Indented);
     if (!BackupSecurityService::writePrivateFile(target, text))
-        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: Exception: ") + target);
+        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: ") + target);
     const qint64 size = QFileInfo(target).size();
     if (size > 104857600) {
         QFile::remove(target);
@@ -132,11 +132,11 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
     const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return BackupResult::fail(translateDatabase("خطأ في استعادة النسخة: ", "Backup restore error: ") + QStringLiteral("Exception: ") + f.errorString());
+        return BackupResult::fail(translateDatabase("خطأ في استعادة النسخة: ", "Backup restore error: ") + f.errorString());
     const QByteArray text = f.readAll();
     const QJsonDocument d = QJsonDocument::fromJson(text);
     if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
-        return BackupResult::fail(viaApi + QStringLiteral("Exception: ملف النسخة الاحتياطية غير صحيح (مفقود backup_info)"));
+        return BackupResult::fail(viaApi + QStringLiteral("ملف النسخة الاحتياطية غير صحيح (مفقود backup_info)"));
     const QString token = prefs().getString(QStringLiteral("user_token"));
     const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
     int limit;
@@ -152,7 +152,7 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
                       {"X-User-ID", QByteArray::number(userId)},
                       {"X-Data-Checksum", QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()}},
                      text, limit);
-    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("Exception: انتهت مهلة الاستعادة (120 ثانية)"));
+    if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("انتهت مهلة الاستعادة (120 ثانية)"));
     if (a.networkError)
         return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
                                                     "Network error\nCheck your internet connection"));
@@ -170,10 +170,10 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
             m = r.object().value(QStringLiteral("message")).toString();
         else if (pe.error != QJsonParseError::NoError && translateDatabase("ar", "en") == QLatin1String("ar"))
             m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body);
-        return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + m);
+        return BackupResult::fail(viaApi + m);
     }
     if (r.isObject() && r.object().value(QStringLiteral("status")).toString() == QLatin1String("success"))
         return BackupResult::ok(true);
     const QString m = r.isObject() ? r.object().value(QStringLiteral("message")).toString() : QString();
-    return BackupResult::fail(viaApi + QStringLiteral("Exception: ") + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));
+    return BackupResult::fail(viaApi + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));
 }

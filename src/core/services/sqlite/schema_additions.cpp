@@ -1,5 +1,7 @@
 #include "core/services/sqlite/schema_additions.h"
 
+#include "core/services/sqlite/closed_period_guard.h"
+
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QSet>
@@ -216,6 +218,9 @@ const QList<AddedTable>& tables() {
         // known as sold when its mark is here.
         {kSaleMarksTable,
          "mark TEXT PRIMARY KEY, invoice_id INTEGER NOT NULL REFERENCES sales_invoices(id) ON DELETE CASCADE"},
+        {kPurchaseMarksTable,
+         "mark TEXT PRIMARY KEY, invoice_id INTEGER NOT NULL REFERENCES purchases_invoices(id) ON DELETE CASCADE"},
+        {kQuoteMarksTable, "mark TEXT PRIMARY KEY, quote_id INTEGER NOT NULL REFERENCES quote_invoices(id) ON DELETE CASCADE"},
         // The party reports list every party's deferred invoices of all time.
         deferredTotals(kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"),
         deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),
@@ -444,6 +449,7 @@ bool allPresent(const QSqlDatabase& db) {
     }
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());
+    for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) expected.append(t.name);
     for (const QString& name : expected)
         if (!found.contains(name)) return false;
     return true;
@@ -474,6 +480,13 @@ int ensure(const QSqlDatabase& db) {
     if (!totalsFailure.isEmpty()) {
         ++missed;
         SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
+    }
+    // The closed periods' guard: its triggers' names and text are fixed.
+    for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) {
+        if (!SqlRunner::tryExec(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.body))) {
+            ++missed;
+            SqlRunner::console(QStringLiteral("⚠️ trigger not created: ") + t.name);
+        }
     }
     for (const AddedIndex& i : indexes()) {
         // Names come from the fixed list above, never from input.

@@ -53,6 +53,9 @@ const QList<AddedTable>& tables();
 // invoices (added, replaced, deleted, or changed in method, party or amount).
 // mark (the cart's random text), invoice_id: the sale that cart became.
 inline constexpr const char* kSaleMarksTable = "ext_sale_marks";
+// The same for the purchase cart (invoice_id) and the quotation cart (quote_id).
+inline constexpr const char* kPurchaseMarksTable = "ext_purchase_marks";
+inline constexpr const char* kQuoteMarksTable = "ext_quote_marks";
 
 inline constexpr const char* kCustomerDeferredTotalsTable = "ext_customer_deferred_totals";
 inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferred_totals";

@@ -1,8 +1,42 @@
 #include "data/model/returns/return_choices.h"
 
-#include "core/localization/my_translation.h"
-
 namespace ReturnChoices {
+
+namespace {
+
+// The online entry's English labels of the same choices, which its rows keep.
+const QStringList& otherEnglishRefunds() {
+    static const QStringList words{QStringLiteral("Cash"), QStringLiteral("Bank transfer"),
+                                   QStringLiteral("Customer credit"), QStringLiteral("Replacement")};
+    return words;
+}
+
+const QStringList& otherEnglishReasons() {
+    static const QStringList words{QStringLiteral("Defective product"), QStringLiteral("Product does not match specifications"),
+                                   QStringLiteral("Order change"),      QStringLiteral("Expired product"),
+                                   QStringLiteral("Invoice error"),     QStringLiteral("Other")};
+    return words;
+}
+
+qsizetype entryOf(const QString& label, const QStringList& arabic, const QStringList& english,
+                  const QStringList& otherEnglish) {
+    const QString t = label.trimmed();
+    for (const QStringList* list : {&arabic, &english, &otherEnglish}) {
+        const qsizetype at = list->indexOf(t);
+        if (at >= 0) return at;
+    }
+    return -1;
+}
+
+qsizetype refundEntry(const QString& label) {
+    return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds());
+}
+
+qsizetype reasonEntry(const QString& label) {
+    return entryOf(label, reasons(true), reasons(false), otherEnglishReasons());
+}
+
+}  // namespace
 
 QStringList refundMethods(bool arabic) {
     if (arabic)
@@ -22,15 +56,34 @@ QStringList reasons(bool arabic) {
             QStringLiteral("Invoice error"),     QStringLiteral("Other")};
 }
 
-QStringList refundMethodsNow() { return refundMethods(MyTranslation::currentLanguage() == QLatin1String("ar")); }
-QStringList reasonsNow() { return reasons(MyTranslation::currentLanguage() == QLatin1String("ar")); }
+QStringList refundMethodValues() { return refundMethods(true); }
+QStringList reasonValues() { return reasons(true); }
 
-bool isCashRefund(const QString& label) {
-    return label == refundMethods(true).at(0) || label == refundMethods(false).at(0);
+QString refundMethodValue(const QString& label) {
+    const qsizetype at = refundEntry(label);
+    return at < 0 ? label : refundMethodValues().at(at);
 }
 
-bool isPartyCredit(const QString& label) {
-    return label == refundMethods(true).at(2) || label == refundMethods(false).at(2);
+QString reasonValue(const QString& label) {
+    const qsizetype at = reasonEntry(label);
+    return at < 0 ? label : reasonValues().at(at);
 }
+
+QString refundMethodName(const QString& stored, bool arabic, bool purchases) {
+    const qsizetype at = refundEntry(stored);
+    if (at < 0) return stored;
+    // Goods sent back to a supplier are settled against what the shop owes him.
+    if (purchases && at == 2) return arabic ? QStringLiteral("رصيد المورد") : QStringLiteral("Supplier credit");
+    return refundMethods(arabic).at(at);
+}
+
+QString reasonName(const QString& stored, bool arabic) {
+    const qsizetype at = reasonEntry(stored);
+    return at < 0 ? stored : reasons(arabic).at(at);
+}
+
+bool isCashRefund(const QString& label) { return refundEntry(label) == 0; }
+
+bool isPartyCredit(const QString& label) { return refundEntry(label) == 2; }
 
 }  // namespace ReturnChoices

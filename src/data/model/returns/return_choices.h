@@ -3,17 +3,28 @@
 #include <QString>
 #include <QStringList>
 
-// The two fixed lists every return carries a choice from, stored as the
-// chosen label. Sales returns always use the Arabic labels (the shift closure
-// matches them literally); purchase returns use the interface language's,
-// so whatever depends on a purchase refund method accepts either label.
+// The two fixed lists every return carries a choice from. A choice is stored
+// as its Arabic word whatever the interface language: the shift closure, the
+// journal posting and the company's server match those words. The screens
+// and papers show a stored choice by its name in their own language; rows
+// stored earlier under an English label are recognised as the same choice.
 namespace ReturnChoices {
 
 QStringList refundMethods(bool arabic);
 QStringList reasons(bool arabic);
-// The lists in the current interface language.
-QStringList refundMethodsNow();
-QStringList reasonsNow();
+
+// What is stored: the Arabic words.
+QStringList refundMethodValues();
+QStringList reasonValues();
+// The stored value of a label of either language ("Cash" -> "نقدي"); a text
+// that is no label stays as it is.
+QString refundMethodValue(const QString& label);
+QString reasonValue(const QString& label);
+// A stored refund method or reason named in a language; the purchase side
+// names the party's balance after the supplier. A text that is no label of
+// either language is shown as stored.
+QString refundMethodName(const QString& stored, bool arabic, bool purchases);
+QString reasonName(const QString& stored, bool arabic);
 
 // Entry 1, "نقدي" / "Cash".
 bool isCashRefund(const QString& label);

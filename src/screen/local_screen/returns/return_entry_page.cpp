@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 QFrame* returnSection(const QString& name, const QString& background = QStringLiteral("white")) {
@@ -87,15 +89,23 @@ QString returnCardDate(const QString& stored) {
     return ltrIsolate(at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : stored);
 }
 
-void setChoices(QComboBox* box, const QStringList& entries, const QString& value) {
+// Each entry shows its name and carries the value the return stores.
+void setChoices(QComboBox* box, const QStringList& values, const std::function<QString(const QString&)>& name,
+                const QString& value) {
     const QSignalBlocker block(box);
-    QStringList now;
-    for (int i = 0; i < box->count(); ++i) now.append(box->itemText(i));
-    if (now != entries) {
-        box->clear();
-        box->addItems(entries);
+    QStringList names;
+    for (const QString& v : values) names.append(name(v));
+    QStringList nowNames;
+    QStringList nowValues;
+    for (int i = 0; i < box->count(); ++i) {
+        nowNames.append(box->itemText(i));
+        nowValues.append(box->itemData(i).toString());
     }
-    box->setCurrentIndex(qMax(0, entries.indexOf(value)));
+    if (nowNames != names || nowValues != values) {
+        box->clear();
+        for (qsizetype i = 0; i < values.size(); ++i) box->addItem(names.at(i), values.at(i));
+    }
+    box->setCurrentIndex(qMax(0, int(values.indexOf(value))));
 }
 
 }  // namespace
@@ -295,11 +305,11 @@ QWidget* ReturnEntryPage::buildBottomSection() {
     };
     m_reason = new QComboBox;
     m_reason->setObjectName(QStringLiteral("returnReason"));
-    connect(m_reason, &QComboBox::activated, this, [this](int) { m_c->returnReason = m_reason->currentText(); });
+    connect(m_reason, &QComboBox::activated, this, [this](int) { m_c->returnReason = m_reason->currentData().toString(); });
     labelled(txt("561"), m_reason);
     m_refund = new QComboBox;
     m_refund->setObjectName(QStringLiteral("returnRefundMethod"));
-    connect(m_refund, &QComboBox::activated, this, [this](int) { m_c->refundMethod = m_refund->currentText(); });
+    connect(m_refund, &QComboBox::activated, this, [this](int) { m_c->refundMethod = m_refund->currentData().toString(); });
     labelled(txt("562"), m_refund);
     m_notes = new QPlainTextEdit;
     m_notes->setObjectName(QStringLiteral("returnNotes"));
@@ -378,8 +388,9 @@ void ReturnEntryPage::redraw() {
     m_count->setText(QString::number(m_c->returnItems().size()));
     // What the return books: the lines with the invoice's tax.
     m_total->setText(Money::text(m_c->shownTotal()));
-    setChoices(m_reason, m_c->returnReasons(), m_c->returnReason);
-    setChoices(m_refund, m_c->returnRefundMethod(), m_c->refundMethod);
+    setChoices(m_reason, m_c->returnReasons(), [this](const QString& v) { return m_c->reasonName(v); }, m_c->returnReason);
+    setChoices(m_refund, m_c->returnRefundMethod(), [this](const QString& v) { return m_c->refundMethodName(v); },
+               m_c->refundMethod);
     if (m_notes->toPlainText() != m_c->notes) {
         const QSignalBlocker block(m_notes);
         m_notes->setPlainText(m_c->notes);

@@ -9,12 +9,12 @@
 #include <stdexcept>
 
 // Why an asset operation was refused; message() is the text the forms show
-// after "Exception: ".
+// as it is.
 class FixedAssetError : public std::runtime_error {
 public:
     explicit FixedAssetError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
-    QString displayText() const { return QStringLiteral("Exception: ") + message(); }
+    QString displayText() const { return message(); }
 };
 
 // The local table "fixed_assets". Plain values back; failures throw

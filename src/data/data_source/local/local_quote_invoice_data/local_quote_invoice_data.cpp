@@ -6,6 +6,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/cart_marks/cart_marks.h"
 #include "data/model/json_read.h"
 
 #include <QDateTime>
@@ -209,8 +210,11 @@ QVariantMap LocalQuoteInvoiceData::createQuote(const NewQuote& quote) const {
                 writePoint("addon");
             }
         }
+        // The cart the quotation was made from is known as saved once this commits.
+        CartMarks::record(db, CartMarks::Document::Quotation, quote.cartMark, quoteId);
         writePoint("before_commit");
         if (!work.commit()) throw SqlRunner::Error(work.lastError());
+        writePoint("after_commit");
         return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("quote_id"), quoteId}};
     } catch (const SqlRunner::Error& e) {
         return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), e.message()}};

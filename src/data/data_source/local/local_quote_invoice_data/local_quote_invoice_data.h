@@ -41,6 +41,7 @@ public:
         QString customerName;
         QVariant deliveryNumber;
         QList<NewQuoteLine> lines;
+        QString cartMark;  // the stored cart's mark, recorded with the quotation
     };
     // The lines go in through kept statements bound by name (":name", the
     // names in static texts): bound by position, Qt would make a placeholder

@@ -3,6 +3,7 @@
 #include "core/functions/money.h"
 
 #include "core/services/my_services.h"
+#include "data/data_source/local/cart_marks/cart_marks.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/purchases/purchases_store_rules.h"
@@ -107,6 +108,8 @@ QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoi
                     input.discountAmount, input.totalAmount, input.taxAmount, input.finalAmount);
                 PurchasesStoreRules::passPoint("entry");
             }
+            // The cart the invoice was made from is known as saved once this commits.
+            CartMarks::record(db, CartMarks::Document::Purchase, input.cartMark, invoiceId);
             PurchasesStoreRules::passPoint("before_commit");
             if (!work.commit()) return failure(work.lastError());
             PurchasesStoreRules::passPoint("after_commit");

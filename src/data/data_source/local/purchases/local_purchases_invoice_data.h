@@ -26,6 +26,7 @@ struct PurchaseInvoiceInput : DocumentAmounts {
     std::optional<qint64> costCenterId;
     QString notes;                          // stored as given (null: none)
     std::optional<qint64> purchaseOrderId;  // the order the invoice was made from
+    QString cartMark;                       // the stored cart's mark, recorded with the invoice
 };
 
 // The one place where the local system writes and reads purchase invoices:

@@ -204,8 +204,9 @@ QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::
         if (invoiceHasReturn(db, names, r.invoiceNumber)) throw Refusal(txt("576"));
 
         QVariantList header{r.invoiceNumber, numberOr0(r.totalAmount), numberOr0(r.taxPercent),
-                            numberOr0(r.finalAmount), r.returnReason,       r.notes.isNull() ? QStringLiteral("") : r.notes,
-                            r.refundMethod,           LocalStockFunctions::nowText()};
+                            numberOr0(r.finalAmount), ReturnChoices::reasonValue(r.returnReason),
+                            r.notes.isNull() ? QStringLiteral("") : r.notes, ReturnChoices::refundMethodValue(r.refundMethod),
+                            LocalStockFunctions::nowText()};
         QString columns = QStringLiteral("original_invoice_id, total_return_amount, tax_return_percent, "
                                          "final_return_amount, return_reason, notes, refund_method, created_at");
         QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?");
@@ -229,13 +230,13 @@ QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::
         run(db, tableSql("UPDATE %1 SET has_returns = 1 WHERE id = ?", names.invoices), {r.invoiceNumber});
 
         bool posted = false;
-        QString warning;
         const bool invoicePosted =
             !sales || (invoice && invoice->value(QStringLiteral("journal_posted")).toString() == QLatin1String("1"));
         if (entry && invoice && invoicePosted) {
+            // The return and its entry are one: a return whose entry cannot
+            // be made is not stored, and the user is told why.
+            QString why;
             try {
-                UnitOfWork entryWork(db);
-                if (!entryWork.isOpen()) throw PostingError(entryWork.lastError());
                 ReturnJournalPosting::write(
                     db, m_side, returnId,
                     {r.invoiceNumber, invoice->value(QStringLiteral("selected_payment_method")).toString()},
@@ -244,26 +245,25 @@ QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::
                 if (sales)
                     run(db, QStringLiteral("UPDATE returns_sales_invoices SET journal_posted = 1 WHERE id = ?"),
                         {returnId});
-                if (!entryWork.commit()) throw PostingError(entryWork.lastError());
                 posted = true;
             } catch (const PostingError& e) {
-                warning = e.message();
+                why = e.message();
             } catch (const SqlRunner::Error& e) {
-                warning = e.message();
+                why = e.message();
             }
-            if (!warning.isEmpty())
+            if (!posted) {
                 ErrorLogService::logError(QStringLiteral("LocalReturnsStore"),
                                           (sales ? QStringLiteral("⚠️ فشل قيد مرتجع المبيعات: ")
                                                  : QStringLiteral("⚠️ فشل قيد مرتجع المشتريات: ")) +
-                                              QStringLiteral("return %1, invoice %2: ").arg(returnId).arg(r.invoiceNumber) +
-                                              warning);
+                                              QStringLiteral("invoice %1: ").arg(r.invoiceNumber) + why);
+                return failure(ReturnJournalPosting::refusedText(why));
+            }
         }
         returnsPassPoint("before_commit");
         if (!work.commit()) return failure(work.lastError());
         QVariantMap out = reply(QStringLiteral("success"), txt("493"));
         out.insert(QStringLiteral("return_invoice_id"), QString::number(returnId));
         out.insert(QStringLiteral("journal_posted"), posted);
-        if (!warning.isEmpty()) out.insert(QStringLiteral("warning"), warning);
         return out;
     } catch (const Refusal& e) {
         return failure(e.described());

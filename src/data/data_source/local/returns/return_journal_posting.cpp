@@ -1,5 +1,6 @@
 #include "data/data_source/local/returns/return_journal_posting.h"
 
+#include "core/localization/my_translation.h"
 #include "data/model/returns/return_choices.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
@@ -13,6 +14,8 @@ namespace {
 struct ReturnCounter {
     std::optional<qint64> account;
     bool movesBox = false;
+    // Why there is no counter account, in the interface language.
+    QString missing;
 };
 
 // The default cash box's account, else 1111 when there is no active box (no
@@ -23,14 +26,19 @@ ReturnCounter cashCounter() {
     const QVariant account = box->value(QStringLiteral("account_id"));
     bool ok = false;
     const qint64 id = account.toLongLong(&ok);
-    if (account.isNull() || !ok || id <= 0) return {std::nullopt, false};
-    return {id, true};
+    if (account.isNull() || !ok || id <= 0)
+        return {std::nullopt, false,
+                translateDatabase(QStringLiteral("الخزنة الافتراضية \"%1\" ليس لها حساب محاسبي؛ اختر حسابها من شاشة الخزائن"),
+                                  QStringLiteral("The default cash box \"%1\" has no account; choose its account on the "
+                                                 "cash boxes screen"))
+                    .arg(translateName(*box))};
+    return {id, true, QString()};
 }
 
 ReturnCounter counterOf(ReturnSide side, const QString& refundMethod, const QString& paymentMethod) {
     const bool deferred = paymentMethod == QLatin1String("deferred");
     if (side == ReturnSide::Sales) {
-        if (refundMethod == ReturnChoices::refundMethods(true).at(2) || deferred)
+        if (ReturnChoices::isPartyCredit(refundMethod) || deferred)
             return {PostingSql::accountIdByCode(QStringLiteral("1120")), false};
         return cashCounter();
     }
@@ -41,6 +49,12 @@ ReturnCounter counterOf(ReturnSide side, const QString& refundMethod, const QStr
 }
 
 }  // namespace
+
+QString ReturnJournalPosting::refusedText(const QString& why) {
+    return translateDatabase(QStringLiteral("لم يُحفظ المرتجع لأن قيده المحاسبي تعذّر: "),
+                             QStringLiteral("The return was not saved because its journal entry could not be made: ")) +
+           why;
+}
 
 QString ReturnJournalPosting::unbalancedText(ReturnSide side, const QString& invoiceNumber, double debit,
                                              double credit) {
@@ -62,7 +76,11 @@ void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64
         throw PostingError(sales ? QStringLiteral("حساب مردودات المبيعات (4110) غير موجود")
                                  : QStringLiteral("حساب مردودات المشتريات (5110) غير موجود"));
     const ReturnCounter counter = counterOf(side, refundMethod, invoice.paymentMethod);
-    if (!counter.account) throw PostingError(QStringLiteral("لا يوجد حساب مقابل لمبلغ المرتجع"));
+    if (!counter.account)
+        throw PostingError(counter.missing.isEmpty()
+                               ? translateDatabase(QStringLiteral("لا يوجد حساب مقابل لمبلغ المرتجع"),
+                                                   QStringLiteral("There is no account to take the returned amount"))
+                               : counter.missing);
     const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
     const bool taxLine = in.tax > 0 && vat;
 

@@ -14,8 +14,7 @@
 // inside it.
 //
 // Throws PostingError when an account is missing or the entry does not
-// balance (with nothing of the entry left once the caller's savepoint is
-// rolled back).
+// balance; the caller then stores no return.
 class ReturnJournalPosting {
 public:
     struct Invoice {
@@ -26,6 +25,8 @@ public:
     static void write(const QSqlDatabase& db, ReturnSide side, qint64 returnId, const Invoice& invoice,
                       const QString& refundMethod, const ReturnEntryInput& input);
 
+    // What the user reads when a return is refused because its entry could not be made.
+    static QString refusedText(const QString& why);
     // The refused-balance text ("قيد مرتجع مبيعات غير متوازن (فاتورة: …") for these sums.
     static QString unbalancedText(ReturnSide side, const QString& invoiceNumber, double debit, double credit);
 };

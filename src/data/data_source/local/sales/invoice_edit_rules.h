@@ -60,7 +60,7 @@ QString postDifference(const QSqlDatabase& db, DifferenceEntry entry, qint64 inv
 QVariantMap editReply(const QString& message, const QString& warning);
 
 // Runs body and answers what it throws as a failure: prefix and the store's
-// refusal ("Exception: " + its message), SQLite's error or the exception's text.
+// refusal (its message), SQLite's error or the exception's text.
 QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body);
 
 // The invoice a void takes back: its row and its lines (id, product_id,

@@ -17,12 +17,12 @@ class MyServices;
 namespace SalesStoreSql {
 
 // A refusal raised by the store itself inside a unit of work; its reply
-// describes it as "Exception: " + message.
+// describes it as its message: no programmer's word goes before what the user reads.
 class Refusal : public std::runtime_error {
 public:
     explicit Refusal(const QString& message);
     const QString& message() const { return m_message; }
-    QString described() const { return QStringLiteral("Exception: ") + m_message; }
+    QString described() const { return m_message; }
 
 private:
     QString m_message;

@@ -1,5 +1,6 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 
+#include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/bound_query.h"
@@ -51,6 +52,16 @@ QVariantMap cashResult(const QString& status, const QString& message) {
     return {{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
 }
 
+// A cash box's money is posted to its account: a box without one would take
+// sales, returns and vouchers whose entries have nowhere to go.
+std::optional<QString> missingBoxAccount(CashKind kind, const QVariantMap& values, const QVariant& account) {
+    if (kind != CashKind::Treasury || !values.contains(QStringLiteral("account_id")) || !account.isNull())
+        return std::nullopt;
+    return translateDatabase(QStringLiteral("اختر الحساب المحاسبي للخزنة: بدونه لا يمكن قيد ما يدخلها أو يخرج منها"),
+                             QStringLiteral("Choose the cash box's account: without it nothing paid into or out of the "
+                                            "box can be posted"));
+}
+
 QString cashErrorText(const std::exception& e) {
     if (const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e)) return sql->message();
     return QString::fromUtf8(e.what());
@@ -78,6 +89,8 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
     const CashTables& t = CashTables::of(m_kind);
     const double opening = cashNumber(values.value(QStringLiteral("initial_balance"))).value_or(0.0);
     const QVariant account = cashAccountValue(values.value(QStringLiteral("account_id")));
+    if (const auto missing = missingBoxAccount(m_kind, values, account))
+        return cashResult(QStringLiteral("failure"), *missing);
     qint64 id = 0;
     try {
         const QSqlDatabase db = openLocalDatabase();
@@ -135,6 +148,8 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
 
 QVariantMap LocalCashData::editData(const QVariantMap& values) const {
     const CashTables& t = CashTables::of(m_kind);
+    if (const auto missing = missingBoxAccount(m_kind, values, cashAccountValue(values.value(QStringLiteral("account_id")))))
+        return cashResult(QStringLiteral("failure"), *missing);
     try {
         const QSqlDatabase db = openLocalDatabase();
         UnitOfWork work(db);

@@ -88,7 +88,7 @@ QVariantMap VoucherDelete::deletePayment(const QString& voucherId) {
     if (!mayDelete(PermissionService::userType())) return voucherAnswer(QStringLiteral("denied"), QString());
     return voucherUnit(QStringLiteral("failure"), QStringLiteral("تم حذف سند الصرف وعكس القيد"), [&](const QSqlDatabase& db) {
         const auto row = voucherRow(db, QStringLiteral("payment_vouchers"), voucherId);
-        if (!row) throw VoucherDeleteRefusal(QStringLiteral("Exception: السند غير موجود"));
+        if (!row) throw VoucherDeleteRefusal(QStringLiteral("السند غير موجود"));
         if (row->value(QStringLiteral("source")).toString() == QLatin1String("expense"))
             throw VoucherDeleteRefusal(translateDatabase(QStringLiteral("هذا السند تابع لمصروف، يُحذف مع المصروف نفسه"),
                                                          QStringLiteral("This voucher belongs to an expense; delete the expense instead")));

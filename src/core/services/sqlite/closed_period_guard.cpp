@@ -1,0 +1,125 @@
+#include "core/services/sqlite/closed_period_guard.h"
+
+#include "core/localization/my_translation.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace ClosedPeriodGuard {
+
+namespace {
+
+constexpr const char* kFunction = "navo_refuse_in_closed_period";
+
+// A dated table: the day of a row (%1 stands for NEW or OLD) and the columns
+// whose change is an edit of the document.
+struct Dated {
+    const char* table;
+    const char* day;
+    const char* edited;
+};
+
+const Dated kDated[] = {
+    {"journal_entries", "substr(%1.entry_date, 1, 10)", "entry_date, total_debit, total_credit, is_posted, is_reversed"},
+    {"journal_entry_lines", "(SELECT substr(entry_date, 1, 10) FROM journal_entries WHERE id = %1.journal_entry_id)",
+     "journal_entry_id, account_id, debit, credit"},
+    {"sales_invoices", "substr(%1.created_at, 1, 10)",
+     "created_at, customer_id, total_amount, tax_amount, discount_amount, final_amount, selected_payment_method"},
+    {"sales_invoice_details", "(SELECT substr(created_at, 1, 10) FROM sales_invoices WHERE id = %1.invoice_id)",
+     "invoice_id, product_id, quantity, unit_price, total_price"},
+    {"purchases_invoices", "substr(%1.created_at, 1, 10)",
+     "created_at, supplier_id, total_amount, tax_amount, discount_amount, final_amount, selected_payment_method"},
+    {"purchases_invoice_details", "(SELECT substr(created_at, 1, 10) FROM purchases_invoices WHERE id = %1.invoice_id)",
+     "invoice_id, product_id, quantity, unit_price, total_price"},
+    {"returns_sales_invoices", "substr(%1.created_at, 1, 10)", "created_at, total_return_amount, final_return_amount"},
+    {"returns_purchases_invoices", "substr(%1.created_at, 1, 10)", "created_at, total_return_amount, final_return_amount"},
+    {"receipt_vouchers", "substr(%1.voucher_date, 1, 10)", "voucher_date, amount, payment_method"},
+    {"payment_vouchers", "substr(%1.voucher_date, 1, 10)", "voucher_date, amount, payment_method"},
+    {"expenses", "substr(%1.expense_date, 1, 10)", "expense_date, expense_amount, net_amount, tax_amount, account_id"},
+};
+
+QString closedDay(const QString& day) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM accounting_periods p WHERE p.status IN ('closed', 'locked') AND %1 "
+                          "BETWEEN p.start_date AND p.end_date)")
+        .arg(day);
+}
+
+// Raises the refusal for the first of its day arguments that lies in a
+// closed or locked period; returns null when none does.
+void refuse(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    sqlite3* handle = sqlite3_context_db_handle(context);
+    sqlite3_stmt* st = nullptr;
+    const char* sql =
+        "SELECT period_name, start_date, end_date, status FROM accounting_periods WHERE status IN ('closed', "
+        "'locked') AND ?1 BETWEEN start_date AND end_date ORDER BY start_date LIMIT 1";
+    if (sqlite3_prepare_v2(handle, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(context, "closed accounting period", -1);
+        return;
+    }
+    for (int i = 0; i < argc; ++i) {
+        sqlite3_reset(st);
+        sqlite3_bind_value(st, 1, argv[i]);
+        if (sqlite3_step(st) != SQLITE_ROW) continue;
+        const auto column = [st](int c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+        };
+        const QByteArray message = refusalText(column(0), column(1), column(2), column(3)).toUtf8();
+        sqlite3_finalize(st);
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+        return;
+    }
+    sqlite3_finalize(st);
+    sqlite3_result_null(context);
+}
+
+}  // namespace
+
+void install(const QSqlDatabase& db) {
+    if (!db.isOpen() || !db.driver()) return;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+    sqlite3* raw = *static_cast<sqlite3* const*>(handle.constData());
+    if (!raw) return;
+    sqlite3_create_function_v2(raw, kFunction, -1, SQLITE_UTF8, nullptr, &refuse, nullptr, nullptr, nullptr);
+}
+
+const QList<Trigger>& triggers() {
+    static const QList<Trigger> list = [] {
+        QList<Trigger> out;
+        for (const Dated& d : kDated) {
+            const QString table = QLatin1String(d.table);
+            const QString newDay = QString::fromLatin1(d.day).arg(QStringLiteral("NEW"));
+            const QString oldDay = QString::fromLatin1(d.day).arg(QStringLiteral("OLD"));
+            const QString call = QStringLiteral("BEGIN SELECT %1(%2); END").arg(QLatin1String(kFunction));
+            out.append({QStringLiteral("ext_trg_closed_period_%1_insert").arg(table),
+                        QStringLiteral("BEFORE INSERT ON %1 WHEN %2 %3").arg(table, closedDay(newDay), call.arg(newDay))});
+            out.append({QStringLiteral("ext_trg_closed_period_%1_delete").arg(table),
+                        QStringLiteral("BEFORE DELETE ON %1 WHEN %2 %3").arg(table, closedDay(oldDay), call.arg(oldDay))});
+            out.append({QStringLiteral("ext_trg_closed_period_%1_update").arg(table),
+                        QStringLiteral("BEFORE UPDATE OF %1 ON %2 WHEN %3 OR %4 %5")
+                            .arg(QLatin1String(d.edited), table, closedDay(oldDay), closedDay(newDay),
+                                 call.arg(oldDay + QStringLiteral(", ") + newDay))});
+        }
+        return out;
+    }();
+    return list;
+}
+
+QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status) {
+    const bool locked = status == QLatin1String("locked");
+    return translateDatabase(
+               locked ? QStringLiteral("الفترة المحاسبية \"%1\" (%2 إلى %3) مقفلة نهائياً: لا يُقبل مستند أو قيد أو "
+                                       "تعديل أو إلغاء أو حذف بتاريخ داخلها.")
+                      : QStringLiteral("الفترة المحاسبية \"%1\" (%2 إلى %3) مقفلة: لا يُقبل مستند أو قيد أو تعديل أو "
+                                       "إلغاء أو حذف بتاريخ داخلها حتى يُعاد فتحها."),
+               locked ? QStringLiteral("The accounting period \"%1\" (%2 to %3) is locked: no document, entry, edit, "
+                                       "void or delete dated inside it is accepted.")
+                      : QStringLiteral("The accounting period \"%1\" (%2 to %3) is closed: no document, entry, edit, "
+                                       "void or delete dated inside it is accepted until it is reopened."))
+        .arg(periodName, from, to);
+}
+
+}  // namespace ClosedPeriodGuard
