@@ -16,8 +16,12 @@ QString normalisedText(const QString& raw) {
     QString s = raw.normalized(QString::NormalizationForm_KC);
     QString out;
     out.reserve(s.size());
-    for (const QChar c : s)
-        if (c.unicode() < 0x202A || c.unicode() > 0x202E) out.append(c);
+    // The reader's embeddings and the marks and isolates a text layer may hold.
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F) continue;
+        out.append(c);
+    }
     return out;
 }
 
@@ -92,7 +96,26 @@ QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
         const double y0 = a.value(QLatin1String("yMin")).toDouble();
         const double x1 = a.value(QLatin1String("xMax")).toDouble();
         const double y1 = a.value(QLatin1String("yMax")).toDouble();
-        if (normalisedText(xml.readElementText()) == word) return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        const QString raw = xml.readElementText();
+        if (normalisedText(raw) == word) return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        // A run of the text layer comes as one word whose characters the
+        // reader spreads evenly over its glyphs: a word of it stands where
+        // its share of those characters does.
+        QString shown;
+        QList<qsizetype> rawAt;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const QString piece = normalisedText(QString(raw.at(i)));
+            shown += piece;
+            for (qsizetype k = 0; k < piece.size(); ++k) rawAt.append(i);
+        }
+        rawAt.append(raw.size());
+        for (qsizetype at = shown.indexOf(word); at >= 0; at = shown.indexOf(word, at + 1)) {
+            const qsizetype end = at + word.size();
+            const bool whole = (at == 0 || shown.at(at - 1).isSpace()) && (end == shown.size() || shown.at(end).isSpace());
+            if (!whole || raw.isEmpty()) continue;
+            const double per = (x1 - x0) / double(raw.size());
+            return QRectF(QPointF(x0 + per * double(rawAt.at(at)), y0), QPointF(x0 + per * double(rawAt.at(end)), y1));
+        }
     }
     return {};
 }
