@@ -144,11 +144,11 @@ TEST_F(PrintOutputStepTest, EveryPageCarriesItsNumberOfTheCountAndOnePrintDate) 
             // pdftotext spaces the numbers of a right-to-left line unevenly.
             EXPECT_TRUE(QString(footer).remove(QLatin1Char(' ')).contains(QString(number).remove(QLatin1Char(' ')))) << qPrintable(footer);
             EXPECT_EQ(page.count(today), 1) << qPrintable(page);
-            // The page number stands at the left, the print date at the right:
-            // read from the right in Arabic, from the left in English.
+            // The page number stands at the left, the print date at the right;
+            // the report's body is Arabic, so its pages read from the right:
+            // the date first.
             const QString pageWord = lang == QLatin1String("ar") ? QStringLiteral("صفحة") : QStringLiteral("Page");
-            if (lang == QLatin1String("ar")) EXPECT_GT(footer.indexOf(pageWord), footer.indexOf(today)) << qPrintable(footer);
-            else EXPECT_LT(footer.indexOf(pageWord), footer.indexOf(today)) << qPrintable(footer);
+            EXPECT_GT(footer.indexOf(pageWord), footer.indexOf(today)) << qPrintable(footer);
             EXPECT_TRUE(page.contains(QStringLiteral("قسم %1").arg(p)));
         }
     }

@@ -78,12 +78,17 @@ int columnOf(const QString& text, const QString& needle) {
     return -1;
 }
 
-QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
+namespace {
+
+// The word's box, and the box of the word of the text layer holding it.
+QPair<QRectF, QRectF> boxesOf(const QByteArray& pdf, const QString& word, int page) {
     QTemporaryFile file;
     if (pdf.isEmpty() || !file.open()) return {};
     file.write(pdf);
     file.flush();
     const QString number = QString::number(page + 1);
+    using Boxes = QPair<QRectF, QRectF>;
+    Boxes inRun;
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
                                           file.fileName(), QStringLiteral("-")});
@@ -97,7 +102,10 @@ QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
         const double x1 = a.value(QLatin1String("xMax")).toDouble();
         const double y1 = a.value(QLatin1String("yMax")).toDouble();
         const QString raw = xml.readElementText();
-        if (normalisedText(raw) == word) return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        // A run drawn from the right comes with its edges the other way about.
+        const QRectF whole = QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
+        if (normalisedText(raw) == word) return Boxes{whole, whole};
+        if (!inRun.first.isNull()) continue;
         // A run of the text layer comes as one word whose characters the
         // reader spreads evenly over its glyphs: a word of it stands where
         // its share of those characters does.
@@ -111,14 +119,24 @@ QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
         rawAt.append(raw.size());
         for (qsizetype at = shown.indexOf(word); at >= 0; at = shown.indexOf(word, at + 1)) {
             const qsizetype end = at + word.size();
-            const bool whole = (at == 0 || shown.at(at - 1).isSpace()) && (end == shown.size() || shown.at(end).isSpace());
-            if (!whole || raw.isEmpty()) continue;
+            const bool bounded = (at == 0 || shown.at(at - 1).isSpace()) && (end == shown.size() || shown.at(end).isSpace());
+            if (!bounded || raw.isEmpty()) continue;
             const double per = (x1 - x0) / double(raw.size());
-            return QRectF(QPointF(x0 + per * double(rawAt.at(at)), y0), QPointF(x0 + per * double(rawAt.at(end)), y1));
+            const QRectF part =
+                QRectF(QPointF(x0 + per * double(rawAt.at(at)), y0), QPointF(x0 + per * double(rawAt.at(end)), y1)).normalized();
+            inRun = Boxes{part, whole};
+            break;
         }
     }
-    return {};
+    // A word of its own before a word inside a run.
+    return inRun;
 }
+
+}  // namespace
+
+QRectF boxOf(const QByteArray& pdf, const QString& word, int page) { return boxesOf(pdf, word, page).first; }
+
+QRectF runBoxOf(const QByteArray& pdf, const QString& word, int page) { return boxesOf(pdf, word, page).second; }
 
 int pageCount(const QByteArray& pdf) {
     QBuffer buffer;

@@ -34,6 +34,9 @@ int columnOf(const QString& text, const QString& needle);
 // inside a run of several is placed by its share of the run's characters.
 // Arabic comes out glyph by glyph, so look Latin words and numbers up.
 QRectF boxOf(const QByteArray& pdf, const QString& word, int page = 0);
+// The box of the whole run of the text layer that holds the word (a label
+// and its value, one line of text): where the word's own glyphs surely are.
+QRectF runBoxOf(const QByteArray& pdf, const QString& word, int page = 0);
 
 int pageCount(const QByteArray& pdf);
 QSizeF pageSizePoints(const QByteArray& pdf, int page = 0);

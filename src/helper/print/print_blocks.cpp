@@ -381,7 +381,8 @@ public:
             }
         };
         TextLayer* layer = ctx.textLayer();
-        if (!layer || !shownText() || !m_pair) {
+        const std::optional<QStringList> texts = layer ? itemTexts() : std::nullopt;
+        if (!texts || texts->size() < 2) {
             paintItems();
             return;
         }
@@ -399,7 +400,17 @@ public:
         });
     }
 
+    // A row shows text alone where it holds one text (an amount beside its
+    // currency sign); a row of two or more is a run of its own.
     std::optional<QString> shownText() const override {
+        const std::optional<QStringList> texts = itemTexts();
+        if (!texts || texts->size() > 1) return std::nullopt;
+        return texts->isEmpty() ? QString() : texts->first();
+    }
+
+private:
+    // The texts of the items when every item shows text alone (spacers and pictures add none).
+    std::optional<QStringList> itemTexts() const {
         QStringList texts;
         for (const RowItem& i : m_items) {
             const std::optional<QString> t = i.block->shownText();
@@ -408,11 +419,9 @@ public:
             one.replace(QChar::LineSeparator, QLatin1Char(' '));
             if (!one.isEmpty()) texts.append(one);
         }
-        m_pair = texts.size() >= 2;
-        return texts.join(QLatin1Char(' '));
+        return texts;
     }
 
-private:
     std::vector<double> widthsFor(LayoutContext& ctx, double width) {
         std::vector<double> widths(size_t(m_items.size()), 0.0);
         double fixed = 0;
@@ -442,8 +451,6 @@ private:
     QList<RowItem> m_items;
     Spread m_spread;
     Qt::Alignment m_vertical;
-    // Whether the texts are two or more (shownText).
-    mutable bool m_pair = false;
 };
 
 // --- box ---------------------------------------------------------------------

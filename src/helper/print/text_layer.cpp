@@ -134,11 +134,13 @@ void TextLayer::paintRun(QPainter& painter, const QPointF& at, const QString& te
 }
 
 void TextLayer::paintRow(QPainter& painter, const QPointF& at, const Placed& texts, const std::function<void()>& draw) {
-    // Blanks at the ends stay: a label's blank towards its value reads as the gap between them.
+    // Blanks read as one space between words: those at a text's ends are the
+    // gap the reader sees between it and the next, two in a row one gap.
     Placed shown;
     for (auto [x, text] : texts) {
         text.replace(QChar::LineSeparator, QLatin1Char(' '));
-        if (!text.trimmed().isEmpty()) shown.append({x, text});
+        text = text.simplified();
+        if (!text.isEmpty()) shown.append({x, text});
     }
     if (shown.isEmpty() || m_runs.size() >= kMaxRuns) {
         draw();
