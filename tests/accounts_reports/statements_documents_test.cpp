@@ -29,8 +29,11 @@ protected:
             const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()),
                              QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()));
             QString t = xml.readElementText();
-            t.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}]")));
+            t.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]")));
+            // A word of a run of the text layer (a label and its value),
+            // whose words the reader does not place one by one: its line.
             if (t == word) out << box;
+            else if (t.split(QLatin1Char(' ')).contains(word)) out << QRectF(0, box.normalized().top(), 1e4, box.normalized().height());
         }
         return out;
     }

@@ -68,7 +68,7 @@ TEST_F(CostCenterDocumentsTest, ReportPrintsOnlyTheSectionsWithRowsAndTheEntryDe
         if (out.open(QIODevice::WriteOnly)) out.write(doc.pdf);
     }
     const QString text = PdfText::text(doc.pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("تقرير المركز :الفرع الرئيسي"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("تقرير المركز: الفرع الرئيسي"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("320.00")));  // the account's credit sum
     EXPECT_FALSE(hasLine(text, QStringLiteral("المصروفات")));
     EXPECT_TRUE(text.contains(QStringLiteral("القيود المحاسبية")));

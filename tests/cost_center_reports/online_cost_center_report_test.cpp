@@ -105,7 +105,7 @@ TEST_F(OnlineCostCenterReportTest, PerformanceRollsUpServerRowsAndShowsTheServer
         EXPECT_EQ(text.contains(QStringLiteral("Jeddah")), branch == QStringLiteral("4"));
         EXPECT_EQ(text.contains(QStringLiteral("فرع")), branch == QStringLiteral("4"));
         EXPECT_TRUE(text.contains(QStringLiteral("أداء المراكز التكاليفية")));
-        EXPECT_TRUE(text.contains(QStringLiteral("A مركز"))) << text.toStdString();  // Arabic names in English too
+        EXPECT_TRUE(text.contains(QStringLiteral("مركز A"))) << text.toStdString();  // Arabic names in English too
     }
 }
 
@@ -174,8 +174,7 @@ TEST_F(OnlineCostCenterReportTest, ReportAsksWithoutBranchAndKeepsFiguresWhenThe
     WindowInput::click(view->page()->filterBar()->printControl()->button());
     ASSERT_TRUE(waitFor([&] { return !recorder->shares.isEmpty() && !c->isPrinting(); }, 8000));
     const QString printed = PdfText::text(recorder->shares.last().pdf);
-    EXPECT_TRUE(printed.contains(QStringLiteral("Sales :تقرير المركز"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("Riyadh  فرع-"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("تقرير المركز: Sales - فرع Riyadh"))) << printed.toStdString();
 
     for (int status : {500, 404}) {
         server->replyStatus(kReport, status);

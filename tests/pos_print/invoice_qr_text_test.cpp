@@ -96,11 +96,11 @@ class InvoiceQrServiceTest : public PosPrintTest {};
 
 TEST_F(InvoiceQrServiceTest, TheServiceNamesTheSellerFromTheSettingsRowAndTakesTheCallersTime) {
     const QDateTime at(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
-    // A row never filled: the seller's fields are empty records.
+    // A row never filled: the seller is the company as its record names it.
     QList<TlvField> f = readQr(ZatcaInvoiceService().getQRCode(15, 115, at));
     ASSERT_EQ(f.size(), 5);
-    EXPECT_EQ(f[0].lengthByte, 0);
-    EXPECT_EQ(f[1].lengthByte, 0);
+    EXPECT_EQ(QString::fromUtf8(f[0].value), "شركة");
+    EXPECT_EQ(f[1].value, "300000000000003");
 
     run("UPDATE zatca_settings SET companyNameAr = 'مؤسسة النور', vatNumber = '399999999900003' WHERE id = 1");
     const QString first = ZatcaInvoiceService().getQRCode(15, 115, at);

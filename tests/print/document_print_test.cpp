@@ -53,11 +53,9 @@ TEST_F(DocumentPrintTest, SummaryRowsFollowDiscountAndRoundedRate) {
         d.discount = c.discount;
         const QString text = PdfText::text(pdfOf(d, QStringLiteral("quotation")));
         SCOPED_TRACE(text.toStdString());
-        // pdftotext turns the brackets of a right-to-left line about; the rate
-        // itself must be the rounded whole number.
-        const QString taxLine = PdfText::lineWith(text, QStringLiteral("الضريبة ")).remove(QLatin1Char(' '));
-        const QString rate = QString(c.rateText).remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('%'));
-        EXPECT_TRUE(taxLine.contains(QStringLiteral("%") + rate) || taxLine.contains(rate + QStringLiteral("%"))) << qPrintable(taxLine);
+        // The rate reads as the page shows it, the rounded whole number in its brackets.
+        const QString taxLine = PdfText::lineWith(text, QStringLiteral("الضريبة ("));
+        EXPECT_TRUE(taxLine.contains(QStringLiteral("الضريبة ") + c.rateText)) << qPrintable(taxLine);
         EXPECT_FALSE(taxLine.contains(QStringLiteral("7.5")));
         EXPECT_EQ(text.contains(QStringLiteral("الخصم")), c.discountRow);
         if (c.discountRow) {

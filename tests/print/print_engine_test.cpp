@@ -59,11 +59,13 @@ TEST_F(PrintEngineTest, RowsStartAtTheRightAndTableColumnsRunFromTheLeftInBothLa
         using namespace Print;
         PrintDocument doc;
         doc.font = font;
-        doc.body = {row(Blocks{text(QStringLiteral("First")), text(QStringLiteral("Second"))}, Spread::SpaceBetween),
+        // Each text in a column of its own: two runs of the text layer, each where it is drawn.
+        doc.body = {row(Blocks{column({text(QStringLiteral("First"))}), column({text(QStringLiteral("Second"))})},
+                        Spread::SpaceBetween),
                     table({.columnShares = {1, 1}, .rows = {{{cell(QStringLiteral("Left"), {}), cell(QStringLiteral("Right"), {})}}}})};
-        const QString page = PdfText::text(doc.toPdf());
-        const QString rowLine = PdfText::lineWith(page, QStringLiteral("First"));
-        EXPECT_GT(rowLine.indexOf(QStringLiteral("First")), rowLine.indexOf(QStringLiteral("Second"))) << qPrintable(rowLine);
+        const QByteArray pdf = doc.toPdf();
+        const QString page = PdfText::text(pdf);
+        EXPECT_GT(PdfText::boxOf(pdf, QStringLiteral("First")).left(), PdfText::boxOf(pdf, QStringLiteral("Second")).left());
         const QString tableLine = PdfText::lineWith(page, QStringLiteral("Left"));
         EXPECT_LT(tableLine.indexOf(QStringLiteral("Left")), tableLine.indexOf(QStringLiteral("Right"))) << qPrintable(tableLine);
     }

@@ -144,9 +144,11 @@ TEST_F(PrintOutputStepTest, EveryPageCarriesItsNumberOfTheCountAndOnePrintDate) 
             // pdftotext spaces the numbers of a right-to-left line unevenly.
             EXPECT_TRUE(QString(footer).remove(QLatin1Char(' ')).contains(QString(number).remove(QLatin1Char(' ')))) << qPrintable(footer);
             EXPECT_EQ(page.count(today), 1) << qPrintable(page);
-            // The page number stands at the left, the print date at the right.
+            // The page number stands at the left, the print date at the right;
+            // the report's body is Arabic, so its pages read from the right:
+            // the date first.
             const QString pageWord = lang == QLatin1String("ar") ? QStringLiteral("صفحة") : QStringLiteral("Page");
-            EXPECT_LT(footer.indexOf(pageWord), footer.indexOf(today)) << qPrintable(footer);
+            EXPECT_GT(footer.indexOf(pageWord), footer.indexOf(today)) << qPrintable(footer);
             EXPECT_TRUE(page.contains(QStringLiteral("قسم %1").arg(p)));
         }
     }
@@ -169,13 +171,12 @@ TEST_F(PrintOutputStepTest, HeaderDateLinesShowWhenGivenEvenEmpty) {
         ASSERT_EQ(recorder->shares.size(), 1);
         const QString page = PdfText::text(recorder->shares.first().pdf);
         SCOPED_TRACE(page.toStdString());
-        // pdftotext moves the colon of a right-to-left line to its end.
-        const QString from = PdfText::lineStartingWith(page, QStringLiteral("من"));
-        const QString to = PdfText::lineStartingWith(page, QStringLiteral("إلى"));
+        const QString from = PdfText::lineStartingWith(page, QStringLiteral("من")).trimmed();
+        const QString to = PdfText::lineStartingWith(page, QStringLiteral("إلى")).trimmed();
         EXPECT_EQ(!from.isEmpty(), c.fromLine);
         EXPECT_EQ(!to.isEmpty(), c.toLine);
-        EXPECT_EQ(QString(from).remove(QLatin1Char(' ')), c.fromLine ? QStringLiteral("من") + *c.start + QLatin1Char(':') : QString());
-        EXPECT_EQ(QString(to).remove(QLatin1Char(' ')), c.toLine ? QStringLiteral("إلى") + *c.end + QLatin1Char(':') : QString());
+        EXPECT_EQ(from, c.fromLine ? (QStringLiteral("من: ") + *c.start).trimmed() : QString());
+        EXPECT_EQ(to, c.toLine ? (QStringLiteral("إلى: ") + *c.end).trimmed() : QString());
     }
 }
 

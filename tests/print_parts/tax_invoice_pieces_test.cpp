@@ -126,9 +126,9 @@ TEST_F(TaxInvoicePiecesTest, ThermalBlockShowsQuantityTaxAndTotal) {
     const QString text = pdfTextOf(TaxInvoicePrintHelper::buildDetailedThermalItems({tea}, font, true, 15),
                                    Print::PageFormat::rollOf(80, 8));
     EXPECT_TRUE(text.contains("شاي أحمر"));
-    // The row runs from the start (right) edge: quantity and price, the tax, the total.
+    // The row runs from the start (right) edge and reads so: quantity and price, the tax, the total.
     const QString row = PdfText::lineWith(text, "103.50");
-    expectInOrder(row, {"103.50", "13.50", "45.00", "2", "كرتون"});
+    expectInOrder(row, {"2", "45.00", "كرتون", "13.50", "103.50"});
     EXPECT_TRUE(row.contains(txt("7055")));
     EXPECT_TRUE(row.contains("×"));
     const QString addon = PdfText::lineWith(text, "حليب");

@@ -16,16 +16,16 @@ protected:
         const QSizeF page = PdfText::pageSizePoints(pdf);
         EXPECT_NEAR(page.width(), 595.28, 0.5);
         EXPECT_NEAR(page.height(), 841.89, 0.5);
-        expectInOrder(text, {"فاتورة ضريبية — نموذج عينة", "مؤسسة", "الرقم الضريبي", "300000000000003", "العميل",
-                             "عميل تجريبي"});
-        // The customer at the start (right) edge, the tax number at the other.
-        EXPECT_GT(PdfText::columnOf(text, "عميل تجريبي"), PdfText::columnOf(text, "300000000000003") + 20);
-        expectInOrder(PdfText::lineWith(text, "225.00"), {"225.00", "الإجمالي قبل الضريبة"});
-        expectInOrder(PdfText::lineWith(text, "33.75"), {"33.75", "الضريبة"});
-        expectInOrder(PdfText::lineWith(text, "258.75"), {"258.75", "الإجمالي شامل الضريبة"});
+        // The customer at the start (right) edge, the tax number at the
+        // other: the line reads the customer first.
+        expectInOrder(text, {"فاتورة ضريبية — نموذج عينة", "مؤسسة", "العميل: عميل تجريبي",
+                             "الرقم الضريبي: 300000000000003"});
+        expectInOrder(PdfText::lineWith(text, "225.00"), {"الإجمالي قبل الضريبة", "225.00"});
+        expectInOrder(PdfText::lineWith(text, "33.75"), {"الضريبة", "33.75"});
+        expectInOrder(PdfText::lineWith(text, "258.75"), {"الإجمالي شامل الضريبة", "258.75"});
         // The summary comes after the table and stands at the left edge.
         EXPECT_TRUE(PdfText::inOrder(text, {"قهوة عربية مطحونة", "225.00", "33.75", "258.75"}));
-        EXPECT_LT(PdfText::columnOf(text, "258.75"), 5);
+        EXPECT_LT(PdfText::runBoxOf(pdf, "258.75").left(), page.width() / 3);
     }
 };
 

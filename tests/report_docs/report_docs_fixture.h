@@ -105,9 +105,13 @@ protected:
         return QRegularExpression(pattern).match(text).hasMatch();
     }
     // How many pixels of the word's box (page 0, in points) are near colour.
+    // How many pixels of the word are near colour; of its line where the
+    // word is part of a run of the text layer (a label and its value), whose
+    // words the reader does not place one by one.
     static int pixelsOfWord(const QByteArray& pdf, const QString& word, const QColor& colour, int tolerance = 60) {
         const QRectF box = PdfText::boxOf(pdf, word);
         if (box.isNull()) return -1;
+        if (PdfText::runBoxOf(pdf, word) != box) return pixelsInLineOf(pdf, word, colour, tolerance);
         const double scale = 3.0;
         const QImage page = PdfText::render(pdf, 0, scale);
         const QRect r(int(box.left() * scale), int(box.top() * scale), int(box.width() * scale) + 1,

@@ -16,8 +16,12 @@ QString normalisedText(const QString& raw) {
     QString s = raw.normalized(QString::NormalizationForm_KC);
     QString out;
     out.reserve(s.size());
-    for (const QChar c : s)
-        if (c.unicode() < 0x202A || c.unicode() > 0x202E) out.append(c);
+    // The reader's embeddings and the marks and isolates a text layer may hold.
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F) continue;
+        out.append(c);
+    }
     return out;
 }
 
@@ -74,12 +78,17 @@ int columnOf(const QString& text, const QString& needle) {
     return -1;
 }
 
-QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
+namespace {
+
+// The word's box, and the box of the word of the text layer holding it.
+QPair<QRectF, QRectF> boxesOf(const QByteArray& pdf, const QString& word, int page) {
     QTemporaryFile file;
     if (pdf.isEmpty() || !file.open()) return {};
     file.write(pdf);
     file.flush();
     const QString number = QString::number(page + 1);
+    using Boxes = QPair<QRectF, QRectF>;
+    Boxes inRun;
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
                                           file.fileName(), QStringLiteral("-")});
@@ -92,10 +101,42 @@ QRectF boxOf(const QByteArray& pdf, const QString& word, int page) {
         const double y0 = a.value(QLatin1String("yMin")).toDouble();
         const double x1 = a.value(QLatin1String("xMax")).toDouble();
         const double y1 = a.value(QLatin1String("yMax")).toDouble();
-        if (normalisedText(xml.readElementText()) == word) return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        const QString raw = xml.readElementText();
+        // A run drawn from the right comes with its edges the other way about.
+        const QRectF whole = QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
+        if (normalisedText(raw) == word) return Boxes{whole, whole};
+        if (!inRun.first.isNull()) continue;
+        // A run of the text layer comes as one word whose characters the
+        // reader spreads evenly over its glyphs: a word of it stands where
+        // its share of those characters does.
+        QString shown;
+        QList<qsizetype> rawAt;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const QString piece = normalisedText(QString(raw.at(i)));
+            shown += piece;
+            for (qsizetype k = 0; k < piece.size(); ++k) rawAt.append(i);
+        }
+        rawAt.append(raw.size());
+        for (qsizetype at = shown.indexOf(word); at >= 0; at = shown.indexOf(word, at + 1)) {
+            const qsizetype end = at + word.size();
+            const bool bounded = (at == 0 || shown.at(at - 1).isSpace()) && (end == shown.size() || shown.at(end).isSpace());
+            if (!bounded || raw.isEmpty()) continue;
+            const double per = (x1 - x0) / double(raw.size());
+            const QRectF part =
+                QRectF(QPointF(x0 + per * double(rawAt.at(at)), y0), QPointF(x0 + per * double(rawAt.at(end)), y1)).normalized();
+            inRun = Boxes{part, whole};
+            break;
+        }
     }
-    return {};
+    // A word of its own before a word inside a run.
+    return inRun;
 }
+
+}  // namespace
+
+QRectF boxOf(const QByteArray& pdf, const QString& word, int page) { return boxesOf(pdf, word, page).first; }
+
+QRectF runBoxOf(const QByteArray& pdf, const QString& word, int page) { return boxesOf(pdf, word, page).second; }
 
 int pageCount(const QByteArray& pdf) {
     QBuffer buffer;

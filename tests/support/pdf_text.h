@@ -3,8 +3,8 @@
 // Reads printed documents back the way a person would: the text of each
 // page as poppler's pdftotext lays it out (-layout), normalised with NFKC
 // (Qt writes Arabic as presentation forms) and without the directional
-// marks U+202A..U+202E; the page sizes and rendered pictures through
-// QPdfDocument.
+// embeddings U+202A..U+202E, isolates U+2066..U+2069 and marks U+200E/F;
+// the page sizes and rendered pictures through QPdfDocument.
 
 #include <QByteArray>
 #include <QImage>
@@ -30,9 +30,13 @@ bool inOrder(const QString& text, const QStringList& parts, QString* why = nullp
 int columnOf(const QString& text, const QString& needle);
 
 // Where a word of the page stands, in points from the page's top left
-// (pdftotext -bbox); a null rectangle when the word is not there. Arabic
-// comes out glyph by glyph, so look Latin words and numbers up.
+// (pdftotext -bbox); a null rectangle when the word is not there. A word
+// inside a run of several is placed by its share of the run's characters.
+// Arabic comes out glyph by glyph, so look Latin words and numbers up.
 QRectF boxOf(const QByteArray& pdf, const QString& word, int page = 0);
+// The box of the whole run of the text layer that holds the word (a label
+// and its value, one line of text): where the word's own glyphs surely are.
+QRectF runBoxOf(const QByteArray& pdf, const QString& word, int page = 0);
 
 int pageCount(const QByteArray& pdf);
 QSizeF pageSizePoints(const QByteArray& pdf, int page = 0);

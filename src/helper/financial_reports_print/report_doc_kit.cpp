@@ -1,4 +1,6 @@
 #include "helper/financial_reports_print/report_doc_kit.h"
+
+#include "helper/print/text_layer.h"
 #include "data/model/report_row.h"
 #include "data/model/whole_number_text.h"
 
@@ -252,7 +254,8 @@ public:
         painter.setFont(QFont(m_font, ctx.device()));
         painter.setPen(m_style.color);
         painter.setLayoutDirection(Qt::LeftToRight);
-        painter.drawText(QPointF(0, m_ascent * s), m_value);
+        Print::paintTextRun(ctx, painter, QPointF(0, 0), m_value,
+                            [&] { painter.drawText(QPointF(0, m_ascent * s), m_value); });
         painter.restore();
     }
 

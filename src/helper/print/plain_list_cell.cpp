@@ -120,7 +120,7 @@ public:
         }
         if (line->isEmpty()) return;
         painter.setPen(m_style.color);
-        Print::ShapedTexts::draw(painter, QPointF(textLeft, rect.top() + (rect.height() - m_lineHeight) / 2), *line);
+        Print::ShapedTexts::draw(ctx, painter, QPointF(textLeft, rect.top() + (rect.height() - m_lineHeight) / 2), *line);
     }
 
 private:

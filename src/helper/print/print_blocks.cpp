@@ -1,6 +1,7 @@
 #include "helper/print/print_blocks.h"
 
 #include "helper/print/shaped_text.h"
+#include "helper/print/text_layer.h"
 
 #include <QFont>
 #include <QPaintDevice>
@@ -104,12 +105,24 @@ public:
         const double s = ctx.deviceScale();
         painter.save();
         if (m_options.clip) painter.setClipRect(rect, Qt::IntersectClip);
-        painter.translate(rect.topLeft());
+        // Placed by its position, not by moving the painter: every text of a
+        // page is then drawn in one coordinate system, as a run of the text
+        // layer that spans several texts (a row) needs.
         painter.scale(1 / s, 1 / s);
+        const QPointF origin = rect.topLeft() * s;
         painter.setPen(m_style.color);
-        m_layout->draw(&painter, QPointF(0, 0));
+        // Line by line, each a run of the text layer that reads as the line's text.
+        const QString shown = m_layout->text();
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            const QTextLine line = m_layout->lineAt(i);
+            paintTextRun(ctx, painter, origin + line.position(),
+                         withPlainLamAlef(shown.mid(line.textStart(), line.textLength())),
+                         [&] { line.draw(&painter, origin); });
+        }
         painter.restore();
     }
+
+    std::optional<QString> shownText() const override { return m_text; }
 
 private:
     // shrink: the share of the style's size to set the text in.
@@ -353,18 +366,62 @@ public:
         // Offsets measured from the start edge, which is the right one on a
         // right-to-left page.
         const bool rtl = ctx.direction() == Qt::RightToLeft;
+        std::vector<double> xs(size_t(n), 0.0);
         double pos = lead;
         for (qsizetype i = 0; i < n; ++i) {
-            const BlockPtr& b = m_items.at(i).block;
-            const double w = widths[i];
-            const double h = b->heightFor(ctx, w);
-            const double x = rtl ? rect.right() - pos - w : rect.left() + pos;
-            b->paint(ctx, painter, QRectF(x, rect.top() + verticalOffset(m_vertical, rect.height(), h), w, h));
-            pos += w + between;
+            xs[size_t(i)] = rtl ? rect.right() - pos - widths[i] : rect.left() + pos;
+            pos += widths[i] + between;
         }
+        auto paintItems = [&] {
+            for (qsizetype i = 0; i < n; ++i) {
+                const BlockPtr& b = m_items.at(i).block;
+                const double w = widths[i];
+                const double h = b->heightFor(ctx, w);
+                b->paint(ctx, painter, QRectF(xs[size_t(i)], rect.top() + verticalOffset(m_vertical, rect.height(), h), w, h));
+            }
+        };
+        TextLayer* layer = ctx.textLayer();
+        const std::optional<QStringList> texts = layer ? itemTexts() : std::nullopt;
+        if (!texts || texts->size() < 2) {
+            paintItems();
+            return;
+        }
+        // A label and its value: one run, read in the order the page's reader meets them.
+        TextLayer::Placed placed;
+        for (qsizetype i = 0; i < n; ++i) {
+            QString one = m_items.at(i).block->shownText().value_or(QString()).simplified();
+            one.replace(QChar::LineSeparator, QLatin1Char(' '));
+            if (!one.isEmpty()) placed.append({xs[size_t(i)], one});
+        }
+        layer->paintRow(painter, rect.topLeft(), placed, [&] {
+            ctx.setTextLayer(nullptr);
+            paintItems();
+            ctx.setTextLayer(layer);
+        });
+    }
+
+    // A row shows text alone where it holds one text (an amount beside its
+    // currency sign); a row of two or more is a run of its own.
+    std::optional<QString> shownText() const override {
+        const std::optional<QStringList> texts = itemTexts();
+        if (!texts || texts->size() > 1) return std::nullopt;
+        return texts->isEmpty() ? QString() : texts->first();
     }
 
 private:
+    // The texts of the items when every item shows text alone (spacers and pictures add none).
+    std::optional<QStringList> itemTexts() const {
+        QStringList texts;
+        for (const RowItem& i : m_items) {
+            const std::optional<QString> t = i.block->shownText();
+            if (!t) return std::nullopt;
+            QString one = t->simplified();
+            one.replace(QChar::LineSeparator, QLatin1Char(' '));
+            if (!one.isEmpty()) texts.append(one);
+        }
+        return texts;
+    }
+
     std::vector<double> widthsFor(LayoutContext& ctx, double width) {
         std::vector<double> widths(size_t(m_items.size()), 0.0);
         double fixed = 0;
@@ -448,6 +505,8 @@ public:
         return {std::make_shared<BoxBlock>(head, m_style), std::make_shared<BoxBlock>(tail, m_style)};
     }
 
+    std::optional<QString> shownText() const override { return m_child ? m_child->shownText() : QString(); }
+
 private:
     double borderInset() const {
         return (m_style.border.isValid() && m_style.borderWidth > 0) ? m_style.borderWidth : 0;
@@ -499,6 +558,9 @@ public:
         painter.restore();
     }
 
+    // A picture beside a text (a currency sign) leaves the text a run of its own.
+    std::optional<QString> shownText() const override { return QString(); }
+
 private:
     QImage m_image;
     double m_width;
@@ -518,6 +580,7 @@ public:
         const double x = alignedOffset(ctx.horizontal(m_align), rect.width(), w);
         m_child->paint(ctx, painter, QRectF(rect.left() + x, rect.top(), w, m_child->heightFor(ctx, w)));
     }
+    std::optional<QString> shownText() const override { return m_child ? m_child->shownText() : QString(); }
 
 private:
     BlockPtr m_child;

@@ -39,6 +39,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QPainter;
@@ -85,6 +86,7 @@ struct Edges {
 };
 
 class ShapedTexts;  // shaped_text.h
+class TextLayer;    // text_layer.h
 
 // What every block measures and paints against: the device whose font
 // metrics text is shaped for, the document's face and its direction.
@@ -102,12 +104,17 @@ public:
     // Texts shaped during this layout, kept for the cells that repeat them
     // (one document's prices, quantities and units); gone with the context.
     ShapedTexts& shapedTexts();
+    // The text layer of the PDF being written, which every text block
+    // paints its runs through (paintTextRun); null on other devices.
+    TextLayer* textLayer() const { return m_textLayer; }
+    void setTextLayer(TextLayer* layer) { m_textLayer = layer; }
 
 private:
     QPaintDevice* m_device;
     PrintFont m_font;
     Qt::LayoutDirection m_direction;
     std::shared_ptr<ShapedTexts> m_shaped;
+    TextLayer* m_textLayer = nullptr;
 };
 
 class Block;
@@ -125,6 +132,11 @@ public:
     // Cuts the block so that its first part fits into height; {nullptr, nullptr}
     // when it cannot be cut there (it then moves to the next page whole).
     virtual std::pair<BlockPtr, BlockPtr> splitAt(LayoutContext& ctx, double width, double height);
+    // The text the block shows when it shows text alone (a text, or one in a
+    // box or an alignment); empty for a spacer; nullopt for anything else. A
+    // row of such blocks (a label and its value) is one run of the PDF's
+    // text layer, read in the row's order.
+    virtual std::optional<QString> shownText() const { return std::nullopt; }
 };
 
 // --- builders ----------------------------------------------------------------

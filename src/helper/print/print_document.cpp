@@ -1,6 +1,7 @@
 #include "helper/print/print_document.h"
 
 #include "helper/print/page_break_block.h"
+#include "helper/print/text_layer.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -41,7 +42,12 @@ struct PageFrame {
 }  // namespace
 
 bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
+    return renderWith(device, error, nullptr);
+}
+
+bool PrintDocument::renderWith(QPagedPaintDevice* device, QString* error, TextLayer* layer) const {
     LayoutContext ctx(device, font, direction);
+    ctx.setTextLayer(layer);
     const double width = std::max(1.0, format.size.width() - format.margins.left() - format.margins.right());
 
     auto partHeight = [&](const PagePart& part, const PageContext& page) {
@@ -189,14 +195,16 @@ void exactMediaWidth(QByteArray& pdf, double width) {
 QByteArray PrintDocument::toPdf() const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    // Every run of text is marked with its text as it reads (text_layer.h).
+    TextLayer layer;
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("NAVO"));
         writer.setResolution(1200);
-        if (!render(&writer)) return {};
+        if (!renderWith(&writer, nullptr, &layer)) return {};
     }
-    QByteArray pdf = buffer.data();
+    QByteArray pdf = layer.write(buffer.data());
     exactMediaWidth(pdf, format.size.width());
     return pdf;
 }

@@ -73,6 +73,8 @@ public:
     QByteArray toPdf() const;
 
 private:
+    // render() whose text blocks paint their runs through layer (a PDF being written).
+    bool renderWith(QPagedPaintDevice* device, QString* error, TextLayer* layer) const;
     mutable int m_pageCount = 0;
 };
 

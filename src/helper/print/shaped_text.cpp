@@ -1,5 +1,7 @@
 #include "helper/print/shaped_text.h"
 
+#include "helper/print/text_layer.h"
+
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextCharFormat>
@@ -64,6 +66,25 @@ QString withNamedLamAlef(QString text) {
     return text;
 }
 
+QString withPlainLamAlef(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == 0x200D && i + 1 < text.size() && text.at(i + 1).unicode() >= 0xFEF5 &&
+            text.at(i + 1).unicode() <= 0xFEFC)
+            continue;
+        if (u >= 0xFEF5 && u <= 0xFEFC) {
+            static constexpr char16_t alef[] = {0x0622, 0x0623, 0x0625, 0x0627};
+            out.append(QChar(0x0644));
+            out.append(QChar(alef[(u - 0xFEF5) / 2]));
+            continue;
+        }
+        out.append(text.at(i));
+    }
+    return out;
+}
+
 std::unique_ptr<QTextLayout> readableLayout(const QString& text, const QFont& font, QPaintDevice* device) {
     auto layout = std::make_unique<QTextLayout>(withNamedLamAlef(text), font, device);
     const QStringList latin = font.families().mid(1);
@@ -113,6 +134,7 @@ std::shared_ptr<const ShapedLine> ShapedTexts::figures(const void* faceKey, cons
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     auto out = std::make_shared<ShapedLine>();
+    out->text = text;
     out->runs.append(run);
     out->width = x;
     return out;
@@ -121,6 +143,7 @@ std::shared_ptr<const ShapedLine> ShapedTexts::figures(const void* faceKey, cons
 std::shared_ptr<const ShapedLine> ShapedTexts::shape(const QFont& font, QPaintDevice* device, const QString& text,
                                                      Qt::LayoutDirection direction) {
     auto out = std::make_shared<ShapedLine>();
+    out->text = text;
     if (text.isEmpty()) return out;
     auto layout = readableLayout(text, font, device);
     layout->setCacheEnabled(true);
@@ -155,12 +178,14 @@ std::shared_ptr<const ShapedLine> ShapedTexts::line(const std::shared_ptr<const 
     return shaped;
 }
 
-void ShapedTexts::draw(QPainter& painter, const QPointF& topLeft, const ShapedLine& line) {
-    if (line.layout) {
-        line.layout->draw(&painter, topLeft);
-        return;
-    }
-    for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(topLeft, run);
+void ShapedTexts::draw(LayoutContext& ctx, QPainter& painter, const QPointF& topLeft, const ShapedLine& line) {
+    paintTextRun(ctx, painter, topLeft, line.text, [&] {
+        if (line.layout) {
+            line.layout->draw(&painter, topLeft);
+            return;
+        }
+        for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(topLeft, run);
+    });
 }
 
 }  // namespace Print

@@ -19,6 +19,8 @@ class QPainter;
 
 namespace Print {
 
+class LayoutContext;
+
 // The text as the print face should be given it so that a PDF reader reads
 // back what the page shows: the face draws the lam-alef ligature through
 // glyphs its character map does not name, and Qt's PDF writer names a glyph
@@ -27,6 +29,8 @@ namespace Print {
 // letter that joins onward, kept joined by a zero-width joiner), which the
 // map names and which looks the same.
 QString withNamedLamAlef(QString text);
+// The text withNamedLamAlef was given back: what a run of it stands for.
+QString withPlainLamAlef(const QString& text);
 
 // A layout of text in font (the print face: the Arabic family, then the
 // Latin one) whose every glyph reads back: lam-alef as above, and "." and
@@ -41,6 +45,8 @@ struct ShapedLine {
     // corner (baselines at the ascent).
     std::unique_ptr<QTextLayout> layout;
     QList<QGlyphRun> runs;
+    // The text the line shows.
+    QString text;
     double width = 0;
     bool isEmpty() const { return !layout && runs.isEmpty(); }
 };
@@ -59,8 +65,9 @@ public:
 
     static std::shared_ptr<const ShapedLine> shape(const QFont& font, QPaintDevice* device, const QString& text,
                                                    Qt::LayoutDirection direction);
-    // Draws the line with its top-left corner at topLeft in the painter's pen.
-    static void draw(QPainter& painter, const QPointF& topLeft, const ShapedLine& line);
+    // Draws the line with its top-left corner at topLeft in the painter's
+    // pen, as one run of the context's text layer.
+    static void draw(LayoutContext& ctx, QPainter& painter, const QPointF& topLeft, const ShapedLine& line);
 
 private:
     // Figures alone ("1250.00", "12"): the face's own glyphs side by side,

@@ -25,8 +25,10 @@ VoucherPaperDialog::VoucherPaperDialog(const QString& title, const QString& vouc
     body()->addWidget(question);
     auto* sizes = new QHBoxLayout;
     for (const QString& paper : {QStringLiteral("A4"), QStringLiteral("A5"), VoucherPrintHelper::thermalPaper()}) {
-        // The thermal roll reads "حراري" in both languages, as it is stored.
-        auto* b = new QPushButton(paper);
+        // The thermal roll is chosen as "حراري", the value stored and passed
+        // on, and named in the interface's language.
+        const bool thermal = paper == VoucherPrintHelper::thermalPaper();
+        auto* b = new QPushButton(thermal ? translateDatabase(paper, QStringLiteral("Thermal")) : paper);
         b->setObjectName(QStringLiteral("paper_") + paper);
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(40);

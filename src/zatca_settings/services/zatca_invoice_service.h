@@ -10,7 +10,8 @@
 #include <string>
 
 // The QR text of a printed local invoice, from the e-invoicing settings'
-// seller name and VAT number. Built whether or not e-invoicing is active.
+// seller name and VAT number, each taken from the company record while the
+// settings leave it empty. Built whether or not e-invoicing is active.
 class ZatcaInvoiceService {
 public:
     // What getQRCode throws; what() is UTF-8.

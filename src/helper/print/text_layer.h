@@ -1,0 +1,77 @@
+#pragma once
+
+// The text layer of a document's PDF: what a reader copies, searches and
+// extracts (pdftotext, a viewer's search) reads in the order a person reads
+// the page.
+//
+// Why it is needed: the PDF holds glyphs where they are drawn, right to
+// left runs drawn from their right end, brackets mirrored; a reader puts the
+// words back together by position with a bidi of its own, which counts ":",
+// "+", "%" and "#" with the figures, lets a blank join whichever run it is
+// reading and does not mirror brackets back. A label reading against the
+// page ("الرقم الضريبي: 310…" came back "الرقم الضريبي310… :"), brackets
+// (")(%15"), a number beside a word ("30يوم", "1#") and an Arabic address
+// on an English page came back out of order.
+//
+// So every run of text a document paints into its PDF (one line of a text
+// block, one list cell) is marked with its text, as PDF marked content with
+// an ActualText: the reader takes those characters in place of the glyphs'.
+// A reader treats that text again as drawn left to right and reorders it
+// with its own bidi, so it is written in the order that reorders into the
+// run's own reading order: each stretch of one direction with its marks
+// (LRM / RLM) on both sides, and the run as a whole marked in the page's
+// direction, so that two runs on one line never run into each other. The
+// page's direction is the one the reader will take: the side of its left to
+// right and right to left letters that has more (marks counted).
+//
+// Painting: while a PrintDocument writes its PDF, the layout context holds a
+// TextLayer; a block paints its run through paintRun, which paints two
+// invisible marks around it that the PDF's content then holds in paint
+// order; write() turns each pair into the marked content.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+
+namespace Print {
+
+class LayoutContext;
+
+class TextLayer {
+public:
+    // Paints draw() (the glyphs of one line of text) as a run that reads as text.
+    void paintRun(QPainter& painter, const QPointF& at, const QString& text, const std::function<void()>& draw);
+    // Paints draw() (texts side by side: a label and its value) as one run
+    // whose texts read in the order the page's reader meets them, by where
+    // each stands (x, its left edge): from the right on a page read right
+    // to left, from the left otherwise.
+    using Placed = QList<QPair<double, QString>>;
+    void paintRow(QPainter& painter, const QPointF& at, const Placed& texts, const std::function<void()>& draw);
+    // The PDF written with the runs painted so far as its text layer; the
+    // bytes as they came when they hold none of the marks.
+    QByteArray write(const QByteArray& pdf) const;
+
+    // The run's text in the order a reader that reorders it as drawn left to
+    // right gives back as text, on a page it reads right to left or left to right.
+    static QString readerOrder(const QString& text, bool rightToLeftPage);
+    // The letters a text counts towards a page's direction: left to right minus right to left.
+    static int directionWeight(const QString& text);
+
+private:
+    QString textOf(qsizetype run, bool rightToLeftPage) const;
+    QList<Placed> m_runs;
+};
+
+// Paints draw() as a run of text: through the context's text layer where the
+// document writes one, else as it is.
+void paintTextRun(LayoutContext& ctx, QPainter& painter, const QPointF& at, const QString& text,
+                  const std::function<void()>& draw);
+
+}  // namespace Print

@@ -1,0 +1,276 @@
+// Every kind of paper read back from its PDF as a reader copies it
+// (pdftotext -layout): each text the page shows on a line comes back whole,
+// its words in the order a person reads them, and the lines from the top
+// down, in both languages.
+
+#include "helper/barcode/barcode_label_document.h"
+#include "helper/closure_print/closure_report_document.h"
+#include "helper/closure_print/closures_history_report.h"
+#include "helper/expenses_print/expenses_report.h"
+#include "helper/print/document_print_helper.h"
+#include "helper/print/print_format.h"
+#include "helper/print/print_helper.h"
+#include "helper/print/voucher_print_helper.h"
+#include "helper/sales_print/pos_a4_invoice.h"
+#include "helper/sales_print/pos_thermal_receipt.h"
+#include "core/localization/locale_controller.h"
+#include "core/localization/my_translation.h"
+#include "support/navo_test.h"
+#include "support/pdf_text.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+const QString kTaxNumber = QStringLiteral("310122393500003");
+const QString kAddress = QStringLiteral("الرياض، شارع الملك فهد");
+const QString kShop = QStringLiteral("متجر النور");
+
+bool arabic() { return isArabicUi(); }
+QString arEn(const char* ar, const char* en) { return arabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en); }
+
+PosSalePrintData sale() {
+    PosSalePrintData s;
+    s.invoiceNumber = QStringLiteral("21");
+    s.createdAt = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    s.lines = {{.name = QStringLiteral("سماعة لاسلكية"), .unit = QStringLiteral("حبة"), .quantity = 2, .price = 25}};
+    s.customerName = QStringLiteral("سارة أحمد");
+    s.paymentMethod = QStringLiteral("cash");
+    s.paymentKind = QStringLiteral("cash_payment");
+    s.taxRate = 15;
+    s.totalAmount = 50;
+    s.taxAmount = 7.5;
+    s.finalAmount = 57.5;
+    s.companyName = kShop;
+    s.companyPhone = QStringLiteral("0501234567");
+    s.companyTaxNumber = kTaxNumber;
+    s.companyAddress = kAddress;
+    s.returnDays = QStringLiteral("30");
+    s.userName = QStringLiteral("خالد");
+    s.qrText = QStringLiteral("AQ==");
+    return s;
+}
+
+PosPrintSettings saleSettings(bool thermal, bool wideRoll) {
+    PosPrintSettings p;
+    p.thermal = thermal;
+    p.wideRoll = wideRoll;
+    return p;
+}
+
+VoucherPrintData voucher() {
+    VoucherPrintData d;
+    d.voucherNumber = QStringLiteral("000001");
+    d.date = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    d.amount = QStringLiteral("300.00");
+    d.paymentMethod = QStringLiteral("cash");
+    d.partyType = QStringLiteral("customer");
+    d.partyName = QStringLiteral("سارة أحمد");
+    d.treasuryName = QStringLiteral("الصندوق الرئيسي");
+    d.description = QStringLiteral("دفعة من الحساب");
+    d.companyName = kShop;
+    d.address = kAddress;
+    return d;
+}
+
+ClosureReportInput closure() {
+    ClosureReportInput in;
+    in.record = {{"id", 9}, {"opening_balance", 100}, {"cash_sales", 40}, {"card_sales", 0}, {"total_sales", 40},
+                 {"shift_start_date", "2025-03-07 08:00:00"}, {"shift_end_date", "2025-03-07 16:00:00"}};
+    in.closureId = QStringLiteral("9");
+    in.companyName = kShop;
+    in.address = kAddress;
+    in.employee = QStringLiteral("خالد");
+    return in;
+}
+
+ClosuresHistoryReportInput closuresHistory() {
+    ClosuresHistoryReportInput in;
+    in.closures = {{{"id", 1}, {"cashier_name", QStringLiteral("خالد")}, {"shift_start_date", "2025-03-07 08:00:00"},
+                    {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 40}, {"cash_difference", 0}}};
+    in.totals = {{"total_sales", 40}, {"closures_count", 1}};
+    in.company.name = kShop;
+    in.company.address = kAddress;
+    return in;
+}
+
+Print::PrintDocument expenses() {
+    ExpensesReportInput in;
+    ExpensesModel e;
+    e.id = QStringLiteral("1");
+    e.expenseTitle = QStringLiteral("فاتورة الكهرباء");
+    e.expenseAmount = QStringLiteral("300");
+    e.expenseCategory = QStringLiteral("مرافق");
+    e.expenseDate = QStringLiteral("2025-03-07");
+    in.expenses = {e};
+    in.total = 300;
+    in.companyName = kShop;
+    in.address = kAddress;
+    in.phone = QStringLiteral("0501234567");
+    return ExpensesReport::build(in);
+}
+
+Print::PrintDocument quotation() {
+    DocumentPrintData d;
+    d.title = arEn("عرض سعر", "Quotation");
+    d.number = QStringLiteral("3");
+    d.date = QStringLiteral("2025-03-07");
+    d.partyCaption = arEn("العميل", "Customer");
+    d.partyName = QStringLiteral("سارة أحمد");
+    d.lines = {{.name = QStringLiteral("سماعة لاسلكية"), .unit = QStringLiteral("حبة"), .quantity = 2, .price = 150,
+                .total = 300}};
+    d.subtotal = 300;
+    d.total = 300;
+    d.companyName = kShop;
+    d.address = kAddress;
+    return DocumentPrintHelper::buildDocument(d);
+}
+
+struct Paper {
+    const char* name;
+    std::function<Print::PrintDocument(const Print::PrintFont&)> make;
+    // The texts the page shows, each on a line of its own or beside others,
+    // from the top down, as a person reads them.
+    std::function<QStringList()> lines;
+};
+
+QString collapsed(QString text) {
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    return text.replace(blanks, QStringLiteral(" "));
+}
+
+const QList<Paper>& papers() {
+    static const QList<Paper> all = {
+        {"sale A4", [](const Print::PrintFont& f) { return PosA4Invoice::build(sale(), saleSettings(false, false), f); },
+         [] {
+             return arabic() ? QStringList{"فاتورة مبيعات ضريبية", "#21", "الرياض، شارع الملك فهد",
+                                           "الرقم الضريبي : 310122393500003", "العميل : سارة أحمد",
+                                           "طريقة الدفع : نقداً", "سماعة لاسلكية", "شروط وأحكام الاسترجاع",
+                                           "1. المدة المسموح بها للاسترجاع 30 يوم من تاريخ الفاتورة",
+                                           "2. يجب أن تكون المنتجات", "الموظف : خالد", "للاستفسار : 0501234567"}
+                             : QStringList{"Sales Tax Invoice", "#21", "الرياض، شارع الملك فهد",
+                                           "Tax Number : 310122393500003", "سارة أحمد Customer :",
+                                           "Cash Payment Method :", "1. Allowed return period 30 days from the invoice date",
+                                           "Employee: خالد", "For inquiries : 0501234567"};
+         }},
+        {"sale 58 mm", [](const Print::PrintFont& f) { return PosThermalReceipt::customerDocument(sale(), saleSettings(true, false), f); },
+         [] {
+             return arabic() ? QStringList{"فاتورة مبيعات ضريبية", "#21", "العميل : سارة أحمد", "طريقة الدفع : نقداً",
+                                           "2 × 25.00 (حبة)", "عدد الأصناف 1", "المجموع : 50.00",
+                                           "+ ضريبة (15%) 7.50", "الصافي : 57.50", "رقم ضريبي: 310122393500003",
+                                           "الرياض، شارع الملك فهد",
+                                           "1. المدة المسموح بها للاسترجاع 30 يوم من تاريخ الفاتورة",
+                                           "2. يجب أن تكون المنتجات", "الموظف : خالد", "للاستفسار : 0501234567"}
+                             : QStringList{"Customer : سارة أحمد", "Payment Method : Cash", "2 × 25.00 (حبة)",
+                                           "Item Count : 1", "50.00 Subtotal :", "7.50 + Tax (15%)", "57.50 Net :",
+                                           "Tax Number: 310122393500003", "الرياض، شارع الملك فهد",
+                                           "Employee: خالد", "For inquiries : 0501234567"};
+         }},
+        {"sale 80 mm", [](const Print::PrintFont& f) { return PosThermalReceipt::customerDocument(sale(), saleSettings(true, true), f); },
+         [] {
+             return arabic() ? QStringList{"العميل : سارة أحمد", "2 × 25.00 (حبة)", "المجموع : 50.00",
+                                           "+ ضريبة (15%) 7.50", "الصافي : 57.50", "رقم ضريبي: 310122393500003",
+                                           "الرياض، شارع الملك فهد",
+                                           "2. يجب أن تكون المنتجات بحالة جيدة وغير مستخدمة لاستحقاق الاسترجاع",
+                                           "الموظف : خالد"}
+                             : QStringList{"Customer : سارة أحمد", "2 × 25.00 (حبة)", "7.50 + Tax (15%)",
+                                           "Tax Number: 310122393500003", "الرياض، شارع الملك فهد", "Employee: خالد"};
+         }},
+        {"voucher A4", [](const Print::PrintFont&) { return VoucherPrintHelper::buildVoucherDocument(voucher(), QStringLiteral("A4")); },
+         [] {
+             return arabic() ? QStringList{"الرياض، شارع الملك فهد", "رقم السند: 000001", "سند قبض",
+                                           "التاريخ: 2025-03-07", "سارة أحمد", "المبلغ: 300.00", "فقط ثلاثمائة لا غير"}
+                             : QStringList{"الرياض، شارع الملك فهد", "Voucher No: 000001", "Receipt Voucher",
+                                           "Date: 2025-03-07", "سارة أحمد Customer", "300.00 Amount:"};
+         }},
+        {"voucher roll", [](const Print::PrintFont&) { return VoucherPrintHelper::buildVoucherDocument(voucher(), VoucherPrintHelper::thermalPaper()); },
+         [] {
+             return arabic() ? QStringList{"سند قبض", "رقم السند: 000001", "التاريخ: 2025-03-07", "العميل: سارة أحمد",
+                                           "طريقة الدفع: نقدي", "البيان: دفعة من الحساب", "المبلغ: 300.00"}
+                             : QStringList{"Receipt Voucher", "No: 000001", "Date: 2025-03-07", "Customer: سارة أحمد",
+                                           "Method: Cash", "Desc: دفعة من الحساب", "Amount: 300.00"};
+         }},
+        {"closure A4", [](const Print::PrintFont& f) { return ClosureReportDocument::a4(closure(), f); },
+         [] {
+             return arabic() ? QStringList{"العنوان : الرياض، شارع الملك فهد", "تقرير إقفال حساب الكاشير",
+                                           "صافي المبيعات (نقدي + شبكة)", "صافي المبيعات (نقدي + شبكة + آجل)",
+                                           "رصيد بداية الوردية", "الموظف : خالد"}
+                             : QStringList{"Address: الرياض، شارع الملك فهد", "Cashier Account Closing Report",
+                                           "Net Sales (Cash + Network)", "Net Sales (Cash + Network + Credit)",
+                                           "Shift Starting Balance", "Employee: خالد"};
+         }},
+        {"closure roll", [](const Print::PrintFont& f) { return ClosureReportDocument::thermal(closure(), f); },
+         [] {
+             return arabic() ? QStringList{"رقم الإقفال : 9", "التاريخ : 2025-03-07 16:00", "مبيعات نقدية : 0.00",
+                                           "عدد فواتير المبيعات : 0", "صافي المبيعات (نقدي + شبكة) : 0.00",
+                                           "رصيد بداية الوردية : 100.00", "الموظف : خالد"}
+                             : QStringList{"Closing Number : 9", "Date : 2025-03-07 16:00", "0.00 Cash Sales :",
+                                           "0.00 Net Sales (Cash + Network) :", "100.00 Shift Starting Balance :", "Employee: خالد"};
+         }},
+        {"closures history A4", [](const Print::PrintFont& f) { return ClosuresHistoryReport::a4(closuresHistory(), f); },
+         [] {
+             return arabic() ? QStringList{"تقرير الإقفالات", "العنوان : الرياض، شارع الملك فهد", "تاريخ الطباعة : ",
+                                           "الإجماليات", "خالد"}
+                             : QStringList{"Closings Report", "Address: الرياض، شارع الملك فهد", "Print Date : ",
+                                           "Totals", "خالد"};
+         }},
+        {"closures history roll", [](const Print::PrintFont& f) { return ClosuresHistoryReport::thermal(closuresHistory(), f); },
+         [] {
+             return arabic() ? QStringList{"تقرير الإقفالات", "الإجماليات", "النقدي", "الإقفالات (1)", "الكاشير : خالد"}
+                             : QStringList{"Closings Report", "Totals", "0.00 Cash", "Closings (1)", "Cashier : خالد"};
+         }},
+        {"expenses report", [](const Print::PrintFont&) { return expenses(); }, [] {
+             return arabic() ? QStringList{"الرياض، شارع الملك فهد", "الهاتف : 0501234567", "تقرير المصروفات",
+                                           "تاريخ الطباعة : ", "فاتورة الكهرباء", "300.00 إجمالي المصروفات :"}
+                             : QStringList{"الرياض، شارع الملك فهد", "Phone : 0501234567", "Expenses Report",
+                                           "Print Date : ", "فاتورة الكهرباء", "Total Expenses : 300.00"};
+         }},
+        {"quotation", [](const Print::PrintFont&) { return quotation(); }, [] {
+             return arabic() ? QStringList{"الرياض، شارع الملك فهد", "الرقم: 3", "عرض سعر", "التاريخ: 2025-03-07",
+                                           "العميل: سارة أحمد", "عدد الأصناف 1", "الضريبة (0%) 0.00"}
+                             : QStringList{"الرياض، شارع الملك فهد", "No: 3", "Quotation", "Date: 2025-03-07",
+                                           "سارة أحمد Customer:", "Item Count : 1", "0.00 VAT (0%)"};
+         }},
+        {"item label", [](const Print::PrintFont&) {
+             return BarcodeLabelDocument::build({QStringLiteral("6281000000017"), QStringLiteral("سماعة لاسلكية"),
+                                                 QStringLiteral("Wireless Headphones"), QStringLiteral("12")}, 3);
+         },
+         [] {
+             return arabic() ? QStringList{"رقم الصنف : #12", "سماعة لاسلكية", "6281000000017", "نسخة 1 من 3",
+                                           "رقم الصنف : #12", "نسخة 2 من 3", "نسخة 3 من 3"}
+                             : QStringList{"Item Number : #12", "Wireless Headphones", "6281000000017", "Copy 1 From 3",
+                                           "Copy 3 From 3"};
+         }},
+    };
+    return all;
+}
+
+class OneLookEveryPaper : public NavoTest {
+protected:
+    void SetUp() override {
+        NavoTest::SetUp();
+        font = PrintHelper::loadArabicFont();
+    }
+    Print::PrintFont font;
+};
+
+}  // namespace
+
+TEST_F(OneLookEveryPaper, EveryPaperReadsInTheOrderThePageShows) {
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        setLanguage(lang);
+        for (const Paper& paper : papers()) {
+            SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(paper.name), lang).toStdString());
+            const QByteArray pdf = paper.make(font).toPdf();
+            const QString page = collapsed(PdfText::text(pdf));
+            ASSERT_FALSE(page.isEmpty());
+            QStringList expected;
+            for (const QString& l : paper.lines()) expected.append(collapsed(l));
+            QString why;
+            EXPECT_TRUE(PdfText::inOrder(page, expected, &why)) << qPrintable(why);
+        }
+    }
+}
