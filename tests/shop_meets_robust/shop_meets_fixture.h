@@ -4,6 +4,7 @@
 #include "controller/splash/splash_controller.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/startup_progress.h"
+#include "support/sale_seed_test.h"
 #include "support/two_language_window.h"
 #include "support/window_input.h"
 
@@ -12,14 +13,14 @@
 
 // What a shop meets at the edges: starts of the program (two on one folder,
 // after a kill), the program's window in either language, and the messages
-// a failed step leaves.
-class WhatTheShopMeets : public TwoLanguageWindowTest<NavoTest> {
+// a failed step leaves, over a store ready to sell (SaleSeedTest).
+class WhatTheShopMeets : public TwoLanguageWindowTest<SaleSeedTest> {
 protected:
     void TearDown() override {
         launches.clear();
         SplashController::setPauseScale(1.0);
         StartupProgress::instance()->finish();
-        TwoLanguageWindowTest<NavoTest>::TearDown();
+        TwoLanguageWindowTest<SaleSeedTest>::TearDown();
     }
     // A start of the program as main() makes it, up to its splash.
     Startup::Launch& start() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class FieldFrame;
+class FieldLabel;
 class QDialog;
 class QLabel;
 
@@ -40,6 +41,8 @@ public:
     // A box with the calendar icon before the date only (the expenses'
     // filter, the employee form), not the outlined one at its end.
     void leaveOutEndIcon();
+    // A red "*" after the label: the form refuses the field without a date.
+    void setRequired(bool on);
 
     // Opens the picker (what a click on the box does); nullptr when read-only.
     QDialog* openPicker();
@@ -55,6 +58,7 @@ private:
     void showValue();
 
     FieldFrame* m_frame;
+    FieldLabel* m_label = nullptr;
     QLabel* m_text;
     QLabel* m_endIcon;
     QLabel* m_error;
