@@ -60,6 +60,7 @@ TEST_F(WhatTheShopMeets, TheEmployeeFormMarksWhatItRequiresAndSaysRequiredForAnE
     ASSERT_NE(hireLabel, nullptr);
     EXPECT_TRUE(hireLabel->isRequired());
     EXPECT_EQ(dialogs->count(), 0);
+    window->shot("employee_form_required_en");
 }
 
 TEST_F(WhatTheShopMeets, AmountsTakeArabicIndicAndPersianDigits) {
@@ -83,6 +84,7 @@ TEST_F(WhatTheShopMeets, AmountsTakeArabicIndicAndPersianDigits) {
     EXPECT_EQ(salary->errorText(), QString());
     EXPECT_EQ(experience->errorText(), QString());
     EXPECT_EQ(experience->text(), QStringLiteral("7"));
+    window->shot("employee_form_required_ar");
 }
 
 TEST_F(WhatTheShopMeets, AFieldHoldsNoMoreThanItsRuleAllowsAsItIsTyped) {
