@@ -7,6 +7,7 @@
 #include "app/zoomable_content.h"
 #include "core/class/controller.h"
 #include "core/localization/locale_controller.h"
+#include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
@@ -14,12 +15,14 @@
 #include "core/shared/zoom_controller.h"
 #include "routes/app_routes.h"
 #include "widget/general/form_input_policy.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/navo_logo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -215,11 +218,26 @@ void MyApp::applyHeldStyleSheet() {
 }
 
 void MyApp::onLanguageChanged() {
+    // The switch takes the window's every widget through the new font and
+    // direction and builds every page of the stack again: half a second
+    // here, seconds on a slow till with many pages open. A curtain over the
+    // whole window, the question's dialog too, says it is under way, drawn
+    // before the work begins.
+    auto* curtain = new QLabel(translateDatabase("جارٍ تغيير اللغة…", "Changing the language…"), this);
+    curtain->setObjectName(QStringLiteral("languageSwitchCurtain"));
+    curtain->setAlignment(Qt::AlignCenter);
+    curtain->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 22px; font-weight: 600;")
+                               .arg(KitPalette::css(KitPalette::alpha(KitPalette::darkNavy, 0.78))));
+    curtain->setGeometry(rect());
+    curtain->show();
+    curtain->raise();
+    curtain->repaint();
     applyTheme();
     // Controllers rebuild what they hold in the old language, the pages are
     // built again, then every controller tells its new page its state.
     Controller::retranslateAll([this] { m_navigator->rebuildPages(); });
     if (m_zoom) m_zoom->scrollToReadingStart();
+    delete curtain;
 }
 
 // ---- closing -------------------------------------------------------------------

@@ -9,6 +9,10 @@
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
+#include "core/services/app_paths.h"
+#include "core/services/data_folder_lock.h"
+#include "core/services/durable_file.h"
+#include "core/services/preferences.h"
 #include "core/services/secret_store.h"
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
@@ -197,7 +201,37 @@ QList<Launch::Step> Launch::steps() {
     };
 }
 
+QString Launch::alreadyOpenText() {
+    return translateDatabase("نافو مفتوح بالفعل على هذا الجهاز، وقد أُظهرت نافذته.",
+                             "NAVO is already open on this computer; its window has been brought forward.");
+}
+
+void Launch::bringForward() {
+    if (m_window) {
+        if (m_window->isMinimized()) m_window->showNormal();
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    Q_EMIT broughtForward();
+}
+
 void Launch::showSplash() {
+    const QString folder = AppPaths::navoDbDir();
+    m_folderLock = std::make_unique<DataFolderLock>(folder);
+    if (!m_folderLock->claim()) {
+        // The other program owns the books and the stored cart: nothing of
+        // this one starts, not even its preferences' upkeep.
+        m_alreadyOpen = true;
+        MyTranslation::setCurrentLanguage(
+            Preferences(AppPaths::preferencesFile()).getString(QStringLiteral("lang"), QStringLiteral("ar")));
+        m_folderLock->askHolderToShow();
+        m_folderLock.reset();
+        return;
+    }
+    connect(m_folderLock.get(), &DataFolderLock::showRequested, this, &Launch::bringForward);
+    // What a killed run left beside its files goes now that none other writes them.
+    DurableFile::sweepLeftovers(folder);
     auto* services = Services::put<MyServices>((new MyServices)->init());
     MyTranslation::setCurrentLanguage(services->lang);
     InitialBindings::dependencies();
@@ -337,6 +371,12 @@ int run(int argc, char** argv) {
         QTimer::singleShot(0, qApp, [] { SecretStore::instance().useDesktopKeychainIfAnswering(); });
     });
     launch.showSplash();
+    if (launch.isAlreadyOpen()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("NAVO"), Launch::alreadyOpenText());
+        box.setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        box.exec();
+        return 0;
+    }
     const int rc = app.exec();
     FontWarmUp::wait();
     Services::reset();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class DataFolderLock;
 class MyApp;
 
 // The application object: an exception that escapes an event handler is
@@ -46,8 +47,13 @@ public:
     explicit Launch(Options options = {}, QObject* parent = nullptr);
     ~Launch() override;
 
-    // Builds what the splash needs and shows the window on "/splash".
+    // Builds what the splash needs and shows the window on "/splash". When
+    // another program holds the data folder, asks it to bring its window
+    // forward and shows nothing: isAlreadyOpen() then tells, and
+    // alreadyOpenText() says it to the user.
     void showSplash();
+    bool isAlreadyOpen() const { return m_alreadyOpen; }
+    static QString alreadyOpenText();
     MyApp* window() const { return m_window.get(); }
 
     bool isFinished() const { return m_finished; }
@@ -63,6 +69,9 @@ public:
 
 Q_SIGNALS:
     void splashPainted();
+    // A later start on the same data folder asked for the window, which was
+    // shown, raised and activated.
+    void broughtForward();
     void finished();
     // shownToUser: the text the program puts on screen (empty: none, only the log).
     void failed(const QString& shownToUser);
@@ -90,7 +99,11 @@ private:
     QString m_damagedDatabase;
     void fail(const QString& logged, const QString& shownToUser);
 
+    void bringForward();
+
     Options m_options;
+    std::unique_ptr<DataFolderLock> m_folderLock;
+    bool m_alreadyOpen = false;
     std::unique_ptr<MyApp> m_window;
     QList<Step> m_steps;
     qsizetype m_next = 0;

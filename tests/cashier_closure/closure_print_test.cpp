@@ -129,12 +129,15 @@ TEST_F(ClosurePrintTest, ThermalPageIs58mmWhateverTheRollAndDialogGetsTheRoll) {
 TEST_F(ClosurePrintTest, DirectPrintingPicksDefaultPrinterOrFailsWithoutOne) {
     prefs().setBool(QStringLiteral("auto_print"), true);
     prefs().setBool(QStringLiteral("printer_configured"), true);
-    bool ok = true;
-    ClosureReportPrint::print(worked(), "15", {}, [&ok](bool r) { ok = r; });
-    ASSERT_TRUE(waitFor([&] { return !ok; }, 8000));
-    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_TRUE(dialogs->lastRequest().message.startsWith(txt("686")));
-    EXPECT_TRUE(dialogs->lastRequest().message.endsWith(QStringLiteral("لا توجد طابعات متاحة.")));
+    // No printer at all: said so, with the PDF offered (declined here).
+    bool ended = false;
+    dialogs->setAutoAnswer(false);
+    ClosureReportPrint::print(worked(), "15", {}, [&ended](bool) { ended = true; });
+    ASSERT_TRUE(waitFor([&] { return ended; }, 8000));
+    dialogs->setAutoAnswer(std::nullopt);
+    ASSERT_GE(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->shown().first().request.id, QStringLiteral("no_printer"));
+    EXPECT_EQ(dialogs->shown().first().request.message, PrintOutput::noPrinterText());
 
     recorder->printerList = {{"First", false}, {"Second", true}};
     bool printedOk = false;

@@ -166,7 +166,8 @@ TEST_F(CompanyInfoScreensTest, TheFormRefusesWhatItMustAndLetsBlanksThrough) {
     };
     const QString tooLong = QString(51, QChar(0x0628));  // 51 Arabic letters
     const QList<Case> cases = {
-        {"Arabic name of 51", NameAr, tooLong, txt("81") + " 50"},
+        // The 51st letter is refused as it is typed: fifty stand, and pass.
+        {"Arabic name of 51 typed", NameAr, tooLong, {}},
         {"Arabic name of 50", NameAr, tooLong.left(50), {}},
         {"empty Arabic name", NameAr, "", txt("79")},
         {"tax number with letters", TaxNumber, "300A", txt("1544")},
@@ -200,6 +201,7 @@ TEST_F(CompanyInfoScreensTest, TheFormRefusesWhatItMustAndLetsBlanksThrough) {
         retype(f[k.field], k.value);
         click(add->form()->submitButton());
         EXPECT_EQ(f[k.field]->errorText(), k.message);
+        EXPECT_LE(f[k.field]->text().size(), 50);
         // A form that passes reaches the save, which wants a logo first.
         EXPECT_EQ(dialogs->count() == 1 && dialogs->lastRequest().message == txt("47"), k.message.isEmpty());
         EXPECT_EQ(rowCount(), 0);

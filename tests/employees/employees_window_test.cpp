@@ -179,9 +179,9 @@ TEST_F(EmployeesWindowTest, FieldChecksThenTheChoices) {
     ASSERT_TRUE(add);
     EmployeeFormPage* p = add->formPage();
     ExpenseWindowSteps::submit(add->form());
-    EXPECT_EQ(errorOf(p, "emailController"), txt("77"));
-    EXPECT_EQ(errorOf(p, "nationalIdController"), txt("1544"));
-    EXPECT_EQ(errorOf(p, "phoneController"), txt("78"));
+    EXPECT_EQ(errorOf(p, "emailController"), txt("79"));
+    EXPECT_EQ(errorOf(p, "nationalIdController"), txt("79"));
+    EXPECT_EQ(errorOf(p, "phoneController"), txt("79"));
     typeField(p, "basicSalaryController", "12a");
     EXPECT_EQ(p->basicSummary()->text(), "0.00");
     typeField(p, "phoneController", "050123456");
@@ -197,6 +197,13 @@ TEST_F(EmployeesWindowTest, FieldChecksThenTheChoices) {
     typeField(p, "bankAccountController", "1");
     typeField(p, "emergencyPhoneController", "0509999999");
     dialogs->clear();
+    // The employment date is checked with the fields, under its box.
+    ExpenseWindowSteps::submit(add->form());
+    auto* hire = add->findChild<DateField*>(QStringLiteral("hireDateField"));
+    ASSERT_NE(hire, nullptr);
+    EXPECT_EQ(hire->errorText(), txt("79"));
+    EXPECT_EQ(dialogs->count(), 0);
+    hire->setDate(QDate(2020, 6, 10));
     ExpenseWindowSteps::submit(add->form());
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_EQ(dialogs->lastRequest().message, txt("717"));

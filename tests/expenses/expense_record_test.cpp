@@ -104,13 +104,13 @@ TEST_F(ExpenseRecordTest, AmountRuleRefusesWhatCannotBePaid) {
         const char* text;
         const char* expect;  // "" = passes
     };
-    for (const Case& k : {Case{"1234567.89", ""}, Case{"12345678.90", "81 10"}, Case{"1,000", "1544"}, Case{"", "1544"},
+    for (const Case& k : {Case{"1234567.89", ""}, Case{"12345678.90", "81 10"}, Case{"1,000", "1544"}, Case{"", "79"},
                           Case{"-100", "gt0"}, Case{"0", "gt0"}}) {
         const auto problem = ExpenseEntryForm::amountRule(QString::fromLatin1(k.text));
         const QString expect = QString::fromLatin1(k.expect);
         if (expect.isEmpty()) EXPECT_FALSE(problem.has_value()) << k.text;
         else if (expect == "gt0") EXPECT_EQ(problem.value_or(""), ExpenseEntryForm::notAboveZeroText()) << k.text;
-        else if (expect == "1544") EXPECT_EQ(problem.value_or(""), txt("1544")) << k.text;
+        else if (expect == "1544" || expect == "79") EXPECT_EQ(problem.value_or(""), txt(expect)) << k.text;
         else EXPECT_EQ(problem.value_or(""), txt("81") + " 10") << k.text;
     }
 }

@@ -73,7 +73,7 @@ TEST_F(ExpenseWindowTest, UntouchedAddShowsEveryFieldsReason) {
     submit(form);
     EXPECT_EQ(form->textFields().value(0)->errorText(), txt("79"));
     EXPECT_EQ(form->textFields().value(1)->errorText(), txt("79"));
-    EXPECT_EQ(form->textFields().value(2)->errorText(), txt("1544"));
+    EXPECT_EQ(form->textFields().value(2)->errorText(), txt("79"));
     EXPECT_EQ(form->findChild<DropdownField*>(QStringLiteral("expenseCategoryField"))->errorText(), txt("894"));
     EXPECT_EQ(form->findChild<DateField*>(QStringLiteral("expenseDateField"))->errorText(), txt("895"));
     struct Case {
@@ -81,12 +81,15 @@ TEST_F(ExpenseWindowTest, UntouchedAddShowsEveryFieldsReason) {
         QString text;
         QString reason;
     };
-    for (const Case& k : {Case{0, QString(101, QLatin1Char('a')), txt("81") + " 100"}, Case{0, QString(100, QLatin1Char('a')), QString()},
-                          Case{2, QStringLiteral("12345678.90"), txt("81") + " 10"}, Case{2, QStringLiteral("1,000"), txt("1544")},
+    // A character past the rule's length is refused as it is typed: what
+    // stands passes the length check.
+    for (const Case& k : {Case{0, QString(101, QLatin1Char('a')), QString()}, Case{0, QString(100, QLatin1Char('a')), QString()},
+                          Case{2, QStringLiteral("12345678.90"), QString()}, Case{2, QStringLiteral("1,000"), txt("1544")},
                           Case{2, QStringLiteral("1234567.89"), QString()}}) {
         typeInto(field(form, k.field), k.text);
         submit(form);
         EXPECT_EQ(form->textFields().value(k.field)->errorText(), k.reason) << k.text.toStdString();
+        EXPECT_LE(form->textFields().value(k.field)->text().size(), k.field == 0 ? 100 : 10) << k.text.toStdString();
     }
     EXPECT_EQ(count(QStringLiteral("expenses")), 0);
 }

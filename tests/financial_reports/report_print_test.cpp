@@ -132,10 +132,13 @@ TEST_F(ReportPrintTest, NoCompanyOrNoPrinterEndsInTheErrorDialog) {
                        "gmail_email, logo) VALUES ('ش', 'C', '', '', '', '', '', '', '')"));
     prefs().setBool(QStringLiteral("auto_print"), true);
     prefs().setBool(QStringLiteral("printer_configured"), true);
+    // No printer at all: said so, with the PDF offered (declined here).
     dialogs->clear();
-    EXPECT_FALSE(print(QStringLiteral("tax")));
-    ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().message, txt("1012"));
+    dialogs->setAutoAnswer(false);
+    print(QStringLiteral("tax"));
+    dialogs->setAutoAnswer(std::nullopt);
+    ASSERT_GE(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->shown().first().request.message, PrintOutput::noPrinterText());
 
     // Printers but none marked default: the first one, no dialog.
     output->printerList = {{QStringLiteral("Office"), false}, {QStringLiteral("Store"), false}};

@@ -141,7 +141,7 @@ TEST_F(FirstRunTest, TheFormRefusesMissingAndMismatchedValues) {
     page->saveButton()->click();
     const auto error = [page](const QString& f) { return page->field(f)->errorText(); };
     EXPECT_EQ(error(FirstRunSetupController::kApiUrlField), QStringLiteral("Enter a valid address beginning with https://"));
-    EXPECT_EQ(error(FirstRunSetupController::kUserNameField), QStringLiteral("Cannot be empty"));
+    EXPECT_EQ(error(FirstRunSetupController::kUserNameField), QStringLiteral("This field is required"));
     EXPECT_EQ(error(FirstRunSetupController::kPasswordField), QStringLiteral("Minimum value 4"));
     EXPECT_EQ(error(FirstRunSetupController::kConfirmField), QStringLiteral("The passwords do not match"));
     EXPECT_TRUE(error(FirstRunSetupController::kNameField).isEmpty());
@@ -269,8 +269,8 @@ TEST_F(FirstRunTest, ABlankPasswordIsRefusedWhereverAPasswordIsSet) {
         QString error;
     };
     const QString edge = QStringLiteral("The password cannot begin or end with a space");
-    const QList<Case> cases = {{QStringLiteral("    "), QStringLiteral("Cannot be empty")},
-                               {QString(6, QChar(0x00A0)), QStringLiteral("Cannot be empty")},
+    const QList<Case> cases = {{QStringLiteral("    "), QStringLiteral("This field is required")},
+                               {QString(6, QChar(0x00A0)), QStringLiteral("This field is required")},
                                {QStringLiteral(" Owner#2024"), edge},
                                {QStringLiteral("Owner#2024 "), edge}};
     openApp(QStringLiteral("/systemLogin"));

@@ -265,7 +265,7 @@ TEST_F(LockDialogTest, EveryPasswordAUserCanHaveFitsTheField) {
     ASSERT_NE(d, nullptr);
 
     d->unlockButton()->click();  // empty
-    EXPECT_EQ(d->passwordField()->errorText(), QStringLiteral("Cannot be empty"));
+    EXPECT_EQ(d->passwordField()->errorText(), QStringLiteral("This field is required"));
     typeAndEnter(d, fifty + QLatin1Char('p'));
     EXPECT_EQ(d->passwordField()->errorText(), QStringLiteral("Maximum value 50"));
     EXPECT_TRUE(loginLog().isEmpty()) << "a refused field checks nothing";

@@ -347,8 +347,10 @@ TEST_F(OnlineEmployeesWindowTest, FieldRulesAndTheBranchPicker) {
     ASSERT_TRUE(waitFor([&] { return add->findChild<QWidget*>("employeeBranchSelector")->isVisible(); }));
     typeField(p, "nameArController", QString(51, QChar(0x0633)));
     ExpenseWindowSteps::submit(add->form());
-    EXPECT_EQ(p->field("emailController")->errorText(), txt("77"));
-    EXPECT_EQ(p->field("nameArController")->errorText(), txt("81") + " 50");
+    // Empty: required; the 51st letter refused as it was typed.
+    EXPECT_EQ(p->field("emailController")->errorText(), txt("79"));
+    EXPECT_EQ(p->field("nameArController")->errorText(), QString());
+    EXPECT_EQ(p->field("nameArController")->text().size(), 50);
     EXPECT_EQ(server->count("/employee/employee_add.php"), 0);
 }
 

@@ -35,15 +35,14 @@ TEST_F(OnlinePurchasePrintTest, SaveAndPrintSharesOrPrintsThroughTheOutputStep) 
     ASSERT_TRUE(waitFor([&] { return output->directPrints.size() == 1; }, 8000));
     EXPECT_EQ(output->directPrints.last().printer, "Front");
 
-    // No printer: the purchase stands, the notice after the success says why.
+    // No printer at all: the purchase stands; said so, with the PDF offered.
     output->installed.clear();
     dialogs->clear();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 10);
     c.saveAndPrintInvoice();
-    ASSERT_TRUE(waitFor([&] { return c.cartItems.isEmpty() && dialogs->count() >= 2; }, 8000));
-    EXPECT_EQ(dialogs->shown().at(0).request.title, txt("139"));
-    EXPECT_EQ(dialogs->shown().at(1).request.message,
-              QStringLiteral("Invoice 51 was saved, but printing failed: لا توجد طابعات متاحة."));
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 1; }, 8000));
+    EXPECT_EQ(dialogs->shown().at(0).request.id, QStringLiteral("no_printer"));
+    EXPECT_EQ(dialogs->shown().at(0).request.message, PrintOutput::noPrinterText());
 }
 
 // The tax QR: seller and tax number of the company, the invoice's own

@@ -227,15 +227,15 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
     }
 }
 
-// Straight printing with no printer listed: the warning names why, and the
-// sale stands.
+// Straight printing with no printer listed: said so, with the PDF offered,
+// and the sale stands.
 TEST_F(OnlineSalePrintTest, NoPrinterListedWarnsAndTheSaleStands) {
     prefs().setBool("auto_print", true);
     prefs().setBool("printer_configured", true);
     OnlineSalesCartController& c = printingCart();
     c.addToCart(item("7", "Tea"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     saveCash(c, true);
-    ASSERT_TRUE(waitFor([&] { return messages().join('\n').contains(QStringLiteral("لا توجد طابعات متاحة.")); }, 6000))
+    ASSERT_TRUE(waitFor([&] { return messages().join('\n').contains(PrintOutput::noPrinterText()); }, 6000))
         << messages().join('\n').toStdString();
     EXPECT_EQ(sales(), 1);
     EXPECT_TRUE(output->jobs.isEmpty());

@@ -100,7 +100,7 @@ TEST_F(LocalPartyFormsTest, FieldRulesFollowTheEInvoicingLink) {
         {true, &form.taxNumber, "100000000000003", QStringLiteral("يجب أن يبدأ الرقم الضريبي بالرقم 3")},
         {true, &form.taxNumber, "3000000000000a3", QStringLiteral("الرقم الضريبي يجب أن يحتوي على أرقام فقط")},
         {true, &form.taxNumber, " 300000000000003 ", std::nullopt},
-        {true, &form.buildingNumber, "", txt("1544")},
+        {true, &form.buildingNumber, "", txt("79")},
         {true, &form.postalCode, "1", txt("80") + QStringLiteral(" 2")},
         {true, &form.address, QString(101, 'a'), txt("81") + QStringLiteral(" 100")},
         {false, &form.taxNumber, "", std::nullopt},

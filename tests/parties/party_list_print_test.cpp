@@ -84,7 +84,8 @@ TEST_F(PartyListPrintTest, OutputFollowsThePrintingPreferences) {
         {false, false, {}, 1, 0, 0, false, {}},
         {true, false, {}, 0, 1, 0, true, {}},
         {true, true, {{"P1", false}, {"P2", true}}, 0, 0, 1, true, {}},
-        {true, true, {}, 0, 0, 0, true, QStringLiteral("لا توجد طابعات متاحة.")},
+        // No printer at all: said so, with the PDF offered instead.
+        {true, true, {}, 0, 0, 0, true, PrintOutput::noPrinterText()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.autoPrint) + std::to_string(c.configured) + std::to_string(c.printers.size()));
@@ -105,8 +106,8 @@ TEST_F(PartyListPrintTest, OutputFollowsThePrintingPreferences) {
         EXPECT_EQ(prefs().getBool(QStringLiteral("printer_configured"), false), c.configuredAfter);
         if (!c.failure.isEmpty()) {
             ASSERT_EQ(dialogs->count(), 1);
-            EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-            EXPECT_EQ(dialogs->lastRequest().message, txt("1449") + QStringLiteral(" : ") + c.failure);
+            EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("no_printer"));
+            EXPECT_EQ(dialogs->lastRequest().message, c.failure);
         }
     }
 }

@@ -265,7 +265,7 @@ TEST_F(PosPrintRunTest, TheBluetoothKitchenTextIsThirtyTwoColumnsOfArabicLabels)
 }
 
 // With straight printing set up but no printer listed the sale stays saved
-// and the reason reaches the cashier.
+// and the cashier is told that no printer is installed, the PDF offered.
 TEST_F(PosPrintRunTest, NoPrinterListedReachesTheCallerAndTheSaleStaysSaved) {
     setLanguage("ar");
     output->installed.clear();
@@ -281,8 +281,9 @@ TEST_F(PosPrintRunTest, NoPrinterListedReachesTheCallerAndTheSaleStaysSaved) {
         saveCash(c, true);
         EXPECT_EQ(count("sales_invoices"), before + 1);
         ASSERT_GE(dialogs->count(), 1);
-        EXPECT_TRUE(dialogs->shown().first().request.message.contains("لا توجد طابعات متاحة."))
-            << dialogs->shown().first().request.message.toStdString();
+        // Said so, with the PDF offered instead.
+        EXPECT_EQ(dialogs->shown().first().request.id, QStringLiteral("no_printer"));
+        EXPECT_EQ(dialogs->shown().first().request.message, PrintOutput::noPrinterText());
         EXPECT_TRUE(output->jobs.isEmpty());
     }
 }

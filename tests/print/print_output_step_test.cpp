@@ -92,19 +92,24 @@ TEST_F(PrintOutputStepTest, DirectPrintingChoosesTheDefaultElseTheFirstAndFailsW
     const QList<Case> cases{
         {{{QStringLiteral("A"), false}, {QStringLiteral("B"), true}}, QStringLiteral("ar"), QStringLiteral("B"), {}},
         {{{QStringLiteral("A"), false}, {QStringLiteral("B"), false}}, QStringLiteral("ar"), QStringLiteral("A"), {}},
-        {{}, QStringLiteral("ar"), {}, QStringLiteral("لا توجد طابعات متاحة.")},
-        {{}, QStringLiteral("en"), {}, QStringLiteral("No printers available.")},
+        // No printer at all: said so, with the PDF offered (declined here).
+        {{}, QStringLiteral("ar"), {}, QStringLiteral("لا توجد طابعة مثبتة على هذا الجهاز. يمكن حفظ المستند ملف PDF بدلاً من طباعته.")},
+        {{}, QStringLiteral("en"), {}, QStringLiteral("No printer is installed on this computer. The document can be saved as a PDF instead.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expectedPrinter.toStdString() + "/" + c.lang.toStdString());
         setLanguage(c.lang);
         recorder->installed = c.installed;
         recorder->directPrints.clear();
+        dialogs->clear();
+        dialogs->setAutoAnswer(false);
         const auto outcome = print();
+        dialogs->setAutoAnswer(std::nullopt);
         ASSERT_TRUE(outcome);
         if (c.expectedPrinter.isEmpty()) {
-            EXPECT_FALSE(outcome->ok);
-            EXPECT_EQ(outcome->error, c.expectedError);
+            ASSERT_EQ(dialogs->count(), 1);
+            EXPECT_EQ(dialogs->lastRequest().message, c.expectedError);
+            EXPECT_TRUE(outcome->cancelled);
             EXPECT_TRUE(recorder->directPrints.isEmpty());
         } else {
             EXPECT_TRUE(outcome->ok);

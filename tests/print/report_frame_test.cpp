@@ -171,10 +171,14 @@ TEST_F(ReportFrameTest, LocalOutputFailureIsShownInTheFramesDialog) {
     prefs().setBool(QStringLiteral("auto_print"), true);
     prefs().setBool(QStringLiteral("printer_configured"), true);
     setLanguage(QStringLiteral("en"));
+    // No printer at all: said so, with the PDF offered (declined here); a
+    // declined offer is no failure.
+    dialogs->setAutoAnswer(false);
     ASSERT_TRUE(printLocal());
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().title, QStringLiteral("Error"));
-    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("Print failed: No printers available."));
+    EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("no_printer"));
+    EXPECT_EQ(dialogs->lastRequest().message,
+              QStringLiteral("No printer is installed on this computer. The document can be saved as a PDF instead."));
 }
 
 TEST_F(ReportFrameTest, OnlineReportKeepsTheLastGoodCompanyRecord) {

@@ -162,12 +162,12 @@ TEST_F(PrintScreenTest, PrintFollowsTheAutoPrintPreferences) {
     EXPECT_TRUE(text.contains("Purchase Order")) << text.toStdString();
     EXPECT_TRUE(text.contains("100.00")) << text.toStdString();
     EXPECT_FALSE(text.contains("115.00")) << text.toStdString();
-    // No printer listed: an error, not silence.
+    // No printer at all: said so, with the PDF offered, not silence.
     printer->installed.clear();
     dialogs->clear();
     press(p->printButton());
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }));
-    EXPECT_EQ(dialogs->lastRequest().message, "Print failed: لا توجد طابعات متاحة.");
+    EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
     EXPECT_TRUE(p->printButton()->isVisible());
 }
 

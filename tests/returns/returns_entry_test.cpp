@@ -225,7 +225,7 @@ TEST_F(ReturnsEntryTest, ConfirmingTwiceNeverRefundsTwice) {
     EXPECT_EQ(count("returns_sales_invoices"), 1);
 }
 
-TEST_F(ReturnsEntryTest, YesOnThePrintQuestionReachesThePrintStepAndAFailureIsShownAndLogged) {
+TEST_F(ReturnsEntryTest, YesOnThePrintQuestionReachesThePrintStepAndNoPrinterIsSaidWithThePdfOffered) {
     auto* output = new NoPrinterOutput;
     Services::put<PrintOutput>(output);
     prefs().setBool("auto_print", true);
@@ -236,10 +236,17 @@ TEST_F(ReturnsEntryTest, YesOnThePrintQuestionReachesThePrintStepAndAFailureIsSh
     salesPage.processReturn();
     ASSERT_TRUE(dialogs->answer(true));
     ASSERT_TRUE(answerDialog("return_print_question", true));
+    // No printer at all: said so, with the PDF offered; declined, the print ends.
+    QString said;
+    ASSERT_TRUE(waitFor([&] {
+        for (const RecordingDialogs::Shown& d : dialogs->shown())
+            if (d.request.id == QStringLiteral("no_printer")) said = d.request.message;
+        return !said.isEmpty();
+    }));
+    EXPECT_EQ(said, PrintOutput::noPrinterText());
+    ASSERT_TRUE(answerDialog("no_printer", false));
     ASSERT_TRUE(waitFor([&] { return !salesPage.isPrinting(); }));
     EXPECT_EQ(output->printerQueries, 1);
-    EXPECT_EQ(shownDialogs().last(), txt("105") + "|لا توجد طابعات متاحة.");
-    EXPECT_FALSE(errorLogEntryWith("لا توجد طابعات متاحة.").isEmpty());
     EXPECT_FALSE(salesPage.invoice());
     EXPECT_EQ(count("returns_sales_invoices"), 1);
 }

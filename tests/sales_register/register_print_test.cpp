@@ -164,14 +164,17 @@ TEST_F(RegisterPrintTest, RollIs58mmAndEachOutputKeepsItsPaper) {
     EXPECT_NEAR(printer->direct.first().pagePoints.width(), 164.41, 0.05);
     EXPECT_NEAR(PdfText::pageSizePoints(printer->direct.first().pdf).width(), 164.41, 0.5);
 
-    // No printer at all: the error dialog and nothing printed.
+    // No printer at all: said so, with the PDF offered; declined, nothing printed.
     printer->installed.clear();
     dialogs->clear();
+    dialogs->setAutoAnswer(false);
     done = false;
     c->printInvoice([&done] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
+    dialogs->setAutoAnswer(std::nullopt);
     EXPECT_EQ(printer->direct.size(), 1);
-    EXPECT_EQ(dialogTexts(), QList<QString>({txt("105") + " | Invoice print error"}));
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
     EXPECT_FALSE(c->isPrinting);
 }
 
@@ -204,9 +207,13 @@ TEST_F(RegisterPrintTest, ListPrintsAmountsByPaperWithOneTotal) {
     }
     prefs().setBool("auto_print", true);
     prefs().setBool("printer_configured", true);
+    // No printer at all: said so, with the PDF offered (declined here).
     dialogs->clear();
+    dialogs->setAutoAnswer(false);
     bool done = false;
     c->printFilteredInvoices([&done] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
-    EXPECT_EQ(dialogTexts(), QList<QString>({txt("105") + " | " + txt("1012")}));
+    dialogs->setAutoAnswer(std::nullopt);
+    ASSERT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
 }

@@ -127,10 +127,11 @@ TEST_F(StockReportTest, OutputFollowsThePrintingPreferences) {
     dialogs->clear();
     c.printStockReport();
     EXPECT_TRUE(printOut->direct.isEmpty());
+    // No printer at all: said so, with the PDF offered (declined).
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
-    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_EQ(dialogs->lastRequest().message, txt("1449") + QStringLiteral(" : No printers available."));
+    EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("no_printer"));
+    EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
+    ASSERT_TRUE(dialogs->answer(false));
     EXPECT_FALSE(c.isPrinting());
 
     printOut->installed = {{QStringLiteral("Office"), false}, {QStringLiteral("Front desk"), true}};

@@ -1,5 +1,6 @@
 #include "core/functions/valid_input.h"
 
+#include "core/functions/latin_digits.h"
 #include "core/localization/my_translation.h"
 
 #include <QRegularExpression>
@@ -23,9 +24,11 @@ bool isEmail(const QString& v) {
     return matches(re, v);
 }
 
+thread_local InputRule* t_probe = nullptr;
+
 bool isNumber(const QString& v) {
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double d = latinDigits(v).toDouble(&ok);
     return ok && std::isfinite(d);
 }
 
@@ -33,17 +36,31 @@ bool isPhone(const QString& v) {
     if (v.size() < 9 || v.size() > 16) return false;
     static const QRegularExpression re(
         QRegularExpression::anchoredPattern(QStringLiteral(R"([+]*[(]{0,1}[0-9]{1,4}[)]{0,1}[-\s\./0-9]*)")));
-    return matches(re, v);
+    return matches(re, latinDigits(v));
 }
 
 }  // namespace
 
+InputRule probeInputRule(const std::function<void()>& runValidator) {
+    InputRule rule;
+    InputRule* outer = t_probe;
+    t_probe = &rule;
+    runValidator();
+    t_probe = outer;
+    return rule;
+}
+
 std::optional<QString> validInput(const QString& value, int min, int max, const QString& type) {
+    if (t_probe && t_probe->maxLength == 0) {
+        t_probe->maxLength = qMax(max, 1);
+        t_probe->kind = type;
+    }
+    // Nothing typed is a missing value, not a badly typed one.
+    if (value.isEmpty()) return txt("79");
     if (type == QLatin1String("username") && !isUsername(value)) return txt("76");
     if (type == QLatin1String("email") && !isEmail(value)) return txt("77");
     if (type == QLatin1String("number") && !isNumber(value)) return txt("1544");
     if (type == QLatin1String("phone") && !isPhone(value)) return txt("78");
-    if (value.isEmpty()) return txt("79");
     if (value.size() < min) return txt("80") + QLatin1Char(' ') + QString::number(min);
     if (value.size() > max) return txt("81") + QLatin1Char(' ') + QString::number(max);
     return std::nullopt;

@@ -570,6 +570,18 @@ bool remove(const QString& path) {
     return true;
 }
 
+int sweepLeftovers(const QString& folder) {
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& aside :
+         dir.entryInfoList({QLatin1Char('*') + kSetAsideMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!aside.fileName().contains(kSetAsideMark)) continue;
+        if (Spares::get().isSpare(aside.absoluteFilePath())) continue;
+        if (QFile::remove(aside.absoluteFilePath())) ++removed;
+    }
+    return removed;
+}
+
 void flushPending() { Flusher::get().flushPending(); }
 int pendingFlushes() { return Flusher::get().pending(); }
 qint64 flushesDone() { return Flusher::get().done(); }

@@ -33,6 +33,12 @@ namespace DurableFile {
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Removes the file; its folder's flush follows in the background.
 bool remove(const QString& path);
+// Deletes every former version that an earlier run left set aside in the
+// folder ("<file>.replaced-*"), whatever its age. For a program that holds
+// the folder alone (DataFolderLock), at its start: a run killed during a
+// write leaves one, and the age rule of the first write's own sweep (which
+// spares a file another writer may be using) kept those of quick restarts.
+int sweepLeftovers(const QString& folder);
 // Waits until every flush asked for so far is done.
 void flushPending();
 // Flushes asked for and not done yet.

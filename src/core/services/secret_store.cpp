@@ -34,6 +34,10 @@ bool writeOwnerOnly(const QString& path, const QByteArray& data) {
     return f.commit() && QFile::setPermissions(path, kSecretFileMode);
 }
 
+void wipe(QByteArray& bytes) {
+    if (!bytes.isEmpty()) Sodium::memzero(bytes.data(), size_t(bytes.size()));
+}
+
 // The secretbox key, made on first need. A key file of the wrong size is
 // left alone: its secrets could not be opened with another key anyway, and
 // replacing it would only hide the damage.
@@ -41,19 +45,22 @@ QByteArray sealingKey(bool create) {
     const QString path = SecretStore::sealedKeyFile();
     QFile f(path);
     if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        const QByteArray key = f.readAll();
-        return key.size() == int(crypto_secretbox_KEYBYTES) ? key : QByteArray();
+        // Unbuffered: a read buffer would keep a copy of the key that no one wipes.
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+        QByteArray key(int(crypto_secretbox_KEYBYTES) + 1, Qt::Uninitialized);
+        const qint64 n = f.read(key.data(), key.size());
+        if (n != qint64(crypto_secretbox_KEYBYTES)) {
+            wipe(key);
+            return {};
+        }
+        key.truncate(int(n));
+        return key;
     }
     if (!create) return {};
     QByteArray key(int(crypto_secretbox_KEYBYTES), Qt::Uninitialized);
     Sodium::randomBytes(key.data(), size_t(key.size()));
     if (!writeOwnerOnly(path, key)) return {};
     return key;
-}
-
-void wipe(QByteArray& bytes) {
-    if (!bytes.isEmpty()) Sodium::memzero(bytes.data(), size_t(bytes.size()));
 }
 
 QJsonObject readSealedEntries() {
@@ -158,6 +165,15 @@ void SecretStore::useDesktopKeychainIfAnswering() {
 }
 
 void SecretStore::useSealedFiles() { m_backend = std::make_unique<SealedFileBackend>(); }
+
+void SecretStore::wipe(QString& text) {
+    // Qt shares a text's characters between its copies: zeroing them in
+    // place reaches every holder. Text from a literal (no allocation of its
+    // own, read-only memory) holds no secret and is only let go.
+    if (text.data_ptr().d_ptr() && !text.isEmpty())
+        Sodium::memzero(const_cast<QChar*>(text.constData()), size_t(text.size()) * sizeof(QChar));
+    text = QString();
+}
 
 QString SecretStore::sealedDataFile() { return QDir(AppPaths::navoDbDir()).filePath(QStringLiteral("navo_secrets.dat")); }
 QString SecretStore::sealedKeyFile() { return QDir(AppPaths::navoDbDir()).filePath(QStringLiteral("navo_secrets.key")); }

@@ -49,6 +49,11 @@ public:
     // Back to the sealed files (tests; a keychain that stopped answering).
     void useSealedFiles();
 
+    // Wipes a secret's text where it lies (sodium_memzero), so that no copy
+    // that shares its characters (a line edit's own text) keeps them after
+    // use, then empties it. For every secret read or typed, once used.
+    static void wipe(QString& text);
+
     // The sealed files' paths under the current data folder.
     static QString sealedDataFile();
     static QString sealedKeyFile();

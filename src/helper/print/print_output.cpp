@@ -1,11 +1,56 @@
 #include "helper/print/print_output.h"
 
+#include <QPointer>
+#include <QRegularExpression>
+
+#include "core/class/dialog_presenter.h"
+#include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/services/worker_threads.h"
 
 #include <memory>
 
 PrintOutput* PrintOutput::get() { return Services::find<PrintOutput>(); }
+
+bool PrintOutput::isAskingTheUser() {
+    const PrintOutput* out = get();
+    return out && out->m_asking > 0;
+}
+
+QString PrintOutput::noPrinterText() {
+    return translateDatabase("لا توجد طابعة مثبتة على هذا الجهاز. يمكن حفظ المستند ملف PDF بدلاً من طباعته.",
+                             "No printer is installed on this computer. The document can be saved as a PDF instead.");
+}
+
+void PrintOutput::offerPdfInstead(const Print::PrintDocument& document, Done done) {
+    done = asking(std::move(done));
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return done(PrintOutcome::failure(noPrinterText()));
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Warning;
+    r.id = QStringLiteral("no_printer");
+    r.title = translateDatabase("لا توجد طابعة", "No printer");
+    r.message = noPrinterText();
+    r.confirmText = translateDatabase("حفظ PDF", "Save as PDF");
+    r.cancelText = translateDatabase("إغلاق", "Close");
+    QString name = document.title.trimmed();
+    name.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|]+)")), QStringLiteral("-"));
+    if (name.isEmpty()) name = QStringLiteral("NAVO");
+    QPointer<PrintOutput> self(this);
+    presenter->show(r, [self, document, name, done](bool save) {
+        if (!save || !self) return done(PrintOutcome::cancel());
+        self->shareDocument(document, name + QStringLiteral(".pdf"), done);
+    });
+}
+
+PrintOutput::Done PrintOutput::asking(Done done) {
+    ++m_asking;
+    QPointer<PrintOutput> self(this);
+    return [self, done = std::move(done)](const PrintOutcome& outcome) {
+        if (self) --self->m_asking;
+        if (done) done(outcome);
+    };
+}
 
 void PrintOutput::shareDocument(const Print::PrintDocument& document, const QString& fileName, Done done) {
     const auto offer = [this, fileName, done](const QByteArray& pdf) {

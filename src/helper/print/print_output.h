@@ -49,4 +49,23 @@ public:
 
     // The registered output; nullptr when none is.
     static PrintOutput* get();
+    // Whether the registered output waits on a dialog of its own (the PDF's
+    // save dialog, the print dialog): what it was given is not printed or
+    // saved yet, and may never be (the user may cancel).
+    static bool isAskingTheUser();
+
+    // What a print on paper does on a computer without any printer: says
+    // that no printer is installed and offers the document as a PDF (the
+    // share dialog). done gets the share's outcome, or a cancel when the
+    // user declines.
+    void offerPdfInstead(const Print::PrintDocument& document, Done done);
+    static QString noPrinterText();
+
+protected:
+    // done, counted as asking the user until it runs: an implementation
+    // wraps the done of every dialog it opens.
+    Done asking(Done done);
+
+private:
+    int m_asking = 0;
 };

@@ -26,7 +26,10 @@ void printOnDefaultPrinter(PrintOutput& out, const Print::PrintDocument& documen
                            PrintOutput::Done done) {
     const QList<PrintOutput::Printer> printers = out.printers();
     if (printers.isEmpty()) {
-        done(noPrinter);
+        // No printer at all: said, with the PDF offered instead. A printer
+        // that is only not set up yet keeps its caller's text.
+        Q_UNUSED(noPrinter);
+        out.offerPdfInstead(document, std::move(done));
         return;
     }
     out.printDirect(document, defaultPrinterName(printers), std::move(done));

@@ -21,6 +21,7 @@ struct PrintRoute {
 QString defaultPrinterName(const QList<PrintOutput::Printer>& printers);
 
 // Sends the document straight to the default printer of out (no dialog);
-// done gets noPrinter when no printer is listed.
+// with no printer listed at all, out offers the PDF instead
+// (PrintOutput::offerPdfInstead).
 void printOnDefaultPrinter(PrintOutput& out, const Print::PrintDocument& document, const PrintOutcome& noPrinter,
                            PrintOutput::Done done);

@@ -42,9 +42,7 @@ PrintOutput::Done stepDone(PosPrintRun& run) {
 
 // The document straight to the default printer; the run stops without one.
 void printStraight(PosPrintRun& run, PrintOutput& out, const Print::PrintDocument& doc) {
-    const QString name = defaultPrinterName(out.printers());
-    if (name.isEmpty()) return run.fail(kNoPrinters);
-    out.printDirect(doc, name, stepDone(run));
+    printOnDefaultPrinter(out, doc, PrintOutcome::failure(kNoPrinters), stepDone(run));
 }
 
 struct KitchenGroup {
@@ -177,7 +175,7 @@ QString PosSalesInvoicePrinter::printRoll(const PosSalePrintData& sale, const Po
                         PosThermalReceipt::customerDocument(state->sale, state->settings, state->font);
                     if (configured) {
                         *printerName = defaultPrinterName(out.printers());
-                        if (printerName->isEmpty()) return r.fail(kNoPrinters);
+                        if (printerName->isEmpty()) return out.offerPdfInstead(doc, stepDone(r));
                         return out.printDirect(doc, *printerName, stepDone(r));
                     }
                     markPrinterConfigured();

@@ -40,6 +40,8 @@ CustomTextForm* employeeField(const char* name, TextEditingController* c, const 
     o.labelText = txt(QString::fromLatin1(key));
     o.icon = icon;
     o.controller = c;
+    // What the form checks, it refuses empty: marked as required.
+    o.isRequired = bool(rule);
     o.validator = std::move(rule);
     o.isNumber = number;
     o.focusNode = focus;
@@ -110,15 +112,15 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
     QList<LocalFormRowModel> rows{
         LocalFormRowModel{{B::textField(&c->employeeCodeController, QStringLiteral("782"), AppIcon::Badge,
                                         QStringLiteral("782"), employeeRule(1, 20, ""),
-                                        {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .readOnly = !edit})}},
+                                        {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .readOnly = !edit, .isRequired = true})}},
         LocalFormRowModel{{B::textField(&c->nameArController, QStringLiteral("65"), AppIcon::Person, QStringLiteral("65"),
-                                        employeeRule(1, 50, ""), {.focusNode = c->focus2(), .nextFocusNode = c->focus3()}),
+                                        employeeRule(1, 50, ""), {.focusNode = c->focus2(), .nextFocusNode = c->focus3(), .isRequired = true}),
                            B::textField(&c->nameEnController, QStringLiteral("66"), AppIcon::Person, QStringLiteral("66"),
-                                        employeeRule(1, 50, ""), {.focusNode = c->focus3(), .nextFocusNode = c->focus4()})}},
+                                        employeeRule(1, 50, ""), {.focusNode = c->focus3(), .nextFocusNode = c->focus4(), .isRequired = true})}},
         LocalFormRowModel{{B::textField(&c->emailController, QStringLiteral("72"), AppIcon::Info, QStringLiteral("72"),
-                                        employeeRule(5, 100, "email"), {.focusNode = c->focus4(), .nextFocusNode = c->focus5()}),
+                                        employeeRule(5, 100, "email"), {.focusNode = c->focus4(), .nextFocusNode = c->focus5(), .isRequired = true}),
                            B::textField(&c->phoneController, QStringLiteral("71"), AppIcon::Info, QStringLiteral("71"),
-                                        employeeRule(10, 15, "phone"), {.focusNode = c->focus5(), .nextFocusNode = c->focus6()})}}};
+                                        employeeRule(10, 15, "phone"), {.focusNode = c->focus5(), .nextFocusNode = c->focus6(), .isRequired = true})}}};
 
     auto* sections = new QWidget;
     auto* col = paddedColumn(sections, 0, 16);
@@ -198,8 +200,11 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
                                    g->setHireDate(d);
                                    if (!edit) employeeFocusNext(g->focus20(), 150);
                                },
-                               {}, false);
+                               DateValidator([](const std::optional<QDate>& d) { return d ? QString() : txt("79"); }),
+                               false);
         m_hire->setObjectName(QStringLiteral("hireDateField"));
+        // Checked with the other fields, not only after the save was pressed.
+        m_hire->setRequired(true);
         m_tenure = employeeBadge("tenureBadge", KitPalette::green);
         auto* basic = employeeField("basicSalaryController", &c->basicSalaryController, "807", AppIcon::Money,
                                     employeeRule(1, 10, "number"), true, c->focus15(), c->focus16());

@@ -2,6 +2,8 @@
 
 #include "core/class/focus_node.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/latin_digits.h"
+#include "core/functions/valid_input.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/focus_binding.h"
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -34,6 +37,7 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
 
     m_frame = new FieldFrame(this);
     m_frame->setFloatingLabel(m_o.labelText);
+    m_frame->setRequired(m_o.isRequired);
     m_frame->setReadOnly(m_o.readOnly);
     auto* h = new QHBoxLayout(m_frame);
     h->setSpacing(4);
@@ -41,6 +45,11 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
     QFont f = font();
     f.setPixelSize(14);
     const bool multi = m_o.maxLines > 1;
+    const InputRule rule = probeInputRule([this] {
+        if (m_o.validator) m_o.validator(QStringLiteral("1"));
+    });
+    m_maxLength = rule.maxLength > 0 ? rule.maxLength : multi ? kDefaultMaxLengthOfLines : kDefaultMaxLength;
+    m_numberField = m_o.isNumber || rule.kind == QLatin1String("number") || rule.kind == QLatin1String("phone");
     if (multi) {
         m_plain = new QPlainTextEdit(m_frame);
         m_plain->setFont(f);
@@ -57,7 +66,7 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
         m_plain->document()->setDefaultTextOption(option);
         m_plain->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
         m_plain->viewport()->setAutoFillBackground(false);
-        if (m_o.isNumber) m_plain->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        if (m_numberField) m_plain->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         h->addWidget(m_plain, 1);
         connect(m_plain, &QPlainTextEdit::textChanged, this, [this] { onEditorText(m_plain->toPlainText()); });
     } else {
@@ -70,7 +79,8 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
         m_line->setMinimumHeight(kLineHeight - 8);
         m_line->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
         if (m_o.obscureText) m_line->setEchoMode(QLineEdit::Password);
-        if (m_o.isNumber) m_line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        if (m_numberField) m_line->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        m_line->setMaxLength(m_maxLength);
         h->addWidget(m_line, 1);
         connect(m_line, &QLineEdit::textChanged, this, &CustomTextForm::onEditorText);
     }
@@ -119,13 +129,47 @@ QString CustomTextForm::text() const { return m_plain ? m_plain->toPlainText() :
 
 void CustomTextForm::setText(const QString& text) {
     if (text == this->text()) return;
+    // A stored value longer than the rule is shown whole, for its check to
+    // say so, never cut unseen.
+    if (m_line && text.size() > m_line->maxLength()) m_line->setMaxLength(int(text.size()));
+    m_setting = true;
     if (m_plain)
         m_plain->setPlainText(text);
     else
         m_line->setText(text);
+    m_setting = false;
 }
 
 void CustomTextForm::onEditorText(const QString& text) {
+    // Put right in the editor, which tells again with the text it then holds.
+    if (m_numberField && hasEasternDigits(text) && !m_o.readOnly) {
+        if (m_line) {
+            const int cursor = int(latinDigits(text.left(m_line->cursorPosition())).size());
+            m_line->setText(latinDigits(text));
+            m_line->setCursorPosition(cursor);
+        } else {
+            const int cursor = int(latinDigits(text.left(m_plain->textCursor().position())).size());
+            m_plain->setPlainText(latinDigits(text));
+            QTextCursor c = m_plain->textCursor();
+            c.setPosition(qMin(cursor, int(m_plain->toPlainText().size())));
+            m_plain->setTextCursor(c);
+        }
+        return;
+    }
+    if (m_plain && !m_setting && text.size() > m_maxLength) {
+        // What went past the limit is what was just typed or pasted, before the cursor.
+        QTextCursor c = m_plain->textCursor();
+        const int excess = int(text.size()) - m_maxLength;
+        const int end = c.position();
+        c.setPosition(qMax(0, end - excess));
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        if (c.selectedText().size() != excess) {
+            c.setPosition(m_maxLength);
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        c.removeSelectedText();
+        return;
+    }
     if (m_controller) {
         m_syncing = true;
         m_controller->setText(text);

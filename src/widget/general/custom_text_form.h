@@ -29,6 +29,11 @@ enum class TextInputAction {
 // under it, and a read-only look. Its text lives in the caller's
 // TextEditingController. Enter never inserts a line break: it moves on or
 // submits (see TextInputAction); a held Enter acts once.
+// It holds no more characters than its validator's length rule allows (the
+// max of the validInput it calls; kDefaultMaxLength without one), refused as
+// they are typed or pasted. A number field (isNumber, or a validator of kind
+// "number" or "phone") takes Arabic-Indic and Persian digits as the digits
+// they are: the field shows and holds 0-9 (latinDigits).
 //
 //   new CustomTextForm({.hintText = txt("60"), .icon = AppIcon::Search, .controller = c->search});
 class CustomTextForm : public QWidget, public KitFormField {
@@ -50,9 +55,16 @@ public:
         std::function<void()> onSubmit{};  // run by Enter when there is no nextFocusNode
         std::function<void(const QString&)> onChanged{};
         int maxLines = 1;
+        bool isRequired = false;  // a red "*" after the label
     };
 
     explicit CustomTextForm(Options options, QWidget* parent = nullptr);
+
+    // Without a length rule: a line, and a field of several lines.
+    static constexpr int kDefaultMaxLength = 1000;
+    static constexpr int kDefaultMaxLengthOfLines = 5000;
+    int maxLength() const { return m_maxLength; }
+    bool isNumberField() const { return m_numberField; }
 
     QString text() const;
     void setText(const QString& text);
@@ -87,4 +99,7 @@ private:
     QAbstractButton* m_iconButton = nullptr;
     QLabel* m_error;
     bool m_syncing = false;
+    bool m_setting = false;  // setText at work: a stored value is never cut
+    int m_maxLength = kDefaultMaxLength;
+    bool m_numberField = false;
 };

@@ -39,7 +39,8 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     // no label row: a bare calendar badge over the box would repeat the
     // box's own icons.
     if (!label.isEmpty()) {
-        v->addWidget(new FieldLabel(label, AppIcon::Calendar, false, this));
+        m_label = new FieldLabel(label, AppIcon::Calendar, false, this);
+        v->addWidget(m_label);
         v->addSpacing(6);
     }
 
@@ -91,6 +92,10 @@ void DateField::showValue() {
 }
 
 QString DateField::errorText() const { return m_error->text(); }
+
+void DateField::setRequired(bool on) {
+    if (m_label) m_label->setRequired(on);
+}
 
 bool DateField::validateField() {
     const std::optional<QString> error = m_validator(m_value);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class FieldFrame;
+class FieldLabel;
 class QDialog;
 class QLabel;
 
@@ -37,6 +38,8 @@ public:
     QWidget* box() const;
     QString errorText() const;
     bool validateField() override;
+    // A red "*" after the label: the form refuses the field without a date.
+    void setRequired(bool on);
 
     // The picker opens on today's date whatever the field holds (a form whose
     // date is usually re-picked near today, as the fixed-asset purchase date).
@@ -56,6 +59,7 @@ private:
     void showValue();
 
     FieldFrame* m_frame;
+    FieldLabel* m_label = nullptr;
     QLabel* m_text;
     QLabel* m_error;
     QString m_placeholder;

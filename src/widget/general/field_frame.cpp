@@ -71,6 +71,12 @@ void FieldFrame::setFloatingLabel(const QString& text) {
     update();
 }
 
+void FieldFrame::setRequired(bool on) {
+    if (m_required == on) return;
+    m_required = on;
+    update();
+}
+
 void FieldFrame::setFocused(bool on) {
     m_focused = on;
     update();
@@ -108,13 +114,25 @@ void FieldFrame::paintEvent(QPaintEvent*) {
     if (m_label.isEmpty()) return;
     const QFont f = labelFont(font());
     const QFontMetrics fm(f);
-    const int w = fm.horizontalAdvance(m_label) + 8;
+    const QString star = m_required ? QStringLiteral(" *") : QString();
+    const int starWidth = star.isEmpty() ? 0 : fm.horizontalAdvance(star);
+    const int w = fm.horizontalAdvance(m_label) + starWidth + 8;
     const QRect logical(14, 0, qMin(w, width() - 28), fm.height());
     const QRect r = QStyle::visualRect(layoutDirection(), rect(), logical);
+    // The star closes the label in the reading direction.
+    const QRect logicalStar(logical.right() - 4 - starWidth, 0, starWidth, fm.height());
+    const QRect starRect = QStyle::visualRect(layoutDirection(), rect(), logicalStar);
+    const QRect textRect = QStyle::visualRect(layoutDirection(), rect(),
+                                              logical.adjusted(0, 0, star.isEmpty() ? 0 : -starWidth - 2, 0));
     // The label interrupts the outline: a strip of the page colour behind it.
     p.fillRect(r.adjusted(0, top, 0, -top + 1), m_readOnly ? KitPalette::readOnlyFill : KitPalette::cream);
     p.fillRect(QRect(r.left(), 0, r.width(), top + 1), Qt::white);
     p.setFont(f);
     p.setPen(m_error ? KitPalette::red : (m_focused ? KitPalette::navy : KitPalette::grey));
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, fm.elidedText(m_label, Qt::ElideRight, r.width() - 4));
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
+               fm.elidedText(m_label, Qt::ElideRight, textRect.width() - 4));
+    if (!star.isEmpty()) {
+        p.setPen(KitPalette::red);
+        p.drawText(starRect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("*"));
+    }
 }

@@ -15,6 +15,9 @@ public:
 
     void setFloatingLabel(const QString& text);
     QString floatingLabel() const { return m_label; }
+    // A red "*" after the floating label: the form refuses the field empty.
+    void setRequired(bool on);
+    bool isRequired() const { return m_required; }
     void setFocused(bool on);
     // The hidden red line under a field that shows its validation message.
     static QLabel* errorLabel(QWidget* field, int topMargin = 4);
@@ -38,5 +41,6 @@ private:
     QString m_label;
     bool m_focused = false;
     bool m_error = false;
+    bool m_required = false;
     bool m_readOnly = false;
 };

@@ -36,14 +36,18 @@ FieldLabel::FieldLabel(const QString& text, AppIcon icon, bool required, QWidget
     m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_text->setMaximumWidth(QFontMetrics(f).horizontalAdvance(text) + 4);
     h->addWidget(m_text, 1);
-    if (required) {
-        auto* star = new QLabel(QStringLiteral("*"), this);
-        star->setObjectName(QStringLiteral("requiredMark"));
-        star->setFont(f);
-        star->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
-        h->addWidget(star);
-    }
+    m_star = new QLabel(QStringLiteral("*"), this);
+    m_star->setObjectName(QStringLiteral("requiredMark"));
+    m_star->setFont(f);
+    m_star->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
+    m_star->setVisible(required);
+    h->addWidget(m_star);
     h->addStretch();
+}
+
+void FieldLabel::setRequired(bool on) {
+    m_required = on;
+    m_star->setVisible(on);
 }
 
 QString FieldLabel::text() const { return m_text->text(); }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ElidedLabel;
+class QLabel;
 
 // The line above a form control: a short gold accent bar, the control's
 // icon in a small tinted square, its label (cut with an ellipsis when it
@@ -15,8 +16,10 @@ public:
     FieldLabel(const QString& text, AppIcon icon, bool required, QWidget* parent = nullptr);
     QString text() const;
     bool isRequired() const { return m_required; }
+    void setRequired(bool on);
 
 private:
     ElidedLabel* m_text;
+    QLabel* m_star;
     bool m_required;
 };

@@ -1,11 +1,16 @@
 #include "widget/general/form_input_policy.h"
 
+#include "core/functions/latin_digits.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
 #include <QGraphicsProxyWidget>
 #include <QLayout>
 #include <QPointer>
@@ -62,8 +67,10 @@ bool FormInputPolicy::eventFilter(QObject* o, QEvent* e) {
         // editor closes on losing it.
         if (auto* combo = qobject_cast<QComboBox*>(o)) keepListOffTheScene(combo);
         break;
-    case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
+        if (typeLatinDigits(o, static_cast<QKeyEvent*>(e))) return true;
+        [[fallthrough]];
+    case QEvent::MouseButtonPress:
         // What opens a list; by then the field knows the window it is in.
         if (auto* combo = qobject_cast<QComboBox*>(o)) keepListOffTheScene(combo);
         break;
@@ -97,6 +104,21 @@ bool FormInputPolicy::eventFilter(QObject* o, QEvent* e) {
         break;
     }
     return false;
+}
+
+bool FormInputPolicy::typeLatinDigits(QObject* o, QKeyEvent* k) {
+    auto* line = qobject_cast<QLineEdit*>(o);
+    if (!line || !hasEasternDigits(k->text())) return false;
+    const QValidator* v = line->validator();
+    if (!qobject_cast<const QIntValidator*>(v) && !qobject_cast<const QDoubleValidator*>(v)) return false;
+    // The number field's own validator knows only 0-9: the key it gets is the digit typed.
+    const QString text = latinDigits(k->text());
+    const int key = text.size() == 1 && text.at(0).isDigit() ? Qt::Key_0 + text.at(0).digitValue()
+                    : text == QLatin1String(".")           ? int(Qt::Key_Period)
+                                                           : int(Qt::Key_unknown);
+    QKeyEvent latin(k->type(), key, k->modifiers(), text, k->isAutoRepeat(), ushort(k->count()));
+    QCoreApplication::sendEvent(line, &latin);
+    return true;
 }
 
 bool FormInputPolicy::opensOwnList(const QComboBox* combo) {

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 // What the choice fields of every form do with the wheel and how far their
@@ -16,6 +17,8 @@ class QWidget;
 //   the chosen entry in sight. A field of a page in the zoom frame opens its
 //   list as a pop-up window over the scene, not inside it, and keeps the
 //   focus while that list is open (an item view's drop-down editor stays).
+// - A line edit with a number validator (QIntValidator, QDoubleValidator)
+//   takes an Arabic-Indic or Persian digit key as the digit it is.
 // install() is called by the window and the main layout frame; calling it
 // again does nothing.
 class FormInputPolicy : public QObject {
@@ -36,6 +39,7 @@ protected:
 
 private:
     explicit FormInputPolicy(QObject* parent);
+    static bool typeLatinDigits(QObject* o, QKeyEvent* k);
     static void fitList(QWidget* popup, QComboBox* combo);
     static void keepListOffTheScene(QComboBox* combo);
     // Whether the pop-up now open is this drop-down's own list.

@@ -152,6 +152,8 @@ QWidget* FormScreen::buildEnhancedTextField(const LocalKit::FormFieldModel& m, b
     o.obscureText = m.obscureText;
     o.readOnly = m.readOnly;
     o.maxLines = m.maxLines;
+    // The label above says it with its "*"; the frame, without a label of its own, draws none.
+    o.isRequired = m.isRequired;
     o.focusNode = m.focusNode;
     o.nextFocusNode = m.nextFocusNode;
     o.textInputAction = last ? TextInputAction::Done : TextInputAction::Next;

@@ -18,6 +18,7 @@
 QtPrintOutput::QtPrintOutput(QWidget* window, QObject* parent) : PrintOutput(parent), m_window(window) {}
 
 void QtPrintOutput::share(const QByteArray& pdf, const QString& fileName, Done done) {
+    done = asking(std::move(done));
     const QString folder = AppPaths::documentsDir();
     QDir().mkpath(folder);
     auto* dialog = new QFileDialog(m_window, Print::arEn(QStringLiteral("حفظ الملف"), QStringLiteral("Save file")), folder);
@@ -51,6 +52,7 @@ const PrintModuleApi* QtPrintOutput::module(QString* error) {
 }
 
 void QtPrintOutput::printWithDialog(const Print::PrintDocument& document, Done done) {
+    done = asking(std::move(done));
     QString missing;
     const PrintModuleApi* api = module(&missing);
     if (!api) {

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/settings/payment_settings.h"
 #include "core/localization/my_translation.h"
+#include "core/services/secret_store.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
@@ -65,6 +66,13 @@ ApiKeyField::ApiKeyField(const QString& label, const QString& hint, const QStrin
     showStoredState();
 }
 
+ApiKeyField::~ApiKeyField() {
+    // text() shares the line edit's own characters: wiping them wipes its copy.
+    QString typed = m_edit->text();
+    SecretStore::wipe(typed);
+    m_edit->clear();
+}
+
 void ApiKeyField::store(const QString& text) {
     PaymentSettings::storeKey(m_name, text);
     showStoredState();
@@ -72,7 +80,7 @@ void ApiKeyField::store(const QString& text) {
 
 void ApiKeyField::showStoredState() {
     // While the user has typed nothing the hint tells what is stored.
-    const QString stored = m_edit->text().isEmpty() ? PaymentSettings::storedKey(m_name) : QString();
-    m_edit->setPlaceholderText(stored.isEmpty() ? m_hint : PaymentSettings::mask(stored));
-    m_clear->setVisible(!stored.isEmpty() || !m_edit->text().isEmpty());
+    const QString shown = m_edit->text().isEmpty() ? PaymentSettings::maskedKey(m_name) : QString();
+    m_edit->setPlaceholderText(shown.isEmpty() ? m_hint : shown);
+    m_clear->setVisible(!shown.isEmpty() || !m_edit->text().isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "helper/print/print_output.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -29,6 +30,9 @@ void SalesCartBase::_showSuccessDialog(const QString& invoiceId, bool printed, c
                                        const QString& kind, double finalAmount) {
     DialogPresenter* presenter = DialogPresenter::get();
     if (!presenter) return;
+    // A print still waiting on its save or print dialog is not done: the
+    // sale is saved, and the print button stays for a print the user dropped.
+    printed = printed && !PrintOutput::isAskingTheUser();
     const QVariantMap company = _savedSaleCompany();
     const QString payment = method == QLatin1String("deferred")   ? txt("143")
                             : kind == QLatin1String("cash_payment") ? txt("292")

@@ -19,10 +19,22 @@ bool anyEnabled() {
 }
 
 QString storedKey(const QString& name) { return SecretStore::instance().read(name); }
-bool hasStoredKey(const QString& name) { return !storedKey(name).isEmpty(); }
+bool hasStoredKey(const QString& name) {
+    QString key = storedKey(name);
+    const bool has = !key.isEmpty();
+    SecretStore::wipe(key);
+    return has;
+}
+QString maskedKey(const QString& name) {
+    QString key = storedKey(name);
+    const QString shown = mask(key);
+    SecretStore::wipe(key);
+    return shown;
+}
 bool storeKey(const QString& name, const QString& text) { return SecretStore::instance().write(name, text); }
 
 QString mask(const QString& stored) {
+    // Built from the end alone: the result shares nothing with stored.
     if (stored.isEmpty()) return {};
     // A third of the key at most, and never more than four characters.
     const qsizetype shown = qMin<qsizetype>(4, stored.size() / 3);

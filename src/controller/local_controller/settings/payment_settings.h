@@ -15,6 +15,7 @@ void setEnabled(const QString& switchKey, bool on);
 // At least one of Moyasar, Stripe and Tap to Pay is on.
 bool anyEnabled();
 
+// The key in clear: the caller wipes it once used (SecretStore::wipe).
 QString storedKey(const QString& name);
 bool hasStoredKey(const QString& name);
 // Stores text exactly as typed; an empty text clears the key.
@@ -23,6 +24,8 @@ bool storeKey(const QString& name, const QString& text);
 // How a stored key is shown: bullets and at most its last four characters,
 // fewer for a short key, so that it is never shown whole. Empty for none.
 QString mask(const QString& stored);
+// The stored key's mask; the key read for it is wiped.
+QString maskedKey(const QString& name);
 
 // Moves keys an older installation left in clear in the preferences into
 // the secret store and out of the file.

@@ -275,6 +275,17 @@ DatabaseType BackupManager::getCurrentDatabaseType() const {
                : DatabaseType::sqlite;
 }
 
+bool BackupManager::isRestorableName(const QString& fileName) {
+    QString plain = fileName;
+    for (const QLatin1String seal : {QLatin1String(".encrypted"), QLatin1String(".enc")})
+        if (plain.endsWith(seal)) {
+            plain.chop(seal.size());
+            break;
+        }
+    if (plain.endsWith(QLatin1String(".gz"))) plain.chop(3);
+    return plain.size() > 3 && (plain.endsWith(QLatin1String(".db")) || plain.endsWith(QLatin1String(".json")));
+}
+
 QList<BackupInfo> BackupManager::getBackupsList() const {
     // Listing only reads: the write probe and the README belong to the
     // backups that are made into the folder.
@@ -288,7 +299,7 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
     found.reserve(entries.size() / 2);
     for (const QFileInfo& fi : entries) {
         const QString name = fi.fileName();
-        if (name.endsWith(QLatin1String(".meta")) || name == QLatin1String("README.txt")) continue;
+        if (!isRestorableName(name)) continue;
         const QString path = fi.absoluteFilePath();
         const FileStamp stamp = fileStamp(path);
         if (!stamp.exists()) continue;  // gone since the folder was read

@@ -40,7 +40,12 @@ public:
     // Folder lookup: creates it owner-only (0700) with its README. Empty and
     // *error set on failure.
     QString getBackupDirectory(QString* error = nullptr) const;
+    // The backups the restore takes, newest first: files whose name, less
+    // its sealing (".encrypted", ".enc", then ".gz"), ends in ".db" or ".json"
+    // (isRestorableName). A database's log or index file ("-wal", "-shm")
+    // that a reader left beside a backup is none.
     QList<BackupInfo> getBackupsList() const;
+    static bool isRestorableName(const QString& fileName);
     DatabaseType getCurrentDatabaseType() const;
 
     // SQLite's online backup on a raw connection of the calling thread; the

@@ -38,6 +38,13 @@ void BackupWorkFolder::removeLeftovers(const QString& backupsDir, const QString&
         for (const QString& stale :
              QDir(backupsDir).entryList({QStringLiteral(".write_backup_*.partial")}, QDir::Files | QDir::Hidden))
             QFile::remove(QDir(backupsDir).filePath(stale));
+        // Backups are whole files, never opened for writing: a log or index
+        // file beside one is what some reader of the folder left, and would
+        // only be offered or copied as if it were a backup.
+        for (const QString& log : QDir(backupsDir).entryList({QStringLiteral("*-wal"), QStringLiteral("*-shm"),
+                                                              QStringLiteral("*-journal")},
+                                                             QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(backupsDir).filePath(log));
     }
     // The restored file on its way in: before its rename it is only a copy
     // of a backup.

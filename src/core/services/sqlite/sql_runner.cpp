@@ -2,6 +2,12 @@
 
 #include "core/services/sqlite/bound_query.h"
 
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
+
+#include <QDir>
+
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -59,7 +65,21 @@ QVariantList rowList(QSqlQuery& q) {
 
 QString describe(const QSqlError& error) {
     const QString own = error.databaseText().trimmed();
+    // SQLITE_READONLY and its extended codes (a file or folder the user may
+    // not write, a read-only medium): the user is told what and where, not
+    // SQLite's words.
+    const int code = error.nativeErrorCode().toInt();
+    if ((code & 0xff) == 8 || own.contains(QLatin1String("readonly database")))
+        return readOnlyDatabaseText(SqliteService::databasePath());
     return own.isEmpty() ? error.text() : own;
+}
+
+QString readOnlyDatabaseText(const QString& path) {
+    return translateDatabase("لا يمكن الكتابة في ملف قاعدة البيانات، فلم يُحفظ شيء. تأكّد أن الملف ومجلده غير مقفلين "
+                             "للقراءة فقط وأنهما لهذا المستخدم:\n",
+                             "The database file cannot be written, so nothing was saved. Check that the file and its "
+                             "folder are not read-only and belong to this user:\n") +
+           ltrIsolate(QDir::toNativeSeparators(path));
 }
 
 Error::Error(const QString& message, const QString& statement)

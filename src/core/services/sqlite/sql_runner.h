@@ -33,6 +33,10 @@ private:
 
 // SQLite's own words when it has any ("table x already exists"), else Qt's.
 QString describe(const QSqlError& error);
+// What a write refused because the database file is read-only says: that
+// the file cannot be written, and where it is. describe gives it for every
+// such refusal.
+QString readOnlyDatabaseText(const QString& path);
 
 // Runs one statement; throws Error when it fails.
 void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
