@@ -11,7 +11,13 @@
 // The real xcb platform is used: on the display in DISPLAY, else on a private
 // Xvfb (1366x768) when Xvfb is installed; offscreen only when neither is.
 //
-// Options: --runs N (7), --navo PATH, --bare PATH.
+// With --db FILE it also starts NAVO on a copy of that file beside the
+// current small one, alternating, and compares the time to the database's
+// open (what the first screen waits for) by medians:
+//   ratio startup_db: median on the copy of FILE / median on the small file
+// A shop's decade must not make the first screen wait for it.
+//
+// Options: --runs N (7), --navo PATH, --bare PATH, --db FILE.
 
 #include "core/services/sqlite_service.h"
 
@@ -98,8 +104,10 @@ void closeDisplay(Display& d) {
 
 // One start: milliseconds from starting the process to its first paint, or
 // nullopt when it never painted.
+// readyMs, when given: the milliseconds to the database's open (the step the
+// first screen waits for), -1 when it never came.
 std::optional<double> timeFirstPaint(const QString& program, const QString& dataFolder, const Display& display,
-                                     bool waitForDatabase) {
+                                     bool waitForDatabase, double* readyMs = nullptr) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LOCALAPPDATA"), dataFolder);
@@ -133,6 +141,7 @@ std::optional<double> timeFirstPaint(const QString& program, const QString& data
                 if (ok) ms = double(stamp - started) / 1e6;
             } else if (line.contains(kDatabaseReady)) {
                 databaseReady = true;
+                if (readyMs) *readyMs = double(nowNs() - started) / 1e6;
             }
         }
     }
@@ -176,11 +185,13 @@ int main(int argc, char** argv) {
     QString navo = QDir(here).filePath(QStringLiteral("../bin/navo"));
     QString bare = QDir(here).filePath(QStringLiteral("bench_startup_bare"));
     int runs = 7;
+    QString dbFile;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--runs")) runs = std::max(1, args.at(++i).toInt());
         else if (args.at(i) == QLatin1String("--navo")) navo = args.at(++i);
         else if (args.at(i) == QLatin1String("--bare")) bare = args.at(++i);
+        else if (args.at(i) == QLatin1String("--db")) dbFile = args.at(++i);
     }
     for (const QString& p : {navo, bare})
         if (!QFileInfo(p).isExecutable()) {
@@ -224,8 +235,36 @@ int main(int argc, char** argv) {
             }
         }
     }
+    std::vector<double> smallReadyMs, givenReadyMs;
+    QTemporaryDir given;
+    if (!failed && !dbFile.isEmpty()) {
+        const QString folder = given.path() + QStringLiteral("/NavoDB");
+        QDir().mkpath(folder);
+        if (!QFile::copy(dbFile, folder + QLatin1Char('/') + QLatin1String(SqliteService::kFileName))) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(dbFile));
+            failed = true;
+        }
+        for (int r = 0; r < runs && !failed; ++r)
+            for (int k = 0; k < 2 && !failed; ++k) {
+                const bool onGiven = (r + k) % 2 == 1;
+                double ready = -1;
+                timeFirstPaint(navo, onGiven ? given.path() : existing.path(), display, true, &ready);
+                if (ready < 0) {
+                    std::fprintf(stderr, "navo never opened the database%s\n", onGiven ? " (the given file)" : "");
+                    failed = true;
+                }
+                (onGiven ? givenReadyMs : smallReadyMs).push_back(ready);
+            }
+    }
     closeDisplay(display);
     if (failed) return 1;
+    if (!dbFile.isEmpty()) {
+        std::printf("database open, small file (ms):  %s  median %.1f\n", qPrintable(listOf(smallReadyMs)),
+                    median(smallReadyMs));
+        std::printf("database open, given file (ms):  %s  median %.1f\n", qPrintable(listOf(givenReadyMs)),
+                    median(givenReadyMs));
+        std::printf("ratio startup_db: %.3f\n", median(givenReadyMs) / median(smallReadyMs));
+    }
 
     std::printf("bare first paint (ms):           %s  median %.1f\n", qPrintable(listOf(bareMs)), median(bareMs));
     std::printf("navo, current database (ms):     %s  median %.1f\n", qPrintable(listOf(existingMs)), median(existingMs));

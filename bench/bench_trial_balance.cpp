@@ -3,7 +3,8 @@
 // entries. With --db FILE it reads a copy of that database over the date
 // range of its posted entries; otherwise it generates 1,000,000 journal
 // lines (250,000 entries over three years, deterministically). Prints
-// "trial_balance_ms: X" (the median of several calls once the file is open)
+// "trial_balance_ms: X" (the median of several calls once the file is open),
+// "trial_balance_month_ms: X" (the same over the range's last month)
 // and "ratio trial_balance: X" (ours / bare).
 
 #include "core/services/sqlite_service.h"
@@ -146,13 +147,13 @@ void BM_TrialBalance_Bare(benchmark::State& state) {
 BENCHMARK(BM_TrialBalance_Bare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TrialBalance_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-double medianTrialBalanceMs() {
+double medianTrialBalanceMs(const QString& start, const QString& end) {
     const LocalAccountsData data;
     std::vector<double> times;
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer t;
         t.start();
-        benchmark::DoNotOptimize(data.getTrialBalance(g_start, g_end).size());
+        benchmark::DoNotOptimize(data.getTrialBalance(start, end).size());
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
@@ -170,7 +171,11 @@ int main(int argc, char** argv) {
         return SqliteService::db().isOpen() && fillTrialJournal(SqliteService::db());
     };
     if (!startBenchmarks(&argc, argv, fill, "the journal")) return 1;
-    std::printf("trial_balance_ms: %.1f\n", medianTrialBalanceMs());
+    std::printf("trial_balance_ms: %.1f\n", medianTrialBalanceMs(g_start, g_end));
+    // The last month of the range: a month's report must not pay for the years.
+    const QDate last = QDate::fromString(g_end, Qt::ISODate);
+    std::printf("trial_balance_month_ms: %.1f\n",
+                medianTrialBalanceMs(QDate(last.year(), last.month(), 1).toString(Qt::ISODate), g_end));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("trial_balance", "BM_TrialBalance_Ours", "BM_TrialBalance_Bare");

@@ -60,11 +60,13 @@ QString latestBackup() {
     return {};
 }
 
-QString text(const QString& databasePath, const QString& findings) {
+QString text(const QString& databasePath, const QString& findings, bool whileOpen) {
     QString t = translateDatabase("ملف قاعدة البيانات تالف:\n", "The database file is damaged:\n") + ltrIsolate(databasePath) +
                 QStringLiteral("\n\n") + findings.section(QLatin1Char('\n'), 0, 2) + QStringLiteral("\n\n") +
-                translateDatabase("لم يُغيَّر شيء في الملف، ولن يعمل البرنامج عليه.",
-                                  "Nothing in the file was changed, and the program will not work on it.");
+                (whileOpen ? translateDatabase("توقّف البرنامج عن الكتابة في الملف، ولن يعمل عليه.",
+                                               "The program stopped writing to the file and will not work on it.")
+                           : translateDatabase("لم يُغيَّر شيء في الملف، ولن يعمل البرنامج عليه.",
+                                               "Nothing in the file was changed, and the program will not work on it."));
     const QString latest = latestBackup();
     if (latest.isEmpty())
         return t + translateDatabase("\nلا توجد نسخة احتياطية محلية لاستعادتها.", "\nThere is no local backup to restore.");

@@ -13,7 +13,10 @@ class QMessageBox;
 // without a nested event loop.
 namespace DamagedDatabasePrompt {
 
-QString text(const QString& databasePath, const QString& findings);
+// whileOpen: the damage was found after the program had opened the file
+// (the check of every page runs once the first screen is up); from then on
+// nothing more is written to it.
+QString text(const QString& databasePath, const QString& findings, bool whileOpen = false);
 // The newest local (SQLite) backup of the backups folder; empty when there
 // is none. Makes no folder.
 QString latestBackup();

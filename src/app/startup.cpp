@@ -230,7 +230,9 @@ void Launch::startFileCheck() {
     WorkerThreads::start(
         [path, result] {
             bool notChecked = false;
-            const QString damage = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick, &notChecked);
+            // Only what costs the same on any file waits before the first
+            // screen; every page is read once it is up (startPageCheck).
+            const QString damage = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Header, &notChecked);
             // A file that could not be read is the open's to report.
             if (!notChecked) *result = damage;
         },
@@ -245,12 +247,35 @@ void Launch::startFileCheck() {
         });
 }
 
+void Launch::startPageCheck() {
+    if (!m_check || !SqliteService::isOpen()) return;
+    const QString path = m_check->path;
+    auto damage = std::make_shared<QString>();
+    WorkerThreads::start(
+        [path, damage] {
+            bool notChecked = false;
+            const QString found = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick, &notChecked);
+            if (!notChecked) *damage = found;
+        },
+        this,
+        [this, path, damage] {
+            if (damage->isEmpty()) return;
+            // From this moment nothing more goes into the file; the user is
+            // told which file and offered the latest backup.
+            SqliteService::stopWrites();
+            m_damagedDatabase = path;
+            fail(QStringLiteral("damaged database file %1: %2").arg(path, *damage),
+                 DamagedDatabasePrompt::text(path, *damage, true));
+        });
+}
+
 void Launch::runNextStep() {
     if (m_failed || m_finished) return;
     if (m_next >= m_steps.size()) {
         m_finished = true;
         StartupProgress::instance()->finish();
         Q_EMIT finished();
+        startPageCheck();
         return;
     }
     const Step& step = m_steps.at(m_next++);

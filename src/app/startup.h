@@ -57,7 +57,8 @@ public:
     // The step names in the order they run.
     static QStringList stepNames();
     // The database file when the start ended because the file failed its
-    // check (its pages, before anything opened it); empty otherwise.
+    // check (its header before anything opened it, or its pages once the
+    // first screen was up); empty otherwise.
     QString damagedDatabase() const { return m_damagedDatabase; }
 
 Q_SIGNALS:
@@ -73,9 +74,14 @@ private:
     };
     QList<Step> steps();
     void runNextStep();
-    // Starts the database file's quick check on a worker; the database step
-    // waits for it (the splash keeps moving) before the file is opened.
+    // Starts the database file's header check on a worker; the database
+    // step waits for it (the splash keeps moving) before the file is opened.
     void startFileCheck();
+    // Once the start is through: every page of the file read on a worker
+    // (its cost grows with the file, so the first screen does not wait for
+    // it). Damage found then stops every write and fails the start as a
+    // damaged file found before would.
+    void startPageCheck();
     struct FileCheck;
     std::shared_ptr<FileCheck> m_check;
     // Set by a step that must run again once what it waits for is done.

@@ -158,7 +158,9 @@ TEST_F(StatementsWindowTest, LocalLedgerPickAccountFromDateAndPrint) {
     ASSERT_TRUE(WindowInput::ready(page));
     EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("ledgerPlaceholder")));
     EXPECT_FALSE(page->dateBar()->printButton()->isEnabled());
-    EXPECT_EQ(page->dateBar()->startField()->shownText(), QString());
+    // The period shown: the first of this month to today.
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(page->dateBar()->startField()->shownText(), QDate(today.year(), today.month(), 1).toString("yyyy-MM-dd"));
     ASSERT_TRUE(waitFor([page] { return page->searchField()->isEnabled(); }, 3000));
 
     WindowInput::typeInto(page->searchField(), QStringLiteral("1111"));

@@ -41,26 +41,35 @@ TEST_F(CashFlowComputationTest, StatementOfAPeriodByTheIndirectMethod) {
     // The year's closing moves the period's income into retained earnings.
     postEntry(QStringLiteral("2025-03-31"), {L{"4100", 1000, 0}, L{"5600", 0, 100}, L{"3200", 0, 900}}, true,
               QStringLiteral("period_closing"));
+    // A car for 700 in cash, its month of 20, sold for 200 at a loss of 480;
+    // a van for 5000 on credit (no cash) and salaries owed, not yet paid.
     asset(QStringLiteral("2025-03-12"), 700, QStringLiteral("2025-03-25"), 200);
-    asset(QStringLiteral("2025-01-12"), 5000, QString(), 0);
-    run(QStringLiteral("INSERT INTO depreciation_entries (fixed_asset_id, period_date, depreciation_amount, accumulated_depreciation, "
-                       "net_book_value, is_posted) VALUES (1, '2025-03-31', 20, 20, 680, 1), (1, '2025-03-31', 9, 9, 0, 0)"));
+    postEntry(QStringLiteral("2025-03-12"), {L{"1230", 700, 0}, L{"1111", 0, 700}}, true, QStringLiteral("asset_purchase"));
+    postEntry(QStringLiteral("2025-03-20"), {L{"5700", 20, 0}, L{"1231", 0, 20}}, true, QStringLiteral("depreciation"));
+    postEntry(QStringLiteral("2025-03-25"), {L{"1231", 20, 0}, L{"1111", 200, 0}, L{"5800", 480, 0}, L{"1230", 0, 700}}, true,
+              QStringLiteral("asset_disposal"));
+    asset(QStringLiteral("2025-03-26"), 5000, QString(), 0);
+    postEntry(QStringLiteral("2025-03-26"), {L{"1230", 5000, 0}, L{"2110", 0, 5000}}, true, QStringLiteral("asset_purchase"));
+    postEntry(QStringLiteral("2025-03-28"), {L{"5200", 60, 0}, L{"2130", 0, 60}});
 
     const QVariantMap r = cashFlow(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"));
-    EXPECT_DOUBLE_EQ(r.value(QStringLiteral("net_income")).toDouble(), 900) << "the closing entry is left out";
+    const double netIncome = 1000 - 100 - 20 - 480 - 60;
+    EXPECT_DOUBLE_EQ(r.value(QStringLiteral("net_income")).toDouble(), netIncome) << "the closing entry is left out";
     EXPECT_DOUBLE_EQ(at(r, "operating_activities", "depreciation"), 20);
-    EXPECT_DOUBLE_EQ(at(r, "operating_activities", "receivables_change"), 600);
-    EXPECT_DOUBLE_EQ(at(r, "operating_activities", "total"), 900 + 20 - 600);
-    EXPECT_DOUBLE_EQ(at(r, "investing_activities", "asset_purchases"), 700);
+    EXPECT_DOUBLE_EQ(at(r, "operating_activities", "receivables_change"), -600) << "the sign the total takes";
+    EXPECT_DOUBLE_EQ(at(r, "operating_activities", "disposal_gain_loss"), 480) << "the loss is no operating cash";
+    EXPECT_DOUBLE_EQ(at(r, "operating_activities", "other_changes"), 60) << "salaries owed";
+    EXPECT_DOUBLE_EQ(at(r, "operating_activities", "total"), netIncome + 20 - 600 + 480 + 60);
+    EXPECT_DOUBLE_EQ(at(r, "investing_activities", "asset_purchases"), -700) << "the van on credit paid nothing";
     EXPECT_DOUBLE_EQ(at(r, "investing_activities", "asset_disposals"), 200);
     EXPECT_DOUBLE_EQ(at(r, "investing_activities", "total"), -500);
     EXPECT_DOUBLE_EQ(at(r, "financing_activities", "capital_increase"), 0) << "the opening entry is no capital of the period";
-    EXPECT_DOUBLE_EQ(at(r, "financing_activities", "drawings"), -50);
+    EXPECT_DOUBLE_EQ(at(r, "financing_activities", "drawings"), 50);
     EXPECT_DOUBLE_EQ(at(r, "financing_activities", "total"), 50);
-    EXPECT_DOUBLE_EQ(at(r, "summary", "net_cash_change"), 400 + 50 - 100);
+    EXPECT_DOUBLE_EQ(at(r, "summary", "net_cash_change"), 400 + 50 - 100 - 700 + 200);
     EXPECT_DOUBLE_EQ(at(r, "summary", "beginning_cash"), 300 + 500) << "the opening entry counts only at the beginning";
-    EXPECT_DOUBLE_EQ(at(r, "summary", "ending_cash"), 1150);
-    EXPECT_DOUBLE_EQ(at(r, "summary", "reconciliation_difference"), 350 - (320 - 500 + 50));
+    EXPECT_DOUBLE_EQ(at(r, "summary", "ending_cash"), 800 - 150);
+    EXPECT_DOUBLE_EQ(at(r, "summary", "reconciliation_difference"), 0) << "the sections add up to the change in cash";
     const QVariantMap period = r.value(QStringLiteral("period")).toMap();
     EXPECT_EQ(period.value(QStringLiteral("start")).toString(), QStringLiteral("2025-03-01"));
     EXPECT_EQ(period.value(QStringLiteral("end")).toString(), QStringLiteral("2025-03-31"));
@@ -120,16 +129,17 @@ TEST_F(VatComputationTest, OnlyDocumentLinesOnTheirSideCount) {
         return LocalTaxReportData::toVariant(LocalTaxReportData::load(db, QStringLiteral("2025-05-01"), QStringLiteral("2025-05-31")));
     }));
     EXPECT_DOUBLE_EQ(f.outputTax, 36);
-    EXPECT_DOUBLE_EQ(f.inputTax, 15);
+    EXPECT_DOUBLE_EQ(f.inputTax, 15 + 50) << "an expense's VAT (its payment voucher's entry) is input tax";
     EXPECT_DOUBLE_EQ(f.returnsTax, 14);
-    EXPECT_DOUBLE_EQ(f.netTax, (36 - 10) - (15 - 4));
+    EXPECT_DOUBLE_EQ(f.netTax, (36 - 10) - (15 + 50 - 4));
     ASSERT_EQ(f.salesRows.size(), 2);
     EXPECT_EQ(f.salesRows[0].value(QStringLiteral("invoice_id")).toLongLong(), s3) << "highest number first";
     const QStringList cells = TaxReportPrinter::invoiceCells(f.salesRows[1]);
     EXPECT_EQ(cells, (QStringList{QString::number(s1), QStringLiteral("2025-05-10"), QStringLiteral("Hala"), QStringLiteral("200.00"),
                                   QStringLiteral("15.0%"), QStringLiteral("30.00"), QStringLiteral("230.00")}));
-    ASSERT_EQ(f.purchaseRows.size(), 1);
+    ASSERT_EQ(f.purchaseRows.size(), 2);
     EXPECT_EQ(f.purchaseRows[0].value(QStringLiteral("party_name")).toString(), QStringLiteral("Rami"));
+    EXPECT_EQ(f.purchaseRows[1].value(QStringLiteral("document_type")).toString(), QStringLiteral("expense"));
     ASSERT_EQ(f.returnRows.size(), 2);
     EXPECT_EQ(f.returnRows[0].value(QStringLiteral("return_type")).toString(), QStringLiteral("purchase_return")) << "newest first";
     EXPECT_EQ(TaxReportPrinter::returnCells(f.returnRows[1], false).at(2), QStringLiteral("Hala"));

@@ -26,6 +26,8 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace {
 
 QByteArray bytesOf(const QString& path) {
@@ -85,8 +87,26 @@ protected:
         launch->showSplash();
         return waitFor([&] { return failed || launch->isFinished(); }, 10000) && !failed;
     }
+    // Adds rows to the probe and overwrites pages that hold them, the
+    // header and schema whole; the database file's path, empty on failure.
+    QString damageTheProbesPages() {
+        seed(2000);
+        SqliteService::close();
+        const QString path = SqliteService::databasePath();
+        QByteArray bytes = bytesOf(path);
+        if (bytes.size() <= 40 * 4096) return {};
+        bytes.replace(bytes.size() - 12 * 4096, 8 * 4096, QByteArray(8 * 4096, '\x5a'));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return {};
+        return path;
+    }
     std::unique_ptr<Startup::Launch> launch;
 };
+
+// A shop's decade does not wait for every page to be read: the first
+// screen comes after the cheap checks, the page check after it; the
+// moment it finds the damage no write reaches the file, from any connection.
+class ShopDecade : public NeverTwoNeverNone {};
 
 // A file with only a table foo, or one that claims this program's schema
 // version but holds none of its tables, or a newer program's: refused with
@@ -241,35 +261,25 @@ TEST_F(NeverTwoNeverNone, KilledRestoreOfAProtectedInstallationLeavesNothingClea
     EXPECT_EQ(probeRows(), 250);
 }
 
-// The start finds the damaged file before anything opens it: it stops with
-// a message naming the file and offering the latest backup, the file's
-// bytes as they were; restoring through the message brings the backup's
-// books back.
+// The start's check of every page, run once the first screen is up, finds
+// the damaged file: writes stop, a message names the file and offers the
+// latest backup, the file's bytes as they were; restoring through the
+// message brings the backup's books back.
 TEST_F(NeverTwoNeverNone, StartOnADamagedFileStopsNamesItAndOffersTheLatestBackup) {
     const BackupResult made = manager().createEnhancedBackup(false, false);
     ASSERT_TRUE(made.isSuccess);
-    seed(2000);
-    SqliteService::close();
-    const QString path = SqliteService::databasePath();
-    QByteArray bytes = bytesOf(path);
-    ASSERT_GT(bytes.size(), 40 * 4096);
-    // Pages of the probe's rows overwritten, the header and schema whole.
-    bytes.replace(bytes.size() - 12 * 4096, 8 * 4096, QByteArray(8 * 4096, '\x5a'));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    const QString path = damageTheProbesPages();
+    ASSERT_FALSE(path.isEmpty());
     const QByteArray before = QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
 
     QString shown;
-    ASSERT_FALSE(start(&shown)) << "the start went on over the damaged file";
+    start(&shown);
+    ASSERT_TRUE(waitFor([&] { return launch->hasFailed(); }, 20000)) << "the damaged file went unnoticed";
     EXPECT_EQ(launch->damagedDatabase(), path);
     EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QFileInfo(made.data.toString()).fileName())) << shown.toStdString();
-    EXPECT_FALSE(SqliteService::isOpen());
+    SqliteService::close();
     EXPECT_EQ(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256), before);
-    EXPECT_EQ(launch->window()->navigator()->currentRoute(), QStringLiteral("/splash"));
 
     int exitCode = -1;
     QMessageBox* box = DamagedDatabasePrompt::open(shown, [&](int code) { exitCode = code; });
@@ -287,6 +297,34 @@ TEST_F(NeverTwoNeverNone, StartOnADamagedFileStopsNamesItAndOffersTheLatestBacku
     EXPECT_EQ(KillHarness::integrityCheck(SqliteService::db()), "ok");
     // The damaged file is kept beside the database.
     EXPECT_EQ(safetyCopies().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopDecade, DamageFoundAfterTheFirstScreenStopsEveryWrite) {
+    const QString path = damageTheProbesPages();
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(start()) << "the start waited for the page check, or failed before it";
+    ASSERT_TRUE(waitFor([&] { return launch->hasFailed(); }, 20000)) << "the damaged file went unnoticed";
+    EXPECT_EQ(launch->damagedDatabase(), path);
+    const QByteArray before = QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
+
+    QSqlQuery write(SqliteService::db());
+    EXPECT_FALSE(write.exec("INSERT INTO backup_probe(note) VALUES('after the damage was found')"));
+    bool workerRefused = false;
+    std::thread([&] {
+        SqliteService::WorkerWrites writes;
+        workerRefused = !writes.isOpen();
+    }).join();
+    EXPECT_TRUE(workerRefused) << "a worker could still write";
+    // Opened again, the file still takes no write.
+    SqliteService::close();
+    QSqlQuery again(SqliteService::db());
+    EXPECT_FALSE(again.exec("INSERT INTO backup_probe(note) VALUES('after a reopen')"));
+    SqliteService::close();
+    EXPECT_EQ(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256), before);
 }
 
 }  // namespace

@@ -50,9 +50,12 @@ TEST_F(ClosureHistoryTest, TableAndTotalsOfLoadedClosuresAndPrintFromARow) {
     ASSERT_TRUE(view);
     auto* c = Services::find<LocalClosuresHistoryControllerImp>();
     ASSERT_TRUE(c);
-    // Before any filter: the filters section alone.
-    EXPECT_FALSE(window->page()->findChild<QWidget*>("closuresTableCard")->isVisible());
-    EXPECT_FALSE(window->page()->findChild<QWidget*>("closuresTotals")->isVisible());
+    // Before any filter: the closures there are.
+    ASSERT_TRUE(waitFor([c] { return c->status == StatusRequest::success && !c->isLoadPending(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(c->closures.size(), 3);
+    EXPECT_TRUE(window->page()->findChild<QWidget*>("closuresTableCard")->isVisible());
+    EXPECT_TRUE(window->page()->findChild<QWidget*>("closuresTotals")->isVisible());
 
     c->setLoaded({}, true);
     QApplication::processEvents();

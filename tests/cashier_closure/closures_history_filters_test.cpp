@@ -180,13 +180,15 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     prefs().setString("userType", "admin");
     auto* c = openPage(QStringLiteral("en"));
     ASSERT_TRUE(c);
-    // Opened: the filters alone, nothing queried.
-    EXPECT_EQ(c->status, StatusRequest::none);
-    EXPECT_FALSE(find<QWidget>("closuresTableCard")->isVisible());
+    // Opened: every closure listed with its totals, no filter applied.
+    ASSERT_TRUE(waitFor([c] { return c->status == StatusRequest::success && !c->isLoadPending(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(c->closures.size(), 6);
+    EXPECT_TRUE(find<QWidget>("closuresTableCard")->isVisible());
     EXPECT_FALSE(find<QWidget>("closuresEmpty")->isVisible());
-    EXPECT_FALSE(find<QWidget>("closuresTotals")->isVisible());
+    EXPECT_TRUE(find<QWidget>("closuresTotals")->isVisible());
     EXPECT_EQ(find<QLabel>("closuresFiltersPill")->text(), txt("724"));
-    EXPECT_FALSE(find<QPushButton>("closuresPrintButton")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("closuresPrintButton")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("closuresClearFilters")->isVisible());
 
     // Typing "1" in the closing number lists 1, 10, 12 and 21.
@@ -248,7 +250,7 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("الإقفال غير موجود"));
 
-    // Emptying the last filter reloads unfiltered: the table goes, the totals stay.
+    // Emptying the last filter reloads unfiltered: every closure again.
     WindowInput::click(number);
     WindowInput::key(number, Qt::Key_End);
     WindowInput::key(number, Qt::Key_Backspace);
@@ -257,9 +259,9 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     EXPECT_FALSE(c->filtersApplied);
     EXPECT_EQ(c->status, StatusRequest::success);
     EXPECT_EQ(c->closures.size(), 5);
-    EXPECT_FALSE(find<QWidget>("closuresTableCard")->isVisible());
+    EXPECT_TRUE(find<QWidget>("closuresTableCard")->isVisible());
     EXPECT_TRUE(find<QWidget>("closuresTotals")->isVisible());
-    EXPECT_FALSE(find<QPushButton>("closuresPrintButton")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("closuresPrintButton")->isEnabled());
 
     // Both dates on one day through the picker: that day's shift ends.
     const auto pick = [&](const char* box, const QDate& day) {
@@ -290,19 +292,19 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     EXPECT_EQ(dialogs->lastRequest().message, txt("1473"));
     EXPECT_TRUE(recorder->shares.isEmpty());
 
-    // "318" goes back to the opened look without a load.
+    // "318" goes back to the opened look: the filters cleared, every closure.
     pick("closuresToDate", QDate(2025, 3, 6));
     ASSERT_FALSE(c->closures.isEmpty());
     auto* clear = find<QPushButton>("closuresClearFilters");
     ASSERT_TRUE(clear->isVisible());
     WindowInput::click(clear);
+    ASSERT_TRUE(waitFor([c] { return !c->isLoadPending(); }, 5000));
     QApplication::processEvents();
     EXPECT_FALSE(c->filtersApplied);
-    EXPECT_TRUE(c->closures.isEmpty());
-    EXPECT_TRUE(c->totals.isEmpty());
+    EXPECT_EQ(c->closures.size(), 5);
     EXPECT_FALSE(c->fromDate || c->toDate);
     EXPECT_EQ(find<QLabel>("closuresFiltersPill")->text(), txt("724"));
-    EXPECT_FALSE(find<QWidget>("closuresTotals")->isVisible());
+    EXPECT_TRUE(find<QWidget>("closuresTotals")->isVisible());
     EXPECT_EQ(find<HistoryDateBox>("closuresFromDate")->shownText(), txt("1313"));
 }
 

@@ -113,8 +113,11 @@ TEST_F(ReportPrintTest, SharedDocumentHeaderTitleAndTheMapsOwnPeriod) {
     const QString salaries = PdfText::text(output->shared.last().first);
     EXPECT_TRUE(salaries.contains(QStringLiteral("Financial Report"))) << salaries.toStdString();
     EXPECT_TRUE(salaries.contains(QStringLiteral("Noor Co")));
-    EXPECT_TRUE(salaries.contains(QStringLiteral("Report Type Not Available")));
-    EXPECT_FALSE(salaries.contains(QStringLiteral("Period")));  // never loaded: no period line
+    // Never loaded before: loaded for the period shown first, so the paper
+    // holds that period's figures and says which period it is.
+    EXPECT_FALSE(salaries.contains(QStringLiteral("Report Type Not Available")));
+    EXPECT_TRUE(salaries.contains(QStringLiteral("Period"))) << salaries.toStdString();
+    EXPECT_TRUE(salaries.contains(QStringLiteral("1/3/2025 - 31/3/2025"))) << salaries.toStdString();
 }
 
 TEST_F(ReportPrintTest, NoCompanyOrNoPrinterEndsInTheErrorDialog) {

@@ -51,12 +51,12 @@ TEST_P(DialogFitTest, TheCardGrowsWithItsFieldsAndStaysInsideTheWindow) {
     scroll->setWidget(content);
     dialog->body()->addWidget(scroll, 1);
     dialog->openOver(&window);
-    QTRY_VERIFY(dialog->isVisible());
+    ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); })) << c.name << ": the dialog never showed";
     for (QWidget* w : later) w->show();
     // The card's layout catches up on the next turns of the event loop.
-    QTRY_COMPARE_WITH_TIMEOUT(scroll->widget()->height() >= content->sizeHint().height() ||
-                                  scroll->verticalScrollBar()->maximum() > 0,
-                              true, 5000);
+    ASSERT_TRUE(waitFor([&] {
+        return scroll->widget()->height() >= content->sizeHint().height() || scroll->verticalScrollBar()->maximum() > 0;
+    }, 5000)) << c.name << ": the card never laid out its later fields";
     QApplication::processEvents();
 
     const QRect card(dialog->panel()->mapTo(&window, QPoint(0, 0)), dialog->panel()->size());
@@ -71,7 +71,7 @@ TEST_P(DialogFitTest, TheCardGrowsWithItsFieldsAndStaysInsideTheWindow) {
     else
         EXPECT_GT(card.height(), 768 - 80) << c.name << ": a long form uses the window's height";
     dialog->reject();
-    QTRY_VERIFY(guard.isNull());
+    EXPECT_TRUE(waitFor([&] { return guard.isNull(); })) << c.name << ": the rejected dialog stayed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, DialogFitTest,

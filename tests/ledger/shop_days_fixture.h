@@ -188,7 +188,8 @@ protected:
         page.searchInvoiceByBarcode(QString::number(invoice));
         ASSERT_FALSE(page.invoiceItems().isEmpty()) << dialogs->lastRequest().message.toStdString();
         page.addToReturn(page.invoiceItems().first());
-        page.refundMethod = refundMethod;
+        // None given: the first the page offers (a cash refund).
+        page.refundMethod = refundMethod.isEmpty() ? page.returnRefundMethod().first() : refundMethod;
         page.returnReason = page.returnReasons().first();
         const int before = scalar("SELECT COUNT(*) FROM returns_sales_invoices").toInt();
         page.processReturn();
@@ -223,13 +224,18 @@ protected:
         ASSERT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
     }
 
-    // An expense for fuel paid from the cash box; the expense account's code.
-    QString spend(const char* amount) {
+    // An expense for fuel paid from the cash box, with VAT at vatPercent on
+    // top of the amount when one is given; the expense account's code.
+    QString spend(const char* amount, const char* vatPercent = nullptr, const char* title = "Fuel") {
         auto expense = std::make_unique<LocalAddExpensesControllerImp>();
         expense->onInit();
-        expense->titleController.setText("Fuel");
+        expense->titleController.setText(QString::fromLatin1(title));
         expense->descriptionController.setText("Van");
         expense->amountController.setText(QString::fromLatin1(amount));
+        if (vatPercent) {
+            if (!expense->useTax) expense->toggleUseTax();
+            expense->taxPercentController.setText(QString::fromLatin1(vatPercent));
+        }
         expense->selectedCategory = QStringLiteral("مصاريف سيارات (وقود، صيانة)");
         expense->expenseDate = QDate::currentDate();
         expense->paymentMethod = "cash";

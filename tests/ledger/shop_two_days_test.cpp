@@ -3,12 +3,15 @@
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"
 
+#include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
+
 #include <sodium.h>
 
 // The second day goes on from the first day's closed books: a cash
 // purchase, three sales (one on credit, one with a discount, one paid by the
 // customer and returned to the account), a receipt, an expense, the shift's
-// closing, a salary, a van bought on credit with its month's depreciation,
+// closing, a salary, in the English interface a sale, its cash return and
+// an expense with VAT, a van bought on credit with its month's depreciation,
 // the month's closing once more, and a backup that a restore brings back.
 TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBack) {
     Expected want;
@@ -103,6 +106,42 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     want.bank -= 150.00;
     expectStatements(want, "the salary");
 
+    // In the English interface: a cash sale at 15 %, one box of tea brought
+    // back for cash (10.00 and its 1.50 of tax from the drawer) and an
+    // electricity bill of 46.00 with 6.90 of VAT paid from the cash box.
+    setLanguage("en");
+    const qint64 english = sell("cash", "cash_payment", "15", "0", std::nullopt, "115");
+    want.accounts["4100"] += 100.00;
+    want.accounts["2120"] += 15.00;
+    want.accounts["1111"] += 115.00;
+    want.revenue += 100.00;
+    want.assets += 115.00;
+    want.liabilities += 15.00;
+    want.box += 115.00;
+    want.outputTax += 15.00;
+    expectStatements(want, "the English cash sale");
+    returnOneTea(english, QString());
+    want.accounts["4110"] += 10.00;
+    want.accounts["2120"] -= 1.50;
+    want.accounts["1111"] -= 11.50;
+    want.revenue -= 10.00;
+    want.assets -= 11.50;
+    want.liabilities -= 1.50;
+    want.box -= 11.50;
+    want.salesReturnsTax += 1.50;
+    expectStatements(want, "the English return");
+    const QString billCode = spend("46", "15", "Electricity");
+    want.accounts[billCode] += 46.00;
+    want.accounts["2120"] -= 6.90;
+    want.accounts["1111"] -= 52.90;
+    want.expenses += 46.00;
+    want.assets -= 52.90;
+    want.liabilities -= 6.90;
+    want.box -= 52.90;
+    want.inputTax += 6.90;
+    expectStatements(want, "the English expense with VAT");
+    setLanguage("ar");
+
     // A van for 1,200.00 owed to the supplier, three years straight to
     // nothing: the supplier is owed it in every figure, then the month
     // charges 33.33 (the shelves had this month's already).
@@ -119,6 +158,38 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     want.expenses += 33.33;
     want.assets -= 33.33;
     expectStatements(want, "the van's month");
+
+    // The cash flow of the two days by hand: every document moved cash
+    // through the box (1111) or the bank (1112); the van on credit moved
+    // none and its payable is no operating cash; the month's closing is no
+    // movement of the period. The sections add up to the change in cash.
+    {
+        QSqlDatabase db = SqliteService::db();
+        // The month's depreciation is dated on its last day.
+        const QDate today = QDate::currentDate();
+        const QDate first = std::min(today.addDays(-1), QDate(today.year(), today.month(), 1));
+        const QVariantMap flow = LocalCashFlowHelper::calculateCashFlow(
+            db, first.toString("yyyy-MM-dd"), QDate(today.year(), today.month(), today.daysInMonth()).toString("yyyy-MM-dd"));
+        const auto at = [&flow](const char* section, const char* key) {
+            return Money::text(flow.value(QLatin1String(section)).toMap().value(QLatin1String(key)).toDouble());
+        };
+        const double netIncome = want.revenue - want.expenses;
+        const double depreciation = stored("1221") + stored("1231");
+        const double payables = stored("2110") - 1200.00;
+        const double operating = netIncome + depreciation - stored("1120") + payables + stored("2120");
+        EXPECT_EQ(Money::text(flow.value("net_income").toDouble()), Money::text(netIncome));
+        EXPECT_EQ(at("operating_activities", "depreciation"), Money::text(depreciation));
+        EXPECT_EQ(at("operating_activities", "receivables_change"), Money::text(-stored("1120")));
+        EXPECT_EQ(at("operating_activities", "payables_change"), Money::text(payables));
+        EXPECT_EQ(at("operating_activities", "tax_change"), Money::text(stored("2120")));
+        EXPECT_EQ(at("operating_activities", "total"), Money::text(operating));
+        EXPECT_EQ(at("investing_activities", "asset_purchases"), "-360.00");
+        EXPECT_EQ(at("investing_activities", "total"), "-360.00");
+        EXPECT_EQ(at("financing_activities", "total"), "0.00");
+        EXPECT_EQ(at("summary", "net_cash_change"), Money::text(stored("1111") + stored("1112")));
+        EXPECT_EQ(at("summary", "net_cash_change"), Money::text(operating - 360.00));
+        EXPECT_EQ(at("summary", "reconciliation_difference"), "0.00");
+    }
 
     // The month was closed yesterday: reopened, it holds both days again,
     // and closed once more it carries both days' net.
@@ -144,7 +215,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     const BackupResult restored = BackupManager::instance().restoreWithRollback(made.data.toString(), "secret1");
     BackupSecurityService::setKdfLimitsForTesting(std::nullopt);
     ASSERT_TRUE(restored.isSuccess) << restored.errorMessage.toStdString();
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 5);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 6);
     expectStatements(want, "the restore");
     BackupManager::instance().resetForTesting();
 }

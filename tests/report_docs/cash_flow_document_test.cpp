@@ -10,7 +10,8 @@ protected:
     static const inline QColor kRed{0xF4, 0x43, 0x36};
 };
 
-TEST_F(CashFlowDocumentTest, NegativeNetIncomeIsARedBoxWithTheAmountUnsigned) {
+// A loss prints with its sign: on black and white paper red says nothing.
+TEST_F(CashFlowDocumentTest, NegativeNetIncomeIsARedBoxWithTheAmountSigned) {
     const QVariantMap data{{"net_income", -12.5},
                            {"period", QVariantMap{{"start", "2025-01-01"}, {"end", "2025-06-30"}}}};
     const auto doc = printed([&data](ReportPrintDone done) {
@@ -20,16 +21,16 @@ TEST_F(CashFlowDocumentTest, NegativeNetIncomeIsARedBoxWithTheAmountUnsigned) {
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("قائمة التدفقات النقدية"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("12.50")));
-    EXPECT_FALSE(text.contains(QStringLiteral("-12.50")));
+    EXPECT_TRUE(matches(text, QStringLiteral("-\\s?12\\.50|12\\.50\\s?-"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("صافي الدخل")));
     // The period line under the label, and the header's dates.
     EXPECT_TRUE(matches(text, QStringLiteral("2025-06-30.*إلى.*2025-01-01|2025-01-01.*إلى.*2025-06-30"))) << text.toStdString();
     // Without sections or summary the net-income box is the whole body.
     EXPECT_FALSE(text.contains(QStringLiteral("الأنشطة")));
     EXPECT_FALSE(text.contains(QStringLiteral("ملخص التدفقات النقدية")));
-    EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("12.50"), kRed), 0);
-    EXPECT_GT(pixelsInLineOf(doc.pdf, QStringLiteral("12.50"), QColor(QStringLiteral("#FEF2F2")), 3), 100);
-    EXPECT_EQ(pixelsInLineOf(doc.pdf, QStringLiteral("12.50"), QColor(QStringLiteral("#F0FDF4")), 3), 0);
+    EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("-12.50"), kRed), 0);
+    EXPECT_GT(pixelsInLineOf(doc.pdf, QStringLiteral("-12.50"), QColor(QStringLiteral("#FEF2F2")), 3), 100);
+    EXPECT_EQ(pixelsInLineOf(doc.pdf, QStringLiteral("-12.50"), QColor(QStringLiteral("#F0FDF4")), 3), 0);
 }
 
 // The online statement in English: section totals from "total", else
@@ -62,14 +63,14 @@ TEST_F(CashFlowDocumentTest, OnlineSectionsTotalsLabelsAndSummary) {
         << why.toStdString() << text.toStdString();
     EXPECT_TRUE(matches(PdfText::lineWith(text, "Depreciation"), "Depreciation\\s+15\\.50|15\\.50\\s+Depreciation"));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "Receivables"), "40\\.00")) << PdfText::lineWith(text, "Receivables").toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("-40.00")));
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "Receivables"), "-\\s?40\\.00|40\\.00\\s?-")) << "printed with its sign";
     EXPECT_TRUE(matches(PdfText::lineWith(text, "odd outflow"), "0\\.00"));
     EXPECT_FALSE(text.contains(QStringLiteral("999")));
     EXPECT_FALSE(text.contains(QStringLiteral("net cash"), Qt::CaseInsensitive));
     EXPECT_FALSE(text.contains(QStringLiteral("total"), Qt::CaseInsensitive)) << "totals never print as lines";
     EXPECT_TRUE(matches(PdfText::lineWith(text, "Net Change in Cash"), "-20\\.00"));
 
-    EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("40.00"), kRed), 0);
+    EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("-40.00"), kRed), 0);
     EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("-20.00"), kRed), 0);
     EXPECT_GT(pixelsOfWord(doc.pdf, QStringLiteral("500.00"), kGreen), 0);
     // The financing total, made of neither key, is 0.00 in green.

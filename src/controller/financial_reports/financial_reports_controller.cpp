@@ -302,11 +302,44 @@ void FinancialReportsController::printFinancialReport(const QString& kind) {
     m_isPrinting = true;
     emit changed();
     const QDateTime at = now();
+    // A kind already loaded prints the map shown, for the period it was
+    // loaded for (not the one picked since).
+    const auto loaded = m_loadedPeriods.constFind(kind);
+    if (loaded != m_loadedPeriods.constEnd()) {
+        printLoaded(kind, at, report(kind), *loaded);
+        return;
+    }
+    // A printed report always holds its period's figures: a kind never
+    // loaded (the screen loads the basic ones at opening, the others with
+    // Show) is loaded for the period shown first, then printed.
+    const std::pair<QDate, QDate> period = currentPeriod();
+    QPointer<FinancialReportsController> self(this);
+    const quint64 generation = m_generation;
+    ++m_inFlight;
+    emit changed();
+    try {
+        fetchReport(kind, [self, kind, period, at, generation](const Answer& a) {
+            if (!self) return;
+            // A newer load of the screen keeps its own maps; the paper still
+            // gets the figures of the period it was asked for.
+            if (generation == self->m_generation) self->takeAnswer(kind, period, a);
+            else if (self->m_inFlight > 0) --self->m_inFlight;
+            if (!a.ok) return self->finishPrint(false, a.detail);
+            self->printLoaded(kind, at, a.map, period);
+        });
+    } catch (const std::exception& e) {
+        if (m_inFlight > 0) --m_inFlight;
+        finishPrint(false, QString::fromUtf8(e.what()));
+    }
+}
+
+void FinancialReportsController::printLoaded(const QString& kind, const QDateTime& at, const QVariantMap& loaded,
+                                             const std::pair<QDate, QDate>& period) {
     QPointer<FinancialReportsController> self(this);
     // The printing overlay is on screen before a long document is laid out.
-    QTimer::singleShot(0, this, [self, kind, at] {
+    QTimer::singleShot(0, this, [self, kind, at, loaded, period] {
         if (!self) return;
-        self->gatherPrintCompany([self, kind, at](const PrintCompany& company) {
+        self->gatherPrintCompany([self, kind, at, loaded, period](const PrintCompany& company) {
             if (!self) return;
             FinancialReportsController* c = self.data();
             try {
@@ -320,10 +353,9 @@ void FinancialReportsController::printFinancialReport(const QString& kind) {
                 header.title = FinancialReportPrint::reportTitle(kind);
                 header.printDate = FinancialReportPrint::printDateText(at);
                 // The period the printed map was loaded for, not the one picked since.
-                const QVariantMap map = c->printMap(kind, c->report(kind));
-                const auto loaded = c->m_loadedPeriods.constFind(kind);
-                if (loaded != c->m_loadedPeriods.constEnd() && loaded->first.isValid() && loaded->second.isValid())
-                    header.period = FinancialReportPrint::periodText(loaded->first, loaded->second);
+                const QVariantMap map = c->printMap(kind, loaded);
+                if (period.first.isValid() && period.second.isValid())
+                    header.period = FinancialReportPrint::periodText(period.first, period.second);
                 header.branchLine = company.branchLine;
                 Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currency);
                 const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, font, std::move(body));

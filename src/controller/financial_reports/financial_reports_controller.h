@@ -189,6 +189,9 @@ private:
     void takeAnswer(const QString& kind, const std::pair<QDate, QDate>& period, const Answer& a);
     std::pair<QDate, QDate> currentPeriod() const { return {m_fromDate.value_or(QDate()), m_toDate.value_or(QDate())}; }
     void finishPrint(bool ok, const QString& error);
+    // Lays out and hands out the map of a kind loaded for period.
+    void printLoaded(const QString& kind, const QDateTime& at, const QVariantMap& loaded,
+                     const std::pair<QDate, QDate>& period);
 
     StatusRequest m_status = StatusRequest::none;
     QString m_selectedPeriod = QStringLiteral("month");

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -240,9 +241,49 @@ bool SqliteService::onOwnerThread() {
 
 namespace {
 std::atomic<quint64> writerCount{0};
+// The file whose writes were stopped (a later run's, or a test's, other
+// file is written as usual).
+QString& stoppedFile() {
+    static QString* path = new QString;
+    return *path;
+}
+QMutex stoppedFileLock;
+
+// query_only refuses every statement that would change the file; without
+// the checkpoint at close the log's pages stay out of the file's own.
+void refuseWrites(const QSqlDatabase& db) {
+    if (!db.isOpen()) return;
+    SqlRunner::tryExec(db, QStringLiteral("PRAGMA query_only = ON"));
+    if (sqlite3* h = SqliteService::rawHandle(db)) sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
 }  // namespace
 
+sqlite3* SqliteService::rawHandle(const QSqlDatabase& db) {
+    const QVariant v = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.constData()) : nullptr;
+}
+
+void SqliteService::stopWrites() {
+    {
+        QMutexLocker stopped(&stoppedFileLock);
+        stoppedFile() = databasePath();
+    }
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    if (s.owner && QThread::currentThread() != s.owner) return;
+    if (s.open) refuseWrites(s.connection);
+}
+
+bool SqliteService::writesStopped() {
+    QMutexLocker stopped(&stoppedFileLock);
+    return !stoppedFile().isEmpty() && stoppedFile() == databasePath();
+}
+
 SqliteService::WorkerWrites::WorkerWrites() {
+    if (writesStopped()) {
+        m_error = QStringLiteral("writes to the database file were stopped: the file is damaged");
+        return;
+    }
     if (onOwnerThread()) {
         m_error = QStringLiteral("a worker's write connection was asked for on the interface thread");
         return;
@@ -391,6 +432,8 @@ QSqlDatabase SqliteService::_initDB() {
 void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
     db.setDatabaseName(path);
     if (!db.open()) throw SqlRunner::Error(SqlRunner::describe(db.lastError()));
+    // A file found damaged earlier in this run is read, never written.
+    if (writesStopped()) refuseWrites(db);
     try {
         std::function<void(const QSqlDatabase&)> connectionHook;
         {

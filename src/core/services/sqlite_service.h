@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 // The local system's one SQLite database, "<NavoDB>/local_navo_desktop.db".
 //
 // The first db() opens the file and, in one exclusive transaction, creates and
@@ -79,6 +81,16 @@ public:
     // False, with why in error, when it could not.
     static bool backupTo(const QString& path, QString* error = nullptr);
     static bool isOpen();
+    // SQLite's own handle behind a connection of the QSQLITE driver; null
+    // when it is not open.
+    static sqlite3* rawHandle(const QSqlDatabase& db);
+    // Refuses every write to the file for the rest of this run, on every
+    // connection (the main handle and the ones opened later): the program
+    // found the file damaged while it was already working on it. The main
+    // handle no longer folds its log into the file when it closes, so the
+    // pages are left as they were found. Call on the interface thread.
+    static void stopWrites();
+    static bool writesStopped();
     // Why the most recent open failed; empty once an open has succeeded.
     static QString lastError();
     // Closes the handle (if any) so that the next db() opens the file afresh;

@@ -203,7 +203,9 @@ PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
         say(txt("662"), 12, true, Qt::AlignHCenter),
         gap(8),
         say(txt("665") + colon + ltrIsolate(idText(in)), 10, false, Qt::AlignHCenter),
-        say(txt("231") + colon + ltrIsolate(madeText(in)), 10, false, Qt::AlignHCenter),
+        say(txt("231") + colon +
+                ltrIsolate(in.historyCopy ? in.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : madeText(in)),
+            10, false, Qt::AlignHCenter),
         divider(),
         say(txt("669"), 11, true, Qt::AlignHCenter),
         gap(5),
@@ -232,10 +234,9 @@ PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
         thin(),
         thermalLine(txt("679"), ClosureFigures::differenceText(f.difference), c, true, true),
         thermalLine(txt("681"), m(f.closingBalance), c, true, true),
-        gap(8),
-        footer(in, false),
-        gap(20),
     };
+    if (!in.historyCopy) lines << gap(8) << footer(in, false);
+    lines << gap(20);
     doc.body = {box(column(lines), {.padding = Edges::all(8)})};
     return doc;
 }

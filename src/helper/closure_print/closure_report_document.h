@@ -2,6 +2,7 @@
 
 #include "helper/print/print_document.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QVariantMap>
@@ -17,6 +18,11 @@ struct ClosureReportInput {
     QImage logo{};
     QImage currency{};
     QString employee{};
+    // Printed again from a closures history: the receipt carries the moment
+    // of printing as its date and no footer (the employee and signatures
+    // were on the copy printed at the closing).
+    bool historyCopy = false;
+    QDateTime printedAt{};
 };
 
 // The closure report's two layouts, both right to left: A4 (15-point

@@ -49,7 +49,8 @@ void onlineCompany(const std::optional<CompanyInfoModel>& info, QObject* receive
     });
 }
 
-void print(const QVariantMap& record, const QString& closureId, const Company& company, std::function<void(bool)> done) {
+void print(const QVariantMap& record, const QString& closureId, const Company& company, std::function<void(bool)> done,
+           bool historyCopy) {
     const auto fail = [done](const QString& why) {
         Console::print(QStringLiteral("Error in printClosureReport: ") + why);
         CustomDefaultDialogs::error(txt("105"), txt("686") + why);
@@ -66,6 +67,8 @@ void print(const QVariantMap& record, const QString& closureId, const Company& c
         in.logo = company.logo;
         in.currency = QImage::fromData(loadDynamicCurrencyImage());
         in.employee = prefs().getString(QStringLiteral("name"));
+        in.historyCopy = historyCopy;
+        in.printedAt = QDateTime::currentDateTime();
         const Print::PrintDocument doc =
             thermal ? ClosureReportDocument::thermal(in, font) : ClosureReportDocument::a4(in, font);
         RegisterPrintOutput::deliver(doc, thermal, fileName(closureId), [fail, done](const PrintOutcome& o) {

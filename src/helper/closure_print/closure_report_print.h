@@ -34,8 +34,10 @@ void onlineCompany(const std::optional<CompanyInfoModel>& info, QObject* receive
 
 // Builds and outputs one closure's report; done(ok) once the dialogs are
 // queued. Never throws.
+// A history copy (historyCopy) is the closure printed again from a
+// closures history.
 void print(const QVariantMap& record, const QString& closureId, const Company& company,
-           std::function<void(bool ok)> done = {});
+           std::function<void(bool ok)> done = {}, bool historyCopy = false);
 
 // The shared file name: "684" + id + ".pdf".
 QString fileName(const QString& closureId);

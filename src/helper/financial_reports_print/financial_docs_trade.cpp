@@ -102,7 +102,8 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     }
     Table t({txt("274"), txt("418"), txt("945"), txt("231"), txt("942")});
     for (const QVariantMap& r : invoices)
-        t.add({textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method")))),
+        t.add({textCell(paymentRowText(r.value(QStringLiteral("selected_payment_method")),
+                                       r.value(QStringLiteral("selected_network_or_cash_payment")))),
                textCell(textOf(r.value(QStringLiteral("customer_name")), txt("1009"))),
                amountCell(money(r.value(QStringLiteral("final_amount"))), body8(), cur),
                textCell(datePart(r.value(QStringLiteral("created_at")))), textCell(textOf(r.value(QStringLiteral("id"))))});

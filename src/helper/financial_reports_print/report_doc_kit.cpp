@@ -182,6 +182,14 @@ QString paymentKindText(const QVariant& kind) {
     return txt("457");
 }
 
+QString paymentRowText(const QVariant& method, const QVariant& kind) {
+    if (!present(method) || method.toString() != QLatin1String("cash")) return txt("143");
+    const QString k = present(kind) ? kind.toString() : QString();
+    if (k == QLatin1String("network_payment")) return txt("442");
+    if (k == QLatin1String("exchange_payment")) return txt("596");
+    return txt("142");
+}
+
 QString datePart(const QVariant& v) {
     const QString t = textOf(v);
     const qsizetype blank = t.indexOf(QLatin1Char(' '));

@@ -98,6 +98,10 @@ QString inLine(const QString& value);
 QString paymentMethodText(const QVariant& method);
 // _getPaymentMethodText: "292", "442", "596", else "457".
 QString paymentKindText(const QVariant& kind);
+// A payment-method row's name: a sale paid at the till by card or by
+// exchange is stored with the method "cash" and tells itself by its kind
+// ("442" Network, "596" Exchange); other cash rows "142", the rest "143".
+QString paymentRowText(const QVariant& method, const QVariant& kind);
 // The text of a date and time up to its first blank.
 QString datePart(const QVariant& v);
 

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 // The journal lines of the period (ln: the line, je: its entry).
@@ -56,71 +58,76 @@ LocalCashFlowHelper::CashAccounts LocalCashFlowHelper::cashAccounts(QSqlDatabase
     return out;
 }
 
-double LocalCashFlowHelper::_calculateAccountChange(QSqlDatabase& db, const QString& code, const QString& startDate,
-                                                    const QString& endDate) {
-    QSqlQuery q = SqlRunner::forwardQuery(db,
-                                QStringLiteral("SELECT a.account_nature AS nature, COALESCE(SUM(ln.debit), 0) AS d, "
-                                               "COALESCE(SUM(ln.credit), 0) AS c "
-                                               "FROM journal_entry_lines ln "
-                                               "JOIN journal_entries je ON je.id = ln.journal_entry_id "
-                                               "JOIN accounts a ON a.id = ln.account_id "
-                                               "WHERE a.code = ? AND") +
-                                    QLatin1String(kCashFlowPeriod) + QStringLiteral("GROUP BY a.account_nature"),
-                                {code, startDate, endDate});
-    if (!q.next()) return 0.0;
-    const QString nature = q.value(0).isNull() ? QStringLiteral("debit") : q.value(0).toString();
-    const double d = cashFlowNumber(q.value(1));
-    const double c = cashFlowNumber(q.value(2));
-    return nature == QLatin1String("debit") ? d - c : c - d;
-}
-
 QVariantMap LocalCashFlowHelper::calculateCashFlow(QSqlDatabase& db, const QString& startDate, const QString& endDate) {
     const QString period = QLatin1String(kCashFlowPeriod);
     const CashAccounts cash = cashAccounts(db);
-
-    const QList<double> income = cashFlowSums(
-        db,
-        QStringLiteral("SELECT SUM(CASE WHEN a.account_type = 'revenue' THEN ln.credit - ln.debit ELSE 0 END), "
-                       "SUM(CASE WHEN a.account_type = 'expense' THEN ln.debit - ln.credit ELSE 0 END) "
-                       "FROM journal_entry_lines ln JOIN journal_entries je ON je.id = ln.journal_entry_id "
-                       "JOIN accounts a ON a.id = ln.account_id WHERE") +
-            period,
-        {startDate, endDate}, 2);
-    const double netIncome = income[0] - income[1];
-    const double depreciation =
-        cashFlowSums(db,
-                     QStringLiteral("SELECT SUM(depreciation_amount) FROM depreciation_entries "
-                                    "WHERE period_date BETWEEN ? AND ? AND is_posted = 1"),
-                     {startDate, endDate}, 1)[0];
-    const double receivables = _calculateAccountChange(db, QStringLiteral("1120"), startDate, endDate);
-    const double inventory = _calculateAccountChange(db, QStringLiteral("1131"), startDate, endDate);
-    const double payables = _calculateAccountChange(db, QStringLiteral("2110"), startDate, endDate);
-    const double tax = _calculateAccountChange(db, QStringLiteral("2120"), startDate, endDate);
-    const double operating = (((netIncome + depreciation) - receivables) - inventory) + payables + tax;
-
-    const double purchases = cashFlowSums(db,
-                                          QStringLiteral("SELECT SUM(purchase_cost) FROM fixed_assets "
-                                                         "WHERE acquisition_date BETWEEN ? AND ?"),
-                                          {startDate, endDate}, 1)[0];
-    const double disposals = cashFlowSums(db,
-                                          QStringLiteral("SELECT SUM(disposal_amount) FROM fixed_assets "
-                                                         "WHERE disposal_date BETWEEN ? AND ?"),
-                                          {startDate, endDate}, 1)[0];
-    const double investing = disposals - purchases;
-
-    const double capital = _calculateAccountChange(db, QStringLiteral("3100"), startDate, endDate);
-    const double drawings = cashFlowSums(
-        db,
-        QStringLiteral("SELECT SUM(CASE WHEN ln.debit > 0 THEN ln.debit ELSE -ln.credit END) "
-                       "FROM journal_entry_lines ln JOIN journal_entries je ON je.id = ln.journal_entry_id "
-                       "JOIN accounts a ON a.id = ln.account_id WHERE a.code = '3300' AND") +
-            period,
-        {startDate, endDate}, 1)[0];
-    const double financing = capital - drawings;
-
     QVariantList ids;
     for (qint64 id : cash.ids) ids.append(id);
     const QString in = cashFlowIn(cash.ids);
+
+    // One pass over the period's lines off the cash accounts. Every posted
+    // entry balances, so the cash moved is what the other lines give
+    // (credit - debit); each of them goes to exactly one row below, and the
+    // sections add up to the change in cash. An asset's purchase or
+    // disposal (and its reversal, counted under the entry it reverses) is
+    // investing as a whole: bought on credit, its payable meets its cost
+    // there and no cash moves; sold, what the buyer paid is the disposal,
+    // and the gain or loss in the net income is taken back out of operating.
+    // A contra asset (accumulated depreciation) outside those entries is
+    // the depreciation added back. A reopened period's reversal of its
+    // closing is left out as the closing is.
+    const QString kind = QStringLiteral(
+        "CASE WHEN je.is_reversing_entry = 1 THEN COALESCE((SELECT o.reference_type FROM journal_entries o "
+        "WHERE o.reversed_by = je.id LIMIT 1), je.reference_type) ELSE je.reference_type END");
+    const QList<double> sums = cashFlowSums(
+        db,
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN income THEN ln_c - ln_d END), "
+            "SUM(CASE WHEN NOT asset_doc AND NOT income AND contra THEN ln_c - ln_d END), "
+            "SUM(CASE WHEN NOT asset_doc AND code = '1120' THEN (CASE WHEN nature = 'credit' THEN ln_c - ln_d ELSE ln_d - ln_c END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND code = '1131' THEN (CASE WHEN nature = 'credit' THEN ln_c - ln_d ELSE ln_d - ln_c END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND code = '2110' THEN (CASE WHEN nature = 'debit' THEN ln_d - ln_c ELSE ln_c - ln_d END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND code = '2120' THEN (CASE WHEN nature = 'debit' THEN ln_d - ln_c ELSE ln_c - ln_d END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND code = '3100' THEN (CASE WHEN nature = 'debit' THEN ln_d - ln_c ELSE ln_c - ln_d END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND code = '3300' THEN (CASE WHEN nature = 'credit' THEN ln_c - ln_d ELSE ln_d - ln_c END) END), "
+            "SUM(CASE WHEN NOT asset_doc AND NOT income AND NOT contra "
+            "AND code NOT IN ('1120', '1131', '2110', '2120', '3100', '3300') THEN ln_c - ln_d END), "
+            "SUM(CASE WHEN kind = 'asset_purchase' THEN ln_d - ln_c END), "
+            "SUM(CASE WHEN kind = 'asset_disposal' THEN ln_c - ln_d END), "
+            "SUM(CASE WHEN asset_doc AND income THEN ln_d - ln_c END) "
+            "FROM (SELECT COALESCE(ln.debit, 0) AS ln_d, COALESCE(ln.credit, 0) AS ln_c, a.code AS code, "
+            "IFNULL(a.account_nature, 'debit') AS nature, IFNULL(a.account_type IN ('revenue', 'expense'), 0) AS income, "
+            "IFNULL(a.account_type = 'asset' AND a.account_nature = 'credit', 0) AS contra, ") +
+            kind + QStringLiteral(" AS kind, (") + kind +
+            QStringLiteral(") IN ('asset_purchase', 'asset_disposal') AS asset_doc "
+                           "FROM journal_entry_lines ln JOIN journal_entries je ON je.id = ln.journal_entry_id "
+                           "JOIN accounts a ON a.id = ln.account_id "
+                           "WHERE %1 AND")
+                .arg(cash.ids.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("ln.account_id NOT IN (%1)").arg(in)) +
+            period + QStringLiteral(") WHERE IFNULL(kind, '') != 'period_closing'"),
+        ids + QVariantList{startDate, endDate}, 12);
+    const double netIncome = sums[0];
+    const double depreciation = sums[1];
+    const double receivables = sums[2];
+    const double inventory = sums[3];
+    const double payables = sums[4];
+    const double tax = sums[5];
+    const double capital = sums[6];
+    const double drawings = sums[7];
+    const double otherChanges = sums[8];
+    const double purchases = sums[9];
+    const double disposals = sums[10];
+    const double disposalResult = sums[11];
+    const double operating =
+        (((netIncome + depreciation) - receivables) - inventory) + payables + tax + disposalResult + otherChanges;
+    const double investing = disposals - purchases;
+    const double financing = capital - drawings;
+    // Each line carries the sign its total gives it, so the lines shown add
+    // up to the total shown (as the company's server sends them): a rise in
+    // receivables or inventory, cash paid for assets and the owner's
+    // drawings are minus.
+    const auto line = [](double v) { return v == 0 ? 0.0 : v; };  // no -0.00
+
     const double netCash =
         cashFlowSums(db,
                      QStringLiteral("SELECT COALESCE(SUM(ln.debit), 0) - COALESCE(SUM(ln.credit), 0) "
@@ -139,25 +146,29 @@ QVariantMap LocalCashFlowHelper::calculateCashFlow(QSqlDatabase& db, const QStri
                      ids + QVariantList{startDate}, 1)[0];
     const double beginning = cash.opening + before;
 
+    QVariantMap operatingLines{{QStringLiteral("net_income"), netIncome},
+                               {QStringLiteral("depreciation"), depreciation},
+                               {QStringLiteral("receivables_change"), line(-receivables)},
+                               {QStringLiteral("inventory_change"), line(-inventory)},
+                               {QStringLiteral("payables_change"), payables},
+                               {QStringLiteral("tax_change"), tax},
+                               {QStringLiteral("total"), operating}};
+    // Shown only when the period has them.
+    if (std::fabs(disposalResult) >= 0.005) operatingLines.insert(QStringLiteral("disposal_gain_loss"), disposalResult);
+    if (std::fabs(otherChanges) >= 0.005) operatingLines.insert(QStringLiteral("other_changes"), otherChanges);
+
     // QVariantMap sorts its keys; the documents and screens list a section's
-    // lines in this order through CashFlowOrder.
+    // lines in the producers' order through CashFlowDocument::keysInPrintOrder.
     return {{QStringLiteral("period"), QVariantMap{{QStringLiteral("start"), startDate}, {QStringLiteral("end"), endDate}}},
             {QStringLiteral("net_income"), netIncome},
-            {QStringLiteral("operating_activities"),
-             QVariantMap{{QStringLiteral("net_income"), netIncome},
-                         {QStringLiteral("depreciation"), depreciation},
-                         {QStringLiteral("receivables_change"), receivables},
-                         {QStringLiteral("inventory_change"), inventory},
-                         {QStringLiteral("payables_change"), payables},
-                         {QStringLiteral("tax_change"), tax},
-                         {QStringLiteral("total"), operating}}},
+            {QStringLiteral("operating_activities"), operatingLines},
             {QStringLiteral("investing_activities"),
-             QVariantMap{{QStringLiteral("asset_purchases"), purchases},
+             QVariantMap{{QStringLiteral("asset_purchases"), line(-purchases)},
                          {QStringLiteral("asset_disposals"), disposals},
                          {QStringLiteral("total"), investing}}},
             {QStringLiteral("financing_activities"),
              QVariantMap{{QStringLiteral("capital_increase"), capital},
-                         {QStringLiteral("drawings"), drawings},
+                         {QStringLiteral("drawings"), line(-drawings)},
                          {QStringLiteral("total"), financing}}},
             {QStringLiteral("summary"),
              QVariantMap{{QStringLiteral("net_cash_change"), netCash},

@@ -32,6 +32,8 @@ constexpr CashFlowKeyLabel kCashFlowKeyLabels[] = {
     {"payables_change", "التغير في الدائنين", "Change in Payables"},
     {"accounts_payable", "الذمم الدائنة", "Accounts Payable"},
     {"tax_change", "التغير في ضريبة القيمة المضافة", "Change in VAT"},
+    {"disposal_gain_loss", "أرباح وخسائر بيع الأصول", "Gain or Loss on Asset Disposals"},
+    {"other_changes", "تغيرات أخرى", "Other Changes"},
     {"asset_purchases", "مشتريات الأصول", "Asset Purchases"},
     {"asset_disposals", "استبعادات الأصول", "Asset Disposals"},
     {"capital_increase", "زيادة رأس المال", "Capital Increase"},
@@ -132,7 +134,7 @@ Print::BlockPtr CashFlowDocument::_cashFlowNetIncomeBox(const QString& periodLin
     const QColor sign = cashFlowSignColour(netIncome);
     Blocks labels{text(QStringLiteral("صافي الدخل"), {.size = 13, .bold = true, .color = sign})};
     if (!periodLine.isEmpty()) labels.append(text(periodLine, {.size = 9, .color = QColor(0x75, 0x75, 0x75)}));
-    return box(row(QList<RowItem>{{column(labels), 0}, {text(money(std::fabs(netIncome)), {.size = 16, .bold = true, .color = sign}), 0}},
+    return box(row(QList<RowItem>{{column(labels), 0}, {text(money(netIncome), {.size = 16, .bold = true, .color = sign}), 0}},
                    Spread::SpaceBetween),
                {.padding = Edges::all(12),
                 .background = QColor(netIncome >= 0 ? QStringLiteral("#F0FDF4") : QStringLiteral("#FEF2F2")),
@@ -154,7 +156,8 @@ Print::BlockPtr CashFlowDocument::_cashFlowSection(const QString& title, const Q
         return cell(label, {.size = 9, .bold = bold}, Edges::all(6), {.align = Qt::AlignLeading});
     };
     auto amountCell = [](double amount, bool bold) {
-        return cell(money(std::fabs(amount)), {.size = 9, .bold = bold, .color = cashFlowSignColour(amount)}, Edges::all(6),
+        // With its sign: on black and white paper the colour says nothing.
+        return cell(money(amount), {.size = 9, .bold = bold, .color = cashFlowSignColour(amount)}, Edges::all(6),
                     {.align = Qt::AlignHCenter});
     };
     TableSpec spec;

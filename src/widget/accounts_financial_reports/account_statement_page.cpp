@@ -48,6 +48,13 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     m_local = qobject_cast<LocalAccountsFinancialReportsController*>(controller);
     m_online = qobject_cast<OnlineAccountsFinancialReportsController*>(controller);
     QVBoxLayout* col = paddedColumn(this, 12, 10);
+    // The range a statement covers unless the user picks another: the first
+    // of this month to today, shown in the From and To fields.
+    const QDate today = QDate::currentDate();
+    m_fromDate = QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy-MM-dd"));
+    m_toDate = today.toString(QStringLiteral("yyyy-MM-dd"));
+    m_fromCtrl.setText(*m_fromDate);
+    m_toCtrl.setText(*m_toDate);
 
     QWidget* branchFilter = nullptr;
     if (m_online) {  // shown to an administrator only, once the branches are known
@@ -167,7 +174,7 @@ void AccountStatementPage::loadAccounts() {
     QTimer::singleShot(0, this, [self] {
         if (!self || !self->m_local) return;
         try {
-            self->m_accounts = self->m_local->getFinalAccounts();
+            self->m_accounts = self->m_local->getLedgerAccounts();
             self->m_filtered = self->m_accounts;
         } catch (const std::exception&) {
             // The lists keep what they held; the field offers no match.

@@ -208,9 +208,11 @@ ClosuresHistoryFilters::ClosuresHistoryFilters(ClosuresHistoryControllerBase* co
 void ClosuresHistoryFilters::refresh() {
     if (!m_c) return;
     const bool applied = m_c->filtersApplied;
+    // The listed closures print, filtered or not.
+    const bool printable = applied || !m_c->closures.isEmpty();
     m_searchFields->setVisible(m_c->showsSearchFields());
-    m_print->setEnabled(applied);
-    m_print->setStyleSheet(applied ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; }")
+    m_print->setEnabled(printable);
+    m_print->setStyleSheet(printable ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; }")
                                          .arg(KitPalette::css(KitPalette::green))
                                    : QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; }")
                                          .arg(KitPalette::css(KitPalette::grey)));

@@ -207,7 +207,7 @@ void ClosuresHistoryPage::refresh() {
     m_view->setStatusRequest(m_c->status);
     m_filtersCard->refresh();
     const QList<QVariantMap>& list = m_c->closures;
-    m_tableSection->setVisible(m_c->filtersApplied);
+    m_tableSection->setVisible(m_c->filtersApplied || m_c->listLoaded);
     m_empty->setVisible(list.isEmpty());
     m_tableCard->setVisible(!list.isEmpty());
     m_tableTitle->setText(txt("1304") + QStringLiteral(" (") + QString::number(list.size()) + u')');

@@ -1,6 +1,7 @@
 #include "widget/financial_reports/report_cards.h"
 
 #include "controller/financial_reports/financial_reports_controller.h"
+#include "helper/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/general/padded_box.h"
 
@@ -100,9 +101,10 @@ QWidget* profitLoss(const QVariantMap& m) {
     if (!methods.isEmpty()) {
         addSection(col, arEn(QStringLiteral("طرق الدفع"), QStringLiteral("Payment Methods")));
         for (const QVariantMap& e : methods) {
-            const bool cash = e.value("selected_payment_method").toString() == QLatin1String("cash");
+            const bool cash = e.value("selected_payment_method").toString() == QLatin1String("cash") &&
+                              e.value("selected_network_or_cash_payment").toString() != QLatin1String("network_payment");
             col->addWidget(_Row(cash ? AppIcon::Payments : AppIcon::Wallet, cash ? green : navy, rowAmt(_d(e.value("amount")), ink),
-                                cash ? arEn(QStringLiteral("نقد"), QStringLiteral("Cash")) : arEn(QStringLiteral("آجل"), QStringLiteral("Credit")),
+                                FinDoc::paymentRowText(e.value("selected_payment_method"), e.value("selected_network_or_cash_payment")),
                                 QString::number(_i(e.value("count"))) + QLatin1Char(' ') + inv()));
         }
     }

@@ -203,6 +203,8 @@ void LocalAccountsFinancialReportsController::getBalanceSheet() {
 
 QVariantList LocalAccountsFinancialReportsController::getFinalAccounts() const { return m_data.getFinalAccounts(); }
 
+QVariantList LocalAccountsFinancialReportsController::getLedgerAccounts() const { return m_data.getLedgerAccounts(); }
+
 QVariantMap LocalAccountsFinancialReportsController::statementOf(const QVariantMap& read) {
     // The ledger's read walks its lines itself.
     if (read.contains(QStringLiteral("summary"))) return read;

@@ -25,6 +25,8 @@ public:
 
     // The active leaf accounts, every column, by code; a query error is thrown.
     QVariantList getFinalAccounts() const;
+    // The accounts the general ledger offers (LocalAccountsData::getLedgerAccounts).
+    QVariantList getLedgerAccounts() const;
     // {"account", "transactions" with running_balance, "summary"}; a date not
     // given is the controller's. Throws on a database error or an unknown account.
     QVariantMap getAccountStatement(qint64 accountId, const std::optional<QString>& startDate = std::nullopt,

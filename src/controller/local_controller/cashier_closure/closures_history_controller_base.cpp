@@ -40,6 +40,7 @@ void ClosuresHistoryControllerBase::clearFilters() {
     fromDate.reset();
     toDate.reset();
     filtersApplied = false;
+    listLoaded = false;
     closures.clear();
     totals.clear();
     if (status == StatusRequest::loading) status = StatusRequest::none;
@@ -53,6 +54,7 @@ void ClosuresHistoryControllerBase::takeReply(const QVariantMap& reply) {
     for (const QVariant& v : data) rows.append(v.toMap());
     closures = std::move(rows);
     totals = reply.value(QStringLiteral("totals")).toMap();
+    listLoaded = true;
     status = StatusRequest::success;
 }
 

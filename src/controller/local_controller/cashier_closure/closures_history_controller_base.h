@@ -15,8 +15,10 @@
 // records with their totals, the filter operations, the details of one
 // closure and the print of one closure by id from that list.
 //
-// Nothing loads at opening: every filter change (applyFilters) starts a
-// load at once, and only the newest load's answer is kept.
+// Every filter change (applyFilters) starts a load at once, and only the
+// newest load's answer is kept. The local history loads every closure when
+// it opens and when its filters are cleared, so a closure that exists is a
+// row the page shows.
 class ClosuresHistoryControllerBase : public Controller {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
     QList<QVariantMap> closures;
     QVariantMap totals;
     bool filtersApplied = false;
+    // A load's list is in closures (filtered or not); cleared with the list.
+    bool listLoaded = false;
     std::optional<QDate> fromDate;
     std::optional<QDate> toDate;
     // Made at start, disposed at close.

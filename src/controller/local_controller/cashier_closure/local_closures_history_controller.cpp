@@ -18,6 +18,13 @@ LocalClosuresHistoryControllerImp::LocalClosuresHistoryControllerImp(QObject* pa
     setObjectName(QStringLiteral("LocalClosuresHistoryControllerImp"));
 }
 
+void LocalClosuresHistoryControllerImp::onInit() {
+    ClosuresHistoryControllerBase::onInit();
+    // The record opens on the closures there are, newest first (a user who
+    // is not signed in hears why when a filter is applied).
+    if (!prefs().getString(QStringLiteral("id")).isEmpty()) getData();
+}
+
 bool LocalClosuresHistoryControllerImp::showsSearchFields() const {
     return prefs().getString(QStringLiteral("userType")) == QLatin1String("admin");
 }
@@ -65,6 +72,8 @@ void LocalClosuresHistoryControllerImp::getData() {
 void LocalClosuresHistoryControllerImp::clearFilters() {
     m_pending = false;  // a read still running is dropped
     ClosuresHistoryControllerBase::clearFilters();
+    // Back to the opened look: every closure.
+    if (!prefs().getString(QStringLiteral("id")).isEmpty()) getData();
 }
 
 void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply) {
@@ -106,7 +115,7 @@ QString LocalClosuresHistoryControllerImp::_formatMoney(const QVariant& value) {
 
 void LocalClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,
                                                          std::function<void()> done) {
-    ClosureReportPrint::print(record, id, ClosureReportPrint::localCompany(), [done](bool) { done(); });
+    ClosureReportPrint::print(record, id, ClosureReportPrint::localCompany(), [done](bool) { done(); }, true);
 }
 
 void LocalClosuresHistoryControllerImp::printHistory(std::function<void()> done) {

@@ -13,6 +13,8 @@ class LocalClosuresHistoryControllerImp : public ClosuresHistoryControllerBase {
 public:
     explicit LocalClosuresHistoryControllerImp(QObject* parent = nullptr);
     bool isOnline() const override { return false; }
+    // Creates the filter fields and loads every closure of the user.
+    void onInit() override;
 
     void getData() override;
     bool showsSearchFields() const override;

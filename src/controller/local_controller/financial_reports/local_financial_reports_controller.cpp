@@ -1,5 +1,7 @@
 #include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
 
+#include "core/localization/locale_controller.h"
+
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
@@ -33,6 +35,7 @@ struct LocalReportJob {
     std::optional<QDate> to;
     QDate today;
     LocalFinancialReportsData::Clock clock;
+    bool englishNames = false;  // items named as the interface names them
 };
 
 QString isoDay(const QDate& d) {
@@ -44,6 +47,7 @@ QString isoDay(const QDate& d) {
 QVariantMap runLocalReport(const LocalReportJob& job, const QSqlDatabase& db) {
     LocalFinancialReportsData data(db);
     data.setClock(job.clock);
+    data.setEnglishNames(job.englishNames);
     const auto text = [](const std::optional<QDate>& d) {
         return d ? std::optional<QString>(isoDay(*d)) : std::nullopt;
     };
@@ -205,7 +209,7 @@ void LocalFinancialReportsControllerImp::onInit() {
 void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, AnswerDone done) {
     // The worker gets the moment, not the controller's clock.
     const QDateTime at = now();
-    const LocalReportJob job{kind, fromDate(), toDate(), at.date(), [at] { return at; }};
+    const LocalReportJob job{kind, fromDate(), toDate(), at.date(), [at] { return at; }, !isArabicUi()};
     // The file is opened (created, upgraded) on the interface thread only.
     if (!SqliteService::db().isOpen()) {
         const QString why = SqliteService::lastError();

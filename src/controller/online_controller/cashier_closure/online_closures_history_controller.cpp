@@ -114,7 +114,7 @@ QString OnlineClosuresHistoryControllerImp::_formatMoney(const QVariant& value) 
 void OnlineClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,
                                                           std::function<void()> done) {
     ClosureReportPrint::onlineCompany(companyInfo, this, [record, id, done](const ClosureReportPrint::Company& c) {
-        ClosureReportPrint::print(record, id, c, [done](bool) { done(); });
+        ClosureReportPrint::print(record, id, c, [done](bool) { done(); }, true);
     });
 }
 

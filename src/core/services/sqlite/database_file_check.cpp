@@ -60,16 +60,49 @@ const QStringList& tablesOfEveryVersion() {
     return t;
 }
 
+// What SQLite's first page says of the file: empty when the header is one
+// SQLite writes and the file holds whole pages of its size.
+QString headerFinding(const QString& path) {
+    QFile f(path);
+    // SQLite takes an empty file as a new database.
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0) return {};
+    const QByteArray head = f.read(100);
+    if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return QStringLiteral("file is not a database (no SQLite header)");
+    const int raw = (quint8(head.at(16)) << 8) | quint8(head.at(17));
+    const qint64 pageSize = raw == 1 ? 65536 : raw;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return QStringLiteral("database disk image is malformed (page size %1)").arg(raw);
+    if (f.size() % pageSize != 0)
+        return QStringLiteral("database disk image is malformed (%1 bytes is not a whole number of %2-byte pages)")
+            .arg(f.size())
+            .arg(pageSize);
+    return {};
+}
+
 }  // namespace
 
 namespace DatabaseFileCheck {
 
 QString damage(const QString& path, Depth depth, bool* notChecked) {
     if (notChecked) *notChecked = false;
+    if (depth == Depth::Header) {
+        const QString finding = headerFinding(path);
+        if (!finding.isEmpty()) return finding;
+    }
     ReadOnlyDb db(path);
     QStringList findings;
-    if (db.error.isEmpty())
-        findings = db.column(depth == Depth::Quick ? "PRAGMA quick_check(20)" : "PRAGMA integrity_check(20)");
+    if (db.error.isEmpty()) {
+        if (depth == Depth::Header) {
+            // Every table's and index's root is named here: a schema that
+            // reads through is what opening the file needs.
+            db.column("PRAGMA user_version");
+            if (db.error.isEmpty()) db.column("SELECT count(*) FROM sqlite_master WHERE sql IS NOT NULL");
+            if (db.error.isEmpty()) findings = {QStringLiteral("ok")};
+        } else {
+            findings = db.column(depth == Depth::Quick ? "PRAGMA quick_check(20)" : "PRAGMA integrity_check(20)");
+        }
+    }
     if (!db.error.isEmpty()) {
         // Only a file SQLite finds malformed is damaged; a busy or locked
         // file, or one it could not open, was not looked at.

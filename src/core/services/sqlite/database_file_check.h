@@ -9,8 +9,13 @@
 namespace DatabaseFileCheck {
 
 enum class Depth {
+    // The header (SQLite's mark, a page size SQLite writes, a whole number
+    // of pages) and the schema read through: milliseconds on any file, what
+    // the start checks before the first screen.
+    Header,
     // PRAGMA quick_check: every page and record, no index against its table
-    // (what the start can afford on a large file).
+    // (seconds on a shop's decade: the start runs it on a worker once the
+    // first screen is up).
     Quick,
     // PRAGMA integrity_check: quick_check and every index.
     Full,

@@ -56,6 +56,8 @@ QString CashFlowSectionCard::_label(const QString& key) {
         {"inventory_change", "التغير في المخزون", "Change in Inventory"},
         {"payables_change", "التغير في الدائنين", "Change in Payables"},
         {"tax_change", "التغير في ضريبة القيمة المضافة", "Change in VAT"},
+        {"disposal_gain_loss", "أرباح وخسائر بيع الأصول", "Gain or Loss on Asset Disposals"},
+        {"other_changes", "تغيرات أخرى", "Other Changes"},
         {"asset_purchases", "شراء أصول ثابتة", "Fixed Asset Purchases"},
         {"asset_disposals", "بيع أصول ثابتة", "Fixed Asset Disposals"},
         {"capital_increase", "زيادة رأس المال", "Capital Increase"},

@@ -29,9 +29,15 @@ QString dailyTotalsSource(const QSqlDatabase& db) {
     return QStringLiteral("(%1)").arg(SchemaAdditions::dailyTotalsFromLinesSql());
 }
 
+// Account by account through the totals' own key (account, day): a month
+// reads its few days of each account, a decade each account's days in
+// order, with no sort. Left to itself the planner, which has no statistics
+// of the file, would take the date index for every period and look each of
+// a decade's rows up again; CROSS JOIN keeps the accounts as the outer loop.
 QString periodMovementSql(const QString& source) {
-    return QStringLiteral("SELECT account_id, SUM(debit) AS period_debit, SUM(credit) AS period_credit FROM %1 "
-                          "WHERE is_closing = 0 AND entry_date >= ? AND entry_date <= ? GROUP BY account_id")
+    return QStringLiteral("SELECT b.id AS account_id, SUM(t.debit) AS period_debit, SUM(t.credit) AS period_credit "
+                          "FROM accounts b CROSS JOIN %1 t ON t.account_id = b.id AND t.is_closing = 0 "
+                          "AND t.entry_date >= ? AND t.entry_date <= ? GROUP BY b.id")
         .arg(source);
 }
 

@@ -58,6 +58,11 @@ public:
     // --- ledger queries --------------------------------------------------
     // Active accounts with is_parent = 0, all columns, ordered by code.
     QVariantList getFinalAccounts() const;
+    // The accounts a ledger can show: the active final ones and any active
+    // account that carries journal lines (the seeded receivables account is
+    // a parent in the chart, yet every credit sale posts to it); ordered by
+    // code, all columns.
+    QVariantList getLedgerAccounts() const;
     // Active accounts of the type, parents included, ordered by code: id,
     // code, name_ar, name_en, account_type, account_nature, opening_balance
     // and current_balance = opening_balance + the posted movement between the

@@ -13,6 +13,12 @@ QVariantList LocalAccountsData::getFinalAccounts() const {
         QStringLiteral("SELECT * FROM accounts WHERE is_parent = 0 AND is_active = 1 ORDER BY code ASC"));
 }
 
+QVariantList LocalAccountsData::getLedgerAccounts() const {
+    return LocalAccountsSql::rows(
+        QStringLiteral("SELECT * FROM accounts a WHERE a.is_active = 1 AND (a.is_parent = 0 OR EXISTS "
+                       "(SELECT 1 FROM journal_entry_lines l WHERE l.account_id = a.id)) ORDER BY a.code ASC"));
+}
+
 QVariantList LocalAccountsData::getAccountsByType(const QString& accountType, const QString& startDate,
                                                   const QString& endDate) const {
     return LedgerBalances::activeBalances(LocalAccountsSql::db(), startDate, endDate, accountType);

@@ -96,10 +96,24 @@ QString LocalCashierClosureData::_formatDate(const QString& text) {
     return t.isValid() ? t.date().toString(QStringLiteral("yyyy-MM-dd")) : text;
 }
 
+ShiftWindow LocalCashierClosureData::_windowOf(const QVariant& earliestOpen, const QVariant& lastEnd, const QString& now) {
+    // A shift starts where the user's last closure ended; a first closure
+    // covers the 30 days before it. A document still open from before that
+    // start (saved while the clock was wrong, or older than 30 days) moves
+    // the start back to it: nothing a cashier sold is ever left outside
+    // every window.
+    QString start = lastEnd.toString();
+    if (lastEnd.isNull() || start.isEmpty()) {
+        const QDateTime at = QDateTime::fromString(now, Qt::ISODateWithMs);
+        start = at.isValid() ? at.addSecs(-30LL * 24 * 3600).toString(Qt::ISODateWithMs) : now;
+    }
+    const QString earliest = earliestOpen.toString();
+    if (!earliestOpen.isNull() && !earliest.isEmpty() && earliest < start) start = earliest;
+    return {start, now};
+}
+
 ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now) {
     const QVariant user = userValue(userId);
-    // The earliest open document opens the shift, however old: nothing a
-    // cashier sold is ever left outside every window.
     const QString open = openCondition();
     const QVariant earliest = scalarOf(
         db,
@@ -107,11 +121,9 @@ ShiftWindow LocalCashierClosureData::_shiftWindow(const QSqlDatabase& db, const 
                        "UNION ALL SELECT MIN(created_at) FROM returns_sales_invoices WHERE user_id = ? AND %1)")
             .arg(open),
         {user, user});
-    if (!earliest.isNull() && !earliest.toString().isEmpty()) return {earliest.toString(), now};
     const QVariant lastEnd = scalarOf(
         db, QStringLiteral("SELECT MAX(shift_end_date) FROM cashier_closures WHERE user_id = ?"), {user});
-    if (!lastEnd.isNull() && !lastEnd.toString().isEmpty()) return {lastEnd.toString(), now};
-    return {now, now};
+    return _windowOf(earliest, lastEnd, now);
 }
 
 ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db, const QString& userId,
@@ -216,9 +228,7 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
         if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
         const double last = safeToDouble(bounds.at(1));
         const QString now = nowText();
-        ShiftWindow window{now, now};
-        if (!bounds.at(2).isNull() && !bounds.at(2).toString().isEmpty()) window.start = bounds.at(2).toString();
-        else if (!bounds.at(3).isNull() && !bounds.at(3).toString().isEmpty()) window.start = bounds.at(3).toString();
+        const ShiftWindow window = _windowOf(bounds.at(2), bounds.at(3), now);
         ShiftTotals totals;
         try {
             totals = _calculateSalesData(db, userId, window);

@@ -77,6 +77,9 @@ public:
     static ShiftTotals _calculateSalesData(const QSqlDatabase& db, const QString& userId, const ShiftWindow& window);
     static QVariantMap _calculateCurrentSalesData(const ShiftTotals& totals);
     static ShiftWindow _shiftWindow(const QSqlDatabase& db, const QString& userId, const QString& now);
+    // The window from the earliest open document's time, the last closure's
+    // end (either may be null) and now.
+    static ShiftWindow _windowOf(const QVariant& earliestOpen, const QVariant& lastEnd, const QString& now);
     static void _updateInvoicesWithClosureId(const QSqlDatabase& db, const QString& userId,
                                              const ShiftWindow& window, qint64 closureId);
     static QString _formatDate(const QString& text);

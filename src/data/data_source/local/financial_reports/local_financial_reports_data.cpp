@@ -262,7 +262,7 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
     return plainReport(prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
         if (!purchases) {
-            QVariantMap m = salesFigures(db, p);
+            QVariantMap m = salesFigures(db, p, m_english);
             insertPeriod(m, p);
             return m;
         }
@@ -311,11 +311,13 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         // An invoice with several lines of a product counts once; the
         // average price is over every line.
         const qsizetype productsPart = part(
-            QStringLiteral("SELECT x.product_name, SUM(x.quantity) AS total_quantity, COALESCE(SUM(x.total_price), 0) AS total_revenue, "
+            QStringLiteral("SELECT MAX(%2) AS product_name, SUM(x.quantity) AS total_quantity, COALESCE(SUM(x.total_price), 0) AS total_revenue, "
                            "SUM(x.unit_price) * 1.0 / COUNT(x.unit_price) AS average_price, "
                            "COUNT(DISTINCT x.invoice_id) AS invoice_count FROM inv i CROSS JOIN %1 x ON x.invoice_id = i.id "
-                           "GROUP BY x.product_name ORDER BY total_revenue DESC LIMIT 10")
-                .arg(details),
+                           "LEFT JOIN items it ON it.id = CAST(x.product_id AS INTEGER) "
+                           "GROUP BY %3 ORDER BY total_revenue DESC LIMIT 10")
+                .arg(details, ReportSql::itemName(QStringLiteral("it"), QStringLiteral("x.product_name"), m_english),
+                     ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("x.product_name"))),
             QStringLiteral("product_name total_quantity total_revenue average_price invoice_count"));
         const QString dayKey = QStringLiteral("purchase_date");
         const qsizetype dailyPart = part(

@@ -41,6 +41,8 @@ public:
 
     // The clock behind default dates and parseDate's fallback (tests).
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // The language items are named in (the paper's and the screen's).
+    void setEnglishNames(bool english) { m_english = english; }
 
     QVariantMap getProfitLossReport(const OptText& from = {}, const OptText& to = {}) const;
     QVariantMap getSalesReport(const OptText& from = {}, const OptText& to = {}) const;
@@ -94,7 +96,7 @@ private:
     QSqlDatabase connection() const;
     QVariantMap salesOrPurchases(bool purchases, const OptText& from, const OptText& to) const;
     // The sales report's keys for a period, its dates apart.
-    static QVariantMap salesFigures(const QSqlDatabase& db, const Period& p);
+    static QVariantMap salesFigures(const QSqlDatabase& db, const Period& p, bool englishNames);
     // A plain report: body runs inside one read snapshot; a failure answers
     // {"error": errorPrefix + text}.
     QVariantMap plainReport(const QString& errorPrefix,
@@ -104,8 +106,8 @@ private:
     // A compared report's keys: current_period_total, previous_period_total
     // and the period's.
     static void insertComparedPeriod(QVariantMap& m, const Period& p, double current, double previous);
-    QVariantMap taxNetFromJournal(const QSqlDatabase& db, const QString& from, const QString& toNext) const;
 
     QSqlDatabase m_db;
     Clock m_clock;
+    bool m_english = false;
 };

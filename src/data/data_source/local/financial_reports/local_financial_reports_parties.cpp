@@ -372,12 +372,15 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
         auto mostReturned = [&](const PartySide& s) {
             return ReportSql::list(
                 db,
-                QStringLiteral("SELECT d.product_name, SUM(d.return_quantity) AS total_returned_quantity, "
+                QStringLiteral("SELECT MAX(%3) AS product_name, SUM(d.return_quantity) AS total_returned_quantity, "
                                "SUM(d.return_amount) AS total_return_amount, COUNT(DISTINCT r.id) AS return_frequency, "
                                "AVG(d.unit_price) AS average_unit_price FROM %1 r CROSS JOIN %2 d ON d.return_invoice_id = r.id "
-                               "WHERE r.created_at >= ? AND r.created_at < ? GROUP BY d.product_name "
+                               "LEFT JOIN items it ON it.id = d.product_id "
+                               "WHERE r.created_at >= ? AND r.created_at < ? GROUP BY %4 "
                                "ORDER BY total_return_amount DESC LIMIT 10")
-                    .arg(s.returns, s.returnLines),
+                    .arg(s.returns, s.returnLines,
+                         ReportSql::itemName(QStringLiteral("it"), QStringLiteral("d.product_name"), m_english),
+                         ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name"))),
                 range);
         };
         // "غير محدد" as a label must not merge a missing reason with a stored one
@@ -515,13 +518,16 @@ QVariantMap LocalFinancialReportsData::getSuppliersReport(const std::optional<QD
                                  range));
         m.insert(QStringLiteral("top_products_by_supplier"),
                  ReportSql::list(db,
-                                 QStringLiteral("SELECT p.name AS supplier_name, d.product_name, SUM(d.quantity) AS total_quantity, "
+                                 QStringLiteral("SELECT p.name AS supplier_name, MAX(%1) AS product_name, SUM(d.quantity) AS total_quantity, "
                                                 "SUM(d.total_price) AS total_amount, AVG(d.unit_price) AS average_unit_price "
                                                 "FROM purchases_invoices i CROSS JOIN purchases_invoice_details d ON d.invoice_id = i.id "
                                                 "JOIN supplier p ON p.id = i.supplier_id "
+                                                "LEFT JOIN items it ON it.id = CAST(d.product_id AS INTEGER) "
                                                 "WHERE i.created_at >= ? AND i.created_at < ? "
-                                                "GROUP BY p.id, d.product_id, d.product_name "
-                                                "ORDER BY supplier_name, total_amount DESC"),
+                                                "GROUP BY p.id, %2 "
+                                                "ORDER BY supplier_name, total_amount DESC")
+                                     .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("d.product_name"), m_english),
+                                          ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name"))),
                                  range));
         return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
@@ -542,15 +548,19 @@ QVariantMap LocalFinancialReportsData::getTopSellingItemsReport(const OptText& f
         // invoice's lines from the covering index) into `sold`; every list
         // of the report is a part of one statement over it.
         const QString with = QStringLiteral(
-            "WITH sold AS MATERIALIZED (SELECT d.id AS detail_id, d.invoice_id, d.product_id, d.product_name, d.quantity, "
-            "d.unit_price, d.total_price FROM sales_invoices i CROSS JOIN sales_invoice_details d "
+            "WITH sold AS MATERIALIZED (SELECT d.id AS detail_id, d.invoice_id, d.product_id, %1 AS product_name, "
+            "%2 AS product_key, d.quantity, d.unit_price, d.total_price FROM sales_invoices i CROSS JOIN sales_invoice_details d "
             "INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON d.invoice_id = i.id "
+            "LEFT JOIN items it ON it.id = d.product_id "
             "WHERE i.created_at >= ? AND i.created_at < ?), "
             // Each product's figures, summed once for the three rankings;
-            // its invoices counted as distinct ids within the product.
-            "per_product AS MATERIALIZED (SELECT product_id, product_name, SUM(quantity) AS quantity, "
-            "SUM(total_price) AS revenue, AVG(unit_price) AS average_price, COUNT(DISTINCT invoice_id) AS invoices "
-            "FROM sold GROUP BY product_id, product_name) ");
+            // its invoices counted as distinct ids within the product. A
+            // product is its item, whichever language it was sold in.
+            "per_product AS MATERIALIZED (SELECT MAX(product_id) AS product_id, MAX(product_name) AS product_name, "
+            "SUM(quantity) AS quantity, SUM(total_price) AS revenue, AVG(unit_price) AS average_price, "
+            "COUNT(DISTINCT invoice_id) AS invoices FROM sold GROUP BY product_key) ")
+            .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("d.product_name"), m_english),
+                 ReportSql::itemKey(QStringLiteral("it"), QStringLiteral("d.product_name")));
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const char* names) {
             return ReportSql::addPart(parts, select, QString::fromLatin1(names));

@@ -37,15 +37,21 @@ double databaseRound2(double x) {
 // once with empty line columns), in the order of the covering indexes; then
 // one row marked 1: the previous period's total. Both are plain selects, so
 // the rows come straight from the indexes, not through a subquery.
-const char* kSalesStatement =
-    "SELECT 0, i.created_at, i.id, i.final_amount, i.total_amount, i.tax_amount, "
-    "i.discount_amount, i.selected_payment_method, i.selected_network_or_cash_payment, i.customer_id, "
-    "x.product_name, x.quantity, x.unit_price, x.total_price "
-    "FROM sales_invoices i INDEXED BY ext_idx_sales_invoices_period "
-    "LEFT JOIN sales_invoice_details x INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON x.invoice_id = i.id "
-    "WHERE i.created_at >= ? AND i.created_at < ? "
-    "UNION ALL SELECT 1, COALESCE(SUM(final_amount), 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
-    "FROM sales_invoices WHERE created_at >= ? AND created_at < ?";
+// A line's product is its item, named in the report's language, so an item
+// sold under its Arabic and its English name is one product.
+QString salesStatement(bool englishNames) {
+    return QStringLiteral(
+               "SELECT 0, i.created_at, i.id, i.final_amount, i.total_amount, i.tax_amount, "
+               "i.discount_amount, i.selected_payment_method, i.selected_network_or_cash_payment, i.customer_id, "
+               "%1, x.quantity, x.unit_price, x.total_price "
+               "FROM sales_invoices i INDEXED BY ext_idx_sales_invoices_period "
+               "LEFT JOIN sales_invoice_details x INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON x.invoice_id = i.id "
+               "LEFT JOIN items it ON it.id = x.product_id "
+               "WHERE i.created_at >= ? AND i.created_at < ? "
+               "UNION ALL SELECT 1, COALESCE(SUM(final_amount), 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+               "NULL, NULL FROM sales_invoices WHERE created_at >= ? AND created_at < ?")
+        .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("x.product_name"), englishNames));
+}
 // The columns of the rows marked 0.
 enum SalesColumn {
     kCreatedAt = 1, kId, kFinal, kSubtotal, kTax, kDiscount, kMethod, kNetwork, kCustomer, kProduct, kQuantity, kUnitPrice, kLineTotal
@@ -438,12 +444,12 @@ void SalesSums::insertInto(QVariantMap& m, QVariantList& topCustomers) const {
 // The sales report's figures over a period (its dates apart): the period's
 // rows summed here in one pass, the previous period's total read in the same
 // statement, then the names of the ten best customers.
-QVariantMap LocalFinancialReportsData::salesFigures(const QSqlDatabase& db, const Period& p) {
+QVariantMap LocalFinancialReportsData::salesFigures(const QSqlDatabase& db, const Period& p, bool englishNames) {
     using namespace salesReport;
     SalesSums sums(db);
     double previous = 0;
     {
-        ReportSql::RawRows rows(db, QString::fromLatin1(kSalesStatement), {p.from, p.toNext, p.previousFrom, p.previousToNext});
+        ReportSql::RawRows rows(db, salesStatement(englishNames), {p.from, p.toNext, p.previousFrom, p.previousToNext});
         while (rows.next()) {
             if (rows.integer(0) == 0)
                 sums.add(rows);

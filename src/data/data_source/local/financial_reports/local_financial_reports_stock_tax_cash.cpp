@@ -5,6 +5,7 @@
 #include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/data_source/local/tax_report/local_tax_report_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,72 +111,60 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
     }
 }
 
-QVariantMap LocalFinancialReportsData::taxNetFromJournal(const QSqlDatabase& db, const QString& from,
-                                                         const QString& toNext) const {
-    // A reversal counts under the type of the entry it reverses, so a
-    // reversed sale nets out; returns: sales-return debits lower the tax due,
-    // purchase-return credits raise it.
-    const QVariantMap sums = ReportSql::one(
-        db,
-        QStringLiteral("SELECT "
-                       "SUM(CASE WHEN kind = 'sales_invoice' THEN credit - debit END) AS o, "
-                       "SUM(CASE WHEN kind = 'purchase_invoice' THEN debit - credit END) AS i, "
-                       "SUM(CASE WHEN kind = 'sales_return' THEN debit - credit END) AS sr, "
-                       "SUM(CASE WHEN kind = 'purchase_return' THEN credit - debit END) AS pr "
-                       "FROM (SELECT COALESCE(l.debit, 0) AS debit, COALESCE(l.credit, 0) AS credit, "
-                       "CASE WHEN e.is_reversing_entry = 1 THEN COALESCE((SELECT o.reference_type FROM journal_entries o "
-                       "WHERE o.reversed_by = e.id LIMIT 1), e.reference_type) ELSE e.reference_type END AS kind "
-                       "FROM journal_entries e CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
-                       "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
-                       "AND l.account_id IN (SELECT id FROM accounts WHERE code = '2120'))"),
-        {from, toNext});
-    const double o = ReportSql::real(sums.value(QStringLiteral("o")));
-    const double i = ReportSql::real(sums.value(QStringLiteral("i")));
-    const double sr = ReportSql::real(sums.value(QStringLiteral("sr")));
-    const double pr = ReportSql::real(sums.value(QStringLiteral("pr")));
-    return {{QStringLiteral("total_output_tax"), o},
-            {QStringLiteral("total_input_tax"), i},
-            {QStringLiteral("net_tax_payable"), o - i - sr + pr}};
+namespace {
+
+// A summary row of one side of the VAT report: its documents counted and summed.
+QVariantMap taxSummaryOf(const QList<QVariantMap>& rows, const QString& type, const QString& description) {
+    double before = 0, tax = 0, after = 0, rates = 0;
+    for (const QVariantMap& r : rows) {
+        before += ReportSql::real(r.value(QStringLiteral("total_amount")));
+        tax += ReportSql::real(r.value(QStringLiteral("tax_amount")));
+        after += ReportSql::real(r.value(QStringLiteral("final_amount")));
+        rates += ReportSql::real(r.value(QStringLiteral("tax_percent")));
+    }
+    return {{QStringLiteral("tax_type"), type},
+            {QStringLiteral("tax_description"), description},
+            {QStringLiteral("transactions_count"), qint64(rows.size())},
+            {QStringLiteral("total_before_tax"), before},
+            {QStringLiteral("total_tax_amount"), tax},
+            {QStringLiteral("total_after_tax"), after},
+            {QStringLiteral("average_tax_rate"), rows.isEmpty() ? 0.0 : rates / double(rows.size())}};
 }
 
+}  // namespace
+
 QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const QString& toIn) const {
-    const QSqlDatabase db = connection();
+    QSqlDatabase db = connection();
     try {
         ReportSql::Snapshot snapshot(db);
         const Period p = periodOf(parseDate(fromIn), parseDate(toIn));
-        const QVariantList range{p.from, p.toNext};
-        auto summaryOf = [&](const QString& table, const QString& type, const QString& description) {
-            const QVariantMap row = ReportSql::one(
-                db,
-                QStringLiteral("SELECT COUNT(*) AS transactions_count, COALESCE(SUM(total_amount), 0) AS total_before_tax, "
-                               "COALESCE(SUM(tax_amount), 0) AS total_tax_amount, COALESCE(SUM(final_amount), 0) AS total_after_tax, "
-                               "COALESCE(AVG(tax_percent), 0) AS average_tax_rate FROM %1 "
-                               "WHERE created_at >= ? AND created_at < ? AND tax_amount > 0")
-                    .arg(table),
-                range);
-            QVariantMap out{{QStringLiteral("tax_type"), type}, {QStringLiteral("tax_description"), description}};
-            out.insert(QStringLiteral("transactions_count"), ReportSql::integer(row.value(QStringLiteral("transactions_count"))));
-            for (const char* key : {"total_before_tax", "total_tax_amount", "total_after_tax", "average_tax_rate"})
-                out.insert(QString::fromLatin1(key), ReportSql::real(row.value(QString::fromLatin1(key))));
-            return out;
-        };
-        const QVariantMap returns = ReportSql::one(
-            db,
-            QStringLiteral("SELECT COALESCE(SUM(final_return_amount), 0) AS total_returns, "
-                           "COALESCE(SUM(final_return_amount * tax_return_percent / 100), 0) AS total_returns_tax, "
-                           "COUNT(*) AS total_returns_count FROM returns_sales_invoices WHERE created_at >= ? AND created_at < ?"),
-            range);
+        // The VAT report's own figures: the tax each document put on 2120,
+        // the expenses' with the purchases', so both reports tell one net.
+        const TaxReportFigures vat = LocalTaxReportData::load(db, p.from, p.to);
+        // The returns' row nets the two kinds as the net does: a sales
+        // return gives tax back to the customer, a purchase return takes
+        // input tax back from the supplier.
+        double returned = 0;
+        for (const QVariantMap& r : vat.returnRows) {
+            const bool sales = r.value(QStringLiteral("return_type")).toString() == QLatin1String("sales_return");
+            returned += (sales ? 1 : -1) * ReportSql::real(r.value(QStringLiteral("final_return_amount")));
+        }
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), fromIn}, {QStringLiteral("to_date"), toIn}});
-        m.insert(QStringLiteral("net_tax_calculation"), taxNetFromJournal(db, p.from, p.toNext));
+        m.insert(QStringLiteral("net_tax_calculation"),
+                 QVariantMap{{QStringLiteral("total_output_tax"), vat.outputTax},
+                             {QStringLiteral("total_input_tax"), vat.inputTax},
+                             {QStringLiteral("net_tax_payable"), vat.netTax}});
         m.insert(QStringLiteral("tax_summary"),
-                 QVariantList{summaryOf(QStringLiteral("sales_invoices"), QStringLiteral("sales_tax"),
-                                        QStringLiteral("ضرائب المبيعات (مستحقة)")),
-                              summaryOf(QStringLiteral("purchases_invoices"), QStringLiteral("purchases_tax"),
-                                        QStringLiteral("ضرائب المشتريات (قابلة للاسترداد)"))});
+                 QVariantList{taxSummaryOf(vat.salesRows, QStringLiteral("sales_tax"), QStringLiteral("ضرائب المبيعات (مستحقة)")),
+                              taxSummaryOf(vat.purchaseRows, QStringLiteral("purchases_tax"),
+                                           QStringLiteral("ضرائب المشتريات (قابلة للاسترداد)"))});
         m.insert(QStringLiteral("sales_tax_details"), QVariantList());
         m.insert(QStringLiteral("purchases_tax_details"), QVariantList());
-        m.insert(QStringLiteral("returns_tax"), QVariantList{returns});
+        m.insert(QStringLiteral("returns_tax"),
+                 QVariantList{QVariantMap{{QStringLiteral("total_returns"), returned},
+                                          {QStringLiteral("total_returns_tax"), vat.salesReturnsTax - vat.purchaseReturnsTax},
+                                          {QStringLiteral("total_returns_count"), qint64(vat.returnRows.size())}}});
         return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
         return EnvelopedReport::failure(QStringLiteral("خطأ في استرداد تقرير الضرائب: "), e.message());

@@ -1,6 +1,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 
@@ -158,8 +159,7 @@ QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QLi
 
 RawRows::RawRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) : m_sql(sql) {
     if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) m_db = *static_cast<sqlite3* const*>(handle.constData());
+    m_db = SqliteService::rawHandle(db);
     if (!m_db) throw SqlRunner::Error(QStringLiteral("the database is not open"), sql);
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) fail();
@@ -215,6 +215,16 @@ QByteArrayView RawRows::bytes(int column) const {
 
 void RawRows::fail() const {
     throw SqlRunner::Error(QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
+}
+
+QString itemKey(const QString& items, const QString& storedName) {
+    return QStringLiteral("COALESCE('#' || %1.id, %2)").arg(items, storedName);
+}
+
+QString itemName(const QString& items, const QString& storedName, bool english) {
+    const QString first = english ? QStringLiteral("name_en") : QStringLiteral("name_ar");
+    const QString second = english ? QStringLiteral("name_ar") : QStringLiteral("name_en");
+    return QStringLiteral("COALESCE(NULLIF(%1.%2, ''), NULLIF(%1.%3, ''), %4)").arg(items, first, second, storedName);
 }
 
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {

@@ -102,6 +102,14 @@ using RawPartRow = std::function<void(qsizetype part, const RawRow& r)>;
 void eachRawPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
                     const RawPartRow& row);
 
+// Lines of one item sold or bought under its name in either language are
+// one product: itemKey groups a line by its item (the items row joined as
+// `items`, matched on the line's product_id; a line whose item is gone by
+// the name it was stored with), itemName names it in the report's language
+// (the other language's name when that one is empty).
+QString itemKey(const QString& items, const QString& storedName);
+QString itemName(const QString& items, const QString& storedName, bool english);
+
 // The first row, or an empty map.
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // The first column of the first row, or a null QVariant.

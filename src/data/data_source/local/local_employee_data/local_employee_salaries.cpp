@@ -20,7 +20,9 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include <exception>#include "data/data_source/local/local_employee_data/local_employee_salary_parts.h"
+#include <exception>
+
+#include "data/data_source/local/local_employee_data/local_employee_salary_parts.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/model/purchase_order_model.h"
+#include "core/services/sqlite_service.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -141,10 +142,7 @@ public:
 
 private:
     static sqlite3* handleOf(const QSqlDatabase& db) {
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            throw PurchaseOrderError(QStringLiteral("the local database is not open"));
-        sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3* h = SqliteService::rawHandle(db);
         if (!h) throw PurchaseOrderError(QStringLiteral("the local database is not open"));
         return h;
     }

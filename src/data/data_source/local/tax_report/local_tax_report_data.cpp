@@ -29,29 +29,74 @@ double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, c
     return ok ? v : 0;
 }
 
-QList<QVariantMap> taxInvoiceRows(QSqlDatabase& db, bool sales, const QVariantList& range) {
-    const QString side = sales ? QStringLiteral("credit") : QStringLiteral("debit");
-    const QString sql =
-        sales ? QStringLiteral("SELECT je.reference_id AS invoice_id, MAX(si.created_at) AS created_at, "
-                               "COALESCE(MAX(c.name), 'نقدي') AS party_name, MAX(si.total_amount) AS total_amount, "
-                               "MAX(si.tax_percent) AS tax_percent, SUM(jel.credit) AS tax_amount, "
-                               "MAX(si.final_amount) AS final_amount") +
-                    taxLines("sales_invoice").replace(QStringLiteral("WHERE"),
-                                                      QStringLiteral("LEFT JOIN sales_invoices si ON si.id = je.reference_id "
-                                                                     "LEFT JOIN customers c ON c.id = si.customer_id WHERE"))
-              : QStringLiteral("SELECT je.reference_id AS invoice_id, MAX(pi.created_at) AS created_at, "
-                               "COALESCE(MAX(s.name), 'غير محدد') AS party_name, MAX(pi.total_amount) AS total_amount, "
-                               "MAX(pi.tax_percent) AS tax_percent, SUM(jel.debit) AS tax_amount, "
-                               "MAX(pi.final_amount) AS final_amount") +
-                    taxLines("purchase_invoice")
-                        .replace(QStringLiteral("WHERE"), QStringLiteral("LEFT JOIN purchases_invoices pi ON pi.id = je.reference_id "
-                                                                         "LEFT JOIN supplier s ON s.id = pi.supplier_id WHERE"));
-    QSqlQuery q = SqlRunner::forwardQuery(db,
-                           sql + QStringLiteral("AND jel.%1 > 0 GROUP BY je.reference_id HAVING tax_amount > 0 "
-                                                "ORDER BY je.reference_id DESC")
-                                     .arg(side),
-                           range);
+QList<QVariantMap> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {
+    QSqlQuery q = SqlRunner::forwardQuery(
+        db,
+        QStringLiteral("SELECT je.reference_id AS invoice_id, MAX(si.created_at) AS created_at, "
+                       "COALESCE(MAX(c.name), 'نقدي') AS party_name, MAX(si.total_amount) AS total_amount, "
+                       "MAX(si.tax_percent) AS tax_percent, SUM(jel.credit) AS tax_amount, "
+                       "MAX(si.final_amount) AS final_amount") +
+            taxLines("sales_invoice").replace(QStringLiteral("WHERE"),
+                                              QStringLiteral("LEFT JOIN sales_invoices si ON si.id = je.reference_id "
+                                                             "LEFT JOIN customers c ON c.id = si.customer_id WHERE")) +
+            // The sum by itself: "tax_amount" would name the invoice's column.
+            QStringLiteral("AND jel.credit > 0 GROUP BY je.reference_id HAVING SUM(jel.credit) > 0 "
+                           "ORDER BY je.reference_id DESC"),
+        range);
     return SqlRunner::rows(q);
+}
+
+// The documents whose tax the shop may reclaim, each with the tax it put
+// on 2120: purchase invoices, expenses (their payment voucher's entry) and
+// fixed-asset purchases by their debits, an asset disposal by its credit
+// (tax collected on the sale, so it counts against the input). Together
+// with the sales and the returns they are every document that moves 2120,
+// so the report's net is that account's movement from documents. Purchase
+// invoices first, then expenses, then assets; the highest number first.
+QList<QVariantMap> taxPurchaseRows(QSqlDatabase& db, const QVariantList& range) {
+    const QString purchases =
+        QStringLiteral("SELECT 0 AS kind_order, je.reference_id AS sort_id, 'purchase_invoice' AS document_type, "
+                       "CAST(je.reference_id AS TEXT) AS invoice_id, MAX(pi.created_at) AS created_at, "
+                       "COALESCE(MAX(s.name), 'غير محدد') AS party_name, MAX(pi.total_amount) AS total_amount, "
+                       "MAX(pi.tax_percent) AS tax_percent, SUM(jel.debit) AS tax_amount, "
+                       "MAX(pi.final_amount) AS final_amount") +
+        taxLines("purchase_invoice")
+            .replace(QStringLiteral("WHERE"), QStringLiteral("LEFT JOIN purchases_invoices pi ON pi.id = je.reference_id "
+                                                             "LEFT JOIN supplier s ON s.id = pi.supplier_id WHERE")) +
+        QStringLiteral("AND jel.debit > 0 GROUP BY je.reference_id HAVING SUM(jel.debit) > 0 ");
+    const QString expenses =
+        QStringLiteral("SELECT 1, je.reference_id, 'expense', MAX(pv.voucher_number), MAX(je.entry_date), "
+                       "COALESCE(MAX(ex.expense_title), MAX(pv.payee_name), 'مصروف'), MAX(ex.net_amount), "
+                       "MAX(ex.tax_percent), SUM(jel.debit), MAX(pv.amount)") +
+        taxLines("payment_voucher")
+            .replace(QStringLiteral("WHERE"),
+                     QStringLiteral("LEFT JOIN payment_vouchers pv ON pv.id = je.reference_id "
+                                    "LEFT JOIN expenses ex ON pv.source_id IS NOT NULL AND ex.id = CAST(pv.source_id AS INTEGER) "
+                                    "WHERE")) +
+        QStringLiteral("AND jel.debit > 0 GROUP BY je.reference_id HAVING SUM(jel.debit) > 0 ");
+    const auto assetRows = [](const char* type, const char* side, const char* sign, const char* amount) {
+        return QStringLiteral("SELECT 2, je.reference_id, '%1', MAX(fa.asset_number), MAX(je.entry_date), "
+                              "COALESCE(MAX(fa.name_ar), MAX(fa.name_en), '-'), MAX(%4), 0, %3 SUM(jel.%2), "
+                              "MAX(%4) + SUM(jel.%2)")
+                   .arg(QLatin1String(type), QLatin1String(side), QLatin1String(sign), QLatin1String(amount)) +
+               taxLines(type).replace(QStringLiteral("WHERE"),
+                                      QStringLiteral("LEFT JOIN fixed_assets fa ON fa.id = je.reference_id WHERE")) +
+               QStringLiteral("AND jel.%1 > 0 GROUP BY je.reference_id ").arg(QLatin1String(side));
+    };
+    const QString sql = purchases + QStringLiteral("UNION ALL ") + expenses + QStringLiteral("UNION ALL ") +
+                        assetRows("asset_purchase", "debit", "", "fa.purchase_cost") + QStringLiteral("UNION ALL ") +
+                        assetRows("asset_disposal", "credit", "-", "fa.disposal_amount") +
+                        QStringLiteral("ORDER BY 1, 2 DESC");
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, range + range + range + range);
+    QList<QVariantMap> rows = SqlRunner::rows(q);
+    for (QVariantMap& r : rows) {
+        r.remove(QStringLiteral("kind_order"));
+        r.remove(QStringLiteral("sort_id"));
+        // A purchase invoice's number reads as the number it always did.
+        if (r.value(QStringLiteral("document_type")).toString() == QLatin1String("purchase_invoice"))
+            r.insert(QStringLiteral("invoice_id"), r.value(QStringLiteral("invoice_id")).toLongLong());
+    }
+    return rows;
 }
 
 QList<QVariantMap> taxReturnRows(QSqlDatabase& db, const QVariantList& range) {
@@ -86,11 +131,11 @@ TaxReportFigures LocalTaxReportData::load(QSqlDatabase& db, const QString& from,
     const QVariantList range{from, end.isValid() ? end.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : to};
     TaxReportFigures f;
     f.outputTax = taxTotal(db, "credit", "sales_invoice", range);
-    f.inputTax = taxTotal(db, "debit", "purchase_invoice", range);
+    f.purchaseRows = taxPurchaseRows(db, range);
+    for (const QVariantMap& r : f.purchaseRows) f.inputTax += r.value(QStringLiteral("tax_amount")).toDouble();
     f.salesReturnsTax = taxTotal(db, "debit", "sales_return", range);
     f.purchaseReturnsTax = taxTotal(db, "credit", "purchase_return", range);
-    f.salesRows = taxInvoiceRows(db, true, range);
-    f.purchaseRows = taxInvoiceRows(db, false, range);
+    f.salesRows = taxSalesRows(db, range);
     f.returnRows = taxReturnRows(db, range);
     f.returnsTax = f.salesReturnsTax + f.purchaseReturnsTax;
     f.netTax = (f.outputTax - f.salesReturnsTax) - (f.inputTax - f.purchaseReturnsTax);

@@ -6,11 +6,18 @@
 #include <QVariantMap>
 
 // The VAT figures of a date range from the local journal: the lines of
-// account 2120 in posted, unreversed entries of the four document kinds,
-// each on its own side (a sales invoice's credit, a purchase invoice's
-// debit, a sales return's debit, a purchase return's credit). Vouchers,
-// manual entries, reversals and the other side of a document's line never
-// count. Throws SqlRunner::Error when a query fails.
+// account 2120 in posted, unreversed entries of the documents that carry
+// VAT, each on its own side (a sales invoice's credit, a sales return's
+// debit, a purchase return's credit; a purchase invoice's, an expense's and
+// a fixed-asset purchase's debit and an asset disposal's credit, listed
+// with the purchases as the input tax). Manual entries, reversals and the
+// other side of a document's line never count, so the net is the period's
+// movement of 2120 from documents. Throws SqlRunner::Error when a query
+// fails.
+//
+// A purchase row carries "document_type" ("purchase_invoice", "expense",
+// "asset_purchase", "asset_disposal"); an expense's number is its payment
+// voucher's, an asset's its asset number.
 struct TaxReportFigures {
     double outputTax = 0;
     double inputTax = 0;

@@ -1,0 +1,408 @@
+// A shop's history at three sizes in one run: files of 10,000, 100,000 and
+// 1,000,000 sales invoices (five lines each), with a tenth as many items and
+// purchases, a hundredth as many customers, returns, expenses and login
+// rows, a twentieth as many quotations, and a journal of an entry of four
+// lines per invoice over a decade. Each step opens what a user opens, the
+// way its screen opens it, on each file:
+//   sales, purchases and sales-returns registers, quotations, expenses, the
+//   journal register, the login log, the customers list with balances, the
+//   items list page, the home's figures, the trial balance over the last
+//   month and over the whole decade, and a sale saved at the till.
+// Prints per step "ratio decade_<step>: X", X = the median time on the
+// largest file over the median on the smallest (target 2: a screen reads
+// what it shows, not the history), and for the pages a user comes back to
+// "rss_<page>: X", the resident memory after leaving the page the tenth
+// time over after leaving it the first (target 1.1).
+//
+// Options: --sizes A,B,C (10000,100000,1000000), --dir DIR (files kept there
+// as decade_<N>.db and reused by a later run; without it they go with the run).
+
+#include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
+#include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "controller/local_controller/items/local_view_items_controller.h"
+#include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
+#include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
+#include "core/class/dialog_presenter.h"
+#include "core/services/my_services.h"
+#include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
+#include "data/data_source/local/home/local_home_data.h"
+#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "screen/local_screen/items/local_items_view.h"
+
+#include "bench_fill.h"
+#include "bench_support.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const QDate kFirstDay(2016, 1, 1);
+constexpr int kDecadeDays = 3652;
+constexpr int kLinesPerInvoice = 5;
+constexpr int kLeafAccounts = 200;
+
+bool exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (q.exec()) return true;
+    std::fprintf(stderr, "fill failed: %s\n  %s\n", qPrintable(q.lastError().text()), qPrintable(sql.left(160)));
+    return false;
+}
+
+// "WITH RECURSIVE n(i) ..." counting 1..count, for an INSERT ... SELECT.
+QString numbers(qint64 count) {
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
+}
+
+// A day of the decade for row i of count, as the program stamps documents.
+QString stampOf(const char* column, qint64 count) {
+    return QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S.000', '%1', '+' || (%2 * %3 / %4) || ' days', '+' || (8 * 60 + %2 % 600) "
+                          "|| ' minutes')")
+        .arg(kFirstDay.toString(Qt::ISODate), QLatin1String(column))
+        .arg(kDecadeDays)
+        .arg(count);
+}
+
+bool fillDecade(qint64 invoices) {
+    QSqlDatabase db = SqliteService::db();
+    if (!db.isOpen() || !db.transaction()) return false;
+    const qint64 items = std::max<qint64>(100, invoices / 10);
+    const qint64 customers = std::max<qint64>(10, invoices / 100);
+    const qint64 purchases = std::max<qint64>(10, invoices / 10);
+    const qint64 small = std::max<qint64>(10, invoices / 100);
+    const qint64 quotes = std::max<qint64>(10, invoices / 20);
+    const BenchFill::Catalogue catalogue{int(items), QStringLiteral("صنف"), QStringLiteral("Item"), QStringLiteral("628"),
+                                         {{"حبة", "Piece"}}, 50, 1000000};
+    bool ok = BenchFill::addCompany(db, QStringLiteral("الرياض"), QStringLiteral("300000000000003")) &&
+              BenchFill::addDefaultCashBox(db, 0) && BenchFill::fillCatalogue(db, catalogue);
+    ok = ok && exec(db, numbers(customers) +
+                            QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, "
+                                           "street_name, district, city, postal_code, additional_number, email) "
+                                           "SELECT 'عميل ' || i, '', '05' || i, '', '', '', '', '', '', '', '' FROM n"));
+    ok = ok && exec(db, numbers(10) + QStringLiteral("INSERT INTO supplier (name, address, phone, tax_number, email) "
+                                                     "SELECT 'مورد ' || i, '', '05', '', '' FROM n"));
+    // Every tenth sale on a customer's account.
+    ok = ok && exec(db, numbers(invoices) +
+                            QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, "
+                                           "discount_amount, final_amount, selected_payment_method, "
+                                           "selected_network_or_cash_payment, created_at, journal_posted) "
+                                           "SELECT i, CASE WHEN i % 10 = 0 THEN (i / 10) % %1 + 1 END, 50, 0, 0, 50, "
+                                           "CASE WHEN i % 10 = 0 THEN 'deferred' ELSE 'cash' END, 'cash_payment', %2, 1 "
+                                           "FROM n")
+                                .arg(customers)
+                                .arg(stampOf("i", invoices)));
+    ok = ok && exec(db, numbers(invoices * kLinesPerInvoice) +
+                            QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, "
+                                           "quantity, unit_price, total_price, unit) SELECT (i - 1) / %1 + 1, "
+                                           "(i * 7919) % %2 + 1, 'صنف', 1, 10, 10, 'حبة' FROM n")
+                                .arg(kLinesPerInvoice)
+                                .arg(items));
+    ok = ok && exec(db, numbers(purchases) +
+                            QStringLiteral("INSERT INTO purchases_invoices (supplier_id, total_amount, tax_amount, "
+                                           "discount_amount, final_amount, selected_payment_method, created_at) "
+                                           "SELECT i % 10 + 1, 100, 0, 0, 100, 'cash', %1 FROM n")
+                                .arg(stampOf("i", purchases)));
+    ok = ok && exec(db, numbers(purchases * kLinesPerInvoice) +
+                            QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, product_name, "
+                                           "quantity, unit_price, total_price, unit) SELECT (i - 1) / %1 + 1, "
+                                           "(i * 7919) % %2 + 1, 'صنف', 2, 10, 20, 'حبة' FROM n")
+                                .arg(kLinesPerInvoice)
+                                .arg(items));
+    ok = ok && exec(db, numbers(small) +
+                            QStringLiteral("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, "
+                                           "tax_return_percent, final_return_amount, refund_method, created_at) "
+                                           "SELECT i * 97 % %1 + 1, 10, 0, 10, 'cash', %2 FROM n")
+                                .arg(invoices)
+                                .arg(stampOf("i", small)));
+    ok = ok && exec(db, numbers(small) +
+                            QStringLiteral("INSERT INTO returns_sales_invoice_details (return_invoice_id, original_item_id, "
+                                           "product_id, product_name, return_quantity, unit_price, return_amount, unit) "
+                                           "SELECT r.id, d.id, d.product_id, d.product_name, 1, 10, 10, 'حبة' FROM "
+                                           "returns_sales_invoices r JOIN sales_invoice_details d ON d.id = "
+                                           "(SELECT MIN(id) FROM sales_invoice_details WHERE invoice_id = "
+                                           "r.original_invoice_id) WHERE r.id IN (SELECT i FROM n)"));
+    ok = ok && exec(db, numbers(quotes) +
+                            QStringLiteral("INSERT INTO quote_invoices (customer_id, customer_name, total_amount, "
+                                           "final_amount, created_at) SELECT i % %1 + 1, 'عميل', 30, 30, %2 FROM n")
+                                .arg(customers)
+                                .arg(stampOf("i", quotes)));
+    ok = ok && exec(db, numbers(quotes * 3) +
+                            QStringLiteral("INSERT INTO quote_invoice_details (quote_id, product_id, product_name, "
+                                           "quantity, unit_price, total_price, unit) SELECT (i - 1) / 3 + 1, "
+                                           "(i * 31) % %1 + 1, 'صنف', 1, 10, 10, 'حبة' FROM n")
+                                .arg(items));
+    ok = ok && exec(db, numbers(small) +
+                            QStringLiteral("INSERT INTO expenses (expense_title, expense_description, expense_amount, "
+                                           "expense_category, expense_date, net_amount) SELECT 'كهرباء ' || i, '', '100', "
+                                           "'utilities', substr(%1, 1, 10), 100 FROM n")
+                                .arg(stampOf("i", small)));
+    ok = ok && exec(db, numbers(small) +
+                            QStringLiteral("INSERT INTO login_log (user_id, username, login_status, login_date) "
+                                           "SELECT 7, 'admin', 'success', replace(%1, 'T', ' ') FROM n")
+                                .arg(stampOf("i", small)));
+    ok = ok && exec(db, numbers(kLeafAccounts) +
+                            QStringLiteral("INSERT INTO accounts (code, name_ar, name_en, parent_id, level, account_type, "
+                                           "account_nature, is_parent) SELECT 'D' || i, 'حساب ' || i, 'Account ' || i, "
+                                           "(SELECT id FROM accounts WHERE code = '5000'), 1, 'expense', 'debit', 0 FROM n"));
+    // One posted entry of four lines per sale, the accounts spread over the chart.
+    ok = ok && exec(db, numbers(invoices) +
+                            QStringLiteral("INSERT INTO journal_entries (id, entry_number, entry_date, description, "
+                                           "reference_type, reference_id, total_debit, total_credit, is_posted, "
+                                           "created_by) SELECT i, 'JE-' || printf('%07d', i), substr(%1, 1, 10), "
+                                           "'قيد ' || i, 'sales_invoice', i, 100, 100, 1, 7 FROM n")
+                                .arg(stampOf("i", invoices)));
+    ok = ok && exec(db, QStringLiteral("CREATE TEMP TABLE leaf AS SELECT row_number() OVER (ORDER BY id) - 1 AS k, id FROM "
+                                       "accounts WHERE is_parent = 0"));
+    ok = ok && exec(db, numbers(invoices * 4) +
+                            QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
+                                           "description, line_number) SELECT (i - 1) / 4 + 1, (SELECT id FROM leaf WHERE "
+                                           "k = (i * 7 + (i % 4) * 13) % (SELECT COUNT(*) FROM leaf)), "
+                                           "CASE WHEN i % 4 < 2 THEN 50 ELSE 0 END, CASE WHEN i % 4 < 2 THEN 0 ELSE 50 END, "
+                                           "'سطر', (i - 1) % 4 + 1 FROM n"));
+    ok = ok && exec(db, QStringLiteral("DROP TABLE leaf"));
+    return ok && db.commit();
+}
+
+// The file of `invoices` invoices, opened as the program opens it: made in
+// folder (or taken from there when an earlier run left it).
+bool openDecade(qint64 invoices, const QString& folder) {
+    SqliteService::close();
+    const QString data = QDir(folder).filePath(QStringLiteral("decade_%1").arg(invoices));
+    QDir().mkpath(data + QStringLiteral("/NavoDB"));
+    qputenv("LOCALAPPDATA", data.toUtf8());
+    const bool existed = QFileInfo::exists(SqliteService::databasePath());
+    std::printf("%s the file of %lld invoices...\n", existed ? "opening" : "making", invoices);
+    std::fflush(stdout);
+    QuietStdout quiet;
+    if (!SqliteService::db().isOpen()) return false;
+    return existed || fillDecade(invoices);
+}
+
+double medianMs(const std::function<void()>& step, int runs = 5) {
+    step();  // the first run warms the file's pages and the statements
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        step();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+class BenchPrinter : public SalesInvoicePrinter {
+public:
+    QString print(const QVariantMap&) override { return {}; }
+};
+
+class BenchDialogs : public DialogPresenter {
+public:
+    void show(const Request&, Answer answer) override {
+        if (answer) answer(false);
+    }
+};
+
+// Twenty pieces at 2.50, paid in cash exactly, saved through the till's cart.
+void saveSale(LocalSalesCartController& cart, int round) {
+    cart.cartItems.clear();
+    for (int l = 0; l < 20; ++l) {
+        CartItemsModel line;
+        line.items.itemsId = QString::number(1 + (round * 20 + l) % 90);
+        line.items.itemsNameAr = QStringLiteral("صنف");
+        line.items.itemsNameEn = QStringLiteral("Item");
+        line.quantity = 1;
+        line.price = 2.5;
+        line.unit = QStringLiteral("حبة");
+        cart.cartItems.append(line);
+    }
+    cart.taxPercentController.setText(QStringLiteral("0"));
+    cart.paymentMethod = QStringLiteral("cash");
+    cart.paymentKind = QStringLiteral("cash_payment");
+    cart.receivedAmountController.setText(QStringLiteral("50"));
+    cart.saveInvoice();
+}
+
+long residentKb() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// The items list page opened as its route opens it and left ten times; the
+// resident memory after each leave.
+std::vector<long> itemsPageVisits() {
+    std::vector<long> after;
+    for (int v = 0; v < 10; ++v) {
+        {
+            Services::remove<LocalViewItemsControllerImp>(true);
+            Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
+            LocalItemsView page;
+            page.resize(1366, 768);
+            page.show();
+            page.repaint();
+            QApplication::processEvents();
+        }
+        Services::remove<LocalViewItemsControllerImp>(true);
+        QApplication::processEvents();
+        after.push_back(residentKb());
+    }
+    return after;
+}
+
+using Steps = std::vector<std::pair<const char*, std::function<void()>>>;
+
+Steps steps() {
+    static int saleRound = 0;
+    return {
+        {"sales_register", [] { LocalSalesInvoiceViewControllerImp().getData(); }},
+        {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
+        {"sales_returns_register", [] { LocalReturnsSalesInvoiceViewControllerImp().getData(); }},
+        {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
+        {"expenses", [] { LocalViewExpensesControllerImp().getData(); }},
+        {"journal_register", [] { benchmark::DoNotOptimize(LocalAccountsData().getJournalRegister().size()); }},
+        {"login_log", [] { LocalLoginLogController().loadData(); }},
+        {"customers_list", [] { LocalViewCustomersControllerImp().getData(); }},
+        {"items_list",
+         [] {
+             Services::remove<LocalViewItemsControllerImp>(true);
+             Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
+             LocalItemsView page;
+             page.resize(1366, 768);
+             page.show();
+             page.repaint();
+             QApplication::processEvents();
+         }},
+        {"home",
+         [] {
+             const LocalHomeData d;
+             const QDate today = QDate::currentDate();
+             benchmark::DoNotOptimize(d.todaySales(today));
+             benchmark::DoNotOptimize(d.deferredInvoicesCount());
+             benchmark::DoNotOptimize(d.monthPurchases(today));
+             benchmark::DoNotOptimize(d.lowStockCount(5));
+             benchmark::DoNotOptimize(d.treasuryBalance());
+         }},
+        {"trial_balance_month",
+         [] {
+             const QDate last = kFirstDay.addDays(kDecadeDays - 1);
+             LocalAccountsData().getTrialBalance(QDate(last.year(), last.month(), 1).toString(Qt::ISODate),
+                                                 last.toString(Qt::ISODate));
+         }},
+        {"trial_balance_decade",
+         [] {
+             LocalAccountsData().getTrialBalance(kFirstDay.toString(Qt::ISODate),
+                                                 kFirstDay.addDays(kDecadeDays - 1).toString(Qt::ISODate));
+         }},
+        {"sale_save",
+         [] {
+             static std::unique_ptr<LocalSalesCartController> cart;
+             static BenchPrinter printer;
+             if (!cart || cart->property("file").toString() != SqliteService::databasePath()) {
+                 cart = std::make_unique<LocalSalesCartController>();
+                 cart->onInit();
+                 cart->setPrinter(&printer);
+                 cart->setProperty("file", SqliteService::databasePath());
+             }
+             saveSale(*cart, saleRound++);
+         }},
+    };
+}
+
+QList<qint64> takeSizes(int& argc, char** argv, QString* dir) {
+    QList<qint64> sizes{10000, 100000, 1000000};
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sizes") == 0 && i + 1 < argc) {
+            sizes.clear();
+            for (const QString& s : QString::fromLatin1(argv[++i]).split(QLatin1Char(',')))
+                if (s.toLongLong() > 0) sizes.append(s.toLongLong());
+            continue;
+        }
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
+            *dir = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        argv[out++] = argv[i];
+    }
+    argc = out;
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const BenchDataFolder folder;
+    QString dir;
+    const QList<qint64> sizes = takeSizes(argc, argv, &dir);
+    QTemporaryDir scratch;
+    if (dir.isEmpty()) dir = scratch.path();
+    if (sizes.size() < 2) {
+        std::fprintf(stderr, "give at least two sizes\n");
+        return 1;
+    }
+    Services::put<MyServices>((new MyServices)->init(), true);
+    prefs().setString(QStringLiteral("id"), QStringLiteral("7"));
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), new BenchDialogs, true);
+
+    std::map<std::string, std::vector<double>> ms;
+    std::vector<long> visits;
+    for (qint64 n : sizes) {
+        if (!openDecade(n, dir)) {
+            std::fprintf(stderr, "could not make the file of %lld invoices: %s\n", n,
+                         qPrintable(SqliteService::lastError()));
+            return 1;
+        }
+        QuietStdout quiet;
+        for (const auto& [name, step] : steps()) ms[name].push_back(medianMs(step));
+        if (n == sizes.last()) visits = itemsPageVisits();
+    }
+    SqliteService::close();
+
+    for (const auto& [name, step] : steps()) {
+        (void)step;
+        const std::vector<double>& t = ms[name];
+        std::printf("%-24s", name);
+        for (qsizetype i = 0; i < sizes.size(); ++i) std::printf("  %lld: %.2f ms", sizes.at(i), t.at(size_t(i)));
+        std::printf("\n");
+    }
+    for (const auto& [name, step] : steps()) {
+        (void)step;
+        const std::vector<double>& t = ms[name];
+        std::printf("ratio decade_%s: %.3f\n", name, t.back() / std::max(t.front(), 0.001));
+    }
+    if (visits.size() == 10 && visits.front() > 0) {
+        std::printf("items list resident memory after each leave (MB):");
+        for (long kb : visits) std::printf(" %.0f", double(kb) / 1024);
+        std::printf("\nratio rss_items_list: %.3f\n", double(visits.back()) / double(visits.front()));
+    }
+    Services::reset();
+    return 0;
+}
