@@ -24,6 +24,10 @@ struct SqlRowsQuery {
     QVariantList values{};
     // Highest key first.
     bool newestFirst = true;
+    // A statement giving the same count from a tally kept beside the rows
+    // (one number, its values bound in order); empty: COUNT(*) of the rows.
+    QString countSql{};
+    QVariantList countValues{};
 };
 
 // The untyped half of SqlPagedRows: the count and the SQL of each page.

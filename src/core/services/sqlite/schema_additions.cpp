@@ -195,6 +195,60 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
     return out;
 }
 
+// The journal entries by date, reference type and posted state: the
+// register's count and sums under any of its filters.
+AddedTable journalRegisterTotals() {
+    const QString t = QLatin1String(kJournalRegisterTotalsTable);
+    const auto key = [](const char* row) {
+        const QString r = QLatin1String(row);
+        return QStringLiteral("(quote(%1.entry_date) || '|' || quote(%1.reference_type) || '|' || quote(%1.is_posted))")
+            .arg(r);
+    };
+    const auto add = [&](const char* row) {
+        return QStringLiteral("INSERT INTO %1 (group_key, entry_date, reference_type, is_posted, entry_count, debit, "
+                              "credit) VALUES (%2, %3.entry_date, %3.reference_type, %3.is_posted, 1, "
+                              "COALESCE(%3.total_debit, 0) + 0.0, COALESCE(%3.total_credit, 0) + 0.0) "
+                              "ON CONFLICT (group_key) DO UPDATE SET entry_count = entry_count + 1, "
+                              "debit = debit + excluded.debit, credit = credit + excluded.credit;")
+            .arg(t, key(row), QLatin1String(row));
+    };
+    const auto remove = [&](const QString& group, const QString& debit, const QString& credit) {
+        return QStringLiteral("UPDATE %1 SET entry_count = entry_count - 1, debit = debit - %3, credit = credit - %4 "
+                              "WHERE group_key = %2; DELETE FROM %1 WHERE group_key = %2 AND entry_count <= 0;")
+            .arg(t, group, debit, credit);
+    };
+    const QString removeOld = remove(key("OLD"), QStringLiteral("(COALESCE(OLD.total_debit, 0) + 0.0)"),
+                                     QStringLiteral("(COALESCE(OLD.total_credit, 0) + 0.0)"));
+    // An INSERT OR REPLACE deletes the row it replaces without the delete
+    // trigger (recursive triggers are off): that row is taken out before.
+    const auto ofReplaced = [](const QString& what) {
+        return QStringLiteral("(SELECT %1 FROM journal_entries o WHERE o.id = NEW.id)").arg(what);
+    };
+    const QString removeReplaced = remove(ofReplaced(key("o")), ofReplaced(QStringLiteral("COALESCE(o.total_debit, 0) + 0.0")),
+                                          ofReplaced(QStringLiteral("COALESCE(o.total_credit, 0) + 0.0")));
+    const QString prefix = QStringLiteral("ext_trg_journal_register_totals_");
+    AddedTable out{kJournalRegisterTotalsTable,
+                   "group_key TEXT PRIMARY KEY, entry_date TEXT NOT NULL, reference_type TEXT, is_posted INTEGER, "
+                   "entry_count INTEGER NOT NULL DEFAULT 0, debit REAL NOT NULL DEFAULT 0, credit REAL NOT NULL DEFAULT 0"};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON journal_entries BEGIN %1 END").arg(add("NEW"))},
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON journal_entries WHEN NEW.id IS NOT NULL BEGIN %1 END").arg(removeReplaced)},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON journal_entries BEGIN %1 END").arg(removeOld)},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF entry_date, reference_type, is_posted, total_debit, total_credit ON "
+                        "journal_entries WHEN OLD.entry_date IS NOT NEW.entry_date OR OLD.reference_type IS NOT "
+                        "NEW.reference_type OR OLD.is_posted IS NOT NEW.is_posted OR OLD.total_debit IS NOT "
+                        "NEW.total_debit OR OLD.total_credit IS NOT NEW.total_credit BEGIN %1 %2 END")
+             .arg(removeOld, add("NEW"))},
+    };
+    out.fill = QStringLiteral("SELECT %1, entry_date, reference_type, is_posted, COUNT(*), "
+                              "SUM(COALESCE(total_debit, 0) + 0.0), SUM(COALESCE(total_credit, 0) + 0.0) "
+                              "FROM journal_entries je GROUP BY 1")
+                   .arg(key("je"));
+    return out;
+}
+
 }  // namespace
 
 const QList<AddedTable>& tables() {
@@ -219,6 +273,8 @@ const QList<AddedTable>& tables() {
         // The party reports list every party's deferred invoices of all time.
         deferredTotals(kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"),
         deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),
+        // The journal register's count and totals under its filters.
+        journalRegisterTotals(),
     };
     return list;
 }
