@@ -24,6 +24,8 @@ const QList<AddedIndex>& indexes() {
         // row from the catalogue unit of that Arabic name, else the newest
         // purchase line of item and unit; a row's log is read newest first.
         {"ext_idx_stock_items_unit", "stock", "items_id, unit_name"},
+        // The home's low-stock count reads the low rows only.
+        {"ext_idx_stock_quantity_item", "stock", "quantity, items_id"},
         {"ext_idx_items_units_items_unit_ar", "items_units", "items_id, unit_name_ar"},
         {"ext_idx_purchases_details_product_unit", "purchases_invoice_details", "CAST(product_id AS INTEGER), unit, id"},
         {"ext_idx_stock_adjustments_stock", "stock_adjustments", "stock_id, created_at"},
@@ -195,6 +197,40 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
     return out;
 }
 
+// The number of deferred sales, in one row (tally = 1): the home's figure
+// without counting the deferred invoices of every year.
+AddedTable deferredSalesCount() {
+    const QString t = QLatin1String(kDeferredSalesCountTable);
+    const auto deferred = [](const char* row) {
+        return QStringLiteral("(%1.selected_payment_method = 'deferred')").arg(QLatin1String(row));
+    };
+    const auto move = [&](const QString& by) {
+        return QStringLiteral("INSERT INTO %1 (tally, invoice_count) VALUES (1, %2) ON CONFLICT (tally) DO UPDATE SET "
+                              "invoice_count = invoice_count + excluded.invoice_count;")
+            .arg(t, by);
+    };
+    const QString prefix = QStringLiteral("ext_trg_sales_deferred_count_");
+    AddedTable out{kDeferredSalesCountTable, "tally INTEGER PRIMARY KEY, invoice_count INTEGER NOT NULL DEFAULT 0"};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"),
+         QStringLiteral("AFTER INSERT ON sales_invoices WHEN %1 BEGIN %2 END").arg(deferred("NEW"), move(QStringLiteral("1")))},
+        // An INSERT OR REPLACE deletes the row it replaces without the delete
+        // trigger (recursive triggers are off): that row is taken out before.
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON sales_invoices WHEN NEW.id IS NOT NULL BEGIN %1 END")
+             .arg(move(QStringLiteral("-(SELECT COUNT(*) FROM sales_invoices o WHERE o.id = NEW.id AND %1)")
+                           .arg(deferred("o"))))},
+        {prefix + QStringLiteral("delete"),
+         QStringLiteral("AFTER DELETE ON sales_invoices WHEN %1 BEGIN %2 END").arg(deferred("OLD"), move(QStringLiteral("-1")))},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF selected_payment_method ON sales_invoices WHEN %1 IS NOT %2 BEGIN %3 END")
+             .arg(deferred("OLD"), deferred("NEW"),
+                  move(QStringLiteral("(CASE WHEN %1 THEN 1 ELSE -1 END)").arg(deferred("NEW"))))},
+    };
+    out.fill = QStringLiteral("SELECT 1, COUNT(*) FROM sales_invoices WHERE selected_payment_method = 'deferred'");
+    return out;
+}
+
 // The journal entries by date, reference type and posted state: the
 // register's count and sums under any of its filters.
 AddedTable journalRegisterTotals() {
@@ -275,6 +311,8 @@ const QList<AddedTable>& tables() {
         deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),
         // The journal register's count and totals under its filters.
         journalRegisterTotals(),
+        // The home's count of deferred sales.
+        deferredSalesCount(),
     };
     return list;
 }
