@@ -1,5 +1,6 @@
 #include "shop_decade/shop_decade_fixture.h"
 
+#include "data/data_source/local/auth_data/local_login_log_data.h"
 #include "data/data_source/local/home/local_home_data.h"
 
 #include <QDate>
@@ -62,4 +63,60 @@ TEST_F(ShopDecade, TheHomeFiguresReadWhatTheyShow) {
           QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'deferred' WHERE id BETWEEN 21 AND 24"),
           QStringLiteral("DELETE FROM sales_invoices WHERE id BETWEEN 100 AND 200")});
     EXPECT_EQ(home.deferredInvoicesCount(), deferredByCount());
+}
+
+// The login log's count and outcome figures read a few pages whatever the
+// years of logins, and agree with the rows under each filter as they change.
+TEST_F(ShopDecade, TheLoginLogCountsReadWhatTheyShowAndAgreeWithTheRows) {
+    constexpr int kLogins = 60000;
+    bulk({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                         "INSERT INTO login_log (id, user_id, username, login_status, login_date) SELECT i, 1 + i % 5, "
+                         "'user' || (i % 5), CASE i % 7 WHEN 0 THEN 'failed' WHEN 1 THEN 'locked' WHEN 2 THEN 'logout' "
+                         "ELSE 'success' END, strftime('%Y-%m-%dT%H:%M:%S', '2020-01-01', '+' || i || ' hours') FROM n")
+              .arg(kLogins)});
+    const LocalLoginLogData log;
+    using F = LocalLoginLogData::Filters;
+    const F cases[] = {{}, {.status = QStringLiteral("failed")}, {.status = QStringLiteral("logout")},
+                       {.search = QStringLiteral("user3")}, {.dateFrom = QStringLiteral("2024-01-01")},
+                       {.status = QStringLiteral("success"), .dateTo = QStringLiteral("2021-06-30")}};
+    const auto byRows = [](const F& f) {
+        QStringList where{QStringLiteral("1")};
+        QVariantList values;
+        if (!f.search.isEmpty()) where << QStringLiteral("username LIKE ?"), values << QStringLiteral("%") + f.search + QStringLiteral("%");
+        if (!f.status.isEmpty()) where << QStringLiteral("login_status = ?"), values << f.status;
+        if (!f.dateFrom.isEmpty()) where << QStringLiteral("login_date >= ?"), values << f.dateFrom;
+        if (!f.dateTo.isEmpty()) where << QStringLiteral("substr(login_date, 1, 10) <= ?"), values << f.dateTo;
+        return SqlRunner::scalar(SqliteService::db(),
+                                 QStringLiteral("SELECT COUNT(*) FROM login_log WHERE ") + where.join(QStringLiteral(" AND ")),
+                                 values)
+            .toInt();
+    };
+    const auto outcome = [](const char* status) {
+        return SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT COUNT(*) FROM login_log WHERE login_status = ?"),
+                                 {QString::fromLatin1(status)})
+            .toInt();
+    };
+    const auto checkAll = [&] {
+        for (const F& f : cases) {
+            SCOPED_TRACE((f.search + QLatin1Char('|') + f.status + QLatin1Char('|') + f.dateFrom + QLatin1Char('|') + f.dateTo).toStdString());
+            EXPECT_EQ(log.getTotalCount(f), byRows(f));
+        }
+        const std::optional<QVariantMap> stats = log.getStats();
+        ASSERT_TRUE(stats);
+        EXPECT_EQ(stats->value(QStringLiteral("total_success")).toInt(), outcome("success"));
+        EXPECT_EQ(stats->value(QStringLiteral("total_failed")).toInt(), outcome("failed"));
+        EXPECT_EQ(stats->value(QStringLiteral("total_locked")).toInt(), outcome("locked"));
+    };
+    pagesTouched();
+    ASSERT_TRUE(log.getStats());
+    ASSERT_TRUE(log.getTotalCount({}));
+    EXPECT_LT(pagesTouched(), 40) << "pages read for the log's figures and its unfiltered count";
+    checkAll();
+    bulk({QStringLiteral("UPDATE login_log SET login_status = 'locked' WHERE id BETWEEN 10 AND 400"),
+          QStringLiteral("INSERT OR REPLACE INTO login_log (id, username, login_status) VALUES (7, 'user2', 'success')"),
+          QStringLiteral("INSERT INTO login_log (username, login_status) VALUES ('user4', 'failed')"),
+          QStringLiteral("DELETE FROM login_log WHERE id BETWEEN 1000 AND 3000")});
+    ASSERT_TRUE(log.deleteOldLogs(365 * 5));
+    SCOPED_TRACE("after changes and the old logs deleted");
+    checkAll();
 }

@@ -197,37 +197,35 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
     return out;
 }
 
-// The number of deferred sales, in one row (tally = 1): the home's figure
-// without counting the deferred invoices of every year.
-AddedTable deferredSalesCount() {
-    const QString t = QLatin1String(kDeferredSalesCountTable);
-    const auto deferred = [](const char* row) {
-        return QStringLiteral("(%1.selected_payment_method = 'deferred')").arg(QLatin1String(row));
+// The rows of `source` that pass `counted` (a condition on the row `%1`),
+// counted by `key` (an expression of the row `%1`): a table of tally,
+// row_count kept by triggers on the rows (added, replaced, deleted, or
+// changed in a column of `columns`).
+AddedTable rowTally(const char* table, const char* source, const char* key, const char* counted, const char* columns) {
+    const QString t = QLatin1String(table), src = QLatin1String(source);
+    const auto keyOf = [&](const char* row) { return QString::fromLatin1(key).arg(QLatin1String(row)); };
+    const auto passes = [&](const char* row) { return QLatin1Char('(') + QString::fromLatin1(counted).arg(QLatin1String(row)) + QLatin1Char(')'); };
+    const auto move = [&](const char* row, const QString& by) {
+        return QStringLiteral("INSERT INTO %1 (tally, row_count) SELECT %2, %3 WHERE %4 ON CONFLICT (tally) DO UPDATE "
+                              "SET row_count = row_count + excluded.row_count;")
+            .arg(t, keyOf(row), by, passes(row));
     };
-    const auto move = [&](const QString& by) {
-        return QStringLiteral("INSERT INTO %1 (tally, invoice_count) VALUES (1, %2) ON CONFLICT (tally) DO UPDATE SET "
-                              "invoice_count = invoice_count + excluded.invoice_count;")
-            .arg(t, by);
-    };
-    const QString prefix = QStringLiteral("ext_trg_sales_deferred_count_");
-    AddedTable out{kDeferredSalesCountTable, "tally INTEGER PRIMARY KEY, invoice_count INTEGER NOT NULL DEFAULT 0"};
+    const QString prefix = QStringLiteral("ext_trg_%1_").arg(QString::fromLatin1(table).mid(4));
+    AddedTable out{table, "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0"};
     out.triggers = {
-        {prefix + QStringLiteral("insert"),
-         QStringLiteral("AFTER INSERT ON sales_invoices WHEN %1 BEGIN %2 END").arg(deferred("NEW"), move(QStringLiteral("1")))},
+        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, move("NEW", QStringLiteral("1")))},
         // An INSERT OR REPLACE deletes the row it replaces without the delete
         // trigger (recursive triggers are off): that row is taken out before.
         {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON sales_invoices WHEN NEW.id IS NOT NULL BEGIN %1 END")
-             .arg(move(QStringLiteral("-(SELECT COUNT(*) FROM sales_invoices o WHERE o.id = NEW.id AND %1)")
-                           .arg(deferred("o"))))},
-        {prefix + QStringLiteral("delete"),
-         QStringLiteral("AFTER DELETE ON sales_invoices WHEN %1 BEGIN %2 END").arg(deferred("OLD"), move(QStringLiteral("-1")))},
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN INSERT INTO %2 (tally, row_count) SELECT %3, -1 "
+                        "FROM %1 o WHERE o.id = NEW.id AND %4 ON CONFLICT (tally) DO UPDATE SET row_count = row_count - 1; END")
+             .arg(src, t, keyOf("o"), passes("o"))},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, move("OLD", QStringLiteral("-1")))},
         {prefix + QStringLiteral("update"),
-         QStringLiteral("AFTER UPDATE OF selected_payment_method ON sales_invoices WHEN %1 IS NOT %2 BEGIN %3 END")
-             .arg(deferred("OLD"), deferred("NEW"),
-                  move(QStringLiteral("(CASE WHEN %1 THEN 1 ELSE -1 END)").arg(deferred("NEW"))))},
+         QStringLiteral("AFTER UPDATE OF %1 ON %2 BEGIN %3 %4 END")
+             .arg(QLatin1String(columns), src, move("OLD", QStringLiteral("-1")), move("NEW", QStringLiteral("1")))},
     };
-    out.fill = QStringLiteral("SELECT 1, COUNT(*) FROM sales_invoices WHERE selected_payment_method = 'deferred'");
+    out.fill = QStringLiteral("SELECT %1, COUNT(*) FROM %2 r WHERE %3 GROUP BY 1").arg(keyOf("r"), src, passes("r"));
     return out;
 }
 
@@ -312,7 +310,10 @@ const QList<AddedTable>& tables() {
         // The journal register's count and totals under its filters.
         journalRegisterTotals(),
         // The home's count of deferred sales.
-        deferredSalesCount(),
+        rowTally(kDeferredSalesCountTable, "sales_invoices", "1", "%1.selected_payment_method = 'deferred'",
+                 "selected_payment_method"),
+        // The login log's outcomes, counted.
+        rowTally(kLoginStatusCountsTable, "login_log", "%1.login_status", "1", "login_status"),
     };
     return list;
 }

@@ -57,9 +57,11 @@ inline constexpr const char* kSaleMarksTable = "ext_sale_marks";
 inline constexpr const char* kCustomerDeferredTotalsTable = "ext_customer_deferred_totals";
 inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferred_totals";
 
-// The number of sales invoices paid "deferred", in one row (tally 1,
-// invoice_count), kept by triggers on the invoices.
-inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_count";
+// Rows counted by a key (tally, row_count), kept by triggers on the rows:
+// the sales invoices paid "deferred" (one row, tally 1), the login log's
+// rows by login_status.
+inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
+inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
 
 // The journal entries counted and summed by what the journal register
 // filters on: one row per entry date, reference type and posted state (the

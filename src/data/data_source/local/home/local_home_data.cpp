@@ -13,7 +13,7 @@ const QString LocalHomeData::kTodaySalesSql = QStringLiteral(
 // The deferred sales are counted by the tally their triggers keep, not by
 // reading every deferred invoice of the shop's history.
 const QString LocalHomeData::kDeferredInvoicesSql =
-    QStringLiteral("SELECT COALESCE((SELECT invoice_count FROM ext_sales_deferred_count WHERE tally = 1), 0) AS cnt");
+    QStringLiteral("SELECT COALESCE((SELECT row_count FROM ext_sales_deferred_tally WHERE tally = 1), 0) AS cnt");
 // purchases_invoices has no index on created_at: the plain text comparison
 // turns away older rows before DATE() has to parse them.
 const QString LocalHomeData::kMonthPurchasesSql = QStringLiteral(
