@@ -95,6 +95,9 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_customers_payments_date", "customers_payments", "payment_date"},
         {"ext_idx_supplier_payments_date", "supplier_payments", "payment_date"},
         {"ext_idx_journal_entries_reversed_by", "journal_entries", "reversed_by"},
+        // The journal register's drafts (or posted entries), newest first,
+        // found without walking every entry of the years.
+        {"ext_idx_journal_entries_posted", "journal_entries", "is_posted"},
         // A party's all-time deferred invoices, read from the index alone.
         {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
         {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
