@@ -15,8 +15,10 @@
 // time over after leaving it the first (target 1.1).
 //
 // Options: --sizes A,B,C (10000,100000,1000000), --dir DIR (files kept there
-// as decade_<N>.db and reused by a later run; without it they go with the run).
+// as decade_<N>.db and reused by a later run; without it they go with the run),
+// --steps a,b (only the steps named, as printed: "journal_register,home").
 
+#include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
@@ -283,7 +285,15 @@ Steps steps() {
         {"sales_returns_register", [] { LocalReturnsSalesInvoiceViewControllerImp().getData(); }},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
         {"expenses", [] { LocalViewExpensesControllerImp().getData(); }},
-        {"journal_register", [] { benchmark::DoNotOptimize(LocalAccountsData().getJournalRegister().size()); }},
+        {"journal_register",
+         [] {
+             // As the page opens it: the count, the sums and the first screen of rows.
+             LocalJournalEntriesViewControllerImp c;
+             c.getData();
+             double debit = 0;
+             c.shownTotals(&debit, nullptr);
+             for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
+         }},
         {"login_log", [] { LocalLoginLogController().loadData(); }},
         {"customers_list", [] { LocalViewCustomersControllerImp().getData(); }},
         {"items_list",
@@ -332,7 +342,7 @@ Steps steps() {
     };
 }
 
-QList<qint64> takeSizes(int& argc, char** argv, QString* dir) {
+QList<qint64> takeSizes(int& argc, char** argv, QString* dir, QStringList* only) {
     QList<qint64> sizes{10000, 100000, 1000000};
     int out = 1;
     for (int i = 1; i < argc; ++i) {
@@ -340,6 +350,10 @@ QList<qint64> takeSizes(int& argc, char** argv, QString* dir) {
             sizes.clear();
             for (const QString& s : QString::fromLatin1(argv[++i]).split(QLatin1Char(',')))
                 if (s.toLongLong() > 0) sizes.append(s.toLongLong());
+            continue;
+        }
+        if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc) {
+            *only = QString::fromLatin1(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
             continue;
         }
         if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
@@ -360,7 +374,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const BenchDataFolder folder;
     QString dir;
-    const QList<qint64> sizes = takeSizes(argc, argv, &dir);
+    QStringList only;
+    const QList<qint64> sizes = takeSizes(argc, argv, &dir, &only);
+    Steps chosen;
+    for (auto& step : steps())
+        if (only.isEmpty() || only.contains(QLatin1String(step.first))) chosen.push_back(step);
     QTemporaryDir scratch;
     if (dir.isEmpty()) dir = scratch.path();
     if (sizes.size() < 2) {
@@ -381,19 +399,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         QuietStdout quiet;
-        for (const auto& [name, step] : steps()) ms[name].push_back(medianMs(step));
-        if (n == sizes.last()) visits = itemsPageVisits();
+        for (const auto& [name, step] : chosen) ms[name].push_back(medianMs(step));
+        if (n == sizes.last() && (only.isEmpty() || only.contains(QStringLiteral("items_list")))) visits = itemsPageVisits();
     }
     SqliteService::close();
 
-    for (const auto& [name, step] : steps()) {
+    for (const auto& [name, step] : chosen) {
         (void)step;
         const std::vector<double>& t = ms[name];
         std::printf("%-24s", name);
         for (qsizetype i = 0; i < sizes.size(); ++i) std::printf("  %lld: %.2f ms", sizes.at(i), t.at(size_t(i)));
         std::printf("\n");
     }
-    for (const auto& [name, step] : steps()) {
+    for (const auto& [name, step] : chosen) {
         (void)step;
         const std::vector<double>& t = ms[name];
         std::printf("ratio decade_%s: %.3f\n", name, t.back() / std::max(t.front(), 0.001));

@@ -1,5 +1,7 @@
 #include "controller/journal/journal_register_controller.h"
 
+#include "controller/journal/journal_register_look.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
@@ -62,4 +64,14 @@ void JournalRegisterController::showActionDone(bool reverse) {
                                   reverse ? translateDatabase("تم عكس القيد بنجاح", "Entry reversed successfully")
                                           : translateDatabase("تم ترحيل القيد بنجاح", "Entry posted successfully"));
     setStatus(StatusRequest::success);
+}
+
+bool JournalRegisterController::shownTotals(double* debit, double* credit) const {
+    return JournalRegisterLook::totalsBalance(m_shown, debit, credit);
+}
+
+std::optional<JournalEntryModel> JournalRegisterController::shownEntry(qint64 entryId) const {
+    for (const JournalEntryModel& e : m_shown)
+        if (e.id == entryId) return e;
+    return std::nullopt;
 }

@@ -36,6 +36,14 @@ public:
     StatusRequest statusRequest() const { return m_status; }
     const QList<JournalEntryModel>& entries() const { return m_entries; }
     const QList<JournalEntryModel>& shownEntries() const { return m_shown; }
+    // What the register page reads: how many entries pass the filters, the
+    // one at a row (lines included where the system sends them), the sums of
+    // their totals (true when they balance) and an entry opened by its id.
+    // A system that reads its entries as they are shown hides these.
+    qsizetype shownCount() const { return m_shown.size(); }
+    JournalEntryModel shownAt(qsizetype row) const { return m_shown.value(row); }
+    bool shownTotals(double* debit, double* credit) const;
+    std::optional<JournalEntryModel> shownEntry(qint64 entryId) const;
     const std::optional<QString>& startDate() const { return m_startDate; }
     const std::optional<QString>& endDate() const { return m_endDate; }
     const QString& referenceType() const { return m_referenceType; }

@@ -7,6 +7,22 @@ void KitTableModel::setColumns(const QStringList& columns) {
     endResetModel();
 }
 
+QList<int> KitTableModel::sampleRows(int most) const {
+    // The first rows and an even spread of the rest: enough to size the
+    // columns, whatever the number of rows.
+    const int n = rowCount();
+    QList<int> sample;
+    if (n <= most) {
+        for (int r = 0; r < n; ++r) sample.append(r);
+    } else {
+        const int head = most / 2;
+        for (int r = 0; r < head; ++r) sample.append(r);
+        const int spread = most - head;
+        for (int i = 1; i <= spread; ++i) sample.append(head + int(qint64(n - head - 1) * i / spread));
+    }
+    return sample;
+}
+
 int KitTableModel::rowOfKey(const QVariant& key) const {
     for (int r = 0, n = rowCount(); r < n; ++r)
         if (const TableRow* row = rowAt(r); row && row->key == key) return r;

@@ -21,6 +21,8 @@ public:
 
     // The row at a view's row number, or nullptr past the loaded rows.
     virtual const TableRow* rowAt(int row) const = 0;
+    // At most `most` rows a view measures to size its columns.
+    virtual QList<int> sampleRows(int most) const;
     // The row number of the loaded row with this key, or -1.
     int rowOfKey(const QVariant& key) const;
     // The cell an index points at (any KitTableModel), or nullptr.

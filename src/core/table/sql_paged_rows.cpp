@@ -29,7 +29,9 @@ qsizetype SqlRowPages::count() const {
     if (!m_db.isValid() || m_q.from.isEmpty()) return 0;
     const QString where = m_q.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_q.where;
     try {
-        QSqlQuery q = SqlRunner::forwardQuery(m_db, QStringLiteral("SELECT COUNT(*) ") + m_q.from + where, m_q.values);
+        QSqlQuery q = m_q.countSql.isEmpty()
+                          ? SqlRunner::forwardQuery(m_db, QStringLiteral("SELECT COUNT(*) ") + m_q.from + where, m_q.values)
+                          : SqlRunner::forwardQuery(m_db, m_q.countSql, m_q.countValues);
         if (q.next()) m_count = q.value(0).toLongLong();
     } catch (const SqlRunner::Error& e) {
         m_error = e.message();

@@ -25,6 +25,10 @@ struct SqlRowsQuery {
     QVariantList values{};
     // Highest key first.
     bool newestFirst = true;
+    // A statement giving the same count from a tally kept beside the rows
+    // (one number, its values bound in order); empty: COUNT(*) of the rows.
+    QString countSql{};
+    QVariantList countValues{};
 };
 
 // A filter's "the column's text is exactly this" as SQL, appended to a

@@ -132,19 +132,7 @@ void CustomDataTable::measureAll() {
     m_intrinsic = QList<int>(columns, 0);
     for (int c = 0; c < columns; ++c) m_intrinsic[c] = horizontalHeader()->sectionSizeHint(c);
     m_rowHeight = 0;
-    // The first rows and an even spread of the rest: enough to size the
-    // columns, whatever the number of rows.
-    const int n = m_model->rowCount();
-    QList<int> sample;
-    if (n <= kSampleRows) {
-        for (int r = 0; r < n; ++r) sample.append(r);
-    } else {
-        const int head = kSampleRows / 2;
-        for (int r = 0; r < head; ++r) sample.append(r);
-        const int spread = kSampleRows - head;
-        for (int i = 1; i <= spread; ++i) sample.append(head + int(qint64(n - head - 1) * i / spread));
-    }
-    measureRows(sample);
+    measureRows(m_model->sampleRows(kSampleRows));
     fitColumns();
 }
 

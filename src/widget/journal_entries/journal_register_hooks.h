@@ -24,7 +24,12 @@ struct JournalRegisterHooks {
 
     Controller* controller = nullptr;
     bool online = false;
-    std::function<QList<JournalEntryModel>()> shownEntries;
+    // The entries passing the filters: their count, the one at a row, the
+    // sums of their totals (true when balanced) and one opened with its lines.
+    std::function<qsizetype()> shownCount;
+    std::function<JournalEntryModel(qsizetype)> shownAt;
+    std::function<bool(double*, double*)> shownTotals;
+    std::function<std::optional<JournalEntryModel>(qint64)> shownEntry;
     std::function<StatusRequest()> status;
     std::function<std::optional<QString>()> startDate;
     std::function<std::optional<QString>()> endDate;
@@ -47,7 +52,10 @@ struct JournalRegisterHooks {
     static JournalRegisterHooks of(C* c) {
         JournalRegisterHooks h;
         h.controller = c;
-        h.shownEntries = [c] { return c->shownEntries(); };
+        h.shownCount = [c] { return c->shownCount(); };
+        h.shownAt = [c](qsizetype row) { return c->shownAt(row); };
+        h.shownTotals = [c](double* debit, double* credit) { return c->shownTotals(debit, credit); };
+        h.shownEntry = [c](qint64 id) { return c->shownEntry(id); };
         h.status = [c] { return c->statusRequest(); };
         h.startDate = [c] { return c->startDate(); };
         h.endDate = [c] { return c->endDate(); };

@@ -3,6 +3,7 @@
 #include "controller/journal/journal_register_look.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
+#include "core/table/counted_rows_table_model.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
@@ -74,6 +75,10 @@ JournalRegisterPage::JournalRegisterPage(JournalRegisterHooks hooks, QWidget* br
                                    translateDatabase("إجراءات", "Actions")});
     m_table->setObjectName(QStringLiteral("journalRegisterTable"));
     m_table->setColumnWeights({1, 2, 2, 2, 4, 2, 2, 2, 2});
+    // The rows are built as they are painted: a register of a million
+    // entries builds a screenful.
+    m_rows = new CountedRowsTableModel;
+    m_table->showModel(m_rows);
     // A tap on the row beside its buttons shows the entry too.
     connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (const TableRow* row = m_table->rowAt(index.row())) openDetails(row->key.toLongLong());
@@ -246,7 +251,7 @@ QWidget* JournalRegisterPage::buildTotalsRow() {
 
 void JournalRegisterPage::refresh() {
     if (!m_c) return;
-    const QList<JournalEntryModel> shown = m_h.shownEntries();
+    const qsizetype shownCount = m_h.shownCount();
     const StatusRequest status = m_h.status();
     // An empty register shows the page's own empty state, never the load
     // layer's "no data" over it as well.
@@ -267,7 +272,7 @@ void JournalRegisterPage::refresh() {
     const bool printing = m_h.isPrinting();
     m_print->setVisible(!printing);
     m_printBusy->setVisible(printing);
-    m_print->setEnabled(!shown.isEmpty());
+    m_print->setEnabled(shownCount > 0);
 
     const TableAction post{.id = QStringLiteral("post"), .icon = AppIcon::CheckCircle,
                            .toolTip = translateDatabase("ترحيل", "Post"), .look = TableAction::Look::Icon,
@@ -284,10 +289,8 @@ void JournalRegisterPage::refresh() {
                               .color = kRegisterNavy, .onTriggered = [this](const QVariant& key) {
                                   if (m_c) openDetails(key.toLongLong());
                               }};
-    QList<TableRow> rows;
-    rows.reserve(shown.size());
-    for (int i = 0; i < shown.size(); ++i) {
-        const JournalEntryModel& e = shown[i];
+    m_rows->setRows(int(shownCount), [this, post, reverse, details](int i) {
+        const JournalEntryModel e = m_h.shownAt(i);
         const QString type = e.referenceType.value_or(QString());
         const QColor typeColor = m_h.typeColor(type);
         const JournalRegisterLook::Badge badge = JournalRegisterLook::statusBadge(e);
@@ -299,22 +302,21 @@ void JournalRegisterPage::refresh() {
         if (JournalRegisterLook::canPost(e)) actions.append(post);
         if (JournalRegisterLook::canReverse(e)) actions.append(reverse);
         actions.append(details);
-        rows.append(TableRow{e.id.value_or(0),
-                             {QString::number(i + 1),
-                              TableCell::badged(e.entryNumber.value_or(QString()), registerTint(kRegisterNavy, 25), kRegisterNavy),
-                              QStringLiteral("📅 ") + e.entryDate.value_or(QString()),
-                              TableCell::badged(m_h.typeName(type), registerTint(typeColor, 25), typeColor),
-                              e.description.value_or(QString()), debit, credit,
-                              TableCell::badged(badge.text, registerTint(badge.color), badge.color),
-                              TableCell::withActions(actions)}});
-    }
-    m_table->setRows(std::move(rows));
-    m_stack->setCurrentIndex(shown.isEmpty() ? 1 : 0);
+        return TableRow{e.id.value_or(0),
+                        {QString::number(i + 1),
+                         TableCell::badged(e.entryNumber.value_or(QString()), registerTint(kRegisterNavy, 25), kRegisterNavy),
+                         QStringLiteral("📅 ") + e.entryDate.value_or(QString()),
+                         TableCell::badged(m_h.typeName(type), registerTint(typeColor, 25), typeColor),
+                         e.description.value_or(QString()), debit, credit,
+                         TableCell::badged(badge.text, registerTint(badge.color), badge.color),
+                         TableCell::withActions(actions)}};
+    });
+    m_stack->setCurrentIndex(shownCount == 0 ? 1 : 0);
 
     double d = 0;
     double c = 0;
-    const bool balanced = JournalRegisterLook::totalsBalance(shown, &d, &c);
-    m_count->setText(translateDatabase("إجمالي القيود: ", "Total Entries: ") + QString::number(shown.size()));
+    const bool balanced = m_h.shownTotals(&d, &c);
+    m_count->setText(translateDatabase("إجمالي القيود: ", "Total Entries: ") + QString::number(shownCount));
     m_sumDebit->setText(Money::text(d));
     m_sumCredit->setText(Money::text(c));
     const QColor ink = balanced ? kRegisterGreen : kRegisterRed;
@@ -325,12 +327,10 @@ void JournalRegisterPage::refresh() {
 }
 
 void JournalRegisterPage::openDetails(qint64 entryId) {
-    for (const JournalEntryModel& e : m_h.shownEntries())
-        if (e.id == entryId) {
-            auto* dialog = new JournalEntryDetailsDialog(e, m_h.online, this);
-            dialog->open();
-            return;
-        }
+    if (const std::optional<JournalEntryModel> e = m_h.shownEntry(entryId)) {
+        auto* dialog = new JournalEntryDetailsDialog(*e, m_h.online, this);
+        dialog->open();
+    }
 }
 
 void JournalRegisterPage::confirmReverse(qint64 entryId) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CountedRowsTableModel;
 class CustomDataTable;
 class DateField;
 class HandlingDataView;
@@ -67,6 +68,7 @@ private:
     QPushButton* m_print = nullptr;
     QLabel* m_printBusy = nullptr;
     CustomDataTable* m_table = nullptr;
+    CountedRowsTableModel* m_rows = nullptr;
     HandlingDataView* m_view = nullptr;
     QStackedWidget* m_stack = nullptr;
     QLabel* m_empty = nullptr;

@@ -4,25 +4,64 @@
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/account_refusal.h"
+
+#include <cmath>
 
 
 #include <exception>
 
+LocalAccountsData::JournalRegisterFilter LocalJournalEntriesViewControllerImp::filter() const {
+    return {.startDate = m_startDate,
+            .endDate = m_endDate,
+            .referenceType = m_referenceType.isEmpty() ? std::nullopt : std::optional<QString>(m_referenceType),
+            .isPosted = m_isPosted};
+}
+
 void LocalJournalEntriesViewControllerImp::getData() {
-    m_entries.clear();
-    m_shown.clear();
+    m_rows.clear();
+    m_totals = {};
     setStatus(StatusRequest::loading);
     try {
-        m_entries = m_data.getJournalRegister(m_startDate, m_endDate,
-                                              m_referenceType.isEmpty() ? std::nullopt
-                                                                        : std::optional<QString>(m_referenceType),
-                                              m_isPosted);
-        m_shown = m_entries;
-        setStatus(m_entries.isEmpty() ? StatusRequest::empty : StatusRequest::success);
+        const LocalAccountsData::JournalRegisterFilter f = filter();
+        m_rows.setQuery(SqliteService::db(), m_data.journalRegisterRows(f), &LocalAccountsData::journalRegisterRow,
+                        [](const JournalEntryModel& e) { return e.id.value_or(0); });
+        const qsizetype count = m_rows.size();
+        if (!m_rows.lastError().isEmpty()) throw SqlRunner::Error(m_rows.lastError());
+        m_totals = count ? m_data.journalRegisterTotals(f) : LocalAccountsData::JournalRegisterTotals{};
+        setStatus(count == 0 ? StatusRequest::empty : StatusRequest::success);
     } catch (const std::exception& e) {
+        m_rows.clear();
         Console::print(QStringLiteral("❌ خطأ في جلب القيود: ") + QString::fromUtf8(e.what()));
         setStatus(StatusRequest::failure);
+    }
+}
+
+bool LocalJournalEntriesViewControllerImp::shownTotals(double* debit, double* credit) const {
+    if (debit) *debit = m_totals.debit;
+    if (credit) *credit = m_totals.credit;
+    return std::fabs(m_totals.debit - m_totals.credit) < 0.01;
+}
+
+std::optional<JournalEntryModel> LocalJournalEntriesViewControllerImp::shownEntry(qint64 entryId) const {
+    try {
+        return m_data.getJournalRegisterEntry(entryId);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ خطأ في جلب القيد: ") + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+QList<JournalEntryModel> LocalJournalEntriesViewControllerImp::shownEntries() const {
+    if (m_rows.isEmpty()) return {};
+    const LocalAccountsData::JournalRegisterFilter f = filter();
+    try {
+        return m_data.getJournalRegister(f.startDate, f.endDate, f.referenceType, f.isPosted);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ خطأ في جلب القيود: ") + QString::fromUtf8(e.what()));
+        return {};
     }
 }
 
@@ -55,7 +94,7 @@ void LocalJournalEntriesViewControllerImp::printReport() {
     // reports its own failures.
     m_printing = true;
     Q_EMIT changed();
-    Q_EMIT printRequested(m_startDate, m_endDate, m_shown);
+    Q_EMIT printRequested(m_startDate, m_endDate, shownEntries());
     m_printing = false;
     Q_EMIT changed();
 }

@@ -26,6 +26,8 @@ const QList<AddedIndex>& indexes() {
         // row from the catalogue unit of that Arabic name, else the newest
         // purchase line of item and unit; a row's log is read newest first.
         {"ext_idx_stock_items_unit", "stock", "items_id, unit_name"},
+        // The home's low-stock count reads the low rows only.
+        {"ext_idx_stock_quantity_item", "stock", "quantity, items_id"},
         {"ext_idx_items_units_items_unit_ar", "items_units", "items_id, unit_name_ar"},
         {"ext_idx_purchases_details_product_unit", "purchases_invoice_details", "CAST(product_id AS INTEGER), unit, id"},
         {"ext_idx_stock_adjustments_stock", "stock_adjustments", "stock_id, created_at"},
@@ -95,6 +97,9 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_customers_payments_date", "customers_payments", "payment_date"},
         {"ext_idx_supplier_payments_date", "supplier_payments", "payment_date"},
         {"ext_idx_journal_entries_reversed_by", "journal_entries", "reversed_by"},
+        // The journal register's drafts (or posted entries), newest first,
+        // found without walking every entry of the years.
+        {"ext_idx_journal_entries_posted", "journal_entries", "is_posted"},
         // A party's all-time deferred invoices, read from the index alone.
         {"ext_idx_sales_invoices_deferred_party", "sales_invoices", "selected_payment_method, customer_id, final_amount"},
         {"ext_idx_purchases_invoices_deferred_party", "purchases_invoices",
@@ -197,6 +202,92 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
     return out;
 }
 
+// The rows of `source` that pass `counted` (a condition on the row `%1`),
+// counted by `key` (an expression of the row `%1`): a table of tally,
+// row_count kept by triggers on the rows (added, replaced, deleted, or
+// changed in a column of `columns`).
+AddedTable rowTally(const char* table, const char* source, const char* key, const char* counted, const char* columns) {
+    const QString t = QLatin1String(table), src = QLatin1String(source);
+    const auto keyOf = [&](const char* row) { return QString::fromLatin1(key).arg(QLatin1String(row)); };
+    const auto passes = [&](const char* row) { return QLatin1Char('(') + QString::fromLatin1(counted).arg(QLatin1String(row)) + QLatin1Char(')'); };
+    const auto move = [&](const char* row, const QString& by) {
+        return QStringLiteral("INSERT INTO %1 (tally, row_count) SELECT %2, %3 WHERE %4 ON CONFLICT (tally) DO UPDATE "
+                              "SET row_count = row_count + excluded.row_count;")
+            .arg(t, keyOf(row), by, passes(row));
+    };
+    const QString prefix = QStringLiteral("ext_trg_%1_").arg(QString::fromLatin1(table).mid(4));
+    AddedTable out{table, "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0"};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, move("NEW", QStringLiteral("1")))},
+        // An INSERT OR REPLACE deletes the row it replaces without the delete
+        // trigger (recursive triggers are off): that row is taken out before.
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN INSERT INTO %2 (tally, row_count) SELECT %3, -1 "
+                        "FROM %1 o WHERE o.id = NEW.id AND %4 ON CONFLICT (tally) DO UPDATE SET row_count = row_count - 1; END")
+             .arg(src, t, keyOf("o"), passes("o"))},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, move("OLD", QStringLiteral("-1")))},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF %1 ON %2 BEGIN %3 %4 END")
+             .arg(QLatin1String(columns), src, move("OLD", QStringLiteral("-1")), move("NEW", QStringLiteral("1")))},
+    };
+    out.fill = QStringLiteral("SELECT %1, COUNT(*) FROM %2 r WHERE %3 GROUP BY 1").arg(keyOf("r"), src, passes("r"));
+    return out;
+}
+
+// The journal entries by date, reference type and posted state: the
+// register's count and sums under any of its filters.
+AddedTable journalRegisterTotals() {
+    const QString t = QLatin1String(kJournalRegisterTotalsTable);
+    const auto key = [](const char* row) {
+        const QString r = QLatin1String(row);
+        return QStringLiteral("(quote(%1.entry_date) || '|' || quote(%1.reference_type) || '|' || quote(%1.is_posted))")
+            .arg(r);
+    };
+    const auto add = [&](const char* row) {
+        return QStringLiteral("INSERT INTO %1 (group_key, entry_date, reference_type, is_posted, entry_count, debit, "
+                              "credit) VALUES (%2, %3.entry_date, %3.reference_type, %3.is_posted, 1, "
+                              "COALESCE(%3.total_debit, 0) + 0.0, COALESCE(%3.total_credit, 0) + 0.0) "
+                              "ON CONFLICT (group_key) DO UPDATE SET entry_count = entry_count + 1, "
+                              "debit = debit + excluded.debit, credit = credit + excluded.credit;")
+            .arg(t, key(row), QLatin1String(row));
+    };
+    const auto remove = [&](const QString& group, const QString& debit, const QString& credit) {
+        return QStringLiteral("UPDATE %1 SET entry_count = entry_count - 1, debit = debit - %3, credit = credit - %4 "
+                              "WHERE group_key = %2; DELETE FROM %1 WHERE group_key = %2 AND entry_count <= 0;")
+            .arg(t, group, debit, credit);
+    };
+    const QString removeOld = remove(key("OLD"), QStringLiteral("(COALESCE(OLD.total_debit, 0) + 0.0)"),
+                                     QStringLiteral("(COALESCE(OLD.total_credit, 0) + 0.0)"));
+    // An INSERT OR REPLACE deletes the row it replaces without the delete
+    // trigger (recursive triggers are off): that row is taken out before.
+    const auto ofReplaced = [](const QString& what) {
+        return QStringLiteral("(SELECT %1 FROM journal_entries o WHERE o.id = NEW.id)").arg(what);
+    };
+    const QString removeReplaced = remove(ofReplaced(key("o")), ofReplaced(QStringLiteral("COALESCE(o.total_debit, 0) + 0.0")),
+                                          ofReplaced(QStringLiteral("COALESCE(o.total_credit, 0) + 0.0")));
+    const QString prefix = QStringLiteral("ext_trg_journal_register_totals_");
+    AddedTable out{kJournalRegisterTotalsTable,
+                   "group_key TEXT PRIMARY KEY, entry_date TEXT NOT NULL, reference_type TEXT, is_posted INTEGER, "
+                   "entry_count INTEGER NOT NULL DEFAULT 0, debit REAL NOT NULL DEFAULT 0, credit REAL NOT NULL DEFAULT 0"};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON journal_entries BEGIN %1 END").arg(add("NEW"))},
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON journal_entries WHEN NEW.id IS NOT NULL BEGIN %1 END").arg(removeReplaced)},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON journal_entries BEGIN %1 END").arg(removeOld)},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF entry_date, reference_type, is_posted, total_debit, total_credit ON "
+                        "journal_entries WHEN OLD.entry_date IS NOT NEW.entry_date OR OLD.reference_type IS NOT "
+                        "NEW.reference_type OR OLD.is_posted IS NOT NEW.is_posted OR OLD.total_debit IS NOT "
+                        "NEW.total_debit OR OLD.total_credit IS NOT NEW.total_credit BEGIN %1 %2 END")
+             .arg(removeOld, add("NEW"))},
+    };
+    out.fill = QStringLiteral("SELECT %1, entry_date, reference_type, is_posted, COUNT(*), "
+                              "SUM(COALESCE(total_debit, 0) + 0.0), SUM(COALESCE(total_credit, 0) + 0.0) "
+                              "FROM journal_entries je GROUP BY 1")
+                   .arg(key("je"));
+    return out;
+}
+
 }  // namespace
 
 const QList<AddedTable>& tables() {
@@ -224,6 +315,13 @@ const QList<AddedTable>& tables() {
         // The party reports list every party's deferred invoices of all time.
         deferredTotals(kCustomerDeferredTotalsTable, "sales_invoices", "customer_id"),
         deferredTotals(kSupplierDeferredTotalsTable, "purchases_invoices", "supplier_id"),
+        // The journal register's count and totals under its filters.
+        journalRegisterTotals(),
+        // The home's count of deferred sales.
+        rowTally(kDeferredSalesCountTable, "sales_invoices", "1", "%1.selected_payment_method = 'deferred'",
+                 "selected_payment_method"),
+        // The login log's outcomes, counted.
+        rowTally(kLoginStatusCountsTable, "login_log", "%1.login_status", "1", "login_status"),
     };
     return list;
 }

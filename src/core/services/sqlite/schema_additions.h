@@ -60,6 +60,20 @@ inline constexpr const char* kQuoteMarksTable = "ext_quote_marks";
 inline constexpr const char* kCustomerDeferredTotalsTable = "ext_customer_deferred_totals";
 inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferred_totals";
 
+// Rows counted by a key (tally, row_count), kept by triggers on the rows:
+// the sales invoices paid "deferred" (one row, tally 1), the login log's
+// rows by login_status.
+inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
+inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
+
+// The journal entries counted and summed by what the journal register
+// filters on: one row per entry date, reference type and posted state (the
+// stored values, keyed together by group_key) with entry_count and the sums
+// of total_debit and total_credit. Kept by triggers on the entries (added,
+// replaced, deleted, or changed in any of these), so the register's count
+// and totals for any filter read a few rows a day, not every entry.
+inline constexpr const char* kJournalRegisterTotalsTable = "ext_journal_register_totals";
+
 // Per-account daily totals of the posted journal: one row per account,
 // entry date and closing flag (1 for "period_closing" entries) with the sums
 // of debit and credit and the number of lines. SQLite triggers keep it in

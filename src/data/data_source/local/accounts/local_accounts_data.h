@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/model/journal_entry_model.h"
 
 #include <QList>
@@ -116,4 +117,22 @@ public:
                                     const std::optional<QString>& endDate = std::nullopt,
                                     const std::optional<QString>& referenceType = std::nullopt,
                                     std::optional<bool> isPosted = std::nullopt) const;
+    // The register as its screen reads it: the entries passing the filters,
+    // newest id first, paged (journalRegisterRow reads a row, without its
+    // lines), the sums of their totals, and one entry's lines when it is
+    // opened (with its lines). The same entries and figures as getJournalRegister.
+    struct JournalRegisterFilter {
+        std::optional<QString> startDate{};
+        std::optional<QString> endDate{};
+        std::optional<QString> referenceType{};
+        std::optional<bool> isPosted{};
+    };
+    struct JournalRegisterTotals {
+        double debit = 0;
+        double credit = 0;
+    };
+    SqlRowsQuery journalRegisterRows(const JournalRegisterFilter& filter) const;
+    static JournalEntryModel journalRegisterRow(const QSqlQuery& q);
+    JournalRegisterTotals journalRegisterTotals(const JournalRegisterFilter& filter) const;
+    std::optional<JournalEntryModel> getJournalRegisterEntry(qint64 entryId) const;
 };

@@ -2,6 +2,7 @@
 
 #include "data/data_source/local/accounts/ledger_balances.h"
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
@@ -198,32 +199,26 @@ QVariantMap LocalAccountsData::getAccountStatement(qint64 accountId, const QStri
     return LedgerBalances::accountStatement(LocalAccountsSql::db(), accountId, startDate, endDate);
 }
 
-QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::optional<QString>& startDate,
-                                                              const std::optional<QString>& endDate,
-                                                              const std::optional<QString>& referenceType,
-                                                              std::optional<bool> isPosted) const {
-    // Two reads in all, the lines and then the entries, straight into the
-    // records: a register of 100,000 entries is read in the time of one
-    // joined query, instead of one read of lines per entry.
-    const LocalAccountsSql::JournalFilter journalFilter =
-        LocalAccountsSql::journalFilter(QStringLiteral("je."), startDate, endDate, referenceType, isPosted);
-    const QString& filter = journalFilter.where;
-    const QVariantList& values = journalFilter.values;
-    const QSqlDatabase db = LocalAccountsSql::db();
+namespace {
 
-    // The lines are read in stored order (no sort in SQLite) and put in line
-    // order per entry afterwards, where they almost always are already.
+const char* const kJournalEntryColumns =
+    "je.id, je.entry_number, je.entry_date, je.description, je.reference_type, je.reference_id, je.total_debit, "
+    "je.total_credit, je.is_posted, je.is_reversed, je.is_reversing_entry, je.reversed_by, je.created_by, "
+    "je.created_at, je.updated_at";
+
+// The lines of the entries `entries` picks ("l.journal_entry_id ..." with its
+// values), grouped by entry and in line order, with their account and
+// cost-center names from one read of each small table, not from a lookup per
+// line. The lines are read in stored order (no sort in SQLite) and put in
+// line order per entry afterwards, where they almost always are already.
+QHash<qint64, QList<JournalEntryLineModel>> journalLinesByEntry(const QString& entries, const QVariantList& values) {
+    const QSqlDatabase db = LocalAccountsSql::db();
     QSqlQuery lineQuery(db);
     LocalAccountsSql::run(lineQuery,
                      QStringLiteral("SELECT l.id, l.journal_entry_id, l.account_id, l.debit, l.credit, l.description, "
                                     "l.line_number, l.cost_center_id, l.created_at FROM journal_entry_lines l") +
-                         (filter.isEmpty() ? QString()
-                                          : QStringLiteral(" WHERE l.journal_entry_id IN (SELECT je.id FROM "
-                                                           "journal_entries je") +
-                                                filter + QStringLiteral(")")),
+                         (entries.isEmpty() ? QString() : QStringLiteral(" WHERE ") + entries),
                      values);
-    // Account and cost-center names come from one read of each small table,
-    // not from a lookup per line.
     QHash<qint64, AccountModel> accounts;
     {
         QSqlQuery q(db);
@@ -288,34 +283,104 @@ QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::option
         if (!std::is_sorted(lines.cbegin(), lines.cend(), byNumber))
             std::stable_sort(lines.begin(), lines.end(), byNumber);
     }
+    return byEntry;
+}
 
-    QSqlQuery entryQuery(db);
+}  // namespace
+
+JournalEntryModel LocalAccountsData::journalRegisterRow(const QSqlQuery& q) {
+    JournalEntryModel e;
+    e.id = registerInteger(q, 0);
+    e.entryNumber = registerText(q, 1);
+    e.entryDate = registerText(q, 2);
+    e.description = registerText(q, 3);
+    e.referenceType = registerText(q, 4);
+    e.referenceId = registerInteger(q, 5);
+    e.totalDebit = q.value(6).toDouble();
+    e.totalCredit = q.value(7).toDouble();
+    e.isPosted = registerInteger(q, 8);
+    e.isReversed = registerInteger(q, 9);
+    e.isReversingEntry = registerInteger(q, 10);
+    e.reversedBy = registerInteger(q, 11);
+    e.createdBy = registerInteger(q, 12);
+    e.createdAt = registerText(q, 13);
+    e.updatedAt = registerText(q, 14);
+    return e;
+}
+
+SqlRowsQuery LocalAccountsData::journalRegisterRows(const JournalRegisterFilter& f) const {
+    const LocalAccountsSql::JournalFilter filter =
+        LocalAccountsSql::journalFilter(QStringLiteral("je."), f.startDate, f.endDate, f.referenceType, f.isPosted);
+    // The count comes from the entries' tally under the same conditions.
+    return SqlRowsQuery{.columns = QString::fromLatin1(kJournalEntryColumns),
+                        .from = QStringLiteral("FROM journal_entries je"),
+                        .key = QStringLiteral("je.id"),
+                        .where = filter.conditions,
+                        .values = filter.values,
+                        .newestFirst = true,
+                        .countSql = QStringLiteral("SELECT COALESCE(SUM(je.entry_count), 0) FROM ") +
+                                    QLatin1String(SchemaAdditions::kJournalRegisterTotalsTable) +
+                                    QStringLiteral(" je") + filter.where,
+                        .countValues = filter.values};
+}
+
+LocalAccountsData::JournalRegisterTotals LocalAccountsData::journalRegisterTotals(const JournalRegisterFilter& f) const {
+    // Summed from the entries' tally (a row per date, type and state), which
+    // its triggers keep equal to the entries' own sums.
+    const LocalAccountsSql::JournalFilter filter =
+        LocalAccountsSql::journalFilter(QStringLiteral("je."), f.startDate, f.endDate, f.referenceType, f.isPosted);
+    QSqlQuery q(LocalAccountsSql::db());
+    LocalAccountsSql::run(q,
+                          QStringLiteral("SELECT COALESCE(SUM(je.debit), 0), COALESCE(SUM(je.credit), 0) FROM ") +
+                              QLatin1String(SchemaAdditions::kJournalRegisterTotalsTable) + QStringLiteral(" je") +
+                              filter.where,
+                          filter.values);
+    JournalRegisterTotals out;
+    if (q.next()) {
+        out.debit = q.value(0).toDouble();
+        out.credit = q.value(1).toDouble();
+    }
+    return out;
+}
+
+std::optional<JournalEntryModel> LocalAccountsData::getJournalRegisterEntry(qint64 entryId) const {
+    QSqlQuery q(LocalAccountsSql::db());
+    LocalAccountsSql::run(q,
+                          QStringLiteral("SELECT ") + QString::fromLatin1(kJournalEntryColumns) +
+                              QStringLiteral(" FROM journal_entries je WHERE je.id = ?"),
+                          {entryId});
+    if (!q.next()) return std::nullopt;
+    JournalEntryModel e = journalRegisterRow(q);
+    e.lines = journalLinesByEntry(QStringLiteral("l.journal_entry_id = ?"), {entryId}).value(entryId);
+    return e;
+}
+
+QList<JournalEntryModel> LocalAccountsData::getJournalRegister(const std::optional<QString>& startDate,
+                                                              const std::optional<QString>& endDate,
+                                                              const std::optional<QString>& referenceType,
+                                                              std::optional<bool> isPosted) const {
+    // Two reads in all, the lines and then the entries, straight into the
+    // records: a register of 100,000 entries is read in the time of one
+    // joined query, instead of one read of lines per entry.
+    const LocalAccountsSql::JournalFilter journalFilter =
+        LocalAccountsSql::journalFilter(QStringLiteral("je."), startDate, endDate, referenceType, isPosted);
+    const QString& filter = journalFilter.where;
+    const QVariantList& values = journalFilter.values;
+    QHash<qint64, QList<JournalEntryLineModel>> byEntry = journalLinesByEntry(
+        filter.isEmpty() ? QString()
+                         : QStringLiteral("l.journal_entry_id IN (SELECT je.id FROM journal_entries je") + filter +
+                               QStringLiteral(")"),
+        values);
+
+    QSqlQuery entryQuery(LocalAccountsSql::db());
     LocalAccountsSql::run(entryQuery,
-                     QStringLiteral("SELECT je.id, je.entry_number, je.entry_date, je.description, je.reference_type, "
-                                    "je.reference_id, je.total_debit, je.total_credit, je.is_posted, je.is_reversed, "
-                                    "je.is_reversing_entry, je.reversed_by, je.created_by, je.created_at, "
-                                    "je.updated_at FROM journal_entries je") +
-                         filter + QStringLiteral(" ORDER BY je.id DESC"),
+                     QStringLiteral("SELECT ") + QString::fromLatin1(kJournalEntryColumns) +
+                         QStringLiteral(" FROM journal_entries je") + filter + QStringLiteral(" ORDER BY je.id DESC"),
                      values);
     QList<JournalEntryModel> entries;
     entries.reserve(byEntry.size());
     while (entryQuery.next()) {
-        JournalEntryModel e;
-        e.id = registerInteger(entryQuery, 0);
-        e.entryNumber = registerText(entryQuery, 1);
-        e.entryDate = registerText(entryQuery, 2);
-        e.description = registerText(entryQuery, 3);
-        e.referenceType = registerText(entryQuery, 4);
-        e.referenceId = registerInteger(entryQuery, 5);
-        e.totalDebit = entryQuery.value(6).toDouble();
-        e.totalCredit = entryQuery.value(7).toDouble();
-        e.isPosted = registerInteger(entryQuery, 8);
-        e.isReversed = registerInteger(entryQuery, 9);
-        e.isReversingEntry = registerInteger(entryQuery, 10);
-        e.reversedBy = registerInteger(entryQuery, 11);
-        e.createdBy = registerInteger(entryQuery, 12);
-        e.createdAt = registerText(entryQuery, 13);
-        e.updatedAt = registerText(entryQuery, 14);
+        JournalEntryModel e = journalRegisterRow(entryQuery);
         e.lines = byEntry.take(e.id.value_or(0));
         entries.append(std::move(e));
     }

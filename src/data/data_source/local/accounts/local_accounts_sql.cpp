@@ -53,7 +53,8 @@ JournalFilter journalFilter(const QString& table, const std::optional<QString>& 
     if (endDate) add("entry_date <= ?", *endDate);
     if (referenceType) add("reference_type = ?", *referenceType);
     if (isPosted) add("is_posted = ?", *isPosted ? 1 : 0);
-    if (!where.isEmpty()) out.where = QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    out.conditions = where.join(QStringLiteral(" AND "));
+    if (!where.isEmpty()) out.where = QStringLiteral(" WHERE ") + out.conditions;
     return out;
 }
 

@@ -41,10 +41,12 @@ auto inUnit(Change change) {
     return result;
 }
 
-// The journal registers' filters as " WHERE ..." (empty without any filter)
-// and its bound values, each column after `table` ("je." or none).
+// The journal registers' filters as " WHERE ..." (empty without any filter),
+// the same conditions without the keyword, and their bound values, each
+// column after `table` ("je." or none).
 struct JournalFilter {
     QString where;
+    QString conditions;
     QVariantList values;
 };
 JournalFilter journalFilter(const QString& table, const std::optional<QString>& startDate,

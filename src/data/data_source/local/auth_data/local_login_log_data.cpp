@@ -63,26 +63,38 @@ std::optional<QList<QVariantMap>> LocalLoginLogData::getLogs(const Filters& f, i
 }
 
 std::optional<int> LocalLoginLogData::getTotalCount(const Filters& f) const {
+    // Without a search or dates the count is the outcomes' tally, kept by
+    // the log's triggers, instead of a pass over every login of the years.
     QVariantList values;
-    const QString where = conditions(f, &values);
-    QString sql = QStringLiteral("SELECT COUNT(*) as c FROM login_log");
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    QString sql;
+    if (f.search.isEmpty() && f.dateFrom.isEmpty() && f.dateTo.isEmpty()) {
+        sql = QStringLiteral("SELECT COALESCE(SUM(row_count), 0) FROM ext_login_status_counts");
+        if (!f.status.isEmpty()) {
+            sql += QStringLiteral(" WHERE tally = ?");
+            values.append(f.status);
+        }
+    } else {
+        sql = QStringLiteral("SELECT COUNT(*) as c FROM login_log WHERE ") + conditions(f, &values);
+    }
     std::optional<QSqlQuery> q = run(sql, values);
     if (!q || !q->next()) return std::nullopt;
     return q->value(0).toInt();
 }
 
 std::optional<QVariantMap> LocalLoginLogData::getStats() const {
-    // One pass over the table for the three outcomes; today's rows through the
-    // date index (a day's rows are the texts from that day up to the next).
+    // The three outcomes from their tally; today's rows through the date
+    // index (a day's rows are the texts from that day up to the next).
     const QDate today = now().date();
     const QString from = today.toString(QStringLiteral("yyyy-MM-dd"));
     const QString until = today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    const auto outcome = [](const char* status) {
+        return QStringLiteral("COALESCE((SELECT row_count FROM ext_login_status_counts WHERE tally = '%1'), 0)")
+            .arg(QLatin1String(status));
+    };
     std::optional<QSqlQuery> q = run(
-        QStringLiteral("SELECT COALESCE(SUM(login_status = 'success'), 0), COALESCE(SUM(login_status = 'failed'), 0), "
-                       "COALESCE(SUM(login_status = 'locked'), 0), "
-                       "(SELECT COUNT(*) FROM login_log WHERE login_date >= ? AND login_date < ? "
-                       "AND DATE(login_date) = ?) FROM login_log"),
+        QStringLiteral("SELECT %1, %2, %3, (SELECT COUNT(*) FROM login_log WHERE login_date >= ? AND login_date < ? "
+                       "AND DATE(login_date) = ?)")
+            .arg(outcome("success"), outcome("failed"), outcome("locked")),
         {from, until, from});
     if (!q || !q->next()) return std::nullopt;
     return QVariantMap{{QStringLiteral("total_success"), q->value(0).toInt()},

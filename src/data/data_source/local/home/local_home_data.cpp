@@ -10,8 +10,10 @@
 const QString LocalHomeData::kTodaySalesSql = QStringLiteral(
     "SELECT COALESCE(SUM(final_amount), 0) AS total FROM sales_invoices "
     "WHERE created_at >= ? AND created_at < ? AND DATE(created_at) = ?");
+// The deferred sales are counted by the tally their triggers keep, not by
+// reading every deferred invoice of the shop's history.
 const QString LocalHomeData::kDeferredInvoicesSql =
-    QStringLiteral("SELECT COUNT(*) AS cnt FROM sales_invoices WHERE selected_payment_method = 'deferred'");
+    QStringLiteral("SELECT COALESCE((SELECT row_count FROM ext_sales_deferred_tally WHERE tally = 1), 0) AS cnt");
 // purchases_invoices has no index on created_at: the plain text comparison
 // turns away older rows before DATE() has to parse them.
 const QString LocalHomeData::kMonthPurchasesSql = QStringLiteral(
