@@ -159,7 +159,6 @@ public:
     static QString decodeReplyText(const QByteArray& body, const QByteArray& contentType);
 
     // The form body: key=value pairs percent-encoded from UTF-8.
-    static QByteArray encodeForm(const QVariantMap& fields);
     static QByteArray encodeFormInOrder(const FormFields& fields);
 
     // The registered instance, if any.
