@@ -6,6 +6,7 @@
 #include "controller/online_controller/advanced_reports/online_aging_controller.h"
 #include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "support/quiet_wait.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,7 +33,7 @@ TEST_F(LocalReportControllersTest, AgingLoadsTodayThenTheNewestChosenDate) {
     ctl.getData();
     EXPECT_TRUE(ctl.agingData().isEmpty()) << "a load starts from no figures";
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
-    QTest::qWait(200);
+    waitForNothing(200);
     EXPECT_EQ(ctl.agingData().value(QStringLiteral("as_of_date")).toString(), QStringLiteral("2025-06-10"));
     EXPECT_DOUBLE_EQ(ctl.agingData().value(QStringLiteral("totals")).toMap().value(QStringLiteral("grand_total")).toDouble(), 100);
 }

@@ -6,6 +6,7 @@
 #include "widget/general/custom_data_table.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QPushButton>
 #include <QToolButton>
 #include <QMenu>
@@ -32,7 +33,9 @@ TEST_F(OneLookTwoLanguages, BackupPageKeepsNewBackupInViewOnceBackupsExist) {
         while (page()->controller()->backups().size() < 4) {
             const auto before = page()->controller()->backups().size();
             fakeNow += 60'000;   // past the pause between two backups
-            QTest::qWait(1100);  // each backup's name holds its second
+            // Each backup's name holds its second.
+            const qint64 second = QDateTime::currentSecsSinceEpoch();
+            ASSERT_TRUE(waitFor([second] { return QDateTime::currentSecsSinceEpoch() > second; }, 3000));
             ASSERT_TRUE(window->click(create));
             ASSERT_TRUE(waitFor([&] { return page()->controller()->backups().size() > before && !page()->controller()->isBusy(); },
                                 20000))

@@ -286,7 +286,7 @@ TEST_F(OnlineClosureTest, HistoryPrintsListedClosureById) {
     EXPECT_EQ(lastMessage(), txt("698"));
     EXPECT_TRUE(recorder->shares.isEmpty());
     ASSERT_TRUE(waitFor([&] { return server->count("/company_info/viewcompanyinfo.php") > 0; }, 3000));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return c.companyInfo.has_value(); }, 3000));
     c.printClosure(31);
     ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));
     EXPECT_TRUE(recorder->shares.last().fileName.endsWith("31.pdf")) << recorder->shares.last().fileName.toStdString();

@@ -15,6 +15,7 @@
 #include "widget/cashier_closure/closure_details_dialog.h"
 #include "widget/cashier_closure/closures_history_page.h"
 #include "widget/general/custom_data_table.h"
+#include "support/quiet_wait.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -195,7 +196,7 @@ TEST_F(OnlineClosuresHistoryTest, RepliesInTheirFormsAndTheNewestLoadWins) {
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kHistory) == 1; }, 5000));
     c->clearFilters();  // the loading layer covers the page meanwhile
     server->release(kHistory);
-    QTest::qWait(300);
+    waitForNothing(300);
     QApplication::processEvents();
     EXPECT_TRUE(c->closures.isEmpty());
     EXPECT_FALSE(c->filtersApplied);

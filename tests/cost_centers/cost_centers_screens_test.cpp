@@ -16,6 +16,7 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/handling_data_view.h"
+#include "support/quiet_wait.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -235,7 +236,7 @@ TEST_F(CostCentersScreensTest, OnlineAddSavesOnceAndOnlyItOffersABranch) {
         const qsizetype now = requestsTo(view).size();
         const bool still = now == asked;
         asked = now;
-        if (!still) QTest::qWait(300);
+        if (!still) waitForNothing(300);
         return still && tree->model()->indexOfCode(QStringLiteral("C-4")).isValid();
     }, 5000));
     tap(tree, tree->model()->indexOfCode(QStringLiteral("C-4")).siblingAtColumn(CostCenterTreeModel::Edit));

@@ -2,6 +2,7 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_edit_controller.h"
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 #include "online_cost_centers_fixture.h"
+#include "support/quiet_wait.h"
 
 #include <QTest>
 
@@ -140,7 +141,7 @@ TEST_F(OnlineCostCentersTest, AddSendsTheFormOnceAndParentsComeFromTheActiveList
     add.code.setText(QString());
     server->clearRequests();
     add.addCostCenter();
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_TRUE(requestsTo(path).isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "core/services/customer_display_address.h"
 #include "core/services/customer_display_service.h"
 #include "data/model/cart_items_model.h"
+#include "support/quiet_wait.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -161,21 +162,21 @@ TEST_F(CustomerDisplayServiceTest, ThankYouReturnsToIdleOnceAndNeverCoversTheNex
 
     // The next customer's cart arrives a second after the thank-you: it stays.
     service->showThankYou();
-    QTest::qWait(1000);
+    waitForNothing(1000);
     service->updateCart(QStringLiteral("متجر"), {}, QString(), 2, 0, 0, 2);
     const int countAfterCart = [&] { waitFor([&] { return client->lastType() == "cart"; }); return client->count(); }();
-    QTest::qWait(3000);
+    waitForNothing(3000);
     EXPECT_EQ(client->count(), countAfterCart);
     EXPECT_EQ(client->lastType(), QStringLiteral("cart"));
 
     // Two thank-yous in a row give one return to idle, timed from the second.
     service->showThankYou();
-    QTest::qWait(2000);
+    waitForNothing(2000);
     service->showThankYou();
-    QTest::qWait(2000);
+    waitForNothing(2000);
     EXPECT_EQ(client->lastType(), QStringLiteral("thankyou"));
     ASSERT_TRUE(waitFor([&] { return client->lastType() == "idle"; }, 3000));
-    QTest::qWait(1500);
+    waitForNothing(1500);
     int idles = 0;
     for (int i = countAfterCart; i < client->count(); ++i) idles += client->at(i).value("type").toString() == "idle";
     EXPECT_EQ(idles, 1);

@@ -5,6 +5,7 @@
 #include "core/services/service_registry.h"
 #include "widget/customer_display/customer_display_tile.h"
 #include "widget/customer_display/qr_code_view.h"
+#include "support/quiet_wait.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -66,7 +67,7 @@ TEST_F(CustomerDisplayTileTest, SwitchOffAndOnAndCopyTheAddress) {
     EXPECT_EQ(status(tile.get()), QStringLiteral("● Stopped"));
     EXPECT_EQ(tile->findChild<QrCodeView*>("customerDisplayQr"), nullptr);
     DisplayTestClient refused(port);
-    QTest::qWait(200);
+    waitForNothing(200);
     EXPECT_FALSE(refused.connected());
 
     // On again: a page can connect once more.

@@ -1,6 +1,7 @@
 #include "einvoice/einvoice_fixture.h"
 
 #include "core/services/error_log_service.h"
+#include "support/quiet_wait.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -192,10 +193,10 @@ TEST_F(EInvoiceTest, TheTimerRunsTheQueueOnItsIntervalAndStartingTwiceKeepsOneTi
     q->startAutoProcessing();
     q->startAutoProcessing();
     EXPECT_EQ(q->findChildren<QTimer*>().size(), 1);
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(runs.size(), 0);  // none at once
     ASSERT_TRUE(waitFor([&] { return runs.size() >= 1; }, 2000));
-    QTest::qWait(450);
+    waitForNothing(450);
     EXPECT_LE(runs.size(), 4);
     q->stopAutoProcessing();
 }

@@ -1,4 +1,5 @@
 #include "einvoice/einvoice_fixture.h"
+#include "support/quiet_wait.h"
 
 #include <QJsonDocument>
 
@@ -189,7 +190,7 @@ TEST_F(EInvoiceTest, OneInvoiceIsInFlightAtATimeAndNoIcvIsReusedOrSkipped) {
         service().sendInvoice(sale(id), &receiver, [&results](const ZatcaSendResult& r) { results.append(r); });
     // Only the first request is out; the others wait for its outcome.
     ASSERT_TRUE(waitFor([&] { return signing.server().heldCount(ZatcaServerService::kSignPath) == 1; }));
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(signing.signCount(), 1);
     signing.server().release(ZatcaServerService::kSignPath);
     ASSERT_TRUE(waitFor([&] { return results.size() == 4; }));

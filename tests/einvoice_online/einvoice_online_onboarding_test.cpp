@@ -1,6 +1,7 @@
 #include "einvoice_online_fixture.h"
 
 #include "screen/online_screen/zatca/zatca_onboarding_screen_online.h"
+#include "support/quiet_wait.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -78,7 +79,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, CompanyNamesMayTakeAtMost127BytesTrimmed) {
         dialogs->clear();
         activate(p, false);
         if (c.blocks) {
-            QTest::qWait(100);
+            waitForNothing(100);
             EXPECT_EQ(server->count(kOnboard), sent) << "no request for a long name";
             ASSERT_EQ(dialogs->count(), 1);
             EXPECT_EQ(dialogs->lastRequest().message,
@@ -116,7 +117,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, AnExistingActivationIsReplacedOnlyAfterTheW
     EXPECT_EQ(warning.note, "Invoice counter (ICV): 0");
     EXPECT_FALSE(p->isBusy());
     ASSERT_TRUE(dialogs->answer(false));
-    QTest::qWait(150);
+    waitForNothing(150);
     EXPECT_EQ(server->count(kOnboard), 1);
     EXPECT_FALSE(p->isBusy());
     EXPECT_TRUE(p->activateButton()->isEnabled());
@@ -171,7 +172,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, AFailedPrefillLeavesTheStartingValues) {
         server->clearRequests();
         ZatcaOnboardingScreenOnline* p = openPage();
         ASSERT_TRUE(p);
-        QTest::qWait(100);
+        waitForNothing(100);
         for (const QString& name : ZatcaOnboardingForm::prefilledFields()) EXPECT_EQ(p->field(name)->text(), "") << name.toStdString();
         EXPECT_EQ(p->field("branchName")->text(), "Main");
         EXPECT_EQ(p->field("businessCategory")->text(), "General");
@@ -206,7 +207,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, LeavingThePageDropsTheReply) {
     window->open(QStringLiteral("/onlineZatcaInvoices"));
     dialogs->clear();
     server->release(kOnboard);
-    QTest::qWait(300);
+    waitForNothing(300);
     EXPECT_EQ(dialogs->count(), 0);
 }
 

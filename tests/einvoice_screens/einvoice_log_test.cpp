@@ -1,6 +1,7 @@
 #include "einvoice_screens_fixture.h"
 
 #include "widget/zatca/zatca_log_viewer.h"
+#include "support/quiet_wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,7 +74,7 @@ TEST_F(EInvoiceLogTest, AutoRefreshReloadsAtOnceThenEveryTwoSecondsUntilTurnedOf
     WindowInput::click(v->autoButton());
     EXPECT_FALSE(v->autoRefreshEnabled());
     const int after = v->loadsFinished();
-    QTest::qWait(2500);
+    waitForNothing(2500);
     EXPECT_LE(v->loadsFinished(), after + 1);
 }
 

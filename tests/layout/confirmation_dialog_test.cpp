@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_confirmation_dialog.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,7 +111,13 @@ TEST_F(ConfirmationDialogTest, BothButtonsStayPaintedAsTheSelectionMoves) {
     const QColor green(0x3D, 0x6B, 0x2A), red(0xC0, 0x39, 0x2B), pale(0xF2, 0xF3, 0xF6);
     // The selected answer filled in its colour, the other pale; both labelled.
     const auto expectLook = [this, &green, &red, &pale](C selected, const char* step) {
-        QTest::qWait(260);  // the change of selection fades over 200 ms
+        // The change of selection fades over 200 ms.
+        ASSERT_TRUE(waitFor([this] {
+            for (const QAbstractButton* b : {dialog->yesButton(), dialog->noButton()})
+                for (const QAbstractAnimation* a : b->findChildren<QAbstractAnimation*>())
+                    if (a->state() == QAbstractAnimation::Running) return false;
+            return true;
+        }));
         const Look yes = lookOf(dialog->yesButton());
         const Look no = lookOf(dialog->noButton());
         EXPECT_LT(distance(yes.face, selected == C::Yes ? green : pale), 40) << step << " yes " << yes.face.name().toStdString();

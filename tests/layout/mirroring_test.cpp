@@ -138,7 +138,7 @@ TEST_F(MirroringTest, FramesListsAndFormsRunInTheReadingDirection) {
             key.validate();
             shoot(&form, "extra_online_errors_" + lang);
             auto* dlg = CustomConfirmationDialog::show(txt("14"), txt("15"), [] {}, &form);
-            QTest::qWait(350);
+            ASSERT_TRUE(waitFor([dlg] { return dlg->hasOpened(); }));
             shoot(dlg, "extra_confirm_" + lang);
             dlg->reject();
         }

@@ -8,6 +8,7 @@
 #include "widget/auth/busy_button.h"
 #include "widget/general/bar_button.h"
 #include "widget/general/custom_data_table.h"
+#include "support/quiet_wait.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -63,7 +64,7 @@ TEST_F(PendingApprovalTest, AsksEveryIntervalUntilApproved) {
     EXPECT_EQ(notices.last().durationMs, 3000);
     EXPECT_FALSE(Services::isRegistered<PendingApprovalController>());
     const int asked = company->count(kCheck);
-    QTest::qWait(400);
+    waitForNothing(400);
     EXPECT_EQ(company->count(kCheck), asked) << "polling stopped";
 }
 

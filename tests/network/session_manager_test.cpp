@@ -56,8 +56,7 @@ TEST_F(SessionManagerTest, WithASessionItLocksAfterTheTimeoutInTheChosenSystem) 
 TEST_F(SessionManagerTest, ResetTimerStartsTheFullTimeoutAgainButNotWhileLocked) {
     signIn();
     auto sm = started(10000);
-    QTest::qWait(200);
-    EXPECT_LE(sm->remainingMs(), 9800);
+    ASSERT_TRUE(waitFor([&] { return sm->remainingMs() <= 9800; }));
     sm->resetTimer();
     EXPECT_GT(sm->remainingMs(), 9800);
 

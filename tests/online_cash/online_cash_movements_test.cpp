@@ -13,6 +13,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/treasury/cash_movements_page.h"
+#include "support/quiet_wait.h"
 
 #include <QToolButton>
 #include <QTest>
@@ -137,7 +138,7 @@ TEST_F(OnlineCashMovementsTest, OnlyTheNewestOfOverlappingLoadsIsApplied) {
         return reply;
     });
     server->release(kBankPath);
-    QTest::qWait(400);
+    waitForNothing(400);
     EXPECT_EQ(c.statusRequest(), StatusRequest::loading);
     EXPECT_EQ(c.rows()->size(), 0);
     EXPECT_FALSE(c.statistics().has_value());

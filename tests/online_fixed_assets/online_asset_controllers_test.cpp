@@ -4,6 +4,7 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_edit_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "core/services/error_log_service.h"
+#include "support/quiet_wait.h"
 
 #include <QDate>
 #include <QTest>
@@ -153,7 +154,7 @@ TEST_F(OnlineAssetControllersTest, AddWaitsForItsSummaryAndASecondPressDoesNothi
     c->addAsset();
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kSummary) == 1; }));
     c->addAsset();
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(to("/fixed_assets/add.php").size(), 1);
     EXPECT_EQ(dialogs->count(), 0);  // no success before the summary's answer
     server->release(kSummary);
@@ -237,7 +238,7 @@ TEST_F(OnlineAssetControllersTest, EditSendsFifteenFieldsAndCorrectsOnlyACostCha
     d->purchaseCost.setText(QStringLiteral("1200"));
     d->editAsset();
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kSummary) == 1; }));
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(server->heldCount(kSummary), 1);  // the purchase waits for the reversal's answer
     server->release(kSummary);
     ASSERT_TRUE(waitFor([&] { return to(kSummary).size() == 2 && dialogs->lastRequest().kind == DialogPresenter::Kind::Success; }, 8000));

@@ -3,6 +3,7 @@
 #include "core/services/error_log_service.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "helper/assets/online_asset_journal_helper.h"
+#include "support/quiet_wait.h"
 
 #include <QDate>
 #include <QTest>
@@ -165,7 +166,7 @@ TEST_F(OnlineAssetRequestsTest, EditCorrectionSendsTheReversalFirstAndWaitsForIt
     std::optional<Helper::Outcome> got;
     Helper::updateOnEdit(p, 1000, &receiver, [&](const Helper::Outcome& o) { got = o; });
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kSummary) == 1; }));
-    QTest::qWait(100);
+    waitForNothing(100);
     // The purchase waits for the reversal's answer.
     EXPECT_EQ(server->heldCount(kSummary), 1);
     server->release(kSummary);

@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "core/localization/my_translation.h"
+#include "support/quiet_wait.h"
 
 #include <QTest>
 
@@ -65,7 +66,7 @@ TEST_F(OnlineItemAddTest, SaveChecksStopAtTheFirstFailureAndSendNothing) {
         EXPECT_FALSE(c->isSaving());
         delete c;
     }
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(server->count("/items/additems.php"), 0);
 }
 
@@ -177,7 +178,7 @@ TEST_F(OnlineItemAddTest, AQuickAddSendsThePickedBranchAndReloadsOnlyItsOpener) 
     const auto sent = requestsTo("/items/additems.php").first();
     EXPECT_EQ(sent.form.value("branch_id"), QString("8"));
     EXPECT_EQ(sent.form.value("categoriesid"), QString("9"));  // the category survives the clearing
-    QTest::qWait(1300);
+    waitForNothing(1300);
     for (const auto& call : nav->calls) EXPECT_NE(call.route, QString("/onlineItemsView"));
     EXPECT_EQ(server->count("/items/viewitems.php"), 0);
 }

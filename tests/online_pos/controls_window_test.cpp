@@ -33,6 +33,7 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
+#include "support/quiet_wait.h"
 #include <QComboBox>
 #include <QPointer>
 #include <QApplication>
@@ -288,7 +289,7 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsTheServersCategoriesOnce) {
         }));
         // Every request of this opening answered.
         ASSERT_TRUE(waitFor([&] { return server->count(categories) > asked; }));
-        QTest::qWait(300);
+        waitForNothing(300);  // no second filling of the list
         RealScreens::settle();
         auto* combo = d->findChild<QComboBox*>("categoryCombo");
         ASSERT_NE(combo, nullptr);

@@ -9,6 +9,7 @@
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/stock_data/online_stock_data.h"
 #include "data/data_source/remote/warehouse/online_warehouse_data.h"
+#include "support/quiet_wait.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -61,7 +62,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return sales() > before; }));
         ASSERT_TRUE(saveEnds());
         // Long enough for any layer's own second send to arrive.
-        QTest::qWait(300);
+        waitForNothing(300);
         ASSERT_TRUE(c.guard().pending().has_value());
         ASSERT_EQ(c.cartItems.size(), 1);
     }
@@ -193,7 +194,7 @@ TEST_F(NeverTwoNeverNone, ARecordWhoseConnectionDropsAfterTheServerReadItIsSentO
         c.send([&](const CrudResult& r) { result = r; });
         ASSERT_TRUE(waitFor([&] { return result.has_value(); }, 6000));
         // Long enough for any layer's own second send to arrive.
-        QTest::qWait(300);
+        waitForNothing(300);
         EXPECT_EQ(server->count(path), 1);
         EXPECT_EQ(result->status, StatusRequest::serverException);
         ASSERT_FALSE(server->requests().isEmpty());

@@ -3,6 +3,7 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "support/quiet_wait.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST_F(OnlinePosTest, AnAcceptedSalePostsItsSummaryAndEmptiesTheCart) {
         EXPECT_FALSE(c.selectedCustomer.has_value());
         EXPECT_TRUE(c.customerNameController.text().isEmpty());
         if (!onInvoice) {
-            QTest::qWait(100);
+            waitForNothing(100);
             EXPECT_EQ(server->count(kJournal), 0);
             continue;
         }
@@ -316,7 +317,7 @@ TEST_F(OnlinePosTest, EInvoicingFollowsTheServersSwitch) {
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
         ASSERT_TRUE(waitFor([this] { return server->count("/zatca/get_settings.php") == 1; }));
-        QTest::qWait(150);
+        waitForNothing(150);
         ASSERT_EQ(server->count(submit), k.submitted);
         if (!k.submitted) continue;
         const FakeCompanyServer::Request r = requestsTo(submit).first();
@@ -337,7 +338,7 @@ TEST_F(OnlinePosTest, ASecondSaveWhileOneRunsAndTheExchangeLookUp) {
     c.saveInvoice();
     c.saveAndPrintInvoice();
     ASSERT_TRUE(waitFor([this] { return server->heldCount(kSale) == 1; }));
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(sales(), 1);
     server->release(kSale);
     ASSERT_TRUE(saveEnds());

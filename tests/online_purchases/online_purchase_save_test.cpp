@@ -1,6 +1,7 @@
 #include "online_purchases_fixture.h"
 
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
+#include "support/quiet_wait.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ TEST_F(OnlinePurchasesTest, AStoredPurchaseAsksForItsJournalEntry) {
         c.saveInvoice();
         ASSERT_TRUE(waitFor([&] { return watch.saved; }));
         if (!on) {
-            QTest::qWait(100);
+            waitForNothing(100);
             EXPECT_EQ(server->count(kJournal), 0);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite_service.h"
+#include "support/quiet_wait.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -157,7 +158,7 @@ TEST_F(OnlineReturnsTest, SearchRefusalsAndFailuresTellTheUserAndLeaveTheForm) {
         c->searchInvoiceByBarcode("41");
         c->searchInvoiceByBarcode("42");
         ASSERT_TRUE(waitFor([&] { return server->heldCount(side.path()) == 1; }));
-        QTest::qWait(100);
+        waitForNothing(100);
         EXPECT_EQ(server->heldCount(side.path()), 1);
         server->release(side.path());
         ASSERT_TRUE(waitFor([&] { return c->invoice().has_value(); }));

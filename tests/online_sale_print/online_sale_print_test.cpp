@@ -8,6 +8,7 @@
 #include "helper/sales_print/pos_thermal_receipt.h"
 #include "support/loopback_printer_transport.h"
 #include "support/receipt_stream.h"
+#include "support/quiet_wait.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -209,7 +210,7 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
         ASSERT_EQ(kept.size(), 3);
         EXPECT_EQ(kept.at(0).toMap().value("category_id").toString(), "1");
         ASSERT_TRUE(jobsReach(expected)) << output->jobs.size() << " " << (output->jobs.isEmpty() ? "" : output->jobs.first().name.toStdString()) << " " << messages().join('|').toStdString();
-        QTest::qWait(150);
+        waitForNothing(150);
         ASSERT_EQ(output->jobs.size(), expected);
         QStringList names;
         for (const auto& j : output->jobs) {
@@ -257,7 +258,7 @@ TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
         c.taxEnabled = false;
         saveCash(c, true);
         ASSERT_TRUE(jobsReach(3));
-        QTest::qWait(100);
+        waitForNothing(100);
         ASSERT_EQ(output->jobs.size(), 3);
         for (const auto& j : output->jobs) {
             EXPECT_EQ(j.kind, PosRecordingOutput::Kind::Share);
@@ -403,7 +404,7 @@ TEST_F(OnlineSalePrintTest, A4CopiesAreOneDocumentWithoutCashierOrDepartmentCopi
     c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     saveCash(c, true);
     ASSERT_TRUE(jobsReach(1));
-    QTest::qWait(200);
+    waitForNothing(200);
     ASSERT_EQ(kindsOf(output->jobs), "share");
     const QStringList pages = PdfText::pages(output->jobs.first().pdf);
     ASSERT_EQ(pages.size(), 2);
@@ -471,7 +472,7 @@ TEST_F(OnlineSalePrintTest, BluetoothDepartmentCopyFromTheServersCategories) {
     saveCash(c, true);
     ASSERT_TRUE(jobsReach(1));
     ASSERT_TRUE(waitFor([&] { return sink.connections >= 1 && !printer->runner().busy(); }, 8000));
-    QTest::qWait(200);
+    waitForNothing(200);
     EXPECT_EQ(kindsOf(output->jobs), "dialog") << "only the customer copy uses the print service";
     int cuts = 0, rasters = 0;
     for (const ReceiptCommand& cmd : parseReceiptStream(sink.received)) {

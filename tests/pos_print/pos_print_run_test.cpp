@@ -6,6 +6,7 @@
 #include "helper/sales_print/pos_thermal_receipt.h"
 #include "support/loopback_printer_transport.h"
 #include "support/receipt_stream.h"
+#include "support/quiet_wait.h"
 
 #include <QFile>
 #include <QTest>
@@ -215,7 +216,7 @@ TEST_F(PosPrintRunTest, BluetoothKitchenCopyAndAFailedOneToldToTheCashier) {
     ASSERT_EQ(printer->print(savedSale()), "");
     waitForTheRun();
     ASSERT_TRUE(waitFor([&] { return sink.connections >= 1; }));
-    QTest::qWait(150);
+    waitForNothing(150);  // no other job, no later bytes
     EXPECT_EQ(kindsOf(output->jobs), "dialog") << "only the customer copy uses the print service";
     const QList<ReceiptCommand> commands = parseReceiptStream(sink.received);
     int rasters = 0, cuts = 0;

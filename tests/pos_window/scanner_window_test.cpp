@@ -10,6 +10,7 @@
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/pos_toolbar.h"
+#include "support/quiet_wait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -163,7 +164,7 @@ TEST_F(PosWindowTest, AScanOverAnOpenErrorIsNotLost) {
         scanIntoWindow("9999");
         ASSERT_EQ(openDialogs().size(), 1);
         EXPECT_TRUE(openDialogs().constFirst()->findChild<QLabel*>("dialogMessage")->text().contains("9999"));
-        QTest::qWait(3000);
+        waitForNothing(3000);  // the error stays up while it is read
         scanIntoWindow("111");
         const QList<QDialog*> open = openDialogs();
         ASSERT_EQ(open.size(), 1);

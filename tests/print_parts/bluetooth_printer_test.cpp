@@ -5,6 +5,7 @@
 #include "support/loopback_printer_transport.h"
 #include "support/receipt_stream.h"
 #include "support/navo_test.h"
+#include "support/quiet_wait.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -62,7 +63,7 @@ protected:
 
     QList<ReceiptCommand> receivedAfter(int connections) {
         EXPECT_TRUE(waitFor([&] { return sink->connections >= connections; }));
-        QTest::qWait(100);
+        waitForNothing(100);  // no later bytes
         return parseReceiptStream(sink->received);
     }
 

@@ -6,6 +6,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "widget/general/handling_data_view.h"
+#include "support/quiet_wait.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -303,7 +304,7 @@ TEST_F(OnlineRegisterScreenTest, RefusalsShowTheServersWordsAndDoNotReload) {
         ASSERT_TRUE(waitFor([&] { return requestsTo(c.path).size() > calls && dialogs->count() > 0 &&
                                          dialogs->lastRequest().kind == DialogPresenter::Kind::Error; }));
         EXPECT_EQ(dialogs->lastRequest().message, c.message);
-        QTest::qWait(100);
+        waitForNothing(100);
         EXPECT_EQ(requestsTo(kList).size(), lists);
         EXPECT_EQ(p->cardsView()->model()->rowCount(), 4);
     }

@@ -6,6 +6,7 @@
 #include "widget/purchases/purchase_items_grid.h"
 #include "widget/general/kit_palette.h"
 #include "widget/purchases/purchase_item_cell_delegate.h"
+#include "support/quiet_wait.h"
 
 #include <QFile>
 #include <QImage>
@@ -145,7 +146,7 @@ TEST_F(PurchaseEntryControllerTest, AFocusedFieldPausesScansUntilAfterTheLastOne
     // Moving on to another watched field cancels the pending resume.
     tax.setHasFocus(true);
     EXPECT_FALSE(c->isResumePending());
-    QTest::qWait(160);
+    waitForNothing(160);
     EXPECT_FALSE(c->barcodeListenerActive());
     tax.setHasFocus(false);
     ASSERT_TRUE(waitFor([&] { return c->barcodeListenerActive(); }, 2000));

@@ -1,6 +1,7 @@
 #include "online_quotes_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "support/quiet_wait.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -82,7 +83,7 @@ TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kDetails) == 1; }));
     c.selectQuote(1);
     server->release(kDetails);
-    QTest::qWait(200);
+    waitForNothing(200);
     ASSERT_TRUE(c.selectedQuote.has_value());
     EXPECT_EQ(c.selectedQuote->id, 8);
     EXPECT_FALSE(c.selectedQuote->details.has_value());
@@ -194,7 +195,7 @@ TEST_F(OnlineConversionTest, ACustomerIsSentAndTheSwitchesKeepTheirRequestsBack)
     EXPECT_EQ(field(to(kSale).first(), "branch_id"), "3");
     EXPECT_EQ(field(to(kSale).first(), "selected_network_or_cash_payment"), "network_payment");
     ASSERT_TRUE(waitFor([&] { return to(kSettings).size() == 1; }));
-    QTest::qWait(200);
+    waitForNothing(200);
     EXPECT_EQ(to(kSign).size(), 0);     // "isActive" is not the number 1
     EXPECT_EQ(to(kJournal).size(), 0);  // journal_on_invoice off
 }

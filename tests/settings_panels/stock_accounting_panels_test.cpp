@@ -4,6 +4,7 @@
 #include "settings_screen_fixture.h"
 #include "support/company_server_session.h"
 #include "widget/cost_center/cost_center_field.h"
+#include "support/quiet_wait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -138,7 +139,7 @@ TEST_F(StockAccountingPanelsTest, OnlineCardsAskTheServerOncePerCardForTheScreen
     settle();
     EXPECT_EQ(onDisk("default_salary_cost_center").toInt(), 9);
     // The redraw after the choice keeps the lists the cards loaded.
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_EQ(server->count("/cost_centers/view.php") - before, 3);
 }
 

@@ -160,11 +160,11 @@ TEST_F(LanguageTest, SwitchingTheLanguageRebuildsTheOpenRegisterWithItsRows) {
         if (qEnvironmentVariableIsSet("NAVO_SHOTS")) {
             for (const char* route : {"/localAccountsView", "/localItemsView", "/localSalesInvoiceView", "/localJournalEntriesView"}) {
                 w->navigator()->offAllNamed(QString::fromLatin1(route));
-                QTest::qWait(200);
+                ASSERT_TRUE(waitFor([&] { return w->navigator()->currentRoute() == QString::fromLatin1(route); }));
                 shot(w, QStringLiteral("language_switch_%1_%2").arg(QString::fromLatin1(route + 1), lang));
             }
             w->navigator()->offAllNamed("/local-receipt-voucher-view");
-            QTest::qWait(200);
+            ASSERT_TRUE(waitFor([&] { return w->navigator()->currentRoute() == QStringLiteral("/local-receipt-voucher-view"); }));
         }
     }
 }

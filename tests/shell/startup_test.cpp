@@ -12,6 +12,7 @@
 #include "shell/app_shell_fixture.h"
 
 #include "app/zoomable_content.h"
+#include "support/quiet_wait.h"
 
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -100,7 +101,7 @@ TEST_F(StartupTest, SplashWaitsForStepsStillRunning) {
     auto* ctrl = Services::find<SplashController>();
     ASSERT_NE(ctrl, nullptr);
     ASSERT_TRUE(waitFor([&] { return ctrl->progress() == 1.0; }, 3000));
-    QTest::qWait(300);
+    waitForNothing(300);
     EXPECT_EQ(w.navigator()->currentRoute(), QStringLiteral("/splash"));
 
     StartupProgress::instance()->finish();
@@ -141,7 +142,7 @@ TEST_P(StartupFailureTest, EndsAtTheFailedStep) {
         EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
     }
     EXPECT_FALSE(SqliteService::isOpen());
-    QTest::qWait(200);
+    waitForNothing(200);
     EXPECT_EQ(l.window()->navigator()->currentRoute(), QStringLiteral("/splash"));
     EXPECT_EQ(l.stepsRun().size(), Startup::Launch::stepNames().indexOf(QString::fromLatin1(c.lastStep)) + 1);
 }

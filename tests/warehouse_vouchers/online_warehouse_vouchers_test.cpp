@@ -3,6 +3,7 @@
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 #include "core/class/branch_manager.h"
 #include "core/localization/my_translation.h"
+#include "support/quiet_wait.h"
 
 #include <QTest>
 
@@ -86,7 +87,7 @@ TEST_F(OnlineWarehouseVouchersTest, RefusalsSendNothingAndFailuresEndLoading) {
     EXPECT_EQ(dialogs->lastRequest().title, txt("1573"));
     EXPECT_EQ(dialogs->lastRequest().message.split('\n').mid(1, 2),
               QStringList({txt("1574") + ": 2.7", txt("1380") + ": 2.5"}));
-    QTest::qWait(100);
+    waitForNothing(100);
     EXPECT_TRUE(requestsTo("/warehouse/add_transaction.php").isEmpty());
 
     server->replyJson("/warehouse/add_transaction.php", {{"status", "failure"}, {"message", "مكرر"}});

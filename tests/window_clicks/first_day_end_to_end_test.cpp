@@ -13,6 +13,7 @@
 #include "widget/home/home_kpi_tile_view.h"
 #include "widget/home/home_sidebar.h"
 #include "widget/home/home_sidebar_entry.h"
+#include "support/quiet_wait.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -42,7 +43,7 @@ protected:
     // Share of one core the process used during 2 s with nobody at the window.
     double idleShare() const {
         EXPECT_TRUE(waitFor([&] { return !anyStatusAnimationRunning(); }, 6000));
-        QTest::qWait(800);
+        waitForNothing(800);
         const double share = idleCpuShare();
         std::printf("idle CPU at %s: %.2f %% of a core\n", qPrintable(window->route()), share * 100);
         return share;

@@ -2,6 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "widget/general/status_animation.h"
+#include "support/quiet_wait.h"
 
 #include <QStackedWidget>
 
@@ -40,7 +41,7 @@ TEST_P(IdleCpu, APageAtRestUsesUnderOnePercentOfACore) {
     // Entrances and first loads end; then nothing is loading.
     ASSERT_TRUE(waitFor([&] { return runningAnimations().isEmpty(); }, 6000))
         << "still running on an idle page: " << runningAnimations().toStdString();
-    QTest::qWait(800);
+    waitForNothing(800);
     window->shot(QStringLiteral("idle_%1").arg(route.mid(1)));
     const double share = idleCpuShare();
     std::printf("idle CPU at %s: %.2f %% of a core\n", qPrintable(route), share * 100);

@@ -5,11 +5,6 @@
 
 #include <QPointer>
 
-const QList<int>& LoginLogControllerBase::deleteChoices() {
-    static const QList<int> days = {30, 60, 90, 180};
-    return days;
-}
-
 LoginLogControllerBase::LoginLogControllerBase(QObject* parent) : Controller(parent) {}
 
 int LoginLogControllerBase::totalPages() const {

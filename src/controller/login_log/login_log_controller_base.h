@@ -17,7 +17,6 @@ class LoginLogControllerBase : public Controller {
 public:
     static constexpr int kPageSize = 30;
     static constexpr int kMaxPages = 99999;
-    static const QList<int>& deleteChoices();  // 30, 60, 90, 180 days
 
     struct StatusOption {
         QString value;

@@ -7,11 +7,9 @@
 #include "core/services/my_services.h"
 #include "core/services/startup_progress.h"
 
-#include <QDateTime>
 #include <QDebug>
 
 namespace {
-constexpr int kAnimationPeriodMs = 15000;
 double g_pauseScale = 1.0;
 }
 
@@ -19,8 +17,6 @@ void SplashController::setPauseScale(double scale) { g_pauseScale = scale; }
 
 SplashController::SplashController(QObject* parent) : Controller(parent) {
     m_stepTimer.setSingleShot(true);
-    m_animation.setInterval(33);
-    connect(&m_animation, &QTimer::timeout, this, [this] { Q_EMIT animationTick(animationValue()); });
 }
 
 QList<SplashController::Step> SplashController::sequence() {
@@ -39,19 +35,11 @@ QList<SplashController::Step> SplashController::sequence() {
 
 void SplashController::onInit() {
     m_steps = sequence();
-    m_startedMs = QDateTime::currentMSecsSinceEpoch();
-    m_animation.start();
     runStep(0);
 }
 
 void SplashController::onClose() {
-    m_animation.stop();
     m_stepTimer.stop();
-}
-
-double SplashController::animationValue() const {
-    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - m_startedMs;
-    return double(elapsed % kAnimationPeriodMs) / kAnimationPeriodMs;
 }
 
 void SplashController::runStep(int index) {

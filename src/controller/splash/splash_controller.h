@@ -26,8 +26,6 @@ public:
 
     double progress() const { return m_progress; }
     QString message() const { return m_message; }
-    // The 15-second background cycle, 0..1.
-    double animationValue() const;
 
     // The first working route from the stored session.
     static QString nextRoute();
@@ -38,7 +36,6 @@ public:
 Q_SIGNALS:
     void progressChanged(double);
     void messageChanged(const QString&);
-    void animationTick(double);
     void finished(const QString& route);
 
 private:
@@ -47,8 +44,6 @@ private:
 
     QList<Step> m_steps;
     QTimer m_stepTimer;
-    QTimer m_animation;
-    qint64 m_startedMs = 0;
     double m_progress = 0.0;
     QString m_message;
 };

@@ -272,8 +272,6 @@ Crud::FormFields Crud::fieldsOf(const QVariantMap& fields) {
     return out;
 }
 
-QByteArray Crud::encodeForm(const QVariantMap& fields) { return encodeFormInOrder(fieldsOf(fields)); }
-
 QByteArray Crud::encodeFormInOrder(const FormFields& fields) {
     QByteArray body;
     for (const auto& [key, value] : fields) {

@@ -163,7 +163,6 @@ public:
     static CrudResult decodeReply(const QString& text);
 
     // The form body: key=value pairs percent-encoded from UTF-8.
-    static QByteArray encodeForm(const QVariantMap& fields);
     static QByteArray encodeFormInOrder(const FormFields& fields);
 
     // The registered instance, if any.

@@ -64,7 +64,6 @@ bool readCount(const QJsonObject& o, const char* key, qint64* out, QString* erro
 DataMigrationService::DataMigrationService(QObject* parent) : QObject(parent) {}
 
 void DataMigrationService::setRequestTimeLimitForTesting(int ms) { timeLimit() = ms > 0 ? ms : 60'000; }
-int DataMigrationService::requestTimeLimitMs() { return timeLimit(); }
 
 MigrationRun* DataMigrationService::migrateLocalToOnline(const QString& apiUrl) {
     return new MigrationRun(this, MigrationRun::Direction::Upload, apiUrl);

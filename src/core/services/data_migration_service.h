@@ -106,7 +106,6 @@ public:
 
     // Time allowed for one request (60 s).
     static void setRequestTimeLimitForTesting(int ms);
-    static int requestTimeLimitMs();
 
     static bool _tableExists(const QSqlDatabase& db, const QString& table);
 

@@ -56,11 +56,6 @@ const QString kOverride = QStringLiteral("can_override_credit_limit");
 
 }  // namespace
 
-const QStringList& ManagersModel::userTypes() {
-    static const QStringList t = {kCashier, kAdmin, kAccountant, kStock, kWarehouse};
-    return t;
-}
-
 const QStringList& ManagersModel::flagKeys() {
     static const QStringList k = [] {
         QStringList l = {QStringLiteral("can_view_all_branches"), QStringLiteral("can_transfer_stock")};

@@ -20,7 +20,6 @@ public:
     static inline const QString kAccountant = QStringLiteral("accountant");
     static inline const QString kStock = QStringLiteral("stock");
     static inline const QString kWarehouse = QStringLiteral("warehouse");
-    static const QStringList& userTypes();
 
     // The fifteen flag keys in record order (also the order of toJson()).
     static const QStringList& flagKeys();

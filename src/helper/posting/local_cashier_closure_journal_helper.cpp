@@ -127,17 +127,6 @@ void LocalCashierClosureJournalHelper::_updateAccBal(const QSqlDatabase& db, qin
         .finish();
 }
 
-ClosureJournalResult LocalCashierClosureJournalHelper::createClosureJournalEntries(qint64 closureId,
-                                                                                 const QVariantMap& closure,
-                                                                                 const QString& userId) {
-    const QSqlDatabase db = PostingSql::db();
-    UnitOfWork work(db);
-    if (!work.isOpen()) throw PostingError(work.lastError());
-    ClosureJournalResult r = writeClosureJournal(db, closureId, closure, userId);
-    if (!work.commit()) throw PostingError(work.lastError());
-    return r;
-}
-
 ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const QSqlDatabase& db, qint64 closureId,
                                                                           const QVariantMap& /*closure: each document carries its own tax*/,
                                                                           const QString& userId) {

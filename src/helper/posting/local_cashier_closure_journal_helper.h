@@ -27,9 +27,6 @@ public:
     // savepoint undoes the lot.
     static ClosureJournalResult writeClosureJournal(const QSqlDatabase& db, qint64 closureId,
                                                     const QVariantMap& closure, const QString& userId);
-    // The same in a unit of work of its own (all or nothing).
-    static ClosureJournalResult createClosureJournalEntries(qint64 closureId, const QVariantMap& closure,
-                                                            const QString& userId);
 
     // One line's amounts on an account's stored balance, by its nature.
     static void _updateAccBal(const QSqlDatabase& db, qint64 accountId, double debit, double credit);

@@ -14,8 +14,6 @@
 
 namespace ClosureParts {
 
-QString colorCss(const QColor& c) { return KitPalette::css(c); }
-
 QLabel* iconLabel(AppIcon icon, const QColor& color, int size) {
     auto* l = new QLabel;
     l->setPixmap(AppIcons::pixmap(icon, color, size));

@@ -20,7 +20,6 @@ QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, con
 QLabel* iconLabel(AppIcon icon, const QColor& color, int size = 20);
 // The amount label and the currency symbol after it; *amount receives the label.
 QWidget* amountWithSymbol(QLabel** amount, int symbolSize, const QColor& color = Qt::black, bool bold = true);
-QString colorCss(const QColor& c);
 inline const QColor kDiffGreen{0x4C, 0xAF, 0x50};
 inline const QColor kDiffRed{0xC0, 0x39, 0x2B};
 inline const QColor kBlue{0x19, 0x76, 0xD2};

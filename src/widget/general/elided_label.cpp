@@ -20,8 +20,6 @@ QSize ElidedLabel::minimumSizeHint() const {
     return {fm.horizontalAdvance(QStringLiteral("…")) + 4, fm.height()};
 }
 
-bool ElidedLabel::isElided() const { return elideToWidth(font(), text(), contentsRect().width()) != text(); }
-
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = contentsRect();

@@ -14,8 +14,6 @@ class ElidedLabel : public QLabel {
 public:
     explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
     QSize minimumSizeHint() const override;
-    // True when the text shown is cut.
-    bool isElided() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -128,13 +128,7 @@ void HandlingDataView::setRetry(std::function<void()> retry) {
     applyLayer();
 }
 
-void HandlingDataView::setFailureReason(const QString& why) {
-    m_failureReason = why;
-    applyLayer();
-}
-
 QString HandlingDataView::failureReason() const {
-    if (!m_failureReason.isEmpty()) return m_failureReason;
     switch (m_status) {
     case StatusRequest::offlineFailure:
         return translateDatabase("تعذّر الاتصال بالخادم. تحقق من اتصال الإنترنت.",

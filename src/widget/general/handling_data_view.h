@@ -39,8 +39,7 @@ public:
     // "Retry" button that runs retry, never the no-data look.
     void setRetry(std::function<void()> retry);
     bool hasRetry() const { return bool(m_retry); }
-    // Why the current load failed; empty: the reason its status gives.
-    void setFailureReason(const QString& why);
+    // Why the current load failed: the reason its status gives.
     QString failureReason() const;
     QPushButton* retryButton() const { return m_retryButton; }
     // Whether the content is dimmed now (every layer but the empty one).
@@ -66,5 +65,4 @@ private:
     QLabel* m_failureLabel;
     QPushButton* m_retryButton;
     std::function<void()> m_retry;
-    QString m_failureReason;
 };

@@ -23,10 +23,6 @@ namespace {
 constexpr qint64 kItemImageCacheBytes = 64LL * 1024 * 1024;
 }  // namespace
 
-QString addressOf(const QString& imageName) {
-    return AppLink::imageItems() + QLatin1Char('/') + QString::fromUtf8(QUrl::toPercentEncoding(imageName));
-}
-
 QString cacheFolder() { return AppPaths::localAppData() + QStringLiteral("/NavoCache/item_images"); }
 
 void load(const QString& imageName, QObject* receiver, std::function<void(const QImage&)> done) {

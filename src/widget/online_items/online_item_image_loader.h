@@ -14,7 +14,6 @@
 // bytes that are no picture; it is dropped when receiver is gone.
 namespace OnlineItemImageLoader {
 
-QString addressOf(const QString& imageName);
 QString cacheFolder();
 void load(const QString& imageName, QObject* receiver, std::function<void(const QImage&)> done);
 // The same for a picture of another server folder (the expense invoices:

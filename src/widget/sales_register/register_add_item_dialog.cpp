@@ -320,16 +320,6 @@ void RegisterAddItemDialog::setSearch(const QString& text) {
     redraw();
 }
 
-void RegisterAddItemDialog::setQuantityText(const QString& text) {
-    m_quantity = text;
-    redraw();
-}
-
-void RegisterAddItemDialog::setPriceText(const QString& text) {
-    m_price = text;
-    redraw();
-}
-
 QString RegisterAddItemDialog::addonShownName(int index) const {
     const ItemAddons& a = m_s.addons().at(index);
     return translateDatabase(a.addonsNameAr, a.addonsNameEn);

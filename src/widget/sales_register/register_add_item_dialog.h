@@ -102,8 +102,6 @@ public:
     // --- what the controls do ---------------------------------------------------
     void setTarget(Target target);
     void setSearch(const QString& text);
-    void setQuantityText(const QString& text);
-    void setPriceText(const QString& text);
     void selectItemAt(int row);
     void clearItem();
     void chooseUnit(const QString& name);

@@ -22,9 +22,6 @@ SnackbarOverlay::SnackbarOverlay(SnackbarService* service, QWidget* window)
     window->installEventFilter(this);
 }
 
-QString SnackbarOverlay::shownTitle() const { return isVisible() ? m_title->text() : QString(); }
-QString SnackbarOverlay::shownMessage() const { return isVisible() ? m_message->text() : QString(); }
-
 void SnackbarOverlay::present(const SnackbarService::Notice& notice) {
     setStyleSheet(QStringLiteral("QFrame#snackbar { background: %1; border-radius: 10px; } QLabel { color: %2; }")
                       .arg(notice.background.name(), notice.foreground.name()));

@@ -15,9 +15,6 @@ class SnackbarOverlay : public QFrame {
 public:
     SnackbarOverlay(SnackbarService* service, QWidget* window);
 
-    QString shownTitle() const;
-    QString shownMessage() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 

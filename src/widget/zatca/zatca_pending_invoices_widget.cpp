@@ -128,7 +128,6 @@ void ZatcaPendingInvoicesWidget::loadPendingCount() {
     }
     m_pendingCount = count;
     redraw();
-    emit countLoaded(count);
 }
 
 void ZatcaPendingInvoicesWidget::redraw() {

@@ -27,8 +27,7 @@ public:
     static QString countText(int count, bool arabic);
 
 signals:
-    // After every load and every manual pass (the list beside it reloads).
-    void countLoaded(int count);
+    // After every manual pass (the list beside it reloads).
     void passFinished();
 
 private:

@@ -67,5 +67,3 @@ QVariantMap ZatcaInvoice::toJson() const {
     ZatcaRow::writeTexts(out, *this, kInvoiceTexts);
     return out;
 }
-
-QDateTime ZatcaInvoice::createdAtTime() const { return ZatcaTime::parse(createdAt).value_or(QDateTime()); }

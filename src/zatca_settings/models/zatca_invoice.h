@@ -39,6 +39,4 @@ public:
     static ZatcaInvoice fromJson(const QVariantMap& row);
     // The 20 columns (not id).
     QVariantMap toJson() const;
-
-    QDateTime createdAtTime() const;
 };

@@ -67,7 +67,6 @@ ZatcaMainService* ZatcaMainService::linkedAndActive() {
 }
 
 void ZatcaMainService::enableAutoProcessing() { queueProcessor->startAutoProcessing(); }
-void ZatcaMainService::disableAutoProcessing() { queueProcessor->stopAutoProcessing(); }
 bool ZatcaMainService::isAutoProcessing() const { return queueProcessor->isAutoProcessing(); }
 
 QList<ZatcaInvoice> ZatcaMainService::getAllInvoices() const { return db.getAllInvoices(); }

@@ -87,7 +87,6 @@ public:
     ZatcaQueueProcessor* queueProcessor = nullptr;
 
     void enableAutoProcessing();
-    void disableAutoProcessing();
     bool isAutoProcessing() const;
 
     virtual void sendInvoice(const ZatcaSendInput& input, QObject* receiver, SendDone done);

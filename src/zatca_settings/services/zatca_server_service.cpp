@@ -85,8 +85,6 @@ void ZatcaServerService::setTimeLimitsForTesting(int signMs, int onboardingMs) {
     g_onboardingLimitMs = onboardingMs;
 }
 
-int ZatcaServerService::signLimitMs() { return g_signLimitMs; }
-int ZatcaServerService::onboardingLimitMs() { return g_onboardingLimitMs; }
 
 QString ZatcaServerService::baseUrl() { return VendorCloudData::baseUrl(); }
 

@@ -77,8 +77,6 @@ public:
 
     // Tests shorten the limits (signing; onboarding and renewal).
     static void setTimeLimitsForTesting(int signMs, int onboardingMs);
-    static int signLimitMs();
-    static int onboardingLimitMs();
 
 private:
     static void post(const QString& path, const QByteArray& body, int limitMs, QObject* receiver, Done done);

@@ -101,7 +101,6 @@ void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, i
 ZatcaWebService::Limits ZatcaWebService::limits() { return zatcaWebLimits(); }
 void ZatcaWebService::setLimitsForTesting(const Limits& limits) { zatcaWebLimits() = limits; }
 void ZatcaWebService::setRenewLimitForTesting(int ms) { zatcaWebLimits().renewMs = ms; }
-int ZatcaWebService::getSettingsTimeoutMs() { return zatcaWebLimits().getSettingsMs; }
 void ZatcaWebService::setGetSettingsTimeoutMs(int ms) { zatcaWebLimits().getSettingsMs = ms; }
 
 QByteArray ZatcaWebService::submissionBody(const Submission& s) {

@@ -102,6 +102,5 @@ public:
 
     static constexpr int kRenewLimitMs = 90 * 1000;
     static void setRenewLimitForTesting(int ms);
-    static int getSettingsTimeoutMs();
     static void setGetSettingsTimeoutMs(int ms);
 };

@@ -129,7 +129,6 @@ void EmployeeFormController::setBirthDate(const QDate& date) {
     Q_EMIT changed();
 }
 
-QString EmployeeFormController::getHireDateText() const { return hireDate ? employeeDateText(hireDate) : txt("712"); }
 QString EmployeeFormController::getBirthDateText() const { return birthDate ? employeeDateText(birthDate) : txt("713"); }
 
 int EmployeeFormController::wholeYears(const QDate& from, const QDate& to) {

@@ -76,7 +76,6 @@ public:
     void calculateNetSalary();
     void setHireDate(const QDate& date);
     void setBirthDate(const QDate& date);
-    QString getHireDateText() const;
     QString getBirthDateText() const;
     std::optional<int> calculateExperienceYears() const;
     std::optional<int> calculateAge() const;

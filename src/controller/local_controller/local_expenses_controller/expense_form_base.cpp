@@ -3,8 +3,6 @@
 #include "core/functions/file_upload_gallery.h"
 #include "data/model/expense_categories.h"
 
-const QStringList& ExpenseFormBase::expenseCategories() { return ExpenseCategories::keys(); }
-
 void ExpenseFormBase::setCategory(const std::optional<QString>& key) {
     selectedCategory = key;
     notify();

@@ -27,7 +27,6 @@ public:
     std::optional<QString> invoiceImage;  // the picked file's path
 
     StatusRequest statusRequest() const { return m_status; }
-    static const QStringList& expenseCategories();
 
     void setCategory(const std::optional<QString>& key);
 

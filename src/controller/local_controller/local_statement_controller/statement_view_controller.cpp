@@ -62,8 +62,6 @@ QString StatementViewController::getMovementTypeLabel(const QString& type) const
     return type;
 }
 
-QString StatementViewController::getTypeLabel() const { return isCustomer() ? QStringLiteral("عميل") : QStringLiteral("مورد"); }
-
 double StatementViewController::finalBalance() const {
     return StatementHelper::_d(m_statement.value(QStringLiteral("final_balance")));
 }

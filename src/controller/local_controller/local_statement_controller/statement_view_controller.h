@@ -43,7 +43,6 @@ public:
     virtual void getData() = 0;
     QVariantList filteredMovements() const;
     QString getMovementTypeLabel(const QString& type) const;
-    QString getTypeLabel() const;
     bool isCustomer() const { return m_entityType == EntityType::customer; }
     double finalBalance() const;
     QString getEntityName() const;

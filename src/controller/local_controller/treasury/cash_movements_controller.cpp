@@ -59,9 +59,6 @@ void CashMovementsController::clearFilters() {
     getData();
 }
 
-QString CashMovementsController::getTransactionTypeText(const QString& type) { return CashTexts::transactionTypeText(type); }
-QString CashMovementsController::getReferenceTypeText(const QString& type) { return CashTexts::referenceTypeText(type); }
-
 void CashMovementsController::setPrinting(bool on) {
     m_printing = on;
     Q_EMIT printingChanged(on);

@@ -43,9 +43,6 @@ public:
     // Builds the statement and shares or prints it; done(true) when it was.
     void printTransactions(std::function<void(bool)> done = {});
 
-    static QString getTransactionTypeText(const QString& type);
-    static QString getReferenceTypeText(const QString& type);
-
     // The online screens show each movement's reference number.
     virtual bool showsReferenceNumbers() const { return false; }
 

@@ -9,7 +9,6 @@ class LocalBankControllerImp : public CashListController {
 public:
     explicit LocalBankControllerImp(QObject* parent = nullptr) : CashListController(CashKind::Bank, parent) {}
 
-    QList<BankModel> filteredBanks() const;
     int getActiveBanksCount() const { return getActiveCount(); }
     void goToAddBank() const { goToAdd(); }
     void goToEditBank(int index) const { goToEdit(index); }

@@ -9,7 +9,6 @@ class LocalTreasuryControllerImp : public CashListController {
 public:
     explicit LocalTreasuryControllerImp(QObject* parent = nullptr) : CashListController(CashKind::Treasury, parent) {}
 
-    QList<TreasuryModel> filteredTreasuries() const;
     int getActiveTreasuriesCount() const { return getActiveCount(); }
     void goToAddTreasury() const { goToAdd(); }
     void goToEditTreasury(int index) const { goToEdit(index); }

@@ -314,7 +314,6 @@ void OnlinePurchasesCartController::finishSaved(const PurchaseInvoiceSnapshot& s
     }
     endSaving();
     Q_EMIT invoiceSaved(saved.invoiceNumber, saved.paymentMethod, saved.finalAmount);
-    Q_EMIT purchaseSaved(saved.invoiceNumber);
     purchasePoint(QStringLiteral("saved"));
 }
 

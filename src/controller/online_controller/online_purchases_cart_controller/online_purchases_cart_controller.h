@@ -57,9 +57,6 @@ public:
     // "saved" once the cart has been emptied after a stored purchase.
     static void setPointHookForTesting(std::function<void(const QString&)> hook);
 
-Q_SIGNALS:
-    void purchaseSaved(const QString& invoiceId);
-
 protected:
     bool dropsSupplierOnClear() const override { return true; }
     void _clearCartFromPrefs() const override;

@@ -498,40 +498,6 @@ bool CrudListReader::Row::forEachObject(QLatin1StringView key, const std::functi
     return !c.failed;
 }
 
-bool CrudListReader::Row::withObject(QLatin1StringView key, const std::function<void(const Row&)>& onObject) const {
-    const Field* f = find(key);
-    if (!f || f->kind != 'o') return false;
-    CrudCursor c{f->raw.data() + 1, f->raw.data() + f->raw.size()};
-    Row inner;
-    inner.m_pool = m_pool;
-    crudScanMembers(c, &inner.m_fields);
-    if (c.failed) return false;
-    if (onObject) onObject(inner);
-    return true;
-}
-
-bool CrudListReader::readObject(QByteArrayView body, const std::function<void(const Row&)>& onReply, QString* error) {
-    qsizetype start = 0;
-    while (start < body.size() && body[start] != '{' && body[start] != '[') ++start;
-    if (start >= body.size() || body[start] != '{') {
-        if (error) *error = start >= body.size() ? QStringLiteral("no JSON in the reply") : QStringLiteral("the reply is not an object");
-        return false;
-    }
-    auto pool = std::make_unique<TextPool>();
-    CrudCursor c{body.data() + start + 1, body.data() + body.size()};
-    Row top;
-    top.m_pool = pool.get();
-    crudScanMembers(c, &top.m_fields);
-    c.skipBlanks();
-    if (!c.failed && c.p != c.end) c.fail("text after the reply");
-    if (c.failed) {
-        if (error) *error = QString::fromLatin1(c.why ? c.why : "not JSON");
-        return false;
-    }
-    if (onReply) onReply(top);
-    return true;
-}
-
 QVariantMap CrudListReader::Row::toVariantMap() const {
     QVariantMap map;
     for (const Field& f : m_fields) map.insert(m_pool ? m_pool->text(f.key) : QString::fromUtf8(f.key), valueOf(f));

@@ -56,9 +56,6 @@ public:
         // counted in *skipped when given).
         bool forEachObject(QLatin1StringView key, const std::function<void(const Row&)>& onRow,
                            int* skipped = nullptr) const;
-        // The object under key as a row of its own (only valid inside
-        // onObject); false when the value is not an object or not readable.
-        bool withObject(QLatin1StringView key, const std::function<void(const Row&)>& onObject) const;
         QVariantMap toVariantMap() const;
 
         const Field* find(QLatin1StringView key, int* hint = nullptr) const;
@@ -88,17 +85,11 @@ public:
     // "data" handed to onData as a row (rows is 1 then); a list under "data"
     // is read as read() does.
     static Outcome readRecord(QByteArrayView body, const std::function<void(const Row&)>& onData);
-    // A reply whose rows sit deeper than "data" ({"data": {"entries": [...]}}):
-    // the whole reply object as one row, handed to onReply; nested objects
-    // and lists are read from it with withObject and forEachObject. False
-    // (and why in *error) when the bytes are no JSON object.
-    static bool readObject(QByteArrayView body, const std::function<void(const Row&)>& onReply, QString* error = nullptr);
     // A reply whose rows sit in a list inside its "data" object ({"status":
     // ..., "data": {"<listKey>": [...], "total": ...}}), read in one pass:
     // each object of the list goes to onListRow as it is scanned (rows counts
     // them, skipped the entries that are not objects), then the data object
-    // to onData as a row of its own (the list among its fields, as readObject
-    // would give it). Every other top-level member goes to the envelope; a
+    // to onData as a row of its own (the list among its fields). Every other top-level member goes to the envelope; a
     // "data" that is no object is passed over (onData not called).
     static Outcome readNestedList(QByteArrayView body, QLatin1StringView listKey,
                                   const std::function<void(const Row&)>& onListRow,

@@ -47,7 +47,6 @@ void OnlineVoucherFormHost::rebuild() {
     m_holder->hide();
     m_holder->deleteLater();
     m_holder = fresh;
-    Q_EMIT formRebuilt();
 }
 
 void OnlineVoucherFormHost::placePicker() {

@@ -15,9 +15,6 @@ public:
     OnlineVoucherFormHost(OnlineVoucherFormController* controller, QWidget* parent = nullptr);
     FormScreen* form() const { return m_form; }
 
-Q_SIGNALS:
-    void formRebuilt();
-
 private:
     void rebuild();
     void placePicker();

@@ -50,10 +50,6 @@ void CartAddonsModel::rowChanged(int row) {
     emit dataChanged(i, i);
 }
 
-void CartAddonsModel::allChanged() {
-    if (!m_addons.isEmpty()) emit dataChanged(index(0), index(int(m_addons.size()) - 1));
-}
-
 // Paints the cards and turns a click on a card's part into partClicked.
 class CartAddonsDelegate : public QStyledItemDelegate {
 public:

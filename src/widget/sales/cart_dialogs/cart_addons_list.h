@@ -28,7 +28,6 @@ public:
     void setAddons(QList<Addon> addons);
     // The form changed the row: its card is painted again.
     void rowChanged(int row);
-    void allChanged();
 
 private:
     const CartLineForm* m_form;

@@ -37,8 +37,6 @@ public:
     // descendants. A parent change also rewrites the stored levels of the
     // whole subtree, in the same transaction.
     int editData(const QVariantMap& values) const;
-    // The direct children of an account, ordered by code.
-    QVariantList getChildAccounts(qint64 parentId) const;
     // Ids of every account below `id` (children, their children, ...); a
     // stored cycle does not loop.
     QList<qint64> getDescendantIds(qint64 id) const;
@@ -70,9 +68,6 @@ public:
     // two dates (both included).
     QVariantList getAccountsByType(const QString& accountType, const QString& startDate,
                                    const QString& endDate) const;
-    // getAccountsByType for every type in one read (the statements read a
-    // period's income and a balance sheet's groups from one grouped sum).
-    QVariantList getActiveBalances(const QString& startDate, const QString& endDate) const;
     // Active accounts that are leaves or have a posted line of their own,
     // ordered by code: the balance row plus debit and credit (the balance on
     // its side by the account's nature).

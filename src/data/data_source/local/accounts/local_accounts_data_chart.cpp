@@ -155,10 +155,6 @@ int LocalAccountsData::editData(const QVariantMap& given) const {
     });
 }
 
-QVariantList LocalAccountsData::getChildAccounts(qint64 parentId) const {
-    return LocalAccountsSql::rows(QStringLiteral("SELECT * FROM accounts WHERE parent_id = ? ORDER BY code ASC"), {parentId});
-}
-
 QList<qint64> LocalAccountsData::getDescendantIds(qint64 id) const {
     QList<qint64> out;
     for (const auto& node : subtreeOf(id)) out.append(node.first);

@@ -24,10 +24,6 @@ QVariantList LocalAccountsData::getAccountsByType(const QString& accountType, co
     return LedgerBalances::activeBalances(LocalAccountsSql::db(), startDate, endDate, accountType);
 }
 
-QVariantList LocalAccountsData::getActiveBalances(const QString& startDate, const QString& endDate) const {
-    return LedgerBalances::activeBalances(LocalAccountsSql::db(), startDate, endDate);
-}
-
 QVariantList LocalAccountsData::getTrialBalance(const QString& startDate, const QString& endDate) const {
     return LedgerBalances::trialBalance(LocalAccountsSql::db(), startDate, endDate);
 }

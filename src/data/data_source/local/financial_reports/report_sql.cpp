@@ -71,18 +71,6 @@ static SqlStatementCache& partStatements() {
     return statements;
 }
 
-void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
-                 const PartRow& row) {
-    const QString sql = partsStatement(with, parts);
-    if (const StatementObserver& observer = statementObserver()) observer(sql, values);
-    QSqlQuery& q = partStatements().run(db, sql, values);
-    const QScopeGuard finish([&q] { q.finish(); });
-    while (q.next()) {
-        const int part = q.value(0).toInt();
-        if (part >= 0 && part < parts.size()) row(part, q);
-    }
-}
-
 bool RawRow::isNull(int column) const {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }

@@ -41,12 +41,6 @@ qsizetype addPart(QList<Part>& parts, const QString& select, const QString& name
 QString partsStatement(const QString& with, const QList<Part>& parts);
 QList<QVariantList> parts(const QSqlDatabase& db, const QString& with, const QList<Part>& parts,
                           const QVariantList& values);
-// The same statement with each row handed over as it is read, for a caller
-// that sums or merges rows itself instead of keeping them: `row(part, q)`
-// reads the part's name i as q.value(i + 1).
-using PartRow = std::function<void(qsizetype part, const QSqlQuery& q)>;
-void eachPartRow(const QSqlDatabase& db, const QString& with, const QList<Part>& parts, const QVariantList& values,
-                 const PartRow& row);
 
 // A statement stepped straight on the connection's SQLite handle, for a
 // report that sums many rows itself: a cell is read as a number or as its

@@ -123,11 +123,6 @@ QList<QVariantMap> LocalFixedAssetsData::getActiveAssets() const {
                      {QStringLiteral("active"), 1});
 }
 
-QVariantMap LocalFixedAssetsData::getAsset(qint64 id) const {
-    const QList<QVariantMap> rows = assetRows(QStringLiteral("SELECT * FROM fixed_assets WHERE id = ?"), {id});
-    return rows.isEmpty() ? QVariantMap() : rows.first();
-}
-
 QString LocalFixedAssetsData::generateAssetNumber() const {
     const QVariant last =
         SqlRunner::scalar(assetsDb(), QStringLiteral("SELECT asset_number FROM fixed_assets ORDER BY id DESC LIMIT 1"));

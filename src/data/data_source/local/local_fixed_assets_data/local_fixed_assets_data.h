@@ -38,8 +38,6 @@ public:
     // when a cost is given; stamps updated_at.
     int editData(QVariantMap row) const;
     void disposeAsset(qint64 id, const QString& disposalDate, const QString& disposalType, double amount) const;
-    // One asset's row, or an empty map.
-    QVariantMap getAsset(qint64 id) const;
 
     static QString takenNumberMessage();
 };
