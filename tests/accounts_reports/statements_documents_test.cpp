@@ -169,9 +169,20 @@ TEST_F(StatementsDocumentsTest, OutputFollowsThePrintingPreferences) {
     runPrint();
     EXPECT_EQ(out->dialogsOpened, 1);
     EXPECT_TRUE(prefs().getBool(QStringLiteral("printer_configured"), false)) << "set after the dialog, even cancelled";
-    runPrint();  // no printer installed: nothing happens and nothing is said
+    {
+        // No printer installed: said, with the PDF offered; closing the
+        // offer ends the print.
+        bool finished = false;
+        auto conn = QObject::connect(c, &AccountsFinancialReportsBase::printFinished, [&finished] { finished = true; });
+        dialogs->clear();
+        c->printBalanceSheet();
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
+        EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
+        dialogs->answer(false);
+        EXPECT_TRUE(waitFor([&finished] { return finished; }));
+        QObject::disconnect(conn);
+    }
     EXPECT_TRUE(out->printedOn.isEmpty());
-    EXPECT_EQ(dialogs->count(), 0);
     EXPECT_EQ(c->printingReport(), QString());
     out->installed = {{QStringLiteral("Office"), false}, {QStringLiteral("Front"), true}};
     runPrint();

@@ -224,10 +224,9 @@ TEST_F(BranchPagesTest, AnAddWithADefaultLeavesItAndAFormRefusesOverlongTexts) {
     EXPECT_FALSE(Services::find<OnlineBranchesAddControllerImp>()->isFirstBranchSetup());
     server->replyJson("/branches/addbranches.php", {{"status", "success"}, {"branch_id", 9}});
     const QString fifty(50, QLatin1Char('x'));
+    // A field takes no more than its rule allows, as it is typed.
     for (int f = 0; f < 4; ++f) type(add->form(), f, fifty + "y");
-    QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
-    settle();
-    for (CustomTextForm* field : add->form()->textFields()) EXPECT_EQ(field->errorText(), txt("81") + " 50");
+    for (CustomTextForm* field : add->form()->textFields()) EXPECT_EQ(field->text(), fifty);
     EXPECT_EQ(server->count("/branches/addbranches.php"), 0);
     for (int f = 0; f < 4; ++f) type(add->form(), f, fifty);
     QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);

@@ -103,10 +103,9 @@ TEST_F(LocalCategoriesTest, AddThenEditThroughThePages) {
     settle();
     auto* add = page<LocalCategoriesAdd>();
     ASSERT_NE(add, nullptr);
+    // The name takes no more than its fifty letters as it is typed.
     type(add->form(), 0, QString(51, QChar(0x0628)));
-    QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
-    settle();
-    EXPECT_EQ(add->form()->textFields()[0]->errorText(), txt("81") + " 50");
+    EXPECT_EQ(add->form()->textFields()[0]->text(), QString(50, QChar(0x0628)));
     EXPECT_EQ(count("categories"), 0);
     type(add->form(), 0, " مخبوزات ");  // kept as typed; the English name may stay blank
     QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);

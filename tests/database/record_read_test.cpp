@@ -279,13 +279,18 @@ TEST(RecordReading, SalesInvoicesReadAmountsTolerantlyAndLinesStrictly) {
         R"({"has_returns": "0"})",
         R"({"id": "5"})",
         R"({"details": "none"})",
-        R"({"details": [{"quantity": "2"}]})",
         R"({"details": [5]})",
         R"({"payments": [{"invoice_id": "3"}]})",
-        R"({"details": [{"addons": [{"addons_name": "Cheese", "addons_quantity": 1}]}]})",
         R"({"customer_name": 5})",
     };
     for (const char* f : failing) EXPECT_THROW(SalesInvoiceModel::fromJson(json(f)), RecordReadError) << f;
+    // A line that does not read is left out and counted; the invoice stands.
+    for (const char* f : {R"({"details": [{"quantity": "2"}, {"id": 1, "quantity": 2}]})",
+                          R"({"details": [{"addons": [{"addons_name": "Cheese", "addons_quantity": 1}]}, {"id": 1}]})"}) {
+        const SalesInvoiceModel read = SalesInvoiceModel::fromJson(json(f));
+        EXPECT_EQ(read.details.size(), 1) << f;
+        EXPECT_EQ(read.unreadableDetails, 1) << f;
+    }
 
     const SalesInvoiceModel full = SalesInvoiceModel::fromJson(json(R"({
         "id": 4, "has_returns": 0, "final_amount": "115.00",

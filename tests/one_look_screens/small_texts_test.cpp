@@ -3,19 +3,27 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTableView>
 
 namespace {
+
+QVariant cashAccountId() {
+    QSqlQuery q(SqliteService::db());
+    return q.exec(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'")) && q.next() ? q.value(0) : QVariant();
+}
 
 // The payment voucher's cash box balance: the kit's info icon before
 // "Balance: 500.00", no letter after the amount.
 TEST_F(OneLookEveryPaper, ThePaymentVouchersBalanceLineEndsWithItsAmount) {
     const QVariantMap box{{QStringLiteral("name_ar"), QStringLiteral("الصندوق")}, {QStringLiteral("name_en"), QStringLiteral("Till")},
                           {QStringLiteral("initial_balance"), QStringLiteral("500")}, {QStringLiteral("current_balance"), QStringLiteral("500")},
-                          {QStringLiteral("description"), QString()}, {QStringLiteral("account_id"), QVariant()},
+                          {QStringLiteral("description"), QString()},
+                          {QStringLiteral("account_id"), cashAccountId()},
                           {QStringLiteral("is_active"), QStringLiteral("1")}, {QStringLiteral("is_default"), QStringLiteral("1")}};
     ASSERT_EQ(LocalCashData(CashKind::Treasury).addData(box).value(QStringLiteral("status")).toString(), QStringLiteral("success"));
     for (const QString& lang : languages()) {

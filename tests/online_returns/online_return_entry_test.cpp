@@ -1,3 +1,4 @@
+#include "helper/print/print_output.h"
 #include "online_returns_fixture.h"
 
 #include "core/services/error_log_service.h"
@@ -264,19 +265,19 @@ TEST_F(OnlineReturnsTest, ASuccessWithoutANumberResetsAndAFailedPrintEndsClearly
     ASSERT_TRUE(waitFor([&] { return sawDialog(txt("105"), txt("494")); }));
     EXPECT_TRUE(c->invoice().has_value());
 
-    // Direct printing with no printer: "105" with the reason, a log line,
-    // the form reset and the print question answered.
+    // Direct printing with no printer: the user is told that none is
+    // installed and offered the PDF; closing the offer ends the print, the
+    // form reset.
     prefs().setBool("auto_print", true);
     prefs().setBool("printer_configured", true);
-    ErrorLogService::clear();
     server->replyJsonWhen(side.path(), "return_items", {{"status", "success"}, {"return_invoice_id", 60}});
     dialogs->clear();
     c->processReturn();
-    ASSERT_TRUE(waitFor([&] { return sawDialog(txt("105"), "لا توجد طابعات متاحة."); }, 8000));
-    EXPECT_FALSE(c->isPrinting());
+    ASSERT_TRUE(waitFor([&] { return sawDialog(translateDatabase("لا توجد طابعة", "No printer"), PrintOutput::noPrinterText()); }, 8000));
+    dialogs->answer(false);
+    ASSERT_TRUE(waitFor([&] { return !c->isPrinting(); }));
     EXPECT_TRUE(c->pendingPrintReturnId().isEmpty());
     EXPECT_FALSE(c->invoice().has_value());
-    EXPECT_TRUE(ErrorLogService::getEntries().join("\n").contains("لا توجد طابعات متاحة."));
 }
 
 TEST_F(OnlineReturnsTest, ASilentCompanyServerFailsThePrintInsteadOfSpinning) {

@@ -1,3 +1,4 @@
+#include "helper/print/print_output.h"
 #include "online_returns_fixture.h"
 
 #include "app/app_navigator.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -169,8 +171,8 @@ TEST_F(OnlineReturnsScreensTest, CancelKeepsTheChoicesButThePrintNamesOnlyWhatIs
     EXPECT_EQ(c->selectedDateFilter, "today") << "Cancel keeps the choice";
     EXPECT_EQ(c->filteredReturns.size(), 2) << "and applies nothing";
 
-    // The print dialog names no filter; a print with no printer fails and
-    // the dialog stays with Print usable.
+    // The print dialog names no filter; a print with no printer says so and
+    // offers the PDF.
     prefs().setBool("auto_print", true);
     prefs().setBool("printer_configured", true);
     QTest::mouseClick(reg->findChild<QPushButton*>("returnsPrint"), Qt::LeftButton);
@@ -182,8 +184,11 @@ TEST_F(OnlineReturnsScreensTest, CancelKeepsTheChoicesButThePrintNamesOnlyWhatIs
     dialogs->clear();
     QTest::mouseClick(printDialog->findChild<QPushButton*>("returnsPrintStart"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([this] { return dialogs->count() > 0; }, 6000));
-    EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
-    EXPECT_EQ(dialogs->lastRequest().message, txt("604") + "لا توجد طابعات متاحة.");
-    EXPECT_TRUE(printDialog->isVisible());
-    EXPECT_TRUE(printDialog->findChild<QPushButton*>("returnsPrintStart")->isEnabled());
+    EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
+    // Closing the offer is the user's answer, no failure: the print ends
+    // and its dialog with it, and nothing more is said.
+    QPointer<QWidget> printing(printDialog);
+    dialogs->answer(false);
+    ASSERT_TRUE(waitFor([&] { return !printing || !printing->isVisible(); }));
+    EXPECT_EQ(dialogs->count(), 1);
 }

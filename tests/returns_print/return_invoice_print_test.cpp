@@ -1,3 +1,4 @@
+#include "helper/print/print_output.h"
 #include "returns_print_fixture.h"
 
 #include "controller/local_controller/returns/return_invoice_print_step.h"
@@ -143,12 +144,17 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     const QString printed = PdfText::text(f.readAll());
     EXPECT_TRUE(PdfText::inOrder(printed, {"Returned Invoice", "Unit :box", "11.96"})) << printed.toStdString();
 
-    // No printer at all: the error comes back to the caller.
+    // No printer at all: the user is told so and offered the PDF; closing
+    // the offer is no error.
     out->installed.clear();
-    QString doneError;
-    EXPECT_EQ(printReturnInvoice(true, id, [&](const PrintOutcome& o) { doneError = o.error; }),
-              QStringLiteral("لا توجد طابعات متاحة."));
-    EXPECT_EQ(doneError, QStringLiteral("لا توجد طابعات متاحة."));
+    dialogs->clear();
+    QString doneError = QStringLiteral("not done");
+    EXPECT_EQ(printReturnInvoice(true, id, [&](const PrintOutcome& o) { doneError = o.error; }), QString());
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
+    EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
+    dialogs->answer(false);
+    ASSERT_TRUE(waitFor([&] { return doneError != QStringLiteral("not done"); }));
+    EXPECT_EQ(doneError, QString());
 }
 
 TEST_F(ReturnInvoicePrintTest, TheEntryPagesPrintStepReportsEveryOutcome) {

@@ -184,6 +184,8 @@ const QHash<QString, QString>& mendedEnglish() {
         // The backup security line named an encryption the backups do not
         // use; it names the one they do.
         {QStringLiteral("1815"), QStringLiteral("• Authenticated encryption (XChaCha20-Poly1305) with a slow key derivation")},
+        // An empty field that must be filled says that it is required.
+        {QStringLiteral("79"), QStringLiteral("This field is required")},
     };
     return mended;
 }
@@ -192,6 +194,9 @@ const QHash<QString, QString>& mendedEnglish() {
 const QHash<QString, QString>& mendedArabic() {
     static const QHash<QString, QString> mended{
         {QStringLiteral("1815"), QStringLiteral("• تشفير مصادق (XChaCha20-Poly1305) بمفتاح مشتق ببطء")},
+        {QStringLiteral("79"), QStringLiteral("هذا الحقل مطلوب")},
+        // The word "optional" spelt right.
+        {QStringLiteral("882"), QStringLiteral("اختياري")},
     };
     return mended;
 }

@@ -23,22 +23,17 @@ inline void readListRow(const CrudListReader::Row& row, int depth = 0) {
     int skipped = 0;
     row.forEachObject(QLatin1StringView("units"), [depth](const CrudListReader::Row& r) { readListRow(r, depth + 1); },
                       &skipped);
-    row.withObject(QLatin1StringView("data"), [depth](const CrudListReader::Row& r) { readListRow(r, depth + 1); });
 }
 
 inline void serverList(const QByteArray& input) {
     QByteArray data = input;
-    const int shape = FuzzInput::pick(data, 4);
+    const int shape = FuzzInput::pick(data, 3);
     const QByteArray body = Crud::jsonBytes(data, replyContentType(FuzzInput::pick(data, 6)));
     const auto onRow = [](const CrudListReader::Row& row) { readListRow(row); };
     switch (shape) {
     case 0: CrudListReader::read(body, onRow); break;
     case 1: CrudListReader::readRecord(body, onRow); break;
-    case 2: CrudListReader::readNestedList(body, QLatin1StringView("entries"), onRow, onRow); break;
-    default: {
-        QString error;
-        CrudListReader::readObject(body, onRow, &error);
-    }
+    default: CrudListReader::readNestedList(body, QLatin1StringView("entries"), onRow, onRow); break;
     }
 }
 
