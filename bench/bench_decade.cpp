@@ -254,20 +254,23 @@ long residentKb() {
     return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-// The items list page opened as its route opens it and left ten times; the
-// resident memory after each leave.
+// The items list page as its route opens it: its list controller
+// registered, the page built, shown and painted, then closed.
+void visitItemsPage() {
+    Services::remove<LocalViewItemsControllerImp>(true);
+    Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
+    LocalItemsView page;
+    page.resize(1366, 768);
+    page.show();
+    page.repaint();
+    QApplication::processEvents();
+}
+
+// The items list page left ten times; the resident memory after each leave.
 std::vector<long> itemsPageVisits() {
     std::vector<long> after;
     for (int v = 0; v < 10; ++v) {
-        {
-            Services::remove<LocalViewItemsControllerImp>(true);
-            Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
-            LocalItemsView page;
-            page.resize(1366, 768);
-            page.show();
-            page.repaint();
-            QApplication::processEvents();
-        }
+        visitItemsPage();
         Services::remove<LocalViewItemsControllerImp>(true);
         QApplication::processEvents();
         after.push_back(residentKb());
@@ -296,16 +299,7 @@ Steps steps() {
          }},
         {"login_log", [] { LocalLoginLogController().loadData(); }},
         {"customers_list", [] { LocalViewCustomersControllerImp().getData(); }},
-        {"items_list",
-         [] {
-             Services::remove<LocalViewItemsControllerImp>(true);
-             Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
-             LocalItemsView page;
-             page.resize(1366, 768);
-             page.show();
-             page.repaint();
-             QApplication::processEvents();
-         }},
+        {"items_list", visitItemsPage},
         {"home",
          [] {
              const LocalHomeData d;
