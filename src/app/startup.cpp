@@ -111,7 +111,7 @@ Launch::Launch(Options options, QObject* parent) : QObject(parent), m_options(st
     m_steps = steps();
 }
 
-Launch::~Launch() = default;
+Launch::~Launch() { m_stopChecks->stop(); }
 
 QStringList Launch::stepNames() {
     QStringList out;
@@ -286,9 +286,9 @@ void Launch::startPageCheck() {
     const QString path = m_check->path;
     auto damage = std::make_shared<QString>();
     WorkerThreads::start(
-        [path, damage] {
+        [path, damage, stop = m_stopChecks] {
             bool notChecked = false;
-            const QString found = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick, &notChecked);
+            const QString found = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick, &notChecked, stop.get());
             if (!notChecked) *damage = found;
         },
         this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/customer_display_service.h"
+#include "core/services/sqlite/database_file_check.h"
 
 #include <QApplication>
 #include <QObject>
@@ -93,6 +94,9 @@ private:
     void startPageCheck();
     struct FileCheck;
     std::shared_ptr<FileCheck> m_check;
+    // Stopped when the start goes (the program closes): a page check still
+    // reading ends, so the exit does not wait for it.
+    std::shared_ptr<DatabaseFileCheck::Stopper> m_stopChecks = std::make_shared<DatabaseFileCheck::Stopper>();
     // Set by a step that must run again once what it waits for is done.
     bool m_holdStep = false;
     bool m_waitingForCheck = false;

@@ -12,6 +12,7 @@
 #include "core/services/backup/backup_work_folder.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "core/services/sqlite/database_file_check.h"
 #include "core/services/startup_progress.h"
 #include "support/kill_harness.h"
 #include "support/window_input.h"
@@ -325,6 +326,19 @@ TEST_F(ShopDecade, DamageFoundAfterTheFirstScreenStopsEveryWrite) {
     EXPECT_FALSE(again.exec("INSERT INTO backup_probe(note) VALUES('after a reopen')"));
     SqliteService::close();
     EXPECT_EQ(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256), before);
+}
+
+// A program that closes does not wait for a page check: stopped, even
+// before it began, the check ends at once and says nothing of the pages.
+TEST_F(ShopDecade, APageCheckThatIsStoppedEndsAsNotChecked) {
+    const QString path = damageTheProbesPages();
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_FALSE(DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick).isEmpty());
+    DatabaseFileCheck::Stopper stopper;
+    stopper.stop();
+    bool notChecked = false;
+    const QString found = DatabaseFileCheck::damage(path, DatabaseFileCheck::Depth::Quick, &notChecked, &stopper);
+    EXPECT_TRUE(notChecked) << found.toStdString();
 }
 
 }  // namespace

@@ -84,13 +84,42 @@ QString headerFinding(const QString& path) {
 
 namespace DatabaseFileCheck {
 
-QString damage(const QString& path, Depth depth, bool* notChecked) {
+void Stopper::stop() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_stopped = true;
+    if (m_connection) sqlite3_interrupt(m_connection);
+}
+
+bool Stopper::attach(sqlite3* connection) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_stopped) return false;
+    m_connection = connection;
+    return true;
+}
+
+void Stopper::detach() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_connection = nullptr;
+}
+
+QString damage(const QString& path, Depth depth, bool* notChecked, Stopper* stopper) {
     if (notChecked) *notChecked = false;
     if (depth == Depth::Header) {
         const QString finding = headerFinding(path);
         if (!finding.isEmpty()) return finding;
     }
     ReadOnlyDb db(path);
+    if (stopper && !stopper->attach(db.h)) {
+        if (notChecked) *notChecked = true;
+        return QStringLiteral("interrupted");
+    }
+    // The check reads on past a stop only to its next page.
+    struct Detach {
+        Stopper* s;
+        ~Detach() {
+            if (s) s->detach();
+        }
+    } detach{stopper};
     QStringList findings;
     if (db.error.isEmpty()) {
         if (depth == Depth::Header) {

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <mutex>
+
+struct sqlite3;
+
 // Reads a SQLite file through a read-only connection of the calling thread
 // (no write, no journal: a damaged file stays exactly as it was) and says
 // whether it can stand as the books: sound pages, and a NAVO database this
@@ -25,7 +29,22 @@ enum class Depth {
 // the open or the first read), one line each. notChecked: the text is an
 // error that says nothing of the pages (the file was busy, missing or could
 // not be opened), not a finding.
-QString damage(const QString& path, Depth depth, bool* notChecked = nullptr);
+// Ends a check running on another thread (a program that is closing does
+// not wait for a large file's pages): the check reports "not checked".
+class Stopper {
+public:
+    void stop();
+    // The running check's connection; false when stop() came first.
+    bool attach(sqlite3* connection);
+    void detach();
+
+private:
+    std::mutex m_lock;
+    sqlite3* m_connection = nullptr;
+    bool m_stopped = false;
+};
+
+QString damage(const QString& path, Depth depth, bool* notChecked = nullptr, Stopper* stopper = nullptr);
 
 // Empty when the file is a NAVO database of a schema version from the first
 // up to this program's, holding the tables every version has had; else why
