@@ -30,7 +30,7 @@ qsizetype SqlRowPages::count() const {
     const QString where = m_q.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_q.where;
     try {
         QSqlQuery q = m_q.countSql.isEmpty()
-                          ? SqlRunner::forwardQuery(m_db, QStringLiteral("SELECT COUNT(*) ") + m_q.from + where, m_q.values)
+                          ? SqlRunner::forwardQuery(m_db, QStringLiteral("SELECT COUNT(*) ") + (m_q.countFrom.isEmpty() ? m_q.from : m_q.countFrom) + where, m_q.values)
                           : SqlRunner::forwardQuery(m_db, m_q.countSql, m_q.countValues);
         if (q.next()) m_count = q.value(0).toLongLong();
     } catch (const SqlRunner::Error& e) {

@@ -18,6 +18,10 @@ struct SqlRowsQuery {
     QString columns{};
     // "FROM ..." with its joins.
     QString from{};
+    // The FROM the count reads when the joins only add columns to a row
+    // (a LEFT JOIN on a unique key that the filter does not name): counting
+    // a decade's rows does not look each one's party up. Empty: from.
+    QString countFrom{};
     // A unique, indexed integer column ("si.id"): pages follow it.
     QString key{};
     // The filters as SQL with `?` placeholders (empty: every row) and their values in order.

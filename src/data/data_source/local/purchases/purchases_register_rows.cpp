@@ -33,9 +33,11 @@ int purchaseDigits(QStringView s, int from, int count) {
     return v;
 }
 
-SqlRowsQuery purchasesRegisterQuery(QString where = {}, QVariantList values = {}) {
+// namesSupplier: the filter reads the supplier's name, so the count joins too.
+SqlRowsQuery purchasesRegisterQuery(QString where = {}, QVariantList values = {}, bool namesSupplier = false) {
     return {.columns = QStringLiteral("p.id, s.name, p.created_at, p.selected_payment_method, p.final_amount"),
             .from = QStringLiteral("FROM purchases_invoices p LEFT JOIN supplier s ON s.id = p.supplier_id"),
+            .countFrom = namesSupplier ? QString() : QStringLiteral("FROM purchases_invoices p"),
             .key = QStringLiteral("p.id"),
             .where = std::move(where),
             .values = std::move(values)};
@@ -96,7 +98,7 @@ SqlRowsQuery filtered(const QSqlDatabase& db, const std::optional<QDateTime>& fr
                                   {from ? std::optional<qint64>(purchaseClockKey(*from)) : std::nullopt,
                                    to ? std::optional<qint64>(purchaseClockKey(to->addSecs(24 * 3600))) : std::nullopt,
                                    from ? from->date() : QDate(), to ? to->date().addDays(1) : QDate()});
-    return purchasesRegisterQuery(where.join(QStringLiteral(" AND ")), values);
+    return purchasesRegisterQuery(where.join(QStringLiteral(" AND ")), values, supplier.has_value());
 }
 
 PurchaseRegisterRow read(const QSqlQuery& q) {

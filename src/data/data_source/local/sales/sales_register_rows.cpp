@@ -14,10 +14,12 @@ namespace SalesRegisterRows {
 
 namespace {
 
-SqlRowsQuery salesRegisterQuery(QString where = {}, QVariantList values = {}) {
+// namesCustomer: the filter reads the customer's name, so the count joins too.
+SqlRowsQuery salesRegisterQuery(QString where = {}, QVariantList values = {}, bool namesCustomer = false) {
     return {.columns = QStringLiteral("si.id, c.name, si.delivery_number, si.created_at, si.selected_payment_method, "
                                       "si.final_amount"),
             .from = QStringLiteral("FROM sales_invoices si LEFT JOIN customers c ON si.customer_id = c.id"),
+            .countFrom = namesCustomer ? QString() : QStringLiteral("FROM sales_invoices si"),
             .key = QStringLiteral("si.id"),
             .where = std::move(where),
             .values = std::move(values)};
@@ -52,7 +54,7 @@ SqlRowsQuery filtered(const QSqlDatabase& db, const InvoiceRegisterRules::Filter
         where.append(QStringLiteral("? = ''"));
         values.append(f.branch);
     }
-    return salesRegisterQuery(where.join(QStringLiteral(" AND ")), values);
+    return salesRegisterQuery(where.join(QStringLiteral(" AND ")), values, f.customer.has_value());
 }
 
 SalesRegisterRow read(const QSqlQuery& q) {
