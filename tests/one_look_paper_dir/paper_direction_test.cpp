@@ -6,6 +6,7 @@
 
 #include "helper/closure_print/closure_report_document.h"
 #include "helper/print/print_helper.h"
+#include "helper/print/voucher_print_helper.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
@@ -23,6 +24,20 @@ ClosureReportInput closure() {
     in.address = QStringLiteral("Riyadh");
     in.employee = QStringLiteral("Khaled");
     return in;
+}
+
+VoucherPrintData payment() {
+    VoucherPrintData d;
+    d.isReceipt = false;
+    d.voucherNumber = QStringLiteral("PV-000042");
+    d.date = QDateTime(QDate(2025, 3, 7), QTime(9, 5));
+    d.amount = QStringLiteral("300.00");
+    d.paymentMethod = QStringLiteral("cash");
+    d.partyType = QStringLiteral("employee");
+    d.partyName = QStringLiteral("Khaled");
+    d.description = QStringLiteral("Advance");
+    d.companyName = QStringLiteral("Northwind");
+    return d;
 }
 
 TaxReportPrintData vat() {
@@ -69,6 +84,32 @@ TEST_F(OneLookEveryPaper, EnglishClosureA4RunsLeftToRight) {
     ASSERT_FALSE(accountant.isNull());
     ASSERT_FALSE(manager.isNull());
     EXPECT_LT(accountant.right(), manager.left());
+}
+
+TEST_F(OneLookEveryPaper, EnglishVoucherRollRunsRightToLeft) {
+    const QByteArray pdf = VoucherPrintHelper::buildVoucherDocument(payment(), VoucherPrintHelper::thermalPaper()).toPdf();
+    SCOPED_TRACE(PdfText::text(pdf).toStdString());
+    // Each detail line is written as one run in the order the page draws it,
+    // so the line read from the left gives the value, a blank, then its label.
+    const QString text = PdfText::text(pdf);
+    for (const auto& [label, value] : {std::pair{"Employee:", "Khaled"}, std::pair{"No:", "PV-000042"},
+                                       std::pair{"Method:", "Cash"}, std::pair{"Desc:", "Advance"}}) {
+        const QString line = PdfText::lineWith(text, QString::fromLatin1(label));
+        ASSERT_FALSE(line.isEmpty()) << label;
+        EXPECT_TRUE(line.contains(QString::fromLatin1(value) + QLatin1Char(' ')))
+            << value << " then a blank: " << line.toStdString();
+        EXPECT_LT(line.indexOf(QString::fromLatin1(value)), line.indexOf(QString::fromLatin1(label)))
+            << label << " stands right of " << value << ": " << line.toStdString();
+    }
+    // The roll's lines stand at its right edge, where a right-to-left page starts.
+    const QRectF number = PdfText::runBoxOf(pdf, QStringLiteral("No:"));
+    ASSERT_FALSE(number.isNull());
+    EXPECT_GT(number.center().x(), PdfText::pageSizePoints(pdf).width() / 2);
+    const QRectF signature = PdfText::boxOf(pdf, QStringLiteral("Signature"));
+    const QRectF accountant = PdfText::boxOf(pdf, QStringLiteral("Accountant"));
+    ASSERT_FALSE(signature.isNull());
+    ASSERT_FALSE(accountant.isNull());
+    EXPECT_GT(signature.left(), accountant.right()) << "Signature at the right, Accountant at the left";
 }
 
 TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunRightToLeft) {
