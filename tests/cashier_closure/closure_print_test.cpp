@@ -52,7 +52,7 @@ protected:
     ClosureShareRecorder* recorder = nullptr;
 };
 
-TEST_F(ClosurePrintTest, A4ReportPrintsEveryFigureRightToLeft) {
+TEST_F(ClosurePrintTest, A4ReportPrintsEveryFigureLeftOfItsLabel) {
     const QByteArray pdf = printed(worked(), "15");
     EXPECT_EQ(recorder->shares.last().fileName, "Cashier_Closing_Report_15.pdf");
     const QSizeF size = PdfText::pageSizePoints(pdf);
@@ -71,7 +71,7 @@ TEST_F(ClosurePrintTest, A4ReportPrintsEveryFigureRightToLeft) {
     for (const auto& [label, value] : rows) {
         const QString line = lineOf(text, label);
         EXPECT_TRUE(line.contains(value)) << label.toStdString() << ": " << line.toStdString();
-        // Right to left: the label stands to the right of its figure.
+        // The figure cell comes first, at the left; its label stands to its right.
         EXPECT_GT(line.indexOf(label), line.indexOf(value)) << line.toStdString();
     }
     EXPECT_TRUE(text.contains("Cashier Account Closing Report"));

@@ -190,8 +190,8 @@ const QList<Paper>& papers() {
          [] {
              return arabic() ? QStringList{"سند قبض", "رقم السند: 000001", "التاريخ: 2025-03-07", "العميل: سارة أحمد",
                                            "طريقة الدفع: نقدي", "البيان: دفعة من الحساب", "المبلغ: 300.00"}
-                             : QStringList{"Receipt Voucher", "No: 000001", "Date: 2025-03-07", "Customer: سارة أحمد",
-                                           "Method: Cash", "Desc: دفعة من الحساب", "Amount: 300.00"};
+                             : QStringList{"Receipt Voucher", "000001 No:", "2025-03-07 Date:", "سارة أحمد Customer:",
+                                           "Cash Method:", "دفعة من الحساب Desc:", "300.00 Amount:"};
          }},
         {"closure A4", [](const Print::PrintFont& f) { return ClosureReportDocument::a4(closure(), f); },
          [] {

@@ -25,9 +25,9 @@ struct ClosureReportInput {
     QDateTime printedAt{};
 };
 
-// The closure report's two layouts, both right to left: A4 (15-point
-// margins, the company header on every page, the information, sales and
-// cash boxes and the signatures in a row) and the 58 mm receipt (one
+// The closure report's two layouts: A4, left to right (15-point margins,
+// the company header on every page, the information, sales and cash boxes
+// and the signatures in a row), and the 58 mm receipt, right to left (one
 // endless page, signatures one under another). Every figure comes from
 // ClosureFigures, as on the screens.
 namespace ClosureReportDocument {

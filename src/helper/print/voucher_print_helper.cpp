@@ -156,8 +156,9 @@ Print::BlockPtr VoucherPrintHelper::_buildThermal(const VoucherPrintData& data, 
     lines.append(gap(4));
     lines.append(rule(0.7, _navy));
     auto detail = [&lines](const QString& label, const QString& value) {
-        // The label, a blank's width, then the value taking the rest, in the
-        // reading order of the roll (see buildVoucherDocument).
+        // The label, a blank's width, then the value taking the rest; the
+        // roll runs right to left like every voucher page, so the label
+        // stands at the right of its value.
         lines.append(box(row(QList<RowItem>{{text(label + QStringLiteral(":"), {.size = 8, .bold = true})},
                                             {hgap(4)},
                                             {text(isolateIfNeutral(value), {.size = 8}), 1}},
@@ -198,9 +199,6 @@ Print::PrintDocument VoucherPrintHelper::buildVoucherDocument(const VoucherPrint
     doc.format = pageFormatFor(paper);
     doc.font = PrintHelper::loadArabicFont();
     doc.title = voucherTitle(data);
-    // The roll reads in the interface language's order: in English the label
-    // stands left of its value (right to left it ran into the value).
-    if (paper == thermalPaper() && !Print::isArabic()) doc.direction = Qt::LeftToRight;
     const QImage logo = voucherLogo(data);
     const QImage currency = QImage::fromData(loadDynamicCurrencyImage());
     // One page whatever the content: the body is never cut onto a second page.
