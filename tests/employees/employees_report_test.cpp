@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(EmployeesReportTest, FiguresAndRounding) {
-    EXPECT_EQ(EmployeesReport::printDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 7))), "5-3-2025 9:7");
+    EXPECT_EQ(EmployeesReport::printDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 7))), "5-3-2025 9:07");
     EXPECT_EQ(EmployeesReport::fileName(1735689600000), "Employees_Report_1735689600000.pdf");
 
     QList<EmployeeModel> list;

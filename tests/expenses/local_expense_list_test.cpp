@@ -145,7 +145,7 @@ TEST_F(LocalExpenseListTest, ReportWithoutALogoFailsAndFreesTheButton) {
 }
 
 TEST(ExpensesReportText, PrintDateHasNoLeadingZeros) {
-    EXPECT_EQ(ExpensesReport::printDateText(QDateTime(QDate(2025, 3, 5), QTime(21, 5))), "5-3-2025 21:5");
+    EXPECT_EQ(ExpensesReport::printDateText(QDateTime(QDate(2025, 3, 5), QTime(21, 5))), "5-3-2025 21:05");
     EXPECT_EQ(ExpensesReport::periodDateText(QDate(2025, 3, 1)), "1/3/2025");
 }
 

@@ -32,7 +32,7 @@ TEST(FinancialReportFormats, MoneyDayNamesDatesAndTitles) {
     EXPECT_EQ(FinancialReportPrint::shareFileName(QStringLiteral("top_selling"), 1736950000000),
               QStringLiteral("Reports_top_selling_1736950000000"));
     MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
-    EXPECT_EQ(FinancialReportPrint::printDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 7))), QStringLiteral("5-3-2025 9:7"));
+    EXPECT_EQ(FinancialReportPrint::printDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 7))), QStringLiteral("5-3-2025 9:07"));
     EXPECT_EQ(FinancialReportPrint::periodText(QDate(2025, 3, 1), QDate(2025, 3, 31)), QStringLiteral("1/3/2025 - 31/3/2025"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(ReportPrintTest, SharedDocumentHeaderTitleAndTheMapsOwnPeriod) {
     EXPECT_TRUE(text.contains(QStringLiteral("شركة النور"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1/2/2025 - 28/2/2025"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("1/3/2025"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("5-3-2025 9:7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5-3-2025 9:07"))) << text.toStdString();
     EXPECT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().title, txt("24"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));

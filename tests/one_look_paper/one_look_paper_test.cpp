@@ -14,12 +14,18 @@
 #include "helper/sales_print/pos_a4_invoice.h"
 #include "helper/sales_print/pos_thermal_receipt.h"
 #include "core/localization/locale_controller.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/financial_reports/local_financial_reports_data.h"
+#include "financial_report_docs/doc_render.h"
+#include "helper/employees_print/employees_report.h"
 #include "core/localization/my_translation.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <functional>
 
@@ -254,6 +260,63 @@ protected:
         NavoTest::SetUp();
         font = PrintHelper::loadArabicFont();
     }
+    void TearDown() override {
+        SqliteService::close();
+        NavoTest::TearDown();
+    }
+
+    // The books of a real local file, the seeded chart in them.
+    QSqlDatabase books() {
+        prefs().setString(QStringLiteral("id"), QStringLiteral("7"));
+        const QSqlDatabase db = SqliteService::db();
+        EXPECT_TRUE(db.isOpen()) << SqliteService::lastError().toStdString();
+        return db;
+    }
+    static qint64 exec(const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery q(SqliteService::db());
+        if (!q.prepare(sql)) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        for (const QVariant& v : values) q.addBindValue(v);
+        if (!q.exec()) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return q.lastInsertId().toLongLong();
+    }
+    // A posted entry of the given type moving `amount` from `credit` to `debit`.
+    static void entry(const QString& date, const QString& type, const QVariant& referenceId, const char* debit,
+                      const char* credit, double amount) {
+        static int n = 0;
+        const qint64 id = exec(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, reference_type, "
+                                              "reference_id, is_posted, total_debit, total_credit) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                               {QStringLiteral("T-%1").arg(++n), date, type, referenceId, amount, amount});
+        int line = 0;
+        for (const auto& [code, d, c] : {std::tuple{debit, amount, 0.0}, std::tuple{credit, 0.0, amount}})
+            exec(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, line_number) "
+                                "SELECT ?, id, ?, ?, ? FROM accounts WHERE code = ?"),
+                 {id, d, c, ++line, QString::fromLatin1(code)});
+    }
+    static qint64 sale(const QString& at, double amount) {
+        return exec(QStringLiteral("INSERT INTO sales_invoices (total_amount, tax_amount, discount_amount, final_amount, "
+                                   "selected_payment_method, selected_network_or_cash_payment, created_at, tax_percent) "
+                                   "VALUES (?, 0, 0, ?, 'cash', 'cash_payment', ?, 15)"),
+                    {amount, amount, at});
+    }
+    static qint64 paymentVoucher(const char* to, double amount) {
+        static int n = 0;
+        return exec(QStringLiteral("INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, payment_method, "
+                                   "payment_to, payee_name) VALUES (?, '2025-02-14', ?, 'cash', ?, 'x')"),
+                    {QString::number(++n), amount, QString::fromLatin1(to)});
+    }
+    static LocalFinancialReportsData reports() {
+        LocalFinancialReportsData d;
+        d.setClock([] { return QDateTime(QDate(2025, 2, 14), QTime(20, 0)); });
+        return d;
+    }
+    // The report's map, taken out of its envelope where it has one.
+    static QVariantMap mapOf(const QVariantMap& answer) {
+        EXPECT_FALSE(answer.contains(QStringLiteral("error"))) << answer.value(QStringLiteral("error")).toString().toStdString();
+        return answer.contains(QStringLiteral("status")) ? answer.value(QStringLiteral("data")).toMap() : answer;
+    }
+    static QString paperOf(const QString& kind, const QVariantMap& answer) {
+        return collapsed(PdfText::text(DocRender::pdfOf(kind, mapOf(answer))));
+    }
     Print::PrintFont font;
 };
 
@@ -272,5 +335,81 @@ TEST_F(OneLookEveryPaper, EveryPaperReadsInTheOrderThePageShows) {
             QString why;
             EXPECT_TRUE(PdfText::inOrder(page, expected, &why)) << qPrintable(why);
         }
+    }
+}
+
+// A day of three sales and a refund: the profit and loss paper's day counts
+// the three invoices, not the four entries on the revenue account.
+TEST_F(OneLookEveryPaper, ProfitAndLossDayCountsItsSales) {
+    books();
+    for (const char* at : {"2025-02-14T09:00:00.000", "2025-02-14T12:30:00.000", "2025-02-14T17:09:57.994"})
+        entry(QStringLiteral("2025-02-14"), QStringLiteral("sales_invoice"), sale(QString::fromLatin1(at), 100), "1111",
+              "4100", 100);
+    entry(QStringLiteral("2025-02-14"), QStringLiteral("sales_return"), 1, "4100", "1111", 30);
+    setLanguage(QStringLiteral("en"));
+    const QVariantMap envelope = reports().getProfitLossReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    const QVariantList days = mapOf(envelope).value(QStringLiteral("daily_sales")).toList();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days.first().toMap().value(QStringLiteral("daily_count")).toInt(), 3);
+    const QString page = paperOf(QStringLiteral("profit_loss"), envelope);
+    QString why;
+    EXPECT_TRUE(PdfText::inOrder(page, {QStringLiteral("Daily Sales"), QStringLiteral("3 270.00 2025-02-14")}, &why))
+        << qPrintable(why) << qPrintable(page);
+}
+
+// The sales paper's invoices show the day they were made, as the other
+// papers print a date, whatever form the invoice's time was stored in.
+TEST_F(OneLookEveryPaper, SalesPaperPrintsInvoiceDays) {
+    books();
+    sale(QStringLiteral("2025-02-14T17:09:57.994"), 57.5);
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        // The map as the print run completes it: the period's newest invoices.
+        QVariantMap map = mapOf(reports().getSalesReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+        map.insert(QStringLiteral("invoices"),
+                   reports().newestInvoices(false, QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28")));
+        const QString page = paperOf(QStringLiteral("sales"), map);
+        EXPECT_FALSE(page.contains(QStringLiteral("17:09"))) << qPrintable(page);
+        EXPECT_FALSE(page.contains(QStringLiteral(".994"))) << qPrintable(page);
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\b57\\.50 2025-02-14 1\\b"))))
+            << qPrintable(page);
+    }
+}
+
+// The cash flow paper files each payment by what it paid and names every
+// row: an expense is no supplier payment, a refund no raw key.
+TEST_F(OneLookEveryPaper, CashFlowPaperNamesEachOutflow) {
+    books();
+    const QString day = QStringLiteral("2025-02-14");
+    entry(day, QStringLiteral("sales_invoice"), sale(QStringLiteral("2025-02-14T10:00:00.000"), 500), "1111", "4100", 500);
+    entry(day, QStringLiteral("payment_voucher"), paymentVoucher("expense", 115), "5600", "1111", 115);
+    entry(day, QStringLiteral("payment_voucher"), paymentVoucher("supplier", 200), "2110", "1111", 200);
+    entry(day, QStringLiteral("sales_return"), 1, "4100", "1111", 29.33);
+    setLanguage(QStringLiteral("ar"));
+    const QVariantMap envelope = reports().getCashFlowReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    QStringList outflows;
+    for (const QVariant& r : mapOf(envelope).value(QStringLiteral("cash_outflows")).toList())
+        outflows << r.toMap().value(QStringLiteral("description")).toString() + QLatin1Char('=') +
+                        Print::money(r.toMap().value(QStringLiteral("amount")).toDouble());
+    outflows.sort();
+    EXPECT_EQ(outflows.join(QLatin1Char('|')), QStringLiteral("المصروفات=115.00|مدفوعات الموردين=200.00|مرتجعات المبيعات=29.33"));
+    const QString page = paperOf(QStringLiteral("cash_flow"), envelope);
+    EXPECT_FALSE(page.contains(QStringLiteral("sales_return"))) << qPrintable(page);
+    EXPECT_TRUE(page.contains(QStringLiteral("المصروفات"))) << qPrintable(page);
+}
+
+// The employees paper's print time keeps the minutes' two digits (18:07, not
+// 18:7), in both languages.
+TEST_F(OneLookEveryPaper, EmployeesPaperPrintTimeKeepsItsMinutes) {
+    EmployeesReportInput in;
+    in.companyName = kShop;
+    in.address = kAddress;
+    in.printedAt = QDateTime(QDate(2026, 12, 29), QTime(18, 7));
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        const QString page = collapsed(PdfText::text(EmployeesReport::build(in).toPdf()));
+        EXPECT_TRUE(page.contains(QStringLiteral("29-12-2026 18:07"))) << qPrintable(page);
     }
 }

@@ -5,6 +5,7 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
+#include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/print_output.h"
 
@@ -18,14 +19,7 @@
 
 namespace StaffReportParts {
 
-QString printDateText(const QDateTime& at) {
-    return QStringLiteral("%1-%2-%3 %4:%5")
-        .arg(at.date().day())
-        .arg(at.date().month())
-        .arg(at.date().year())
-        .arg(at.time().hour())
-        .arg(at.time().minute());
-}
+QString printDateText(const QDateTime& at) { return Print::stamp(at); }
 
 Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,
                        QColor color, double spacing) {

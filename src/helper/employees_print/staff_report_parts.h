@@ -26,8 +26,7 @@ inline const QColor kReportLightBlue{0xE3, 0xF2, 0xFD};
 inline const QColor kReportGreen{0x2E, 0x7D, 0x32};
 inline const QColor kReportRed{0xC6, 0x28, 0x28};
 
-// The print time on a report's heading, "5-3-2025 21:5": day-month-year
-// hour:minute, no leading zeros.
+// The print time on a report's heading, "5-3-2025 21:05" (Print::stamp).
 QString printDateText(const QDateTime& at);
 // The amount centred with the currency symbol after it, spacing apart.
 Print::BlockPtr amount(const QString& amount, const QImage& currency, double size, double symbol, bool bold,

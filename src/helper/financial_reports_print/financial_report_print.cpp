@@ -3,6 +3,7 @@
 #include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "helper/print/print_format.h"
 
 #include <QHash>
 #include <QLocale>
@@ -47,11 +48,7 @@ QString reportTitle(const QString& kind) {
     return txt(QStringLiteral("1019"));
 }
 
-QString printDateText(const QDateTime& at) {
-    const QDate d = at.date();
-    const QTime t = at.time();
-    return QStringLiteral("%1-%2-%3 %4:%5").arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute());
-}
+QString printDateText(const QDateTime& at) { return Print::stamp(at); }
 
 QString periodText(const QDate& from, const QDate& to) {
     auto day = [](const QDate& d) { return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year()); };

@@ -40,7 +40,7 @@ QString dayNameText(const QVariant& dayName);
 // _getReportTitle: the title of a report kind; "1019" for salaries and any
 // unknown kind.
 QString reportTitle(const QString& kind);
-// 9:07 on 5 March 2025 gives "5-3-2025 9:7".
+// 9:07 on 5 March 2025 gives "5-3-2025 9:07" (Print::stamp).
 QString printDateText(const QDateTime& at);
 // "1/3/2025 - 31/3/2025".
 QString periodText(const QDate& from, const QDate& to);

@@ -9,6 +9,7 @@
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/print/print_format.h"
 
+#include <QRegularExpression>
 #include <QLocale>
 #include <QFont>
 #include <QFontMetricsF>
@@ -194,6 +195,8 @@ QString paymentRowText(const QVariant& method, const QVariant& kind) {
 
 QString datePart(const QVariant& v) {
     const QString t = textOf(v);
+    static const QRegularExpression timeStart(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(?=T)"));
+    if (const QRegularExpressionMatch iso = timeStart.match(t); iso.hasMatch()) return iso.captured(0);
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
     return blank < 0 ? t : t.left(blank);
 }

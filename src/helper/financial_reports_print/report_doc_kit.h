@@ -102,7 +102,9 @@ QString paymentKindText(const QVariant& kind);
 // exchange is stored with the method "cash" and tells itself by its kind
 // ("442" Network, "596" Exchange); other cash rows "142", the rest "143".
 QString paymentRowText(const QVariant& method, const QVariant& kind);
-// The text of a date and time up to its first blank.
+// The date of a stored date and time, whether a blank or ISO's "T" parts
+// it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
+// give "2026-12-29").
 QString datePart(const QVariant& v);
 
 // --- blocks -------------------------------------------------------------------

@@ -24,6 +24,8 @@ QString quantity(double value) {
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("d-M-yyyy H:mm")); }
+
 bool isArabic() {
     const MyServices* s = MyServices::instance();
     return (s ? s->lang : MyTranslation::currentLanguage()) == QLatin1String("ar");

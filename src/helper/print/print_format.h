@@ -2,6 +2,7 @@
 
 // Number and text forms shared by the printed documents.
 
+#include <QDateTime>
 #include <QString>
 
 #include <stdexcept>
@@ -17,6 +18,10 @@ QString money(double value);
 QString money(const QString& kept);
 // Quantities in their shortest decimal form, "." as the point: 2, 1.5, 0.25.
 QString quantity(double value);
+// A report's print time: day-month-year without leading zeros, the hour
+// without and the minute always on two digits (9:07 on 5 March 2025 gives
+// "5-3-2025 9:07"; "9:7" would read as seventy minutes past).
+QString stamp(const QDateTime& at);
 
 // Whether the interface language is Arabic (any other code is English).
 bool isArabic();

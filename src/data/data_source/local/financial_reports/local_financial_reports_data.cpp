@@ -134,6 +134,11 @@ QString LocalFinancialReportsData::_cashFlowLabel(const QString& referenceType) 
         {QStringLiteral("receipt_voucher"), QStringLiteral("مدفوعات العملاء")},
         {QStringLiteral("purchase_invoice"), QStringLiteral("النقد للمشتريات")},
         {QStringLiteral("payment_voucher"), QStringLiteral("مدفوعات الموردين")},
+        // A payment voucher for an expense (the expense's own or one paid to
+        // "other") is no supplier payment; the report's query tells it apart.
+        {QStringLiteral("expense"), QStringLiteral("المصروفات")},
+        {QStringLiteral("sales_return"), QStringLiteral("مرتجعات المبيعات")},
+        {QStringLiteral("purchase_return"), QStringLiteral("مرتجعات المشتريات")},
         {QStringLiteral("salary"), QStringLiteral("الرواتب")},
         {QStringLiteral("reversal"), QStringLiteral("مرتجعات")},
         {QStringLiteral("opening_balance"), QStringLiteral("رصيد افتتاحي")},
@@ -190,7 +195,11 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         const QVariantList daily = ReportSql::list(
             db,
             QStringLiteral("SELECT DATE(e.entry_date) AS sale_date, "
-                           "SUM(COALESCE(l.credit, 0) - COALESCE(l.debit, 0)) AS daily_sales, COUNT(DISTINCT e.id) AS daily_count "
+                           "SUM(COALESCE(l.credit, 0) - COALESCE(l.debit, 0)) AS daily_sales, "
+                           // The day's invoices, not its revenue entries: a return, a
+                           // closing or a receipt on a revenue account is no sale.
+                           "(SELECT COUNT(*) FROM sales_invoices si WHERE si.created_at >= DATE(e.entry_date) "
+                           "AND si.created_at < DATE(e.entry_date, '+1 day')) AS daily_count "
                            "%1 AND a.account_type = 'revenue' GROUP BY DATE(e.entry_date) ORDER BY sale_date ASC")
                 .arg(QLatin1String(kQualifyingLines)),
             range);

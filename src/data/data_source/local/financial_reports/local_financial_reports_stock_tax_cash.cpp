@@ -208,11 +208,17 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
             const QVariantList groups = ReportSql::list(
                 db,
                 // The period's entries by their date index; ordering by type would walk them all.
-                QStringLiteral("SELECT e.reference_type, COALESCE(SUM(l.debit), 0) AS d, COALESCE(SUM(l.credit), 0) AS c "
+                // A payment voucher's entry is filed by what it paid: an expense's
+                // voucher (or one to "other", posted to an expense account) is
+                // an expense, not a supplier payment.
+                QStringLiteral("SELECT CASE WHEN e.reference_type = 'payment_voucher' AND pv.payment_to IN ('expense', 'other') "
+                               "THEN 'expense' ELSE e.reference_type END AS reference_type, "
+                               "COALESCE(SUM(l.debit), 0) AS d, COALESCE(SUM(l.credit), 0) AS c "
                                "FROM journal_entries e INDEXED BY ext_idx_journal_entries_date_posted CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
+                               "LEFT JOIN payment_vouchers pv ON e.reference_type = 'payment_voucher' AND pv.id = e.reference_id "
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
                                "AND COALESCE(e.reference_type, '') NOT LIKE '%opening%' AND l.account_id IN (%1) "
-                               "GROUP BY e.reference_type")
+                               "GROUP BY 1")
                     .arg(cashAccounts),
                 {p.from, p.toNext});
             for (const QVariant& g : groups) {
