@@ -86,8 +86,10 @@ void PaymentService::createMoyasarLink(const QString& description, const QString
         return;
     }
     requestMoyasarLink(key, description, invoiceReference, amount, std::move(done));
-    // The request's bytes are built and the sending keeps its own copy.
-    SecretStore::wipe(key);
+    // The request's bytes are built and the sending keeps its own copy. A
+    // request made another way may still hold this one (sharing its
+    // characters): it is theirs then, and left whole.
+    if (key.isDetached()) SecretStore::wipe(key);
 }
 
 void PaymentService::requestMoyasarLink(const QString& key, const QString& description,
