@@ -106,7 +106,10 @@ protected:
 TEST_F(OnlineClosuresHistoryTest, RequestFieldsFollowUserBranchAndFilters) {
     auto* c = openPage();
     ASSERT_TRUE(c);
-    EXPECT_EQ(server->count(kHistory), 0);  // nothing before a filter
+    // The page opens on every closure there is: one load, unfiltered.
+    ASSERT_TRUE(waitFor([&] { return server->count(kHistory) == 1 && c->status == StatusRequest::success; }, 5000));
+    EXPECT_EQ(lastHistory().form.value("cashier_name"), "");
+    EXPECT_FALSE(c->filtersApplied);
     // An administrator's blank cashier filter, as typed, with every branch.
     auto* cashier = window->page()->findChild<QLineEdit*>("closuresCashierSearch");
     ASSERT_TRUE(cashier && cashier->isVisible());
@@ -142,6 +145,8 @@ TEST_F(OnlineClosuresHistoryTest, RequestFieldsFollowUserBranchAndFilters) {
     signIn("user");
     c = openPage();
     ASSERT_TRUE(c);
+    ASSERT_TRUE(waitFor([&] { return server->count(kHistory) == 6 && c->status == StatusRequest::success; }, 5000));
+    EXPECT_EQ(lastHistory().form.value("branch_id"), "3");
     EXPECT_FALSE(window->page()->findChild<QLineEdit*>("closuresCashierSearch")->isVisible());
     c->selectedBranchFilter = "4";
     c->fromDate = QDate(2025, 3, 5);

@@ -107,7 +107,8 @@ TEST_F(PurchasePrintTest, OutputStepFollowsAutoPrintAndPrinterConfigured) {
     output->installed.clear();
     saveAndPrint(twoAt115());
     EXPECT_EQ(output->jobs.size(), 2);
-    EXPECT_TRUE(dialogs->lastRequest().message.startsWith("No printers available. Please ensure:\n"));
+    EXPECT_EQ(dialogs->lastRequest().id, "no_printer");
+    EXPECT_TRUE(dialogs->lastRequest().message.startsWith("No printer is installed on this computer."));
 }
 
 TEST_F(PurchasePrintTest, RegisteredPrinterIsWhatANewCartPrintsWith) {

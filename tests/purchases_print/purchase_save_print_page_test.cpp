@@ -47,20 +47,22 @@ protected:
 }  // namespace
 
 // Save and Print with automatic printing on and no printer on the system:
-// the purchase is stored, the no-printer dialog says what to check in the
-// interface language, and the saved message follows once it is closed.
-// Before the first print (no printer set yet) too: a print dialog without a
-// printer could only save a PDF.
+// the purchase is stored, the no-printer dialog says so in the interface
+// language and offers the PDF, and the saved message follows once it is
+// closed. Before the first print (no printer set yet) too: a print dialog
+// without a printer could only save a PDF.
 TEST_F(PurchaseSavePrintPageTest, NoPrinterIsToldBeforeTheSavedMessageInTheInterfaceLanguage) {
     struct Case {
-        QString language, title, first, check;
+        QString language, title, message;
         bool printerSet;
     };
+    const QString en = "No printer is installed on this computer. The document can be saved as a PDF instead.";
+    const QString ar = "لا توجد طابعة مثبتة على هذا الجهاز. يمكن حفظ المستند ملف PDF بدلاً من طباعته.";
     const QList<Case> cases{
-        {"en", "Error", "No printers available. Please ensure:", "• Printer driver is installed", true},
-        {"ar", "خطأ", "لا توجد طابعات متاحة. تأكد من:", "• تثبيت تعريف الطابعة", true},
-        {"en", "Error", "No printers available. Please ensure:", "• Printer driver is installed", false},
-        {"ar", "خطأ", "لا توجد طابعات متاحة. تأكد من:", "• تثبيت تعريف الطابعة", false},
+        {"en", "No printer", en, true},
+        {"ar", "لا توجد طابعة", ar, true},
+        {"en", "No printer", en, false},
+        {"ar", "لا توجد طابعة", ar, false},
     };
     prefs().setBool("auto_print", true);
     output->installed.clear();
@@ -86,16 +88,14 @@ TEST_F(PurchaseSavePrintPageTest, NoPrinterIsToldBeforeTheSavedMessageInTheInter
         EXPECT_TRUE(output->jobs.isEmpty());
         EXPECT_EQ(prefs().getBool("printer_configured", false), k.printerSet) << "nothing was printed or set up";
 
-        const DialogPresenter::Request failure = dialogs->lastRequest();
-        EXPECT_EQ(failure.kind, DialogPresenter::Kind::Error);
-        EXPECT_EQ(failure.title, k.title);
-        const QStringList lines = failure.message.split('\n');
-        ASSERT_EQ(lines.size(), 4) << failure.message.toStdString();
-        EXPECT_EQ(lines.first(), k.first);
-        EXPECT_EQ(lines.last(), k.check);
-        EXPECT_FALSE(shownWithId("purchase_success")) << "the saved message waits for the failure to be read";
+        const DialogPresenter::Request noPrinter = dialogs->lastRequest();
+        EXPECT_EQ(noPrinter.id, "no_printer");
+        EXPECT_EQ(noPrinter.kind, DialogPresenter::Kind::Warning);
+        EXPECT_EQ(noPrinter.title, k.title);
+        EXPECT_EQ(noPrinter.message, k.message);
+        EXPECT_FALSE(shownWithId("purchase_success")) << "the saved message waits for the warning to be read";
 
-        ASSERT_TRUE(dialogs->answer(true));
+        ASSERT_TRUE(dialogs->answer(false));  // closed: no PDF
         ASSERT_TRUE(waitFor([&] { return shownWithId("purchase_success"); }));
         EXPECT_TRUE(cart->cartItems.isEmpty());
         EXPECT_FALSE(cart->isSaving);

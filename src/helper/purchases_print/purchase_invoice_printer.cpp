@@ -29,12 +29,6 @@ enum class PurchaseOutputBranch { Share, Dialog, Direct };
 
 QString purchaseErrorTitle() { return arEn(QStringLiteral("خطأ"), QStringLiteral("Error")); }
 
-QString noPrintersMessage() {
-    return arEn(QStringLiteral("لا توجد طابعات متاحة. تأكد من:\n• توصيل الطابعة\n• تشغيل الطابعة\n• تثبيت تعريف الطابعة"),
-                QStringLiteral("No printers available. Please ensure:\n• Printer is connected\n• Printer is turned "
-                               "on\n• Printer driver is installed"));
-}
-
 // The failure dialog (logged as every error dialog is); ended runs once the
 // user has closed it, so what follows is not shown over it.
 void showPurchasePrintFailure(const QString& message, const std::function<void()>& ended) {
@@ -112,37 +106,42 @@ QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved, std:
     const PurchaseOutputBranch branch = !autoPrint ? PurchaseOutputBranch::Share
                                         : configured ? PurchaseOutputBranch::Direct
                                                      : PurchaseOutputBranch::Dialog;
-    // Without a printer the print dialog could only save a PDF: both
-    // printing branches answer with the no-printer message instead.
-    QString printerName;
-    if (branch != PurchaseOutputBranch::Share) {
-        printerName = defaultPrinterName(out->printers());
-        if (printerName.isEmpty()) return fail(noPrintersMessage());
-    }
-    Console::print(QStringLiteral("purchase invoice ") + saved.invoiceNumber + QStringLiteral(" to the output"));
-
     // Answered at once by most outputs; a dialog may answer later.
     auto result = std::make_shared<std::optional<QString>>();
     QPointer<PurchaseInvoicePrinter> self(this);
-    RegisterPrintOutput::deliver(doc, data->thermal, data->fileName(),
-                                 [self, result, branch, printerName, ended](const PrintOutcome& o) {
-        QString failure;
-        if (!o.ok) {
-            failure = outputFailurePrefix(branch) + o.error;
-            showPurchasePrintFailure(failure, ended);
-        } else if (branch == PurchaseOutputBranch::Dialog) {
-            CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
-                                          arEn(QStringLiteral("تم إعداد الطابعة بنجاح"),
-                                               QStringLiteral("Printer configured successfully")));
-        } else if (branch == PurchaseOutputBranch::Direct && !o.cancelled) {
-            CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
-                                          arEn(QStringLiteral("تمت طباعة الفاتورة بنجاح على "),
-                                               QStringLiteral("Invoice printed successfully on ")) +
-                                              printerName);
+    const auto answered = [self, result, ended](PurchaseOutputBranch branch, const QString& printerName) {
+        return [self, result, branch, printerName, ended](const PrintOutcome& o) {
+            QString failure;
+            if (!o.ok) {
+                failure = outputFailurePrefix(branch) + o.error;
+                showPurchasePrintFailure(failure, ended);
+            } else if (branch == PurchaseOutputBranch::Dialog) {
+                CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
+                                              arEn(QStringLiteral("تم إعداد الطابعة بنجاح"),
+                                                   QStringLiteral("Printer configured successfully")));
+            } else if (branch == PurchaseOutputBranch::Direct && !o.cancelled) {
+                CustomDefaultDialogs::success(arEn(QStringLiteral("نجاح"), QStringLiteral("Success")),
+                                              arEn(QStringLiteral("تمت طباعة الفاتورة بنجاح على "),
+                                                   QStringLiteral("Invoice printed successfully on ")) +
+                                                  printerName);
+            }
+            if (o.ok && ended) ended();
+            *result = failure;
+            if (self) Q_EMIT self->finished(failure);
+        };
+    };
+    // Without any printer the print dialog could only save a PDF: both
+    // printing branches say so and offer the PDF, as every print on paper
+    // does; what follows is the PDF's share.
+    QString printerName;
+    if (branch != PurchaseOutputBranch::Share) {
+        printerName = defaultPrinterName(out->printers());
+        if (printerName.isEmpty()) {
+            out->offerPdfInstead(doc, answered(PurchaseOutputBranch::Share, {}));
+            return result->value_or(QString());
         }
-        if (o.ok && ended) ended();
-        *result = failure;
-        if (self) Q_EMIT self->finished(failure);
-    });
+    }
+    Console::print(QStringLiteral("purchase invoice ") + saved.invoiceNumber + QStringLiteral(" to the output"));
+    RegisterPrintOutput::deliver(doc, data->thermal, data->fileName(), answered(branch, printerName));
     return result->value_or(QString());
 }

@@ -26,8 +26,20 @@ OnlineClosuresHistoryControllerImp::OnlineClosuresHistoryControllerImp(QObject* 
 
 void OnlineClosuresHistoryControllerImp::onInit() {
     ClosuresHistoryControllerBase::onInit();
+    m_loadStarted = false;
     loadCompanyInfo();
-    m_branches.ensureBranchesInitialized();
+    // The record opens on the closures there are, once the user's branch is
+    // known (a user who is not signed in hears why when a filter is
+    // applied); a filter applied meanwhile has loaded already.
+    QPointer<OnlineClosuresHistoryControllerImp> self(this);
+    m_branches.ensureBranchesInitialized([self] {
+        if (self && !self->m_loadStarted && !prefs().getString(QStringLiteral("id")).isEmpty()) self->getData();
+    });
+}
+
+void OnlineClosuresHistoryControllerImp::onClose() {
+    m_loadStarted = true;  // a page closed before its branch was known loads nothing
+    ClosuresHistoryControllerBase::onClose();
 }
 
 void OnlineClosuresHistoryControllerImp::loadCompanyInfo() {
@@ -62,6 +74,7 @@ QVariantMap OnlineClosuresHistoryControllerImp::requestFields() const {
 
 void OnlineClosuresHistoryControllerImp::getData() {
     const quint64 load = m_loads.start();
+    m_loadStarted = true;
     status = StatusRequest::loading;
     Q_EMIT changed();
     QPointer<OnlineClosuresHistoryControllerImp> self(this);

@@ -22,6 +22,7 @@ public:
     BranchesMixin& branches() { return m_branches; }
 
     void onInit() override;
+    void onClose() override;
     void loadCompanyInfo();
     bool isOnline() const override { return true; }
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     bool isAdmin() const;
+    bool m_loadStarted = false;  // the opening load or a filter's
     BranchesMixin m_branches{this};
     OnlineCashierClosureData m_data;
 };

@@ -76,7 +76,7 @@ QNetworkAccessManager* PaymentService::network() {
 
 void PaymentService::createMoyasarLink(const QString& description, const QString& invoiceReference, double amount,
                                        LinkCallback done) {
-    const QString key = moyasarEnabled() ? _moyasarKey() : QString();
+    QString key = moyasarEnabled() ? _moyasarKey() : QString();
     if (key.isEmpty()) {
         // Answered from the event loop, like every other outcome, so callers
         // never see their callback run inside their own call.
@@ -86,6 +86,10 @@ void PaymentService::createMoyasarLink(const QString& description, const QString
         return;
     }
     requestMoyasarLink(key, description, invoiceReference, amount, std::move(done));
+    // The request's bytes are built and the sending keeps its own copy. A
+    // request made another way may still hold this one (sharing its
+    // characters): it is theirs then, and left whole.
+    if (key.isDetached()) SecretStore::wipe(key);
 }
 
 void PaymentService::requestMoyasarLink(const QString& key, const QString& description,
@@ -105,7 +109,7 @@ void PaymentService::requestMoyasarLink(const QString& key, const QString& descr
 }
 
 void PaymentService::checkPayment(const QString& paymentId, CheckCallback done) {
-    const QString key = _moyasarKey();
+    QString key = _moyasarKey();
     QUrl url(serviceAddress() + kCheckPath);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), QString::fromLatin1(QUrl::toPercentEncoding(paymentId)));
@@ -116,14 +120,23 @@ void PaymentService::checkPayment(const QString& paymentId, CheckCallback done) 
          [done](const std::optional<QJsonObject>& reply, const QString&) {
              if (done) done(PaymentReply::check(reply));
          });
+    SecretStore::wipe(key);
 }
 
-void PaymentService::send(QNetworkRequest request, const QByteArray* body, int limitMs, const QString& key,
+void PaymentService::send(QNetworkRequest request, const QByteArray* body, int limitMs, const QString& sentKey,
                           Answer done) {
+    // The answer's masking needs the key until the reply is in: a copy of
+    // its own (not sharing the caller's characters, which the caller wipes),
+    // wiped once the answer is masked.
+    auto key = std::make_shared<QString>(sentKey.constData(), sentKey.size());
     const QString problem = VendorCloudData::addressProblem(VendorCloudData::baseUrl());
     if (!problem.isEmpty()) {
         // The key never goes out in clear to another machine.
-        QTimer::singleShot(0, this, [done, problem, key] { done(std::nullopt, masked(problem, key)); });
+        QTimer::singleShot(0, this, [done, problem, key] {
+            const QString failure = masked(problem, *key);
+            SecretStore::wipe(*key);
+            done(std::nullopt, failure);
+        });
         return;
     }
     SecureHttpClient::prepare(request);
@@ -143,6 +156,7 @@ void PaymentService::send(QNetworkRequest request, const QByteArray* body, int l
         const std::optional<QJsonObject> object = PaymentReply::object(reply->readAll());
         // A refusal may come with an error status and still carry its reason.
         if (!*timedOut && object) {
+            SecretStore::wipe(*key);
             done(object, QString());
             return;
         }
@@ -155,7 +169,9 @@ void PaymentService::send(QNetworkRequest request, const QByteArray* body, int l
             failure = reply->errorString();
         else
             failure = paymentInArabic() ? QStringLiteral("الرد ليس JSON") : QStringLiteral("the reply is not JSON");
-        done(std::nullopt, masked(failure, key));
+        failure = masked(failure, *key);
+        SecretStore::wipe(*key);
+        done(std::nullopt, failure);
     });
 }
 
