@@ -87,6 +87,20 @@ QString stampOf(const char* column, qint64 count) {
         .arg(count);
 }
 
+// kLinesPerInvoice lines of `quantity` at 10 for each of invoices 1..count,
+// their items spread over the catalogue; table is one of the line tables.
+bool fillInvoiceLines(QSqlDatabase& db, const QString& table, qint64 count, qint64 items, int quantity) {
+    return exec(db, numbers(count * kLinesPerInvoice) +
+                        QStringLiteral("INSERT INTO %1 (invoice_id, product_id, product_name, quantity, unit_price, "
+                                       "total_price, unit) SELECT (i - 1) / %2 + 1, (i * 7919) % %3 + 1, 'صنف', %4, 10, "
+                                       "%5, 'حبة' FROM n")
+                            .arg(table)
+                            .arg(kLinesPerInvoice)
+                            .arg(items)
+                            .arg(quantity)
+                            .arg(quantity * 10));
+}
+
 bool fillDecade(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen() || !db.transaction()) return false;
@@ -115,23 +129,13 @@ bool fillDecade(qint64 invoices) {
                                            "FROM n")
                                 .arg(customers)
                                 .arg(stampOf("i", invoices)));
-    ok = ok && exec(db, numbers(invoices * kLinesPerInvoice) +
-                            QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, "
-                                           "quantity, unit_price, total_price, unit) SELECT (i - 1) / %1 + 1, "
-                                           "(i * 7919) % %2 + 1, 'صنف', 1, 10, 10, 'حبة' FROM n")
-                                .arg(kLinesPerInvoice)
-                                .arg(items));
+    ok = ok && fillInvoiceLines(db, QStringLiteral("sales_invoice_details"), invoices, items, 1);
     ok = ok && exec(db, numbers(purchases) +
                             QStringLiteral("INSERT INTO purchases_invoices (supplier_id, total_amount, tax_amount, "
                                            "discount_amount, final_amount, selected_payment_method, created_at) "
                                            "SELECT i % 10 + 1, 100, 0, 0, 100, 'cash', %1 FROM n")
                                 .arg(stampOf("i", purchases)));
-    ok = ok && exec(db, numbers(purchases * kLinesPerInvoice) +
-                            QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, product_name, "
-                                           "quantity, unit_price, total_price, unit) SELECT (i - 1) / %1 + 1, "
-                                           "(i * 7919) % %2 + 1, 'صنف', 2, 10, 20, 'حبة' FROM n")
-                                .arg(kLinesPerInvoice)
-                                .arg(items));
+    ok = ok && fillInvoiceLines(db, QStringLiteral("purchases_invoice_details"), purchases, items, 2);
     ok = ok && exec(db, numbers(small) +
                             QStringLiteral("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, "
                                            "tax_return_percent, final_return_amount, refund_method, created_at) "

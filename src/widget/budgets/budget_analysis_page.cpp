@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/budgets/budget_amount_delegate.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
@@ -144,7 +145,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     auto* noLinesColumn = paddedColumn(noLinesBox, 24, 8);
     auto* noLinesIcon = new QLabel;
     noLinesIcon->setObjectName(QStringLiteral("budgetNoLinesIcon"));
-    noLinesIcon->setPixmap(AppIcons::pixmap(AppIcon::Balance, QColor(0x8A9BB5), 64));
+    noLinesIcon->setPixmap(AppIcons::pixmap(AppIcon::Balance, KitPalette::grey, 64));
     noLinesIcon->setAlignment(Qt::AlignCenter);
     noLinesColumn->addWidget(noLinesIcon);
     m_noLines = new QLabel(translateDatabase("لا توجد بنود موازنة", "No budget lines"));

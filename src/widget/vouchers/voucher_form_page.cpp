@@ -9,6 +9,7 @@
 #include "core/functions/valid_input.h"
 #include "data/model/json_read.h"
 #include "widget/cost_center/cost_center_field.h"
+#include "widget/general/kit_palette.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/system_form_screen.h"
 #include "widget/general/dropdown_field.h"
@@ -251,7 +252,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
         balanceRow->setVisible(!receipt && row.has_value());
         if (row) {
             const double balance = VoucherFormController::balanceOf(*row);
-            const QColor colour(balance > 0 ? QStringLiteral("#3D6B2A") : QStringLiteral("#C0392B"));
+            const QColor colour = balance > 0 ? KitPalette::green : KitPalette::red;
             balanceIcon->setPixmap(AppIcons::pixmap(AppIcon::Info, colour, 16));
             balanceHint->setText(translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
                                  Money::text(balance));
