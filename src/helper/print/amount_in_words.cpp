@@ -1,5 +1,6 @@
 #include "helper/print/amount_in_words.h"
 
+#include "core/functions/latin_digits.h"
 #include "core/localization/my_translation.h"
 
 #include <QHash>
@@ -156,16 +157,10 @@ QString amountInWords(double amount, const CurrencyWordNames& names) {
 }
 
 std::optional<double> parseAmountText(const QString& text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (const QChar c : text.trimmed()) {
-        const char16_t u = c.unicode();
-        if (u == u',' || u == 0x066C) continue;  // thousands separators, Latin and Arabic
-        if (u >= 0x0660 && u <= 0x0669) plain += QChar(u'0' + (u - 0x0660));
-        else if (u >= 0x06F0 && u <= 0x06F9) plain += QChar(u'0' + (u - 0x06F0));
-        else if (u == 0x066B) plain += QLatin1Char('.');  // Arabic decimal separator
-        else plain += c;
-    }
+    // Arabic-Indic and Persian digits read as the digits they are; thousands
+    // separators, Latin and Arabic, are left out.
+    QString plain = latinDigits(text.trimmed());
+    plain.remove(QLatin1Char(','));
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
