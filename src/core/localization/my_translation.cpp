@@ -50,7 +50,10 @@ void MyTranslation::setCurrentLanguage(const QString& lang) {
 
 QString translateDatabase(const QString& ar, const QString& en) {
     MyServices* s = MyServices::instance();
-    return (s && s->lang == QLatin1String("ar")) ? ar : en;
+    // Before the services start (a second start that only says the program
+    // is open) the language is the one the texts were set to.
+    const QString lang = s ? s->lang : MyTranslation::currentLanguage();
+    return lang == QLatin1String("ar") ? ar : en;
 }
 
 QString translateDatabase(const char* ar, const char* en) {
