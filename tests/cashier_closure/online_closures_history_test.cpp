@@ -211,7 +211,8 @@ TEST_F(OnlineClosuresHistoryTest, RepliesInTheirFormsAndTheNewestLoadWins) {
 TEST_F(OnlineClosuresHistoryTest, DetailsOfLoadedRowsAndPrintClosesTheDialog) {
     auto* c = openPage();
     ASSERT_TRUE(c);
-    c->viewClosureDetails(12);  // nothing loaded yet: nothing opens
+    ASSERT_TRUE(settled(c));  // the page's opening load
+    c->viewClosureDetails(999);  // a closure not loaded: nothing opens
     QApplication::processEvents();
     EXPECT_FALSE(openDialog());
     EXPECT_EQ(dialogs->count(), 0);
