@@ -413,3 +413,23 @@ TEST_F(OneLookEveryPaper, EmployeesPaperPrintTimeKeepsItsMinutes) {
         EXPECT_TRUE(page.contains(QStringLiteral("29-12-2026 18:07"))) << qPrintable(page);
     }
 }
+
+// A closure printed again from the history is dated when it is printed, on
+// A4 as on the roll; the report screen's own paper keeps the closure's time.
+TEST_F(OneLookEveryPaper, ClosureCopiesFromTheHistoryAreDatedWhenPrinted) {
+    const Print::PrintFont font = PrintHelper::loadArabicFont();
+    using Layout = Print::PrintDocument (*)(const ClosureReportInput&, const Print::PrintFont&);
+    for (const auto& [name, layout] : {std::pair<const char*, Layout>{"A4", &ClosureReportDocument::a4},
+                                       std::pair<const char*, Layout>{"roll", &ClosureReportDocument::thermal}}) {
+        for (const bool copy : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (copy ? " history copy" : " report screen"));
+            ClosureReportInput in = closure();
+            in.record.insert(QStringLiteral("created_at"), QStringLiteral("2025-03-07 16:00:00"));
+            in.historyCopy = copy;
+            in.printedAt = QDateTime(QDate(2026, 12, 29), QTime(18, 7));
+            const QString page = collapsed(PdfText::text(layout(in, font).toPdf()));
+            EXPECT_EQ(page.contains(QStringLiteral("2026-12-29 18:07")), copy) << qPrintable(page);
+            EXPECT_EQ(page.contains(QStringLiteral("2025-03-07 16:00")), !copy) << qPrintable(page);
+        }
+    }
+}

@@ -17,7 +17,11 @@ const QColor kBlueTotal(0xBB, 0xDE, 0xFB);
 const QColor kGreenRow(0xC8, 0xE6, 0xC9);
 const QColor kRedRow(0xFF, 0xCD, 0xD2);
 
-QString madeText(const ClosureReportInput& in) { return ClosureFigures::createdAt(in.record); }
+// The report screen dates its paper by the closure; a copy printed again from
+// the history is dated when it is printed, on A4 as on the roll.
+QString dateText(const ClosureReportInput& in) {
+    return in.historyCopy ? in.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : ClosureFigures::createdAt(in.record);
+}
 QString idText(const ClosureReportInput& in) { return in.closureId.isEmpty() ? QStringLiteral("—") : in.closureId; }
 
 BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment align = Qt::AlignLeading) {
@@ -175,7 +179,7 @@ PrintDocument a4(const ClosureReportInput& in, const PrintFont& font) {
                 Qt::AlignHCenter),
         gap(5),
         section(column({say(txt("664") + colon, 10, true), gap(3), infoLine(txt("665") + colon, idText(in), 8),
-                        infoLine(txt("666") + colon, madeText(in), 8), infoLine(txt("667") + colon, txt("668"), 8)})),
+                        infoLine(txt("666") + colon, dateText(in), 8), infoLine(txt("667") + colon, txt("668"), 8)})),
         gap(5),
         section(column({say(txt("669") + colon, 10, true), gap(3),
                         table2(txt("280"), txt("687"), salesRows(f), in.currency, 0)})),
@@ -207,7 +211,7 @@ PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
         gap(8),
         say(txt("665") + colon + ltrIsolate(idText(in)), 10, false, Qt::AlignHCenter),
         say(txt("231") + colon +
-                ltrIsolate(in.historyCopy ? in.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : madeText(in)),
+                ltrIsolate(dateText(in)),
             10, false, Qt::AlignHCenter),
         divider(),
         say(txt("669"), 11, true, Qt::AlignHCenter),
