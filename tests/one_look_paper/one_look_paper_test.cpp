@@ -433,3 +433,24 @@ TEST_F(OneLookEveryPaper, ClosureCopiesFromTheHistoryAreDatedWhenPrinted) {
         }
     }
 }
+// The rule under the closures paper's title spans the title block, as a
+// rule given no length does in every column, centred or not.
+TEST_F(OneLookEveryPaper, ARuleUnderACentredTitleSpansIt) {
+    setLanguage(QStringLiteral("en"));
+    const QByteArray pdf = ClosuresHistoryReport::a4(closuresHistory(), PrintHelper::loadArabicFont()).toPdf();
+    const QRectF title = PdfText::boxOf(pdf, QStringLiteral("Closings"));
+    ASSERT_FALSE(title.isNull()) << qPrintable(PdfText::text(pdf));
+    const double scale = 2.0;
+    const QImage page = PdfText::render(pdf, 0, scale);
+    // The band between the print date line and the header's full-width rule.
+    const QRectF date = PdfText::boxOf(pdf, QStringLiteral("Date"));
+    ASSERT_FALSE(date.isNull());
+    int widest = 0;
+    for (int y = int(date.bottom() * scale); y < int((date.bottom() + 8) * scale); ++y) {
+        int dark = 0;
+        for (int x = 0; x < page.width() / 2 + int(title.width() * scale); ++x)
+            if (qGray(page.pixel(x, y)) < 80) ++dark;
+        widest = std::max(widest, dark);
+    }
+    EXPECT_GT(widest, int(title.width() * scale)) << "a rule as wide as the title, not a tick";
+}

@@ -12,6 +12,7 @@
 #include "support/pdf_text.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -125,4 +126,27 @@ TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunRightToLeft) {
     EXPECT_GT(date.left(), total.right()) << "\"Total\" is the leftmost heading";
     EXPECT_GT(PdfText::boxOf(pdf, QStringLiteral("VAT")).left(), PdfText::pageSizePoints(pdf).width() / 2)
         << "the title at the start side (the right)";
+}
+// A negative amount reads with its minus before the figures in both
+// languages, on the right-to-left VAT report and voucher roll as drawn.
+TEST_F(OneLookEveryPaper, NegativeAmountsReadMinusFirst) {
+    TaxReportPrintData d = vat();
+    d.netTax = -107.85;
+    d.salesRows[0]["total_amount"] = -1230.5;
+    VoucherPrintData v = payment();
+    v.amount = QStringLiteral("-300.00");
+    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        for (const QByteArray& pdf :
+             {TaxReportPrinter::document(d, {{"name_en", "Northwind"}}).toPdf(),
+              VoucherPrintHelper::buildVoucherDocument(v, VoucherPrintHelper::thermalPaper()).toPdf()}) {
+            const QString page = PdfText::text(pdf);
+            EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\.\\d\\d-")))) << qPrintable(page);
+            for (const QString& amount : {QStringLiteral("107.85"), QStringLiteral("1230.50"), QStringLiteral("300.00")}) {
+                if (!page.contains(amount)) continue;
+                EXPECT_TRUE(page.contains(QLatin1Char('-') + amount)) << qPrintable(amount) << "\n" << qPrintable(page);
+            }
+        }
+    }
 }

@@ -308,8 +308,13 @@ public:
 
 private:
     bool stretches() const { return !(m_align & Qt::AlignHorizontal_Mask); }
+    // A child without a width of its own (a rule given no length) spans the
+    // column even where the column centres its children; at its natural
+    // width it would be drawn as a tick.
     double childWidth(LayoutContext& ctx, const BlockPtr& c, double width) {
-        return stretches() ? width : std::min(width, c->naturalWidth(ctx));
+        if (stretches()) return width;
+        const double natural = c->naturalWidth(ctx);
+        return natural > 0 ? std::min(width, natural) : width;
     }
 
     Blocks m_children;
