@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "core/constant/app_link.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
@@ -158,5 +159,54 @@ TEST_F(WhatTheShopMeets, AnOnlinePurchaseEmptiesItsStoredCartBeforeItPrints) {
         EXPECT_TRUE(storedWhilePrinting.isEmpty()) << storedWhilePrinting.toStdString();
         waitFor([&] { return !cart.isSaving; }, 6000);
     }
+    server.reset();
+}
+
+// Online, a quotation whose answer never came keeps its mark; the next save
+// first reads the server's quotations and takes the one made since then with
+// the same amounts and customer instead of sending the cart a second time.
+TEST_F(WhatTheShopMeets, AnOnlineQuotationWhoseAnswerWasLostIsNeverSavedTwice) {
+    std::unique_ptr<FakeCompanyServer> server;
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
+    struct Reset {
+        ~Reset() { AppLink::reset(); }
+    } reset;
+    const QString add = QStringLiteral("/quote_invoice/add_quote_invoice.php");
+    const QString list = QStringLiteral("/quote_invoice/get_quote_invoices.php");
+    prefs().setString("mode", "online");
+    prefs().setString("id", "9");
+    prefs().setString("userType", "user");
+    prefs().setString("selected_branch_id", "3");
+    server->replyJson("/company_info/viewcompanyinfo.php",
+                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_en", "Co"}, {"logo", ""}}}}});
+    server->replyJson("/customers/view_customers.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    server->replyNever(add);
+    setLanguage("en");
+    const auto sends = [&] {
+        int n = 0;
+        for (const FakeCompanyServer::Request& r : server->requests()) n += r.path == add;
+        return n;
+    };
+    OnlineQuoteCartController cart;
+    cart.onInit();
+    cart.addToCart(teaItem(tea), {}, QStringLiteral("box"), 2, 50);
+    cart.saveQuote();
+    ASSERT_TRUE(waitFor([&] { return sends() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !cart.isSaving; }, 8000));
+    EXPECT_EQ(cart.cartItems.size(), 1);
+    ASSERT_TRUE(cart.guard().pending().has_value());
+    const auto row = cart.guard().pending();
+    server->replyJson(list, {{"status", "success"},
+                             {"data", QJsonArray{QJsonObject{{"id", "60"}, {"customer_name", row->customerName},
+                                                             {"created_at", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")},
+                                                             {"total_amount", row->totalAmount}, {"tax_amount", row->taxAmount},
+                                                             {"final_amount", row->finalAmount}}}}});
+    server->replyJson(add, {{"status", "success"}, {"quote_id", 61}});
+    dialogs->clear();
+    cart.saveQuote();
+    ASSERT_TRUE(waitFor([&] { return cart.cartItems.isEmpty() && !cart.isSaving; }, 8000)) << messagesShown().join(" | ").toStdString();
+    EXPECT_EQ(sends(), 1) << "the quotation found was taken, nothing was sent again";
+    EXPECT_FALSE(cart.guard().pending().has_value());
+    EXPECT_TRUE(messagesShown().join(" | ").contains("#60")) << messagesShown().join(" | ").toStdString();
     server.reset();
 }

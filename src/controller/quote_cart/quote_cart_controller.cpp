@@ -328,7 +328,13 @@ void QuoteCartController::_save(bool print) {
     QPointer<QuoteCartController> self(this);
     _store(quote, [self, print, amount](const QVariantMap& reply) {
         if (!self) return;
-        if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString status = reply.value(QStringLiteral("status")).toString();
+        // The user answered a question about an earlier attempt with "no": nothing more to say.
+        if (status == QLatin1String("cancelled")) {
+            self->_setSaving(false);
+            return;
+        }
+        if (status != QLatin1String("success")) {
             const QString message = reply.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("177") : message, QStringLiteral("105"));
             self->_setSaving(false);

@@ -6,14 +6,51 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 #include "helper/print/document_print_helper.h"
 #include "helper/quote_print/quote_document.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 #include <exception>
 
-OnlineQuoteCartController::OnlineQuoteCartController(QObject* parent) : QuoteCartController(parent) {}
+namespace {
+
+const OnlineSaleGuard::Wording& quoteWording() {
+    static const OnlineSaleGuard::Wording w{
+        "قد يكون عرض السعر محفوظًا", "The quotation may already be saved",
+        "لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة عروض الأسعار للتحقق منها. "
+        "هل تحفظه كعرض سعر جديد؟",
+        "The server did not answer the last attempt, and the quotation list could not be read "
+        "to check it. Save it as a new quotation?",
+        "لم يصل رد الخادم على المحاولة السابقة. على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه "
+        "منذ تلك المحاولة.",
+        "The server did not answer the last attempt. It holds a quotation with the same amounts "
+        "and customer made since then.",
+        "عرض السعر رقم %1 هو هذا العرض", "Quotation %1 is this one",
+        "حفظ كعرض سعر جديد", "Save as a new quotation",
+        "لم يصل رد الخادم على المحاولة السابقة. على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، "
+        "بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
+        "The server did not answer the last attempt. It holds a quotation with the same amounts "
+        "and customer, at a time that may be in another time zone. Check it before you answer."};
+    return w;
+}
+
+}  // namespace
+
+OnlineQuoteCartController::OnlineQuoteCartController(QObject* parent)
+    : QuoteCartController(parent),
+      m_guard(
+          [](const Crud::FormFields& f, QObject* r, Crud::Callback d) {
+              OnlineQuoteInvoiceData::post(OnlineQuoteInvoiceData::_base() + QStringLiteral("/get_quote_invoices.php"), f, r,
+                                           [d](const QVariantMap& reply) { d(CrudResult::ok(QJsonObject::fromVariantMap(reply))); });
+          },
+          [](const CrudResult& r) -> std::optional<QList<OnlineInvoiceRow>> {
+              if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+              return OnlinePurchasesInvoiceData::invoiceRows(r.data, QLatin1StringView("customer_name"));
+          },
+          kPendingKey, quoteWording()) {}
 
 void OnlineQuoteCartController::onInit() {
     loadCompanyInfo();
@@ -67,7 +104,37 @@ void OnlineQuoteCartController::_store(const QuoteToStore& quote, std::function<
     q.items = itemsOf(quote.lines);
     q.takeAmounts(quote);
     q.userId = prefs().getString(QStringLiteral("id"));
-    m_data.createQuoteInvoice(q, this, std::move(done));
+    // A quotation carries no payment method: the mark leaves it empty, as
+    // the list's rows do.
+    const OnlineSaleGuard::Mark mark{QDateTime(), q.branchId, q.totalAmount, q.taxAmount, q.finalAmount, QString(),
+                                     q.customerName};
+    const OnlineQuoteInvoiceData* data = &m_data;
+    QPointer<OnlineQuoteCartController> self(this);
+    m_guard.submit(
+        mark, [data, q](QObject* receiver, OnlineSalesInvoiceData::SaleDone sent) { data->addQuote(q, receiver, std::move(sent)); },
+        this, [self, done](const OnlineSaleGuard::Outcome& o) {
+            if (!self) return;
+            using K = OnlineSaleGuard::Outcome::Kind;
+            const auto error = [](const QString& why) { return OnlineQuoteInvoiceData::errorMap(why); };
+            switch (o.kind) {
+            case K::Saved:
+                done({{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("quote_id"), o.invoiceId}});
+                // The cart is gone (the success empties it at once); its mark goes after it.
+                if (self) self->m_guard.clearPending();
+                return;
+            case K::Cancelled:
+                done({{QStringLiteral("status"), QStringLiteral("cancelled")}});
+                return;
+            case K::CreditLimit:
+            case K::Refused:
+                done(error(o.message));
+                return;
+            case K::NoAnswer:
+                Console::print(QStringLiteral("⚠️ no answer to a quotation: ") + o.message);
+                done(error(OnlineSaleGuard::unreadText(o.httpStatus)));
+                return;
+            }
+        });
 }
 
 void OnlineQuoteCartController::_printStored(qint64 id, std::function<void(const PrintOutcome&)> done) {

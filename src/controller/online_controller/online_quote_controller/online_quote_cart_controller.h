@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"
 #include "data/model/company_info_model.h"
@@ -13,6 +14,8 @@ class OnlineQuoteCartController : public QuoteCartController {
     Q_OBJECT
 public:
     static inline const QString kCartKey = QStringLiteral("online_quote_cart_items");
+    // The mark of a quotation sent and not yet answered (its own file).
+    static inline const QString kPendingKey = QStringLiteral("online_quote_pending");
 
     explicit OnlineQuoteCartController(QObject* parent = nullptr);
 
@@ -27,6 +30,7 @@ public:
 
     QString cartKey() const override { return kCartKey; }
     bool isOnline() const override { return true; }
+    const OnlineSaleGuard& guard() const { return m_guard; }
 
 protected:
     void _store(const QuoteToStore& quote, std::function<void(const QVariantMap&)> done) override;
@@ -35,4 +39,6 @@ protected:
 
 private:
     OnlineQuoteInvoiceData m_data;
+    // A quotation whose answer never came is looked up before it is sent again.
+    OnlineSaleGuard m_guard;
 };

@@ -67,8 +67,7 @@ QVariantMap OnlineQuoteInvoiceData::decode(const QByteArray& body, const QByteAr
     return doc.object().toVariantMap();
 }
 
-void OnlineQuoteInvoiceData::post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done,
-                                  bool once) {
+void OnlineQuoteInvoiceData::post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done) {
     Crud* crud = Crud::get();
     const int idle = crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = crud ? crud->overallLimitMs() : Crud::kDefaultOverallLimitMs;
@@ -81,8 +80,7 @@ void OnlineQuoteInvoiceData::post(const QString& url, const Crud::FormFields& fi
         else out = decode(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
         if (done) done(out);
     };
-    if (once) Crud::sendFormOnce(QUrl(url), fields, idle, receiver, std::move(read), overall);
-    else Crud::sendFormInOrder(QUrl(url), fields, idle, receiver, std::move(read), overall);
+    Crud::sendFormInOrder(QUrl(url), fields, idle, receiver, std::move(read), overall);
 }
 
 void OnlineQuoteInvoiceData::getAllQuotes(const std::optional<QString>& branchId, const QString& userType,
@@ -121,8 +119,10 @@ Crud::FormFields OnlineQuoteInvoiceData::createFields(const NewQuote& q) {
             {QStringLiteral("user_id"), q.userId}};
 }
 
-void OnlineQuoteInvoiceData::createQuoteInvoice(const NewQuote& quote, QObject* receiver, Done done) const {
-    post(_base() + QStringLiteral("/add_quote_invoice.php"), createFields(quote), receiver, std::move(done), true);
+void OnlineQuoteInvoiceData::addQuote(const NewQuote& quote, QObject* receiver,
+                                      OnlineSalesInvoiceData::SaleDone done) const {
+    OnlineSalesInvoiceData::sendDocumentOnce(QUrl(_base() + QStringLiteral("/add_quote_invoice.php")), createFields(quote),
+                                             Crud::get(), receiver, std::move(done), QLatin1StringView("quote_id"));
 }
 
 void OnlineQuoteInvoiceData::deleteQuote(qint64 id, QObject* receiver, std::function<void(bool)> done) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 #include "data/model/document_amounts.h"
 
 #include <QByteArray>
@@ -41,8 +42,9 @@ public:
         QVariantList items;  // the item maps of the local store
         QString userId;
     };
-    // "/add_quote_invoice.php": the decoded reply ("status", "quote_id", "message").
-    void createQuoteInvoice(const NewQuote& quote, QObject* receiver, Done done) const;
+    // "/add_quote_invoice.php", sent once; its reply read as a sale's, the
+    // new quotation's number under "quote_id".
+    void addQuote(const NewQuote& quote, QObject* receiver, OnlineSalesInvoiceData::SaleDone done) const;
     // The fields of that request, in the order the server reads them.
     static Crud::FormFields createFields(const NewQuote& quote);
     // "/delete_quote_invoice.php": true when the reply's "status" is "success".
@@ -52,8 +54,6 @@ public:
     static QVariantMap decode(const QByteArray& body, const QByteArray& contentType);
     static QVariantMap errorMap(const QString& message);
 
-    // The one road of every request above.
-    // once: a request that creates a record (Crud::sendFormOnce).
-    static void post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done,
-                     bool once = false);
+    // The road of every request above but the save.
+    static void post(const QString& url, const Crud::FormFields& fields, QObject* receiver, Done done);
 };

@@ -142,7 +142,7 @@ void OnlinePurchasesInvoiceData::deleteInvoiceDetail(const QString& detailId, co
          receiver, std::move(done));
 }
 
-QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObject& reply) {
+QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObject& reply, QLatin1StringView partyKey) {
     QList<OnlineInvoiceRow> out;
     const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
     out.reserve(data.size());
@@ -151,7 +151,7 @@ QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObjec
         const QJsonObject o = v.toObject();
         OnlineInvoiceRow row;
         row.id = purchaseRowText(o.value(QStringLiteral("id")));
-        row.customerName = purchaseRowText(o.value(QStringLiteral("supplier_name")));
+        row.customerName = purchaseRowText(o.value(partyKey));
         row.paymentMethod = purchaseRowText(o.value(QStringLiteral("selected_payment_method")));
         if (row.paymentMethod.isEmpty()) row.paymentMethod = purchaseRowText(o.value(QStringLiteral("payment_method")));
         const QString created = purchaseRowText(o.value(QStringLiteral("created_at"))).trimmed();
@@ -172,24 +172,11 @@ QString OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl() {
 
 void OnlinePurchasesInvoiceData::addPurchaseInvoice(const OnlinePurchaseInput& purchase, QObject* receiver,
                                                     OnlineSalesInvoiceData::SaleDone done) const {
-    const QUrl url(addPurchaseInvoiceUrl());
-    Crud* c = client();
-    const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
-    const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
     using Reply = OnlineSalesInvoiceData::SaleReply;
-    Crud::sendFormOnce(url, purchase.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
-        Reply out;
-        const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (timedOut || !code.isValid()) {
-            out.kind = Reply::Kind::NoAnswer;
-            out.message = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
-        } else {
-            // The status code is not judged: a body of "success" is a stored purchase.
-            out = OnlineSalesInvoiceData::readSaleReply(reply->readAll(),
-                                                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-            if (out.kind == Reply::Kind::CreditLimit) out.kind = Reply::Kind::Refused;
-            out.httpStatus = code.toInt();
-        }
-        if (done) done(out);
-    }, overall);
+    OnlineSalesInvoiceData::sendDocumentOnce(QUrl(addPurchaseInvoiceUrl()), purchase.fields(), client(), receiver,
+                                             [done](Reply out) {
+                                                 // A purchase has no credit limit: any refusal is a refusal.
+                                                 if (out.kind == Reply::Kind::CreditLimit) out.kind = Reply::Kind::Refused;
+                                                 if (done) done(out);
+                                             });
 }

@@ -57,9 +57,11 @@ public:
                              QObject* receiver, Done done) const;
     void deleteInvoiceDetail(const QString& detailId, const QString& userId, QObject* receiver, Done done) const;
 
-    // The rows of an invoice-list reply ("data") as the retry guard compares
-    // them; the party is the supplier.
-    static QList<OnlineInvoiceRow> invoiceRows(const QJsonObject& reply);
+    // The rows of a document-list reply ("data") as the retry guard compares
+    // them; the party is the supplier (a quotation's list: partyKey
+    // "customer_name").
+    static QList<OnlineInvoiceRow> invoiceRows(const QJsonObject& reply,
+                                               QLatin1StringView partyKey = QLatin1StringView("supplier_name"));
 
     // The purchase itself; the answer read as the sale's is (Saved with its
     // number, Refused, NoAnswer).

@@ -254,7 +254,8 @@ QList<OnlineInvoiceRow> OnlineSalesInvoiceData::invoiceRows(const QJsonObject& r
 QString OnlineSalesInvoiceData::addSalesInvoiceUrl() { return AppLink::url(QStringLiteral("/sales_invoice/add_sales_invoice.php")); }
 
 OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QByteArray& body,
-                                                                        const QByteArray& contentType) {
+                                                                        const QByteArray& contentType,
+                                                                        QLatin1StringView idKey) {
     SaleReply out;
     out.body = body;
     QJsonParseError err{};
@@ -269,7 +270,7 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
     const QString status = o.value(QStringLiteral("status")).toString();
     if (status == QLatin1String("success")) {
         out.kind = SaleReply::Kind::Saved;
-        out.invoiceId = saleRowText(o.value(QStringLiteral("invoice_id")));
+        out.invoiceId = saleRowText(o.value(idKey));
     } else if (status == QLatin1String("error") &&
                o.value(QStringLiteral("error_type")).toString() == QLatin1String("credit_limit")) {
         out.kind = SaleReply::Kind::CreditLimit;
@@ -279,22 +280,29 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
     return out;
 }
 
-void OnlineSalesInvoiceData::addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const {
-    const QUrl url(addSalesInvoiceUrl());
-    Crud* c = client();
-    const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
-    const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
-    Console::print(QStringLiteral("🌐 Sending sale to: ") + url.toString());
-    Crud::sendFormOnce(url, sale.fields(), idle, receiver, [done](QNetworkReply* reply, bool timedOut) {
+void OnlineSalesInvoiceData::sendDocumentOnce(const QUrl& url, const Crud::FormFields& fields, const Crud* client,
+                                              QObject* receiver, SaleDone done, QLatin1StringView idKey) {
+    const int idle = client ? client->timeoutMs() : Crud::kDefaultTimeoutMs;
+    const int overall = client ? client->overallLimitMs() : Crud::kDefaultOverallLimitMs;
+    const QString key = idKey.toString();
+    Crud::sendFormOnce(url, fields, idle, receiver, [done, key](QNetworkReply* reply, bool timedOut) {
         SaleReply out;
         const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (timedOut || !code.isValid()) {
             out.kind = SaleReply::Kind::NoAnswer;
             out.message = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
         } else {
-            out = readSaleReply(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+            // The status code is not judged: a body of "success" is a stored document.
+            out = readSaleReply(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                QLatin1StringView(key.toLatin1()));
             out.httpStatus = code.toInt();
         }
         if (done) done(out);
     }, overall);
+}
+
+void OnlineSalesInvoiceData::addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const {
+    const QUrl url(addSalesInvoiceUrl());
+    Console::print(QStringLiteral("🌐 Sending sale to: ") + url.toString());
+    sendDocumentOnce(url, sale.fields(), client(), receiver, std::move(done));
 }

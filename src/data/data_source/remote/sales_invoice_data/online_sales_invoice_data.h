@@ -119,7 +119,14 @@ public:
     };
     using SaleDone = std::function<void(const SaleReply&)>;
     void addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const;
-    static SaleReply readSaleReply(const QByteArray& body, const QByteArray& contentType);
+    // idKey: the reply's key of the new document's number.
+    static SaleReply readSaleReply(const QByteArray& body, const QByteArray& contentType,
+                                   QLatin1StringView idKey = QLatin1StringView("invoice_id"));
+    // Sends a document's form once (Crud::sendFormOnce) within client's limits
+    // and reads its reply as a sale's: the one road of every document that
+    // OnlineSaleGuard keeps from being recorded twice.
+    static void sendDocumentOnce(const QUrl& url, const Crud::FormFields& fields, const Crud* client, QObject* receiver,
+                                 SaleDone done, QLatin1StringView idKey = QLatin1StringView("invoice_id"));
     static QString addSalesInvoiceUrl();
 
 private:
