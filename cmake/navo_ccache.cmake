@@ -6,6 +6,8 @@
 #   (keep the build folder inside the clone, as scripts/build.sh does);
 # - SLOPPINESS: a fresh clone gives every header a new mtime/ctime, which must
 #   not make ccache distrust its manifests.
+# There are no precompiled headers: ccache cannot cache a compile that uses
+# one, and with -g each library's .gch was 160 MB mapped by every compile.
 option(NAVO_CCACHE "Compile through ccache when it is installed" ON)
 find_program(CCACHE_PROGRAM ccache)
 if(NAVO_CCACHE AND CCACHE_PROGRAM)

@@ -8,6 +8,8 @@
 // (src/modules/<name>, built as navo_<name>) that the program loads the first
 // time the feature runs: libcurl and its dozen dependencies for sending mail
 // (modules/smtp), QtPdf for the invoice template's preview (modules/pdf_view).
+// Each shared library costs the dynamic loader about a millisecond at start
+// (mapping, relocation, page faults), before the splash can paint.
 // A module is looked for beside the program, then in ../bin (so the programs
 // in build/tests and build/bench find those of build/bin).
 //
