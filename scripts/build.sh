@@ -4,5 +4,9 @@
 # clone in any folder shares the cache with every other clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+# CMAKE_BUILD_TYPE (RelWithDebInfo) and NAVO_BUILD_BENCH (ON) may be set by
+# the caller: the test command builds Release (the same optimisation, no
+# debug information) without the benchmarks, which no test runs.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" \
+    -DNAVO_BUILD_BENCH="${NAVO_BUILD_BENCH:-ON}" >/dev/null
 cmake --build build --parallel "$(nproc)"
