@@ -3,7 +3,61 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* kContainsFunction = "kit_lower_contains";
+
+// kit_lower_contains(text, lowered): 1 when text, lower-cased, holds
+// `lowered`. A text in plain ASCII is lowered on the stack, with no QString
+// made for it: a search passes over every row of a catalogue.
+void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const int size = text ? sqlite3_value_bytes(args[0]) : 0;
+    const auto* needle = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
+    const int needleSize = needle ? sqlite3_value_bytes(args[1]) : 0;
+    if (needleSize == 0) {
+        sqlite3_result_int(context, 1);
+        return;
+    }
+    bool ascii = true;
+    for (int i = 0; ascii && i < size; ++i) ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii) {
+        // ASCII lowers to ASCII, so only an ASCII search can be held in it.
+        char lowered[256];
+        std::vector<char> heap;
+        char* out = lowered;
+        if (size > int(sizeof lowered)) {
+            heap.resize(size_t(size));
+            out = heap.data();
+        }
+        for (int i = 0; i < size; ++i) out[i] = (text[i] >= 'A' && text[i] <= 'Z') ? char(text[i] + 32) : text[i];
+        bool found = false;
+        for (int i = 0; !found && i + needleSize <= size; ++i) found = std::memcmp(out + i, needle, size_t(needleSize)) == 0;
+        sqlite3_result_int(context, found ? 1 : 0);
+        return;
+    }
+    const QString lowered = QString::fromUtf8(text, size).toLower();
+    sqlite3_result_int(context, lowered.contains(QString::fromUtf8(needle, needleSize)) ? 1 : 0);
+}
+
+bool ensureContains(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection) return false;
+    return sqlite3_create_function_v2(connection, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      &lowerContains, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
 
 void appendTextEquals(QStringList& where, QVariantList& values, const QString& column, const QString& text) {
     if (text.isEmpty()) {
@@ -12,6 +66,19 @@ void appendTextEquals(QStringList& where, QVariantList& values, const QString& c
     }
     where.append(column + QStringLiteral(" = ?"));
     values.append(text);
+}
+
+void appendTextContains(const QSqlDatabase& db, QStringList& where, QVariantList& values, const QStringList& columns,
+                        const QString& text) {
+    if (text.isEmpty() || columns.isEmpty()) return;
+    ensureContains(db);
+    const QString lowered = text.toLower();
+    QStringList any;
+    for (const QString& c : columns) {
+        any.append(QStringLiteral("%1(%2, ?)").arg(QLatin1String(kContainsFunction), c));
+        values.append(lowered);
+    }
+    where.append(QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
 }
 
 void SqlRowPages::setQuery(QSqlDatabase db, SqlRowsQuery query) {
