@@ -15,11 +15,28 @@ namespace {
 
 constexpr const char* kContainsFunction = "kit_lower_contains";
 
+// Whether the character at p (a UTF-8 sequence of `length` bytes, past
+// ASCII) has no letter case, so that lower-casing leaves it as it is: the
+// Arabic blocks and their presentation forms, general punctuation.
+bool caseless(const unsigned char* p, int length) {
+    char32_t c = 0;
+    if (length == 2)
+        c = char32_t(p[0] & 0x1F) << 6 | char32_t(p[1] & 0x3F);
+    else if (length == 3)
+        c = char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | char32_t(p[2] & 0x3F);
+    else
+        return false;
+    return (c >= 0x0600 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) || (c >= 0x2000 && c <= 0x206F) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
 // kit_lower_contains(text, lowered): 1 when text, lower-cased, holds
-// `lowered`. A text in plain ASCII is lowered on the stack, with no QString
-// made for it: a search passes over every row of a catalogue.
+// `lowered`. A search passes over every row of a catalogue, so a text whose
+// only cased letters are ASCII (Latin and Arabic names) is lowered byte by
+// byte on the stack, with no QString made for it; any other goes through
+// QString::toLower.
 void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const auto* text = reinterpret_cast<const unsigned char*>(sqlite3_value_text(args[0]));
     const int size = text ? sqlite3_value_bytes(args[0]) : 0;
     const auto* needle = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
     const int needleSize = needle ? sqlite3_value_bytes(args[1]) : 0;
@@ -27,25 +44,36 @@ void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
         sqlite3_result_int(context, 1);
         return;
     }
-    bool ascii = true;
-    for (int i = 0; ascii && i < size; ++i) ascii = static_cast<unsigned char>(text[i]) < 0x80;
-    if (ascii) {
-        // ASCII lowers to ASCII, so only an ASCII search can be held in it.
-        char lowered[256];
-        std::vector<char> heap;
-        char* out = lowered;
-        if (size > int(sizeof lowered)) {
-            heap.resize(size_t(size));
-            out = heap.data();
+    char buffer[256];
+    std::vector<char> heap;
+    char* lowered = buffer;
+    if (size > int(sizeof buffer)) {
+        heap.resize(size_t(size));
+        lowered = heap.data();
+    }
+    bool bytewise = true;
+    for (int i = 0; bytewise && i < size;) {
+        const unsigned char b = text[i];
+        if (b < 0x80) {
+            lowered[i] = (b >= 'A' && b <= 'Z') ? char(b + 32) : char(b);
+            ++i;
+            continue;
         }
-        for (int i = 0; i < size; ++i) out[i] = (text[i] >= 'A' && text[i] <= 'Z') ? char(text[i] + 32) : text[i];
+        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        bytewise = i + length <= size && caseless(text + i, length);
+        for (int k = 0; bytewise && k < length; ++k) lowered[i + k] = char(text[i + k]);
+        i += length;
+    }
+    if (bytewise) {
         bool found = false;
-        for (int i = 0; !found && i + needleSize <= size; ++i) found = std::memcmp(out + i, needle, size_t(needleSize)) == 0;
+        for (int i = 0; !found && i + needleSize <= size; ++i)
+            found = std::memcmp(lowered + i, needle, size_t(needleSize)) == 0;
         sqlite3_result_int(context, found ? 1 : 0);
         return;
     }
-    const QString lowered = QString::fromUtf8(text, size).toLower();
-    sqlite3_result_int(context, lowered.contains(QString::fromUtf8(needle, needleSize)) ? 1 : 0);
+    QString wide = QString::fromUtf8(reinterpret_cast<const char*>(text), size);
+    const QString lower = std::move(wide).toLower();
+    sqlite3_result_int(context, lower.contains(QString::fromUtf8(needle, needleSize)) ? 1 : 0);
 }
 
 bool ensureContains(const QSqlDatabase& db) {
