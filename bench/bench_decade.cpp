@@ -302,7 +302,13 @@ Steps steps() {
              for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
          }},
         {"login_log", [] { LocalLoginLogController().loadData(); }},
-        {"customers_list", [] { LocalViewCustomersControllerImp().getData(); }},
+        {"customers_list",
+         [] {
+             // As the page opens it: the count and the first screen of rows with their balances.
+             LocalViewCustomersControllerImp c;
+             c.getData();
+             for (int i = 0; i < 20 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).balance);
+         }},
         {"items_list", visitItemsPage},
         {"home",
          [] {

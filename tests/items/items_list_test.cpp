@@ -18,7 +18,7 @@ protected:
         item(drinks, "ماء", "Water ab", "0001", 30);
         list = Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->items().size(), 5);
+        ASSERT_EQ(list->itemCount(), 5);
     }
     QStringList shownIds() const {
         QStringList ids;
@@ -126,7 +126,7 @@ TEST_F(ItemsListTest, RightsGuardAddEditAndDelete) {
 
         dialogs->clear();
         list->goToAddItem();
-        list->goToEditItem(list->items().first());
+        list->goToEditItem(*list->itemAt(0));
         if (c.mayAdd) {
             EXPECT_EQ(nav->trail, (QStringList{"to /localItemsAdd", "to /localItemsEdit"}));
             EXPECT_EQ(dialogs->count(), 0);
@@ -142,7 +142,7 @@ TEST_F(ItemsListTest, AnItemOnAPurchaseOrderStaysListed) {
     signIn("admin");
     orderLine(12);
     EXPECT_FALSE(list->deleteItem("12"));
-    EXPECT_EQ(list->items().size(), 5);
+    EXPECT_EQ(list->itemCount(), 5);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM items WHERE id = 12").toInt(), 1);
 }
 

@@ -12,7 +12,7 @@ class LocalPartyListTest : public PartiesTest {
 protected:
     static QStringList shownNames(const PartyListController& c) {
         QStringList out;
-        for (int i : c.shownIndexes()) out << c.allAt(i).name.value_or(QString());
+        for (int i = 0; i < c.shownCount(); ++i) out << c.shownAt(i).name.value_or(QString());
         return out;
     }
 };
@@ -32,7 +32,7 @@ TEST_F(LocalPartyListTest, FiltersCombineAndClearShowsEveryRowAgain) {
     c.applyBalanceFilter(QStringLiteral("zero"));
     EXPECT_EQ(shownNames(c), QStringList{QStringLiteral("omar zero")});
     c.clearFilters();
-    EXPECT_EQ(c.shownIndexes().size(), 3);
+    EXPECT_EQ(c.shownCount(), 3);
     EXPECT_TRUE(c.nameFilter().isEmpty());
     EXPECT_EQ(c.balanceFilter(), QStringLiteral("all"));
 
@@ -41,9 +41,9 @@ TEST_F(LocalPartyListTest, FiltersCombineAndClearShowsEveryRowAgain) {
     LocalViewSupplierControllerImp s;
     s.onInit();
     s.applyBalanceFilter(QStringLiteral("positive"));
-    EXPECT_EQ(s.shownIndexes().size(), 1);
+    EXPECT_EQ(s.shownCount(), 1);
     s.applyBalanceFilter(QStringLiteral("negative"));
-    EXPECT_EQ(s.shownIndexes().size(), 0);
+    EXPECT_EQ(s.shownCount(), 0);
 }
 
 TEST_F(LocalPartyListTest, SearchMatchesTheNumberOrTheName) {
@@ -52,7 +52,7 @@ TEST_F(LocalPartyListTest, SearchMatchesTheNumberOrTheName) {
     c.onInit();
     c.search(QStringLiteral("12"));
     QStringList ids;
-    for (int i : c.shownIndexes()) ids << c.allAt(i).id.value_or(QString());
+    for (int i = 0; i < c.shownCount(); ++i) ids << c.shownAt(i).id.value_or(QString());
     EXPECT_EQ(ids, (QStringList{"12", "40", "112"}));
 }
 

@@ -45,6 +45,10 @@ TEST_F(ShopDecade, TheItemsListLeftTenTimesKeepsItsFirstVisitsMemory) {
     const std::string seen = "at home " + std::to_string(atHome >> 20) + " MB, on the list up to " +
                              std::to_string(onPage >> 20) + " MB, after each visit: " + megabytes(afterLeaving);
     EXPECT_LE(afterLeaving.last(), afterLeaving.first() * 11 / 10) << seen;
-    // What the list loaded (well over 100 MB) is no longer resident.
-    EXPECT_LT(afterLeaving.first() - atHome, (onPage - atHome) / 4) << seen;
+    // The list reads the rows on screen, not the catalogue: it costs a
+    // screenful over the home page (a full read took well over 100 MB), and
+    // whatever it took beyond the page's first-visit costs is given back.
+    constexpr qint64 kScreenful = qint64(32) << 20;
+    EXPECT_LT(onPage - atHome, kScreenful) << seen;
+    if (onPage - atHome >= kScreenful) EXPECT_LT(afterLeaving.first() - atHome, (onPage - atHome) / 4) << seen;
 }

@@ -3,7 +3,89 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* kContainsFunction = "kit_lower_contains";
+
+// Whether the character at p (a UTF-8 sequence of `length` bytes, past
+// ASCII) has no letter case, so that lower-casing leaves it as it is: the
+// Arabic blocks and their presentation forms, general punctuation.
+bool caseless(const unsigned char* p, int length) {
+    char32_t c = 0;
+    if (length == 2)
+        c = char32_t(p[0] & 0x1F) << 6 | char32_t(p[1] & 0x3F);
+    else if (length == 3)
+        c = char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | char32_t(p[2] & 0x3F);
+    else
+        return false;
+    return (c >= 0x0600 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) || (c >= 0x2000 && c <= 0x206F) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// kit_lower_contains(text, lowered): 1 when text, lower-cased, holds
+// `lowered`. A search passes over every row of a catalogue, so a text whose
+// only cased letters are ASCII (Latin and Arabic names) is lowered byte by
+// byte on the stack, with no QString made for it; any other goes through
+// QString::toLower.
+void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
+    const auto* text = reinterpret_cast<const unsigned char*>(sqlite3_value_text(args[0]));
+    const int size = text ? sqlite3_value_bytes(args[0]) : 0;
+    const auto* needle = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
+    const int needleSize = needle ? sqlite3_value_bytes(args[1]) : 0;
+    if (needleSize == 0) {
+        sqlite3_result_int(context, 1);
+        return;
+    }
+    char buffer[256];
+    std::vector<char> heap;
+    char* lowered = buffer;
+    if (size > int(sizeof buffer)) {
+        heap.resize(size_t(size));
+        lowered = heap.data();
+    }
+    bool bytewise = true;
+    for (int i = 0; bytewise && i < size;) {
+        const unsigned char b = text[i];
+        if (b < 0x80) {
+            lowered[i] = (b >= 'A' && b <= 'Z') ? char(b + 32) : char(b);
+            ++i;
+            continue;
+        }
+        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        bytewise = i + length <= size && caseless(text + i, length);
+        for (int k = 0; bytewise && k < length; ++k) lowered[i + k] = char(text[i + k]);
+        i += length;
+    }
+    if (bytewise) {
+        bool found = false;
+        for (int i = 0; !found && i + needleSize <= size; ++i)
+            found = std::memcmp(lowered + i, needle, size_t(needleSize)) == 0;
+        sqlite3_result_int(context, found ? 1 : 0);
+        return;
+    }
+    QString wide = QString::fromUtf8(reinterpret_cast<const char*>(text), size);
+    const QString lower = std::move(wide).toLower();
+    sqlite3_result_int(context, lower.contains(QString::fromUtf8(needle, needleSize)) ? 1 : 0);
+}
+
+bool ensureContains(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection) return false;
+    return sqlite3_create_function_v2(connection, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      &lowerContains, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
 
 void appendTextEquals(QStringList& where, QVariantList& values, const QString& column, const QString& text) {
     if (text.isEmpty()) {
@@ -12,6 +94,19 @@ void appendTextEquals(QStringList& where, QVariantList& values, const QString& c
     }
     where.append(column + QStringLiteral(" = ?"));
     values.append(text);
+}
+
+void appendTextContains(const QSqlDatabase& db, QStringList& where, QVariantList& values, const QStringList& columns,
+                        const QString& text) {
+    if (text.isEmpty() || columns.isEmpty()) return;
+    ensureContains(db);
+    const QString lowered = text.toLower();
+    QStringList any;
+    for (const QString& c : columns) {
+        any.append(QStringLiteral("%1(%2, ?)").arg(QLatin1String(kContainsFunction), c));
+        values.append(lowered);
+    }
+    where.append(QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
 }
 
 void SqlRowPages::setQuery(QSqlDatabase db, SqlRowsQuery query) {

@@ -41,6 +41,15 @@ struct SqlRowsQuery {
 // an index on the column still serves it. `column` is fixed in the code.
 void appendTextEquals(QStringList& where, QVariantList& values, const QString& column, const QString& text);
 
+// A search's "one of the columns' texts holds this, letter case aside" as
+// SQL, appended to a query's conditions: each text is lower-cased as
+// QString::toLower does (SQLite's own lower() knows only ASCII), so the
+// search in SQL keeps exactly the rows a search of the loaded texts kept. A
+// missing text (NULL) counts as empty. An empty text adds nothing.
+// `columns` are fixed in the code.
+void appendTextContains(const QSqlDatabase& db, QStringList& where, QVariantList& values, const QStringList& columns,
+                        const QString& text);
+
 // The untyped half of SqlPagedRows: the count and the SQL of each page.
 class SqlRowPages {
 public:

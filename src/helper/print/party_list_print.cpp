@@ -26,9 +26,10 @@ namespace PartyListPrint {
 
 QList<PartyListPrintRow> shownRows(const PartyListController& list) {
     QList<PartyListPrintRow> rows;
-    rows.reserve(list.shownIndexes().size());
-    for (int i : list.shownIndexes()) {
-        const PartyModel& p = list.allAt(i);
+    const int n = list.shownCount();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const PartyModel& p = list.shownAt(i);
         rows.append({p.id.value_or(QString()), p.name.value_or(QString()), p.phone.value_or(QString()),
                      p.taxNumber.value_or(QString()), PartyBalance::read(p.balance.value_or(QString()))});
     }

@@ -2,6 +2,7 @@
 
 #include "core/class/status_request.h"
 #include "core/localization/my_translation.h"
+#include "core/table/counted_rows_table_model.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/items/items_list_parts.h"
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 // The items list page over its list controller C, local or online alike:
@@ -107,20 +109,50 @@ protected:
                   std::function<void(int)> remove) {
         C* c = m_controller;
         m_table->setColumns(columns.headers());
+        m_table->setRows(ItemsListParts::rows(c->items(), columns, rowActions(std::move(edit), std::move(remove))));
+    }
+
+    // What a row's buttons do, given the row's key.
+    ItemsListParts::RowActions rowActions(std::function<void(int)> edit, std::function<void(int)> remove) {
         QPointer<ItemsListPage> self(this);
-        m_table->setRows(ItemsListParts::rows(
-            c->items(), columns,
-            {.showImage = [self](int p) { if (const ItemsModel* m = self ? self->at(p) : nullptr) self->showImage(*m); },
-             .showUnits = [self](int p) {
-                 if (const ItemsModel* m = self ? self->at(p) : nullptr) ItemsListParts::showUnits(*m, self);
-             },
-             .showAddons = [self](int p) {
-                 if (const ItemsModel* m = self ? self->at(p) : nullptr)
-                     ItemsListParts::showAddons(*m, self->m_hooks.emptyAddonsWarns, self);
-             },
-             .edit = std::move(edit),
-             .remove = std::move(remove),
-             .printBarcode = ItemsListParts::printBarcodeAction(c)}));
+        return {.showImage = [self](int p) { if (const ItemsModel* m = self ? self->at(p) : nullptr) self->showImage(*m); },
+                .showUnits = [self](int p) {
+                    if (const ItemsModel* m = self ? self->at(p) : nullptr) ItemsListParts::showUnits(*m, self);
+                },
+                .showAddons = [self](int p) {
+                    if (const ItemsModel* m = self ? self->at(p) : nullptr)
+                        ItemsListParts::showAddons(*m, self->m_hooks.emptyAddonsWarns, self);
+                },
+                .edit = std::move(edit),
+                .remove = std::move(remove),
+                .printBarcode = ItemsListParts::printBarcodeAction(m_controller.data())};
+    }
+
+    // The controller's shown rows (shownCount, shownRow), built as the table
+    // paints them: a catalogue of any size builds a screenful. Edit and
+    // remove get the shown row.
+    void fillCountedRows(const ItemsListParts::Columns& columns, std::function<void(int)> edit,
+                         std::function<void(int)> remove) {
+        m_table->setColumns(columns.headers());
+        if (!m_counted) {
+            m_counted = new CountedRowsTableModel(m_table);
+            m_table->showModel(m_counted);
+        }
+        m_build = std::make_shared<const ItemsListParts::RowBuilder>(columns, rowActions(std::move(edit), std::move(remove)));
+        showCountedRows();
+    }
+
+    // The controller's shown rows again, after a search or a filter.
+    void showCountedRows() {
+        C* c = m_controller;
+        if (!c || !m_counted || !m_build) return;
+        // No row: the kit's empty state, as every list shows it.
+        m_table->setNoResultsText(txt(c->itemCount() == 0 ? "46" : "6002"));
+        QPointer<C> guard(c);
+        m_counted->setRows(int(c->shownCount()), [guard, build = m_build](int i) {
+            if (!guard || i < 0 || i >= guard->shownCount()) return TableRow{i, {}};
+            return build->row(guard->shownRow(i), i);
+        });
     }
 
     // Shows the controller's shown positions; no filter while every row is.
@@ -151,4 +183,6 @@ private:
     QLineEdit* m_search = nullptr;
     QComboBox* m_filter = nullptr;
     QPushButton* m_add = nullptr;
+    CountedRowsTableModel* m_counted = nullptr;
+    std::shared_ptr<const ItemsListParts::RowBuilder> m_build;
 };

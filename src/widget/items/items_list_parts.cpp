@@ -99,50 +99,62 @@ QStringList Columns::headers() const {
     return out;
 }
 
-QList<TableRow> rows(const QList<ItemsModel>& items, const Columns& columns, const RowActions& actions) {
-    const auto at = [](std::function<void(int)> act) {
-        return [act = std::move(act)](const QVariant& key) {
-            if (act) act(key.toInt());
-        };
+namespace {
+
+std::function<void(const QVariant&)> byKey(std::function<void(int)> act) {
+    return [act = std::move(act)](const QVariant& key) {
+        if (act) act(key.toInt());
     };
-    const auto view = [&at](const QString& id, std::function<void(int)> open) {
-        return TableCell(TableAction{.id = id, .text = txt("64"), .look = TableAction::Look::Outlined,
-                                     .onTriggered = at(std::move(open))});
-    };
-    const TableCell imageCell = view(QStringLiteral("image"), actions.showImage);
-    const TableCell unitsCell = view(QStringLiteral("units"), actions.showUnits);
-    const TableCell addonsCell = view(QStringLiteral("addons"), actions.showAddons);
-    const TableCell editCell(TableAction{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
-                                         .look = TableAction::Look::Icon, .onTriggered = at(actions.edit)});
-    const TableCell deleteCell(TableAction{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
-                                           .look = TableAction::Look::Icon, .color = KitPalette::red,
-                                           .onTriggered = at(actions.remove)});
-    const auto print = at(actions.printBarcode);
-    const QString printTip = txt("1873");
+}
+
+TableCell viewCell(const QString& id, std::function<void(int)> open) {
+    return TableCell(TableAction{.id = id, .text = txt("64"), .look = TableAction::Look::Outlined,
+                                 .onTriggered = byKey(std::move(open))});
+}
+
+}  // namespace
+
+RowBuilder::RowBuilder(const Columns& columns, const RowActions& actions)
+    : m_columns(columns),
+      m_image(viewCell(QStringLiteral("image"), actions.showImage)),
+      m_units(viewCell(QStringLiteral("units"), actions.showUnits)),
+      m_addons(viewCell(QStringLiteral("addons"), actions.showAddons)),
+      m_edit(TableAction{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
+                         .look = TableAction::Look::Icon, .onTriggered = byKey(actions.edit)}),
+      m_delete(TableAction{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
+                           .look = TableAction::Look::Icon, .color = KitPalette::red,
+                           .onTriggered = byKey(actions.remove)}),
+      m_print(byKey(actions.printBarcode)),
+      m_printTip(txt("1873")) {}
+
+TableRow RowBuilder::row(const ItemsModel& m, int key) const {
+    const Columns& columns = m_columns;
     const int width = 6 + int(columns.images) + int(columns.units) + int(columns.addons) + int(columns.branch) +
                       int(columns.barcode);
+    TableRow r;
+    r.key = key;
+    r.cells.reserve(width);
+    r.cells << TableCell(m.itemsId.value_or(QString())) << TableCell(m.itemsNameAr.value_or(QString()))
+            << TableCell(m.itemsNameEn.value_or(QString()));
+    if (columns.images) r.cells << m_image;
+    if (columns.units) r.cells << m_units;
+    if (columns.addons) r.cells << m_addons;
+    r.cells << TableCell(translateDatabase(m.categoriesNameAr.value_or(QString()), m.categoriesNameEn.value_or(QString())));
+    if (columns.branch)
+        r.cells << TableCell(translateDatabase(m.branchesNameAr.value_or(QString()), m.branchesNameEn.value_or(QString())));
+    if (columns.barcode)
+        r.cells << TableCell(TableAction{.id = QStringLiteral("print"), .text = m.itemsBarcode.value_or(QString()),
+                                         .icon = AppIcon::Print, .toolTip = m_printTip,
+                                         .look = TableAction::Look::Outlined, .onTriggered = m_print});
+    r.cells << m_edit << m_delete;
+    return r;
+}
+
+QList<TableRow> rows(const QList<ItemsModel>& items, const Columns& columns, const RowActions& actions) {
+    const RowBuilder build(columns, actions);
     QList<TableRow> out;
     out.reserve(items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        const ItemsModel& m = items.at(i);
-        TableRow r;
-        r.key = i;
-        r.cells.reserve(width);
-        r.cells << TableCell(m.itemsId.value_or(QString())) << TableCell(m.itemsNameAr.value_or(QString()))
-                << TableCell(m.itemsNameEn.value_or(QString()));
-        if (columns.images) r.cells << imageCell;
-        if (columns.units) r.cells << unitsCell;
-        if (columns.addons) r.cells << addonsCell;
-        r.cells << TableCell(translateDatabase(m.categoriesNameAr.value_or(QString()), m.categoriesNameEn.value_or(QString())));
-        if (columns.branch)
-            r.cells << TableCell(translateDatabase(m.branchesNameAr.value_or(QString()), m.branchesNameEn.value_or(QString())));
-        if (columns.barcode)
-            r.cells << TableCell(TableAction{.id = QStringLiteral("print"), .text = m.itemsBarcode.value_or(QString()),
-                                             .icon = AppIcon::Print, .toolTip = printTip,
-                                             .look = TableAction::Look::Outlined, .onTriggered = print});
-        r.cells << editCell << deleteCell;
-        out.append(std::move(r));
-    }
+    for (int i = 0; i < items.size(); ++i) out.append(build.row(items.at(i), i));
     return out;
 }
 

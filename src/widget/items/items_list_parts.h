@@ -60,6 +60,24 @@ struct RowActions {
     std::function<void(int)> printBarcode;
 };
 
+// The table rows of items, each keyed by its position, the cells that are
+// the same on every row made once.
+class RowBuilder {
+public:
+    RowBuilder(const Columns& columns, const RowActions& actions);
+    TableRow row(const ItemsModel& item, int key) const;
+
+private:
+    Columns m_columns;
+    TableCell m_image;
+    TableCell m_units;
+    TableCell m_addons;
+    TableCell m_edit;
+    TableCell m_delete;
+    std::function<void(const QVariant&)> m_print;
+    QString m_printTip;
+};
+
 QList<TableRow> rows(const QList<ItemsModel>& items, const Columns& columns, const RowActions& actions);
 
 // The row dialogs. An item without units warns; one without add-ons says so
@@ -67,10 +85,11 @@ QList<TableRow> rows(const QList<ItemsModel>& items, const Columns& columns, con
 void showUnits(const ItemsModel& item, QWidget* from);
 void showAddons(const ItemsModel& item, bool emptyAddonsWarns, QWidget* from);
 
-// The list's item at position p, or nothing (a gone list, a stale row).
+// The list's item at row key p (with its units and add-ons), or nothing (a
+// gone list, a stale row).
 template <class List>
 const ItemsModel* itemAt(const QPointer<List>& list, int p) {
-    return list && p >= 0 && p < list->items().size() ? &list->items().at(p) : nullptr;
+    return list ? list->itemAt(p) : nullptr;
 }
 
 // A row's label button: the list prints the row's barcode, names and id.

@@ -8,7 +8,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/table/table_rows_shown.h"
+#include "core/table/counted_rows_table_model.h"
 #include "core/shared/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
@@ -55,6 +55,8 @@ PartyListPage::PartyListPage(PartyListController* controller, QWidget* parent) :
                                         .showSearch = false,
                                         .showAddButton = false,
                                         .columns = columns()});
+    m_rows = new CountedRowsTableModel;
+    m_list->table()->showModel(m_rows);
     m_view = new HandlingDataView(m_list);
 
     QWidget* content = filteredListColumn(buildFilterBar(), m_view);
@@ -183,7 +185,7 @@ bool PartyListPage::eventFilter(QObject* watched, QEvent* event) {
 void PartyListPage::showPrintDialog() {
     if (!m_c) return;
     const bool customer = m_c->kind() == PartyKind::Customer;
-    const QString count = QString::number(m_c->shownIndexes().size());
+    const QString count = QString::number(m_c->shownCount());
     DialogPresenter::Request r;
     r.kind = DialogPresenter::Kind::Confirm;
     r.title = txt("273");
@@ -202,7 +204,6 @@ void PartyListPage::showPrintDialog() {
 void PartyListPage::rebuildRows() {
     PartyListController* c = m_c;
     const bool branchColumn = c->isOnline() && c->canViewAllBranches();
-    m_list->table()->setColumns(columns());
     const bool ar = partyArabic();
     const QPointer<PartyListController> guard(c);
     const TableAction edit{.id = QStringLiteral("edit"), .icon = AppIcon::Edit, .toolTip = txt("32"),
@@ -213,8 +214,8 @@ void PartyListPage::rebuildRows() {
                            .look = TableAction::Look::Outlined, .color = PartyBalance::kGreen,
                            .onTriggered = [guard](const QVariant& key) {
                                const int i = key.toInt();
-                               if (guard && i >= 0 && i < guard->allCount())
-                                   PartyLinkOpener::openMessaging(guard->allAt(i).phone.value_or(QString()));
+                               if (guard && i >= 0 && i < guard->shownCount())
+                                   PartyLinkOpener::openMessaging(guard->shownAt(i).phone.value_or(QString()));
                            }};
     const bool localCustomers = !c->isOnline() && c->kind() == PartyKind::Customer;
     const TableAction mail{.id = QStringLiteral("email"), .text = QStringLiteral("✉"),
@@ -223,8 +224,8 @@ void PartyListPage::rebuildRows() {
                            .look = TableAction::Look::Outlined, .color = kPartyNavy,
                            .onTriggered = [guard](const QVariant& key) {
                                const int i = key.toInt();
-                               if (!guard || i < 0 || i >= guard->allCount()) return;
-                               const PartyModel& p = guard->allAt(i);
+                               if (!guard || i < 0 || i >= guard->shownCount()) return;
+                               const PartyModel& p = guard->shownAt(i);
                                PartyEmailDialogs::showHistory(guard->isOnline(), guard->kind(), p.email.value_or(QString()),
                                                               p.name.value_or(QString()));
                            }};
@@ -233,48 +234,42 @@ void PartyListPage::rebuildRows() {
                                 .look = TableAction::Look::Icon,
                                 .onTriggered = [guard](const QVariant& key) {
                                     const int i = key.toInt();
-                                    if (!guard || i < 0 || i >= guard->allCount()) return;
+                                    if (!guard || i < 0 || i >= guard->shownCount()) return;
                                     if (Navigator* nav = Navigator::get())
                                         nav->to(guard->isOnline() ? QStringLiteral("/onlineStatementView")
                                                                   : QStringLiteral("/localStatementView"),
                                                 QVariantMap{{QStringLiteral("type"),
                                                              guard->kind() == PartyKind::Customer ? QStringLiteral("customer")
                                                                                                   : QStringLiteral("supplier")},
-                                                            {QStringLiteral("id"), guard->allAt(i).id.value_or(QString())}});
+                                                            {QStringLiteral("id"), guard->shownAt(i).id.value_or(QString())}});
                                 }};
-    QList<TableRow> rows;
-    const int n = c->allCount();
-    rows.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const PartyModel& p = c->allAt(i);
+    // The shown rows, built as the table paints them: a list of ten
+    // thousand parties builds a screenful.
+    const PartyKind kind = c->kind();
+    m_rows->setRows(c->shownCount(), [guard, kind, branchColumn, edit, chat, mail, statement](int i) {
+        if (!guard || i < 0 || i >= guard->shownCount()) return TableRow{i, {}};
+        const PartyModel& p = guard->shownAt(i);
         QList<TableCell> cells;
         cells.reserve(10);
         cells << p.id.value_or(QString()) << p.name.value_or(QString()) << p.phone.value_or(QString())
-              << p.taxNumber.value_or(QString()) << partyBalanceCell(c->kind(), p.balance.value_or(QString()));
-        if (branchColumn) cells << c->getBranchName(p.branchId);
+              << p.taxNumber.value_or(QString()) << partyBalanceCell(kind, p.balance.value_or(QString()));
+        if (branchColumn) cells << guard->getBranchName(p.branchId);
         cells << edit;
         cells << (p.phone.value_or(QString()).isEmpty() ? TableCell() : TableCell(chat));
         cells << (p.email.value_or(QString()).isEmpty() ? TableCell() : TableCell(mail));
         cells << statement;
-        rows.append(TableRow{i, std::move(cells)});
-    }
-    m_list->table()->rowsModel()->setFilter({});
-    m_list->setRows(std::move(rows));
-    m_drawnGeneration = c->loadGeneration();
+        return TableRow{i, std::move(cells)};
+    });
     m_drawnBranchColumn = branchColumn;
     m_drawnOnce = true;
-}
-
-void PartyListPage::applyShown() {
-    showRowsAt(m_list->table()->rowsModel(), m_c->shownIndexes(), int(m_c->allCount()));
 }
 
 void PartyListPage::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
     const bool branchColumn = m_c->isOnline() && m_c->canViewAllBranches();
-    if (!m_drawnOnce || m_drawnGeneration != m_c->loadGeneration() || m_drawnBranchColumn != branchColumn) rebuildRows();
-    applyShown();
+    if (!m_drawnOnce || m_drawnBranchColumn != branchColumn) m_list->table()->setColumns(columns());
+    rebuildRows();
     // The filter bar follows the controller (Clear Filters resets it too).
     const int bi = m_balance->findData(m_c->balanceFilter());
     if (bi >= 0 && bi != m_balance->currentIndex()) m_balance->setCurrentIndex(bi);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CountedRowsTableModel;
 class PrintingOverlay;
 class CustomTableViewScreen;
 class HandlingDataView;
@@ -16,8 +17,8 @@ class BranchFilterWidget;
 
 // The customer or supplier list as all four list pages draw it: filter bar
 // (name, balance side, the online branch filter for administrators, clear,
-// add, print, e-mail log) over the table. The rows are drawn once per load;
-// every filter only narrows the table, so a keystroke never rebuilds rows.
+// add, print, e-mail log) over the table. The table builds the shown rows as
+// it paints them, so a list of any length costs a screenful of rows.
 class PartyListPage : public QWidget {
     Q_OBJECT
 public:
@@ -51,7 +52,6 @@ private:
     QWidget* buildFilterBar();
     void refresh();
     void rebuildRows();
-    void applyShown();
 
     QPointer<PartyListController> m_c;
     CustomTableViewScreen* m_list = nullptr;
@@ -64,7 +64,7 @@ private:
     QPushButton* m_print = nullptr;
     PrintingOverlay* m_printing = nullptr;
     QPushButton* m_emailLog = nullptr;
-    quint64 m_drawnGeneration = 0;
+    CountedRowsTableModel* m_rows = nullptr;
     bool m_drawnBranchColumn = false;
     bool m_drawnOnce = false;
     QBoxLayout* m_card = nullptr;

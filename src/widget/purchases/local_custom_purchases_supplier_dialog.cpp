@@ -159,13 +159,13 @@ void LocalCustomPurchasesSupplierDialog::rebuild() {
         m_states->setCurrentIndex(0);
         return;
     }
-    const QVector<int>& shown = m_suppliers->shownIndexes();
-    if (shown.isEmpty()) {
+    const int shown = m_suppliers->shownCount();
+    if (shown == 0) {
         m_states->setCurrentIndex(1);
         return;
     }
-    for (int i : shown) {
-        const PartyModel& s = m_suppliers->allAt(i);
+    for (int i = 0; i < shown; ++i) {
+        const PartyModel& s = m_suppliers->shownAt(i);
         bool ok = false;
         double b = s.balance.value_or(QString()).toDouble(&ok);
         if (!ok) b = 0;
@@ -179,8 +179,8 @@ void LocalCustomPurchasesSupplierDialog::rebuild() {
 }
 
 void LocalCustomPurchasesSupplierDialog::choose(int supplierIndex) {
-    if (!m_suppliers || !m_cart || supplierIndex < 0 || supplierIndex >= m_suppliers->allCount()) return;
-    m_cart->selectSupplier(m_suppliers->allRecords().at(supplierIndex));
+    if (!m_suppliers || !m_cart || supplierIndex < 0 || supplierIndex >= m_suppliers->shownCount()) return;
+    m_cart->selectSupplier(m_suppliers->shownRecord(supplierIndex));
     accept();
 }
 

@@ -10,10 +10,11 @@
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "data/data_source/local/items/local_items_records.h"
 #include "helper/barcode/barcode_label_printer.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <exception>
 
@@ -23,76 +24,43 @@ LocalViewItemsControllerImp::LocalViewItemsControllerImp(QObject* parent)
 LocalViewItemsControllerImp::~LocalViewItemsControllerImp() = default;
 
 void LocalViewItemsControllerImp::getData() {
-    m_items.clear();
     m_status = StatusRequest::loading;
     Q_EMIT changed();
-    QList<ItemsModel> loaded;
+    show(QString(), false);
+    m_itemCount = m_rows.size();
+    m_status = StatusRequest::success;
+    Q_EMIT changed();
+}
+
+void LocalViewItemsControllerImp::show(const QString& text, bool byCategory) {
+    m_opened.reset();
     try {
-        loaded = m_data.getItems();
+        m_rows.setQuery(SqliteService::db(), m_data.listRows(text, byCategory ? m_categoryId : std::nullopt),
+                        &LocalItemsRecords::readRow,
+                        [](const ItemsModel& m) { return m.itemsId.value_or(QString()).toLongLong(); });
+        m_rows.size();
+        if (!m_rows.lastError().isEmpty()) throw SqlRunner::Error(m_rows.lastError());
     } catch (const std::exception& e) {
         // The list knows loading and success only: a failed read lists nothing.
         SqlRunner::console(QStringLiteral("❌ items: ") + QString::fromUtf8(e.what()));
+        m_rows.clear();
     }
-    m_items = std::move(loaded);
-    m_keyAr.clear();
-    m_keyEn.clear();
-    m_keyId.clear();
-    m_category.clear();
-    const qsizetype n = m_items.size();
-    m_keyAr.reserve(n);
-    m_keyEn.reserve(n);
-    m_keyId.reserve(n);
-    m_category.reserve(n);
-    for (const ItemsModel& m : std::as_const(m_items)) {
-        m_keyAr.append(m.itemsNameAr.value_or(QString()).toLower());
-        m_keyEn.append(m.itemsNameEn.value_or(QString()).toLower());
-        m_keyId.append(m.itemsId.value_or(QString()).toLower());
-        m_category.append(m.categoriesId.value_or(m.itemsCategoriesId.value_or(QString())));
+}
+
+const ItemsModel* LocalViewItemsControllerImp::itemAt(int row) const {
+    if (row < 0 || row >= m_rows.size()) return nullptr;
+    m_opened = m_rows.at(row);
+    try {
+        LocalItemsRecords::readChildren(SqliteService::db(), *m_opened);
+    } catch (const std::exception& e) {
+        SqlRunner::console(QStringLiteral("❌ items: ") + QString::fromUtf8(e.what()));
     }
-    m_status = StatusRequest::success;
-    showAll();
-    Q_EMIT changed();
-}
-
-void LocalViewItemsControllerImp::showAll() {
-    m_shown.clear();
-    m_shown.reserve(m_items.size());
-    for (int i = 0; i < m_items.size(); ++i) m_shown.append(i);
-    m_mask = QVector<bool>(m_items.size(), true);
-}
-
-void LocalViewItemsControllerImp::setShown(const std::function<bool(int)>& keep) {
-    m_shown.clear();
-    m_mask = QVector<bool>(m_items.size(), false);
-    for (int i = 0; i < m_items.size(); ++i)
-        if (keep(i)) {
-            m_shown.append(i);
-            m_mask[i] = true;
-        }
-    Q_EMIT filterChanged();
-}
-
-bool LocalViewItemsControllerImp::matchesCategory(int position) const {
-    return !m_categoryId || m_category.at(position) == *m_categoryId;
-}
-
-QList<ItemsModel> LocalViewItemsControllerImp::filteredItems() const {
-    QList<ItemsModel> out;
-    out.reserve(m_shown.size());
-    for (int i : m_shown) out.append(m_items.at(i));
-    return out;
+    return &*m_opened;
 }
 
 void LocalViewItemsControllerImp::search(const QString& text) {
-    if (text.isEmpty()) {
-        setShown([this](int i) { return matchesCategory(i); });
-        return;
-    }
-    const QString q = text.toLower();
-    setShown([this, &q](int i) {
-        return (m_keyAr.at(i).contains(q) || m_keyEn.at(i).contains(q) || m_keyId.at(i).contains(q)) &&
-               matchesCategory(i);
-    });
+    show(text, true);
+    Q_EMIT filterChanged();
 }
 
 void LocalViewItemsControllerImp::chooseCategory(const QString& value) {
@@ -104,18 +72,17 @@ void LocalViewItemsControllerImp::chooseCategory(const QString& value) {
 }
 
 void LocalViewItemsControllerImp::filter() {
-    setShown([this](int i) { return matchesCategory(i); });
+    show(QString(), true);
+    Q_EMIT filterChanged();
 }
 
 QList<std::pair<QString, QString>> LocalViewItemsControllerImp::categoryEntries() const {
     QList<std::pair<QString, QString>> out{{QStringLiteral("all"), txt("97")}};
-    QSet<QString> seen;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const QString& id = m_category.at(i);
-        if (seen.contains(id)) continue;
-        seen.insert(id);
-        const ItemsModel& m = m_items.at(i);
-        out.append({id, translateDatabase(m.categoriesNameAr.value_or(QString()), m.categoriesNameEn.value_or(QString()))});
+    try {
+        for (const LocalItemsData::ListedCategory& c : m_data.listedCategories())
+            out.append({c.id, translateDatabase(c.nameAr, c.nameEn)});
+    } catch (const std::exception& e) {
+        SqlRunner::console(QStringLiteral("❌ items: ") + QString::fromUtf8(e.what()));
     }
     return out;
 }
@@ -150,23 +117,9 @@ bool LocalViewItemsControllerImp::deleteItem(const QString& id) {
                                   QStringLiteral("item delete %1: %2").arg(id, QString::fromUtf8(e.what())), QString());
         return false;
     }
-    QList<ItemsModel> kept;
-    kept.reserve(m_items.size());
-    QStringList ar, en, ids, cats;
-    for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.at(i).itemsId.value_or(QString()) == id) continue;
-        kept.append(m_items.at(i));
-        ar.append(m_keyAr.at(i));
-        en.append(m_keyEn.at(i));
-        ids.append(m_keyId.at(i));
-        cats.append(m_category.at(i));
-    }
-    m_items = std::move(kept);
-    m_keyAr = std::move(ar);
-    m_keyEn = std::move(en);
-    m_keyId = std::move(ids);
-    m_category = std::move(cats);
-    showAll();
+    // Every item shown again, as after a load.
+    show(QString(), false);
+    m_itemCount = m_rows.size();
     Q_EMIT changed();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/model/items_model.h"
 #include "helper/barcode/barcode_label.h"
@@ -16,10 +17,10 @@
 
 class BarcodeLabelPrinter;
 
-// The local items list: every item as loaded and which of them the table
-// shows. Search and the category filter work on the loaded records in
-// memory (the names and the number, letter case ignored), so a keystroke
-// over a shop's whole catalogue costs one pass over prepared texts.
+// The local items list over a shop's whole catalogue: a count and the rows
+// on screen, read as the table asks for them, with the search (the names and
+// the number, letter case ignored) and the category filter run in SQL; an
+// item's units and add-ons are read when a row's dialog or edit asks.
 class LocalViewItemsControllerImp : public Controller {
     Q_OBJECT
 public:
@@ -32,11 +33,16 @@ public:
     void onInit() override { getData(); }
 
     StatusRequest statusRequest() const { return m_status; }
-    const QList<ItemsModel>& items() const { return m_items; }
-    // Positions in items() of the rows shown, in order.
-    const QList<int>& filteredPositions() const { return m_shown; }
-    bool isShown(int position) const { return position >= 0 && position < m_mask.size() && m_mask[position]; }
-    QList<ItemsModel> filteredItems() const;
+    // How many items the catalogue holds (the last load's count).
+    qsizetype itemCount() const { return m_itemCount; }
+    // The rows the table shows, in order: the item's own row and category,
+    // without its units and add-ons.
+    qsizetype shownCount() const { return m_rows.size(); }
+    const ItemsModel& shownRow(qsizetype row) const { return m_rows.at(row); }
+    // The shown row's whole record, units and add-ons read; nothing past the rows.
+    const ItemsModel* itemAt(int row) const;
+    // Every shown row, read (without units and add-ons).
+    QList<ItemsModel> filteredItems() const { return m_rows.all(); }
     const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
 
     // Every item again; the table shows them all, whatever was chosen or typed.
@@ -46,8 +52,8 @@ public:
     // category without the search text, until the next keystroke.
     void chooseCategory(const QString& value);
     void filter();
-    // The drop-down's entries: ("all", "97"'s text), then each category id
-    // found in the items, in the order of first occurrence, with its name.
+    // The drop-down's entries: ("all", "97"'s text), then each category
+    // that has items, in the order its first item comes, with its name.
     QList<std::pair<QString, QString>> categoryEntries() const;
 
     void goToAddItem();
@@ -71,20 +77,16 @@ Q_SIGNALS:
     void filterChanged();
 
 private:
-    void showAll();
-    void setShown(const std::function<bool(int)>& keep);
-    bool matchesCategory(int position) const;
+    // Shows the items that hold `text` (all when empty) of the chosen category
+    // (every one when `byCategory` is false).
+    void show(const QString& text, bool byCategory);
 
     LocalItemsData m_data;
     StatusRequest m_status = StatusRequest::none;
-    QList<ItemsModel> m_items;
-    // Lower-cased "name ar", "name en" and id of each item, made once a load.
-    QStringList m_keyAr;
-    QStringList m_keyEn;
-    QStringList m_keyId;
-    QStringList m_category;
-    QList<int> m_shown;
-    QVector<bool> m_mask;
+    qsizetype m_itemCount = 0;
+    mutable SqlPagedRows<ItemsModel> m_rows;
+    // The record itemAt() last handed out, with its units and add-ons.
+    mutable std::optional<ItemsModel> m_opened;
     std::optional<QString> m_categoryId;
     BarcodeLabelPrinter* m_labels;
 };

@@ -36,10 +36,14 @@ void PartyListController::applyAllFilters() {
     Q_EMIT changed();
 }
 
-void PartyListController::clearFilters() {
+void PartyListController::resetFilterValues() {
     m_nameFilter.clear();
     m_balanceFilter = QStringLiteral("all");
     m_branchFilter = QStringLiteral("all");
+}
+
+void PartyListController::clearFilters() {
+    resetFilterValues();
     m_shown.resize(allCount());
     for (int i = 0; i < m_shown.size(); ++i) m_shown[i] = i;
     Q_EMIT changed();
@@ -96,10 +100,10 @@ void PartyListController::goToAdd() {
     if (Navigator* nav = Navigator::get()) nav->to(addRoute());
 }
 
-void PartyListController::goToEdit(int index) {
-    if (index < 0 || index >= allCount()) return;
+void PartyListController::goToEdit(int row) {
+    if (row < 0 || row >= shownCount()) return;
     if (!partyManageAllowed(m_kind)) return;
-    if (Navigator* nav = Navigator::get()) nav->to(editRoute(), QVariantMap{{editArgumentKey(), recordJson(index)}});
+    if (Navigator* nav = Navigator::get()) nav->to(editRoute(), QVariantMap{{editArgumentKey(), recordJson(row)}});
 }
 
 QString PartyListController::getBranchName(const std::optional<QString>& branchId) const {

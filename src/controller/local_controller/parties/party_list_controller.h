@@ -14,9 +14,9 @@
 class BranchesMixin;
 
 // What the four customer and supplier list pages read and call, whichever
-// system's controller stands behind them. The shown rows are positions in the
-// full list: a filter is a pass over the loaded rows, never a new load, and a
-// page that has drawn the full list only narrows its table.
+// system's controller stands behind them: the shown rows, counted and read by
+// position. The online lists hold the server's rows and filter them in
+// memory; the local lists read the rows on screen (see PagedPartyListOf).
 class PartyListController : public Controller {
     Q_OBJECT
 public:
@@ -29,8 +29,11 @@ public:
 
     virtual int allCount() const = 0;
     virtual const PartyModel& allAt(int index) const = 0;
-    // Positions in the full list of the rows the page shows, in order.
+    // Positions in the full list of the rows shown, in order (held lists).
     const QVector<int>& shownIndexes() const { return m_shown; }
+    // The rows the page shows, in order.
+    virtual int shownCount() const { return int(m_shown.size()); }
+    virtual const PartyModel& shownAt(int row) const { return allAt(m_shown.at(row)); }
     // Grows by one whenever the full list is replaced.
     quint64 loadGeneration() const { return m_generation; }
 
@@ -42,14 +45,15 @@ public:
     void applyNameFilter(const QString& text);
     void applyBalanceFilter(const QString& value);
     void applyBranchFilter(const QString& value);
-    void applyAllFilters();
-    void clearFilters();
+    virtual void applyAllFilters();
+    virtual void clearFilters();
     // The pickers' search: name or number, ignoring the three filters.
-    void search(const QString& text);
+    virtual void search(const QString& text);
 
     // Behind "can_manage_customers" / "can_manage_suppliers".
     void goToAdd();
-    void goToEdit(int index);
+    // The shown row's edit page.
+    void goToEdit(int row);
 
     virtual bool canViewAllBranches() const { return false; }
     virtual QString getBranchName(const std::optional<QString>& branchId) const;
@@ -68,7 +72,10 @@ protected:
     void setStatus(StatusRequest s) { m_status = s; }
     // After the full list was replaced: every row shown again.
     void fullListReplaced();
-    virtual QVariantMap recordJson(int index) const = 0;
+    // The filters back to "all" and the name cleared.
+    void resetFilterValues();
+    // The shown row's record.
+    virtual QVariantMap recordJson(int row) const = 0;
 
 private:
     PartyKind m_kind;
@@ -90,20 +97,15 @@ public:
     int allCount() const override { return int(m_all.size()); }
     const PartyModel& allAt(int index) const override { return m_all.at(index); }
     const QList<Model>& allRecords() const { return m_all; }
-    // The shown rows as records, in the page's order.
-    QList<Model> filteredRecords() const {
-        QList<Model> out;
-        out.reserve(shownIndexes().size());
-        for (int i : shownIndexes()) out.append(m_all.at(i));
-        return out;
-    }
+    // The shown row as its record.
+    virtual Model shownRecord(int row) const { return m_all.at(shownIndexes().at(row)); }
 
 protected:
     void replaceAll(QList<Model> rows) {
         m_all = std::move(rows);
         fullListReplaced();
     }
-    QVariantMap recordJson(int index) const override { return m_all.at(index).toJson(); }
+    QVariantMap recordJson(int row) const override { return shownRecord(row).toJson(); }
 
 private:
     QList<Model> m_all;

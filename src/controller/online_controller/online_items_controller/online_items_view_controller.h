@@ -70,6 +70,8 @@ public:
     QList<CategoryChoice> categoryChoices() const;
 
     const QList<ItemsModel>& items() const { return m_items; }
+    // The loaded item at position p, or nothing.
+    const ItemsModel* itemAt(int p) const { return p >= 0 && p < m_items.size() ? &m_items.at(p) : nullptr; }
     const QList<ItemsModel>& filteredItems() const { return m_filteredItems; }
     StatusRequest statusRequest() const { return m_statusRequest; }
     const std::optional<QString>& selectedCategoryId() const { return m_selectedCategoryId; }

@@ -26,7 +26,7 @@ LocalItemsView::LocalItemsView(QWidget* parent)
     setFrame(new CustomLocalMainLayout(buildList(toolbar, filters), {.showBackButton = true, .title = QStringLiteral("13")}));
     if (LocalViewItemsControllerImp* c = m_controller) {
         connect(c, &Controller::changed, this, &LocalItemsView::refresh);
-        connect(c, &LocalViewItemsControllerImp::filterChanged, this, &LocalItemsView::applyFilter);
+        connect(c, &LocalViewItemsControllerImp::filterChanged, this, &LocalItemsView::showCountedRows);
         ItemsListParts::offerBarcodeCopies(c, this);
     }
     refresh();
@@ -39,7 +39,7 @@ void LocalItemsView::refresh() {
     if (c->statusRequest() == StatusRequest::loading) return;
     fillCategories(c->categoryEntries());
     QPointer<LocalViewItemsControllerImp> guard(c);
-    fillRows(
+    fillCountedRows(
         ItemsListParts::Columns::current(false),
         [guard](int p) {
             if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->goToEditItem(*m);
@@ -47,7 +47,6 @@ void LocalItemsView::refresh() {
         [guard](int p) {
             if (const ItemsModel* m = ItemsListParts::itemAt(guard, p)) guard->confirmDelete(m->itemsId.value_or(QString()));
         });
-    applyFilter();
 }
 
 void LocalItemsView::showImage(const ItemsModel& item) {

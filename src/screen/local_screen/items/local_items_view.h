@@ -5,8 +5,8 @@
 
 class QHBoxLayout;
 
-// "/localItemsView": every local item in one table (the kit's held-list
-// model, no widget per row), with the search, the category filter, the
+// "/localItemsView": every local item in one table (counted rows built as
+// they are painted, no widget per row), with the search, the category filter, the
 // row dialogs (picture, units, add-ons), label printing, edit and delete.
 class LocalItemsView : public ItemsListPage<LocalViewItemsControllerImp> {
     Q_OBJECT

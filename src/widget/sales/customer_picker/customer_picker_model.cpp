@@ -13,18 +13,18 @@ CustomerPickerModel::CustomerPickerModel(PartyListOf<CustomersModel>* customers,
 
 int CustomerPickerModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_customers) return 0;
-    return int(m_customers->shownIndexes().size());
+    return m_customers->shownCount();
 }
 
-int CustomerPickerModel::fullIndexOf(int row) const {
-    if (!m_customers || row < 0 || row >= m_customers->shownIndexes().size()) return -1;
-    return m_customers->shownIndexes().at(row);
+int CustomerPickerModel::shownRowOf(int row) const {
+    if (!m_customers || row < 0 || row >= m_customers->shownCount()) return -1;
+    return row;
 }
 
 QVariant CustomerPickerModel::data(const QModelIndex& index, int role) const {
-    const int full = fullIndexOf(index.row());
-    if (full < 0 || full >= m_customers->allCount()) return {};
-    const PartyModel& customer = m_customers->allAt(full);
+    const int shown = shownRowOf(index.row());
+    if (shown < 0) return {};
+    const PartyModel& customer = m_customers->shownAt(shown);
     const double balance = SalesCartBase::numberOf(customer.balance.value_or(QString()));
     switch (role) {
     case Qt::DisplayRole:

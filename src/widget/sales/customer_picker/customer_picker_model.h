@@ -16,8 +16,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The position in the controller's full list of a shown row.
-    int fullIndexOf(int row) const;
+    // The controller's shown row of a row of the list, -1 past them.
+    int shownRowOf(int row) const;
     // The controller's filter changed or its list was replaced.
     void reload();
 

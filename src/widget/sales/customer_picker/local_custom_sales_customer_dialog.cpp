@@ -77,7 +77,7 @@ void LocalCustomSalesCustomerDialog::build() {
     setObjectName(QStringLiteral("salesCustomerDialog"));
     setPanelMaxHeight(600);
     // A list kept from an earlier picker may still be narrowed by its search.
-    if (m_customers && m_customers->shownIndexes().size() != m_customers->allCount()) m_customers->search(QString());
+    if (m_customers) m_customers->search(QString());
 
     auto* searchText = new TextEditingController(this);
     m_search = new CustomTextForm({.hintText = txt("415"),
@@ -148,9 +148,9 @@ void LocalCustomSalesCustomerDialog::refresh() {
 }
 
 void LocalCustomSalesCustomerDialog::pickRow(int row) {
-    const int full = m_model->fullIndexOf(row);
-    if (!m_customers || !m_cart || full < 0) return;
-    m_cart->selectCustomer(m_customers->allRecords().at(full));
+    const int shown = m_model->shownRowOf(row);
+    if (!m_customers || !m_cart || shown < 0) return;
+    m_cart->selectCustomer(m_customers->shownRecord(shown));
     accept();
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_row_columns.h"
+#include "data/model/json_read.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -174,6 +175,41 @@ QVariantList LocalItemsData::getData() const {
 }
 
 QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(openLocalDatabase()); }
+
+SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional<QString>& categoryId) const {
+    const QSqlDatabase db = openLocalDatabase();
+    SqlRowsQuery q;
+    q.columns = LocalItemsRecords::rowColumns();
+    q.from = LocalItemsRecords::rowFrom();
+    // Every item has its category row (a foreign key): the count needs no join.
+    q.countFrom = QStringLiteral("FROM items");
+    q.key = QStringLiteral("items.id");
+    q.newestFirst = false;
+    QStringList where;
+    appendTextContains(db, where, q.values,
+                       {QStringLiteral("items.name_ar"), QStringLiteral("items.name_en"), QStringLiteral("CAST(items.id AS TEXT)")},
+                       search);
+    if (categoryId) {
+        where.append(QStringLiteral("items.categories_id = ?"));
+        q.values.append(*categoryId);
+    }
+    q.where = where.join(QStringLiteral(" AND "));
+    return q;
+}
+
+QList<LocalItemsData::ListedCategory> LocalItemsData::listedCategories() const {
+    // The first item of each category through the category index, not a
+    // pass over the catalogue.
+    QSqlQuery q = SqlRunner::forwardQuery(
+        openLocalDatabase(),
+        QStringLiteral("SELECT c.id, c.name_ar, c.name_en FROM (SELECT id, name_ar, name_en, (SELECT MIN(i.id) FROM "
+                       "items i WHERE i.categories_id = categories.id) AS first_item FROM categories) c "
+                       "WHERE c.first_item IS NOT NULL ORDER BY c.first_item"));
+    QList<ListedCategory> out;
+    while (q.next())
+        out.append({JsonRead::textOf(q.value(0)), q.value(1).toString(), q.value(2).toString()});
+    return out;
+}
 
 qint64 LocalItemsData::addData(const QVariantMap& item, const QVariantList& units, const QVariantList& addons) const {
     const QSqlDatabase db = openLocalDatabase();

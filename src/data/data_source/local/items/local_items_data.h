@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/model/items_model.h"
 
 #include <QList>
@@ -27,6 +28,19 @@ public:
     QVariantList getData() const;
     // The same list as records.
     QList<ItemsModel> getItems() const;
+
+    // The items list's rows as SqlPagedRows reads them (with
+    // LocalItemsRecords::readRow), in stored order: those whose Arabic name,
+    // English name or number holds `search` (letter case aside; barcodes and
+    // categories are not searched), of the category `categoryId` when given.
+    SqlRowsQuery listRows(const QString& search, const std::optional<QString>& categoryId) const;
+    // Each category that has items, in the order its first item comes.
+    struct ListedCategory {
+        QString id;
+        QString nameAr;
+        QString nameEn;
+    };
+    QList<ListedCategory> listedCategories() const;
 
     // item: the columns of `items` ("name_ar", "name_en", "description_ar",
     // "description_en", "image", "categories_id", "barcode"); units:

@@ -257,9 +257,80 @@ void readChildRecords(const QSqlDatabase& db, const QString& sql, qsizetype rowC
     }
 }
 
+// The row of an item (rowColumns()) into r; its unit and add-on lists empty.
+void readItemRow(ItemsModel& r, const QSqlQuery& q, NumberTextCache& texts, SharedCells& cells) {
+    static const QString noBranch = QStringLiteral("null");
+    r.itemsId = JsonRead::textOf(q.value(0));
+    r.itemsNameAr = recordString(q.value(1), "items_name_ar");
+    r.itemsNameEn = recordString(q.value(2), "items_name_en");
+    r.itemsDescriptionAr = sharedRecordString(cells, q.value(3), "items_description_ar");
+    r.itemsDescriptionEn = sharedRecordString(cells, q.value(4), "items_description_en");
+    r.itemsImage = sharedRecordString(cells, q.value(5), "items_image");
+    r.itemsCategoriesId = texts.textOf(q.value(6));
+    r.itemsBarcode = recordString(q.value(7), "items_barcode");
+    r.categoriesId = texts.textOf(q.value(8));
+    r.categoriesNameAr = sharedRecordString(cells, q.value(9), "categories_name_ar");
+    r.categoriesNameEn = sharedRecordString(cells, q.value(10), "categories_name_en");
+    r.branchId = noBranch;
+    r.units.emplace();
+    r.addons.emplace();
+}
+
+// One item's child rows (items_id, then the four cells) in stored order;
+// an unreadable row empties the list, as readChildRecords does.
+template <typename T, typename Make>
+QList<T> readOwnChildren(const QSqlDatabase& db, const QString& sql, const QVariant& id, Make make,
+                         const QString& problem) {
+    NumberTextCache texts;
+    SharedCells cells;
+    QList<T> out;
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
+    while (q.next()) {
+        try {
+            out.append(make(texts, cells, q));
+        } catch (const JsonRead::RecordReadError& e) {
+            JsonRead::console(problem + e.message());
+            return {};
+        }
+    }
+    return out;
+}
+
+const QString kUnitsProblem = QStringLiteral("❌ خطأ في قراءة الوحدات: ");
+const QString kAddonsProblem = QStringLiteral("❌ خطأ في قراءة الاضافات : ");
+
 }  // namespace
 
 namespace LocalItemsRecords {
+
+QString rowColumns() {
+    return QStringLiteral("items.id, items.name_ar, items.name_en, items.description_ar, items.description_en, "
+                          "items.image, items.categories_id, items.barcode, categories.id, categories.name_ar, "
+                          "categories.name_en");
+}
+
+QString rowFrom() { return QStringLiteral("FROM items LEFT JOIN categories ON categories.id = items.categories_id"); }
+
+ItemsModel readRow(const QSqlQuery& q) {
+    NumberTextCache texts;
+    SharedCells cells;
+    ItemsModel r;
+    readItemRow(r, q, texts, cells);
+    return r;
+}
+
+void readChildren(const QSqlDatabase& db, ItemsModel& item) {
+    const QVariant id = item.itemsId.value_or(QString()).toLongLong();
+    item.units = readOwnChildren<ItemUnit>(
+        db, QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units "
+                           "WHERE items_id = ? ORDER BY id"),
+        id, unitFromRow, kUnitsProblem);
+    item.addons = readOwnChildren<ItemAddons>(
+        db, QStringLiteral("SELECT items_id, addons_name_ar, addons_name_en, addons_price, quantity FROM items_addons "
+                           "WHERE items_id = ? ORDER BY id"),
+        id, addonFromRow, kAddonsProblem);
+}
+
 
 QList<ItemsModel> readAll(const QSqlDatabase& db) {
     NumberTextCache texts;
@@ -285,30 +356,11 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     ids.reserve(itemCount);
     {
         QSqlQuery q(db);
-        SqlRunner::runForward(
-            q, QStringLiteral("SELECT items.id, items.name_ar, items.name_en, items.description_ar, "
-                              "items.description_en, items.image, items.categories_id, items.barcode, "
-                              "categories.id, categories.name_ar, categories.name_en FROM items "
-                              "LEFT JOIN categories ON categories.id = items.categories_id ORDER BY items.id"));
-        const QString noBranch = QStringLiteral("null");
+        SqlRunner::runForward(q, QStringLiteral("SELECT ") + LocalItemsRecords::rowColumns() + QLatin1Char(' ') +
+                                     LocalItemsRecords::rowFrom() + QStringLiteral(" ORDER BY items.id"));
         while (q.next()) {
-            ItemsModel& r = out.emplaceBack();
-            const QVariant id = q.value(0);
-            ids.append(id.toLongLong());
-            r.itemsId = JsonRead::textOf(id);
-            r.itemsNameAr = recordString(q.value(1), "items_name_ar");
-            r.itemsNameEn = recordString(q.value(2), "items_name_en");
-            r.itemsDescriptionAr = sharedRecordString(cells, q.value(3), "items_description_ar");
-            r.itemsDescriptionEn = sharedRecordString(cells, q.value(4), "items_description_en");
-            r.itemsImage = sharedRecordString(cells, q.value(5), "items_image");
-            r.itemsCategoriesId = texts.textOf(q.value(6));
-            r.itemsBarcode = recordString(q.value(7), "items_barcode");
-            r.categoriesId = texts.textOf(q.value(8));
-            r.categoriesNameAr = sharedRecordString(cells, q.value(9), "categories_name_ar");
-            r.categoriesNameEn = sharedRecordString(cells, q.value(10), "categories_name_en");
-            r.branchId = noBranch;
-            r.units.emplace();
-            r.addons.emplace();
+            ids.append(q.value(0).toLongLong());
+            readItemRow(out.emplaceBack(), q, texts, cells);
         }
     }
     ItemPositions at;
@@ -318,13 +370,13 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     SharedCells childCells;
     readChildRecords<ItemUnit>(
         db, QStringLiteral("SELECT items_id, unit_name_ar, unit_name_en, unit_price, quantity FROM items_units ORDER BY id"),
-        unitCount, out, at, &ItemsModel::units, unitFromRow, QStringLiteral("❌ خطأ في قراءة الوحدات: "), texts,
+        unitCount, out, at, &ItemsModel::units, unitFromRow, kUnitsProblem, texts,
         childCells);
     readChildRecords<ItemAddons>(
         db,
         QStringLiteral("SELECT items_id, addons_name_ar, addons_name_en, addons_price, quantity FROM items_addons "
                        "ORDER BY id"),
-        addonCount, out, at, &ItemsModel::addons, addonFromRow, QStringLiteral("❌ خطأ في قراءة الاضافات : "), texts,
+        addonCount, out, at, &ItemsModel::addons, addonFromRow, kAddonsProblem, texts,
         childCells);
     return out;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSqlDatabase>
 
+class QSqlQuery;
+
 // Every item of the database as records, read straight from three queries
 // (items with their category, all units, all add-ons) without building the
 // intermediate maps: a shop's whole catalogue loads in about the time SQLite
@@ -20,5 +22,15 @@
 namespace LocalItemsRecords {
 
 QList<ItemsModel> readAll(const QSqlDatabase& db);
+
+// The columns and joins of an item's row as readAll reads it ("items" and
+// "categories"), for a list that reads its rows by pages.
+QString rowColumns();
+QString rowFrom();
+// One such row as its record, with empty unit and add-on lists.
+ItemsModel readRow(const QSqlQuery& q);
+// The item's units and add-ons in stored order into `item`, each list as
+// readAll makes it (an unreadable row empties its list).
+void readChildren(const QSqlDatabase& db, ItemsModel& item);
 
 }  // namespace LocalItemsRecords

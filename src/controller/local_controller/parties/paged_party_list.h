@@ -1,0 +1,120 @@
+#pragma once
+
+#include "controller/local_controller/parties/party_list_controller.h"
+#include "core/services/error_log_service.h"
+#include "core/services/sqlite_service.h"
+#include "core/table/sql_paged_rows.h"
+#include "data/data_source/local/parties/local_party_rows.h"
+#include "data/model/json_read.h"
+
+#include <QSqlQuery>
+
+#include <exception>
+
+// A local customer or supplier list over a shop's whole file: a count, the
+// page of rows on screen and their derived balances, read as the table asks
+// for them; the name, balance and pickers' filters run in SQL, so a list of
+// ten thousand parties over a million documents reads what it shows. The
+// printout reads every shown row.
+template <class Model>
+class PagedPartyListOf : public PartyListOf<Model> {
+public:
+    using Query = SqlRowsQuery (*)(const QSqlDatabase&, const LocalPartyRows::Filter&);
+    using Balance = double (*)(const QSqlDatabase&, qint64);
+
+    PagedPartyListOf(PartyKind kind, Query query, Balance balance, const char* logName, QObject* parent)
+        : PartyListOf<Model>(kind, false, parent),
+          m_query(query),
+          m_balance(balance),
+          m_logName(QString::fromLatin1(logName)) {}
+
+    // No list is held: the rows are the shown ones.
+    int allCount() const override { return shownCount(); }
+    const PartyModel& allAt(int index) const override { return shownAt(index); }
+    int shownCount() const override { return int(m_rows.size()); }
+    // The row with its derived balance, summed the first time the row is
+    // asked for (a row painted, printed or picked).
+    const PartyModel& shownAt(int row) const override {
+        const Model& m = m_rows.at(row);
+        if (m.balance || !m.id) return m;
+        Model withBalance = m;
+        try {
+            withBalance.balance = JsonRead::textOf(QVariant(m_balance(SqliteService::db(), m.id->toLongLong())));
+        } catch (const std::exception& e) {
+            ErrorLogService::logError(m_logName, QString::fromUtf8(e.what()));
+            withBalance.balance = QString();
+        }
+        m_rows.replaceKept(withBalance);
+        return m_rows.at(row);
+    }
+    Model shownRecord(int row) const override { return static_cast<const Model&>(shownAt(row)); }
+
+    // Every row again; the filters' values stay as they were typed.
+    void getData() override {
+        this->setStatus(StatusRequest::loading);
+        Q_EMIT this->changed();
+        show({});
+    }
+    void applyAllFilters() override {
+        LocalPartyRows::Filter f;
+        f.name = this->nameFilter();
+        f.side = sideOf(this->balanceFilter());
+        show(f);
+    }
+    void clearFilters() override {
+        this->resetFilterValues();
+        show({});
+    }
+    void search(const QString& text) override {
+        LocalPartyRows::Filter f;
+        f.search = text;
+        show(f);
+    }
+
+private:
+    // The balance filter's side: "negative" is the debtor side and
+    // "positive" the creditor side, opposite signs for customers and suppliers.
+    LocalPartyRows::BalanceSide sideOf(const QString& filter) const {
+        const bool customer = this->kind() == PartyKind::Customer;
+        using Side = LocalPartyRows::BalanceSide;
+        if (filter == QLatin1String("negative")) return customer ? Side::AboveZero : Side::BelowZero;
+        if (filter == QLatin1String("positive")) return customer ? Side::BelowZero : Side::AboveZero;
+        if (filter == QLatin1String("zero")) return Side::Zero;
+        return Side::Any;
+    }
+
+    void show(const LocalPartyRows::Filter& f) {
+        const QSqlDatabase db = SqliteService::db();
+        m_rows.setQuery(
+            db, m_query(db, f),
+            [](const QSqlQuery& q) {
+                // No balance yet: shownAt() sums it when the row is first asked for.
+                Model m = Model::fromJson(LocalPartyRows::rowMap(q));
+                m.balance.reset();
+                return m;
+            },
+            [](const Model& m) { return m.id.value_or(QString()).toLongLong(); });
+        // The count and the first page now: a list that cannot be read
+        // stays empty and the reason goes to the log.
+        QString error = db.isOpen() ? QString() : SqliteService::lastError();
+        try {
+            m_rows.size();
+            if (error.isEmpty()) error = m_rows.lastError();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (!error.isEmpty()) {
+            ErrorLogService::logError(m_logName, error);
+            m_rows.clear();
+            this->setStatus(StatusRequest::failure);
+        } else {
+            this->setStatus(StatusRequest::success);
+        }
+        Q_EMIT this->changed();
+    }
+
+    Query m_query;
+    Balance m_balance;
+    QString m_logName;
+    mutable SqlPagedRows<Model> m_rows;
+};
