@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/local_screen/returns/return_entry_page.h"
+#include "widget/returns/return_entry_page.h"
 
 // The sales return entry page. Its entry controller comes with the route and
 // goes with it, so every opening starts with an empty form.

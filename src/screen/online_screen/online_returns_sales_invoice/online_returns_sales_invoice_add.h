@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/local_screen/returns/return_entry_page.h"
+#include "widget/returns/return_entry_page.h"
 
 // The online sales return entry page: the shared entry page over the
 // company's server. Its entry controller comes with the
