@@ -10,7 +10,6 @@
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "core/services/my_services.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
@@ -229,8 +228,6 @@ BENCHMARK(BM_A4_Bare)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_A4_Ours)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
-    // The heap policy the program sets at start-up, so both sides read as it runs.
-    ProcessMemory::keepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchDataFolder folder;

@@ -20,7 +20,6 @@
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
@@ -378,7 +377,6 @@ double longestPauseWhilePosting() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     QString given = takeDbArgument(argc, argv);
     // Ours and the bare runs take turns, so the disk's slow moments (every

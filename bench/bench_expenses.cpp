@@ -17,7 +17,6 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
-#include "core/services/process_memory.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
@@ -410,8 +409,6 @@ const RatioLine kRatios[] = {{"list_open", "BM_ListOpen_Ours", "BM_ListOpen_Bare
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The heap policy the program sets at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;

@@ -18,7 +18,6 @@
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
@@ -442,7 +441,6 @@ const RatioLine kRatios[] = {{"register_load", "BM_RegisterLoad_Ours", "BM_Regis
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;

@@ -1,13 +1,10 @@
 // The item catalogue at shop scale: 100,000 items in 50 categories with 3
-// units and 1 add-on each. Loading every item into records, one item's units
-// (what a cart asks at every pick) and the item search of lists and carts by
-// name fragment and by exact barcode, each beside the bare SQL on the same
-// file in the same run. Prints "ratio <target>: X" (ours / bare).
+// units and 1 add-on each. Loading every item into records and one item's
+// units (what a cart asks at every pick), each beside the bare SQL on the
+// same file in the same run. Prints "ratio <target>: X" (ours / bare).
 
-#include "core/services/process_memory.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_data.h"
-#include "data/data_source/local/items/local_items_search.h"
 
 #include "bench_read.h"
 #include "bench_support.h"
@@ -28,7 +25,6 @@ namespace {
 
 constexpr int kItems = 100000;
 constexpr int kCategories = 50;
-const QString kFragment = QStringLiteral("تمر 77");  // matches about one item in a hundred
 
 QString barcodeOf(int i) { return QStringLiteral("62800%1").arg(i, 8, 10, QLatin1Char('0')); }
 
@@ -124,84 +120,23 @@ void BM_Units_Ours(benchmark::State& state) {
     }
 }
 
-std::unique_ptr<LocalItemsSearch>& loadedSearch() {
-    static std::unique_ptr<LocalItemsSearch> s;
-    return s;
-}
-
-void BM_Name_Bare(benchmark::State& state) {
-    QSqlDatabase db = SqliteService::db();
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT * FROM items WHERE name_ar LIKE ?"));
-        q.addBindValue(QLatin1Char('%') + kFragment + QLatin1Char('%'));
-        bareExec(state, q);
-        readAllRows(q);
-    }
-}
-
-void BM_Name_Ours(benchmark::State& state) {
-    const LocalItemsSearch& search = *loadedSearch();
-    for (auto _ : state) {
-        const QList<int> found = search.byName(kFragment);
-        if (found.isEmpty()) state.SkipWithError("search found nothing");
-        benchmark::DoNotOptimize(found.data());
-    }
-}
-
-void BM_Barcode_Bare(benchmark::State& state) {
-    QSqlDatabase db = SqliteService::db();
-    int i = 0;
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT * FROM items WHERE barcode = ?"));
-        q.addBindValue(barcodeOf(1 + (i++ * 7919) % kItems));
-        bareExec(state, q);
-        readAllRows(q);
-    }
-}
-
-void BM_Barcode_Ours(benchmark::State& state) {
-    const LocalItemsSearch& search = *loadedSearch();
-    int i = 0;
-    for (auto _ : state) {
-        const QList<int> found = search.byBarcode(barcodeOf(1 + (i++ * 7919) % kItems));
-        if (found.size() != 1) state.SkipWithError("barcode not found");
-    }
-}
-
 BENCHMARK(BM_Load_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Units_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Units_Ours)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Name_Bare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Name_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Barcode_Bare)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Barcode_Ours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The heap policy the program sets at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
-    const bool filled = startBenchmarks(&argc, argv, [] {
-        if (!fill()) return false;
-        loadedSearch() = std::make_unique<LocalItemsSearch>(LocalItemsData().getItems());
-        return true;
-    }, "the catalogue");
+    const bool filled = startBenchmarks(&argc, argv, [] { return fill(); }, "the catalogue");
     if (!filled) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("load", "BM_Load_Ours", "BM_Load_Bare");
     reporter.printRatio("units", "BM_Units_Ours", "BM_Units_Bare");
-    reporter.printRatio("search_name", "BM_Name_Ours", "BM_Name_Bare");
-    reporter.printRatio("search_barcode", "BM_Barcode_Ours", "BM_Barcode_Bare");
     benchmark::Shutdown();
-    loadedSearch().reset();
     SqliteService::close();
     return 0;
 }

@@ -11,7 +11,6 @@
 #include "core/excel/items_workbook_import.h"
 #include "core/excel/items_import_run.h"
 #include "core/excel/xlsx_writer_library.h"
-#include "core/services/process_memory.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_data.h"
 
@@ -202,8 +201,6 @@ BENCHMARK(BM_Export_Ours)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The heap policy the program sets at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
     QTemporaryDir out;

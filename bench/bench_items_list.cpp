@@ -13,7 +13,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "core/services/process_memory.h"
 #include "core/services/sqlite_service.h"
 #include "screen/local_screen/items/local_items_view.h"
 #include "widget/general/custom_data_table.h"
@@ -143,8 +142,6 @@ BENCHMARK(BM_Jump_Ours)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap policy the program sets at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     const BenchDataFolder folder;
     const bool filled = startBenchmarks(&argc, argv, [] {

@@ -14,7 +14,6 @@
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
@@ -226,7 +225,6 @@ const RatioLine kRatios[] = {{"load", "BM_Load_Ours", "BM_Load_Bare"},
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);

@@ -18,7 +18,6 @@
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "helper/posting/online_journal_entry_helper.h"
@@ -384,7 +383,6 @@ const RatioLine kRatios[] = {{"load", "BM_Load_Ours", "BM_Load_Bare"},
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchDataFolder folder;

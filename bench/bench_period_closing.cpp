@@ -11,7 +11,6 @@
 
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite_service.h"
@@ -311,7 +310,6 @@ BENCHMARK(BM_YearSummary_Bare)->Unit(benchmark::kMillisecond)->Iterations(10)->R
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);
     const BenchDataFolder folder;

@@ -18,7 +18,6 @@
 #include "controller/purchase_order_form/local_purchase_order_form_controller.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "core/services/my_services.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "helper/print/document_print_helper.h"
@@ -382,7 +381,6 @@ void registerFormBenches() {
 
 bool prepareData(const QString& given) {
     // As the program does at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     Services::put<MyServices>((new MyServices)->init(), true);
     MyServices::instance()->sharedPreferences().setString(QStringLiteral("id"), QStringLiteral("7"));
     if (!BenchFill::openOrFill(given, [] { return fillForm(SqliteService::db()); })) return false;

@@ -17,7 +17,6 @@
 // With --db the data is a copy of FILE (the file itself is not touched).
 
 #include "core/services/my_services.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
@@ -346,7 +345,6 @@ void registerOrderBenches() {
 
 bool prepareData(const QString& given) {
     // As the program does at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     Services::put<MyServices>((new MyServices)->init(), true);
     Preferences& p = MyServices::instance()->sharedPreferences();
     p.setString(QStringLiteral("id"), QStringLiteral("7"));

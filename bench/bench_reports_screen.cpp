@@ -11,7 +11,6 @@
 
 #include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
 #include "core/services/my_services.h"
-#include "core/services/process_memory.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "widget/financial_reports/report_cards.h"
 
@@ -116,7 +115,6 @@ void BM_Bare_Labels(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     // As the program sets it at start-up.
-    ProcessMemory::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     const BenchDataFolder folder;
     const QString dbFile = takeDbArgument(argc, argv);

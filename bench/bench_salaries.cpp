@@ -17,7 +17,6 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
@@ -372,7 +371,6 @@ const RatioLine kRatios[] = {{"run", "BM_Run_Ours", "BM_Run_Bare"},
 }  // namespace
 
 int main(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString given = takeDbArgument(argc, argv);

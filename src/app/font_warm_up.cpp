@@ -1,11 +1,12 @@
 #include "app/font_warm_up.h"
 
+#include "core/services/worker_threads.h"
+
 #include <QFontDatabase>
 
 #include <condition_variable>
 #include <fontconfig/fontconfig.h>
 #include <mutex>
-#include <thread>
 
 namespace FontWarmUp {
 
@@ -14,8 +15,9 @@ namespace {
 struct State {
     std::mutex mutex;
     std::condition_variable changed;
+    bool started = false;
     bool applicationExists = false;
-    std::thread worker;
+    bool done = false;
 };
 
 State& state() {
@@ -27,8 +29,9 @@ State& state() {
 
 void start() {
     State& s = state();
-    if (s.worker.joinable()) return;
-    s.worker = std::thread([&s] {
+    if (s.started) return;
+    s.started = true;
+    WorkerThreads::start([&s] {
         // The configuration files and the font caches; the toolkit's own
         // call later finds them loaded.
         FcInit();
@@ -38,6 +41,10 @@ void start() {
         // Fills the toolkit's database (it needs the application object's
         // platform) under the database's own lock.
         (void)QFontDatabase::families();
+        lock.lock();
+        s.done = true;
+        lock.unlock();
+        s.changed.notify_all();
     });
 }
 
@@ -52,9 +59,10 @@ void applicationReady() {
 
 void wait() {
     State& s = state();
-    if (!s.worker.joinable()) return;
+    if (!s.started) return;
     applicationReady();
-    s.worker.join();
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&s] { return s.done; });
 }
 
 }  // namespace FontWarmUp

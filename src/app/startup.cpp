@@ -18,7 +18,6 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/payment/payment_service.h"
-#include "core/services/process_memory.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "core/services/snackbar_service.h"
@@ -344,7 +343,6 @@ void Launch::fail(const QString& logged, const QString& shownToUser) {
 }
 
 int run(int argc, char** argv) {
-    ProcessMemory::keepFreedMemoryForReuse();
     FontWarmUp::start();
     NavoApplication app(argc, argv);
     FontWarmUp::applicationReady();

@@ -43,6 +43,11 @@ template <class C> ControllerSpec controllerOf() {
     return {QString::fromLatin1(C::staticMetaObject.className()), [] { return static_cast<QObject*>(new C); }};
 }
 
+// One made by make (a controller with constructor arguments).
+template <class C> ControllerSpec controllerOf(std::function<C*()> make) {
+    return {QString::fromLatin1(C::staticMetaObject.className()), [make] { return static_cast<QObject*>(make()); }};
+}
+
 template <class P> PageBuilder pageOf() {
     return [](const QVariant&) { return static_cast<QWidget*>(new P); };
 }

@@ -1,6 +1,7 @@
 #include "routes/app_routes.h"
 
 #include "controller/auth/first_run_setup_controller.h"
+#include "controller/auth/system_login_controller.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/system_login_view.h"
 #include "routes/favorites_routes.h"
@@ -21,11 +22,13 @@ QList<AppRoute> appRoutes() {
     QList<AppRoute> all;
     // A new installation is set up before anybody can sign in; the set-up
     // itself opens only while it is due, so it is shown once.
-    all.append({kSystemLogin, QStringLiteral("SystemLoginView"), BindingKind::None, {}, pageOf<SystemLoginView>(),
+    all.append({kSystemLogin, QStringLiteral("SystemLoginView"), BindingKind::Single,
+                {controllerOf<SystemLoginControllerImp>()}, pageOf<SystemLoginView>(),
                 {[](const QString&, const QVariant&) { return FirstRunSetupController::isDue() ? kFirstRunSetup : QString(); }}});
     all.append({QStringLiteral("/errorLog"), QStringLiteral("ErrorLogView"), BindingKind::None, {},
                 pageOf<ErrorLogView>(), {}});
-    all.append({kFirstRunSetup, QStringLiteral("FirstRunSetupView"), BindingKind::None, {}, pageOf<FirstRunSetupView>(),
+    all.append({kFirstRunSetup, QStringLiteral("FirstRunSetupView"), BindingKind::Single,
+                {controllerOf<FirstRunSetupController>()}, pageOf<FirstRunSetupView>(),
                 {[](const QString&, const QVariant&) { return FirstRunSetupController::isDue() ? QString() : kSystemLogin; }}});
     // Favorites and the e-invoice list are pages that the frames open without
     // a table route of their own; they get one here so the menus reach them.

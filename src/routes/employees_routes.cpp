@@ -12,10 +12,10 @@
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
-#include "screen/local_screen/local_employees/local_employees_view.h"
+#include "widget/employees/local_employees_view.h"
 #include "screen/online_screen/online_employees/online_employees_form.h"
 #include "screen/online_screen/online_employees/online_employees_view.h"
-#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "widget/employees/local_salary_management_view.h"
 #include "routes/users_routes.h"
 
 namespace EmployeesRoutes {

@@ -1,8 +1,12 @@
 #include "routes/returns_routes.h"
 
+#include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
 #include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
+#include "controller/local_controller/returns/local_returns_sales_invoice_add_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
+#include "controller/online_controller/online_returns_purchases_invoice_controller/online_returns_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_returns_purchases_invoice_controller/online_returns_purchases_invoice_view_controller.h"
+#include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_view_controller.h"
 #include "routes/route_builder.h"
 #include "screen/online_screen/online_returns_purchases_invoice/online_returns_purchases_invoice_add.h"
@@ -16,15 +20,18 @@
 
 namespace ReturnsRoutes {
 
-// No binding: each page makes and registers its own controller.
+// Each entry page's controller lives with its route: every opening starts
+// with an empty form.
 AppRoute localReturnsSalesInvoiceAdd() {
     return {QStringLiteral("/localReturnsSalesInvoiceAdd"), QStringLiteral("LocalReturnsSalesInvoiceAdd"),
-            BindingKind::None, {}, pageOf<LocalReturnsSalesInvoiceAdd>(), {}};
+            BindingKind::Single, {controllerOf<LocalReturnsSalesInvoiceAddControllerImp>()},
+            pageOf<LocalReturnsSalesInvoiceAdd>(), {}};
 }
 
 AppRoute localReturnsPurchasesInvoiceAdd() {
     return {QStringLiteral("/localReturnsPurchasesInvoiceAdd"), QStringLiteral("LocalReturnsPurchasesInvoiceAdd"),
-            BindingKind::None, {}, pageOf<LocalReturnsPurchasesInvoiceAdd>(), {}};
+            BindingKind::Single, {controllerOf<LocalReturnsPurchasesInvoiceAddControllerImp>()},
+            pageOf<LocalReturnsPurchasesInvoiceAdd>(), {}};
 }
 
 // The register's controller lives with its route and loads at once.
@@ -43,12 +50,14 @@ AppRoute localReturnsPurchasesInvoiceView() {
 // The online twins: the same pages over the company's server.
 AppRoute onlineReturnsSalesInvoiceAdd() {
     return {QStringLiteral("/onlineReturnsSalesInvoiceAdd"), QStringLiteral("OnlineReturnsSalesInvoiceAdd"),
-            BindingKind::None, {}, pageOf<OnlineReturnsSalesInvoiceAdd>(), {}};
+            BindingKind::Single, {controllerOf<OnlineReturnsSalesInvoiceAddControllerImp>()},
+            pageOf<OnlineReturnsSalesInvoiceAdd>(), {}};
 }
 
 AppRoute onlineReturnsPurchasesInvoiceAdd() {
     return {QStringLiteral("/onlineReturnsPurchasesInvoiceAdd"), QStringLiteral("OnlineReturnsPurchasesInvoiceAdd"),
-            BindingKind::None, {}, pageOf<OnlineReturnsPurchasesInvoiceAdd>(), {}};
+            BindingKind::Single, {controllerOf<OnlineReturnsPurchasesInvoiceAddControllerImp>()},
+            pageOf<OnlineReturnsPurchasesInvoiceAdd>(), {}};
 }
 
 AppRoute onlineReturnsSalesInvoiceView() {

@@ -1,20 +1,40 @@
 #include "routes/settings_routes.h"
 
+#include "controller/local_controller/settings/general_settings_controller.h"
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
 #include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "data/data_source/local/settings/local_price_check_data.h"
+#include "data/data_source/remote/settings/online_price_check_data.h"
 #include "screen/local_screen/settings/local_settings.h"
 #include "screen/online_screen/settings/online_settings.h"
+#include "widget/settings/settings_screen_state.h"
+
+#include <memory>
 
 namespace SettingsRoutes {
 
+namespace {
+
+// The open panel and the price check live with the route, so a redraw of
+// every screen keeps them.
+template <class PriceCheck> QList<ControllerSpec> settingsControllers(ControllerSpec printing) {
+    return {std::move(printing), controllerOf<SettingsScreenState>(),
+            controllerOf<GeneralSettingsController>(
+                [] { return new GeneralSettingsController(std::make_unique<PriceCheck>()); })};
+}
+
+}  // namespace
+
 AppRoute localSettings() {
     return {QStringLiteral("/localSettings"), QStringLiteral("LocalSettings"), BindingKind::Single,
-            {controllerOf<LocalPrintingSettingsController>()}, pageOf<LocalSettings>(), {}};
+            settingsControllers<LocalPriceCheckData>(controllerOf<LocalPrintingSettingsController>()),
+            pageOf<LocalSettings>(), {}};
 }
 
 AppRoute onlineSettings() {
     return {QStringLiteral("/onlineSettings"), QStringLiteral("OnlineSettings"), BindingKind::Single,
-            {controllerOf<OnlinePrintingSettingsController>()}, pageOf<OnlineSettings>(), {}};
+            settingsControllers<OnlinePriceCheckData>(controllerOf<OnlinePrintingSettingsController>()),
+            pageOf<OnlineSettings>(), {}};
 }
 
 }  // namespace SettingsRoutes

@@ -2,7 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "app/my_app.h"
-#include "controller/local_controller/advanced_reports/aging_report_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/local_controller/advanced_reports/cash_flow_controller.h"
 #include "controller/local_controller/advanced_reports/tax_report_controller.h"
 #include "controller/online_controller/advanced_reports/online_aging_controller.h"

@@ -8,7 +8,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
-#include "screen/local_screen/local_employees/local_employees_view.h"
+#include "widget/employees/local_employees_view.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/employees/employee_dialogs.h"

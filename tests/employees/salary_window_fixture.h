@@ -3,7 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "salaries_fixture.h"
-#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "widget/employees/local_salary_management_view.h"
 #include "support/real_screens.h"
 #include "widget/items/item_panel_dialog.h"
 

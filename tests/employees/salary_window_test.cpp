@@ -2,7 +2,7 @@
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "salary_window_fixture.h"
-#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "widget/employees/local_salary_management_view.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"

@@ -1,7 +1,7 @@
 #include "core/class/file_picker.h"
 #include "core/class/focus_node_mixin.h"
 #include "core/functions/file_upload_gallery.h"
-#include "core/functions/locale_aware.h"
+#include "core/localization/locale_controller.h"
 #include "core/services/app_paths.h"
 #include "core/services/image_service.h"
 #include "core/services/service_registry.h"
@@ -121,7 +121,7 @@ TEST_F(NavoTest, InitialFocusIsGivenOnceAfterTheFormIsDrawn) {
 }
 
 TEST_F(NavoTest, IsArFollowsTheInterfaceLanguage) {
-    EXPECT_TRUE(LocaleAware::_isAr());
+    EXPECT_TRUE(isArabicUi());
     setLanguage(QStringLiteral("en"));
-    EXPECT_FALSE(LocaleAware::_isAr());
+    EXPECT_FALSE(isArabicUi());
 }

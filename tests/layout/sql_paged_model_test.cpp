@@ -1,7 +1,6 @@
 #include "layout_fixture.h"
 
 #include "core/services/sqlite_service.h"
-#include "core/table/fts_trigram_index.h"
 #include "core/table/sql_paged_table_model.h"
 #include "widget/general/custom_data_table.h"
 
@@ -28,12 +27,9 @@ protected:
             ASSERT_TRUE(q.exec());
         }
         db.commit();
-        QString error;
-        ASSERT_TRUE(FtsTrigramIndex::ensure(db, "register_rows", "id", {"code", "name"}, &error)) << error.toStdString();
     }
     SqlTableQuery query(bool newestFirst = false) const {
-        return {.table = "register_rows", .columns = {"code", "name"},
-                .ftsTable = FtsTrigramIndex::nameFor("register_rows"), .newestFirst = newestFirst};
+        return {.table = "register_rows", .columns = {"code", "name"}, .newestFirst = newestFirst};
     }
     static QList<int> keys(const KitTableModel& m) {
         QList<int> out;
@@ -74,7 +70,7 @@ TEST_F(SqlPagedModelTest, OpensWithOnePageAndReadsOnAsTheTableScrolls) {
     EXPECT_EQ(newest->rowAt(100)->key, QVariant(900));
 }
 
-TEST_F(SqlPagedModelTest, SearchFindsTextsInsideValuesThroughTheTrigramIndex) {
+TEST_F(SqlPagedModelTest, SearchFindsTextsInsideValues) {
     SqlPagedTableModel model(db, query(), {}, 50);
     // What a contains-search must find, read straight from the rows' texts.
     auto expected = [](const QString& s) {
@@ -85,7 +81,6 @@ TEST_F(SqlPagedModelTest, SearchFindsTextsInsideValuesThroughTheTrigramIndex) {
                 out.append(i);
         return out;
     };
-    // Two characters scan; three or more go through the index.
     for (const QString search : {"12", "112", "item 99", "TEM 5", "c09", "\"x' OR 1=1 --", ""}) {
         SCOPED_TRACE(search.toStdString());
         model.setSearch(search);
@@ -96,7 +91,7 @@ TEST_F(SqlPagedModelTest, SearchFindsTextsInsideValuesThroughTheTrigramIndex) {
     model.setSearch("12");
     EXPECT_EQ(keys(model).mid(0, 3), (QList<int>{12, 112, 120}));
 
-    // The index follows the table's writes.
+    // The search follows the table's writes.
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec("INSERT INTO register_rows (id, code, name) VALUES (5001, 'Z9', 'Zeta Store')"));
     ASSERT_TRUE(q.exec("UPDATE register_rows SET code = 'R1', name = 'Renamed' WHERE id = 112"));

@@ -3,8 +3,8 @@
 
 #include "app/app_navigator.h"
 #include "routes/app_routes.h"
-#include "screen/local_screen/returns/return_entry_page.h"
-#include "screen/local_screen/returns_register/returns_register_page.h"
+#include "widget/returns/return_entry_page.h"
+#include "widget/returns_register/returns_register_page.h"
 #include "screen/online_screen/online_returns_purchases_invoice/online_returns_purchases_invoice_add.h"
 #include "screen/online_screen/online_returns_sales_invoice/online_returns_sales_invoice_add.h"
 #include "support/real_screens.h"

@@ -3,7 +3,7 @@
 
 #include "app/app_navigator.h"
 #include "routes/app_routes.h"
-#include "screen/local_screen/returns_register/returns_register_page.h"
+#include "widget/returns_register/returns_register_page.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"
 

@@ -37,14 +37,14 @@ const char* const kLocalRows[] = {
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "LocalReturnsPurchasesInvoiceViewControllerImp",
-    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd none",
+    "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single LocalReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
         "LocalSalesCartController",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy LocalSalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single LocalReturnsSalesInvoiceViewControllerImp",
-    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd none",
-    "/localSettings LocalSettings single LocalPrintingSettingsController",
+    "/localReturnsSalesInvoiceAdd LocalReturnsSalesInvoiceAdd single LocalReturnsSalesInvoiceAddControllerImp",
+    "/localSettings LocalSettings single LocalPrintingSettingsController SettingsScreenState GeneralSettingsController",
     "/localCashierClosure LocalCashierClosure single LocalCashierClosureControllerImp",
     "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
     "/localClosuresHistoryView LocalClosuresHistoryView single LocalClosuresHistoryControllerImp",
@@ -131,14 +131,14 @@ const char* const kOnlineRows[] = {
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
         "OnlinePurchasesInvoiceAddControllerImp OnlinePurchasesCartController",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
-    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd none",
+    "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single OnlineReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "OnlineReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy OnlineSalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
-    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd none",
+    "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single OnlineReturnsSalesInvoiceAddControllerImp",
     "/onlineReturnsSalesInvoiceView OnlineReturnsSalesInvoiceView single OnlineReturnsSalesInvoiceViewControllerImp",
     "/onlineBranchesView OnlineBranchesView single OnlineBranchesViewControllerImp",
     "/onlineBranchesAdd OnlineBranchesAdd single OnlineBranchesAddControllerImp",
@@ -155,7 +155,7 @@ const char* const kOnlineRows[] = {
     "/onlineCustomersView OnlineCustomersView single OnlineCustomersViewControllerImp",
     "/onlineCustomersAdd OnlineCustomersAdd single OnlineCustomersAddControllerImp",
     "/onlineCustomersEdit OnlineCustomersEdit single OnlineCustomersEditControllerImp",
-    "/onlineSettings OnlineSettings single OnlinePrintingSettingsController",
+    "/onlineSettings OnlineSettings single OnlinePrintingSettingsController SettingsScreenState GeneralSettingsController",
     "/onlineCashierClosure OnlineCashierClosure single OnlineCashierClosureControllerImp",
     "/onlineCashierClosureReport OnlineCashierClosureReport single OnlineCashierClosureReportController",
     "/onlineClosuresHistoryView OnlineClosuresHistoryView single OnlineClosuresHistoryControllerImp",
@@ -262,6 +262,8 @@ QString twinController(const QString& local) {
         "^Local(View|Add|Edit)(Categories|Supplier|Customers|Items|CompanyInfo|Expenses)ControllerImp$"));
     const auto m = swapped.match(local);
     if (m.hasMatch()) return QStringLiteral("Online%1%2ControllerImp").arg(m.captured(2), m.captured(1));
+    // A class both systems share is its own twin.
+    if (!local.startsWith(QLatin1String("Local"))) return local;
     return QStringLiteral("Online") + local.mid(5);
 }
 

@@ -1,7 +1,6 @@
 #include "shop_decade_fixture.h"
 
 #include "app/app_navigator.h"
-#include "core/services/process_memory.h"
 #include "screen/local_screen/items/local_items_view.h"
 #include "widget/general/custom_data_table.h"
 
@@ -21,7 +20,6 @@ std::string megabytes(const QList<qint64>& bytes) {
 // loaded, and the tenth visit costs what the first did. Measured under the
 // program's own heap policy, as resident memory once the page is gone.
 TEST_F(ShopDecade, TheItemsListLeftTenTimesKeepsItsFirstVisitsMemory) {
-    ProcessMemory::keepFreedMemoryForReuse();
     constexpr int kItems = 100000;
     fillItems(kItems);
     window = std::make_unique<RealWindow>();

@@ -3,7 +3,7 @@
 #include "returns/returns_fixture.h"
 
 #include "support/kept_papers.h"
-#include "screen/local_screen/returns/return_entry_page.h"
+#include "widget/returns/return_entry_page.h"
 #include "support/two_language_window.h"
 #include "support/window_input.h"
 #include "widget/returns/return_line_delegate.h"

@@ -1,7 +1,5 @@
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
-#include "data/model/payment_voucher_model.h"
-#include "data/model/receipt_voucher_model.h"
 #include "data/data_source/local/parties/local_customers_data.h"
 #include "vouchers_fixture.h"
 
@@ -240,24 +238,6 @@ TEST_F(VoucherRecordsTest, AFailingStepLeavesNothingOfTheVoucher) {
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT balance FROM supplier WHERE id = ?"), {s}).toDouble(), 0);
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT balance FROM customers WHERE id = ?"), {c}).toDouble(), 0);
     }
-}
-
-TEST_F(VoucherRecordsTest, RecordsReadRowsAndWriteTheirKeysBack) {
-    const QVariantMap row{{QStringLiteral("id"), 5},          {QStringLiteral("voucher_number"), QStringLiteral("000005")},
-                          {QStringLiteral("amount"), 150.0},  {QStringLiteral("payment_to"), QStringLiteral("expense")},
-                          {QStringLiteral("payee_id"), QVariant()}, {QStringLiteral("currency"), QVariant()}};
-    const PaymentVoucherModel p = PaymentVoucherModel::fromJson(row);
-    EXPECT_EQ(p.id, QStringLiteral("5"));
-    EXPECT_EQ(p.amount, QStringLiteral("150.0"));
-    EXPECT_FALSE(p.payeeId);
-    EXPECT_EQ(p.currency, QStringLiteral("SAR"));
-    EXPECT_EQ(p.exchangeRate, QStringLiteral("1.0"));
-    EXPECT_EQ(p.toJson().size(), 20);
-    const ReceiptVoucherModel r = ReceiptVoucherModel::fromJson({{QStringLiteral("id"), 2}, {QStringLiteral("amount"), 250},
-                                                                  {QStringLiteral("payer_id"), 9}});
-    EXPECT_EQ(r.amount, QStringLiteral("250"));
-    EXPECT_EQ(r.payerId, std::optional<QString>(QStringLiteral("9")));
-    EXPECT_EQ(r.toJson().size(), 19);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <QXmlStreamReader>
 
 #include "core/excel/zip_archive.h"
+#include "core/services/worker_threads.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -281,7 +284,15 @@ void XlsxWorkbookReader::startReading(const QStringList& names) {
         // The worker reads its own copies: the reader may go before it ends.
         XlsxWorkbookReader copy = *this;
         copy.m_pending.clear();
-        m_pending.emplace(name, std::async(std::launch::async, [copy, name] { return copy.readSheet(name); }).share());
+        auto promise = std::make_shared<std::promise<XlsxSheet>>();
+        m_pending.emplace(name, promise->get_future().share());
+        WorkerThreads::start([copy, name, promise] {
+            try {
+                promise->set_value(copy.readSheet(name));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
     }
 }
 

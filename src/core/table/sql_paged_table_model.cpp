@@ -7,22 +7,11 @@
 
 namespace {
 
-// Below three characters a trigram index cannot answer; those searches scan.
-constexpr int kTrigram = 3;
-
 TableRow plainRow(const QSqlQuery& q, int columns) {
     TableRow row{q.value(0), {}};
     row.cells.reserve(columns);
     for (int i = 1; i <= columns; ++i) row.cells.append(q.value(i).toString());
     return row;
-}
-
-// A search text as one FTS5 phrase: the index then looks for it as a whole,
-// whatever quotes or operators it holds.
-QString ftsPhrase(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 }  // namespace
@@ -34,7 +23,6 @@ SqlPagedTableModel::SqlPagedTableModel(QSqlDatabase db, SqlTableQuery query, Row
     QStringList names{m_q.table, m_q.keyColumn};
     names += m_q.columns;
     names += m_q.searched();
-    if (!m_q.ftsTable.isEmpty()) names.append(m_q.ftsTable);
     for (const QString& n : names) {
         if (!isSqlIdentifier(n)) {
             m_error = QStringLiteral("not a plain SQL name: ") + n;
@@ -79,17 +67,10 @@ QString SqlPagedTableModel::pageSql() const {
     const QString t = m_q.table;
     QStringList selected{QStringLiteral("t.") + m_q.keyColumn};
     for (const QString& c : m_q.columns) selected.append(QStringLiteral("t.") + c);
-    const bool useIndex = !m_search.isEmpty() && !m_q.ftsTable.isEmpty() && m_search.size() >= kTrigram;
-    // In the index the rowid is the key: ordering and continuing by it keeps
-    // the index's own order, so a page never sorts the matches.
-    const QString key = useIndex ? m_q.ftsTable + QStringLiteral(".rowid") : QStringLiteral("t.") + m_q.keyColumn;
+    const QString key = QStringLiteral("t.") + m_q.keyColumn;
     QStringList where;
-    QString from = t + QStringLiteral(" t");
-    if (useIndex) {
-        from = m_q.ftsTable + QStringLiteral(" JOIN ") + t + QStringLiteral(" t ON t.") + m_q.keyColumn +
-               QStringLiteral(" = ") + key;
-        where.append(m_q.ftsTable + QStringLiteral(" MATCH ?"));
-    } else if (!m_search.isEmpty()) {
+    const QString from = t + QStringLiteral(" t");
+    if (!m_search.isEmpty()) {
         QStringList any;
         for (const QString& c : m_q.searched()) any.append(QStringLiteral("instr(lower(t.%1), ?) > 0").arg(c));
         where.append(QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
@@ -113,10 +94,7 @@ QList<TableRow> SqlPagedTableModel::readPage() {
         m_atEnd = true;
         return page;
     }
-    const bool useIndex = !m_search.isEmpty() && !m_q.ftsTable.isEmpty() && m_search.size() >= kTrigram;
-    if (useIndex) {
-        q.addBindValue(ftsPhrase(m_search));
-    } else if (!m_search.isEmpty()) {
+    if (!m_search.isEmpty()) {
         const QString lowered = m_search.toLower();
         for (qsizetype i = 0; i < m_q.searched().size(); ++i) q.addBindValue(lowered);
     }

@@ -14,13 +14,11 @@ class QSqlQuery;
 // grow without end (invoices, vouchers, journal entries): the first page
 // opens the table, the view asks for the next ones as it scrolls to the end
 // (canFetchMore / fetchMore), and each page continues from the last key read
-// (keyset paging) instead of skipping rows. A search runs in SQL: through
-// the table's trigram index when it has one, so "12" finds 112 without
-// reading the whole register for texts of three characters or more.
+// (keyset paging) instead of skipping rows. A search runs in SQL and finds
+// a text anywhere inside the searched columns ("12" finds 112).
 //
 //   auto* m = new SqlPagedTableModel(SqliteService::db(),
-//       {.table = "invoices", .columns = {"number", "party", "total"}, .ftsTable = "invoices_fts",
-//        .newestFirst = true},
+//       {.table = "invoices", .columns = {"number", "party", "total"}, .newestFirst = true},
 //       [c](const QSqlQuery& q) { return TableRow{q.value(0), {q.value(1).toString(), ..., openAction}}; });
 class SqlPagedTableModel : public KitTableModel {
     Q_OBJECT

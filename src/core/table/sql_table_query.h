@@ -15,9 +15,6 @@ struct SqlTableQuery {
     QStringList columns{};
     // What a search looks in; the columns when empty.
     QStringList searchColumns{};
-    // The table's trigram index (FtsTrigramIndex::nameFor(table)); without it
-    // a search scans the table.
-    QString ftsTable{};
     bool newestFirst = false;
     // A fixed condition written in the code (never from input) with its
     // values bound in order, ANDed to every page; empty for none.

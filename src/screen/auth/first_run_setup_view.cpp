@@ -30,7 +30,6 @@ namespace {
 FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FirstRunSetupView"));
     m_controller = Services::find<FirstRunSetupController>();
-    if (!m_controller) m_controller = Services::put<FirstRunSetupController>(new FirstRunSetupController);
     FirstRunSetupController* c = m_controller;
 
     auto* row = paddedRow(this, 0, 0);

@@ -22,7 +22,6 @@ using namespace AuthPageParts;
 SystemLoginView::SystemLoginView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SystemLoginView"));
     m_controller = Services::find<SystemLoginControllerImp>();
-    if (!m_controller) m_controller = Services::put<SystemLoginControllerImp>(new SystemLoginControllerImp);
     SystemLoginControllerImp* c = m_controller;
 
     auto* row = paddedRow(this, 0, 0);

@@ -1,6 +1,6 @@
 #include "widget/budgets/budget_form_page.h"
 
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "controller/online_controller/budgets/online_budgets_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"

@@ -1,6 +1,6 @@
 #include "widget/budgets/budget_lines_model.h"
 
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "core/localization/my_translation.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "widget/general/form_lines_table_model.h"
 
 // The entry form's budget lines as a table: number, account, center, period,

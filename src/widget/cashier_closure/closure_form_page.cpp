@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closure_form_page.h"
 
-#include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
+#include "controller/cashier_closure/cashier_closure_controller_base.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"

@@ -1,7 +1,7 @@
 #include "widget/online_items/online_item_image_loader.h"
 
 #include "core/class/crud.h"
-#include "core/class/secure_http_client.h"
+#include "core/class/outside_server_request.h"
 #include "core/constant/app_link.h"
 #include "core/services/app_paths.h"
 
@@ -61,14 +61,10 @@ void loadFrom(const QString& folder, const QString& imageName, QObject* receiver
         }
         cache->remove(address);
     }
-    QNetworkRequest request(address);
-    // A redirect is an answer of its own: nothing follows it to another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const Crud* crud = Crud::get();
+    QNetworkRequest request = OutsideServerRequest::make(address, crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, true);
-    SecureHttpClient::prepare(request);
-    const Crud* crud = Crud::get();
-    request.setTransferTimeout(crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs);
     QNetworkReply* reply = nam->get(request);
     QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, nam, deliver] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -1,11 +1,10 @@
 #include "zatca_settings/services/zatca_server_service.h"
 
-#include "core/class/secure_http_client.h"
 #include "core/localization/my_translation.h"
 #include "core/services/app_end.h"
 #include "data/data_source/remote/auth/vendor_cloud_data.h"
 #include "zatca_settings/models/zatca_row_columns.h"
-#include "zatca_settings/services/zatca_reply_limit.h"
+#include "core/class/outside_server_request.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -171,12 +170,10 @@ void ZatcaServerService::post(const QString& path, const QByteArray& body, int l
         });
         return;
     }
-    QNetworkRequest request{QUrl(base + path)};
-    SecureHttpClient::prepare(request);
+    QNetworkRequest request = OutsideServerRequest::make(QUrl(base + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = signingNetwork()->post(request, body);
-    const std::shared_ptr<bool> timedOut = ZatcaReplyLimit::start(reply, limitMs).timedOut;
+    const std::shared_ptr<bool> timedOut = OutsideServerRequest::limit(reply, limitMs).timedOut;
     // The reply is dropped with its receiver; the request is then cancelled.
     if (receiver)
         QObject::connect(receiver, &QObject::destroyed, reply, [reply] {

@@ -1,13 +1,12 @@
 #include "zatca_settings/services/zatca_web_service.h"
 
 #include "core/class/crud.h"
-#include "core/class/secure_http_client.h"
+#include "core/class/outside_server_request.h"
 #include "data/model/json_read.h"
 #include "core/constant/app_link.h"
 #include "core/services/app_end.h"
 #include "data/model/json_read.h"
 #include "zatca_settings/services/zatca_server_service.h"
-#include "zatca_settings/services/zatca_reply_limit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -51,20 +50,20 @@ QNetworkAccessManager* zatcaWebNetwork() {
     return network;
 }
 
-void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, int limitMs, QObject* receiver,
-               const FailureMap& failure, ZatcaWebService::Done done) {
+// What a request came to: the reply when the server answered in time, else
+// nothing and the reason.
+using ReplyRead = std::function<void(QNetworkReply* answered, const QString& why)>;
+
+void zatcaRequest(const QString& address, ZatcaVerb verb, const QByteArray& body, int limitMs, QObject* receiver,
+                  ReplyRead read) {
     if (!receiver) return;
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
-        QTimer::singleShot(0, receiver, [done, failure] {
-            if (done) done(failure(QStringLiteral("no server address")));
-        });
+        QTimer::singleShot(0, receiver, [read] { read(nullptr, QStringLiteral("no server address")); });
         return;
     }
     QNetworkAccessManager* nam = zatcaWebNetwork();
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    SecureHttpClient::prepare(request);
+    QNetworkRequest request = OutsideServerRequest::make(url);
     QNetworkReply* reply = nullptr;
     switch (verb) {
     case ZatcaVerb::Get:
@@ -80,18 +79,22 @@ void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, i
         reply = nam->post(request, body);
         break;
     }
-    const ZatcaReplyLimit replyLimit = ZatcaReplyLimit::start(reply, limitMs);
+    const OutsideServerRequest::Limit replyLimit = OutsideServerRequest::limit(reply, limitMs);
     QTimer* limit = replyLimit.timer;
     const std::shared_ptr<bool> timedOut = replyLimit.timedOut;
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, limit, timedOut, done, failure] {
+    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, limit, timedOut, read] {
         limit->stop();
-        QVariantMap answer;
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (*timedOut || !answered)
-            answer = failure(*timedOut ? QStringLiteral("timed out") : reply->errorString());
-        else
-            answer = ZatcaWebService::_decode(reply->readAll());
+        if (*timedOut || !answered) read(nullptr, *timedOut ? QStringLiteral("timed out") : reply->errorString());
+        else read(reply, QString());
+    });
+}
+
+void zatcaSend(const QString& address, ZatcaVerb verb, const QByteArray& body, int limitMs, QObject* receiver,
+               const FailureMap& failure, ZatcaWebService::Done done) {
+    zatcaRequest(address, verb, body, limitMs, receiver, [failure, done](QNetworkReply* reply, const QString& why) {
+        const QVariantMap answer = reply ? ZatcaWebService::_decode(reply->readAll()) : failure(why);
         if (done) done(answer);
     });
 }
@@ -153,6 +156,20 @@ void ZatcaWebService::renewCertificate(const QString& otp, QObject* receiver, Do
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("otp"), otp}}).toJson(QJsonDocument::Compact);
     zatcaSend(AppLink::zatcaRenew(), ZatcaVerb::PostJson, body, zatcaWebLimits().renewMs, receiver, failureAsMessage,
               std::move(done));
+}
+
+void ZatcaWebService::getCertificate(const QString& user, const QString& password, QObject* receiver,
+                                     CertificateDone done) {
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("userName"), user}, {QStringLiteral("password"), password}})
+            .toJson(QJsonDocument::Compact);
+    zatcaRequest(AppLink::zatcaGetCertificate(), ZatcaVerb::PostJson, body, zatcaWebLimits().getCertificateMs, receiver,
+                 [done](QNetworkReply* reply, const QString&) {
+                     QJsonParseError err{};
+                     const QJsonDocument doc = reply ? QJsonDocument::fromJson(reply->readAll(), &err) : QJsonDocument();
+                     if (!reply || err.error != QJsonParseError::NoError || !doc.isObject()) done(std::nullopt);
+                     else done(doc.object());
+                 });
 }
 
 void ZatcaWebService::signAndSubmit(const SubmitInput& in, QObject* receiver, Done done) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -59,6 +60,12 @@ public:
     // text as "message" (no connection, the time limit, no address).
     static void renewCertificate(const QString& otp, QObject* receiver, Done done);
 
+    // JSON POST of userName and password, to read the device's certificate
+    // and keys: the server's answer when it is a JSON object, nothing when
+    // no answer came in time or it is no JSON object.
+    using CertificateDone = std::function<void(const std::optional<QJsonObject>& answer)>;
+    static void getCertificate(const QString& user, const QString& password, QObject* receiver, CertificateDone done);
+
     // The bodies, fields and members in the server's order.
     static QByteArray submissionBody(const Submission& invoice);
     static QByteArray invoicesListBody();
@@ -95,6 +102,7 @@ public:
         int invoicesListMs = 30 * 1000;
         int onboardingMs = 90 * 1000;
         int renewMs = 90 * 1000;
+        int getCertificateMs = 30 * 1000;
     };
     static Limits limits();
     // Tests shorten the waits for a silent server; Limits{} restores them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 
 // A new budget with its lines in the local database.
 class LocalBudgetsAddControllerImp : public BudgetFormController {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 
 // A local budget's header: name, dates, type and notes.
 class LocalBudgetsEditControllerImp : public BudgetFormController {

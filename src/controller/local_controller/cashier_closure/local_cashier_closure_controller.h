@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
+#include "controller/cashier_closure/cashier_closure_controller_base.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 
 // The local closure screen's controller: loads the signed-in user's shift

@@ -4,6 +4,7 @@
 
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "core/services/worker_threads.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QSqlQuery>
-#include <QList>
 #include <QThread>
 
 #include <algorithm>
@@ -81,36 +81,38 @@ QVariantMap runLocalReport(const LocalReportJob& job, const QSqlDatabase& db) {
 
 namespace {
 
-// The report workers: a few threads for the program's life, each keeping its
-// read-only connection (and so its page cache) from one load to the next.
-// Jobs wait in one queue, oldest first; every worker is asked once per job,
-// so the first one free takes the oldest and no job waits behind a long one
-// while a worker is idle. Stopped and waited for when the program ends.
+// The report queue: jobs wait oldest first and a few workers (started
+// through WorkerThreads) take them in turn, so no job waits behind a long one
+// while a worker is idle. A worker keeps its read-only connection (and so its
+// page cache) while jobs are waiting and lets it go when the queue is empty.
+// At the program's end the waiting jobs are dropped and no answer is sent.
 class ReportWorkers {
 public:
     static ReportWorkers& instance() {
-        static ReportWorkers* workers = [] {
-            auto* w = new ReportWorkers;
-            qAddPostRoutine([] { ReportWorkers::instance().stop(); });
-            return w;
-        }();
+        static ReportWorkers* workers = new ReportWorkers;
         return *workers;
     }
 
     void submit(const void* owner, std::function<void()> job) {
-        QList<QObject*> contexts;
-        {
-            QMutexLocker lock(&m_mutex);
-            if (m_threads.isEmpty()) start();
-            m_jobs.push_back({owner, std::move(job)});
-            contexts = m_contexts;
-        }
-        for (QObject* context : std::as_const(contexts))
-            QMetaObject::invokeMethod(context, [this] { runOne(); }, Qt::QueuedConnection);
+        QMutexLocker lock(&m_mutex);
+        if (m_stopping) return;
+        if (!m_receiver) m_receiver = new QObject;
+        m_jobs.push_back({owner, std::move(job)});
+        // A few readers at once: more would only wait for the disk and the cores.
+        if (m_workers >= std::clamp(QThread::idealThreadCount(), 2, 4)) return;
+        ++m_workers;
+        lock.unlock();
+        WorkerThreads::start([this] { work(); });
+        // After the first start, so it runs before the end waits for the workers.
+        static const bool stopsAtExit = [] {
+            qAddPostRoutine([] { ReportWorkers::instance().stop(); });
+            return true;
+        }();
+        (void)stopsAtExit;
     }
 
-    // Runs f on the interface thread, unless the workers are stopping (the
-    // program ends): an answer never goes to an application being torn down.
+    // Runs f on the interface thread, unless the program ends: an answer
+    // never goes to an application being torn down.
     void deliver(std::function<void()> f) {
         QMutexLocker lock(&m_mutex);
         if (m_stopping || !m_receiver) return;
@@ -129,62 +131,37 @@ private:
         std::function<void()> run;
     };
 
-    // Called with m_mutex held, on the interface thread.
-    void start() {
-        if (!m_receiver) m_receiver = new QObject;
-        // A few readers at once: more would only wait for the disk and the cores.
-        const int count = std::clamp(QThread::idealThreadCount(), 2, 4);
-        for (int i = 0; i < count; ++i) {
-            auto* thread = new QThread;
-            thread->setObjectName(QStringLiteral("financial_reports_%1").arg(i + 1));
-            auto* context = new QObject;
-            context->moveToThread(thread);
-            QObject::connect(thread, &QThread::finished, context, &QObject::deleteLater);
-            // On the worker itself as it finishes, before anyone waiting for
-            // it goes on: its reader must not outlive the program's end.
-            QObject::connect(thread, &QThread::finished, thread, [] { SqliteService::releaseReadConnection(); },
-                             Qt::DirectConnection);
-            thread->start();
-            m_threads.append(thread);
-            m_contexts.append(context);
+    // On a worker: jobs until none waits; its reader goes with it.
+    void work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                QMutexLocker lock(&m_mutex);
+                if (m_jobs.empty()) {
+                    --m_workers;
+                    break;
+                }
+                job = std::move(m_jobs.front().run);
+                m_jobs.pop_front();
+            }
+            job();
         }
-    }
-
-    void runOne() {
-        std::function<void()> job;
-        {
-            QMutexLocker lock(&m_mutex);
-            if (m_jobs.empty()) return;
-            job = std::move(m_jobs.front().run);
-            m_jobs.pop_front();
-        }
-        job();
+        SqliteService::releaseReadConnection();
     }
 
     void stop() {
-        QList<QThread*> threads;
-        {
-            QMutexLocker lock(&m_mutex);
-            m_stopping = true;
-            m_jobs.clear();
-            threads = std::exchange(m_threads, {});
-            m_contexts.clear();
-        }
-        for (QThread* thread : std::as_const(threads)) thread->quit();
-        for (QThread* thread : std::as_const(threads)) {
-            thread->wait();
-            delete thread;
-        }
+        QMutexLocker lock(&m_mutex);
+        m_stopping = true;
+        m_jobs.clear();
         // Answers still waiting for the interface thread go with it.
         delete std::exchange(m_receiver, nullptr);
     }
 
     QMutex m_mutex;
     bool m_stopping = false;
+    int m_workers = 0;
     QObject* m_receiver = nullptr;  // lives on the interface thread
     std::deque<Job> m_jobs;
-    QList<QThread*> m_threads;
-    QList<QObject*> m_contexts;
 };
 
 }  // namespace

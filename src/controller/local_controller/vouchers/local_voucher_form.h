@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/vouchers/voucher_form_controller.h"
+#include "controller/vouchers/voucher_form_controller.h"
 
 #include <QDebug>
 

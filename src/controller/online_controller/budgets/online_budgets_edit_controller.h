@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 #include "core/shared/branches_mixin.h"
 
 // A budget's header on the company server. The request carries no branch,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
+#include "controller/cashier_closure/cashier_closure_controller_base.h"
 #include "data/data_source/remote/cashier_closure/online_cashier_closure_data.h"
 
 #include <optional>

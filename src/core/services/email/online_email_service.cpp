@@ -1,7 +1,7 @@
 #include "core/services/email/online_email_service.h"
 
 #include "core/class/custom_default_dialogs.h"
-#include "core/class/secure_http_client.h"
+#include "core/class/outside_server_request.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/services/app_end.h"
@@ -106,21 +106,15 @@ void OnlineEmailService::sendEmail(const QString& to, const QString& subject, co
         {QStringLiteral("attachments"), QString::fromUtf8(QJsonDocument(files).toJson(QJsonDocument::Compact))},
     });
 
-    QNetworkRequest req{QUrl(AppLink::sendEmail())};
+    QNetworkRequest req = OutsideServerRequest::make(QUrl(AppLink::sendEmail()));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    SecureHttpClient::prepare(req);
     QNetworkReply* reply = m_nam->post(req, body);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, reply, [reply] { reply->setProperty("navoEmailTimedOut", true); reply->abort(); });
-    limit->start(m_timeoutMs);
+    const std::shared_ptr<bool> timedOut = OutsideServerRequest::limit(reply, m_timeoutMs).timedOut;
 
-    connect(reply, &QNetworkReply::finished, this, [reply, answer] {
+    connect(reply, &QNetworkReply::finished, this, [reply, answer, timedOut] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
-            onlineEmailFailed(reply->property("navoEmailTimedOut").toBool() ? QStringLiteral("the server did not answer in time")
-                                                                            : reply->errorString());
+            onlineEmailFailed(*timedOut ? QStringLiteral("the server did not answer in time") : reply->errorString());
             answer(false);
             return;
         }

@@ -2,7 +2,7 @@
 
 #include "core/services/payment/payment_reply.h"
 
-#include "core/class/secure_http_client.h"
+#include "core/class/outside_server_request.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -139,18 +139,9 @@ void PaymentService::send(QNetworkRequest request, const QByteArray* body, int l
         });
         return;
     }
-    SecureHttpClient::prepare(request);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(limitMs);
+    OutsideServerRequest::prepare(request, limitMs);
     QNetworkReply* reply = body ? network()->post(request, *body) : network()->get(request);
-    auto timedOut = std::make_shared<bool>(false);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    limit->start(limitMs);
+    const std::shared_ptr<bool> timedOut = OutsideServerRequest::limit(reply, limitMs).timedOut;
     connect(reply, &QNetworkReply::finished, this, [reply, timedOut, limitMs, key, done] {
         reply->deleteLater();
         const std::optional<QJsonObject> object = PaymentReply::object(reply->readAll());

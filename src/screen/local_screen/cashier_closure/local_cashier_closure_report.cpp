@@ -9,7 +9,6 @@
 LocalCashierClosureReport::LocalCashierClosureReport(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalCashierClosureReport"));
     auto* c = Services::find<LocalCashierClosureReportController>();
-    if (!c) c = Services::put(new LocalCashierClosureReportController);
     m_page = new ClosureReportPage(c);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

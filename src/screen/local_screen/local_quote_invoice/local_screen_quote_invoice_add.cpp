@@ -6,20 +6,9 @@
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 
-namespace {
-
-// The route's lazy binding builds each controller at its first lookup; a
-// page made outside its route registers its own.
-template <class C> C* quotePageController() {
-    if (C* found = Services::find<C>()) return found;
-    return Services::put<C>(new C);
-}
-
-}  // namespace
-
 LocalScreenQuoteInvoiceAdd::LocalScreenQuoteInvoiceAdd(QWidget* parent)
-    : QuoteCartPage(quotePageController<LocalSalesInvoiceAddControllerImp>(),
-                    quotePageController<LocalQuoteCartController>(), false, parent) {
+    : QuoteCartPage(Services::find<LocalSalesInvoiceAddControllerImp>(),
+                    Services::find<LocalQuoteCartController>(), false, parent) {
     setObjectName(QStringLiteral("LocalScreenQuoteInvoiceAdd"));
     build();
 }

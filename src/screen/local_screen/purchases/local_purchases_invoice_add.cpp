@@ -27,7 +27,6 @@ QString purchaseCompanyName() {
 LocalPurchasesInvoiceAdd::LocalPurchasesInvoiceAdd(QWidget* parent) : PurchaseInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalPurchasesInvoiceAdd"));
     m_entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
-    if (!m_entry) m_entry = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
     m_cart = LocalPurchasesInvoiceAddControllerImp::cart();
     build(m_entry, m_cart, QStringLiteral("/localPurchasesInvoiceView"),
           QStringLiteral("LocalPurchasesInvoiceViewControllerImp"));

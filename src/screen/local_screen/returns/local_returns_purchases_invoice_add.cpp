@@ -4,9 +4,4 @@
 #include "core/services/service_registry.h"
 
 LocalReturnsPurchasesInvoiceAdd::LocalReturnsPurchasesInvoiceAdd(QWidget* parent)
-    : ReturnEntryPage(Services::put<LocalReturnsPurchasesInvoiceAddControllerImp>(new LocalReturnsPurchasesInvoiceAddControllerImp, true), {"471", "/localReturnsPurchasesInvoiceView"}, parent) {}
-
-LocalReturnsPurchasesInvoiceAdd::~LocalReturnsPurchasesInvoiceAdd() {
-    // A newer page may have registered its own controller meanwhile.
-    if (Services::find<LocalReturnsPurchasesInvoiceAddControllerImp>() == controller()) Services::remove<LocalReturnsPurchasesInvoiceAddControllerImp>(true);
-}
+    : ReturnEntryPage(Services::find<LocalReturnsPurchasesInvoiceAddControllerImp>(), {"471", "/localReturnsPurchasesInvoiceView"}, parent) {}

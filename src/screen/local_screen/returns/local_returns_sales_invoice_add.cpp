@@ -4,9 +4,4 @@
 #include "core/services/service_registry.h"
 
 LocalReturnsSalesInvoiceAdd::LocalReturnsSalesInvoiceAdd(QWidget* parent)
-    : ReturnEntryPage(Services::put<LocalReturnsSalesInvoiceAddControllerImp>(new LocalReturnsSalesInvoiceAddControllerImp, true), {"469", "/localReturnsSalesInvoiceView"}, parent) {}
-
-LocalReturnsSalesInvoiceAdd::~LocalReturnsSalesInvoiceAdd() {
-    // A newer page may have registered its own controller meanwhile.
-    if (Services::find<LocalReturnsSalesInvoiceAddControllerImp>() == controller()) Services::remove<LocalReturnsSalesInvoiceAddControllerImp>(true);
-}
+    : ReturnEntryPage(Services::find<LocalReturnsSalesInvoiceAddControllerImp>(), {"469", "/localReturnsSalesInvoiceView"}, parent) {}

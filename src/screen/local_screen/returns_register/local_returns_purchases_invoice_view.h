@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/local_screen/returns_register/returns_register_page.h"
+#include "widget/returns_register/returns_register_page.h"
 
 class LocalReturnsPurchasesInvoiceViewControllerImp;
 

@@ -14,8 +14,8 @@
 LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
     m_units = LocalAddItemsControllerImp::findOrCreate();
-    m_browser = routeController<LocalSalesInvoiceAddControllerImp>();
-    m_cart = routeController<LocalSalesCartController>();
+    m_browser = Services::find<LocalSalesInvoiceAddControllerImp>();
+    m_cart = Services::find<LocalSalesCartController>();
     build(m_browser, m_cart);
 }
 

@@ -7,8 +7,7 @@
 namespace {
 
 LocalWarehouseControllerImp* localWarehouseController() {
-    if (auto* c = Services::find<LocalWarehouseControllerImp>()) return c;
-    return Services::put<LocalWarehouseControllerImp>(new LocalWarehouseControllerImp);
+    return Services::find<LocalWarehouseControllerImp>();
 }
 
 WarehouseViewBase::Options localWarehouseOptions(LocalWarehouseControllerImp* c) {

@@ -9,13 +9,7 @@
 #include "zatca_settings/services/zatca_seller_fields.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
-#include "core/class/secure_http_client.h"
-#include "core/constant/app_link.h"
 #include "zatca_settings/services/zatca_web_service.h"
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include "widget/general/kit_palette.h"
 #include "widget/zatca/zatca_otp_dialog.h"
 #include "zatca_settings/services/zatca_expiry.h"
@@ -221,32 +215,14 @@ void ZatcaCertificateViewScreenLocal::unlocked(std::optional<ZatcaSettings> s) {
 }
 
 void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QString& password) {
-    auto* nam = new QNetworkAccessManager(this);
-    QNetworkRequest request{QUrl(AppLink::zatcaGetCertificate())};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    SecureHttpClient::prepare(request);
-    const QByteArray body =
-        QJsonDocument(QJsonObject{{QStringLiteral("userName"), user}, {QStringLiteral("password"), password}}).toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = nam->post(request, body);
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    limit->start(kGetCertificateLimitMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, nam, limit] {
-        limit->stop();
-        reply->deleteLater();
-        nam->deleteLater();
+    ZatcaWebService::getCertificate(user, password, this, [this](const std::optional<QJsonObject>& answer) {
         m_checking = false;
         m_unlockButton->setEnabled(true);
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        QJsonParseError err{};
-        const QJsonDocument doc = answered ? QJsonDocument::fromJson(reply->readAll(), &err) : QJsonDocument();
-        if (!answered || err.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (!answer) {
             toast(credText("خطأ في الاتصال", "Connection error"));
             return;
         }
-        const QJsonObject o = doc.object();
+        const QJsonObject& o = *answer;
         const QJsonValue data = o.value(QStringLiteral("data"));
         if (o.value(QStringLiteral("status")).toString() != QLatin1String("success") || !data.isObject()) {
             ++g_wrongInARow;

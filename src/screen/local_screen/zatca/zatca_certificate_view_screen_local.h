@@ -23,7 +23,6 @@ class ZatcaCertificateViewScreenLocal : public QWidget {
     Q_OBJECT
 public:
     explicit ZatcaCertificateViewScreenLocal(QWidget* parent = nullptr);
-    static constexpr int kGetCertificateLimitMs = 30 * 1000;
 
     static constexpr int kWrongPasswordsBeforePause = 5;
     static constexpr int kWrongPasswordPauseMs = 30 * 1000;

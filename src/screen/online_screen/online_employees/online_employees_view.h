@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/local_screen/local_employees/local_employees_view.h"
+#include "widget/employees/local_employees_view.h"
 
 class OnlineEmployeesViewControllerImp;
 

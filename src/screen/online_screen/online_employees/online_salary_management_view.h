@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/local_screen/local_employees/local_salary_management_view.h"
+#include "widget/employees/local_salary_management_view.h"
 
 class OnlineSalaryControllerImp;
 

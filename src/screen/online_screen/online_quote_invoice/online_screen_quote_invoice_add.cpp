@@ -8,18 +8,9 @@
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 
 
-namespace {
-
-template <class C> C* onlineQuotePageController() {
-    if (C* found = Services::find<C>()) return found;
-    return Services::put<C>(new C);
-}
-
-}  // namespace
-
 OnlineScreenQuoteInvoiceAdd::OnlineScreenQuoteInvoiceAdd(QWidget* parent)
-    : QuoteCartPage(onlineQuotePageController<OnlineSalesInvoiceAddControllerImp>(),
-                    onlineQuotePageController<OnlineQuoteCartController>(), true, parent) {
+    : QuoteCartPage(Services::find<OnlineSalesInvoiceAddControllerImp>(),
+                    Services::find<OnlineQuoteCartController>(), true, parent) {
     setObjectName(QStringLiteral("OnlineScreenQuoteInvoiceAdd"));
     // The item form's controller only fetches units and add-ons here; kept
     // with the page, so the item form's own start never runs beside the cart's.

@@ -4,11 +4,4 @@
 #include "core/services/service_registry.h"
 
 OnlineReturnsPurchasesInvoiceAdd::OnlineReturnsPurchasesInvoiceAdd(QWidget* parent)
-    : ReturnEntryPage(Services::put<OnlineReturnsPurchasesInvoiceAddControllerImp>(new OnlineReturnsPurchasesInvoiceAddControllerImp, true),
-                      {"471", "/onlineReturnsPurchasesInvoiceView", true}, parent) {}
-
-OnlineReturnsPurchasesInvoiceAdd::~OnlineReturnsPurchasesInvoiceAdd() {
-    // A newer page may have registered its own controller meanwhile.
-    if (Services::find<OnlineReturnsPurchasesInvoiceAddControllerImp>() == controller())
-        Services::remove<OnlineReturnsPurchasesInvoiceAddControllerImp>(true);
-}
+    : ReturnEntryPage(Services::find<OnlineReturnsPurchasesInvoiceAddControllerImp>(), {"471", "/onlineReturnsPurchasesInvoiceView", true}, parent) {}

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "screen/local_screen/returns/return_entry_page.h"
+#include "widget/returns/return_entry_page.h"
 
 // The online purchases return entry page: the shared entry page over the
-// company's server. It makes its own entry controller, registered for as
-// long as the page lives, so every opening starts with an empty form.
+// company's server. Its entry controller comes with the
+// route and goes with it, so every opening starts with an empty form.
 class OnlineReturnsPurchasesInvoiceAdd : public ReturnEntryPage {
     Q_OBJECT
 public:
     explicit OnlineReturnsPurchasesInvoiceAdd(QWidget* parent = nullptr);
-    ~OnlineReturnsPurchasesInvoiceAdd() override;
 };

@@ -4,11 +4,4 @@
 #include "core/services/service_registry.h"
 
 OnlineReturnsSalesInvoiceAdd::OnlineReturnsSalesInvoiceAdd(QWidget* parent)
-    : ReturnEntryPage(Services::put<OnlineReturnsSalesInvoiceAddControllerImp>(new OnlineReturnsSalesInvoiceAddControllerImp, true),
-                      {"469", "/onlineReturnsSalesInvoiceView", true}, parent) {}
-
-OnlineReturnsSalesInvoiceAdd::~OnlineReturnsSalesInvoiceAdd() {
-    // A newer page may have registered its own controller meanwhile.
-    if (Services::find<OnlineReturnsSalesInvoiceAddControllerImp>() == controller())
-        Services::remove<OnlineReturnsSalesInvoiceAddControllerImp>(true);
-}
+    : ReturnEntryPage(Services::find<OnlineReturnsSalesInvoiceAddControllerImp>(), {"469", "/onlineReturnsSalesInvoiceView", true}, parent) {}

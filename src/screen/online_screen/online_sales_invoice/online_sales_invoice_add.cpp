@@ -20,8 +20,8 @@ OnlineSalesInvoiceAdd::OnlineSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddP
     // with the page, so the item form's own start (and its branch warning)
     // never runs beside the cart's.
     m_choices = new OnlineItemChoices(this);
-    m_browser = routeController<OnlineSalesInvoiceAddControllerImp>();
-    m_cart = routeController<OnlineSalesCartController>();
+    m_browser = Services::find<OnlineSalesInvoiceAddControllerImp>();
+    m_cart = Services::find<OnlineSalesCartController>();
     m_cart->pageOpened();
     build(m_browser, m_cart);
 }

@@ -18,9 +18,7 @@ OnlineSettings::OnlineSettings(QWidget* parent) : QWidget(parent) {
     // Kept by the route rather than the page, so a redraw of every screen
     // keeps the open panel and any price request still under way.
     auto* state = Services::find<SettingsScreenState>();
-    if (!state) state = Services::put(new SettingsScreenState);
     auto* general = Services::find<GeneralSettingsController>();
-    if (!general) general = Services::put(new GeneralSettingsController(std::make_unique<OnlinePriceCheckData>()));
     m_view = new SettingsView(m_printing, general, state);
     auto* frame = new CustomOnlineMainLayout(m_view, {.showBackButton = true, .title = QStringLiteral("329")});
     auto* root = new QVBoxLayout(this);

@@ -8,8 +8,7 @@
 namespace {
 
 OnlineWarehouseControllerImp* onlineWarehouseController() {
-    if (auto* c = Services::find<OnlineWarehouseControllerImp>()) return c;
-    return Services::put<OnlineWarehouseControllerImp>(new OnlineWarehouseControllerImp);
+    return Services::find<OnlineWarehouseControllerImp>();
 }
 
 WarehouseViewBase::Options onlineWarehouseOptions(OnlineWarehouseControllerImp* c) {

@@ -48,13 +48,6 @@ public:
 protected:
     SalesInvoiceAddPage(AppSystem system, QWidget* parent);
 
-    // The route's lazy binding builds each controller at its first lookup; a
-    // page made outside its route registers its own.
-    template <class C> static C* routeController() {
-        if (C* found = Services::find<C>()) return found;
-        return Services::put<C>(new C);
-    }
-
     void build(PosItemBrowser* browser, SalesCartBase* cart);
     void showEvent(QShowEvent* e) override;
 

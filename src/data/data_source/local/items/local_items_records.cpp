@@ -1,6 +1,5 @@
 #include "data/data_source/local/items/local_items_records.h"
 
-#include "core/services/process_memory.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
@@ -339,17 +338,6 @@ QList<ItemsModel> readAll(const QSqlDatabase& db) {
     const qsizetype itemCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items")).toLongLong();
     const qsizetype unitCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_units")).toLongLong();
     const qsizetype addonCount = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM items_addons")).toLongLong();
-    // At most what the load will take (the records, a few texts of each
-    // item, a list of its own for every item, the row tables), marked for
-    // large pages before it is filled; what is not used costs nothing. The
-    // records and the texts every item has are faulted in beside the reads.
-    constexpr qsizetype kTextsPerItem = 6 * 64;
-    constexpr qsizetype kListHeader = 32;
-    constexpr qsizetype kSureTexts = 4 * 48;
-    const ProcessMemory::HeapRoom room = ProcessMemory::prepareHeap(
-        std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kTextsPerItem + 64 + 2 * kListHeader + 8) +
-                    unitCount * (qsizetype(sizeof(ItemUnit)) + 12) + addonCount * (qsizetype(sizeof(ItemAddons)) + 12)),
-        std::size_t(itemCount * (qsizetype(sizeof(ItemsModel)) + kSureTexts)));
     QList<ItemsModel> out;
     out.reserve(itemCount);
     QList<qint64> ids;

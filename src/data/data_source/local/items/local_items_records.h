@@ -18,7 +18,7 @@ class QSqlQuery;
 // by position. Repeated texts go through a bounded pool, identical child rows
 // are kept once and items with identical unit (add-on) lists share one list
 // (QList copies on write): a long list costs most in fresh memory, so it
-// holds less (see core/services/process_memory.h).
+// holds less.
 namespace LocalItemsRecords {
 
 QList<ItemsModel> readAll(const QSqlDatabase& db);

@@ -1,6 +1,5 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
-#include "core/services/process_memory.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -231,9 +230,6 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
     QHash<qint64, int> at;
     // Sized once: growing a list of records moves every record again.
     const qint64 expected = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM employees")).toLongLong();
-    // Fresh pages cost more than SQLite's reading: the room is mapped up front.
-    const std::size_t room = std::size_t(expected * (qsizetype(sizeof(EmployeeModel)) + 12 * 48 + 3 * 160));
-    const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
     out.reserve(expected);
     at.reserve(expected);
     while (q.next()) {

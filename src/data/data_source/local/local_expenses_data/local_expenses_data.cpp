@@ -3,7 +3,6 @@
 #include "core/functions/money.h"
 
 #include "core/services/error_log_service.h"
-#include "core/services/process_memory.h"
 #include "data/model/json_read.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -77,11 +76,8 @@ void LocalExpensesData::setWritePointHookForTesting(std::function<void(const QSt
 
 QList<ExpensesModel> LocalExpensesData::getData() const {
     const QSqlDatabase db = SqliteService::db();
-    // Sized and mapped up front: growing a list of large records copies
-    // them all, and fresh pages cost more than SQLite's reading.
+    // Sized up front: growing a list of large records copies them all.
     const qsizetype rows = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM expenses")).toLongLong();
-    const std::size_t room = std::size_t(rows * (qsizetype(sizeof(ExpensesModel)) + 4 * 64));
-    const ProcessMemory::HeapRoom heapRoom = ProcessMemory::prepareHeap(room, room);
     QSqlQuery q = SqlRunner::forwardQuery(
         db,
         QStringLiteral("SELECT id, expense_title, expense_description, expense_amount, expense_category, expense_date, "

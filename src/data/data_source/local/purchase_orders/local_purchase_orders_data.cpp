@@ -3,7 +3,6 @@
 #include "data/data_source/local/purchase_orders/purchase_order_raw_rows.h"
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
 
-#include "core/services/process_memory.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
@@ -233,33 +232,12 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     const QSqlDatabase db = orderDb();
     const Filter f = filterOf(status, from, to);
     // Sized once: a record moved on every growth of a long list costs more
-    // than this count. The lines are estimated from the whole table's
-    // lines per order (two counts SQLite answers from its indexes).
+    // than this count.
     qsizetype expected = 0;
-    double linesPerOrder = 0;
     {
-        QSqlQuery count = prepared(db,
-                                   QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM purchase_orders), (SELECT "
-                                                  "COUNT(*) FROM purchase_order_items) FROM purchase_orders o") +
-                                       f.where,
-                                   f.values);
-        if (count.next()) {
-            expected = qsizetype(count.value(0).toLongLong());
-            const double allOrders = count.value(1).toDouble();
-            if (allOrders > 0) linesPerOrder = count.value(2).toDouble() / allOrders;
-        }
+        QSqlQuery count = prepared(db, QStringLiteral("SELECT COUNT(*) FROM purchase_orders o") + f.where, f.values);
+        if (count.next()) expected = qsizetype(count.value(0).toLongLong());
     }
-    // Room made for large pages before the records fill it: fresh pages
-    // cost more than SQLite's reading. The orders, their two unique texts
-    // and the estimated lines (each order's list its own block) are faulted
-    // in beside the reads; a little more is only marked.
-    constexpr qsizetype kOrderTexts = 2 * 64;
-    constexpr qsizetype kListBlock = 32;
-    const qsizetype lines = qsizetype(double(expected) * linesPerOrder);
-    const qsizetype sure = expected * (qsizetype(sizeof(PurchaseOrderModel)) + kOrderTexts + kListBlock) +
-                           lines * qsizetype(sizeof(PurchaseOrderItemModel));
-    const ProcessMemory::HeapRoom room =
-        ProcessMemory::prepareHeap(std::size_t(sure + sure / 8), std::size_t(sure));
     QList<PurchaseOrderModel> orders;
     OrderPositions at;
     OrderTextPool pool;

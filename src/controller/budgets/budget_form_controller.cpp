@@ -1,4 +1,4 @@
-#include "controller/local_controller/budgets/budget_form_controller.h"
+#include "controller/budgets/budget_form_controller.h"
 
 #include "controller/local_controller/budgets/budget_error_text.h"
 #include "controller/local_controller/budgets/local_budgets_view_controller.h"

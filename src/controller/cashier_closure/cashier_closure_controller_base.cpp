@@ -1,4 +1,4 @@
-#include "controller/local_controller/cashier_closure/cashier_closure_controller_base.h"
+#include "controller/cashier_closure/cashier_closure_controller_base.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"

@@ -1,4 +1,4 @@
-#include "screen/local_screen/local_employees/local_employees_view.h"
+#include "widget/employees/local_employees_view.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
 #include "core/class/confirm_question.h"

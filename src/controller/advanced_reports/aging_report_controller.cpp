@@ -1,4 +1,4 @@
-#include "controller/local_controller/advanced_reports/aging_report_controller.h"
+#include "controller/advanced_reports/aging_report_controller.h"
 
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"

@@ -1,4 +1,4 @@
-#include "screen/local_screen/returns_register/returns_register_page.h"
+#include "widget/returns_register/returns_register_page.h"
 
 #include "controller/local_controller/returns/returns_register_controller.h"
 #include "core/functions/money.h"

@@ -1,4 +1,4 @@
-#include "screen/local_screen/returns/return_entry_page.h"
+#include "widget/returns/return_entry_page.h"
 
 #include "controller/local_controller/returns/return_entry_controller.h"
 #include "core/class/navigator.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/vouchers/voucher_form_controller.h"
+#include "controller/vouchers/voucher_form_controller.h"
 
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
