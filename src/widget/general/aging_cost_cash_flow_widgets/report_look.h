@@ -27,9 +27,8 @@ namespace ReportLook {
 
 // The house colours, with these screens' own blue, orange and darker grey.
 using namespace KitPalette;
-inline const QColor blue{0x2D, 0x5A, 0xA0};
-inline const QColor orange{0xE6, 0x7E, 0x22};
-inline const QColor grey{0x75, 0x75, 0x75};
+inline const QColor orange = KitPalette::carrot;
+inline const QColor grey = KitPalette::Material::grey600;
 
 // Arabic when the interface language is "ar".
 QString arEn(const QString& ar, const QString& en);
