@@ -17,7 +17,7 @@ namespace {
 QFrame* detailsDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E3E8EF;"));
+    line->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::fog) + QStringLiteral(";"));
     return line;
 }
 

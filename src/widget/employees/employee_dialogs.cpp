@@ -168,7 +168,7 @@ QWidget* employeeImageError() {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("_imageError"));
     box->setMinimumHeight(200);
-    box->setStyleSheet(QStringLiteral("#_imageError { background: #FDECEA; border-radius: 10px; }"));
+    box->setStyleSheet(QStringLiteral("#_imageError { background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; border-radius: 10px; }"));
     auto* b = new QVBoxLayout(box);
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::Cancel, KitPalette::red, 48));

@@ -149,7 +149,7 @@ QString LocalCustomPurchasesSupplierDialog::balanceText(double balance) {
 QColor LocalCustomPurchasesSupplierDialog::balanceColor(double balance, bool zeroInOrange) {
     if (balance > 0) return KitPalette::red;
     if (balance < 0) return KitPalette::green;
-    return zeroInOrange ? QColor(0xE6, 0x7E, 0x22) : KitPalette::gold;
+    return zeroInOrange ? KitPalette::carrot : KitPalette::gold;
 }
 
 void LocalCustomPurchasesSupplierDialog::rebuild() {

@@ -45,7 +45,7 @@ QLabel* emptyState(AppIcon icon, const QString& text, const QString& name) {
     v->addStretch(1);
     auto* picture = new QLabel;
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(AppIcons::pixmap(icon, QColor(0xB0, 0xBE, 0xC5), 48));
+    picture->setPixmap(AppIcons::pixmap(icon, KitPalette::Material::blueGrey200, 48));
     v->addWidget(picture);
     v->addSpacing(10);
     auto* l = new QLabel(text);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QColor kPaymentOrange(0xE6, 0x7E, 0x22);
+const QColor kPaymentOrange = KitPalette::carrot;
 
 QString onOffText(bool on) {
     return on ? translateDatabase(QStringLiteral("مفعَّل"), QStringLiteral("Enabled"))
