@@ -258,4 +258,8 @@ inline QString css(const QColor& c) {
 inline unsigned rgb24(const QColor& c) { return c.rgb() & 0xFFFFFFu; }
 // "#RRGGBB": a colour kept as text (stored, compared or named) in upper case.
 inline QString hex(const QColor& c) { return c.name().toUpper(); }
+// The style sheet of a text in colour c, bold when asked: "color: #rrggbb;".
+inline QString textSheet(const QColor& c, bool bold = false) {
+    return (bold ? QStringLiteral("font-weight: bold; color: %1;") : QStringLiteral("color: %1;")).arg(css(c));
+}
 }  // namespace KitPalette

@@ -124,7 +124,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     icon->setPixmap(AppIcons::pixmap(AppIcon::MenuBook, KitPalette::navy, 18));
     strip->addWidget(icon);
     auto* heading = new QLabel(translateDatabase("بنود الموازنة", "Budget Lines"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     strip->addWidget(heading, 1);
     m_badge = new QLabel;
     m_badge->setObjectName(QStringLiteral("budgetLinesBadge"));

@@ -39,13 +39,13 @@ QFrame* sectionCard(const QString& title, AppIcon icon, QWidget* action, QVBoxLa
     pic->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 20));
     head->addWidget(pic);
     auto* text = new QLabel(title);
-    text->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    text->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     head->addWidget(text, 1);
     if (action) head->addWidget(action);
     v->addLayout(head);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral(";"));
+    rule->setStyleSheet(KitPalette::textSheet(KitPalette::paleBlue));
     v->addWidget(rule);
     *content = v;
     return card;

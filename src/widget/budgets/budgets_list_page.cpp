@@ -50,7 +50,7 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
         row->addWidget(m_branch);
         auto* sep = new QFrame;
         sep->setFrameShape(QFrame::VLine);
-        sep->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::mistLine) + QStringLiteral(";"));
+        sep->setStyleSheet(KitPalette::textSheet(KitPalette::mistLine));
         row->addWidget(sep);
     }
     auto* calendar = new QLabel;

@@ -41,7 +41,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
         auto* hr = new QHBoxLayout(heading);
         hr->setContentsMargins(0, 0, 0, 0);
         auto* text = new QLabel(translateDatabase("معلومات المركز", "Center Information"));
-        text->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+        text->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
         hr->addWidget(accentBar(KitPalette::navy, 22));
         hr->addWidget(text, 1);
         col->addWidget(heading);

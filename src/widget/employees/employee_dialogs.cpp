@@ -175,11 +175,11 @@ QWidget* employeeImageError() {
     b->addWidget(icon, 0, Qt::AlignHCenter);
     auto* failed = new QLabel(txt("851"));
     failed->setObjectName(QStringLiteral("imageErrorText"));
-    failed->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    failed->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     b->addWidget(failed, 0, Qt::AlignHCenter);
     auto* hint = new QLabel(txt("852"));
     hint->setObjectName(QStringLiteral("imageErrorHint"));
-    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     b->addWidget(hint, 0, Qt::AlignHCenter);
     return box;
 }

@@ -337,7 +337,7 @@ void FixedAssetFormPage::follow() {
     if (chosen) {
         const bool positive = c->selectedBalance() > 0;
         m_balance->setText((positive ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + c->balanceText());
-        m_balance->setStyleSheet(positive ? (QStringLiteral("color: ") + KitPalette::css(KitPalette::green) + QStringLiteral(";")) : (QStringLiteral("color: ") + KitPalette::css(KitPalette::red) + QStringLiteral(";")));
+        m_balance->setStyleSheet(positive ? (KitPalette::textSheet(KitPalette::green)) : (KitPalette::textSheet(KitPalette::red)));
         m_balance->setProperty("positive", positive);
     }
     const QDate date = QDate::fromString(c->acquisitionDate.text(), Qt::ISODate);

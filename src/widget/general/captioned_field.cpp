@@ -12,7 +12,7 @@ QWidget* captionedField(const QString& caption, QWidget* field, int spacing, QLa
     auto* w = new QWidget;
     auto* v = paddedColumn(w, 0, spacing);
     auto* label = new QLabel(caption);
-    label->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::slate) + QStringLiteral(";"));
+    label->setStyleSheet(KitPalette::textSheet(KitPalette::slate));
     v->addWidget(label);
     if (trailing) {
         auto* h = new QHBoxLayout;

@@ -192,7 +192,7 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     titleLabel->setFont(tf);
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    titleLabel->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     v->addWidget(titleLabel);
 
     auto* messageLabel = new QLabel(message, panel);
@@ -202,7 +202,7 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     messageLabel->setFont(mf);
     messageLabel->setAlignment(Qt::AlignCenter);
     messageLabel->setWordWrap(true);
-    messageLabel->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::darkSlate) + QStringLiteral(";"));
+    messageLabel->setStyleSheet(KitPalette::textSheet(KitPalette::darkSlate));
     v->addWidget(messageLabel);
     v->addSpacing(8);
 

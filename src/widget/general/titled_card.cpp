@@ -14,7 +14,7 @@ QFrame* titledCard(const QString& title, QVBoxLayout** body, const QString& obje
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     auto* heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     v->addWidget(heading);
     *body = v;
     return card;

@@ -79,7 +79,7 @@ JournalEntryDetailsDialog::JournalEntryDetailsDialog(const JournalEntryModel& en
     col->addSpacing(10);
     addRow(translateDatabase("الأطراف:", "Lines:"), QStringLiteral("font-weight: bold;"));
     for (const JournalEntryLineModel& line : entry.lines)
-        addRow(lineText(line, online), line.debit > 0 ? (QStringLiteral("color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";")) : (QStringLiteral("color: ") + KitPalette::css(KitPalette::umberGold) + QStringLiteral(";")));
+        addRow(lineText(line, online), line.debit > 0 ? (KitPalette::textSheet(KitPalette::navy)) : (KitPalette::textSheet(KitPalette::umberGold)));
     col->addStretch(1);
     auto* scroll = new FittingScrollArea;
     scroll->setWidget(body);

@@ -52,7 +52,7 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
     QVBoxLayout* col = paddedColumn(content, 16, 14);
     col->addWidget(buildHeaderCard());
     auto* linesHeading = new QLabel(translateDatabase("أطراف القيد", "Entry Lines"));
-    linesHeading->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    linesHeading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     col->addWidget(linesHeading);
     col->addWidget(buildLinesTable());
     col->addWidget(buildTotalsRow());
@@ -176,13 +176,13 @@ QWidget* JournalEntryFormPage::buildTotalsRow() {
     row->addWidget(caption, 1);
     m_totalDebit = new QLabel;
     m_totalDebit->setObjectName(QStringLiteral("journalTotalDebit"));
-    m_totalDebit->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    m_totalDebit->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     row->addWidget(m_totalDebit);
     row->addWidget(new DynamicCurrencyImage(14, 14));
     row->addSpacing(24);
     m_totalCredit = new QLabel;
     m_totalCredit->setObjectName(QStringLiteral("journalTotalCredit"));
-    m_totalCredit->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::gold) + QStringLiteral(";"));
+    m_totalCredit->setStyleSheet(KitPalette::textSheet(KitPalette::gold, true));
     row->addWidget(m_totalCredit);
     row->addWidget(new DynamicCurrencyImage(14, 14));
     return w;

@@ -235,12 +235,12 @@ QWidget* JournalRegisterPage::buildTotalsRow() {
     m_sumDebit = new QLabel;
     m_sumDebit->setObjectName(QStringLiteral("journalTotalsDebit"));
     m_sumDebit->setAlignment(Qt::AlignCenter);
-    m_sumDebit->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    m_sumDebit->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     row->addWidget(m_sumDebit, 2);
     m_sumCredit = new QLabel;
     m_sumCredit->setObjectName(QStringLiteral("journalTotalsCredit"));
     m_sumCredit->setAlignment(Qt::AlignCenter);
-    m_sumCredit->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::gold) + QStringLiteral(";"));
+    m_sumCredit->setStyleSheet(KitPalette::textSheet(KitPalette::gold, true));
     row->addWidget(m_sumCredit, 2);
     m_sumBadge = new QLabel;
     m_sumBadge->setObjectName(QStringLiteral("journalTotalsBadge"));

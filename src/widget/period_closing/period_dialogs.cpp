@@ -86,7 +86,7 @@ QWidget* lineOf(QLabel* label, QLabel* value) {
 QFrame* divider() {
     auto* f = new QFrame;
     f->setFrameShape(QFrame::HLine);
-    f->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral(";"));
+    f->setStyleSheet(KitPalette::textSheet(KitPalette::paleBlue));
     return f;
 }
 

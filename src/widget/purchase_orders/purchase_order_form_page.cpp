@@ -39,7 +39,7 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
 
     auto* band = new QHBoxLayout;
     auto* heading = new QLabel(translateDatabase("بنود الأمر", "Order Items"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     band->addWidget(heading, 1);
     m_addItem = new QPushButton(translateDatabase("إضافة صنف", "Add Item"));
     m_addItem->setObjectName(QStringLiteral("poAddItem"));

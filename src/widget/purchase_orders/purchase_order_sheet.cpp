@@ -125,7 +125,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     trailing->addWidget(badge, 0, Qt::AlignTrailing);
     m_number = new QLabel(order.orderNumber.value_or(QString()));
     m_number->setObjectName(QStringLiteral("sheetNumber"));
-    m_number->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    m_number->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     trailing->addWidget(m_number, 0, Qt::AlignTrailing);
     const QColor sc = _statusColor(order.status);
     m_status = new QLabel(order.statusName());
@@ -249,7 +249,7 @@ QWidget* PurchaseOrderSheet::_infoBox(const QString& icon, const QList<std::pair
     box->setStyleSheet(QStringLiteral("QFrame#sheetInfoBox { border: 1px solid ") + KitPalette::css(KitPalette::divider) + QStringLiteral("; border-radius: 8px; }"));
     auto* v = new QVBoxLayout(box);
     auto* t = new QLabel(icon + QStringLiteral(" ") + title);
-    t->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
+    t->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     v->addWidget(t);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);

@@ -75,7 +75,7 @@ QWidget* purchaseSupplierState(AppIcon icon, const QString& text) {
     l->addWidget(i);
     auto* t = new QLabel(text);
     t->setAlignment(Qt::AlignCenter);
-    t->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    t->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     l->addWidget(t);
     l->addStretch();
     return w;

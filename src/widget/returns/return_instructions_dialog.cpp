@@ -53,7 +53,7 @@ ReturnInstructionsDialog::ReturnInstructionsDialog(const QString& entryRoute, QW
     for (int i = 0; i < 4; ++i) body()->addWidget(_buildInstructionItem(QString::number(i + 1), txt(keys[i])));
     body()->addSpacing(8);
     body()->addWidget(noticeBox(QStringLiteral("returnRulesTip"), AppIcon::Help, KitPalette::navy,
-                                wrappedLabel(txt("580"), QStringLiteral("color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";")),
+                                wrappedLabel(txt("580"), KitPalette::textSheet(KitPalette::navy)),
                                 QStringLiteral("background: ") + KitPalette::css(KitPalette::hoverWash) + QStringLiteral("; border-radius: 8px;")));
 
     auto* buttons = new QHBoxLayout;
@@ -100,6 +100,6 @@ QWidget* ReturnInstructionsDialog::_buildInstructionItem(const QString& number, 
     circle->setStyleSheet(
         QStringLiteral("background: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; color: white; font-weight: bold; border-radius: 12px; font-size: 12px;"));
     row->addWidget(circle, 0, Qt::AlignTop);
-    row->addWidget(wrappedLabel(text, QStringLiteral("color: ") + KitPalette::css(KitPalette::neutral20) + QStringLiteral(";")), 1);
+    row->addWidget(wrappedLabel(text, KitPalette::textSheet(KitPalette::neutral20)), 1);
     return item;
 }

@@ -60,7 +60,7 @@ ReturnDetailsDialog::ReturnDetailsDialog(ReturnsRegisterController* controller, 
     scroll->setWidget(content);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::line) + QStringLiteral(";"));
+    divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
     body()->addWidget(divider);
     body()->addWidget(scroll, 1);
 
@@ -169,7 +169,7 @@ QWidget* ReturnDetailsDialog::_buildInfoRow(const QString& label, const QString&
     row->setContentsMargins(0, 2, 0, 2);
     auto* name = new QLabel(label + QLatin1Char(':'));
     name->setObjectName(QStringLiteral("returnDetailsLabel"));
-    name->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral(";"));
+    name->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     row->addWidget(name);
     row->addSpacing(6);
     auto* v = new QLabel(value);
@@ -234,7 +234,7 @@ QWidget* ReturnDetailsDialog::_buildReturnItemCard(const QVariantMap& line) {
     product->setStyleSheet(QStringLiteral("font-weight: bold;"));
     first->addWidget(product, 1);
     auto* amount = new QLabel(amountText(line.value(QStringLiteral("return_amount"))));
-    amount->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::red) + QStringLiteral(";"));
+    amount->setStyleSheet(KitPalette::textSheet(KitPalette::red, true));
     first->addWidget(amount);
     first->addWidget(new DynamicCurrencyImage(24, 24));
     col->addLayout(first);

@@ -22,7 +22,7 @@ QLabel* summaryText(const QString& text, bool strong = false) {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     l->setWordWrap(true);
-    if (strong) l->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
+    if (strong) l->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     return l;
 }
 

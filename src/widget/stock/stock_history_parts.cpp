@@ -66,7 +66,7 @@ QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
         if (i > 0) {
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::VLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::line.name()));
+            divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
             row->addWidget(divider);
         }
         row->addWidget(cards[i], 1);

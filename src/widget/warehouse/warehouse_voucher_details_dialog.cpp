@@ -102,7 +102,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
     auto* close = new QPushButton(txt("152"), panel());
     close->setObjectName(QStringLiteral("warehouseDetailsClose"));
     close->setFlat(true);
-    close->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    close->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(close);
     col->addLayout(buttons);

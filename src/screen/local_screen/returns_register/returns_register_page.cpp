@@ -111,7 +111,7 @@ QWidget* ReturnsRegisterPage::buildHeader() {
         auto* r = new QFrame;
         r->setFrameShape(QFrame::VLine);
         r->setFixedHeight(32);
-        r->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::line) + QStringLiteral(";"));
+        r->setStyleSheet(KitPalette::textSheet(KitPalette::line));
         return r;
     };
     figures->addWidget(_buildCompactStatItem(txt("566"), m_count, KitPalette::navy, int(AppIcon::Undo)), 1);
@@ -188,7 +188,7 @@ QWidget* ReturnsRegisterPage::buildList() {
     e->addWidget(m_emptyTitle, 0, Qt::AlignCenter);
     m_emptyHint = new QLabel;
     m_emptyHint->setObjectName(QStringLiteral("returnsEmptyHint"));
-    m_emptyHint->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral(";"));
+    m_emptyHint->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     e->addWidget(m_emptyHint, 0, Qt::AlignCenter);
     m_emptyClear = new QPushButton(txt("318"));
     m_emptyClear->setObjectName(QStringLiteral("returnsEmptyClear"));

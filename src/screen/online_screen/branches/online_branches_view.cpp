@@ -30,7 +30,7 @@ QWidget* defaultBranchCard(QLabel*& nameLabel) {
     auto* icon = new QLabel(QStringLiteral("🏬"));
     auto* texts = new QVBoxLayout;
     auto* caption = new QLabel(txt("1406"));
-    caption->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::slateText) + QStringLiteral(";"));
+    caption->setStyleSheet(KitPalette::textSheet(KitPalette::slateText));
     nameLabel = new QLabel;
     nameLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: ") + KitPalette::css(KitPalette::inkNavy) + QStringLiteral(";"));
     texts->addWidget(caption);

@@ -83,7 +83,7 @@ CashFlowSectionCard::CashFlowSectionCard(const QString& title, AppIcon icon, con
     col->addLayout(head);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::border) + QStringLiteral(";"));
+    line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
     col->addWidget(line);
     for (const QString& key : CashFlowDocument::keysInPrintOrder(section)) {
         if (key == QLatin1String("total")) continue;

@@ -261,7 +261,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
 
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::border) + QStringLiteral(";"));
+    line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
     col->addWidget(line);
     auto* second = new QHBoxLayout;
     second->setSpacing(8);

@@ -95,7 +95,7 @@ RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFr
     if (!advice.isEmpty()) {
         auto* line = new QFrame;
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::border) + QStringLiteral(";"));
+        line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
         col->addWidget(line);
         for (int i = 0; i < advice.size(); ++i) {
             auto* l = RL::label(QStringLiteral("➜  ") + adviceText(advice.at(i)), KitPalette::neutral20, 10, false,

@@ -118,7 +118,7 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
         empty = new QLabel(emptyText);
         empty->setObjectName(name + QStringLiteral("Empty"));
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral(";"));
+        empty->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         v->addWidget(empty, 1);
         return box;
     };

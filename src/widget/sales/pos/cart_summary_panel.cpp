@@ -47,7 +47,7 @@ QWidget* CartSummaryPanel::_buildHeader(const Look& look) {
     if (look.titled) {
         row->addWidget(CartSummaryParts::icon(AppIcon::ShoppingCart, KitPalette::navy, 20, card));
         auto* title = new QLabel(txt("417"), card);
-        title->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
+        title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
         row->addWidget(title);
         row->addStretch(1);
     }
@@ -134,11 +134,11 @@ QWidget* CartSummaryPanel::_buildEmptyState(const Look& look) {
     auto* empty = new QLabel(look.emptyText, card);
     empty->setObjectName(QStringLiteral("cartEmpty"));
     empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
+    empty->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     column->addWidget(empty);
     auto* hint = new QLabel(look.emptyHint, card);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::Tailwind::gray500) + QStringLiteral(";"));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::Tailwind::gray500));
     column->addWidget(hint);
     column->addStretch(1);
     return card;

@@ -70,7 +70,7 @@ QWidget* InvoiceItemsLayout::_buildEmptyState(QStackedWidget* stack) {
                                              QStringLiteral("noResults"));
     auto* hint = new QLabel(translateDatabase("جرب كلمات أخرى", "Try different keywords"), box);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::Tailwind::gray500) + QStringLiteral(";"));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::Tailwind::gray500));
     column->addWidget(hint);
     auto* add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 16),
                                 translateDatabase("إضافة منتج", "Add Product"), box);
