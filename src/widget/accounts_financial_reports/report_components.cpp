@@ -97,10 +97,9 @@ QFrame* reportCard(QWidget* parent) {
 
 ReportDateField::ReportDateField(TextEditingController* text, const QString& labelText, std::function<void()> onTap,
                                  QWidget* parent)
-    : QFrame(parent), m_onTap(std::move(onTap)) {
+    : DayPickerBox(nullptr, parent), m_onTap(std::move(onTap)) {
     setObjectName(QStringLiteral("reportDateField"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setFixedHeight(46);
     setStyleSheet(QStringLiteral("QFrame#reportDateField{background:") + KitPalette::css(KitPalette::snow) + QStringLiteral(";border:1px solid ") + KitPalette::css(KitPalette::frame) + QStringLiteral(";border-radius:8px;}"));
     auto* row = new QHBoxLayout(this);
@@ -118,19 +117,6 @@ ReportDateField::ReportDateField(TextEditingController* text, const QString& lab
 }
 
 QString ReportDateField::shownText() const { return m_text->text(); }
-
-void ReportDateField::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap) m_onTap();
-    e->accept();
-}
-
-void ReportDateField::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_onTap) {
-        m_onTap();
-        return;
-    }
-    QFrame::keyPressEvent(e);
-}
 
 QWidget* ReportDatePicker::open(QWidget* owner, const QDate& initial, std::function<void(const QDate&)> onPicked) {
     const DayPickerNames names{QStringLiteral("reportDatePickerDialog"), QStringLiteral("reportDatePickerCalendar"),

@@ -188,10 +188,9 @@ void framePage(QWidget* page, QWidget* content, bool online, const QString& titl
 
 ReportDateBox::ReportDateBox(const QString& label, const QString& value, bool isPlaceholder,
                              std::function<void(const QDate&)> onPicked, QWidget* parent)
-    : QFrame(parent), m_placeholder(isPlaceholder), m_onPicked(std::move(onPicked)) {
+    : DayPickerBox(std::move(onPicked), parent), m_placeholder(isPlaceholder) {
     setObjectName(QStringLiteral("reportDateBox"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setMinimumHeight(46);
     setStyleSheet(QStringLiteral("QFrame#reportDateBox { background: ") + KitPalette::css(KitPalette::offWhite) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::cardLine) + QStringLiteral("; border-radius: 10px; }"));
     auto* h = new QHBoxLayout(this);
@@ -221,27 +220,6 @@ QString ReportDateBox::valueText() const {
     QString t = m_value->text();
     t.remove(QChar(0x2066)).remove(QChar(0x2069));
     return t;
-}
-
-QDialog* ReportDateBox::openPicker() {
-    if (m_picker) return m_picker;
-    m_picker = openDayPicker(this, {}, m_first, m_last, m_initial, this, m_onPicked);
-    return m_picker;
-}
-
-void ReportDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
-
-void ReportDateBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) openPicker();
-    QFrame::mouseReleaseEvent(e);
-}
-
-void ReportDateBox::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        openPicker();
-        return;
-    }
-    QFrame::keyPressEvent(e);
 }
 
 ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* parent) : QWidget(parent) {
