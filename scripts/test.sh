@@ -2,6 +2,8 @@
 # Installs what is needed, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The house rules first: a grep that fails in a second, before a long build.
+bash scripts/check-house.sh
 bash scripts/install-deps.sh
 # No debug information and no benchmarks: a fifth less to compile on a
 # fresh machine, and nothing the tests use.

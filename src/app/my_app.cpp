@@ -37,8 +37,8 @@ MyApp::LockScreenFactory& lockFactory() {
 // The theme's scroll bars: 12 thick, fully rounded, the thumb navy at 8 %
 // on a track navy at 5 %, no arrows, no track border. (A radius of 10 on a
 // bar 12 thick is the same pill as 6.)
-const char* kStyle = R"(
-QWidget#navoRoot, QStackedWidget#navoPages { background: #F8F6F0; }
+const QString kStyle = QString(R"(
+QWidget#navoRoot, QStackedWidget#navoPages { background: )") + KitPalette::css(KitPalette::cream) + R"(; }
 QScrollBar:vertical, QScrollBar:horizontal { background: rgba(31,58,110,13); border: none; border-radius: 6px; margin: 0; }
 QScrollBar:vertical { width: 12px; }
 QScrollBar:horizontal { height: 12px; }
@@ -152,7 +152,7 @@ QStringList MyApp::sessionKeys() {
 
 void MyApp::setLockScreenFactory(LockScreenFactory f) { lockFactory() = std::move(f); }
 
-QString MyApp::themeStyleSheet() { return QString::fromLatin1(kStyle); }
+QString MyApp::themeStyleSheet() { return kStyle; }
 
 // ---- the window on screen ------------------------------------------------------
 

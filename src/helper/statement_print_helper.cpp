@@ -12,12 +12,13 @@
 #include <QImage>
 
 #include <exception>
+#include "core/constant/kit_palette.h"
 
-const QColor StatementPrintHelper::_navy(0x1F, 0x3A, 0x6E);
-const QColor StatementPrintHelper::_navyDark(0x16, 0x24, 0x47);
-const QColor StatementPrintHelper::_bgLight(0xF8, 0xF6, 0xF0);
-const QColor StatementPrintHelper::_red(0xB2, 0x3B, 0x3B);
-const QColor StatementPrintHelper::_green(0x1E, 0x7E, 0x4F);
+const QColor StatementPrintHelper::_navy = KitPalette::navy;
+const QColor StatementPrintHelper::_navyDark = KitPalette::darkNavy;
+const QColor StatementPrintHelper::_bgLight = KitPalette::cream;
+const QColor StatementPrintHelper::_red = KitPalette::brick;
+const QColor StatementPrintHelper::_green = KitPalette::jade;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
 
 #include "core/localization/my_translation.h"
+#include "core/constant/kit_palette.h"
 
 double DisposalChoice::amount() const {
     bool ok = false;
@@ -62,10 +63,11 @@ QString FixedAssetsViewController::getCategoryName(const QString& key) {
 }
 
 QString FixedAssetsViewController::getCategoryColor(const QString& key) {
-    static const QList<std::pair<const char*, const char*>> colours = {
-        {"land", "#795548"},      {"building", "#1F3A6E"},  {"vehicle", "#1F3A6E"}, {"furniture", "#C9A84C"},
-        {"equipment", "#9C27B0"}, {"computer", "#2D5AA0"}, {"other", "#8A9BB5"}};
+    static const QList<std::pair<const char*, QColor>> colours = {
+        {"land", KitPalette::Material::brown500},      {"building", KitPalette::navy}, {"vehicle", KitPalette::navy},
+        {"furniture", KitPalette::gold},               {"equipment", KitPalette::Material::purple500},
+        {"computer", KitPalette::blue},                {"other", KitPalette::grey}};
     for (const auto& [k, c] : colours)
-        if (key == QLatin1String(k)) return QString::fromLatin1(c);
-    return QStringLiteral("#8A9BB5");
+        if (key == QLatin1String(k)) return KitPalette::hex(c);
+    return KitPalette::hex(KitPalette::grey);
 }

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace JournalRegisterLook {
 
@@ -12,30 +13,30 @@ struct TypeRow {
     const char* key;
     const char* ar;
     const char* en;
-    QRgb color;
+    QColor color;
     bool inFilter;
 };
 
-const QColor kGrey(0x8A, 0x9B, 0xB5);
+const QColor kGrey = KitPalette::grey;
 
 const QList<TypeRow>& typeRows() {
     static const QList<TypeRow> rows{
-        {"manual", "قيد يدوي", "Manual Entry", 0x1F3A6E, true},
-        {"sales_invoice", "فاتورة مبيعات", "Sales Invoice", 0x3D6B2A, true},
-        {"purchase_invoice", "فاتورة مشتريات", "Purchase Invoice", 0xC9A84C, true},
-        {"receipt_voucher", "سند قبض", "Receipt Voucher", 0x2D5AA0, true},
-        {"payment_voucher", "سند صرف", "Payment Voucher", 0xFF5722, true},
-        {"salary", "راتب", "Salary", 0x9C27B0, true},
-        {"depreciation", "إهلاك", "Depreciation", 0x795548, true},
-        {"asset_purchase", "شراء أصل", "Asset Purchase", 0x009688, true},
-        {"asset_disposal", "استبعاد أصل", "Asset Disposal", 0x607D8B, true},
-        {"opening_balance", "رصيد افتتاحي", "Opening Balance", 0x3F51B5, true},
-        {"opening_balance_customer", "رصيد افتتاحي", "Opening Balance", 0x3F51B5, false},
-        {"opening_balance_supplier", "رصيد افتتاحي", "Opening Balance", 0x3F51B5, false},
-        {"bad_debt", "ديون معدومة", "Bad Debt", 0xC0392B, false},
-        {"period_closing", "إقفال فترة", "Period Closing", 0x8A9BB5, false},
-        {"reversal", "قيد عكسي", "Reversal", 0x8A9BB5, false},
-        {"transfer", "تحويل", "Transfer", 0x8A9BB5, false},
+        {"manual", "قيد يدوي", "Manual Entry", KitPalette::navy, true},
+        {"sales_invoice", "فاتورة مبيعات", "Sales Invoice", KitPalette::green, true},
+        {"purchase_invoice", "فاتورة مشتريات", "Purchase Invoice", KitPalette::gold, true},
+        {"receipt_voucher", "سند قبض", "Receipt Voucher", KitPalette::blue, true},
+        {"payment_voucher", "سند صرف", "Payment Voucher", KitPalette::Material::deepOrange500, true},
+        {"salary", "راتب", "Salary", KitPalette::Material::purple500, true},
+        {"depreciation", "إهلاك", "Depreciation", KitPalette::Material::brown500, true},
+        {"asset_purchase", "شراء أصل", "Asset Purchase", KitPalette::Material::teal500, true},
+        {"asset_disposal", "استبعاد أصل", "Asset Disposal", KitPalette::Material::blueGrey500, true},
+        {"opening_balance", "رصيد افتتاحي", "Opening Balance", KitPalette::Material::indigo500, true},
+        {"opening_balance_customer", "رصيد افتتاحي", "Opening Balance", KitPalette::Material::indigo500, false},
+        {"opening_balance_supplier", "رصيد افتتاحي", "Opening Balance", KitPalette::Material::indigo500, false},
+        {"bad_debt", "ديون معدومة", "Bad Debt", KitPalette::red, false},
+        {"period_closing", "إقفال فترة", "Period Closing", KitPalette::grey, false},
+        {"reversal", "قيد عكسي", "Reversal", KitPalette::grey, false},
+        {"transfer", "تحويل", "Transfer", KitPalette::grey, false},
     };
     return rows;
 }
@@ -69,12 +70,12 @@ const QList<QString>& filterTypes() {
 }
 
 Badge statusBadge(const JournalEntryModel& e) {
-    if (e.isReversed.value_or(0) == 1) return {translateDatabase("معكوس", "Reversed"), QColor(0xC0, 0x39, 0x2B)};
+    if (e.isReversed.value_or(0) == 1) return {translateDatabase("معكوس", "Reversed"), KitPalette::red};
     if (std::fabs(e.totalDebit - e.totalCredit) < 0.01) {
-        if (e.isPosted.value_or(0) == 1) return {translateDatabase("مرحّل", "Posted"), QColor(0x3D, 0x6B, 0x2A)};
+        if (e.isPosted.value_or(0) == 1) return {translateDatabase("مرحّل", "Posted"), KitPalette::green};
         return {translateDatabase("غير مرحّل", "Unposted"), kGrey};
     }
-    return {translateDatabase("غير متوازن", "Unbalanced"), QColor(0xC9, 0xA8, 0x4C)};
+    return {translateDatabase("غير متوازن", "Unbalanced"), KitPalette::gold};
 }
 
 bool totalsBalance(const QList<JournalEntryModel>& entries, double* debit, double* credit) {

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariantMap>
+#include "core/constant/kit_palette.h"
 
 // What the period screen's three read-only dialogs show, made by the
 // controllers (texts in the interface language, amounts as numbers); the
@@ -65,12 +66,12 @@ Q_DECLARE_METATYPE(FiscalYearSummaryView)
 // Colours and texts the screen, its dialogs and its controllers share.
 namespace PeriodClosingLook {
 
-inline const QColor kOpen{0x3D, 0x6B, 0x2A};
-inline const QColor kClosed{0xC9, 0xA8, 0x4C};
-inline const QColor kLocked{0xC0, 0x39, 0x2B};
-inline const QColor kOther{0x8A, 0x9B, 0xB5};
-inline const QColor kNavy{0x1F, 0x3A, 0x6E};
-inline const QColor kBlue{0x2D, 0x5A, 0xA0};
+inline const QColor kOpen = KitPalette::green;
+inline const QColor kClosed = KitPalette::gold;
+inline const QColor kLocked = KitPalette::red;
+inline const QColor kOther = KitPalette::grey;
+inline const QColor kNavy = KitPalette::navy;
+inline const QColor kBlue = KitPalette::blue;
 
 QColor statusColor(const QString& status);
 // The Arabic form when the interface is Arabic, the English one otherwise.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constant/kit_palette.h"
+
 #include <array>
 
 // The items workbook as both the export writes it and the import reads it:
@@ -48,9 +50,9 @@ inline constexpr const char* kUnitsTitle = "⚖️ شيت الوحدات وال�
 inline constexpr const char* kUnitsNote =
     "⚠️ items_units: الصف 3 = أسماء الأعمدة (لا تغيّرها) | البيانات تبدأ من الصف 6";
 
-inline constexpr unsigned kKeyFontColour = 0xFFFFFF;
-inline constexpr unsigned kItemsKeyFill = 0x10B981;
-inline constexpr unsigned kUnitsKeyFill = 0xF59E0B;
+inline const unsigned kKeyFontColour = KitPalette::rgb24(KitPalette::white);
+inline const unsigned kItemsKeyFill = KitPalette::rgb24(KitPalette::Tailwind::emerald500);
+inline const unsigned kUnitsKeyFill = KitPalette::rgb24(KitPalette::Tailwind::amber500);
 
 // The keys a sheet cannot do without: a key row lacking it is refused.
 inline constexpr const char* kItemsRequiredKey = "name_ar";

@@ -12,9 +12,9 @@ void SnackbarService::show(const Notice& notice) {
 }
 
 void SnackbarService::success(const QString& title, const QString& message, int durationMs) {
-    show({title, message, QColor::fromRgb(kGreen), Qt::white, durationMs});
+    show({title, message, kGreen, Qt::white, durationMs});
 }
 
 void SnackbarService::failure(const QString& title, const QString& message, int durationMs) {
-    show({title, message, QColor::fromRgb(kRed), Qt::white, durationMs});
+    show({title, message, kRed, Qt::white, durationMs});
 }

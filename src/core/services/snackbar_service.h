@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/constant/kit_palette.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -25,8 +27,8 @@ public:
     static void success(const QString& title, const QString& message, int durationMs);
     static void failure(const QString& title, const QString& message, int durationMs);
 
-    static constexpr QRgb kGreen = 0x3D6B2A;
-    static constexpr QRgb kRed = 0xC0392B;
+    static constexpr QColor kGreen = KitPalette::green;
+    static constexpr QColor kRed = KitPalette::red;
 
 Q_SIGNALS:
     void noticeRequested(const SnackbarService::Notice& notice);

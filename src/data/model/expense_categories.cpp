@@ -3,58 +3,59 @@
 #include "core/localization/my_translation.h"
 
 #include <QList>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 struct ExpenseCategoryRow {
     const char* key;
     const char* english;
-    const char* color;
+    QColor color;
 };
 
 // Row 39's key is spelled with a madda: it matches no labelled row and falls
 // to the "Other" label, as every unknown key does.
 const QList<ExpenseCategoryRow>& expenseCategoryRows() {
     static const QList<ExpenseCategoryRow> rows{
-        {"إيجار", "Rent", "#C0392B"},
-        {"رواتب وأجور", "Salaries & Wages", "#1F3A6E"},
-        {"مواصلات ونقل", "Transportation", "#3D6B2A"},
-        {"مرافق (ماء، كهرباء، غاز)", "Utilities", "#C9A84C"},
-        {"اتصالات (هاتف، إنترنت)", "Communications", "#2D5AA0"},
-        {"مصاريف صيانة وإصلاح", "Maintenance & Repair", "#795548"},
-        {"مصاريف تسويق وإعلانات", "Marketing & Advertising", "#9C27B0"},
-        {"لوازم المكتب", "Office Supplies", "#2D5AA0"},
-        {"قرطاسية ومواد مكتبية", "Stationery", "#2D5AA0"},
-        {"معدات وأدوات تشغيل", "Equipment & Tools", "#1F3A6E"},
-        {"تأمينات مختلفة", "Insurance", "#2D5AA0"},
-        {"خدمات مهنية (استشارات، محاماة، محاسبة)", "Professional Services", "#673AB7"},
-        {"اشتراكات وخدمات سحابية", "Subscriptions & Cloud Services", "#E91E63"},
-        {"رسوم تراخيص وتجديدات", "License & Renewal Fees", "#C9A84C"},
-        {"مصاريف سفر وضيافة", "Travel & Hospitality", "#FF5722"},
-        {"مصاريف تدريب وتطوير", "Training & Development", "#CDDC39"},
-        {"رسوم بنكية وتحويلات", "Bank Fees & Transfers", "#607D8B"},
-        {"ضرائب ورسوم حكومية", "Taxes & Government Fees", "#8A9BB5"},
-        {"مواد خام", "Raw Materials", "#795548"},
-        {"تكاليف تصنيع", "Manufacturing Costs", "#2D5AA0"},
-        {"مصاريف تشغيل الآلات", "Machinery Operation", "#1F3A6E"},
-        {"مصاريف مخزون وتخزين", "Inventory & Storage", "#1F3A6E"},
-        {"نفايات/فقد إنتاجي", "Waste/Production Loss", "#8A9BB5"},
-        {"عمولات بيع", "Sales Commissions", "#3D6B2A"},
-        {"مصاريف توصيل وشحن", "Delivery & Shipping", "#1F3A6E"},
-        {"تكاليف معارض ومؤتمرات", "Exhibition & Conference Costs", "#9C27B0"},
-        {"مطبوعات دعائية", "Promotional Materials", "#E91E63"},
-        {"مكافآت وحوافز", "Bonuses & Incentives", "#C9A84C"},
-        {"مصاريف ضيافة داخلية", "Internal Hospitality", "#C9A84C"},
-        {"مصاريف سيارات (وقود، صيانة)", "Vehicle Expenses", "#C0392B"},
-        {"مصاريف اشتراكات ومجلات", "Subscriptions & Magazines", "#1F3A6E"},
-        {"مصاريف قانونية", "Legal Expenses", "#673AB7"},
-        {"فوائد قروض", "Loan Interest", "#C0392B"},
-        {"فروقات عملة", "Currency Differences", "#3D6B2A"},
-        {"رسوم محاسبية", "Accounting Fees", "#1F3A6E"},
-        {"خسائر بيع أصول", "Asset Sale Losses", "#C0392B"},
-        {"ديون معدومة", "Bad Debts", "#8A9BB5"},
-        {"مصاريف طارئة", "Emergency Expenses", "#C9A84C"},
-        {"آخرى", "Other", "#8A9BB5"},
+        {"إيجار", "Rent", KitPalette::red},
+        {"رواتب وأجور", "Salaries & Wages", KitPalette::navy},
+        {"مواصلات ونقل", "Transportation", KitPalette::green},
+        {"مرافق (ماء، كهرباء، غاز)", "Utilities", KitPalette::gold},
+        {"اتصالات (هاتف، إنترنت)", "Communications", KitPalette::blue},
+        {"مصاريف صيانة وإصلاح", "Maintenance & Repair", KitPalette::Material::brown500},
+        {"مصاريف تسويق وإعلانات", "Marketing & Advertising", KitPalette::Material::purple500},
+        {"لوازم المكتب", "Office Supplies", KitPalette::blue},
+        {"قرطاسية ومواد مكتبية", "Stationery", KitPalette::blue},
+        {"معدات وأدوات تشغيل", "Equipment & Tools", KitPalette::navy},
+        {"تأمينات مختلفة", "Insurance", KitPalette::blue},
+        {"خدمات مهنية (استشارات، محاماة، محاسبة)", "Professional Services", KitPalette::Material::deepPurple500},
+        {"اشتراكات وخدمات سحابية", "Subscriptions & Cloud Services", KitPalette::Material::pink500},
+        {"رسوم تراخيص وتجديدات", "License & Renewal Fees", KitPalette::gold},
+        {"مصاريف سفر وضيافة", "Travel & Hospitality", KitPalette::Material::deepOrange500},
+        {"مصاريف تدريب وتطوير", "Training & Development", KitPalette::Material::lime500},
+        {"رسوم بنكية وتحويلات", "Bank Fees & Transfers", KitPalette::Material::blueGrey500},
+        {"ضرائب ورسوم حكومية", "Taxes & Government Fees", KitPalette::grey},
+        {"مواد خام", "Raw Materials", KitPalette::Material::brown500},
+        {"تكاليف تصنيع", "Manufacturing Costs", KitPalette::blue},
+        {"مصاريف تشغيل الآلات", "Machinery Operation", KitPalette::navy},
+        {"مصاريف مخزون وتخزين", "Inventory & Storage", KitPalette::navy},
+        {"نفايات/فقد إنتاجي", "Waste/Production Loss", KitPalette::grey},
+        {"عمولات بيع", "Sales Commissions", KitPalette::green},
+        {"مصاريف توصيل وشحن", "Delivery & Shipping", KitPalette::navy},
+        {"تكاليف معارض ومؤتمرات", "Exhibition & Conference Costs", KitPalette::Material::purple500},
+        {"مطبوعات دعائية", "Promotional Materials", KitPalette::Material::pink500},
+        {"مكافآت وحوافز", "Bonuses & Incentives", KitPalette::gold},
+        {"مصاريف ضيافة داخلية", "Internal Hospitality", KitPalette::gold},
+        {"مصاريف سيارات (وقود، صيانة)", "Vehicle Expenses", KitPalette::red},
+        {"مصاريف اشتراكات ومجلات", "Subscriptions & Magazines", KitPalette::navy},
+        {"مصاريف قانونية", "Legal Expenses", KitPalette::Material::deepPurple500},
+        {"فوائد قروض", "Loan Interest", KitPalette::red},
+        {"فروقات عملة", "Currency Differences", KitPalette::green},
+        {"رسوم محاسبية", "Accounting Fees", KitPalette::navy},
+        {"خسائر بيع أصول", "Asset Sale Losses", KitPalette::red},
+        {"ديون معدومة", "Bad Debts", KitPalette::grey},
+        {"مصاريف طارئة", "Emergency Expenses", KitPalette::gold},
+        {"آخرى", "Other", KitPalette::grey},
     };
     return rows;
 }
@@ -125,8 +126,8 @@ QString displayName(const QString& key, Labels labels) {
 
 QColor color(const QString& key) {
     const int row = expenseCategoryRow(key);
-    if (row == 0) return QColor(QStringLiteral("#8A9BB5"));
-    return QColor(QString::fromLatin1(expenseCategoryRows()[row - 1].color));
+    if (row == 0) return KitPalette::grey;
+    return expenseCategoryRows()[row - 1].color;
 }
 
 }  // namespace ExpenseCategories

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ private:
 
 Print::BlockPtr labelBlock(const BarcodeLabel& label, int copy, int copies) {
     using namespace Print;
-    const QColor lightGrey(0xD0, 0xD0, 0xD0);
+    const QColor lightGrey = KitPalette::neutral82;
     const QString name = translateDatabase(label.nameAr, label.nameEn);
     Blocks parts = {
         rule(1, lightGrey),
         gap(5),
-        text(txt("99") + QStringLiteral(" : #") + label.id, {.size = 10, .color = QColor(0x42, 0x42, 0x42)},
+        text(txt("99") + QStringLiteral(" : #") + label.id, {.size = 10, .color = KitPalette::Material::grey800},
              {.align = Qt::AlignHCenter}),
         gap(5),
         gap(5),
@@ -90,7 +91,7 @@ Print::BlockPtr labelBlock(const BarcodeLabel& label, int copy, int copies) {
     if (copies >= 2) {
         parts.append(gap(3));
         parts.append(text(QStringLiteral("%1 %2 %3 %4").arg(txt("1865")).arg(copy).arg(txt("271")).arg(copies),
-                          {.size = 7, .color = QColor(0x75, 0x75, 0x75)}, {.align = Qt::AlignHCenter}));
+                          {.size = 7, .color = KitPalette::Material::grey600}, {.align = Qt::AlignHCenter}));
     }
     parts.append(gap(10));
     return column(parts);

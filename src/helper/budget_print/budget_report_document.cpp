@@ -6,12 +6,13 @@
 #include "helper/report_docs/report_doc_parts.h"
 
 #include <QDate>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kBlue(0x21, 0x96, 0xF3);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kRed(0xF4, 0x43, 0x36);
+const QColor kBlue = KitPalette::Material::blue500;
+const QColor kGreen = KitPalette::Material::green500;
+const QColor kRed = KitPalette::Material::red500;
 
 QColor signColour(double v) { return v >= 0 ? kGreen : kRed; }
 QString percentText(double v) { return QString::number(v, 'f', 1) + QLatin1Char('%'); }
@@ -22,7 +23,7 @@ namespace BudgetReportDocument {
 
 Print::BlockPtr _summaryItem(const QString& label, const QString& value, const QColor& colour, const Print::PrintFont&) {
     using namespace Print;
-    return column({text(label, {.size = 9, .color = QColor(0x75, 0x75, 0x75)}, {.align = Qt::AlignHCenter}), gap(4),
+    return column({text(label, {.size = 9, .color = KitPalette::Material::grey600}, {.align = Qt::AlignHCenter}), gap(4),
                    text(value, {.size = 12, .bold = true, .color = colour}, {.align = Qt::AlignHCenter})},
                   Qt::AlignHCenter);
 }
@@ -43,7 +44,7 @@ Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVa
                                        {_summaryItem(arEn(QStringLiteral("النسبة %"), QStringLiteral("% Rate")), percentText(percentage),
                                                      signColour(percentage), font),
                                         1}}),
-                    {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F3F4F6")), .radius = 6}));
+                    {.padding = Edges::all(10), .background = KitPalette::Tailwind::gray100, .radius = 6}));
     body.append(gap(16));
 
     // The first column stands at the reading start: on the right in Arabic.
@@ -88,7 +89,7 @@ Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVa
                  PrintHelper::buildTableCell(money(actual), font, {.bold = true}),
                  PrintHelper::buildTableCell(money(variance), font, {.bold = true, .color = signColour(variance)}),
                  PrintHelper::buildTableCell(percentText(percentage), font, {.bold = true, .color = signColour(percentage)})}),
-        QColor(QStringLiteral("#EFF6FF"))});
+        KitPalette::Tailwind::blue50});
     body.append(table(std::move(spec)));
     return body;
 }

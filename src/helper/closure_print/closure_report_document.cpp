@@ -7,15 +7,16 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 using namespace Print;
 
-const QColor kGreyHead(0xE0, 0xE0, 0xE0);
-const QColor kBlueTotal(0xBB, 0xDE, 0xFB);
-const QColor kGreenRow(0xC8, 0xE6, 0xC9);
-const QColor kRedRow(0xFF, 0xCD, 0xD2);
+const QColor kGreyHead = KitPalette::Material::grey300;
+const QColor kBlueTotal = KitPalette::Material::blue100;
+const QColor kGreenRow = KitPalette::Material::green100;
+const QColor kRedRow = KitPalette::Material::red100;
 
 // The report screen dates its paper by the closure; a copy printed again from
 // the history is dated when it is printed, on A4 as on the roll.

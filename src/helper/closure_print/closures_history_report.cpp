@@ -20,17 +20,18 @@
 #include "helper/sales_register_print/register_print_output.h"
 
 #include <QDateTime>
+#include "core/constant/kit_palette.h"
 
 namespace ClosuresHistoryReport {
 namespace {
 
 using namespace Print;
 
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kRed(0xF4, 0x43, 0x36);
-const QColor kGreyHead(0xE0, 0xE0, 0xE0);
-const QColor kLightGrey(0xF5, 0xF5, 0xF5);
-const QColor kBorderGrey(0x9E, 0x9E, 0x9E);
+const QColor kGreen = KitPalette::Material::green500;
+const QColor kRed = KitPalette::Material::red500;
+const QColor kGreyHead = KitPalette::Material::grey300;
+const QColor kLightGrey = KitPalette::Material::grey100;
+const QColor kBorderGrey = KitPalette::Material::grey500;
 
 QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
@@ -91,7 +92,7 @@ BlockPtr totalsSummary(const ClosuresHistoryReportInput& in) {
                                            signColor(v("total_cash_difference")))},
                           Spread::SpaceAround);
     return box(column({say(txt("1476"), 14, true, Qt::AlignHCenter), gap(10), first, gap(5), second}),
-               {.padding = Edges::all(10), .background = QColor(0xEE, 0xEE, 0xEE), .radius = 5});
+               {.padding = Edges::all(10), .background = KitPalette::Material::grey200, .radius = 5});
 }
 
 // Wrapped between words: a heading wider than its column ("Beginning

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString&
                          {.size = 12}, {Qt::AlignHCenter, 0, false}));
     // The logo box keeps its place when there is no logo.
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
-    return StaffReportParts::heading(company, logo, band, QColor(QStringLiteral("#F0F0F0")));
+    return StaffReportParts::heading(company, logo, band, KitPalette::neutral94);
 }
 
 Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::PrintFont& font) {
@@ -85,25 +86,25 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         column({row({RowItem{employeeFigure(txt("990"), count(f.count, Qt::black)), 1},
                      RowItem{employeeFigure(txt("839"), count(f.active, StaffReportParts::kReportGreen)), 1},
                      RowItem{employeeFigure(txt("840"), count(f.notActive, StaffReportParts::kReportRed)), 1}}),
-                gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
+                gap(6), rule(0.5, KitPalette::Material::grey400), gap(6),
                 row({RowItem{employeeFigure(txt("1272"), employeeAmount(Print::money(f.averageBasic), in.currency, 14, 12, true)), 1},
                      RowItem{employeeFigure(txt("1318"),
                                             employeeAmount(Print::money(f.averageAllowances), in.currency, 14, 12, true)),
                              1},
                      RowItem{employeeFigure(txt("1319"), employeeAmount(Print::money(f.totalPayroll), in.currency, 14, 12, true)),
                              1}})}),
-        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .radius = 6});
+        {.padding = Edges::all(10), .background = KitPalette::Material::grey100, .radius = 6});
 
     const QList<double> shares = employeeColumnShares(PageFormat::a4(StaffReportParts::kReportMargin));
     const TextStyle head{.size = 9, .bold = true, .color = Qt::white};
     const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
-    TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
+    TableSpec heading{.columnShares = shares, .borderWidth = 0.8, .borderColor = KitPalette::Material::grey500};
     heading.rows.append({.cells = {title(txt("868")), title(txt("189")), title(txt("822")), title(txt("807")),
                                    title(txt("806")), title(txt("805")), title(txt("66")), title(txt("65")),
                                    title(txt("782")), title(QStringLiteral("#"))},
                          .background = StaffReportParts::kReportBlue});
 
-    TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = QColor(QStringLiteral("#9E9E9E"))};
+    TableSpec body{.columnShares = shares, .borderWidth = 0.8, .borderColor = KitPalette::Material::grey500};
     body.rows.reserve(in.employees.size());
     const TextStyle plain{.size = 8};
     const TextStyle bold{.size = 8, .bold = true};
@@ -142,7 +143,7 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
         const BlockPtr status = once(QStringLiteral("s|") + statusText + (active ? QStringLiteral("1") : QStringLiteral("0")), [&] {
             return box(box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
                            {.padding = Edges::all(2),
-                            .background = active ? QColor(QStringLiteral("#E8F5E9")) : QColor(QStringLiteral("#FFEBEE"))}),
+                            .background = active ? KitPalette::Material::green50 : KitPalette::Material::red50}),
                        {.padding = Edges::all(3)});
         });
         const QString totalText = Print::money(basic + allowances);

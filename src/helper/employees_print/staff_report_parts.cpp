@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <memory>
+#include "core/constant/kit_palette.h"
 
 namespace StaffReportParts {
 
@@ -79,7 +80,7 @@ Print::BlockPtr heading(const Print::Blocks& company, Print::BlockPtr logo, cons
     using namespace Print;
     return box(column({row({RowItem{column(company), 1}, RowItem{std::move(logo), 0}}), gap(8),
                        box(column(band), {.padding = Edges::all(8), .background = bandBackground, .radius = 4})}),
-               {.padding = Edges::all(8), .border = QColor(QStringLiteral("#BDBDBD")), .borderWidth = 0.8, .radius = 6});
+               {.padding = Edges::all(8), .border = KitPalette::Material::grey400, .borderWidth = 0.8, .radius = 6});
 }
 
 Print::PrintDocument document(const QString& title, double headerGap, Print::BlockPtr heading) {

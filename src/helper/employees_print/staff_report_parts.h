@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include "core/constant/kit_palette.h"
 
 // What the employees, salaries and expenses reports are built from alike:
 // the amount beside its currency symbol, a captioned figure, the company
@@ -21,10 +22,10 @@ namespace StaffReportParts {
 inline constexpr double kReportMargin = 15;
 // The staff reports' colours: the frames and totals, the tinted bands, and
 // the good and bad figures.
-inline const QColor kReportBlue{0x15, 0x65, 0xC0};
-inline const QColor kReportLightBlue{0xE3, 0xF2, 0xFD};
-inline const QColor kReportGreen{0x2E, 0x7D, 0x32};
-inline const QColor kReportRed{0xC6, 0x28, 0x28};
+inline const QColor kReportBlue = KitPalette::Material::blue800;
+inline const QColor kReportLightBlue = KitPalette::Material::blue50;
+inline const QColor kReportGreen = KitPalette::Material::green800;
+inline const QColor kReportRed = KitPalette::Material::red800;
 
 // The print time on a report's heading, "5-3-2025 21:05" (Print::stamp).
 QString printDateText(const QDateTime& at);

@@ -8,6 +8,7 @@
 
 
 #include <stdexcept>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -68,15 +69,15 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
              RowItem{column({text(txt("1216"), {.size = 12, .bold = true}, {Qt::AlignHCenter, 0, false}),
                              expenseAmountWithSymbol(total, in.currency, 16, 16, false)}),
                      1}}),
-        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = {}, .borderWidth = 0,
+        {.padding = Edges::all(10), .background = KitPalette::Material::grey100, .border = {}, .borderWidth = 0,
          .radius = 4});
 
     const TextStyle head{.size = 11, .bold = true};
     TableSpec table{.columnShares = expenseColumnShares(doc.format), .borderWidth = 0.5,
-                    .borderColor = QColor(QStringLiteral("#9E9E9E")), .headerRows = {}, .repeatHeader = false, .rows = {}};
+                    .borderColor = KitPalette::Material::grey500, .headerRows = {}, .repeatHeader = false, .rows = {}};
     table.headerRows.append({.cells = {cell(txt("280"), head), cell(txt("231"), head), cell(txt("73"), head),
                                        cell(txt("965"), head), cell(QStringLiteral("#"), head)},
-                             .background = QColor(QStringLiteral("#E0E0E0"))});
+                             .background = KitPalette::Material::grey300});
     table.rows.reserve(in.expenses.size());
     const TextStyle body{.size = 9};
     for (int i = 0; i < in.expenses.size(); ++i) {
@@ -87,7 +88,7 @@ Print::PrintDocument build(const ExpensesReportInput& in) {
                        cell(e.expenseTitle.value_or(QString()), body, Edges::all(5), {Qt::AlignHCenter, 2, false}),
                        cell(e.expenseCategory.value_or(QString()), body, Edges::all(5), {Qt::AlignHCenter, 1, true}),
                        cell(QString::number(i + 1), {.size = 10})},
-             .background = i % 2 == 0 ? QColor(Qt::white) : QColor(QStringLiteral("#FAFAFA"))});
+             .background = i % 2 == 0 ? QColor(Qt::white) : KitPalette::Material::grey50});
     }
     const BlockPtr totalBox = box(
         row({RowItem{text(txt("922") + QStringLiteral(" : "), {.size = 14, .bold = true},

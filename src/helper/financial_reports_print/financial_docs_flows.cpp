@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
+#include "core/constant/kit_palette.h"
 
 namespace FinancialReportDocs {
 
@@ -34,7 +35,7 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
                    amountCell(money(r.value(QStringLiteral("total_amount"))), {.size = 9, .bold = true, .color = gold}, cur, 12, 6),
                    textCell(countText(r.value(QStringLiteral("total_returns"))), {.size = 9}, 6),
                    textCell(textOf(r.value(QStringLiteral("return_type_name"))), {.size = 9}, 6)});
-        out << panel({heading(txt("980")), Print::gap(10), t.build()}, QColor(0xFF, 0xF3, 0xE0), QColor(0xFF, 0xCC, 0x80))
+        out << panel({heading(txt("980")), Print::gap(10), t.build()}, KitPalette::Material::orange50, KitPalette::Material::orange200)
             << Print::gap(15);
     }
     const QVariantMap rate = mapAt(m, "return_rate_analysis");
@@ -46,7 +47,7 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
         t.add({textCell(percent(rate.value(QStringLiteral("return_amount_percentage"))), {.size = 9, .color = red}, 6),
                amountCell(money(rate.value(QStringLiteral("total_return_amount"))), {.size = 9}, cur, 12, 6),
                textCell(txt("1120"), {.size = 9}, 6)});
-        out << panel({heading(txt("1118")), Print::gap(10), t.build()}, QColor(0xFF, 0xEB, 0xEE), QColor(0xEF, 0x9A, 0x9A))
+        out << panel({heading(txt("1118")), Print::gap(10), t.build()}, KitPalette::Material::red50, KitPalette::Material::red200)
             << Print::gap(15);
     }
 
@@ -84,7 +85,7 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
     }
     const QList<ReturnsSection> analyses = {
         {"return_reasons_analysis", "1123", -1, darkOrange, lightOrange, gold},
-        {"refund_methods_analysis", "1125", -1, QColor(0x00, 0x69, 0x5C), QColor(0xB2, 0xDF, 0xDB), QColor(0x00, 0x96, 0x88)},
+        {"refund_methods_analysis", "1125", -1, KitPalette::Material::teal800, KitPalette::Material::teal100, KitPalette::Material::teal500},
     };
     for (const ReturnsSection& s : analyses) {
         const bool reasons = QLatin1String(s.list) == QLatin1String("return_reasons_analysis");
@@ -123,7 +124,7 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
         t.add({amountCell(fixed(netTax, 2), {.size = 9, .bold = true, .color = strong}, cur),
                textCell(txt("986"), {.size = 9, .bold = true})},
               lightBlue);
-        out << panel({heading(txt("1257")), Print::gap(10), t.build()}, QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+        out << panel({heading(txt("1257")), Print::gap(10), t.build()}, KitPalette::Material::blue50, KitPalette::Material::blue200)
             << Print::gap(15);
     }
     const QList<QVariantMap> summary = rowsOf(m, "tax_summary");
@@ -155,8 +156,8 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
                   Print::gap(8),
                   Print::aligned(amount(fixed(std::abs(netTax), 2), {.size = 20, .bold = true, .color = strong}, cur, 16),
                                  Qt::AlignHCenter)},
-                 owed ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xE8, 0xF5, 0xE9),
-                 owed ? QColor(0xEF, 0x9A, 0x9A) : QColor(0xA5, 0xD6, 0xA7), 15);
+                 owed ? KitPalette::Material::red50 : KitPalette::Material::green50,
+                 owed ? KitPalette::Material::red200 : KitPalette::Material::green200, 15);
     return out;
 }
 
@@ -176,19 +177,19 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     const QColor strong = gain ? green : red;
 
     out << panel({headingLine(txt("1179"), badge(txt("952"), fixed(netFlow, 2), strong, 10, cur))},
-                 gain ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xFF, 0xEB, 0xEE),
-                 gain ? QColor(0xA5, 0xD6, 0xA7) : QColor(0xEF, 0x9A, 0x9A))
+                 gain ? KitPalette::Material::green50 : KitPalette::Material::red50,
+                 gain ? KitPalette::Material::green200 : KitPalette::Material::red200)
         << Print::gap(15);
     out << panel({Print::row(QList<Print::RowItem>{{heading(txt("953"), 12), 1},
                                                    {amount(fixed(opening, 2), {.size = 12, .bold = true, .color = blue}, cur), 0}},
                              Print::Spread::SpaceBetween)},
-                 QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+                 KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
 
     const Print::TextStyle cell9{.size = 9};
     // Inflows.
     Table in({txt("280"), txt("688")}, lightGreen, 10, 6);
-    in.border(QColor(0xA5, 0xD6, 0xA7));
+    in.border(KitPalette::Material::green200);
     for (const QVariantMap& r : rowsOf(m, "cash_inflows"))
         in.add({amountCell(money(r.value(QStringLiteral("amount"))), cell9, cur, 12, 6),
                 textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
@@ -197,18 +198,18 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
                 textCell(txt("648"), cell9, 6)});
     in.add({amountCell(fixed(inflows, 2), {.size = 10, .bold = true, .color = darkGreen}, cur, 12, 6),
             textCell(txt("1068"), {.size = 10, .bold = true}, 6)},
-           QColor(0xA5, 0xD6, 0xA7));
+           KitPalette::Material::green200);
     section(out, txt("1180"), in, darkGreen);
 
     // Outflows.
     Table outT({txt("280"), txt("688")}, lightRed, 10, 6);
-    outT.border(QColor(0xEF, 0x9A, 0x9A));
+    outT.border(KitPalette::Material::red200);
     for (const QVariantMap& r : rowsOf(m, "cash_outflows"))
         outT.add({amountCell(money(r.value(QStringLiteral("amount"))), cell9, cur, 12, 6),
                   textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
     outT.add({amountCell(fixed(outflows, 2), {.size = 10, .bold = true, .color = darkRed}, cur, 12, 6),
               textCell(txt("1070"), {.size = 10, .bold = true}, 6)},
-             QColor(0xEF, 0x9A, 0x9A));
+             KitPalette::Material::red200);
     section(out, txt("1181"), outT, darkRed);
 
     // Summary: the label on the left, the amount on the right.
@@ -221,8 +222,8 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
           gain ? lightGreen : lightRed);
     s.add({textCell(txt("954"), {.size = 11, .bold = true}, 8),
            amountCell(fixed(closing, 2), {.size = 11, .bold = true, .color = closing >= 0 ? green : red}, cur, 14, 8)},
-          QColor(0xFF, 0xF9, 0xC4));
-    out << panel({s.build()}, QColor(0xFA, 0xFA, 0xFA), headerGrey);
+          KitPalette::Material::yellow100);
+    out << panel({s.build()}, KitPalette::Material::grey50, headerGrey);
     return out;
 }
 

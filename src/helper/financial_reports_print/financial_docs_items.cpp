@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
+#include "core/constant/kit_palette.h"
 
 namespace FinancialReportDocs {
 
@@ -102,8 +103,8 @@ Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, cons
                  {.title = "1210",
                   .stats = {{"total_active_suppliers", "1211"}, {"total_invoices", "1089"}, {"total_purchases", "975"},
                             {"average_invoice_value", "1201"}, {"total_outstanding_balance", "1202"}},
-                  .statsFill = QColor(0xE8, 0xF5, 0xE9),
-                  .statsBorder = QColor(0xA5, 0xD6, 0xA7),
+                  .statsFill = KitPalette::Material::green50,
+                  .statsBorder = KitPalette::Material::green200,
                   .topByAmount = "top_by_purchases",
                   .topByAmountHeading = "1213",
                   .topByCountHeading = "1214",
@@ -145,8 +146,8 @@ Print::Blocks customers(const QVariantMap& m, const Print::PrintFont& font, cons
                  {.title = "1198",
                   .stats = {{"total_active_customers", "1200"}, {"total_invoices", "1089"}, {"total_revenue", "963"},
                             {"average_invoice_value", "1201"}, {"total_outstanding_balance", "1202"}},
-                  .statsFill = QColor(0xE3, 0xF2, 0xFD),
-                  .statsBorder = QColor(0x90, 0xCA, 0xF9),
+                  .statsFill = KitPalette::Material::blue50,
+                  .statsBorder = KitPalette::Material::blue200,
                   .topByAmount = "top_by_revenue",
                   .topByAmountHeading = "1203",
                   .topByCountHeading = "1204",
@@ -185,7 +186,7 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     const double revenue = lenient(summary.value(QStringLiteral("total_revenue")));
 
     out << panel({headingLine(txt("1193"), badge(txt("1087"), fixed(revenue, 2), blue, 10, cur))},
-                 QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+                 KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
 
     const Print::TextStyle ten{.size = 10};
@@ -197,12 +198,12 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     t.add({textCell(txt("963"), {.size = 11, .bold = true}),
            amountCell(fixed(revenue, 2), {.size = 11, .bold = true, .color = blue}, cur)},
           lightBlue);
-    out << panel({t.build()}, QColor(0xFA, 0xFA, 0xFA), headerGrey) << Print::gap(15);
+    out << panel({t.build()}, KitPalette::Material::grey50, headerGrey) << Print::gap(15);
 
     out << heading(txt("935"), 14, darkBlue) << Print::gap(8);
     if (items.isEmpty()) {
         out << panel({Print::text(txt("966"), {.size = 12, .color = greyNote}, {.align = Qt::AlignHCenter})},
-                     QColor(0xF5, 0xF5, 0xF5), headerGrey, 20);
+                     KitPalette::Material::grey100, headerGrey, 20);
         return out;
     }
     const Print::TextStyle nine{.size = 9};
@@ -235,13 +236,13 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
                   figureLine({figure(txt("1185"), value("total_inventory_value", green)),
                               figure(txt("228"), count("total_items_count", blue)),
                               figure(txt("958"), value("total_addons_value", gold))})},
-                 QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+                 KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
     out << panel({figureLine({figure(txt("959"), value("grand_total_value", red)),
                               figure(txt("1074"), value("average_item_value", purple)),
                               figure(txt("1075"), count("low_stock_count", gold)),
                               figure(txt("1076"), count("zero_stock_count", red))})},
-                 QColor(0xFA, 0xFA, 0xFA), headerLight)
+                 KitPalette::Material::grey50, headerLight)
         << Print::gap(15);
 
     const QList<QVariantMap> levels = rowsOf(m, "stock_analysis");

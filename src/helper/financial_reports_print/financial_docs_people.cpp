@@ -7,6 +7,7 @@
 #include "helper/print/print_format.h"
 
 #include <QHash>
+#include "core/constant/kit_palette.h"
 
 namespace FinancialReportDocs {
 
@@ -18,7 +19,7 @@ QColor ratingColour(const QString& rating, const QList<std::pair<const char*, QC
     return FinDoc::greyMid;
 }
 
-const QColor lightGreenRating{0x8B, 0xC3, 0x4A};
+const QColor lightGreenRating = KitPalette::Material::lightGreen500;
 
 // One employee list section: heading, table, optionally framed on a pale ground.
 void employeeSection(Print::Blocks& out, const char* headingKey, const QColor& headingColour, const FinDoc::Table& t,
@@ -77,21 +78,21 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         general.add({wholeCell("total_active_employees", blue), textCell(txt("1267"), nine)});
         general.add({wholeCell("employees_with_sales", green), textCell(txt("1268"), nine)});
         general.add({wholeCell("employees_with_closures", blue), textCell(txt("1269"), nine)});
-        general.add({wholeCell("sales_finance_employees", QColor(0x3F, 0x51, 0xB5)), textCell(txt("1227"), nine)});
+        general.add({wholeCell("sales_finance_employees", KitPalette::Material::indigo500), textCell(txt("1227"), nine)});
         general.add({wholeCell("support_department_employees", greyMid), textCell(txt("1231"), nine)});
         general.add({wholeCell("total_departments", purple), textCell(txt("1270"), nine)});
         general.add({wholeCell("total_positions", gold), textCell(txt("1271"), nine)});
         general.add({amountOf("average_basic_salary", red), textCell(txt("1272"), {.size = 9, .bold = true})}, lightBlue);
         Table money2({txt("1186"), txt("1273")}, lightGreen, 10);
         money2.add({amountOf("total_company_sales", green), textCell(txt("1229"), nine)});
-        money2.add({amountOf("total_actual_commissions", QColor(0x00, 0xBC, 0xD4)), textCell(txt("1230"), nine)});
+        money2.add({amountOf("total_actual_commissions", KitPalette::Material::cyan500), textCell(txt("1230"), nine)});
         out << panel({heading(txt("1266")), Print::gap(10), general.build(), Print::gap(10), money2.build()},
-                     QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+                     KitPalette::Material::blue50, KitPalette::Material::blue200)
             << Print::gap(15);
     }
     const QVariantMap summary = mapAt(m, "performance_summary");
     if (!summary.isEmpty()) {
-        Table t({txt("1044"), txt("1274")}, QColor(0xB2, 0xDF, 0xDB));
+        Table t({txt("1044"), txt("1274")}, KitPalette::Material::teal100);
         const QList<std::tuple<const char*, QColor, const char*>> rows = {
             {"active_sales_employees", green, "1233"},          {"active_finance_employees", blue, "1234"},
             {"inactive_sales_employees_count", gold, "1235"},   {"inactive_finance_employees_count", red, "1236"},
@@ -99,8 +100,8 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         };
         for (const auto& [key, colour, label] : rows)
             t.add({textCell(countText(summary.value(QString::fromLatin1(key))), {.size = 8, .color = colour}), textCell(txt(label))});
-        out << panel({heading(txt("1232"), 14, QColor(0x00, 0x69, 0x5C)), Print::gap(10), t.build()}, QColor(0xE0, 0xF2, 0xF1),
-                     QColor(0x80, 0xCB, 0xC4))
+        out << panel({heading(txt("1232"), 14, KitPalette::Material::teal800), Print::gap(10), t.build()}, KitPalette::Material::teal50,
+                     KitPalette::Material::teal200)
             << Print::gap(15);
     }
 
@@ -148,7 +149,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
     if (const QList<QVariantMap> rows = rowsOf(m, "department_performance"); !rows.isEmpty()) {
         Table t({txt("1292"), txt("1293"), txt("1294"), txt("1295"), txt("856"), txt("1296"), txt("963"), txt("997"), txt("1297"),
                  txt("1298")},
-                QColor(0xC5, 0xCA, 0xE9));
+                KitPalette::Material::indigo100);
         for (const QVariantMap& r : rows) {
             const double ratio = lenient(r.value(QStringLiteral("revenue_to_salary_ratio")));
             t.add({rating(r, "department_rating", &departmentRatingColor), amt(r, "revenue_per_active_employee"),
@@ -157,22 +158,22 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
                    amt(r, "total_department_revenue", green, true), count(r, "total_department_sales"), count(r, "employees_count"),
                    name(r, "department_name")});
         }
-        employeeSection(out, "1291", QColor(0x28, 0x35, 0x93), t);
+        employeeSection(out, "1291", KitPalette::Material::indigo800, t);
     }
     if (const QList<QVariantMap> rows = rowsOf(m, "position_performance", 15); !rows.isEmpty()) {
         Table t({txt("1244"), txt("1245"), txt("842"), txt("1296"), txt("963"), txt("997"), txt("1297"), txt("805"), txt("806")},
-                QColor(0xD7, 0xCC, 0xC8));
+                KitPalette::Material::brown100);
         for (const QVariantMap& r : rows)
             t.add({textCell(fixed(lenient(r.value(QStringLiteral("sales_per_employee"))), 1), {.size = 8, .color = blue}),
                    amt(r, "revenue_per_employee", Qt::black, true), amt(r, "average_position_salary", red),
-                   amt(r, "average_sale_per_transaction"), amt(r, "total_position_revenue", QColor(0x79, 0x55, 0x48), true),
+                   amt(r, "average_sale_per_transaction"), amt(r, "total_position_revenue", KitPalette::Material::brown500, true),
                    count(r, "total_position_sales"), count(r, "employees_count"), text(r, "department_name"), name(r, "position_name")});
-        employeeSection(out, "1299", QColor(0x4E, 0x34, 0x2E), t);
+        employeeSection(out, "1299", KitPalette::Material::brown800, t);
     }
     if (const QList<QVariantMap> rows = rowsOf(m, "most_active_employees", 15); !rows.isEmpty()) {
         Table t({txt("1301"), txt("1289"), txt("1302"), txt("1303"), txt("566"), txt("1304"), txt("420"), txt("806"), txt("805"),
                  txt("995")},
-                QColor(0xFF, 0xCC, 0x80));
+                KitPalette::Material::orange200);
         for (const QVariantMap& r : rows) {
             const QVariant weighted = r.value(QStringLiteral("weighted_activity_score"));
             t.add({rating(r, "activity_level", &activityLevelColor),
@@ -181,7 +182,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
                    count(r, "total_activity_score", purple, true), count(r, "returns_handled"), count(r, "closures_count"),
                    count(r, "sales_count"), text(r, "position_name"), text(r, "department_name"), name(r, "employee_name")});
         }
-        employeeSection(out, "1300", darkOrange, t, QColor(0xFF, 0xF3, 0xE0), QColor(0xFF, 0xCC, 0x80));
+        employeeSection(out, "1300", darkOrange, t, KitPalette::Material::orange50, KitPalette::Material::orange200);
     }
     struct Inactive {
         const char* list;
@@ -190,9 +191,9 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         bool support;
     };
     const QList<Inactive> inactive = {
-        {"inactive_sales_employees", "1305", darkRed, QColor(0xEF, 0x9A, 0x9A), QColor(0xFF, 0xEB, 0xEE), false},
-        {"inactive_finance_employees", "1306", darkOrange, QColor(0xFF, 0xCC, 0x80), QColor(0xFF, 0xF3, 0xE0), false},
-        {"support_department_employees", "1307", QColor(0x42, 0x42, 0x42), headerGrey, QColor(0xF5, 0xF5, 0xF5), true},
+        {"inactive_sales_employees", "1305", darkRed, KitPalette::Material::red200, KitPalette::Material::red50, false},
+        {"inactive_finance_employees", "1306", darkOrange, KitPalette::Material::orange200, KitPalette::Material::orange50, false},
+        {"support_department_employees", "1307", KitPalette::Material::grey800, headerGrey, KitPalette::Material::grey100, true},
     };
     for (const Inactive& s : inactive) {
         const QList<QVariantMap> rows = rowsOf(m, s.list, 20);
@@ -223,7 +224,7 @@ Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font) {
         const Print::BlockPtr inner = Print::box(
             Print::column({Print::text(label, {.size = 8, .color = greyText}), Print::gap(3),
                            Print::aligned(amount(value, {.size = 11, .bold = true}, {}, 0), Qt::AlignLeading)}),
-            {.padding = Print::Edges::all(6), .border = QColor(0xBD, 0xBD, 0xBD), .borderWidth = 0.5});
+            {.padding = Print::Edges::all(6), .border = KitPalette::Material::grey400, .borderWidth = 0.5});
         return Print::RowItem{Print::box(inner, {.padding = Print::Edges::all(3)}), 1};
     };
     auto moneyOf = [&](const char* key) { return money(m.value(QString::fromLatin1(key))); };
@@ -305,13 +306,13 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
          line(txt("1040"), countText(m.value(QStringLiteral("invoices_percentage"))) + QLatin1Char('%'), eleven, false)},
         Qt::AlignLeading);
     out << panel({heading(txt("1174")), Print::gap(10), Print::row({right, left}, Print::Spread::SpaceBetween, Qt::AlignTop)},
-                 QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+                 KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
     out << panel({heading(txt("1041"), 12), Print::gap(8),
                   Print::row({line(txt("1042"), countText(m.value(QStringLiteral("with_invoices_count"))), {.size = 10}, false),
                               line(txt("1043"), money(m.value(QStringLiteral("with_invoices_total"))), {.size = 10}, true)},
                              Print::Spread::SpaceBetween)},
-                 QColor(0xE8, 0xF5, 0xE9), QColor(0xA5, 0xD6, 0xA7))
+                 KitPalette::Material::green50, KitPalette::Material::green200)
         << Print::gap(15);
 
     const Print::TextStyle nine{.size = 9};

@@ -5,6 +5,7 @@
 #include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
+#include "core/constant/kit_palette.h"
 
 namespace FinancialReportDocs {
 
@@ -30,7 +31,7 @@ Print::BlockPtr breakdown(const QVariantMap& m, const QImage& cur, const QColor&
     t.add({amountCell(money(m.value(QStringLiteral("total_amount"))), {.size = 9, .bold = true, .color = totalColour}, cur),
            textCell(txt("1057"), {.size = 8, .bold = true})},
           totalGround);
-    return panel({heading(txt("1053"), 12), Print::gap(8), t.build()}, QColor(0xFA, 0xFA, 0xFA), headerLight);
+    return panel({heading(txt("1053"), 12), Print::gap(8), t.build()}, KitPalette::Material::grey50, headerLight);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
                               figure(txt("286"), Print::text(isolateIfNeutral(countText(m.value(QStringLiteral("invoice_count")))),
                                                              {.size = 12, .bold = true, .color = blue})),
                               figure(txt("970"), amount(fixed(average, 2), {.size = 12, .bold = true, .color = gold}, cur, 14))})},
-                 QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9))
+                 KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
     out << breakdown(m, cur, red, green, lightGreen) << Print::gap(15);
 
@@ -126,7 +127,7 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
                                                              {.size = 12, .bold = true, .color = blue})),
                               figure(txt("970"), amount(money(m.value(QStringLiteral("average_invoice_value"))),
                                                         {.size = 12, .bold = true, .color = red}, cur, 14))})},
-                 QColor(0xFF, 0xF3, 0xE0), QColor(0xFF, 0xCC, 0x80))
+                 KitPalette::Material::orange50, KitPalette::Material::orange200)
         << Print::gap(15);
     out << breakdown(m, cur, green, gold, lightOrange) << Print::gap(15);
 
@@ -218,8 +219,8 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
                  textCell(txt("1021") + QLatin1Char(' ') + txt(profit ? "1022" : "1023"), {.size = 10, .bold = true})},
                 profit ? lightGreen : lightRed);
     out << panel({headingLine(txt("1020"), badge(txt("927"), fixed(f.margin, 2) + QLatin1Char('%'), strong, 10)), Print::gap(10), summary.build()},
-                 profit ? QColor(0xE8, 0xF5, 0xE9) : QColor(0xFF, 0xEB, 0xEE),
-                 profit ? QColor(0xA5, 0xD6, 0xA7) : QColor(0xEF, 0x9A, 0x9A))
+                 profit ? KitPalette::Material::green50 : KitPalette::Material::red50,
+                 profit ? KitPalette::Material::green200 : KitPalette::Material::red200)
         << Print::gap(15);
 
     Table revenue({txt("1044"), txt("280"), txt("687")}, lightGreen);
@@ -231,8 +232,8 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
     if (taxCollected > 0)
         revenue.add({textCell(QStringLiteral("-")), amountCell(money(m.value(QStringLiteral("tax_collected"))), body8(), cur),
                      textCell(txt("1148"))});
-    out << panel({heading(txt("1147"), 12, darkGreen), Print::gap(8), revenue.build()}, QColor(0xE8, 0xF5, 0xE9),
-                 QColor(0xA5, 0xD6, 0xA7))
+    out << panel({heading(txt("1147"), 12, darkGreen), Print::gap(8), revenue.build()}, KitPalette::Material::green50,
+                 KitPalette::Material::green200)
         << Print::gap(15);
 
     Table costs({txt("1044"), txt("280"), txt("687")}, lightRed);
@@ -242,8 +243,8 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
                textCell(txt("433"))});
     costs.add({textCell(countText(m.value(QStringLiteral("salary_payments_count")))),
                amountCell(fixed(f.salaries, 2), body8(), cur), textCell(txt("875"))});
-    out << panel({heading(txt("1149"), 12, darkRed), Print::gap(8), costs.build()}, QColor(0xFF, 0xEB, 0xEE),
-                 QColor(0xEF, 0x9A, 0x9A))
+    out << panel({heading(txt("1149"), 12, darkRed), Print::gap(8), costs.build()}, KitPalette::Material::red50,
+                 KitPalette::Material::red200)
         << Print::gap(15);
 
     const QList<QVariantMap> methods = rowsOf(m, "payment_methods");

@@ -27,30 +27,31 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include "core/constant/kit_palette.h"
 
 namespace FinDoc {
 
 // --- colours ------------------------------------------------------------------
-inline const QColor green{0x4C, 0xAF, 0x50};
-inline const QColor red{0xF4, 0x43, 0x36};
-inline const QColor blue{0x21, 0x96, 0xF3};
-inline const QColor gold{0xC9, 0xA8, 0x4C};
-inline const QColor purple{0x9C, 0x27, 0xB0};
-inline const QColor greyText{0x61, 0x61, 0x61};
-inline const QColor greyNote{0x75, 0x75, 0x75};
-inline const QColor greyMid{0x9E, 0x9E, 0x9E};
-inline const QColor headerGrey{0xE0, 0xE0, 0xE0};
-inline const QColor headerLight{0xEE, 0xEE, 0xEE};
-inline const QColor darkGreen{0x2E, 0x7D, 0x32};
-inline const QColor darkRed{0xC6, 0x28, 0x28};
-inline const QColor darkBlue{0x15, 0x65, 0xC0};
-inline const QColor darkPurple{0x6A, 0x1B, 0x9A};
-inline const QColor darkOrange{0xEF, 0x6C, 0x00};
-inline const QColor lightGreen{0xC8, 0xE6, 0xC9};
-inline const QColor lightRed{0xFF, 0xCD, 0xD2};
-inline const QColor lightBlue{0xBB, 0xDE, 0xFB};
-inline const QColor lightOrange{0xFF, 0xE0, 0xB2};
-inline const QColor lightPurple{0xE1, 0xBE, 0xE7};
+inline const QColor green = KitPalette::Material::green500;
+inline const QColor red = KitPalette::Material::red500;
+inline const QColor blue = KitPalette::Material::blue500;
+inline const QColor gold = KitPalette::gold;
+inline const QColor purple = KitPalette::Material::purple500;
+inline const QColor greyText = KitPalette::Material::grey700;
+inline const QColor greyNote = KitPalette::Material::grey600;
+inline const QColor greyMid = KitPalette::Material::grey500;
+inline const QColor headerGrey = KitPalette::Material::grey300;
+inline const QColor headerLight = KitPalette::Material::grey200;
+inline const QColor darkGreen = KitPalette::Material::green800;
+inline const QColor darkRed = KitPalette::Material::red800;
+inline const QColor darkBlue = KitPalette::Material::blue800;
+inline const QColor darkPurple = KitPalette::Material::purple800;
+inline const QColor darkOrange = KitPalette::Material::orange800;
+inline const QColor lightGreen = KitPalette::Material::green100;
+inline const QColor lightRed = KitPalette::Material::red100;
+inline const QColor lightBlue = KitPalette::Material::blue100;
+inline const QColor lightOrange = KitPalette::Material::orange100;
+inline const QColor lightPurple = KitPalette::Material::purple100;
 
 // --- readers ------------------------------------------------------------------
 // Whether the value is there (neither missing nor null).
@@ -151,7 +152,7 @@ public:
 
 private:
     QList<double> m_shares;
-    QColor m_border{0x9E, 0x9E, 0x9E};
+    QColor m_border = KitPalette::Material::grey500;
     Print::TableRow m_header;
     QList<Print::TableRow> m_rows;
 };

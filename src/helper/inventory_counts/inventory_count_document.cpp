@@ -5,11 +5,12 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_helper.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
-const QColor kCountNavy(0x1F, 0x3A, 0x6E);
-const QColor kCountGrey(0x75, 0x75, 0x75);
-const QColor kCountPanel(0xF5, 0xF5, 0xF5);
+const QColor kCountNavy = KitPalette::navy;
+const QColor kCountGrey = KitPalette::Material::grey600;
+const QColor kCountPanel = KitPalette::Material::grey100;
 
 QString countPair(bool arabic, const char* ar, const char* en) {
     return arabic ? QString::fromUtf8(ar) : QString::fromUtf8(en);
@@ -41,11 +42,11 @@ QString InventoryCountDocument::quantityText(double stock) {
 
 QColor InventoryCountDocument::paperColourOf(double stock) {
     switch (InventoryCountState::stateOf(stock)) {
-    case InventoryCountState::StockState::out: return QColor(0xD3, 0x2F, 0x2F);
-    case InventoryCountState::StockState::low: return QColor(0xF5, 0x7C, 0x00);
+    case InventoryCountState::StockState::out: return KitPalette::Material::red700;
+    case InventoryCountState::StockState::low: return KitPalette::Material::orange700;
     case InventoryCountState::StockState::inStock: break;
     }
-    return QColor(0x38, 0x8E, 0x3C);
+    return KitPalette::Material::green700;
 }
 
 InventoryCountDocument::Content InventoryCountDocument::ofCount(const QList<WarehouseItemModel>& items,
@@ -131,13 +132,13 @@ Print::PrintDocument InventoryCountDocument::build(const Content& content) {
 
     const Figures& f = content.figures;
     QList<RowItem> stats;
-    stats.append({_pdfStat(countPair(ar, "الإجمالي", "Total"), QString::number(f.total), QColor(0x19, 0x76, 0xD2),
+    stats.append({_pdfStat(countPair(ar, "الإجمالي", "Total"), QString::number(f.total), KitPalette::Material::blue700,
                            content.figureSize), 1});
-    stats.append({_pdfStat(countPair(ar, "متوفر", "In Stock"), QString::number(f.inStock), QColor(0x38, 0x8E, 0x3C),
+    stats.append({_pdfStat(countPair(ar, "متوفر", "In Stock"), QString::number(f.inStock), KitPalette::Material::green700,
                            content.figureSize), 1});
-    stats.append({_pdfStat(countPair(ar, "منخفض", "Low"), QString::number(f.low), QColor(0xF5, 0x7C, 0x00),
+    stats.append({_pdfStat(countPair(ar, "منخفض", "Low"), QString::number(f.low), KitPalette::Material::orange700,
                            content.figureSize), 1});
-    stats.append({_pdfStat(countPair(ar, "نفد", "Out"), QString::number(f.out), QColor(0xD3, 0x2F, 0x2F),
+    stats.append({_pdfStat(countPair(ar, "نفد", "Out"), QString::number(f.out), KitPalette::Material::red700,
                            content.figureSize), 1});
     doc.body.append(box(row(stats), {.padding = Edges::all(10), .background = kCountPanel, .radius = 6}));
     doc.body.append(gap(14));
@@ -154,11 +155,11 @@ Print::PrintDocument InventoryCountDocument::build(const Content& content) {
         rows.append(TableRow{.cells = {_pdfCell(quantityText(l.stock), true, paperColourOf(l.stock)),
                                        _pdfCell(l.department), _pdfCell(l.name), _pdfCell(l.code, true),
                                        _pdfCell(QString::number(i + 1))},
-                             .background = i % 2 ? QColor(0xE3, 0xF2, 0xFD) : QColor(Qt::white)});
+                             .background = i % 2 ? KitPalette::Material::blue50 : QColor(Qt::white)});
     }
     doc.body.append(table({.columnShares = {1.0, 1.5, 2.5, 1.5, 0.7},
                            .borderWidth = 0.5,
-                           .borderColor = QColor(0xBD, 0xBD, 0xBD),
+                           .borderColor = KitPalette::Material::grey400,
                            .headerRows = {heading},
                            .repeatHeader = true,
                            .rows = rows}));

@@ -4,6 +4,7 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
 #include <QDebug>
+#include "core/constant/kit_palette.h"
 
 void OnlineStockReportSource::loadCompanyInfo(QObject* receiver,
                                               std::function<void(std::optional<CompanyInfoModel>)> done) {
@@ -44,26 +45,26 @@ QString OnlineStockReportSource::companyName(const std::optional<CompanyInfoMode
 
 StockReportLook OnlineStockReportSource::look() {
     StockReportLook l;
-    l.itemsColor = QColor(0x21, 0x96, 0xF3);
-    l.lowColor = QColor(0xC9, 0xA8, 0x4C);
-    l.outColor = QColor(0xF4, 0x43, 0x36);
-    l.entriesColor = QColor(0x4C, 0xAF, 0x50);
-    l.summaryBackground = QColor(0xF5, 0xF5, 0xF5);
+    l.itemsColor = KitPalette::Material::blue500;
+    l.lowColor = KitPalette::gold;
+    l.outColor = KitPalette::Material::red500;
+    l.entriesColor = KitPalette::Material::green500;
+    l.summaryBackground = KitPalette::Material::grey100;
     l.summaryRadius = 6;
     l.summaryPadding = 12;
     l.noteKey = QStringLiteral("1450");
-    l.noteText = QColor(0x15, 0x65, 0xC0);
-    l.noteBackground = QColor(0xE3, 0xF2, 0xFD);
-    l.noteBorder = QColor(0x90, 0xCA, 0xF9);
+    l.noteText = KitPalette::Material::blue800;
+    l.noteBackground = KitPalette::Material::blue50;
+    l.noteBorder = KitPalette::Material::blue200;
     l.noteRadius = 6;
-    l.tableHeader = QColor(0x15, 0x65, 0xC0);
-    l.evenRow = QColor(0xE3, 0xF2, 0xFD);
+    l.tableHeader = KitPalette::Material::blue800;
+    l.evenRow = KitPalette::Material::blue50;
     l.headerCellPadding = {4, 4};
     l.bodyCellPadding = 3;
-    l.quantityLow = QColor(0xF4, 0x43, 0x36);
-    l.quantityMid = QColor(0xC9, 0xA8, 0x4C);
-    l.quantityHigh = QColor(0x4C, 0xAF, 0x50);
-    l.footer = QColor(0x9E, 0x9E, 0x9E);
+    l.quantityLow = KitPalette::Material::red500;
+    l.quantityMid = KitPalette::gold;
+    l.quantityHigh = KitPalette::Material::green500;
+    l.footer = KitPalette::Material::grey500;
     l.headerBoxPadding = 10;
     return l;
 }

@@ -2,11 +2,12 @@
 
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kPartyGrey(0xD1, 0xD1, 0xD1);
-const QColor kPartyDark(0x40, 0x40, 0x40);
+const QColor kPartyGrey = KitPalette::neutral82b;
+const QColor kPartyDark = KitPalette::neutral25;
 
 QString partyTitle(PartyKind kind) { return txt(kind == PartyKind::Customer ? "405" : "307"); }
 
@@ -40,9 +41,9 @@ Print::BlockPtr partyA4Header(const PartyListPrintData& d) {
                                     text(*d.branchLabel, {.size = 8, .bold = true})}));
     }
     BlockPtr right = column({box(text(partyTitle(d.kind), {.size = 14, .bold = true, .color = Qt::white}),
-                                 {.padding = Edges::symmetric(10, 6), .background = QColor(0x2D, 0x2D, 0x2D), .radius = 4}),
+                                 {.padding = Edges::symmetric(10, 6), .background = KitPalette::neutral18, .radius = 4}),
                              gap(8),
-                             box(column(dateLines), {.padding = Edges::all(6), .background = QColor(0xF5, 0xF5, 0xF5),
+                             box(column(dateLines), {.padding = Edges::all(6), .background = KitPalette::Material::grey100,
                                                      .border = kPartyGrey, .borderWidth = 0.5, .radius = 4})});
     Blocks company{box(image(d.logo, 50, 50), {.border = kPartyGrey, .borderWidth = 0.5, .radius = 4, .width = 50,
                                                .height = 50})};
@@ -52,7 +53,7 @@ Print::BlockPtr partyA4Header(const PartyListPrintData& d) {
     }
     if (!d.companyAddress.isEmpty()) {
         company.append(gap(2));
-        company.append(text(d.companyAddress, {.size = 7, .color = QColor(0x6B, 0x6B, 0x6B)}, {Qt::AlignHCenter}));
+        company.append(text(d.companyAddress, {.size = 7, .color = KitPalette::neutral42}, {Qt::AlignHCenter}));
     }
     BlockPtr left = box(column(company, Qt::AlignHCenter),
                         {.padding = Edges::all(8), .border = kPartyGrey, .borderWidth = 1, .radius = 6});
@@ -86,7 +87,7 @@ Print::BlockPtr partyA4Table(const PartyListPrintData& d) {
         const TextOptions wrap{Qt::AlignHCenter, 0, false};
         spec.rows.append({.cells = {partyBalanceCell(d.kind, r.balance, d.currency), cell(r.taxNumber, body, pad, wrap),
                                     cell(r.phone, body, pad, wrap), cell(r.name, body, pad, wrap), cell(r.id, body, pad, wrap)},
-                          .background = (n++ % 2 == 0) ? QColor(Qt::white) : QColor(0xFA, 0xFA, 0xFA)});
+                          .background = (n++ % 2 == 0) ? QColor(Qt::white) : KitPalette::Material::grey50});
     }
     // The total keeps its side: the amount without its sign, the state text
     // and colour of the sum, as every row shows its own.

@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include "core/constant/kit_palette.h"
 
 class QPainter;
 class QPaintDevice;
@@ -192,7 +193,7 @@ struct TableRow {
 struct TableSpec {
     QList<double> columnShares{};  // left to right; each column takes its share of the width
     double borderWidth = 0.5;    // every outer and inner line; 0: none
-    QColor borderColor = QColor(0x1F, 0x3A, 0x6E);
+    QColor borderColor = KitPalette::navy;
     QList<TableRow> headerRows{};
     // A table broken across pages shows its header rows again on every page.
     bool repeatHeader = false;

@@ -12,10 +12,11 @@
 
 #include <cmath>
 #include <exception>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kLogoBorder(0xD1, 0xD5, 0xDB);
+const QColor kLogoBorder = KitPalette::Tailwind::gray300;
 const QColor kFooterText(117, 117, 117);
 const QColor kFooterRule(189, 189, 189);
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include "core/constant/kit_palette.h"
 
 // The colours of the printed documents, the screens' navy, dark navy and
 // cream: a document's helper derives from one of these so that its blocks
 // and its callers name them as its own (VoucherPrintHelper::_navy).
 struct PrintPalette {
-    static inline const QColor _navy{0x1F, 0x3A, 0x6E};
-    static inline const QColor _navyDark{0x16, 0x24, 0x47};
-    static inline const QColor _bgLight{0xF8, 0xF6, 0xF0};
+    static inline const QColor _navy = KitPalette::navy;
+    static inline const QColor _navyDark = KitPalette::darkNavy;
+    static inline const QColor _bgLight = KitPalette::cream;
 };
 
 // The sale's documents (the till's and the register's) under their own
@@ -18,6 +19,6 @@ struct SalePdfPalette {
     static inline const QColor& _pdfNavy = PrintPalette::_navy;
     static inline const QColor& _pdfNavyDark = PrintPalette::_navyDark;
     static inline const QColor& _pdfBgLight = PrintPalette::_bgLight;
-    static inline const QColor _pdfGold{0xC9, 0xA8, 0x4C};
-    static inline const QColor _pdfTextMuted{0x6B, 0x72, 0x80};
+    static inline const QColor _pdfGold = KitPalette::gold;
+    static inline const QColor _pdfTextMuted = KitPalette::Tailwind::gray500;
 };

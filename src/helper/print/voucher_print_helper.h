@@ -12,11 +12,12 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include "core/constant/kit_palette.h"
 
 class VoucherPrintHelper : public PrintPalette {
 public:
-    static inline const QColor _green{0x1E, 0x7E, 0x4F};
-    static inline const QColor _red{0xB2, 0x3B, 0x3B};
+    static inline const QColor _green = KitPalette::jade;
+    static inline const QColor _red = KitPalette::brick;
     // The paper argument that asks for the 58 mm roll.
     static QString thermalPaper() { return QStringLiteral("حراري"); }
 

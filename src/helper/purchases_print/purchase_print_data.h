@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include "core/constant/kit_palette.h"
 
 struct PurchaseInvoiceSnapshot;
 class PurchaseInvoiceModel;
@@ -26,12 +27,12 @@ struct PurchasePrintLine {
 
 // The palette of the printed purchase documents.
 namespace PurchasePalette {
-inline const QColor navy{0x1F, 0x3A, 0x6E};
-inline const QColor navyDark{0x16, 0x24, 0x47};
-inline const QColor gold{0xC9, 0xA8, 0x4C};
-inline const QColor bgLight{0xF8, 0xF6, 0xF0};
-inline const QColor textMuted{0x8A, 0x9B, 0xB5};      // the first print's
-inline const QColor reprintMuted{0x6B, 0x72, 0x80};   // the register's documents
+inline const QColor navy = KitPalette::navy;
+inline const QColor navyDark = KitPalette::darkNavy;
+inline const QColor gold = KitPalette::gold;
+inline const QColor bgLight = KitPalette::cream;
+inline const QColor textMuted = KitPalette::grey;      // the first print's
+inline const QColor reprintMuted = KitPalette::Tailwind::gray500;   // the register's documents
 }  // namespace PurchasePalette
 
 // Everything a printed purchase invoice shows, gathered once per print:

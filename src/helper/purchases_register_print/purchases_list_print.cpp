@@ -7,6 +7,7 @@
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_format.h"
 #include "helper/sales_register_print/register_list_print.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using Print::BlockPtr;
 using Print::Blocks;
 
 using Palette = SalePdfPalette;
-const QColor kPlLine{0xD1, 0xD5, 0xDB};
+const QColor kPlLine = KitPalette::Tailwind::gray300;
 
 namespace WL = WorkingListPieces;
 
@@ -27,9 +28,9 @@ const PlLook& plLook(const PurchasesListPrintData& d) {
     static const PlLook local{Palette::_pdfNavy,     Palette::_pdfBgLight, kPlLine,
                               Palette::_pdfNavyDark, Palette::_pdfNavyDark, Palette::_pdfNavy,
                               Palette::_pdfBgLight,  Palette::_pdfBgLight};
-    static const PlLook online{QColor(0x2D, 0x2D, 0x2D), QColor(0xF5, 0xF5, 0xF5), QColor(0xD1, 0xD1, 0xD1),
-                               QColor(0x40, 0x40, 0x40), QColor(0x40, 0x40, 0x40), QColor(0x40, 0x40, 0x40),
-                               QColor(0xFA, 0xFA, 0xFA), QColor(0xD1, 0xD1, 0xD1)};
+    static const PlLook online{KitPalette::neutral18, KitPalette::Material::grey100, KitPalette::neutral82b,
+                               KitPalette::neutral25, KitPalette::neutral25, KitPalette::neutral25,
+                               KitPalette::Material::grey50, KitPalette::neutral82b};
     return d.online ? online : local;
 }
 

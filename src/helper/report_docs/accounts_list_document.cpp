@@ -6,6 +6,7 @@
 #include "helper/report_docs/report_doc_parts.h"
 
 #include <QDate>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap
     if (!description.isEmpty()) {
         body.append(box(text(arEn(QStringLiteral("الفلتر"), QStringLiteral("Filter")) + QStringLiteral(": ") + description,
                              {.size = 9}),
-                        {.padding = Edges::all(8), .background = QColor(QStringLiteral("#EFF6FF")), .radius = 4}));
+                        {.padding = Edges::all(8), .background = KitPalette::Tailwind::blue50, .radius = 4}));
         body.append(gap(10));
     }
     TableSpec spec;
@@ -110,7 +111,7 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap
                    sharedCell(nature),
                    balance < 0 ? redCell(money(qAbs(balance))) : sharedCell(money(qAbs(balance))),
                    sharedCell(isActive ? yes : no)};
-        if (i % 2 == 1) r.background = QColor(QStringLiteral("#F9FAFB"));
+        if (i % 2 == 1) r.background = KitPalette::Tailwind::gray50;
         spec.rows.append(std::move(r));
     }
     body.append(table(std::move(spec)));

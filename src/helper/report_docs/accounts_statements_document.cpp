@@ -9,15 +9,16 @@
 #include <QHash>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 using FinancialReportHelpers::formatAmount;
 using FinancialReportHelpers::safeDouble;
 
-const QColor kLineGrey(0xBD, 0xBD, 0xBD);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kRed(0xF4, 0x43, 0x36);
+const QColor kLineGrey = KitPalette::Material::grey400;
+const QColor kGreen = KitPalette::Material::green500;
+const QColor kRed = KitPalette::Material::red500;
 
 QString plain(double amount) { return formatAmount(amount, false); }
 
@@ -59,7 +60,7 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
     TableSpec spec{.columnShares = {1.5, 3, 2, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {headerCell(QStringLiteral("الكود"), font), headerCell(QStringLiteral("الحساب"), font),
                                   headerCell(QStringLiteral("مدين"), font), headerCell(QStringLiteral("دائن"), font)},
-                        .background = QColor(QStringLiteral("#EF4444"))}};
+                        .background = KitPalette::Tailwind::red500}};
     spec.repeatHeader = true;
     spec.rows.reserve(f.rows.size() + 1);
     for (const QVariant& r : f.rows) {
@@ -70,7 +71,7 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
     }
     spec.rows.append({.cells = {bodyCell(QString(), font, true), bodyCell(totalLabel, font, true),
                                 bodyCell(plain(f.totalDebit), font, true), bodyCell(plain(f.totalCredit), font, true)},
-                      .background = QColor(QStringLiteral("#F3F4F6"))});
+                      .background = KitPalette::Tailwind::gray100});
     return {table(std::move(spec)), gap(12),
             statusBox(f.isBalanced, f.isBalanced ? QStringLiteral("الميزان متوازن") : QStringLiteral("الميزان غير متوازن - الفرق: "),
                       std::fabs(f.totalDebit - f.totalCredit))};
@@ -81,7 +82,7 @@ namespace {
 Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel, double total, const QColor& tint,
                              bool arabic, const Print::PrintFont& font) {
     using namespace Print;
-    const TextStyle head{.size = 10, .bold = true, .color = QColor(0x1F, 0x29, 0x37)};
+    const TextStyle head{.size = 10, .bold = true, .color = KitPalette::Tailwind::gray800};
     TableSpec spec{.columnShares = {4, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {cell(QStringLiteral("الحساب"), head), cell(QStringLiteral("المبلغ"), head)}, .background = tint}};
     spec.repeatHeader = true;
@@ -97,20 +98,20 @@ Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel
 
 Print::Blocks incomeStatement(const IncomeStatementFigures& f, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
-    const QColor blue(QStringLiteral("#2563EB"));
-    const QColor red(QStringLiteral("#DC2626"));
+    const QColor blue = KitPalette::Tailwind::blue600;
+    const QColor red = KitPalette::Tailwind::red600;
     const double net = f.netIncome;
     BlockPtr netBox = box(labelled(QStringLiteral("صافي الدخل"), plain(net), {.size = 12, .bold = true},
                                    {.size = 14, .bold = true, .color = net >= 0 ? kGreen : kRed}),
-                          {.padding = Edges::all(10), .border = QColor(QStringLiteral("#16A34A")), .borderWidth = 1.5,
+                          {.padding = Edges::all(10), .border = KitPalette::Tailwind::green600, .borderWidth = 1.5,
                            .radius = 4});
     return {text(QStringLiteral("الإيرادات"), {.size = 12, .bold = true, .color = blue}),
             gap(8),
-            amountsTable(f.revenueAccounts, QStringLiteral("إجمالي الإيرادات"), f.totalRevenue, QColor(QStringLiteral("#EFF6FF")), arabic, font),
+            amountsTable(f.revenueAccounts, QStringLiteral("إجمالي الإيرادات"), f.totalRevenue, KitPalette::Tailwind::blue50, arabic, font),
             gap(16),
             text(QStringLiteral("المصروفات"), {.size = 12, .bold = true, .color = red}),
             gap(8),
-            amountsTable(f.expenseAccounts, QStringLiteral("إجمالي المصروفات"), f.totalExpenses, QColor(QStringLiteral("#FEF2F2")), arabic, font),
+            amountsTable(f.expenseAccounts, QStringLiteral("إجمالي المصروفات"), f.totalExpenses, KitPalette::Tailwind::red50, arabic, font),
             gap(16),
             netBox};
 }
@@ -127,11 +128,11 @@ void appendAccountRows(Print::Blocks& out, const QVariantList& rows, bool arabic
     }
 }
 
-Print::BlockPtr totalBox(const QString& label, double amount, const char* background) {
+Print::BlockPtr totalBox(const QString& label, double amount, const QColor& background) {
     using namespace Print;
     const TextStyle style{.size = 10, .bold = true};
     return box(labelled(label, plain(amount), style, style),
-               {.padding = Edges::all(8), .background = QColor(QLatin1String(background)), .radius = 4});
+               {.padding = Edges::all(8), .background = background, .radius = 4});
 }
 
 Print::BlockPtr groupHeading(const QString& title) {
@@ -143,25 +144,25 @@ Print::BlockPtr groupHeading(const QString& title) {
 Print::Blocks balanceSheet(const BalanceSheetFigures& f, bool arabic, const Print::PrintFont&) {
     using namespace Print;
     Blocks out;
-    out.append(text(QStringLiteral("الأصول"), {.size = 11, .bold = true, .color = QColor(QStringLiteral("#2563EB"))}));
+    out.append(text(QStringLiteral("الأصول"), {.size = 11, .bold = true, .color = KitPalette::Tailwind::blue600}));
     out.append(groupHeading(QStringLiteral("الأصول المتداولة")));
     appendAccountRows(out, f.currentAssets, arabic);
     out.append(groupHeading(QStringLiteral("الأصول الثابتة")));
     appendAccountRows(out, f.fixedAssets, arabic);
-    out.append(totalBox(QStringLiteral("إجمالي الأصول"), f.totalAssets, "#EFF6FF"));
+    out.append(totalBox(QStringLiteral("إجمالي الأصول"), f.totalAssets, KitPalette::Tailwind::blue50));
     out.append(gap(10));
-    out.append(text(QStringLiteral("الخصوم وحقوق الملكية"), {.size = 11, .bold = true, .color = QColor(QStringLiteral("#DC2626"))}));
+    out.append(text(QStringLiteral("الخصوم وحقوق الملكية"), {.size = 11, .bold = true, .color = KitPalette::Tailwind::red600}));
     out.append(groupHeading(QStringLiteral("الخصوم المتداولة")));
     appendAccountRows(out, f.currentLiabilities, arabic);
     out.append(groupHeading(QStringLiteral("الخصوم طويلة الأجل")));
     appendAccountRows(out, f.longTermLiabilities, arabic);
-    out.append(totalBox(QStringLiteral("إجمالي الخصوم"), f.totalLiabilities, "#FEF2F2"));
+    out.append(totalBox(QStringLiteral("إجمالي الخصوم"), f.totalLiabilities, KitPalette::Tailwind::red50));
     out.append(groupHeading(QStringLiteral("حقوق الملكية")));
     appendAccountRows(out, f.equityAccounts, arabic);
     out.append(box(labelled(QStringLiteral("صافي الدخل"), plain(f.netIncome), {.size = 9, .bold = true},
                             {.size = 9, .bold = true, .color = f.netIncome >= 0 ? kGreen : kRed}),
                    {.padding = Edges::symmetric(12, 3)}));
-    out.append(totalBox(QStringLiteral("إجمالي الخصوم وحقوق الملكية"), f.totalLiabilitiesAndEquity, "#F0FDF4"));
+    out.append(totalBox(QStringLiteral("إجمالي الخصوم وحقوق الملكية"), f.totalLiabilitiesAndEquity, KitPalette::Tailwind::green50));
     out.append(gap(10));
     out.append(statusBox(f.isBalanced,
                          f.isBalanced ? QStringLiteral("الميزانية متوازنة") : QStringLiteral("الميزانية غير متوازنة - الفرق: "),
@@ -188,13 +189,13 @@ Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const 
                                                      text(ltrIsolate(amount(summary, "closing_balance")), nine)}), 0}},
                           Spread::SpaceBetween);
     BlockPtr accountBox = box(column({first, gap(6), second}),
-                              {.padding = Edges::all(10), .background = QColor(0xF3, 0xF4, 0xF6), .radius = 4});
+                              {.padding = Edges::all(10), .background = KitPalette::Tailwind::gray100, .radius = 4});
 
     TableSpec spec{.columnShares = {1.2, 2.5, 1.5, 1.5, 1.5}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {headerCell(QStringLiteral("التاريخ"), font), headerCell(QStringLiteral("البيان"), font),
                                   headerCell(QStringLiteral("مدين"), font), headerCell(QStringLiteral("دائن"), font),
                                   headerCell(QStringLiteral("الرصيد"), font)},
-                        .background = QColor(QStringLiteral("#EF4444"))}};
+                        .background = KitPalette::Tailwind::red500}};
     spec.repeatHeader = true;
     spec.rows.reserve(rows.size());
     // A long ledger repeats its dates and amounts: a shared cell is shaped once.

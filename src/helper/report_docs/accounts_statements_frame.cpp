@@ -12,13 +12,14 @@
 #include <QPointer>
 
 #include <exception>
+#include "core/constant/kit_palette.h"
 
 namespace AccountsStatementsFrame {
 
 Print::BlockPtr buildPageHeader(const Header& h) {
     using namespace Print;
-    const QColor red(QStringLiteral("#EF4444"));
-    BlockPtr logoBox = box(image(h.logo, 48, 48), {.border = QColor(QStringLiteral("#D1D5DB")), .borderWidth = 1,
+    const QColor red = KitPalette::Tailwind::red500;
+    BlockPtr logoBox = box(image(h.logo, 48, 48), {.border = KitPalette::Tailwind::gray300, .borderWidth = 1,
                                                    .radius = 6, .width = 50, .height = 50});
     Blocks middle;
     if (!h.companyName.isEmpty()) {
@@ -41,10 +42,10 @@ Print::BlockPtr buildPageHeader(const Header& h) {
 
 Print::BlockPtr buildPageFooter(const QString& today, const Print::PageContext& page) {
     using namespace Print;
-    const TextStyle style{.size = 8, .color = QColor(0x75, 0x75, 0x75)};
+    const TextStyle style{.size = 8, .color = KitPalette::Material::grey600};
     BlockPtr date = row(Blocks{text(QStringLiteral("تاريخ الطباعة: "), style), text(ltrIsolate(today), style)});
     BlockPtr number = text(QStringLiteral("صفحة %1 من %2").arg(page.pageNumber).arg(page.pageCount), style);
-    return column({rule(0.5, QColor(0xBD, 0xBD, 0xBD)), gap(6), row(Blocks{date, number}, Spread::SpaceBetween)});
+    return column({rule(0.5, KitPalette::Material::grey400), gap(6), row(Blocks{date, number}, Spread::SpaceBetween)});
 }
 
 Print::PrintDocument build(const Header& header, const BodyBuilder& body, const Print::PrintFont& font) {

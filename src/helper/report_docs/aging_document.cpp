@@ -10,13 +10,14 @@
 #include <QDate>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kAgingOrange(0xFF, 0x98, 0x00);
-const QColor kAgingAmber(QStringLiteral("#D97706"));
-const QColor kAgingRed(0xF4, 0x43, 0x36);
-const QColor kAgingGrey(0x75, 0x75, 0x75);
+const QColor kAgingOrange = KitPalette::Material::orange500;
+const QColor kAgingAmber = KitPalette::Tailwind::amber600;
+const QColor kAgingRed = KitPalette::Material::red500;
+const QColor kAgingGrey = KitPalette::Material::grey600;
 
 QVariantList agingListOf(const QVariant& value) {
     if (JsonRead::isNull(value) || !JsonRead::isList(value)) return {};
@@ -50,7 +51,7 @@ QString agingRiskLabel(const QString& key) {
 Print::BlockPtr agingChip(const QString& text) {
     using namespace Print;
     return box(Print::text(text, {.size = 8}),
-               {.padding = Edges::symmetric(6, 3), .background = QColor(QStringLiteral("#FED7AA")), .radius = 4});
+               {.padding = Edges::symmetric(6, 3), .background = KitPalette::Tailwind::orange200, .radius = 4});
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ Print::BlockPtr AgingDocument::_agingRiskBox(const QVariantMap& risk, const Prin
         for (const BlockPtr& line : recommendations) content.append(line);
     }
     return box(column(content), {.padding = Edges::all(10),
-                                 .background = QColor(QStringLiteral("#FFF7ED")),
+                                 .background = KitPalette::Tailwind::orange50,
                                  .border = kAgingOrange,
                                  .borderWidth = 1});
 }
@@ -153,7 +154,7 @@ Print::Blocks AgingDocument::_agingSummaryTable(const QVariantList& summary, con
                                  QStringLiteral("إجمالي الفواتير"), QStringLiteral("المدفوع"), QStringLiteral("أقصى أيام"),
                                  QStringLiteral("الرصيد")})
         heading.cells.append(agingHeaderCell(label, Qt::AlignHCenter, Qt::black));
-    heading.background = QColor(0xEE, 0xEE, 0xEE);
+    heading.background = KitPalette::Material::grey200;
     spec.headerRows = {heading};
     const QString nameKey = isCustomer ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
     const qsizetype shown = qMin<qsizetype>(summary.size(), kSummaryRows);
@@ -189,7 +190,7 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QVariantMap& agedInvoices
         for (const QString& label : {QStringLiteral("الرقم"), QStringLiteral("العميل/المورد"), QStringLiteral("التاريخ"),
                                      QStringLiteral("المبلغ"), QStringLiteral("الأيام")})
             heading.cells.append(agingHeaderCell(label, Qt::AlignLeading, Qt::black));
-        heading.background = QColor(QStringLiteral("#FEE2E2"));
+        heading.background = KitPalette::Tailwind::red100;
         spec.headerRows = {heading};
         const qsizetype shown = qMin<qsizetype>(invoices.size(), kInvoicesPerBucket);
         for (qsizetype i = 0; i < shown; ++i) {

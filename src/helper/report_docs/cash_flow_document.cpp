@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ constexpr CashFlowKeyLabel kCashFlowKeyLabels[] = {
 // Keys the producers write after the labelled ones (risk analysis).
 constexpr const char* kCashFlowLateKeys[] = {"risk_level", "overdue_percentage", "over120_percentage", "recommendations"};
 
-const QColor kCashFlowGreen(0x4C, 0xAF, 0x50);
-const QColor kCashFlowRed(0xF4, 0x43, 0x36);
+const QColor kCashFlowGreen = KitPalette::Material::green500;
+const QColor kCashFlowRed = KitPalette::Material::red500;
 
 QColor cashFlowSignColour(double amount) { return amount >= 0 ? kCashFlowGreen : kCashFlowRed; }
 
@@ -133,11 +134,11 @@ Print::BlockPtr CashFlowDocument::_cashFlowNetIncomeBox(const QString& periodLin
     using namespace Print;
     const QColor sign = cashFlowSignColour(netIncome);
     Blocks labels{text(QStringLiteral("صافي الدخل"), {.size = 13, .bold = true, .color = sign})};
-    if (!periodLine.isEmpty()) labels.append(text(periodLine, {.size = 9, .color = QColor(0x75, 0x75, 0x75)}));
+    if (!periodLine.isEmpty()) labels.append(text(periodLine, {.size = 9, .color = KitPalette::Material::grey600}));
     return box(row(QList<RowItem>{{column(labels), 0}, {text(money(netIncome), {.size = 16, .bold = true, .color = sign}), 0}},
                    Spread::SpaceBetween),
                {.padding = Edges::all(12),
-                .background = QColor(netIncome >= 0 ? QStringLiteral("#F0FDF4") : QStringLiteral("#FEF2F2")),
+                .background = QColor(netIncome >= 0 ? KitPalette::hex(KitPalette::Tailwind::green50) : KitPalette::hex(KitPalette::Tailwind::red50)),
                 .border = sign,
                 .borderWidth = 1.5,
                 .radius = 8});
@@ -163,7 +164,7 @@ Print::BlockPtr CashFlowDocument::_cashFlowSection(const QString& title, const Q
     TableSpec spec;
     spec.columnShares = {4, 2};
     spec.borderWidth = 1;
-    spec.borderColor = QColor(0xE0, 0xE0, 0xE0);
+    spec.borderColor = KitPalette::Material::grey300;
     for (const QString& key : keysInPrintOrder(section)) {
         if (key == totalKey || key == netCashKey) continue;
         const double amount = JsonRead::safeDouble(section.value(key));
@@ -190,8 +191,8 @@ Print::BlockPtr CashFlowDocument::_cashFlowSummaryBox(const QVariantMap& summary
         lines.append(gap(4));
     }
     return box(column(lines), {.padding = Edges::all(12),
-                               .background = QColor(QStringLiteral("#F8FAFC")),
-                               .border = QColor(0xBD, 0xBD, 0xBD),
+                               .background = KitPalette::Tailwind::slate50,
+                               .border = KitPalette::Material::grey400,
                                .borderWidth = 1,
                                .radius = 8});
 }
@@ -211,11 +212,11 @@ Print::Blocks CashFlowDocument::buildCashFlowPdf(const QVariantMap& data, const 
                               JsonRead::safeDouble(data.value(QStringLiteral("net_income")))));
     // The gaps stay where a section is empty.
     body.append(gap(12));
-    add(_cashFlowSection(QStringLiteral("الأنشطة التشغيلية"), operating, font, QStringLiteral("#1D4ED8")));
+    add(_cashFlowSection(QStringLiteral("الأنشطة التشغيلية"), operating, font, KitPalette::hex(KitPalette::Tailwind::blue700)));
     body.append(gap(10));
-    add(_cashFlowSection(QStringLiteral("الأنشطة الاستثمارية"), investing, font, QStringLiteral("#7C3AED")));
+    add(_cashFlowSection(QStringLiteral("الأنشطة الاستثمارية"), investing, font, KitPalette::hex(KitPalette::Tailwind::violet600)));
     body.append(gap(10));
-    add(_cashFlowSection(QStringLiteral("الأنشطة التمويلية"), financing, font, QStringLiteral("#D97706")));
+    add(_cashFlowSection(QStringLiteral("الأنشطة التمويلية"), financing, font, KitPalette::hex(KitPalette::Tailwind::amber600)));
     body.append(gap(12));
     add(_cashFlowSummaryBox(summary, font));
     return body;

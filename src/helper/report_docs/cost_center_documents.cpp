@@ -6,13 +6,14 @@
 #include "helper/report_docs/report_doc_parts.h"
 
 #include <QDate>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kCcDocGreen(0x4C, 0xAF, 0x50);
-const QColor kCcDocRed(0xF4, 0x43, 0x36);
-const QColor kCcDocBlue(0x1D, 0x4E, 0xD8);
-const QColor kCcDocStripe(0xF9, 0xFA, 0xFB);
+const QColor kCcDocGreen = KitPalette::Material::green500;
+const QColor kCcDocRed = KitPalette::Material::red500;
+const QColor kCcDocBlue = KitPalette::Tailwind::blue700;
+const QColor kCcDocStripe = KitPalette::Tailwind::gray50;
 
 Print::BlockPtr ccHeading(const QString& label, const QColor& colour) {
     return Print::text(label, {.size = 12, .bold = true, .color = colour});
@@ -28,11 +29,11 @@ Print::BlockPtr ccTotalsRow(const Print::PrintFont& font, double revenue, double
     using namespace Print;
     QList<RowItem> items{
         {PrintHelper::buildTotalBox(arEn(QStringLiteral("إجمالي الإيرادات"), QStringLiteral("Total Revenue")), money(revenue), font,
-                                    QStringLiteral("#F0FDF4")),
+                                    KitPalette::hex(KitPalette::Tailwind::green50)),
          1},
         {hgap(8), 0},
         {PrintHelper::buildTotalBox(arEn(QStringLiteral("إجمالي المصروفات"), QStringLiteral("Total Expenses")), money(expenses), font,
-                                    QStringLiteral("#FEF2F2")),
+                                    KitPalette::hex(KitPalette::Tailwind::red50)),
          1}};
     if (third) {
         items.append({hgap(8), 0});
@@ -107,13 +108,13 @@ Print::Blocks buildCostCenterReportPdf(const CostCenterReportFigures& f, const P
     if (!f.revenues.isEmpty()) {
         body.append(ccHeading(arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenue")), kCcDocGreen));
         body.append(gap(8));
-        body.append(_buildAccountsTable(font, f.revenues, QColor(0x16, 0xA3, 0x4A)));
+        body.append(_buildAccountsTable(font, f.revenues, KitPalette::Tailwind::green600));
         body.append(gap(16));
     }
     if (!f.expenses.isEmpty()) {
         body.append(ccHeading(arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")), kCcDocRed));
         body.append(gap(8));
-        body.append(_buildAccountsTable(font, f.expenses, QColor(0xDC, 0x26, 0x26)));
+        body.append(_buildAccountsTable(font, f.expenses, KitPalette::Tailwind::red600));
         body.append(gap(16));
     }
     if (!f.transactions.isEmpty()) {

@@ -4,10 +4,11 @@
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/report_docs/report_doc_parts.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kDepreciationGreen(0x4C, 0xAF, 0x50);
+const QColor kDepreciationGreen = KitPalette::Material::green500;
 
 // The asset map's text, else the entry's own, else empty.
 QString depreciationField(const QVariantMap& asset, const QString& assetKey, const QVariantMap& entry, const QString& entryKey) {
@@ -28,9 +29,9 @@ Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<QVariantMap
     using namespace Print;
     Blocks body;
     body.append(row(QList<RowItem>{
-        {PrintHelper::buildTotalBox(QStringLiteral("عدد الأصول"), QString::number(entries.size()), font, QStringLiteral("#EFF6FF")), 1},
+        {PrintHelper::buildTotalBox(QStringLiteral("عدد الأصول"), QString::number(entries.size()), font, KitPalette::hex(KitPalette::Tailwind::blue50)), 1},
         {hgap(8), 0},
-        {PrintHelper::buildTotalBox(QStringLiteral("إجمالي الإهلاك"), money(totalDepreciation), font, QStringLiteral("#F0FDF4")), 1}}));
+        {PrintHelper::buildTotalBox(QStringLiteral("إجمالي الإهلاك"), money(totalDepreciation), font, KitPalette::hex(KitPalette::Tailwind::green50)), 1}}));
     body.append(gap(16));
 
     TableSpec spec;
@@ -40,7 +41,7 @@ Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<QVariantMap
     TableRow heading = ReportDocParts::headerRow({QStringLiteral("#"), QStringLiteral("الأصل"), QStringLiteral("رقم الأصل"),
                                                   QStringLiteral("قيمة الإهلاك"), QStringLiteral("القيمة الدفترية")},
                                                  font);
-    heading.background = QColor(QStringLiteral("#D97706"));
+    heading.background = KitPalette::Tailwind::amber600;
     spec.headerRows = {heading};
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QVariantMap& e = entries.at(i);
@@ -52,14 +53,14 @@ Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<QVariantMap
                    PrintHelper::buildTableCell(money(JsonRead::safeDouble(e.value(QStringLiteral("depreciation_amount")))), font,
                                                {.color = kDepreciationGreen}),
                    PrintHelper::buildTableCell(money(JsonRead::safeDouble(e.value(QStringLiteral("net_book_value")))), font)};
-        if (i % 2 == 1) r.background = QColor(QStringLiteral("#F9FAFB"));
+        if (i % 2 == 1) r.background = KitPalette::Tailwind::gray50;
         spec.rows.append(std::move(r));
     }
     const BlockPtr empty = PrintHelper::buildTableCell(QString(), font);
     spec.rows.append({{empty, PrintHelper::buildTableCell(arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")), font, {.bold = true}),
                        empty, PrintHelper::buildTableCell(money(totalDepreciation), font, {.bold = true, .color = kDepreciationGreen}),
                        empty},
-                      QColor(QStringLiteral("#FEF9C3"))});
+                      KitPalette::Tailwind::yellow100});
     body.append(table(std::move(spec)));
     return body;
 }

@@ -6,6 +6,7 @@
 #include "helper/report_docs/report_doc_parts.h"
 
 #include <QDate>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ const AssetCategoryWords* assetCategoryWords(const QString& code) {
     return nullptr;
 }
 
-const QColor kAssetBlue(QStringLiteral("#1D4ED8"));
-const QColor kAssetOrange(0xFF, 0x98, 0x00);
-const QColor kAssetGreen(0x4C, 0xAF, 0x50);
-const QColor kAssetRed(0xF4, 0x43, 0x36);
+const QColor kAssetBlue = KitPalette::Tailwind::blue700;
+const QColor kAssetOrange = KitPalette::Material::orange500;
+const QColor kAssetGreen = KitPalette::Material::green500;
+const QColor kAssetRed = KitPalette::Material::red500;
 
 }  // namespace
 
@@ -77,18 +78,18 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
         accumulated += JsonRead::safeDouble(a.value(QStringLiteral("accumulated_depreciation")));
         book += JsonRead::safeDouble(a.value(QStringLiteral("net_book_value")));
     }
-    auto boxItem = [&font](const QString& ar, const QString& en, const QString& value, const char* bg) {
-        return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), value, font, QString::fromLatin1(bg)), 1};
+    auto boxItem = [&font](const QString& ar, const QString& en, const QString& value, const QString& bg) {
+        return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), value, font, bg), 1};
     };
     Blocks body;
     body.append(row(QList<RowItem>{
-        boxItem(QStringLiteral("إجمالي التكلفة"), QStringLiteral("Total Cost"), money(cost), "#EFF6FF"),
+        boxItem(QStringLiteral("إجمالي التكلفة"), QStringLiteral("Total Cost"), money(cost), KitPalette::hex(KitPalette::Tailwind::blue50)),
         {hgap(6), 0},
-        boxItem(QStringLiteral("مجمع الإهلاك"), QStringLiteral("Accumulated Depreciation"), money(accumulated), "#FEF9C3"),
+        boxItem(QStringLiteral("مجمع الإهلاك"), QStringLiteral("Accumulated Depreciation"), money(accumulated), KitPalette::hex(KitPalette::Tailwind::yellow100)),
         {hgap(6), 0},
-        boxItem(QStringLiteral("القيمة الدفترية"), QStringLiteral("Book Value"), money(book), "#F0FDF4"),
+        boxItem(QStringLiteral("القيمة الدفترية"), QStringLiteral("Book Value"), money(book), KitPalette::hex(KitPalette::Tailwind::green50)),
         {hgap(6), 0},
-        boxItem(QStringLiteral("عدد الأصول"), QStringLiteral("Asset Count"), QString::number(assets.size()), "#F3F4F6")}));
+        boxItem(QStringLiteral("عدد الأصول"), QStringLiteral("Asset Count"), QString::number(assets.size()), KitPalette::hex(KitPalette::Tailwind::gray100))}));
     body.append(gap(12));
 
     TableSpec spec;
@@ -101,7 +102,7 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
          arEn(QStringLiteral("مجمع الإهلاك"), QStringLiteral("Acc. Depreciation")),
          arEn(QStringLiteral("القيمة الدفترية"), QStringLiteral("Book Value")), arEn(QStringLiteral("الحالة"), QStringLiteral("Status"))},
         font);
-    heading.background = QColor(QStringLiteral("#7C3AED"));
+    heading.background = KitPalette::Tailwind::violet600;
     spec.headerRows = {heading};
     const QString active = arEn(QStringLiteral("نشط"), QStringLiteral("Active"));
     const QString disposed = arEn(QStringLiteral("مستبعد"), QStringLiteral("Disposed"));
@@ -122,7 +123,7 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
                    orangeCell(money(JsonRead::safeDouble(a.value(QStringLiteral("accumulated_depreciation"))))),
                    greenCell(money(JsonRead::safeDouble(a.value(QStringLiteral("net_book_value"))))),
                    isActive ? greenCell(active) : redCell(disposed)};
-        if (i % 2 == 1) r.background = QColor(QStringLiteral("#F9FAFB"));
+        if (i % 2 == 1) r.background = KitPalette::Tailwind::gray50;
         spec.rows.append(std::move(r));
     }
     const BlockPtr empty = PrintHelper::buildTableCell(QString(), font);
@@ -130,7 +131,7 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
                        empty, PrintHelper::buildTableCell(money(cost), font, {.bold = true, .color = kAssetBlue}),
                        PrintHelper::buildTableCell(money(accumulated), font, {.bold = true, .color = kAssetOrange}),
                        PrintHelper::buildTableCell(money(book), font, {.bold = true, .color = kAssetGreen}), empty},
-                      QColor(QStringLiteral("#EDE9FE"))});
+                      KitPalette::Tailwind::violet100});
     body.append(table(std::move(spec)));
     return body;
 }

@@ -6,6 +6,7 @@
 #include "helper/report_docs/report_doc_parts.h"
 
 #include <QDate>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ constexpr JournalRefWords kJournalRefWords[] = {
     {"reversal", "عكس", "Reversal"},
 };
 
-const QColor kJournalDebitBlue(0x21, 0x96, 0xF3);
-const QColor kJournalCreditOrange(0xFF, 0x98, 0x00);
+const QColor kJournalDebitBlue = KitPalette::Material::blue500;
+const QColor kJournalCreditOrange = KitPalette::Material::orange500;
 
 // Only the number 1 marks a posted entry; true or "1" do not.
 bool journalIsPosted(const QVariant& v) { return JsonRead::isNumber(v) && v.toDouble() == 1.0; }
@@ -71,18 +72,18 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
         totalDebit += JsonRead::safeDouble(e.value(kDebit));
         totalCredit += JsonRead::safeDouble(e.value(kCredit));
     }
-    auto boxItem = [&font](const QString& ar, const QString& en, const QString& value, const char* bg) {
-        return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), value, font, QString::fromLatin1(bg)), 1};
+    auto boxItem = [&font](const QString& ar, const QString& en, const QString& value, const QString& bg) {
+        return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), value, font, bg), 1};
     };
     Blocks body;
     body.append(row(QList<RowItem>{
-        boxItem(QStringLiteral("عدد القيود"), QStringLiteral("Entry Count"), QString::number(entries.size()), "#EFF6FF"),
+        boxItem(QStringLiteral("عدد القيود"), QStringLiteral("Entry Count"), QString::number(entries.size()), KitPalette::hex(KitPalette::Tailwind::blue50)),
         {hgap(6), 0},
-        boxItem(QStringLiteral("المرحّلة"), QStringLiteral("Posted"), QString::number(posted), "#F0FDF4"),
+        boxItem(QStringLiteral("المرحّلة"), QStringLiteral("Posted"), QString::number(posted), KitPalette::hex(KitPalette::Tailwind::green50)),
         {hgap(6), 0},
-        boxItem(QStringLiteral("إجمالي المدين"), QStringLiteral("Total Debit"), money(totalDebit), "#EFF6FF"),
+        boxItem(QStringLiteral("إجمالي المدين"), QStringLiteral("Total Debit"), money(totalDebit), KitPalette::hex(KitPalette::Tailwind::blue50)),
         {hgap(6), 0},
-        boxItem(QStringLiteral("إجمالي الدائن"), QStringLiteral("Total Credit"), money(totalCredit), "#FEF2F2")}));
+        boxItem(QStringLiteral("إجمالي الدائن"), QStringLiteral("Total Credit"), money(totalCredit), KitPalette::hex(KitPalette::Tailwind::red50))}));
     body.append(gap(12));
 
     TableSpec spec;
@@ -97,9 +98,9 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
          arEn(QStringLiteral("مرحّل"), QStringLiteral("Posted"))},
         font)};
     // The posted marks are the same on every row: share the two cells.
-    const BlockPtr postedMark = PrintHelper::buildTableCell(QStringLiteral("✓"), font, {.color = QColor(0x4C, 0xAF, 0x50), .fontSize = 8});
-    const BlockPtr draftMark = PrintHelper::buildTableCell(QStringLiteral("–"), font, {.color = QColor(0x9E, 0x9E, 0x9E), .fontSize = 8});
-    const QColor shaded(QStringLiteral("#F9FAFB"));
+    const BlockPtr postedMark = PrintHelper::buildTableCell(QStringLiteral("✓"), font, {.color = KitPalette::Material::green500, .fontSize = 8});
+    const BlockPtr draftMark = PrintHelper::buildTableCell(QStringLiteral("–"), font, {.color = KitPalette::Material::grey500, .fontSize = 8});
+    const QColor shaded = KitPalette::Tailwind::gray50;
     const QColor white(Qt::white);
     spec.rows.reserve(entries.size() + 1);
     const ReportCellOptions plain{.fontSize = 8};
@@ -125,7 +126,7 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
                        PrintHelper::buildTableCell(money(totalDebit), font, {.bold = true, .color = kJournalDebitBlue}),
                        PrintHelper::buildTableCell(money(totalCredit), font, {.bold = true, .color = kJournalCreditOrange}),
                        empty},
-                      QColor(QStringLiteral("#F3F4F6"))});
+                      KitPalette::Tailwind::gray100});
     body.append(table(std::move(spec)));
     return body;
 }

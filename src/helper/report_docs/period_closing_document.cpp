@@ -3,6 +3,7 @@
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/report_docs/report_doc_parts.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ struct PeriodStatusLook {
 
 // Anything but open or closed prints as locked.
 PeriodStatusLook periodStatusLook(const QString& status) {
-    if (status == QLatin1String("open")) return {Print::arEn(QStringLiteral("مفتوحة"), QStringLiteral("Open")), QColor(0x4C, 0xAF, 0x50)};
-    if (status == QLatin1String("closed")) return {Print::arEn(QStringLiteral("مقفلة"), QStringLiteral("Closed")), QColor(0xFF, 0x98, 0x00)};
-    return {Print::arEn(QStringLiteral("مقفلة نهائياً"), QStringLiteral("Locked")), QColor(0xF4, 0x43, 0x36)};
+    if (status == QLatin1String("open")) return {Print::arEn(QStringLiteral("مفتوحة"), QStringLiteral("Open")), KitPalette::Material::green500};
+    if (status == QLatin1String("closed")) return {Print::arEn(QStringLiteral("مقفلة"), QStringLiteral("Closed")), KitPalette::Material::orange500};
+    return {Print::arEn(QStringLiteral("مقفلة نهائياً"), QStringLiteral("Locked")), KitPalette::Material::red500};
 }
 
 }  // namespace
@@ -42,18 +43,18 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<QVariantM
         else if (status == QLatin1String("closed")) ++closed;
         else if (status == QLatin1String("locked")) ++locked;
     }
-    auto boxItem = [&font](const QString& ar, const QString& en, int value, const char* bg) {
-        return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), QString::number(value), font, QString::fromLatin1(bg)), 1};
+    auto boxItem = [&font](const QString& ar, const QString& en, int value, const QString& bg) {
+        return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), QString::number(value), font, bg), 1};
     };
     Blocks body;
-    body.append(row(QList<RowItem>{boxItem(QStringLiteral("مفتوحة"), QStringLiteral("Open"), open, "#F0FDF4"),
+    body.append(row(QList<RowItem>{boxItem(QStringLiteral("مفتوحة"), QStringLiteral("Open"), open, KitPalette::hex(KitPalette::Tailwind::green50)),
                                    {hgap(6), 0},
-                                   boxItem(QStringLiteral("مقفلة"), QStringLiteral("Closed"), closed, "#FEF9C3"),
+                                   boxItem(QStringLiteral("مقفلة"), QStringLiteral("Closed"), closed, KitPalette::hex(KitPalette::Tailwind::yellow100)),
                                    {hgap(6), 0},
-                                   boxItem(QStringLiteral("مقفلة نهائياً"), QStringLiteral("Locked"), locked, "#FEF2F2"),
+                                   boxItem(QStringLiteral("مقفلة نهائياً"), QStringLiteral("Locked"), locked, KitPalette::hex(KitPalette::Tailwind::red50)),
                                    {hgap(6), 0},
                                    boxItem(QStringLiteral("إجمالي الفترات"), QStringLiteral("Total Periods"),
-                                           int(periods.size()), "#EFF6FF")}));
+                                           int(periods.size()), KitPalette::hex(KitPalette::Tailwind::blue50))}));
     body.append(gap(12));
 
     TableSpec spec;
@@ -65,9 +66,9 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<QVariantM
          arEn(QStringLiteral("إلى"), QStringLiteral("To")), arEn(QStringLiteral("الحالة"), QStringLiteral("Status")),
          arEn(QStringLiteral("تاريخ الإقفال"), QStringLiteral("Closing Date"))},
         font);
-    heading.background = QColor(QStringLiteral("#0F766E"));
+    heading.background = KitPalette::Tailwind::teal700;
     spec.headerRows = {heading};
-    const QColor shaded(QStringLiteral("#F9FAFB"));
+    const QColor shaded = KitPalette::Tailwind::gray50;
     for (qsizetype i = 0; i < periods.size(); ++i) {
         const QVariantMap& p = periods.at(i);
         const QVariant status = p.value(QStringLiteral("status"));

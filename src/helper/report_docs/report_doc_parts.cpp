@@ -2,12 +2,13 @@
 
 #include "data/model/json_read.h"
 #include "helper/print/print_helper.h"
+#include "core/constant/kit_palette.h"
 
 namespace ReportDocParts {
 
 QColor lineGrey() { return QColor(189, 189, 189); }
 QColor red() { return QColor(244, 67, 54); }
-QColor headerBlue() { return QColor(QStringLiteral("#1D4ED8")); }
+QColor headerBlue() { return KitPalette::Tailwind::blue700; }
 
 Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font) {
     Print::TableRow r;

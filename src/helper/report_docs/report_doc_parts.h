@@ -16,7 +16,7 @@ namespace ReportDocParts {
 
 QColor lineGrey();    // table lines (189, 189, 189)
 QColor red();         // negative amounts (244, 67, 54)
-QColor headerBlue();  // "#1D4ED8"
+QColor headerBlue();  // KitPalette::Tailwind::blue700
 // One header cell per text on the report blue.
 Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font);
 // Text as stored, any other value in its plain text form, absent as empty text.

@@ -10,6 +10,7 @@
 #include "helper/sales_print/qr_code_block.h"
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ BlockPtr ReturnDetailsDocument::companyRow(const ReturnPrintSetup& setup, bool b
 }
 
 BlockPtr ReturnDetailsDocument::_buildReportFooter(const QString& phone) {
-    return Print::column(Blocks{Print::gap(10), Print::rule(1, QColor(0x9E, 0x9E, 0x9E)), Print::gap(4),
+    return Print::column(Blocks{Print::gap(10), Print::rule(1, KitPalette::Material::grey500), Print::gap(4),
                                 say(txt("196") + ltrIsolate(phone), 9, false, Qt::black, Qt::AlignHCenter),
                                 Print::gap(10)});
 }
@@ -90,7 +91,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceHeader(const ReturnDetailsDat
         Print::gap(15),
         Print::box(say(detTitle(d) + QStringLiteral(" ") + d.id() + QStringLiteral("#"), 16, true, Qt::black,
                        Qt::AlignHCenter),
-                   {.padding = Print::Edges::all(10), .background = QColor(0xFF, 0xEB, 0xEE), .border = Qt::black,
+                   {.padding = Print::Edges::all(10), .background = KitPalette::Material::red50, .border = Qt::black,
                     .borderWidth = 1}),
         Print::gap(10),
         Print::row(Blocks{say(txt("534") + ltrIsolate(setup.printDateText()), 11),
@@ -111,7 +112,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnDetailsSection(const ReturnDetailsDa
     return Print::box(Print::row(QList<Print::RowItem>{{Print::column(start), 1},
                                                        {Print::column(end, Qt::AlignTrailing), 1}},
                                  Print::Spread::SpaceBetween, Qt::AlignTop),
-                      {.padding = Print::Edges::all(10), .background = QColor(0xF5, 0xF5, 0xF5), .border = Qt::black,
+                      {.padding = Print::Edges::all(10), .background = KitPalette::Material::grey100, .border = Qt::black,
                        .borderWidth = 0.5});
 }
 
@@ -122,7 +123,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& 
     spec.repeatHeader = true;
     spec.headerRows = {{.cells = {tableCell(txt("280"), true), tableCell(txt("58"), true), tableCell(txt("59"), true),
                                   tableCell(txt("70"), true), tableCell(QStringLiteral("#"), true)},
-                        .background = QColor(0xE0, 0xE0, 0xE0)}};
+                        .background = KitPalette::Material::grey300}};
     const auto money = [&setup](const QVariant& v) {
         return Print::box(Print::aligned(amount(ReturnPrintText::money(v), setup.currency, 9, 14), Qt::AlignHCenter),
                           {.padding = Print::Edges::all(4)});
@@ -146,7 +147,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
     };
     Blocks box;
     if (!d.purchases)
-        box << Print::rule(0.5, QColor(0x9E, 0x9E, 0x9E))
+        box << Print::rule(0.5, KitPalette::Material::grey500)
             << sumRow(txt("517"), ReturnPrintText::money(detField(d, "original_invoice_amount")))
             << sumRow(txt("510"), detNet(d));
     else
@@ -157,7 +158,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
                              amount(detFinal(d), setup.currency, 14, 15, true)},
                       Print::Spread::Center);
     const BlockPtr totals = Print::box(Print::column(box), {.padding = Print::Edges::all(10),
-                                                            .background = QColor(0xE8, 0xF5, 0xE9), .border = Qt::black,
+                                                            .background = KitPalette::Material::green50, .border = Qt::black,
                                                             .borderWidth = 1, .width = 200});
     const BlockPtr qr = Print::column(Blocks{say(txt("233"), 8, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
                                              QrCodeBlock::make(ReturnInvoiceDocument::qrText(d, setup), 60, QrCodeBlock::Level::Low)},

@@ -7,6 +7,7 @@
 #include "helper/returns_print/return_piece_kit.h"
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -90,12 +91,12 @@ BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const StoredReturn& r, const
                               Qt::AlignLeading),
                Print::gap(8),
                Print::box(Print::column(info), {.padding = Print::Edges::all(6), .background = kLight,
-                                                .border = QColor(0xE5, 0xE7, 0xEB), .borderWidth = 0.5, .radius = 4})});
+                                                .border = KitPalette::Tailwind::gray200, .borderWidth = 0.5, .radius = 4})});
     Blocks company{Print::image(setup.logo, 50, 50), Print::gap(6)};
     if (!setup.companyName.isEmpty()) company << say(setup.companyName, 12, true, Qt::black, Qt::AlignHCenter);
     if (!setup.address.isEmpty()) company << say(setup.address, 7, false, kGrey, Qt::AlignHCenter);
     const BlockPtr second = Print::box(Print::column(company, Qt::AlignHCenter),
-                                       {.padding = Print::Edges::all(6), .border = QColor(0xE5, 0xE7, 0xEB),
+                                       {.padding = Print::Edges::all(6), .border = KitPalette::Tailwind::gray200,
                                         .borderWidth = 0.5, .radius = 4});
     return Print::column(Blocks{
         Print::aligned(Code39Block::make(r.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
@@ -121,7 +122,7 @@ BlockPtr ReturnInvoiceDocument::_buildPartySection(const StoredReturn& r) {
         Print::Spread::Start, Qt::AlignTop);
     return Print::column(Blocks{Print::gap(6),
                                 Print::box(inner, {.padding = Print::Edges::all(6), .background = kLight,
-                                                   .border = QColor(0xE5, 0xE7, 0xEB), .borderWidth = 0.5, .radius = 4}),
+                                                   .border = KitPalette::Tailwind::gray200, .borderWidth = 0.5, .radius = 4}),
                                 Print::gap(6)});
 }
 
@@ -130,7 +131,7 @@ BlockPtr ReturnInvoiceDocument::_buildProductTable(const StoredReturn& r) {
     Print::TableSpec spec;
     spec.columnShares = {2.5, 1, 1, 1, 2.5, 0.5};
     spec.borderWidth = 0.3;
-    spec.borderColor = QColor(0xD1, 0xD5, 0xDB);
+    spec.borderColor = KitPalette::Tailwind::gray300;
     spec.repeatHeader = true;
     spec.headerRows = {{.cells = {Print::cell(txt("189"), head), Print::cell(txt("58"), head),
                                   Print::cell(txt("59"), head), Print::cell(txt("197"), head),
@@ -142,7 +143,7 @@ BlockPtr ReturnInvoiceDocument::_buildProductTable(const StoredReturn& r) {
         const Print::TextStyle body{7, false, Qt::black};
         const BlockPtr seq = Print::aligned(
             Print::box(say(QString::number(n), 7, true, Qt::black, Qt::AlignHCenter),
-                       {.background = QColor(0xE5, 0xE7, 0xEB), .radius = 2, .width = 16, .height = 16,
+                       {.background = KitPalette::Tailwind::gray200, .radius = 2, .width = 16, .height = 16,
                         .align = Qt::AlignVCenter}),
             Qt::AlignHCenter);
         spec.rows.append({.cells = {Print::cell(Print::money(l.price * l.quantity), {7, true, Qt::black}),
@@ -158,31 +159,31 @@ BlockPtr ReturnInvoiceDocument::_buildProductTable(const StoredReturn& r) {
 BlockPtr ReturnInvoiceDocument::_buildInvoiceSummary(const StoredReturn& r, const ReturnPrintSetup& setup) {
     const ReturnFigures f = r.figures();
     Blocks box{Print::box(say(txt("229"), 8, true, Qt::black, Qt::AlignHCenter),
-                          {.padding = Print::Edges::all(3), .background = QColor(0xE5, 0xE7, 0xEB)}),
+                          {.padding = Print::Edges::all(3), .background = KitPalette::Tailwind::gray200}),
                Print::box(summaryRow(txt("198"), Print::money(f.net), setup.currency, 8, 10),
                           {.padding = Print::Edges::symmetric(6, 2)})};
     if (f.taxShown)
-        box << Print::box(Print::rule(0.3, QColor(0xD1, 0xD5, 0xDB)), {.padding = Print::Edges::symmetric(6, 2)})
+        box << Print::box(Print::rule(0.3, KitPalette::Tailwind::gray300), {.padding = Print::Edges::symmetric(6, 2)})
             << Print::box(summaryRow(txt("205"), Print::money(f.tax), setup.currency, 8, 10),
                           {.padding = Print::Edges::symmetric(6, 2)});
     if (f.discount > 0)
         box << Print::box(summaryRow(txt("199"), Print::money(f.discount), setup.currency, 8, 10),
                           {.padding = Print::Edges::symmetric(6, 2)});
-    box << Print::box(Print::rule(1, QColor(0x9C, 0xA3, 0xAF)), {.padding = Print::Edges::symmetric(6, 2)})
+    box << Print::box(Print::rule(1, KitPalette::Tailwind::gray400), {.padding = Print::Edges::symmetric(6, 2)})
         << Print::box(summaryRow(txt("200"), Print::money(f.finalAmount), setup.currency, 9, 12, true, Qt::white),
                       {.padding = Print::Edges::symmetric(6, 4), .background = kDark});
-    const BlockPtr summary = Print::box(Print::column(box), {.background = kLight, .border = QColor(0xD1, 0xD5, 0xDB),
+    const BlockPtr summary = Print::box(Print::column(box), {.background = kLight, .border = KitPalette::Tailwind::gray300,
                                                              .borderWidth = 0.5, .radius = 4, .width = 180});
     const BlockPtr qr = Print::box(f.taxShown ? invQr(r, setup) : Print::box(Print::gap(60), {.width = 60}),
-                                   {.padding = Print::Edges::all(4), .border = QColor(0xD1, 0xD5, 0xDB),
+                                   {.padding = Print::Edges::all(4), .border = KitPalette::Tailwind::gray300,
                                     .borderWidth = 0.5, .radius = 4});
     return Print::row(Blocks{summary, qr}, Print::Spread::SpaceBetween, Qt::AlignTop);
 }
 
 BlockPtr ReturnInvoiceDocument::_buildFooter(const ReturnPrintSetup& setup) {
-    const BlockPtr ornament = Print::row(Blocks{Print::rule(1, QColor(0x9C, 0xA3, 0xAF), 30), Print::hgap(10),
+    const BlockPtr ornament = Print::row(Blocks{Print::rule(1, KitPalette::Tailwind::gray400, 30), Print::hgap(10),
                                                 Print::rule(1, kDark, 50), Print::hgap(10),
-                                                Print::rule(1, QColor(0x9C, 0xA3, 0xAF), 30)},
+                                                Print::rule(1, KitPalette::Tailwind::gray400, 30)},
                                          Print::Spread::Center);
     Blocks col{Print::gap(12), ornament, Print::gap(10), say(txt("195"), 10, true, Qt::black, Qt::AlignHCenter)};
     if (!setup.phone.isEmpty())
@@ -209,7 +210,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
                                                           .radius = 3}),
                                               0}},
                        Print::Spread::SpaceBetween),
-            {.padding = Print::Edges::symmetric(4, 2), .background = QColor(0xEE, 0xEE, 0xEE), .radius = 3});
+            {.padding = Print::Edges::symmetric(4, 2), .background = KitPalette::Material::grey200, .radius = 3});
     };
     Blocks names;
     if (!setup.companyName.isEmpty()) names << say(setup.companyName, 11, true, Qt::black, Qt::AlignHCenter);
@@ -232,7 +233,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
           << say(invReason(r), 9, false, kGrey);
         const QString delivery = invField(r, "delivery_number");
         if (!r.purchases && !delivery.isEmpty()) p << Print::gap(2) << chipRow(txt("444"), delivery, 8);
-        body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = QColor(0xCC, 0xCC, 0xCC),
+        body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
                                                .borderWidth = 0.8})
              << Print::gap(6);
     }
@@ -249,7 +250,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
         lines << Print::box(line3(Print::column(nameCol), say(Print::quantity(l.quantity), 8, false, Qt::black, Qt::AlignHCenter),
                                   say(Print::money(l.price * l.quantity), 8, true, Qt::black, Qt::AlignHCenter)),
                             {.padding = Print::Edges::symmetric(4, 3), .background = n++ % 2 == 0 ? kRowGrey : QColor(Qt::white)})
-              << Print::rule(0.3, QColor(0xDD, 0xDD, 0xDD));
+              << Print::rule(0.3, KitPalette::neutral87);
     }
     body << Print::box(Print::column(lines), {.border = Qt::black, .borderWidth = 1, .radius = 3}) << Print::gap(6);
     Blocks totals{summaryRow(txt("191"), Print::money(f.net), setup.currency, 8, 10)};
@@ -262,7 +263,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
     totals << Print::gap(4)
            << Print::box(summaryRow(txt("194"), Print::money(f.finalAmount), setup.currency, 9, 12, true, Qt::white),
                          {.padding = Print::Edges::symmetric(6, 4), .background = kDark});
-    body << Print::box(Print::column(totals), {.padding = Print::Edges::all(6), .border = QColor(0xCC, 0xCC, 0xCC),
+    body << Print::box(Print::column(totals), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
                                                .borderWidth = 1})
          << Print::gap(8) << invNotes(r) << Print::gap(8);
     if (f.taxShown)
@@ -279,7 +280,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
             if (!setup.taxNumber.isEmpty()) c << Print::gap(2);
             c << say(setup.address, 7, false, kGrey, Qt::AlignHCenter);
         }
-        body << Print::box(Print::column(c), {.padding = Print::Edges::all(4), .border = QColor(0xCC, 0xCC, 0xCC),
+        body << Print::box(Print::column(c), {.padding = Print::Edges::all(4), .border = KitPalette::neutral80,
                                               .borderWidth = 0.5});
     }
     return Blocks{Print::aligned(Code39Block::make(r.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),

@@ -1,6 +1,7 @@
 #include "helper/returns_print/return_piece_kit.h"
 
 #include "core/localization/bidi_text.h"
+#include "core/constant/kit_palette.h"
 
 namespace ReturnPieces {
 
@@ -29,7 +30,7 @@ Print::BlockPtr tableCell(const QString& text, bool isHeader) {
 Print::BlockPtr chipRow(const QString& label, const QString& value, double size) {
     return Print::row(Print::Blocks{
         say(label, size, true), Print::hgap(4),
-        Print::box(say(value, size), {.padding = Print::Edges::symmetric(4, 1), .background = QColor(0xE5, 0xE7, 0xEB),
+        Print::box(say(value, size), {.padding = Print::Edges::symmetric(4, 1), .background = KitPalette::Tailwind::gray200,
                                       .radius = 3})});
 }
 

@@ -5,16 +5,17 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include "core/constant/kit_palette.h"
 
 // Small pieces the return documents share: their colours, a styled text, a
 // summary row (label at the start, amount and currency symbol at the end)
 // and the table cell of the details printout and the list report.
 namespace ReturnPieces {
 
-inline const QColor kDark{0x1F, 0x3A, 0x6E};
-inline const QColor kLight{0xF8, 0xF6, 0xF0};
+inline const QColor kDark = KitPalette::navy;
+inline const QColor kLight = KitPalette::cream;
 inline const QColor kGrey{107, 114, 128};
-inline const QColor kRowGrey{0xF3, 0xF4, 0xF6};
+inline const QColor kRowGrey = KitPalette::Tailwind::gray100;
 
 Print::BlockPtr say(const QString& text, double size, bool bold = false, const QColor& color = Qt::black,
                     Qt::Alignment align = Qt::AlignLeading);

@@ -6,6 +6,7 @@
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_details_document.h"
 #include "helper/returns_print/return_piece_kit.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ BlockPtr ReturnsListDocument::_buildA4ReportHeader(bool purchases, qsizetype cou
     return Print::column(Blocks{
         ReturnDetailsDocument::companyRow(setup, !purchases), Print::gap(15),
         Print::box(say(listTitle(purchases), 16, true, Qt::black, Qt::AlignHCenter),
-                   {.padding = Print::Edges::all(10), .background = QColor(0xF5, 0xF5, 0xF5), .border = Qt::black,
+                   {.padding = Print::Edges::all(10), .background = KitPalette::Material::grey100, .border = Qt::black,
                     .borderWidth = 1}),
         Print::gap(10),
         Print::row(QList<Print::RowItem>{{say(txt("525") + ltrIsolate(setup.printDateText()), 11), 1}, {figures, 0}},
@@ -71,7 +72,7 @@ BlockPtr ReturnsListDocument::_buildFiltersInfo(const QVariantMap& filters, bool
     for (const QString& l : lines)
         c << Print::box(say(l, thermal ? 7 : 10), {.padding = Print::Edges::symmetric(0, thermal ? 0.5 : 1)});
     Print::BoxStyle style{.padding = Print::Edges::all(8), .border = Qt::black, .borderWidth = 0.5};
-    if (!thermal) style.background = QColor(0xE3, 0xF2, 0xFD);
+    if (!thermal) style.background = KitPalette::Material::blue50;
     return Print::box(Print::column(c), style);
 }
 
@@ -83,7 +84,7 @@ BlockPtr ReturnsListDocument::_buildReturnsTable(const QVariantList& rows, const
     spec.headerRows = {{.cells = {tableCell(txt("511"), true), tableCell(txt("280"), true), tableCell(txt("231"), true),
                                   tableCell(txt("530"), true), tableCell(txt("531"), true),
                                   tableCell(QStringLiteral("#"), true)},
-                        .background = QColor(0xE0, 0xE0, 0xE0)}};
+                        .background = KitPalette::Material::grey300}};
     // Thousands of rows: one-line cells measured from the face's metrics.
     const Print::TextStyle body{9, false, Qt::black};
     spec.rows.reserve(rows.size());
@@ -110,7 +111,7 @@ BlockPtr ReturnsListDocument::_buildReportSummary(const QVariantList& rows, cons
                                          {say(txt("135"), 12, true), 0},
                                          {amount(Print::money(total(rows)), setup.currency, 12, 12, true), 0}},
                    Print::Spread::SpaceBetween),
-        {.padding = Print::Edges::all(10), .background = QColor(0xE8, 0xF5, 0xE9), .border = Qt::black, .borderWidth = 1});
+        {.padding = Print::Edges::all(10), .background = KitPalette::Material::green50, .border = Qt::black, .borderWidth = 1});
 }
 
 Blocks ReturnsListDocument::_buildThermalReportHeader(bool purchases, const QVariantList& rows, const ReturnPrintSetup& setup) {
@@ -136,7 +137,7 @@ BlockPtr ReturnsListDocument::_buildThermalReturnsList(bool purchases, const QVa
                                   Print::cell(txt("537"), head, Print::Edges::all(4), centred),
                                   Print::cell(txt("490"), head, Print::Edges::all(4), centred),
                                   Print::cell(txt("230"), head, Print::Edges::all(4), centred)},
-                        .background = QColor(0xEE, 0xEE, 0xEE)}};
+                        .background = KitPalette::Material::grey200}};
     for (const QVariant& r : rows) {
         const QVariantMap m = r.toMap();
         const QVariant created = m.value(QStringLiteral("created_at"));

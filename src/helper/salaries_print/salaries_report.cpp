@@ -15,16 +15,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kSalariesDarkBlue(QStringLiteral("#0D47A1"));
+const QColor kSalariesDarkBlue = KitPalette::Material::blue900;
 
 QColor badgeColour(const std::optional<QString>& status) {
-    if (status == QLatin1String("paid")) return QColor(QStringLiteral("#43A047"));
-    if (status == QLatin1String("partially_paid")) return QColor(QStringLiteral("#FB8C00"));
-    if (status == QLatin1String("pending")) return QColor(QStringLiteral("#E53935"));
-    return QColor(QStringLiteral("#757575"));
+    if (status == QLatin1String("paid")) return KitPalette::Material::green600;
+    if (status == QLatin1String("partially_paid")) return KitPalette::Material::orange600;
+    if (status == QLatin1String("pending")) return KitPalette::Material::red600;
+    return KitPalette::Material::grey600;
 }
 
 // An amount a row must hold: present and a number.
@@ -172,26 +173,26 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
                      RowItem{StaffReportParts::figure(txt("856"), 10, salaryAmount(Print::money(f.net), in.currency, 14, 12, true)), 1},
                      RowItem{StaffReportParts::figure(txt("866"), 10, salaryAmount(Print::money(f.totalPaid), in.currency, 14, 12, true)), 1},
                      RowItem{StaffReportParts::figure(txt("867"), 10, salaryAmount(Print::money(f.remaining), in.currency, 14, 12, true)), 1}}),
-                gap(6), rule(0.5, QColor(QStringLiteral("#BDBDBD"))), gap(6),
+                gap(6), rule(0.5, KitPalette::Material::grey400), gap(6),
                 row({RowItem{StaffReportParts::figure(txt("1337"), 9, count(f.paid)), 1},
                      RowItem{StaffReportParts::figure(txt("289"), 9, count(f.partial)), 1},
                      RowItem{StaffReportParts::figure(txt("1338"), 9, count(f.pending)), 1},
                      RowItem{StaffReportParts::figure(txt("1339"), 9,
                                           text(f.collection, {.size = 14, .bold = true}, {Qt::AlignHCenter, 0, false})),
                              1}})}),
-        {.padding = Edges::all(10), .background = QColor(QStringLiteral("#F5F5F5")), .border = QColor(QStringLiteral("#BDBDBD")),
+        {.padding = Edges::all(10), .background = KitPalette::Material::grey100, .border = KitPalette::Material::grey400,
          .borderWidth = 0.5, .radius = 6});
 
     const QList<double> shares = salaryColumnShares(PageFormat::a4(StaffReportParts::kReportMargin));
     const TextStyle head{.size = 8, .bold = true, .color = Qt::white};
     const auto title = [&head](const QString& t) { return StaffReportParts::columnTitle(t, head); };
-    TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
+    TableSpec heading{.columnShares = shares, .borderWidth = 0.5, .borderColor = KitPalette::Material::grey400};
     heading.rows.append({.cells = {title(txt("868")), title(txt("866")), title(txt("874")), title(txt("865")),
                                    title(txt("822")), title(txt("864")), title(txt("863")), title(txt("872")),
                                    title(QStringLiteral("#"))},
                          .background = StaffReportParts::kReportBlue});
 
-    TableSpec body{.columnShares = shares, .borderWidth = 0.5, .borderColor = QColor(QStringLiteral("#BDBDBD"))};
+    TableSpec body{.columnShares = shares, .borderWidth = 0.5, .borderColor = KitPalette::Material::grey400};
     body.rows.reserve(in.salaries.size());
     const TextStyle plain{.size = 7};
     const TextStyle bold{.size = 7, .bold = true};

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include "core/constant/kit_palette.h"
 
 namespace SalaryEmails {
 
@@ -27,15 +28,15 @@ QString pick(const QVariantMap& m, bool ar, const char* arKey, const char* enKey
 QString page(bool ar, const QString& body) {
     const QString dir = ar ? QStringLiteral("rtl") : QStringLiteral("ltr");
     const QString align = ar ? QStringLiteral("right") : QStringLiteral("left");
-    return QStringLiteral("<!DOCTYPE html><html dir=\"%1\" lang=\"%2\"><head><meta charset=\"UTF-8\">"
-                          "<style>body{font-family:Arial,sans-serif;background:#f4f6fa;margin:0;padding:20px;text-align:%3}"
-                          ".card{max-width:680px;margin:0 auto;background:#fff;border-radius:10px;overflow:hidden}"
-                          ".head{background:#1F3A6E;color:#fff;padding:18px}.body{padding:18px}"
-                          ".foot{background:#eef1f6;color:#8a9bb5;font-size:12px;padding:12px;text-align:center}"
-                          ".plus{color:#3D6B2A}.minus{color:#C0392B}.box{border-%4:4px solid #C0392B;background:#fdf2f0;"
+    return (QStringLiteral("<!DOCTYPE html><html dir=\"%1\" lang=\"%2\"><head><meta charset=\"UTF-8\">"
+                          "<style>body{font-family:Arial,sans-serif;background:") + KitPalette::css(KitPalette::pageWash) + QStringLiteral(";margin:0;padding:20px;text-align:%3}"
+                          ".card{max-width:680px;margin:0 auto;background:") + KitPalette::css(KitPalette::white) + QStringLiteral(";border-radius:10px;overflow:hidden}"
+                          ".head{background:") + KitPalette::css(KitPalette::navy) + QStringLiteral(";color:") + KitPalette::css(KitPalette::white) + QStringLiteral(";padding:18px}.body{padding:18px}"
+                          ".foot{background:") + KitPalette::css(KitPalette::readOnlyFill) + QStringLiteral(";color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:12px;padding:12px;text-align:center}"
+                          ".plus{color:") + KitPalette::css(KitPalette::green) + QStringLiteral("}.minus{color:") + KitPalette::css(KitPalette::red) + QStringLiteral("}.box{border-%4:4px solid ") + KitPalette::css(KitPalette::red) + QStringLiteral(";background:") + KitPalette::css(KitPalette::redWash) + QStringLiteral(";"
                           "padding:8px;margin:6px 0}.total{font-size:24px;font-weight:bold}"
-                          "table{width:100%;border-collapse:collapse}td,th{border:1px solid #e2e6ee;padding:6px}</style>"
-                          "</head><body><div class=\"card\">")
+                          "table{width:100%;border-collapse:collapse}td,th{border:1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral(";padding:6px}</style>"
+                          "</head><body><div class=\"card\">"))
                .arg(dir, ar ? QStringLiteral("ar") : QStringLiteral("en"), align, align) +
            body + QStringLiteral("</div></body></html>");
 }
@@ -89,7 +90,7 @@ QString employeeNotice(const QVariantList& allowances, const QVariantList& deduc
                  QStringLiteral("</span></div>");
             const QVariant reason = d.value("deduction_reason");
             if (!JsonRead::isNull(reason))
-                b += QStringLiteral("<div style=\"color:#8a9bb5;font-size:12px\">") + t("السبب", "Reason") +
+                b += (QStringLiteral("<div style=\"color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:12px\">")) + t("السبب", "Reason") +
                      QStringLiteral(": ") + esc(reason) + QStringLiteral("</div>");
             b += QStringLiteral("</div>");
         }

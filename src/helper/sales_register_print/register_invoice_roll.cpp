@@ -6,15 +6,16 @@
 #include "helper/print/tax_invoice_print_helper.h"
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 using Print::BlockPtr;
 using Print::Blocks;
 
-const QColor kRollGreyText{0x66, 0x66, 0x66};
-const QColor kRollDark{0x40, 0x40, 0x40};
-const QColor kRollLine{0xE0, 0xE0, 0xE0};
+const QColor kRollGreyText = KitPalette::neutral40;
+const QColor kRollDark = KitPalette::neutral25;
+const QColor kRollLine = KitPalette::Material::grey300;
 
 double rollNum(const std::optional<double>& v) { return v.value_or(0); }
 
@@ -41,7 +42,7 @@ BlockPtr rollCustomerBox(const SalesInvoiceModel& inv, bool taxed) {
         lines << Print::gap(2)
               << Print::row(Blocks{Print::text(txt("444"), rollStyle(8, true, kRollDark)), Print::hgap(4),
                                    Print::box(Print::text(ltrIsolate(delivery), rollStyle(8, false, kRollDark)),
-                                              {.padding = Print::Edges::symmetric(4, 1), .background = QColor(0xE5, 0xE5, 0xE5),
+                                              {.padding = Print::Edges::symmetric(4, 1), .background = KitPalette::neutral90,
                                                .radius = 2})});
     };
     const auto paymentRow = [&](const QString& word) {
@@ -74,16 +75,16 @@ BlockPtr rollStandardItems(const SalesInvoiceModel& inv, bool useAdditions) {
                                      Print::text(Print::quantity(rollNum(l.quantity)), rollStyle(8), {Qt::AlignHCenter}),
                                      Print::text(Print::money(rollNum(l.totalPrice) - rollNum(l.addonsPrice)), rollStyle(8, true),
                                                  {Qt::AlignHCenter})),
-                           {.padding = Print::Edges::symmetric(4, 3), .background = i % 2 ? QColor(Qt::white) : QColor(0xFA, 0xFA, 0xFA)})
+                           {.padding = Print::Edges::symmetric(4, 3), .background = i % 2 ? QColor(Qt::white) : KitPalette::Material::grey50})
              << Print::rule(0.3, kRollLine);
         if (useAdditions && l.addons)
             for (const InvoiceAddonsModel& a : *l.addons)
-                rows << Print::box(rollCells(Print::box(Print::text(QStringLiteral("+ ") + a.addonsName, rollStyle(7, false, QColor(0x2E, 0x86, 0xC1))),
+                rows << Print::box(rollCells(Print::box(Print::text(QStringLiteral("+ ") + a.addonsName, rollStyle(7, false, KitPalette::oceanBlue)),
                                                         {.padding = {0, 0, 12, 0}}),
                                              Print::text(Print::quantity(a.addonsQuantity), rollStyle(7, false, kRollGreyText), {Qt::AlignHCenter}),
                                              Print::text(QStringLiteral("+") + Print::money(a.addonsPrice * a.addonsQuantity),
-                                                         rollStyle(7, false, QColor(0x2E, 0x86, 0xC1)), {Qt::AlignHCenter})),
-                                   {.padding = Print::Edges::symmetric(4, 2), .background = QColor(0xF0, 0xF8, 0xFF)})
+                                                         rollStyle(7, false, KitPalette::oceanBlue), {Qt::AlignHCenter})),
+                                   {.padding = Print::Edges::symmetric(4, 2), .background = KitPalette::aliceBlue})
                      << Print::rule(0.2, kRollLine);
         ++i;
     }
@@ -111,7 +112,7 @@ BlockPtr RegisterInvoicePrint::_buildThermalInvoice(const RegisterInvoicePrintDa
                                                      {.padding = Print::Edges::symmetric(8, 2), .background = kRollDark, .radius = 3}),
                                           0}},
                    Print::Spread::SpaceBetween),
-        {.padding = Print::Edges::symmetric(6, 3), .background = QColor(0xF0, 0xF0, 0xF0), .radius = 4});
+        {.padding = Print::Edges::symmetric(6, 3), .background = KitPalette::neutral94, .radius = 4});
     col << Print::box(Print::column(Blocks{Print::row(top, Print::Spread::Center), Print::gap(6), title, Print::gap(3),
                                            Print::box(Print::text(invoiceDate(inv), rollStyle(9, true), {Qt::AlignHCenter}),
                                                       {.padding = Print::Edges::symmetric(6, 2)})}),
@@ -133,7 +134,7 @@ BlockPtr RegisterInvoicePrint::_buildThermalInvoice(const RegisterInvoicePrintDa
     // Totals box.
     Blocks totals{Print::aligned(Print::box(Print::text(txt("228") + QStringLiteral(" ") + QString::number(inv.details.size()),
                                                         rollStyle(8, true)),
-                                            {.padding = Print::Edges::symmetric(8, 2), .background = QColor(0xF0, 0xF0, 0xF0), .radius = 3}),
+                                            {.padding = Print::Edges::symmetric(8, 2), .background = KitPalette::neutral94, .radius = 3}),
                                  Qt::AlignHCenter),
                   Print::gap(4), _buildSummaryRow(txt("191"), rollNum(inv.totalAmount), d.currency, false)};
     if (taxed)
@@ -141,11 +142,11 @@ BlockPtr RegisterInvoicePrint::_buildThermalInvoice(const RegisterInvoicePrintDa
                                        QString::number(qRound64(rollNum(inv.taxPercent))) + QStringLiteral("%)"),
                                    rollNum(inv.taxAmount), d.currency, false);
     if (rollNum(inv.discountAmount) > 0)
-        totals << _buildSummaryRow(txt("466"), rollNum(inv.discountAmount), d.currency, false, QColor(0xE7, 0x4C, 0x3C));
+        totals << _buildSummaryRow(txt("466"), rollNum(inv.discountAmount), d.currency, false, KitPalette::alizarin);
     totals << Print::gap(4)
            << Print::box(_buildSummaryRow(txt("194"), rollNum(inv.finalAmount), d.currency, true, Qt::white),
                          {.padding = Print::Edges::symmetric(6, 4), .background = kRollDark, .radius = 4});
-    col << Print::box(Print::column(totals), {.padding = Print::Edges::all(6), .border = QColor(0xD0, 0xD0, 0xD0), .borderWidth = 1,
+    col << Print::box(Print::column(totals), {.padding = Print::Edges::all(6), .border = KitPalette::neutral82, .borderWidth = 1,
                                               .radius = 4})
         << Print::gap(8);
 

@@ -5,14 +5,15 @@
 #include "helper/list_print/working_list_pieces.h"
 #include "helper/print/print_format.h"
 #include "helper/sales_register_print/register_invoice_print.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 using Print::BlockPtr;
 using Print::Blocks;
 
-const QColor kListDark{0x40, 0x40, 0x40};
-const QColor kListLine{0xD1, 0xD1, 0xD1};
+const QColor kListDark = KitPalette::neutral25;
+const QColor kListLine = KitPalette::neutral82b;
 
 namespace WL = WorkingListPieces;
 
@@ -20,12 +21,12 @@ Print::TextStyle listStyle(double size, bool bold = false, const QColor& color =
 
 BlockPtr listHeader(const RegisterListPrintData& d) {
     Blocks titleCol{Print::box(Print::text(txt("463"), listStyle(14, true, Qt::white)),
-                               {.padding = Print::Edges::symmetric(10, 6), .background = QColor(0x2D, 0x2D, 0x2D), .radius = 4})};
+                               {.padding = Print::Edges::symmetric(10, 6), .background = KitPalette::neutral18, .radius = 4})};
     if (const std::optional<QString> period = d.period())
         titleCol << Print::gap(8)
                  << Print::box(Print::row(Blocks{Print::box(Print::gap(12), {.background = kListDark, .width = 3}), Print::hgap(4),
                                                  Print::text(txt("183"), listStyle(8, true)), Print::text(*period, listStyle(8))}),
-                               {.padding = Print::Edges::all(4), .background = QColor(0xF5, 0xF5, 0xF5), .border = kListLine,
+                               {.padding = Print::Edges::all(4), .background = KitPalette::Material::grey100, .border = kListLine,
                                 .borderWidth = 0.5, .radius = 3});
     Blocks company;
     if (!d.logo.isNull())
@@ -34,7 +35,7 @@ BlockPtr listHeader(const RegisterListPrintData& d) {
                 << Print::gap(6);
     if (!d.companyName.isEmpty()) company << Print::text(d.companyName, listStyle(12, true, kListDark), {Qt::AlignHCenter});
     if (!d.address.isEmpty())
-        company << Print::gap(2) << Print::text(d.address, listStyle(7, false, QColor(0x6B, 0x6B, 0x6B)), {Qt::AlignHCenter});
+        company << Print::gap(2) << Print::text(d.address, listStyle(7, false, KitPalette::neutral42), {Qt::AlignHCenter});
     const BlockPtr companyBox = Print::box(Print::column(company), {.padding = Print::Edges::all(6), .border = kListLine,
                                                                      .borderWidth = 1, .radius = 6});
     return Print::column(Blocks{Print::row(QList<Print::RowItem>{{Print::column(titleCol), 3}, {Print::hgap(20), 0}, {companyBox, 2}},
@@ -59,7 +60,7 @@ BlockPtr listTable(const RegisterListPrintData& d) {
         spec.rows << Print::TableRow{{listCell(WL::datePart(inv.createdAt)), listCell(inv.selectedPaymentMethod),
                                       WL::amountCell(Print::money(inv.finalAmount), d.currency, 9, 14),
                                       listCell(inv.deliveryNumber), listCell(inv.customerName), listCell(QString::number(inv.id))},
-                                     i % 2 ? QColor(0xFA, 0xFA, 0xFA) : QColor(Qt::white)};
+                                     i % 2 ? KitPalette::Material::grey50 : QColor(Qt::white)};
         ++i;
     }
     // Five cells: the totals cell spans the amount and additional-number columns.

@@ -5,6 +5,7 @@
 #include "data/model/json_read.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ Print::Blocks StockReportPrintHelper::_buildReportContent(const StockReportData&
     // Left to right, as shares of the page's width: the table always fits the
     // page, and the quantity column is wide enough for its heading.
     spec.columnShares = {80, 75, 60, 60, 60, 145, 100, 30};
-    spec.borderColor = QColor(0xBD, 0xBD, 0xBD);
+    spec.borderColor = KitPalette::Material::grey400;
     spec.borderWidth = 0.5;
     spec.repeatHeader = true;
     spec.headerRows = {{.cells = {headCell(txt("1342")), headCell(txt("189")), headCell(txt("58")), headCell(txt("59")),

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <utility>
+#include "core/constant/kit_palette.h"
 
 // The stock report of both systems: a framed page header with the logo, the
 // company and the date, the four statistics, the hint box and the rows as a
@@ -18,26 +19,26 @@
 // The colours and boxes of the report. The defaults are the local
 // screen's report; the online screen's report has its own.
 struct StockReportLook {
-    QColor itemsColor{0x1F, 0x3A, 0x6E};
-    QColor lowColor{0xC9, 0xA8, 0x4C};
-    QColor outColor{0xC0, 0x39, 0x2B};
-    QColor entriesColor{0x3D, 0x6B, 0x2A};
-    QColor summaryBackground{0xF2, 0xF2, 0xF2};
+    QColor itemsColor = KitPalette::navy;
+    QColor lowColor = KitPalette::gold;
+    QColor outColor = KitPalette::red;
+    QColor entriesColor = KitPalette::green;
+    QColor summaryBackground = KitPalette::neutral95;
     double summaryRadius = 4;
     double summaryPadding = 10;
     QString noteKey = QStringLiteral("1452");
     QColor noteText{Qt::black};
-    QColor noteBackground{0xE8, 0xEF, 0xFA};
-    QColor noteBorder{0x1F, 0x3A, 0x6E};
+    QColor noteBackground = KitPalette::blueWash;
+    QColor noteBorder = KitPalette::navy;
     double noteRadius = 4;
-    QColor tableHeader{0x1F, 0x3A, 0x6E};
-    QColor evenRow{0xE8, 0xEF, 0xFA};
+    QColor tableHeader = KitPalette::navy;
+    QColor evenRow = KitPalette::blueWash;
     std::pair<double, double> headerCellPadding{2, 5};  // as Print::Edges::symmetric takes them
     double bodyCellPadding = 4;
-    QColor quantityLow{0xC0, 0x39, 0x2B};
-    QColor quantityMid{0xC9, 0xA8, 0x4C};
-    QColor quantityHigh{0x3D, 0x6B, 0x2A};
-    QColor footer{0x75, 0x75, 0x75};
+    QColor quantityLow = KitPalette::red;
+    QColor quantityMid = KitPalette::gold;
+    QColor quantityHigh = KitPalette::green;
+    QColor footer = KitPalette::Material::grey600;
     double headerBoxPadding = 8;
 };
 

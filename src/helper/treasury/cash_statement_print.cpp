@@ -10,11 +10,12 @@
 #include "helper/print/print_helper.h"
 
 #include <exception>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kStatementGreyLine(0xD1, 0xD1, 0xD1);
-const QColor kStatementDark(0x40, 0x40, 0x40);
+const QColor kStatementGreyLine = KitPalette::neutral82b;
+const QColor kStatementDark = KitPalette::neutral25;
 
 QString statementMoney(const QVariant& value) {
     return CashTexts::money(CashTexts::number(CashMovementRow::text(value)));
@@ -65,9 +66,9 @@ Print::BlockPtr a4Header(const CashStatementData& d) {
     }
     const Print::BlockPtr title =
         Print::box(Print::text(txt(treasury ? "2144" : "1993"), {.size = 14, .bold = true, .color = Qt::white}),
-                   {.padding = Print::Edges::symmetric(8, 4), .background = QColor(0x2D, 0x2D, 0x2D), .radius = 4});
+                   {.padding = Print::Edges::symmetric(8, 4), .background = KitPalette::neutral18, .radius = 4});
     const Print::BlockPtr info = Print::box(Print::column(lines), {.padding = Print::Edges::all(6),
-                                                                   .background = QColor(0xF5, 0xF5, 0xF5),
+                                                                   .background = KitPalette::Material::grey100,
                                                                    .border = kStatementGreyLine,
                                                                    .borderWidth = 0.5,
                                                                    .radius = 3});
@@ -114,9 +115,9 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
                                     amount(m.amount),
                                     amount(m.balanceBefore), amount(m.balanceAfter),
                                     statementCell(m.description.isEmpty() ? QStringLiteral("-") : m.description)},
-                          .background = i % 2 == 1 ? QColor(0xFA, 0xFA, 0xFA) : QColor(Qt::white)});
+                          .background = i % 2 == 1 ? KitPalette::Material::grey50 : QColor(Qt::white)});
     }
-    const QColor in(0x10, 0xB9, 0x81), out(0xEF, 0x44, 0x44);
+    const QColor in = KitPalette::Tailwind::emerald500, out(0xEF, 0x44, 0x44);
     const auto sum = [&d](double value, const QColor& colour) {
         return statementPadded(statementAmount(CashTexts::money(value), 8, true, colour, d.currency, 10));
     };

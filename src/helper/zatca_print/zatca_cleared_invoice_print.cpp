@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <optional>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -141,13 +142,13 @@ Print::PrintDocument buildDocument(const ZatcaClearedInvoiceData& d, const QStri
     doc.format = PageFormat::a4(20);
     doc.font = PrintHelper::loadArabicFont();
     doc.title = jobName(invoiceId);
-    const QColor grey(0x9E, 0x9E, 0x9E), light(0xF5, 0xF5, 0xF5);
+    const QColor grey = KitPalette::Material::grey500, light(0xF5, 0xF5, 0xF5);
     auto info = [](const QString& label, const QString& value) {
         return row(QList<RowItem>{{box(text(label, {.size = 9, .bold = true}), {.padding = Edges::symmetric(0, 3), .width = 100}), 0},
                                            {box(text(value, {.size = 9}), {.padding = Edges::symmetric(0, 3)}), 1}});
     };
     Blocks head{box(text(QStringLiteral("فاتورة ضريبية"), {.size = 16, .bold = true, .color = Qt::white}),
-                    {.padding = Edges::symmetric(10, 4), .background = QColor(0x1F, 0x3A, 0x6E), .radius = 4}),
+                    {.padding = Edges::symmetric(10, 4), .background = KitPalette::navy, .radius = 4}),
                 gap(12), info(QStringLiteral("رقم الفاتورة:"), invoiceId), info(QStringLiteral("UUID:"), d.uuid),
                 info(QStringLiteral("التاريخ:"), d.issueDate + QLatin1Char(' ') + d.issueTime)};
     QList<RowItem> headRow{{column(head), 1}};
@@ -166,7 +167,7 @@ Print::PrintDocument buildDocument(const ZatcaClearedInvoiceData& d, const QStri
     doc.body.append(gap(20));
     if (d.lines.isEmpty()) {
         doc.body.append(box(text(QStringLiteral("لا توجد بنود في الفاتورة"), {.size = 14}, {.align = Qt::AlignHCenter}),
-                            {.padding = Edges::all(12), .border = QColor(0xFF, 0x98, 0x00), .borderWidth = 1, .radius = 6}));
+                            {.padding = Edges::all(12), .border = KitPalette::Material::orange500, .borderWidth = 1, .radius = 6}));
     } else {
         const TextStyle hs{.size = 10, .bold = true};
         const TextStyle bs{.size = 9};
@@ -178,12 +179,12 @@ Print::PrintDocument buildDocument(const ZatcaClearedInvoiceData& d, const QStri
         spec.headerRows = {{.cells = {cell(QStringLiteral("الإجمالي"), hs, Edges::all(6)), cell(QStringLiteral("السعر"), hs, Edges::all(6)),
                                       cell(QStringLiteral("الكمية"), hs, Edges::all(6)), cell(QStringLiteral("الصنف"), hs, Edges::all(6)),
                                       cell(QStringLiteral("#"), hs, Edges::all(6))},
-                            .background = QColor(0xE0, 0xE0, 0xE0)}};
+                            .background = KitPalette::Material::grey300}};
         for (int i = 0; i < d.lines.size(); ++i) {
             const ZatcaClearedLine& l = d.lines[i];
             spec.rows.append({.cells = {cell(l.total, bs, Edges::all(6)), cell(l.price, bs, Edges::all(6)), cell(l.qty, bs, Edges::all(6)),
                                         cell(l.name, bs, Edges::all(6)), cell(QString::number(i + 1), bs, Edges::all(6))},
-                              .background = i % 2 == 0 ? QColor(Qt::white) : QColor(0xFA, 0xFA, 0xFA)});
+                              .background = i % 2 == 0 ? QColor(Qt::white) : KitPalette::Material::grey50});
         }
         doc.body.append(table(spec));
     }
@@ -204,7 +205,7 @@ Print::PrintDocument buildDocument(const ZatcaClearedInvoiceData& d, const QStri
     doc.body.append(box(column({text(QStringLiteral("فاتورة معتمدة من هيئة الزكاة والضريبة والجمارك"), {.size = 10, .bold = true},
                                      {.align = Qt::AlignHCenter}),
                                 gap(4),
-                                text(QStringLiteral("Approved by ZATCA"), {.size = 8, .color = QColor(0x61, 0x61, 0x61)}, {.align = Qt::AlignHCenter})}),
+                                text(QStringLiteral("Approved by ZATCA"), {.size = 8, .color = KitPalette::Material::grey700}, {.align = Qt::AlignHCenter})}),
                         {.padding = Edges::all(10), .background = light, .radius = 6}));
     return doc;
 }

@@ -105,7 +105,7 @@ QWidget* MigrationScreen::buildStartView() {
         cv->addWidget(migrationLabel(txt(upload ? "2207" : "2208"), KitPalette::darkNavy));
         if (!upload) {
             auto* strip = migrationLabel(QStringLiteral("⚠ ") + txt("2188"), KitPalette::red, true);
-            strip->setStyleSheet(strip->styleSheet() + QStringLiteral("background:#FDECEA;border-radius:6px;padding:6px;"));
+            strip->setStyleSheet(strip->styleSheet() + (QStringLiteral("background:") + KitPalette::css(KitPalette::errorWash) + QStringLiteral(";border-radius:6px;padding:6px;")));
             cv->addWidget(strip);
         }
         auto* b = new KitButton(txt("2213"), upload ? AppIcon::ArrowUpCircle : AppIcon::ArrowDownCircle);
@@ -223,7 +223,7 @@ void MigrationScreen::fillSummary() {
     figure(QStringLiteral("✔"), ok, QStringLiteral("2195"), KitPalette::green, QStringLiteral("migrationTablesOk"));
     figure(QStringLiteral("✖"), failed, QStringLiteral("2196"), KitPalette::red, QStringLiteral("migrationTablesFailed"));
     figure(m_operation == QLatin1String("download") ? QStringLiteral("⬇") : QStringLiteral("⬆"), rows,
-           QStringLiteral("2194"), QColor(0x2D, 0x5A, 0xA0), QStringLiteral("migrationTotalRows"));
+           QStringLiteral("2194"), KitPalette::blue, QStringLiteral("migrationTotalRows"));
     m_summaryLayout->addLayout(figures);
     if (s && s->rolledBack)
         m_summaryLayout->addWidget(migrationLabel(

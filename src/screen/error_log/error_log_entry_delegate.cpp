@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 namespace {
-const QColor kCardBorder(0xE5, 0x73, 0x73);
+const QColor kCardBorder = KitPalette::Material::red300;
 // Entries are the log file's own text (times, sources, stacks): they read
 // left to right in either language, as the file does.
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap;

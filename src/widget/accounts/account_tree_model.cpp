@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include "core/constant/kit_palette.h"
 
 QModelIndex AccountTreeModel::indexOfCode(const QString& code) const {
     for (int i = 0; i < m_nodes.size(); ++i)
@@ -49,12 +50,12 @@ QVariant AccountTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (index.column() == Type) return QBrush(AccountsTreeController::getAccountTypeColor(a.accountType.value_or(QString())));
         if (index.column() == Nature)
-            return QBrush(a.accountNature.value_or(QString()) == QLatin1String("debit") ? QColor(0x1F3A6E) : QColor(0xC9A84C));
-        if (index.column() == Kind) return QBrush(a.isParent.value_or(0) == 1 ? QColor(0x2D5AA0) : QColor(0x8A9BB5));
-        if (index.column() == Balance) return QBrush(a.currentBalance.value_or(0) < 0 ? QColor(0xC0392B) : QColor(0x3D6B2A));
+            return QBrush(a.accountNature.value_or(QString()) == QLatin1String("debit") ? KitPalette::navy : KitPalette::gold);
+        if (index.column() == Kind) return QBrush(a.isParent.value_or(0) == 1 ? KitPalette::blue : KitPalette::grey);
+        if (index.column() == Balance) return QBrush(a.currentBalance.value_or(0) < 0 ? KitPalette::red : KitPalette::green);
         return {};
     case Qt::BackgroundRole:
-        if (!n.children.isEmpty()) return QBrush(QColor(0x1F, 0x3A, 0x6E, 10));
+        if (!n.children.isEmpty()) return QBrush(KitPalette::withAlpha(KitPalette::navy, 10));
         return {};
     case Qt::ToolTipRole:
         if (index.column() == Actions && a.isSystem.value_or(0) == 1)

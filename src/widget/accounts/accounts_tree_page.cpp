@@ -25,12 +25,13 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 QString chipStyle(const QColor& c) {
-    return QStringLiteral("QPushButton { border: 1px solid #B0B8C4; border-radius: 14px; padding: 4px 12px; color: #6B7785; }"
-                          "QPushButton:checked { border: 1px solid %1; color: %1; font-weight: bold; background: %2; }")
+    return (QStringLiteral("QPushButton { border: 1px solid ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; border-radius: 14px; padding: 4px 12px; color: ") + KitPalette::css(KitPalette::pewter) + QStringLiteral("; }"
+                          "QPushButton:checked { border: 1px solid %1; color: %1; font-weight: bold; background: %2; }"))
         .arg(c.name(), QColor(c.red(), c.green(), c.blue(), 30).name(QColor::HexArgb));
 }
 
@@ -51,11 +52,11 @@ QPushButton* treeButton(const QString& text, const QColor& colour, bool filled, 
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumHeight(36);
-    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }"
-                                             "QPushButton:disabled { background: #B0B8C4; }")
+    b->setStyleSheet(filled ? (QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }"
+                                             "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; }"))
                                   .arg(colour.name())
-                            : QStringLiteral("QPushButton { border: 1px solid %1; color: %1; border-radius: 8px; padding: 0 14px; }"
-                                             "QPushButton:disabled { border-color: #B0B8C4; color: #B0B8C4; }")
+                            : (QStringLiteral("QPushButton { border: 1px solid %1; color: %1; border-radius: 8px; padding: 0 14px; }"
+                                             "QPushButton:disabled { border-color: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; }"))
                                   .arg(colour.name()));
     return b;
 }
@@ -156,13 +157,13 @@ QWidget* AccountsTreePage::buildFilters() {
     });
     row1->addWidget(m_type);
 
-    m_add = treeButton(translateDatabase("إضافة حساب", "Add Account"), QColor(0x1F3A6E), true, "accountsAdd");
+    m_add = treeButton(translateDatabase("إضافة حساب", "Add Account"), KitPalette::navy, true, "accountsAdd");
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (m_c) m_c->goToAddAccount();
     });
     row1->addWidget(m_add);
 
-    m_print = treeButton(translateDatabase("طباعة", "Print"), QColor(0x2D5AA0), false, "accountsPrint");
+    m_print = treeButton(translateDatabase("طباعة", "Print"), KitPalette::blue, false, "accountsPrint");
     connect(m_print, &QPushButton::clicked, this, [this] {
         if (m_c) m_c->printReport();
     });
@@ -185,20 +186,20 @@ QWidget* AccountsTreePage::buildFilters() {
     auto* row2 = new QHBoxLayout;
     row2->addWidget(new QLabel(translateDatabase("الحالة:", "Status:")));
     if (!m_online) {
-        m_allChip = treeChip(translateDatabase("الكل", "All"), QColor(0x2D5AA0), "accountsChipAll");
+        m_allChip = treeChip(translateDatabase("الكل", "All"), KitPalette::blue, "accountsChipAll");
         connect(m_allChip, &QPushButton::clicked, this, [this] {
             if (m_c) m_c->showAll();
         });
         row2->addWidget(m_allChip);
     }
     m_activeChip = treeChip(m_online ? translateDatabase("الحسابات النشطة", "Active Accounts") : translateDatabase("النشطة", "Active"),
-                            QColor(0x3D6B2A), "accountsChipActive");
+                            KitPalette::green, "accountsChipActive");
     connect(m_activeChip, &QPushButton::clicked, this, [this] {
         if (m_c) m_c->toggleShowActive();
     });
     row2->addWidget(m_activeChip);
     m_finalChip = treeChip(m_online ? translateDatabase("الحسابات النهائية", "Final Accounts") : translateDatabase("النهائية", "Final"),
-                           QColor(0x1F3A6E), "accountsChipFinal");
+                           KitPalette::navy, "accountsChipFinal");
     connect(m_finalChip, &QPushButton::clicked, this, [this] {
         if (m_c) m_c->toggleShowFinal();
     });

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 QColor AccountListTile::amountColor(double amount, const QColor& color) {
     return (std::isnan(amount) || amount < 0) ? ReportColors::red() : color;
@@ -35,7 +36,7 @@ void AccountListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const bool rtl = option.direction == Qt::RightToLeft;
     const QColor color = index.data(AccountListModel::ColorRole).value<QColor>();
     if (index.row() > 0) {
-        p->setPen(QColor(0xEE, 0xF1, 0xF6));
+        p->setPen(KitPalette::readOnlyFill);
         p->drawLine(r.topLeft(), r.topRight());
     }
     // Parts laid from the reading start: dot, code tag, name, amount at the end.

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ QWidget* centredMessage(AppIcon icon, const QColor& color, const QString& text, 
     auto* t = new QLabel(text);
     t->setObjectName(name);
     t->setAlignment(Qt::AlignCenter);
-    t->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:15px;background:transparent;"));
+    t->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:15px;background:transparent;"));
     col->addWidget(t);
     col->addStretch(1);
     return w;

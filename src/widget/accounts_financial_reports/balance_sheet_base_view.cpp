@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QHBoxLayout* cardHeader(const QString& title, const QColor& accent, const QStrin
     if (!count.isNull()) {
         auto* n = new QLabel(count);
         n->setObjectName(QStringLiteral("cardCount"));
-        n->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:13px;background:transparent;"));
+        n->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:13px;background:transparent;"));
         row->addWidget(n);
     }
     return row;
@@ -33,7 +34,7 @@ QHBoxLayout* cardHeader(const QString& title, const QColor& accent, const QStrin
 QFrame* cardFrame(QWidget* parent, const char* name) {
     auto* f = static_cast<QFrame*>(parent);
     f->setObjectName(QLatin1String(name));
-    f->setStyleSheet(QStringLiteral("QFrame#%1{background:white;border:1px solid #E3E8F0;border-radius:12px;}").arg(QLatin1String(name)));
+    f->setStyleSheet((QStringLiteral("QFrame#%1{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;}")).arg(QLatin1String(name)));
     return f;
 }
 
@@ -49,7 +50,7 @@ SubSectionCard::SubSectionCard(const QString& title, const QVariantList& account
     if (accounts.isEmpty()) {
         auto* e = new QLabel(emptyText);
         e->setObjectName(QStringLiteral("cardEmpty"));
-        e->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:13px;padding:8px;background:transparent;"));
+        e->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:13px;padding:8px;background:transparent;"));
         col->addWidget(e);
         return;
     }
@@ -69,7 +70,7 @@ EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* 
     if (!accounts.isEmpty()) col->addWidget(new AccountListView(accounts, ReportColors::blue(), &BalanceSheetFigures::rowAmount));
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:#E3E8F0;"));
+    line->setStyleSheet(QStringLiteral("background:") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";"));
     col->addWidget(line);
     const QColor c = netIncome >= 0 ? ReportColors::green() : ReportColors::red();
     auto* row = new QHBoxLayout;
@@ -78,7 +79,7 @@ EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* 
     row->addWidget(dot);
     auto* caption = new QLabel(netIncomeCaption(netIncome));
     caption->setObjectName(QStringLiteral("equityNetCaption"));
-    caption->setStyleSheet(QStringLiteral("color:#162447;font-size:13px;background:transparent;"));
+    caption->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";font-size:13px;background:transparent;"));
     row->addWidget(caption, 1);
     auto* amount = new QLabel(FinancialReportHelpers::formatAmount(netIncome));
     amount->setObjectName(QStringLiteral("equityNetAmount"));
@@ -118,7 +119,7 @@ void BalanceSheetBaseView::apply(Spec s) {
     col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, ReportColors::navy(), true));
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:#D5DCE8;"));
+    line->setStyleSheet(QStringLiteral("background:") + KitPalette::css(KitPalette::frame) + QStringLiteral(";"));
     col->addWidget(line);
     col->addWidget(new ReportSectionHeader(translateDatabase("الخصوم وحقوق الملكية", "Liabilities & Equity"), ReportColors::gold(),
                                            AppIcon::Business));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 using FinancialReportHelpers::formatAmount;
@@ -19,7 +20,7 @@ using FinancialReportHelpers::formatAmount;
 QFrame* divider(int thickness) {
     auto* line = new QFrame;
     line->setFixedHeight(thickness);
-    line->setStyleSheet(QStringLiteral("background:#D5DCE8;"));
+    line->setStyleSheet(QStringLiteral("background:") + KitPalette::css(KitPalette::frame) + QStringLiteral(";"));
     return line;
 }
 }  // namespace
@@ -27,7 +28,7 @@ QFrame* divider(int thickness) {
 NetIncomeBanner::NetIncomeBanner(double netIncome, bool isProfit, QWidget* parent) : QFrame(parent) {
     const QColor c = isProfit ? ReportColors::green() : ReportColors::red();
     setObjectName(QStringLiteral("netIncomeBanner"));
-    setStyleSheet(QStringLiteral("QFrame#netIncomeBanner{background:#162447;border:2px solid %1;border-radius:14px;}").arg(c.name()));
+    setStyleSheet((QStringLiteral("QFrame#netIncomeBanner{background:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";border:2px solid %1;border-radius:14px;}")).arg(c.name()));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 14, 18, 14);
     auto* icon = new QLabel;
@@ -49,14 +50,14 @@ QString NetIncomeBanner::amountText() const { return findChild<QLabel*>(QStringL
 AccountsCard::AccountsCard(const QVariantList& rows, const QColor& color, const QString& emptyText, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("accountsCard"));
-    setStyleSheet(QStringLiteral("QFrame#accountsCard{background:white;border:1px solid #E3E8F0;border-radius:12px;}"));
+    setStyleSheet(QStringLiteral("QFrame#accountsCard{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;}"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(4, 4, 4, 4);
     if (rows.isEmpty()) {
         auto* text = new QLabel(emptyText);
         text->setObjectName(QStringLiteral("accountsCardEmpty"));
         text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:13px;padding:16px;background:transparent;"));
+        text->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:13px;padding:16px;background:transparent;"));
         col->addWidget(text);
         return;
     }

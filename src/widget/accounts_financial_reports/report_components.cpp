@@ -21,15 +21,16 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace ReportColors {
-QColor navy() { return QColor(0x1F, 0x3A, 0x6E); }
-QColor gold() { return QColor(0xC9, 0xA8, 0x4C); }
-QColor blue() { return QColor(0x2D, 0x5A, 0xA0); }
-QColor green() { return QColor(0x3D, 0x6B, 0x2A); }
-QColor red() { return QColor(0xC0, 0x39, 0x2B); }
-QColor muted() { return QColor(0x8A, 0x9B, 0xB5); }
-QColor text() { return QColor(0x16, 0x24, 0x47); }
+QColor navy() { return KitPalette::navy; }
+QColor gold() { return KitPalette::gold; }
+QColor blue() { return KitPalette::blue; }
+QColor green() { return KitPalette::green; }
+QColor red() { return KitPalette::red; }
+QColor muted() { return KitPalette::grey; }
+QColor text() { return KitPalette::darkNavy; }
 }  // namespace ReportColors
 
 namespace {
@@ -69,8 +70,8 @@ QPushButton* barButton(const QString& text, AppIcon icon, const QColor& backgrou
     b->setStyleSheet(outlined ? QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:8px;"
                                                "padding:0 14px;font-weight:bold;}")
                                     .arg(css(ink))
-                              : QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:8px;padding:0 14px;"
-                                               "font-weight:bold;}QPushButton:disabled{background:#C8CFDA;color:white;}")
+                              : (QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:8px;padding:0 14px;"
+                                               "font-weight:bold;}QPushButton:disabled{background:") + KitPalette::css(KitPalette::silver) + QStringLiteral(";color:white;}"))
                                     .arg(css(background), css(ink)));
     return b;
 }
@@ -88,7 +89,7 @@ QLabel* reportChip(const QString& text, const QColor& color, QWidget* parent) {
 QFrame* reportCard(QWidget* parent) {
     auto* f = new QFrame(parent);
     f->setObjectName(QStringLiteral("reportCard"));
-    f->setStyleSheet(QStringLiteral("QFrame#reportCard{background:white;border:1px solid #E3E8F0;border-radius:12px;}"));
+    f->setStyleSheet(QStringLiteral("QFrame#reportCard{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;}"));
     return f;
 }
 
@@ -96,12 +97,11 @@ QFrame* reportCard(QWidget* parent) {
 
 ReportDateField::ReportDateField(TextEditingController* text, const QString& labelText, std::function<void()> onTap,
                                  QWidget* parent)
-    : QFrame(parent), m_onTap(std::move(onTap)) {
+    : DayPickerBox(nullptr, parent), m_onTap(std::move(onTap)) {
     setObjectName(QStringLiteral("reportDateField"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setFixedHeight(46);
-    setStyleSheet(QStringLiteral("QFrame#reportDateField{background:#F5F7FB;border:1px solid #D5DCE8;border-radius:8px;}"));
+    setStyleSheet(QStringLiteral("QFrame#reportDateField{background:") + KitPalette::css(KitPalette::snow) + QStringLiteral(";border:1px solid ") + KitPalette::css(KitPalette::frame) + QStringLiteral(";border-radius:8px;}"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 10, 2);
     auto* icon = new QLabel;
@@ -118,19 +118,6 @@ ReportDateField::ReportDateField(TextEditingController* text, const QString& lab
 
 QString ReportDateField::shownText() const { return m_text->text(); }
 
-void ReportDateField::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap) m_onTap();
-    e->accept();
-}
-
-void ReportDateField::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_onTap) {
-        m_onTap();
-        return;
-    }
-    QFrame::keyPressEvent(e);
-}
-
 QWidget* ReportDatePicker::open(QWidget* owner, const QDate& initial, std::function<void(const QDate&)> onPicked) {
     const DayPickerNames names{QStringLiteral("reportDatePickerDialog"), QStringLiteral("reportDatePickerCalendar"),
                                QStringLiteral("reportDatePickerCancel"), QStringLiteral("reportDatePickerOk")};
@@ -141,7 +128,7 @@ QWidget* ReportDatePicker::open(QWidget* owner, const QDate& initial, std::funct
 
 ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spec(std::move(spec)), m_controller(m_spec.controller) {
     setObjectName(QStringLiteral("reportDateBar"));
-    setStyleSheet(QStringLiteral("QFrame#reportDateBar{background:white;border:1px solid #E3E8F0;border-radius:12px;}"));
+    setStyleSheet(QStringLiteral("QFrame#reportDateBar{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;}"));
     QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 10);
     if (m_spec.branchFilter) row->addWidget(m_spec.branchFilter, 1);
     auto pick = m_spec.onPickDate;
@@ -152,7 +139,7 @@ ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spe
 
     m_printArea = new QStackedWidget;
     m_printArea->setFixedHeight(46);
-    m_print = barButton(m_spec.printLabel, AppIcon::Print, QColor(0x16, 0x24, 0x47), Qt::white, false,
+    m_print = barButton(m_spec.printLabel, AppIcon::Print, KitPalette::darkNavy, Qt::white, false,
                         QStringLiteral("reportPrintButton"));
     connect(m_print, &QPushButton::clicked, this, [this] { if (m_spec.onPrint) m_spec.onPrint(); });
     auto* chip = new QWidget;
@@ -197,8 +184,8 @@ ReportKpiCard::ReportKpiCard(const QString& title, const QString& valueText, con
                              const QString& secondLine, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("reportKpiCard"));
-    setStyleSheet(QStringLiteral("QFrame#reportKpiCard{background:white;border:1px solid #E3E8F0;border-radius:12px;"
-                                 "border-right:4px solid %1;}")
+    setStyleSheet((QStringLiteral("QFrame#reportKpiCard{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;"
+                                 "border-right:4px solid %1;}"))
                       .arg(css(color)));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(14, 12, 14, 12);

@@ -6,6 +6,7 @@
 // they write themselves follow the interface language.
 
 #include "core/constant/app_icon.h"
+#include "widget/general/day_picker_box.h"
 
 #include <QColor>
 #include <QDate>
@@ -35,7 +36,7 @@ QColor text();       // #162447
 
 // A read-only date field: its label over the text of a text controller,
 // with a calendar icon; a click or Space/Enter anywhere runs the tap action.
-class ReportDateField : public QFrame {
+class ReportDateField : public DayPickerBox {
     Q_OBJECT
 public:
     ReportDateField(TextEditingController* text, const QString& label, std::function<void()> onTap,
@@ -43,8 +44,10 @@ public:
     QString shownText() const;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // The bar's page opens the picker, on the date its controller holds.
+    void tapped() override {
+        if (m_onTap) m_onTap();
+    }
 
 private:
     QLabel* m_text;

@@ -15,13 +15,14 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
 using FinancialReportHelpers::safeDouble;
 using FinancialReportHelpers::safeInt;
 
-const QColor kDash(0xB8, 0xC8, 0xE0);
+const QColor kDash = KitPalette::steelLine;
 
 QColor balanceColor(double v) { return v >= 0 ? ReportColors::green() : ReportColors::red(); }
 
@@ -84,11 +85,11 @@ QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
             if (c == Balance) return fmtStr(closing, false);
             return QString();
         }
-        if (role == Qt::BackgroundRole) return QColor(0x16, 0x24, 0x47);
+        if (role == Qt::BackgroundRole) return KitPalette::darkNavy;
         if (role == Qt::ForegroundRole) {
             if (c == Credit) return ReportColors::gold();
-            if (c == Balance) return closing >= 0 ? QColor(0x7E, 0xD3, 0x5A) : QColor(0xFF, 0x6B, 0x5B);
-            return QColor(0xC8, 0xD6, 0xEA);
+            if (c == Balance) return closing >= 0 ? KitPalette::lightGreen : KitPalette::coral;
+            return KitPalette::powderBlue;
         }
         if (role == Qt::FontRole) {
             QFont f;
@@ -124,7 +125,7 @@ QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         switch (c) {
         case EntryNumber: return ReportColors::navy();
-        case CostCenter: return QColor(0x8E, 0x8E, 0x8E);
+        case CostCenter: return KitPalette::midGrey;
         case Debit: return debit > 0 ? ReportColors::navy() : kDash;
         case Credit: return credit > 0 ? ReportColors::gold() : kDash;
         case Balance: return balanceColor(balance);
@@ -136,7 +137,7 @@ QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
         if ((c == Debit && debit > 0) || (c == Credit && credit > 0) || c == Balance) f.setBold(true);
         return f;
     }
-    case Qt::BackgroundRole: return index.row() % 2 == 1 ? QColor(0xF8, 0xF6, 0xF0) : QColor(Qt::white);
+    case Qt::BackgroundRole: return index.row() % 2 == 1 ? KitPalette::cream : QColor(Qt::white);
     default: return {};
     }
 }
@@ -162,13 +163,13 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     avatar->setObjectName(QStringLiteral("ledgerAvatar"));
     avatar->setFixedSize(48, 48);
     avatar->setAlignment(Qt::AlignCenter);
-    avatar->setStyleSheet(QStringLiteral("background:#1F3A6E;color:white;font-weight:bold;font-size:16px;border-radius:10px;"));
+    avatar->setStyleSheet(QStringLiteral("background:") + KitPalette::css(KitPalette::navy) + QStringLiteral(";color:white;font-weight:bold;font-size:16px;border-radius:10px;"));
     hr->addWidget(avatar);
     auto* hc = new QVBoxLayout;
     const QString name = translateName(account);
     auto* nameLabel = new QLabel(name);
     nameLabel->setObjectName(QStringLiteral("ledgerAccountName"));
-    nameLabel->setStyleSheet(QStringLiteral("color:#162447;font-size:16px;font-weight:bold;background:transparent;"));
+    nameLabel->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";font-size:16px;font-weight:bold;background:transparent;"));
     hc->addWidget(nameLabel);
     auto* chips = new QHBoxLayout;
     chips->addWidget(reportChip(code, ReportColors::navy()));
@@ -217,7 +218,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
         er->addWidget(icon, 0, Qt::AlignHCenter);
         auto* text = new QLabel(translateDatabase("لا توجد حركات في هذه الفترة", "No transactions in this period"));
         text->setObjectName(QStringLiteral("ledgerEmptyText"));
-        text->setStyleSheet(QStringLiteral("color:#8A9BB5;font-size:14px;background:transparent;"));
+        text->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:14px;background:transparent;"));
         er->addWidget(text, 0, Qt::AlignHCenter);
         col->addWidget(empty);
         col->addStretch(1);
@@ -236,7 +237,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     m_table->setMinimumHeight(300);
     for (int i = 0; i < LedgerLinesModel::ColumnCount; ++i) m_table->setColumnWidth(i, LedgerLinesModel::columnWidth(i));
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setStyleSheet(QStringLiteral("QTableView{background:white;border:1px solid #E3E8F0;border-radius:12px;}"
-                                          "QHeaderView::section{background:#162447;color:white;font-weight:bold;border:none;padding:8px;}"));
+    m_table->setStyleSheet(QStringLiteral("QTableView{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;}"
+                                          "QHeaderView::section{background:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";color:white;font-weight:bold;border:none;padding:8px;}"));
     col->addWidget(m_table, 1);
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 using FinancialReportHelpers::formatAmount;
@@ -40,7 +41,7 @@ QColor TrialBalanceTableModel::typeColor(const QString& type) {
     if (type == QLatin1String("equity")) return ReportColors::blue();
     if (type == QLatin1String("revenue")) return ReportColors::green();
     if (type == QLatin1String("expense")) return ReportColors::red();
-    return QColor(0x8E, 0x8E, 0x8E);
+    return KitPalette::midGrey;
 }
 
 QVariant TrialBalanceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -76,7 +77,7 @@ QVariant TrialBalanceTableModel::data(const QModelIndex& index, int role) const 
             f.setBold(true);
             return f;
         }
-        if (role == Qt::BackgroundRole) return QColor(0xE8, 0xED, 0xF5);
+        if (role == Qt::BackgroundRole) return KitPalette::ghostBlue;
         if (role == Qt::ForegroundRole) return c == Credit ? ReportColors::gold() : ReportColors::navy();
         if (role == Qt::TextAlignmentRole)
             return int((c >= Debit ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
@@ -98,8 +99,8 @@ QVariant TrialBalanceTableModel::data(const QModelIndex& index, int role) const 
         }
     case Qt::ForegroundRole:
         if (c == Type) return typeColor(type);
-        if (c == Debit) return debit > 0 ? ReportColors::navy() : QColor(0xB8, 0xC8, 0xE0);
-        if (c == Credit) return credit > 0 ? ReportColors::gold() : QColor(0xB8, 0xC8, 0xE0);
+        if (c == Debit) return debit > 0 ? ReportColors::navy() : KitPalette::steelLine;
+        if (c == Credit) return credit > 0 ? ReportColors::gold() : KitPalette::steelLine;
         if (c == Code) return ReportColors::navy();
         return ReportColors::text();
     case Qt::FontRole: {
@@ -108,7 +109,7 @@ QVariant TrialBalanceTableModel::data(const QModelIndex& index, int role) const 
         if ((c == Debit && debit > 0) || (c == Credit && credit > 0)) f.setBold(true);
         return f;
     }
-    case Qt::BackgroundRole: return index.row() % 2 == 1 ? QColor(0xF7, 0xF9, 0xFC) : QColor(Qt::white);
+    case Qt::BackgroundRole: return index.row() % 2 == 1 ? KitPalette::faintWash : QColor(Qt::white);
     case Qt::TextAlignmentRole: return int((c >= Debit ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
     default: return {};
     }
@@ -165,8 +166,8 @@ void TrialBalanceBaseView::styleChips(const QString& selected) {
         b->setStyleSheet(on ? QStringLiteral("QPushButton{background:%1;color:white;font-weight:600;border:2px solid %1;"
                                              "border-radius:16px;padding:6px 14px;}")
                                   .arg(navy)
-                            : QStringLiteral("QPushButton{background:white;color:%1;border:1px solid #D5DCE8;"
-                                             "border-radius:16px;padding:6px 14px;}")
+                            : (QStringLiteral("QPushButton{background:white;color:%1;border:1px solid ") + KitPalette::css(KitPalette::frame) + QStringLiteral(";"
+                                             "border-radius:16px;padding:6px 14px;}"))
                                   .arg(navy));
     }
 }
@@ -209,8 +210,8 @@ void TrialBalanceBaseView::apply(Spec spec) {
         h->setSectionResizeMode(i, i == TrialBalanceTableModel::Name ? QHeaderView::Stretch : QHeaderView::Fixed);
         if (i != TrialBalanceTableModel::Name) m_table->setColumnWidth(i, 140);
     }
-    m_table->setStyleSheet(QStringLiteral("QTableView{background:white;border:1px solid #E3E8F0;border-radius:12px;}"
-                                          "QHeaderView::section{background:#1F3A6E;color:white;font-weight:bold;border:none;"
+    m_table->setStyleSheet(QStringLiteral("QTableView{background:white;border:1px solid ") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";border-radius:12px;}"
+                                          "QHeaderView::section{background:") + KitPalette::css(KitPalette::navy) + QStringLiteral(";color:white;font-weight:bold;border:none;"
                                           "padding:8px;}"));
     col->addWidget(m_table, 1);
 }

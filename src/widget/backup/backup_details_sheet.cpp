@@ -17,7 +17,7 @@ namespace {
 QFrame* detailsDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E3E8EF;"));
+    line->setStyleSheet(KitPalette::textSheet(KitPalette::fog));
     return line;
 }
 
@@ -67,7 +67,7 @@ BackupDetailsSheet::BackupDetailsSheet(const BackupInfo& backup, const QList<Bac
         if (!section.heading.isEmpty()) {
             auto* heading = new QLabel(section.heading);
             heading->setObjectName(QStringLiteral("backupDetailHeading"));
-            heading->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+            heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
             column->addWidget(heading);
         }
         for (const BackupDetailRow& row : section.rows) column->addWidget(detailsRow(row));

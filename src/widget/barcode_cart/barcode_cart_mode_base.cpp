@@ -66,7 +66,7 @@ QWidget* BarcodeCartModeBase::emptyCartView(const QString& name, const QString& 
     column->addWidget(none);
     auto* hint = new QLabel(txt("254"));
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     column->addWidget(hint);
     column->addStretch(1);
     return empty;

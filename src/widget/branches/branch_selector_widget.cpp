@@ -62,7 +62,7 @@ QWidget* BranchSelectorWidget::buildCard() {
         f.setPixelSize(13);
         f.setWeight(QFont::DemiBold);
         text->setFont(f);
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+        text->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
         h->addWidget(text, 1);
         v->addWidget(caption);
         v->addSpacing(8);

@@ -24,8 +24,8 @@
 
 namespace {
 
-const QColor kAnalysisGreen(0x3D6B2A);
-const QColor kAnalysisRed(0xC0392B);
+const QColor kAnalysisGreen = KitPalette::green;
+const QColor kAnalysisRed = KitPalette::red;
 
 QColor varianceColour(double v) { return v >= 0 ? kAnalysisGreen : kAnalysisRed; }
 QString oneDecimalPercent(double v) { return QString::number(v, 'f', 1) + QLatin1Char('%'); }
@@ -48,16 +48,16 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     auto* bar = new QHBoxLayout;
     m_name = new QLabel;
     m_name->setObjectName(QStringLiteral("budgetNameChip"));
-    m_name->setStyleSheet(QStringLiteral("background: #E8EFF8; color: #1F3A6E; border-radius: 12px; padding: 6px 12px; font-weight: bold;"));
+    m_name->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 12px; padding: 6px 12px; font-weight: bold;"));
     bar->addWidget(m_name);
     m_period = new QComboBox;
     m_period->setObjectName(QStringLiteral("budgetPeriod"));
     m_period->setPlaceholderText(translateDatabase("اختر الفترة", "Select Period"));
     bar->addWidget(m_period, 1);
-    m_update = new QPushButton(AppIcons::icon(AppIcon::Refresh, QColor(0x1F3A6E), 18), translateDatabase("تحديث الفعلي", "Update Actual"));
+    m_update = new QPushButton(AppIcons::icon(AppIcon::Refresh, KitPalette::navy, 18), translateDatabase("تحديث الفعلي", "Update Actual"));
     m_update->setObjectName(QStringLiteral("budgetUpdateActual"));
     bar->addWidget(m_update);
-    m_print = new QPushButton(AppIcons::icon(AppIcon::Print, QColor(0x1F3A6E), 18), QString());
+    m_print = new QPushButton(AppIcons::icon(AppIcon::Print, KitPalette::navy, 18), QString());
     m_print->setObjectName(QStringLiteral("budgetPrint"));
     m_print->setToolTip(translateDatabase("طباعة", "Print"));
     m_print->setFixedSize(36, 36);
@@ -84,7 +84,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     // Summary row.
     auto* summary = new QFrame;
     summary->setObjectName(QStringLiteral("budgetSummary"));
-    summary->setStyleSheet(QStringLiteral("#budgetSummary { background: #1F3A6E; border-radius: 12px; }"));
+    summary->setStyleSheet(QStringLiteral("#budgetSummary { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 12px; }"));
     auto* sr = new QHBoxLayout(summary);
     sr->setContentsMargins(12, 10, 12, 10);
     const QStringList labels = {translateDatabase("المخطط", "Budgeted"), translateDatabase("الفعلي", "Actual"),
@@ -100,7 +100,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
         auto* v = new QVBoxLayout(sumCol);
         v->setContentsMargins(0, 0, 0, 0);
         auto* label = new QLabel(labels[i]);
-        label->setStyleSheet(QStringLiteral("color: #C9D5E8; font-size: 11px;"));
+        label->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::periwinkleLine) + QStringLiteral("; font-size: 11px;"));
         label->setAlignment(Qt::AlignCenter);
         v->addWidget(label);
         auto* valueRow = new QHBoxLayout;
@@ -121,14 +121,14 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     tv->setContentsMargins(0, 0, 0, 0);
     auto* strip = new QHBoxLayout;
     auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::MenuBook, QColor(0x1F3A6E), 18));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::MenuBook, KitPalette::navy, 18));
     strip->addWidget(icon);
     auto* heading = new QLabel(translateDatabase("بنود الموازنة", "Budget Lines"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     strip->addWidget(heading, 1);
     m_badge = new QLabel;
     m_badge->setObjectName(QStringLiteral("budgetLinesBadge"));
-    m_badge->setStyleSheet(QStringLiteral("background: #E8EFF8; color: #1F3A6E; border-radius: 10px; padding: 2px 10px;"));
+    m_badge->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 10px; padding: 2px 10px;"));
     strip->addWidget(m_badge);
     tv->addLayout(strip);
     m_table = new CustomDataTable({translateDatabase("رمز الحساب", "Code"), translateDatabase("اسم الحساب", "Account Name"),
@@ -151,7 +151,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     m_noLines = new QLabel(translateDatabase("لا توجد بنود موازنة", "No budget lines"));
     m_noLines->setObjectName(QStringLiteral("budgetNoLines"));
     m_noLines->setAlignment(Qt::AlignCenter);
-    m_noLines->setStyleSheet(QStringLiteral("color: #8A9BB5; font-size: 15px;"));
+    m_noLines->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 15px;"));
     noLinesColumn->addWidget(m_noLines);
     noLinesColumn->addStretch(1);
     m_stack = new QStackedWidget;
@@ -225,7 +225,7 @@ void BudgetAnalysisPage::follow() {
         const double ratio = BudgetAnalysisController::ratioOf(l);
         const QColor colour = varianceColour(variance);
         TableCell center(textOr(l.value(QStringLiteral("cost_center_name"))));
-        center.foreground = QColor(0x75, 0x75, 0x75);
+        center.foreground = KitPalette::Material::grey600;
         TableCell varianceCell((variance >= 0 ? QStringLiteral("▲ ") : QStringLiteral("▼ ")) + Money::text(variance));
         varianceCell.foreground = colour;
         varianceCell.bold = true;

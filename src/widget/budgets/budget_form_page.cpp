@@ -31,21 +31,21 @@ namespace {
 QFrame* sectionCard(const QString& title, AppIcon icon, QWidget* action, QVBoxLayout** content) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("budgetSectionCard"));
-    card->setStyleSheet(QStringLiteral("#budgetSectionCard { background: white; border: 1px solid #E8EFF8; border-radius: 12px; }"));
+    card->setStyleSheet(QStringLiteral("#budgetSectionCard { background: white; border: 1px solid ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; border-radius: 12px; }"));
     QVBoxLayout* v = paddedColumn(card, {16, 12, 16, 16}, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(accentBar(KitPalette::navy, 22));
     auto* pic = new QLabel;
-    pic->setPixmap(AppIcons::pixmap(icon, QColor(0x1F3A6E), 20));
+    pic->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 20));
     head->addWidget(pic);
     auto* text = new QLabel(title);
-    text->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    text->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     head->addWidget(text, 1);
     if (action) head->addWidget(action);
     v->addLayout(head);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(QStringLiteral("color: #E8EFF8;"));
+    rule->setStyleSheet(KitPalette::textSheet(KitPalette::paleBlue));
     v->addWidget(rule);
     *content = v;
     return card;
@@ -154,7 +154,7 @@ BudgetFormPage::BudgetFormPage(BudgetFormController* controller, QWidget* parent
     auto* save = new KitButton(edit ? translateDatabase("حفظ التعديلات", "Save Changes") : translateDatabase("حفظ الموازنة", "Save Budget"),
                                AppIcon::Save);
     save->setRadius(12);
-    save->setFill(QColor(0x1F3A6E));
+    save->setFill(KitPalette::navy);
     m_save = save;
     m_save->setObjectName(QStringLiteral("budgetSave"));
     m_save->setFixedHeight(50);
@@ -177,7 +177,7 @@ BudgetFormPage::BudgetFormPage(BudgetFormController* controller, QWidget* parent
 
 QWidget* BudgetFormPage::buildLinesCard() {
     auto* add = new KitButton(translateDatabase("إضافة بند", "Add Line"), AppIcon::Plus);
-    add->setFill(QColor(0x3D6B2A));
+    add->setFill(KitPalette::green);
     m_addLine = add;
     m_addLine->setObjectName(QStringLiteral("budgetAddLine"));
     QPointer<BudgetFormController> guard(m_c);
@@ -189,7 +189,7 @@ QWidget* BudgetFormPage::buildLinesCard() {
     m_empty = new QLabel(translateDatabase("لا توجد بنود. اضغط 'إضافة بند' للبدء", "No lines. Press 'Add Line' to start"));
     m_empty->setObjectName(QStringLiteral("budgetNoLines"));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setStyleSheet(QStringLiteral("color: #8A9BB5; padding: 24px;"));
+    m_empty->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; padding: 24px;"));
     v->addWidget(m_empty);
     m_linesModel = new BudgetLinesModel(m_c, this);
     m_lines = new QTableView;
@@ -207,7 +207,7 @@ QWidget* BudgetFormPage::buildLinesCard() {
     header->setSectionResizeMode(BudgetLinesModel::Remove, QHeaderView::Fixed);
     header->resizeSection(BudgetLinesModel::Number, 40);
     header->resizeSection(BudgetLinesModel::Remove, 44);
-    m_lines->setStyleSheet(QStringLiteral("QHeaderView::section { background: #1F3A6E; color: white; font-weight: bold; padding: 6px; }"));
+    m_lines->setStyleSheet(QStringLiteral("QHeaderView::section { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; font-weight: bold; padding: 6px; }"));
     // The remove cell acts on a click; a sole line stays.
     connect(m_lines, &QTableView::clicked, this, [guard](const QModelIndex& index) {
         if (guard && index.column() == BudgetLinesModel::Remove) guard->removeBudgetLine(index.row());

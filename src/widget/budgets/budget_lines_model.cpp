@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 
 #include <QColor>
+#include "core/constant/kit_palette.h"
 
 BudgetLinesModel::BudgetLinesModel(BudgetFormController* form, QObject* parent)
     : FormLinesTableModel(ColumnCount, form ? int(form->lines().size()) : 0, parent), m_form(form) {
@@ -30,7 +31,7 @@ QVariant BudgetLinesModel::data(const QModelIndex& index, int role) const {
                                                          translateName(a.nameAr.value_or(QString()), a.nameEn.value_or(QString()));
             return QString();
         }
-        if (role == Qt::ForegroundRole && !line.account_id) return QColor(0x8A9BB5);
+        if (role == Qt::ForegroundRole && !line.account_id) return KitPalette::grey;
         break;
     case Center:
         if (role == Qt::EditRole) return line.cost_center_id ? QVariant(*line.cost_center_id) : QVariant();
@@ -40,7 +41,7 @@ QVariant BudgetLinesModel::data(const QModelIndex& index, int role) const {
                 if (c.id == line.cost_center_id) return c.name_ar;
             return QString();
         }
-        if (role == Qt::ForegroundRole && !line.cost_center_id) return QColor(0x8A9BB5);
+        if (role == Qt::ForegroundRole && !line.cost_center_id) return KitPalette::grey;
         break;
     case Period:
         if (display || role == Qt::EditRole) return line.period;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("BudgetsListPage"));
@@ -49,18 +50,18 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
         row->addWidget(m_branch);
         auto* sep = new QFrame;
         sep->setFrameShape(QFrame::VLine);
-        sep->setStyleSheet(QStringLiteral("color: #D6DEEA;"));
+        sep->setStyleSheet(KitPalette::textSheet(KitPalette::mistLine));
         row->addWidget(sep);
     }
     auto* calendar = new QLabel;
-    calendar->setPixmap(AppIcons::pixmap(AppIcon::Calendar, QColor(0x1F3A6E), 18));
+    calendar->setPixmap(AppIcons::pixmap(AppIcon::Calendar, KitPalette::navy, 18));
     row->addWidget(calendar);
     row->addWidget(new QLabel(translateDatabase("السنة المالية:", "Fiscal Year:")));
     m_year = new QComboBox;
     m_year->setObjectName(QStringLiteral("budgetYear"));
     row->addWidget(m_year);
     row->addStretch(1);
-    m_refresh = new QPushButton(AppIcons::icon(AppIcon::Refresh, QColor(0x1F3A6E), 18), translateDatabase("تحديث", "Refresh"));
+    m_refresh = new QPushButton(AppIcons::icon(AppIcon::Refresh, KitPalette::navy, 18), translateDatabase("تحديث", "Refresh"));
     m_refresh->setObjectName(QStringLiteral("budgetRefresh"));
     m_refresh->setFlat(true);
     row->addWidget(m_refresh);
@@ -80,7 +81,7 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
     col->addWidget(m_view, 1);
 
     auto* add = new KitButton(translateDatabase("إنشاء موازنة", "Create Budget"), AppIcon::Plus);
-    add->setFill(QColor(0x1F3A6E));
+    add->setFill(KitPalette::navy);
     m_add = add;
     m_add->setObjectName(QStringLiteral("budgetAdd"));
     connect(m_add, &QPushButton::clicked, this, [guard] {
@@ -129,13 +130,13 @@ void BudgetsListPage::follow() {
         return guard->budgets()[i];
     };
     const TableAction approve{.id = QStringLiteral("approve"), .text = translateDatabase("اعتماد", "Approve"),
-                              .icon = AppIcon::CheckCircle, .look = TableAction::Look::Filled, .color = QColor(0x3D6B2A),
+                              .icon = AppIcon::CheckCircle, .look = TableAction::Look::Filled, .color = KitPalette::green,
                               .onTriggered = [guard, budgetAt](const QVariant& key) {
                                   const auto b = budgetAt(key);
                                   if (guard && b && b->id) guard->approveBudget(*b->id);
                               }};
     const TableAction analysis{.id = QStringLiteral("analysis"), .text = translateDatabase("تحليل", "Analysis"),
-                               .icon = AppIcon::BarChart, .look = TableAction::Look::Outlined, .color = QColor(0x1F3A6E),
+                               .icon = AppIcon::BarChart, .look = TableAction::Look::Outlined, .color = KitPalette::navy,
                                .onTriggered = [guard, budgetAt](const QVariant& key) {
                                    const auto b = budgetAt(key);
                                    if (guard && b) guard->goToBudgetAnalysis(*b);
@@ -147,7 +148,7 @@ void BudgetsListPage::follow() {
                                if (guard && b) guard->goToEditBudget(*b);
                            }};
     const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = translateDatabase("حذف", "Delete"),
-                             .look = TableAction::Look::Icon, .color = QColor(0xC0392B),
+                             .look = TableAction::Look::Icon, .color = KitPalette::red,
                              .onTriggered = [guard, budgetAt](const QVariant& key) {
                                  const auto b = budgetAt(key);
                                  if (guard && b && b->id) guard->deleteBudget(QString::number(*b->id));

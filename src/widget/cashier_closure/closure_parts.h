@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include "core/constant/kit_palette.h"
 
 class QLabel;
 class QScrollArea;
@@ -20,10 +21,10 @@ QWidget* sectionCard(const QString& title, AppIcon icon, QVBoxLayout** body, con
 QLabel* iconLabel(AppIcon icon, const QColor& color, int size = 20);
 // The amount label and the currency symbol after it; *amount receives the label.
 QWidget* amountWithSymbol(QLabel** amount, int symbolSize, const QColor& color = Qt::black, bool bold = true);
-inline const QColor kDiffGreen{0x4C, 0xAF, 0x50};
-inline const QColor kDiffRed{0xC0, 0x39, 0x2B};
-inline const QColor kBlue{0x19, 0x76, 0xD2};
-inline const QColor kDarkGreen{0x3D, 0x6B, 0x2A};
+inline const QColor kDiffGreen = KitPalette::Material::green500;
+inline const QColor kDiffRed = KitPalette::red;
+inline const QColor kBlue = KitPalette::Material::blue700;
+inline const QColor kDarkGreen = KitPalette::green;
 
 // The two arrangements of a closure screen, stacked on its body: a narrow
 // scrolling column ("<name>Narrow"), and a wide area ("<name>Wide") of a

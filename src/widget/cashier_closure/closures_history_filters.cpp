@@ -21,8 +21,7 @@ using namespace ClosureParts;
 
 HistoryDateBox::HistoryDateBox(const QString& label, std::function<void(const QDate&)> onPicked,
                                std::function<void()> onCleared, QWidget* parent)
-    : QFrame(parent), m_label(label), m_onPicked(std::move(onPicked)) {
-    setCursor(Qt::PointingHandCursor);
+    : DayPickerBox(std::move(onPicked), parent), m_label(label) {
     setFixedHeight(48);
     auto* r = new QHBoxLayout(this);
     r->setContentsMargins(12, 4, 8, 4);
@@ -51,24 +50,11 @@ void HistoryDateBox::setDate(const std::optional<QDate>& date) {
     setStyleSheet(QStringLiteral("HistoryDateBox { background: white; border: %1px solid %2; border-radius: 8px; }")
                       .arg(date ? 2 : 1)
                       .arg(border));
-    m_text->setStyleSheet(date ? QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy))
-                               : QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    m_text->setStyleSheet(date ? KitPalette::textSheet(KitPalette::navy, true)
+                               : KitPalette::textSheet(KitPalette::grey));
 }
 
 QString HistoryDateBox::shownText() const { return m_text->text(); }
-
-QDialog* HistoryDateBox::openPicker() {
-    if (m_picker) return m_picker;
-    m_picker = openDayPicker(this, {}, QDate(2000, 1, 1), QDate(2100, 1, 1), m_date.value_or(QDate()), this, m_onPicked);
-    return m_picker;
-}
-
-void HistoryDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
-
-void HistoryDateBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) openPicker();
-    QFrame::mouseReleaseEvent(e);
-}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/general/day_picker_box.h"
+
 #include <QDate>
 #include <QFrame>
 #include <QPointer>
@@ -17,7 +19,7 @@ class QPushButton;
 // A date of the history filters: the calendar icon and the label, or the
 // chosen date as "yyyy-MM-dd" with a red × that unsets it. A click opens the
 // date picker (1 January 2000 to 1 January 2100).
-class HistoryDateBox : public QFrame {
+class HistoryDateBox : public DayPickerBox {
     Q_OBJECT
 public:
     HistoryDateBox(const QString& label, std::function<void(const QDate&)> onPicked, std::function<void()> onCleared,
@@ -25,19 +27,15 @@ public:
     void setDate(const std::optional<QDate>& date);
     QString shownText() const;
     QPushButton* clearButton() const { return m_clear; }
-    QDialog* openPicker();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    QDate pickerStart() const override { return m_date.value_or(QDate()); }
 
 private:
     QString m_label;
     QLabel* m_text;
     QPushButton* m_clear;
     std::optional<QDate> m_date;
-    std::function<void(const QDate&)> m_onPicked;
-    QPointer<QDialog> m_picker;
 };
 
 // The search-and-filters card of the closures history: the cashier and

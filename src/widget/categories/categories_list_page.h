@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include "core/constant/kit_palette.h"
 
 // The category list over its controller C, local or online alike: search,
 // add, and one row per shown category with its printer cell, edit and
@@ -70,7 +71,7 @@ private:
                                    if (const CategoriesModel* m = shown(guard, key)) guard->goToEditCategories(*m);
                                }};
         const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
-                                 .look = TableAction::Look::Icon, .color = QColor(0xC0, 0x39, 0x2B),
+                                 .look = TableAction::Look::Icon, .color = KitPalette::red,
                                  .onTriggered = [self](const QVariant& key) {
                                      if (self) self->remove(key.toString());
                                  }};

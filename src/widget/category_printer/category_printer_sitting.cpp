@@ -26,7 +26,7 @@ constexpr int kPrinterDialogWidth = 550;
 QLabel* printerFieldLabel(const QString& text) {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    l->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     return l;
 }
 
@@ -65,7 +65,7 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     auto* subtitle = new QLabel(translateDatabase(category.nameAr.value_or(QString()), category.nameEn.value_or(QString())));
     subtitle->setObjectName(QStringLiteral("printerCategoryName"));
     subtitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    subtitle->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     body()->addWidget(subtitle);
 
     // The card grows with its fields, up to the window: only what does not
@@ -140,7 +140,7 @@ CategoryPrinterSitting::CategoryPrinterSitting(const CategoriesModel& category, 
     auto* ipNote = new QLabel(txt("1520"));
     ipNote->setWordWrap(true);
     ipNote->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    ipNote->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    ipNote->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     networkCol->addWidget(ipNote);
     details->addWidget(m_networkBox);
 

@@ -126,7 +126,7 @@ QWidget* CompanyInfoCard::infoRow(const QString& labelKey, AppIcon icon, const s
     h->addWidget(sign);
     auto* label = new QLabel(txt(labelKey), row);
     label->setAlignment(readingStart(label));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    label->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     h->addWidget(label, 2);
     auto* shown = new QLabel(value.value_or(QString()), row);
     shown->setObjectName(QStringLiteral("companyValue"));
@@ -150,10 +150,10 @@ QWidget* CompanyInfoCard::logoRow() {
     h->addWidget(m_thumb);
     auto* texts = new QVBoxLayout;
     auto* title = new QLabel(txt("162"), row);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::darkNavy.name()));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     texts->addWidget(title);
     auto* hint = new QLabel(txt("354"), row);
-    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     texts->addWidget(hint);
     h->addLayout(texts, 1);
     m_viewLogo = new QToolButton(row);

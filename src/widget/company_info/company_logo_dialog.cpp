@@ -82,7 +82,7 @@ CompanyLogoDialog::CompanyLogoDialog(QWidget* parent) : QDialog(parent, Qt::Dial
     m_failure = new QLabel(txt("357"), failureBox);
     m_failure->setObjectName(QStringLiteral("logoFailureText"));
     m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    m_failure->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     fv->addWidget(m_failure);
     m_body->addWidget(m_picture);
     m_body->addWidget(failureBox);

@@ -34,7 +34,7 @@ LogoUploadSection::LogoUploadSection(CompanyInfoFormController* controller, std:
     header->addStretch();
     if (m_stored) {
         auto* old = new QLabel(txt("359"), this);
-        old->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+        old->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         header->addWidget(old);
         m_oldLogo = new QToolButton(this);
         m_oldLogo->setObjectName(QStringLiteral("oldLogoButton"));

@@ -123,7 +123,7 @@ void CostCenterDropdown::fill() {
         item->setData(row.center.id ? QVariant(*row.center.id) : QVariant(), Qt::UserRole);
         item->setData(row.depth, kDepthRole);
         item->setData(isParent, kParentRole);
-        item->setIcon(isParent ? AppIcons::icon(AppIcon::Category, QColor(0xE6, 0x7E, 0x22), 16)
+        item->setIcon(isParent ? AppIcons::icon(AppIcon::Category, KitPalette::carrot, 16)
                                : AppIcons::icon(AppIcon::Badge, KitPalette::navy, 16));
         if (isParent) {
             QFont bold = item->font();

@@ -19,7 +19,7 @@ CostCenterField::CostCenterField(std::optional<int> selectedId, CostCenterDropdo
     auto* label = new QLabel(translateDatabase(QStringLiteral("مركز التكلفة"), QStringLiteral("Cost Center")));
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto* optional = new QLabel(translateDatabase(QStringLiteral("(اختياري)"), QStringLiteral("(Optional)")));
-    optional->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    optional->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     head->addWidget(icon);
     head->addWidget(label, 1, Qt::AlignLeading);
     head->addWidget(optional, 0, Qt::AlignTrailing);

@@ -41,7 +41,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
         auto* hr = new QHBoxLayout(heading);
         hr->setContentsMargins(0, 0, 0, 0);
         auto* text = new QLabel(translateDatabase("معلومات المركز", "Center Information"));
-        text->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+        text->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
         hr->addWidget(accentBar(KitPalette::navy, 22));
         hr->addWidget(text, 1);
         col->addWidget(heading);
@@ -49,7 +49,7 @@ CostCenterFormPage::CostCenterFormPage(CostCenterFormController* controller, QWi
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("costCenterCard"));
-    card->setStyleSheet(QStringLiteral("#costCenterCard { background: white; border: 1px solid #E8EFF8; border-radius: 12px; }"));
+    card->setStyleSheet(QStringLiteral("#costCenterCard { background: white; border: 1px solid ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; border-radius: 12px; }"));
     QVBoxLayout* cv = paddedColumn(card, 16, 12);
 
     const auto field = [](const QString& label, AppIcon icon, TextEditingController* text, TextValidator rule = {},

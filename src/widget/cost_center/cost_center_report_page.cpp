@@ -8,6 +8,7 @@
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -27,7 +28,7 @@ CostCenterReportPage::CostCenterReportPage(CostCenterReportController* controlle
     col->addWidget(m_tabs);
     m_content = new QStackedWidget;
     m_summaryTab = new ReportSummaryTab;
-    m_revenues = new AccountsTable(QColor(0x4C, 0xAF, 0x50),
+    m_revenues = new AccountsTable(KitPalette::Material::green500,
                                    RL::arEn(QStringLiteral("لا توجد إيرادات في هذه الفترة"), QStringLiteral("No revenues in this period")));
     m_revenues->setObjectName(QStringLiteral("revenuesTable"));
     m_expenses = new AccountsTable(RL::orange,

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include "core/constant/kit_palette.h"
 
 bool CostCenterTreeModel::hasChildren(const QModelIndex& index) const {
     if (!index.isValid()) return !m_roots.isEmpty();
@@ -19,7 +20,7 @@ QModelIndex CostCenterTreeModel::indexOfCode(const QString& code) const {
 }
 
 QColor CostCenterTreeModel::depthColor(int depth) {
-    static const QColor colours[] = {QColor(0x1F3A6E), QColor(0x2D5AA0), QColor(0x3D6B2A), QColor(0xC9A84C)};
+    static const QColor colours[] = {KitPalette::navy, KitPalette::blue, KitPalette::green, KitPalette::gold};
     return colours[depth % 4];
 }
 
@@ -51,24 +52,24 @@ QVariant CostCenterTreeModel::data(const QModelIndex& index, int role) const {
         case Center:
             return AppIcons::icon(leaf ? AppIcon::Target : AppIcon::AccountTree, tint, 20);
         case Report:
-            return AppIcons::icon(AppIcon::BarChart, QColor(0x2D5AA0), 18);
+            return AppIcons::icon(AppIcon::BarChart, KitPalette::blue, 18);
         case Edit:
-            return AppIcons::icon(AppIcon::Edit, QColor(0x1F3A6E), 18);
+            return AppIcons::icon(AppIcon::Edit, KitPalette::navy, 18);
         case Delete:
-            return leaf ? QVariant(AppIcons::icon(AppIcon::Delete, QColor(0xC0392B), 18)) : QVariant();
+            return leaf ? QVariant(AppIcons::icon(AppIcon::Delete, KitPalette::red, 18)) : QVariant();
         default:
             return {};
         }
     }
     case Qt::ForegroundRole:
         if (col == Center) return QBrush(depthColor(n.depth));
-        if (col == Status) return QBrush(active ? QColor(0x3D6B2A) : QColor(0xC0392B));
+        if (col == Status) return QBrush(active ? KitPalette::green : KitPalette::red);
         return {};
     case Qt::BackgroundRole:
-        if (col == Status) return QBrush(active ? QColor(0xE8F5E0) : QColor(0xFDEDED));
-        if (col == Report) return QBrush(QColor(0x2D, 0x5A, 0xA0, 26));
-        if (col == Edit) return QBrush(QColor(0x1F, 0x3A, 0x6E, 26));
-        if (col == Delete && leaf) return QBrush(QColor(0xC0, 0x39, 0x2B, 26));
+        if (col == Status) return QBrush(active ? KitPalette::paleGreen : KitPalette::paleRed);
+        if (col == Report) return QBrush(KitPalette::withAlpha(KitPalette::blue, 26));
+        if (col == Edit) return QBrush(KitPalette::withAlpha(KitPalette::navy, 26));
+        if (col == Delete && leaf) return QBrush(KitPalette::withAlpha(KitPalette::red, 26));
         return {};
     case Qt::FontRole:
         if (col == Center && n.depth == 0) {

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QPushButton* titleButton(const QString& text, AppIcon icon, const char* name) {
     auto* b = new QPushButton(AppIcons::icon(icon, Qt::white, 18), text);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumHeight(36);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; padding: 0 14px; }"));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; padding: 0 14px; }"));
     return b;
 }
 
@@ -117,7 +118,7 @@ QWidget* CostCentersTreePage::buildBar() {
 
     m_refresh = new QToolButton;
     m_refresh->setObjectName(QStringLiteral("costCentersRefresh"));
-    m_refresh->setIcon(AppIcons::icon(AppIcon::Refresh, QColor(0x1F3A6E), 20));
+    m_refresh->setIcon(AppIcons::icon(AppIcon::Refresh, KitPalette::navy, 20));
     m_refresh->setToolTip(translateDatabase("تحديث", "Refresh"));
     m_refresh->setMinimumSize(36, 36);
     connect(m_refresh, &QToolButton::clicked, this, [this] {
@@ -156,7 +157,7 @@ void CostCentersTreePage::refresh() {
     m_switch->setText(inactive ? translateDatabase("عرض الكل", "Show All") : translateDatabase("غير النشط", "Inactive"));
     m_switch->setIcon(AppIcons::icon(inactive ? AppIcon::Visibility : AppIcon::VisibilityOff, Qt::white, 18));
     m_switch->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }")
-                                .arg(inactive ? QStringLiteral("#8A9BB5") : QStringLiteral("#1F3A6E")));
+                                .arg(inactive ? KitPalette::hex(KitPalette::grey) : KitPalette::hex(KitPalette::navy)));
     if (auto* online = qobject_cast<OnlineCostCentersViewControllerImp*>(m_c.data())) {
         const bool admin = online->branches().canViewAllBranches();
         m_branchFilter->setVisible(admin);

@@ -34,7 +34,7 @@ QFrame* depreciationCard(const char* name) {
 QFrame* thinDivider(bool vertical) {
     auto* d = new QFrame;
     d->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    d->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::line.name()));
+    d->setStyleSheet(KitPalette::textSheet(KitPalette::line));
     return d;
 }
 
@@ -51,7 +51,7 @@ QWidget* figure(QLabel* value, const QString& label, QWidget* after = nullptr) {
     col->addLayout(row);
     auto* caption = new QLabel(label);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    caption->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     col->addWidget(caption);
     return w;
 }
@@ -82,7 +82,7 @@ DepreciationPage::DepreciationPage(DepreciationCalculateController* controller, 
     auto* monthBox = new QWidget;
     QVBoxLayout* monthCol = paddedColumn(monthBox, 0, 4);
     auto* monthLabel = new QLabel(translateDatabase("فترة الإهلاك (شهر/سنة)", "Depreciation Period (Month/Year)"));
-    monthLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    monthLabel->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     m_month = new QLineEdit;
     m_month->setObjectName(QStringLiteral("depreciationMonth"));
     m_month->setReadOnly(true);

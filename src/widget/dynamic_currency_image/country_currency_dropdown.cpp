@@ -39,10 +39,10 @@ CountryCurrencyDropdown::CountryCurrencyDropdown(std::function<void(const Countr
     tf.setPixelSize(15);
     tf.setBold(true);
     m_title->setFont(tf);
-    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    m_title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     m_subtitle = new QLabel(this);
     m_subtitle->setObjectName(QStringLiteral("countryCurrencySubtitle"));
-    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    m_subtitle->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     texts->addWidget(m_title);
     texts->addWidget(m_subtitle);
     h->addLayout(texts, 1);

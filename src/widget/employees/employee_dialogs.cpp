@@ -168,18 +168,18 @@ QWidget* employeeImageError() {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("_imageError"));
     box->setMinimumHeight(200);
-    box->setStyleSheet(QStringLiteral("#_imageError { background: #FDECEA; border-radius: 10px; }"));
+    box->setStyleSheet(QStringLiteral("#_imageError { background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; border-radius: 10px; }"));
     auto* b = new QVBoxLayout(box);
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::Cancel, KitPalette::red, 48));
     b->addWidget(icon, 0, Qt::AlignHCenter);
     auto* failed = new QLabel(txt("851"));
     failed->setObjectName(QStringLiteral("imageErrorText"));
-    failed->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    failed->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     b->addWidget(failed, 0, Qt::AlignHCenter);
     auto* hint = new QLabel(txt("852"));
     hint->setObjectName(QStringLiteral("imageErrorHint"));
-    hint->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     b->addWidget(hint, 0, Qt::AlignHCenter);
     return box;
 }

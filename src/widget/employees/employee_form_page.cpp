@@ -335,7 +335,7 @@ QWidget* EmployeeFormPage::section(const QString& titleKey, const QColor& accent
     QFrame* bar = accentBar(accent, 22);
     head->addWidget(bar);
     auto* title = new QLabel(txt(titleKey));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     head->addWidget(title);
     head->addStretch(1);
     v->addLayout(head);
@@ -424,7 +424,7 @@ QWidget* EmployeeFormPage::allowanceCard(int index) {
     if (kind) {
         auto* info = new QLabel(txt(percentage ? QStringLiteral("828") : QStringLiteral("829")));
         info->setObjectName(QStringLiteral("allowanceInfo"));
-        info->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+        info->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         v->addWidget(info);
     }
     return card;

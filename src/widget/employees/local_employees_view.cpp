@@ -50,7 +50,7 @@ QVBoxLayout* filterWithHint(QComboBox* filter, AppIcon icon, const QString& hint
     return column;
 }
 
-const QColor kEmployeeAmber(QStringLiteral("#FFAB40"));
+const QColor kEmployeeAmber = KitPalette::Material::orangeA200;
 
 QColor employeeStatusColour(const std::optional<QString>& status) {
     if (status == QStringLiteral("active")) return KitPalette::green;

@@ -344,7 +344,7 @@ QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
     if (c->employeeDeductions.isEmpty()) {
         auto* none = salaryLabel(txt("770"), "noDeductions");
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+        none->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         list->addWidget(none);
     }
     for (const EmployeeDeductionModel& e : c->employeeDeductions) {

@@ -17,7 +17,7 @@ ExpenseInvoiceDialog::ExpenseInvoiceDialog(const QString& title, const QString& 
     if (!subtitle.isEmpty()) {
         auto* line = new QLabel(subtitle);
         line->setObjectName(QStringLiteral("invoiceDialogAmount"));
-        line->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+        line->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         body()->addWidget(line);
     }
     auto* box = new QWidget;

@@ -116,7 +116,7 @@ ExpenseInvoiceSection::ExpenseInvoiceSection(Kind kind, Hooks hooks, QWidget* pa
     auto* strip = new QLabel(QStringLiteral("✓ ") + txt("890"));
     strip->setObjectName(QStringLiteral("invoicePickedStrip"));
     strip->setAlignment(Qt::AlignCenter);
-    strip->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::green)));
+    strip->setStyleSheet(KitPalette::textSheet(KitPalette::green));
     strip->setVisible(isEdit());
     previewCol->addWidget(strip);
     m_stack->addWidget(m_previewPage);

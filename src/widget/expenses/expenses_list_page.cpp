@@ -61,7 +61,7 @@ ExpensesListPage::ExpensesListPage(ExpensesListController* controller, ExpensesL
                             .arg(KitPalette::css(KitPalette::line)));
     auto* cardCol = new QVBoxLayout(card);
     auto* heading = new QLabel(QStringLiteral("⛃ ") + txt("1310"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     cardCol->addWidget(heading);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);

@@ -98,7 +98,7 @@ QWidget* FavoritesPageBody::buildEmptyState() {
     QFont f = text->font();
     f.setPixelSize(16);
     text->setFont(f);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    text->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     v->addWidget(text);
     v->addSpacing(12);
     v->addWidget(buildAddButton(w), 0, Qt::AlignCenter);
@@ -121,7 +121,7 @@ QWidget* FavoritesPageBody::buildGroups(const QList<FavoritesGroup>& groups) {
         f.setPixelSize(16);
         f.setBold(true);
         title->setFont(f);
-        title->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+        title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
         title->setAlignment(readingStart(title));
         v->addWidget(title);
         v->addSpacing(8);

@@ -26,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include "core/constant/kit_palette.h"
 
 using namespace FinReport;
 
@@ -101,7 +102,7 @@ FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controlle
 
     m_bar = new QFrame;
     m_bar->setObjectName(QStringLiteral("_TopBar"));
-    m_bar->setStyleSheet(QStringLiteral("QFrame#_TopBar { background: white; border: 1px solid #E4E8EF; border-radius: 14px; }"));
+    m_bar->setStyleSheet(QStringLiteral("QFrame#_TopBar { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 14px; }"));
     m_barRows = new QVBoxLayout(m_bar);
     m_barRows->setContentsMargins(12, 10, 12, 10);
     m_bar->installEventFilter(this);

@@ -34,8 +34,7 @@ namespace FinReport {
 // The palette: the house colours, and the screens' own blues.
 using namespace KitPalette;
 inline const QColor& ink = KitPalette::darkNavy;
-inline const QColor blue{0x2D, 0x5A, 0xA0};
-inline const QColor light{0xB8, 0xC8, 0xE0};
+inline const QColor light = KitPalette::steelLine;
 
 // Readers of values that may be numbers, texts or missing.
 // A real number; 0 when missing or its text is no plain number.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void FixedAssetCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
     QPainterPath shape;
     shape.addRoundedRect(card, 12, 12);
     p->fillPath(shape, Qt::white);
-    p->setPen(QColor(0xE8, 0xEF, 0xF8));
+    p->setPen(KitPalette::paleBlue);
     p->drawPath(shape);
     p->setClipPath(shape);
     p->fillRect(QRect(card.left(), card.top(), card.width(), 4), colour);
@@ -113,15 +114,15 @@ void FixedAssetCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
     const int chipWidth = QFontMetrics(small).horizontalAdvance(chip) + 16;
     QRect chipRect(rtl ? card.left() + pad : card.right() - pad - chipWidth, card.top() + 20, chipWidth, 22);
     p->setPen(Qt::NoPen);
-    p->setBrush(active ? QColor(0xE8, 0xF5, 0xE0) : QColor(0xFD, 0xED, 0xED));
+    p->setBrush(active ? KitPalette::paleGreen : KitPalette::paleRed);
     p->drawRoundedRect(chipRect, 11, 11);
-    p->setPen(active ? QColor(0x3D, 0x6B, 0x2A) : QColor(0xC0, 0x39, 0x2B));
+    p->setPen(active ? KitPalette::green : KitPalette::red);
     p->drawText(chipRect, Qt::AlignCenter, chip);
 
     const int textStart = rtl ? chipRect.right() + 8 : icon.right() + 8;
     const int textEnd = rtl ? icon.left() - 8 : chipRect.left() - 8;
     const QRect titleBox(textStart, card.top() + 12, textEnd - textStart, 40);
-    p->setPen(QColor(0x8A, 0x9B, 0xB5));
+    p->setPen(KitPalette::grey);
     p->drawText(QRect(titleBox.left(), titleBox.top(), titleBox.width(), 18), Qt::AlignLeading | Qt::AlignVCenter,
                 index.data(FixedAssetCardsModel::CategoryNameRole).toString());
     QFont bold = base;
@@ -132,7 +133,7 @@ void FixedAssetCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
                 index.data(FixedAssetCardsModel::NumberRole).toString());
 
     // Name, two lines at most.
-    p->setPen(QColor(0x1F, 0x3A, 0x6E));
+    p->setPen(KitPalette::navy);
     const QRect nameBox(card.left() + pad, card.top() + 58, card.width() - 2 * pad, 40);
     const QString name = QFontMetrics(bold).elidedText(index.data(FixedAssetCardsModel::NameRole).toString(), Qt::ElideRight,
                                                         nameBox.width() * 2 - 20);
@@ -141,7 +142,7 @@ void FixedAssetCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
     // Amounts.
     QRect box(card.left() + pad, card.top() + 102, card.width() - 2 * pad, 84);
     p->setPen(Qt::NoPen);
-    p->setBrush(QColor(0xF5, 0xF8, 0xFC));
+    p->setBrush(KitPalette::iceWash);
     p->drawRoundedRect(box, 8, 8);
     p->setFont(base);
     const QList<std::pair<QString, int>> rows = {{translateDatabase("التكلفة", "Cost"), FixedAssetCardsModel::CostTextRole},
@@ -149,9 +150,9 @@ void FixedAssetCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
                                                  {translateDatabase("القيمة الدفترية", "Book Value"), FixedAssetCardsModel::BookTextRole}};
     for (int i = 0; i < rows.size(); ++i) {
         const QRect line(box.left() + 8, box.top() + 4 + i * 26, box.width() - 16, 26);
-        p->setPen(QColor(0x5A, 0x6B, 0x85));
+        p->setPen(KitPalette::storm);
         p->drawText(line, Qt::AlignLeading | Qt::AlignVCenter, rows[i].first);
-        p->setPen(QColor(0x1F, 0x3A, 0x6E));
+        p->setPen(KitPalette::navy);
         p->drawText(line, Qt::AlignTrailing | Qt::AlignVCenter, index.data(rows[i].second).toString());
     }
 
@@ -166,8 +167,8 @@ void FixedAssetCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opti
         p->setFont(bold);
         p->drawText(r, Qt::AlignCenter, text);
     };
-    button(Part::Edit, translateDatabase("تعديل", "Edit"), QColor(0x1F, 0x3A, 0x6E));
-    button(Part::Dispose, translateDatabase("استبعاد", "Dispose"), QColor(0xC0, 0x39, 0x2B));
+    button(Part::Edit, translateDatabase("تعديل", "Edit"), KitPalette::navy);
+    button(Part::Dispose, translateDatabase("استبعاد", "Dispose"), KitPalette::red);
     p->restore();
 }
 

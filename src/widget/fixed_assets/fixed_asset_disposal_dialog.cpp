@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ FixedAssetDisposalDialog::FixedAssetDisposalDialog(const FixedAssetModel& asset,
         if (onConfirm) onConfirm(chosen);
     });
     m_confirm->setObjectName(QStringLiteral("disposalConfirm"));
-    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: #C0392B; color: white; border-radius: 10px; }"));
+    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; color: white; border-radius: 10px; }"));
     follow();
 }
 

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ FixedAssetFormPage::FixedAssetFormPage(FixedAssetFormController* controller, Opt
     auto* accounts = new ItemSectionCard(AppIcon::AccountTree, translateDatabase("الحسابات المحاسبية", "Accounting Accounts"));
     auto* hint = new QLabel(translateDatabase("تُملأ تلقائياً عند اختيار الفئة، يمكنك تغييرها يدوياً",
                                               "Auto-filled when a category is selected, you can change them manually"));
-    hint->setStyleSheet(QStringLiteral("color: #8A9BB5; font-size: 11px;"));
+    hint->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 11px;"));
     accounts->content()->addWidget(hint);
     const auto accountPick = [guard](QList<AccountModel> FixedAssetFormController::*list,
                                      void (FixedAssetFormController::*set)(std::optional<qint64>)) {
@@ -336,7 +337,7 @@ void FixedAssetFormPage::follow() {
     if (chosen) {
         const bool positive = c->selectedBalance() > 0;
         m_balance->setText((positive ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + c->balanceText());
-        m_balance->setStyleSheet(positive ? QStringLiteral("color: #3D6B2A;") : QStringLiteral("color: #C0392B;"));
+        m_balance->setStyleSheet(positive ? (KitPalette::textSheet(KitPalette::green)) : (KitPalette::textSheet(KitPalette::red)));
         m_balance->setProperty("positive", positive);
     }
     const QDate date = QDate::fromString(c->acquisitionDate.text(), Qt::ISODate);

@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include "core/constant/kit_palette.h"
 
 QWidget* captionedField(const QString& caption, QWidget* field, int spacing, QLabel* error, QWidget* trailing) {
     auto* w = new QWidget;
     auto* v = paddedColumn(w, 0, spacing);
     auto* label = new QLabel(caption);
-    label->setStyleSheet(QStringLiteral("color: #5B6B82;"));
+    label->setStyleSheet(KitPalette::textSheet(KitPalette::slate));
     v->addWidget(label);
     if (trailing) {
         auto* h = new QHBoxLayout;

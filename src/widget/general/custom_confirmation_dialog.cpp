@@ -106,7 +106,7 @@ protected:
             return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                                     a.blueF() + (b.blueF() - a.blueF()) * t);
         };
-        const QColor pale(0xF2, 0xF3, 0xF6);
+        const QColor pale = KitPalette::haze;
         const QColor fill = mix(pale, m_color, m_level);
         const QColor border = mix(KitPalette::line, m_color, m_level);
         const QColor fg = mix(KitPalette::grey, Qt::white, m_level);
@@ -192,7 +192,7 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     titleLabel->setFont(tf);
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    titleLabel->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     v->addWidget(titleLabel);
 
     auto* messageLabel = new QLabel(message, panel);
@@ -202,7 +202,7 @@ CustomConfirmationDialog::CustomConfirmationDialog(const QString& title, const Q
     messageLabel->setFont(mf);
     messageLabel->setAlignment(Qt::AlignCenter);
     messageLabel->setWordWrap(true);
-    messageLabel->setStyleSheet(QStringLiteral("color: #4A5568;"));
+    messageLabel->setStyleSheet(KitPalette::textSheet(KitPalette::darkSlate));
     v->addWidget(messageLabel);
     v->addSpacing(8);
 

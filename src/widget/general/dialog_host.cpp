@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ protected:
                 QPainterPath card;
                 card.addRoundedRect(QRectF(m_dialog->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
                 p.fillPath(card, Qt::white);
-                p.setPen(QPen(QColor(0x1F, 0x3A, 0x6E, 60), 1));
+                p.setPen(QPen(KitPalette::withAlpha(KitPalette::navy, 60), 1));
                 p.drawPath(card);
             }
             break;

@@ -30,7 +30,7 @@ QLabel* FieldFrame::errorLabel(QWidget* field, int topMargin) {
     QFont ef = field->font();
     ef.setPixelSize(12);
     l->setFont(ef);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
+    l->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     l->setContentsMargins(12, topMargin, 12, 0);
     l->setAlignment(readingStart(field, Qt::AlignTop));
     l->hide();

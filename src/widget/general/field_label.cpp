@@ -30,7 +30,7 @@ FieldLabel::FieldLabel(const QString& text, AppIcon icon, bool required, QWidget
     f.setPixelSize(13);
     f.setWeight(QFont::DemiBold);
     m_text->setFont(f);
-    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    m_text->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     m_text->setToolTip(text);
     m_text->setMinimumWidth(qMin(QFontMetrics(f).horizontalAdvance(text) + 2, 40));
     m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -39,7 +39,7 @@ FieldLabel::FieldLabel(const QString& text, AppIcon icon, bool required, QWidget
     m_star = new QLabel(QStringLiteral("*"), this);
     m_star->setObjectName(QStringLiteral("requiredMark"));
     m_star->setFont(f);
-    m_star->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::red.name()));
+    m_star->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     m_star->setVisible(required);
     h->addWidget(m_star);
     h->addStretch();

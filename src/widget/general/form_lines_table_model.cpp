@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 
 #include <QColor>
+#include "core/constant/kit_palette.h"
 
 FormLinesTableModel::FormLinesTableModel(int columns, int lines, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns), m_rows(lines) {}
@@ -27,7 +28,7 @@ void FormLinesTableModel::followLines(int lines) {
 QVariant FormLinesTableModel::deleteCellData(int role) {
     switch (role) {
     case Qt::DisplayRole: return QStringLiteral("🗑");
-    case Qt::ForegroundRole: return QColor(0xC0392B);
+    case Qt::ForegroundRole: return KitPalette::red;
     case Qt::ToolTipRole: return translateDatabase("حذف", "Delete");
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     default: return {};

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ HandlingDataView::HandlingDataView(QWidget* content, QWidget* parent)
     m_retryButton->setObjectName(QStringLiteral("statusRetry"));
     m_retryButton->setCursor(Qt::PointingHandCursor);
     m_retryButton->setMinimumSize(140, 40);
-    m_retryButton->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+    m_retryButton->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; "
                                                 "font-size: 15px; font-weight: bold; padding: 6px 20px; }"
-                                                "QPushButton:hover { background: #162447; }"));
+                                                "QPushButton:hover { background: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; }"));
     failureLayout->addWidget(m_retryButton, 0, Qt::AlignHCenter);
     connect(m_retryButton, &QPushButton::clicked, this, [this] {
         // The retry may replace this page's state at once: run it after the click.
@@ -75,7 +76,7 @@ HandlingDataView::HandlingDataView(QWidget* content, QWidget* parent)
     m_emptyLabel->setObjectName(QStringLiteral("statusEmptyText"));
     m_emptyLabel->setAlignment(Qt::AlignCenter);
     m_emptyLabel->setWordWrap(true);
-    m_emptyLabel->setStyleSheet(QStringLiteral("color: #8E8E8E; font-size: 16px;"));
+    m_emptyLabel->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::midGrey) + QStringLiteral("; font-size: 16px;"));
     columnLayout->addWidget(m_emptyLabel);
     columnLayout->addStretch();
     m_emptyColumn->setWidget(column);

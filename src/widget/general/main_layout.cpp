@@ -194,7 +194,7 @@ QWidget* MainLayout::buildBrandSection() {
     QFont bf = m_brandBranch->font();
     bf.setPixelSize(11);
     m_brandBranch->setFont(bf);
-    m_brandBranch->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::gold.name()));
+    m_brandBranch->setStyleSheet(KitPalette::textSheet(KitPalette::gold));
     lines->addWidget(m_brandBranch);
     lines->addStretch();
     h->addLayout(lines, 1);
@@ -477,7 +477,7 @@ QWidget* MainLayout::buildTitleBar() {
         f.setPixelSize(17);
         f.setBold(true);
         label->setFont(f);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+        label->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
         label->setToolTip(title);
         h->addWidget(label, 1);
     } else {

@@ -20,7 +20,7 @@ QLabel* title(const QString& text, QWidget* parent) {
     tf.setPixelSize(18);
     tf.setBold(true);
     title->setFont(tf);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     title->setAlignment(readingStart(title));
     return title;
 }
@@ -48,7 +48,7 @@ List addList(QBoxLayout* into, const QString& name, const QString& noResultsText
     list.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.noResults = new QLabel(noResultsText, parent);
     list.noResults->setAlignment(Qt::AlignCenter);
-    list.noResults->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    list.noResults->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     auto* holder = new QWidget(parent);
     auto* stack = new QStackedLayout(holder);
     stack->addWidget(list.view);

@@ -5,13 +5,14 @@
 #include <QVariantAnimation>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-const QColor kNavy(0x1F, 0x3A, 0x6E);
-const QColor kRed(0xC0, 0x39, 0x2B);
-const QColor kGrey(0x8E, 0x8E, 0x8E);
-const QColor kPaper(0xF8, 0xF6, 0xF0);
+const QColor kNavy = KitPalette::navy;
+const QColor kRed = KitPalette::red;
+const QColor kGrey = KitPalette::midGrey;
+const QColor kPaper = KitPalette::cream;
 
 int durationOf(StatusAnimation::Kind kind) { return kind == StatusAnimation::Kind::Loading ? 1200 : 2000; }
 

@@ -4,16 +4,17 @@
 #include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 QFrame* titledCard(const QString& title, QVBoxLayout** body, const QString& objectName) {
     auto* card = new QFrame;
     card->setObjectName(objectName);
     card->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: white; border: 1px solid #D8E0EC; border-radius: 10px; }").arg(objectName));
+        (QStringLiteral("QFrame#%1 { background: white; border: 1px solid ") + KitPalette::css(KitPalette::divider) + QStringLiteral("; border-radius: 10px; }")).arg(objectName));
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     auto* heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     v->addWidget(heading);
     *body = v;
     return card;

@@ -17,11 +17,12 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kDialogNavy(0x1F, 0x3A, 0x6E);
-const QColor kDialogInk(0x16, 0x24, 0x47);
+const QColor kDialogNavy = KitPalette::navy;
+const QColor kDialogInk = KitPalette::darkNavy;
 
 QString rgba(QColor c, qreal alpha) {
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
@@ -208,10 +209,10 @@ void WidgetDialogPresenter::openNext() {
 
 QColor WidgetDialogPresenter::colorOf(Kind kind) {
     switch (kind) {
-    case Kind::Success: return QColor(0x3D, 0x6B, 0x2A);
+    case Kind::Success: return KitPalette::green;
     case Kind::Error:
-    case Kind::PermissionDenied: return QColor(0xC0, 0x39, 0x2B);
-    case Kind::Warning: return QColor(0xC9, 0xA8, 0x4C);
+    case Kind::PermissionDenied: return KitPalette::red;
+    case Kind::Warning: return KitPalette::gold;
     case Kind::Info:
     case Kind::Confirm:
     case Kind::Custom: break;
@@ -242,7 +243,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     const int room = m_host ? m_host->window()->width() - 48 : 480;
     const int cardWidth = qBound(280, room, 480);
     card->setFixedWidth(cardWidth);
-    card->setStyleSheet(QStringLiteral("#dialogCard { background: #F8F6F0; border-radius: 16px; border: 1.5px solid %1; }")
+    card->setStyleSheet((QStringLiteral("#dialogCard { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border-radius: 16px; border: 1.5px solid %1; }"))
                             .arg(rgba(color, 0.3)));
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(24);
@@ -265,7 +266,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     title->setObjectName(QStringLiteral("dialogTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: #162447; font-size: 18px; font-weight: bold; border: none;"));
+    title->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; font-size: 18px; font-weight: bold; border: none;"));
     layout->addWidget(title);
     auto* message = new QLabel(r.message, card);
     message->setObjectName(QStringLiteral("dialogMessage"));
@@ -300,8 +301,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
                                    : questionIcon();
         auto* help = new QPushButton(helpIcon, r.helpText.isEmpty() ? txt("6019") : r.helpText, card);
         help->setObjectName(QStringLiteral("dialogHelp"));
-        help->setStyleSheet(QStringLiteral("QPushButton { color: #1F3A6E; background: transparent; border: 1.5px solid #1F3A6E;"
-                                           " border-radius: 8px; padding: 8px 12px; }") + focusRing());
+        help->setStyleSheet((QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; background: transparent; border: 1.5px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"
+                                           " border-radius: 8px; padding: 8px 12px; }")) + focusRing());
         buttons->addWidget(help, 1);
         help->setEnabled(!r.helpDone);
         connect(help, &QPushButton::clicked, dlg, [dlg] { dlg->done(kHelpResult); });
@@ -309,8 +310,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     if (!r.cancelText.isEmpty()) {
         auto* cancel = new QPushButton(r.cancelText, card);
         cancel->setObjectName(QStringLiteral("dialogReject"));
-        cancel->setStyleSheet(QStringLiteral("QPushButton { color: #162447; background: transparent; border: 1.5px solid %1;"
-                                             " border-radius: 8px; padding: 8px 12px; }").arg(rgba(kDialogInk, 0.3)) + focusRing());
+        cancel->setStyleSheet((QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; background: transparent; border: 1.5px solid %1;"
+                                             " border-radius: 8px; padding: 8px 12px; }")).arg(rgba(kDialogInk, 0.3)) + focusRing());
         buttons->addWidget(cancel, 1);
         connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
     }

@@ -49,7 +49,7 @@ BarcodeCopiesDialog::BarcodeCopiesDialog(const BarcodeLabel& label, int startCou
     body()->addLayout(row);
     auto* note = new QLabel(txt("1876"));
     note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    note->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     body()->addWidget(note);
 
     connect(m_up, &QPushButton::clicked, this, [this] { m_count->setText(BarcodeCopiesChoice::up(m_count->text())); });

@@ -37,7 +37,7 @@ ItemImageDialog::ItemImageDialog(const QString& title, const QString& path, QWid
     col->addWidget(picture);
     auto* text = new QLabel(txt("374"));
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    text->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     col->addWidget(text);
     body()->addWidget(broken);
 }

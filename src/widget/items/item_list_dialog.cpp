@@ -34,7 +34,7 @@ ItemListDialog::ItemListDialog(const QString& title, const QList<Entry>& entries
         main->setStyleSheet(QStringLiteral("font-weight: bold;"));
         main->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         auto* second = new QLabel(e.second);
-        second->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+        second->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         second->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         texts->addWidget(main);
         texts->addWidget(second);

@@ -13,10 +13,11 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
-const QColor kToggleGold(0xC9, 0xA8, 0x4C);
-const QColor kToggleGrey(0x8A, 0x9B, 0xB5);
+const QColor kToggleGold = KitPalette::gold;
+const QColor kToggleGrey = KitPalette::grey;
 }  // namespace
 
 JournalAutoToggle::JournalAutoToggle(const QString& preferenceKey, QWidget* parent)
@@ -29,7 +30,7 @@ JournalAutoToggle::JournalAutoToggle(const QString& preferenceKey, QWidget* pare
     m_icon = new QLabel(this);
     row->addWidget(m_icon);
     auto* title = new QLabel(txt("7067"), this);
-    title->setStyleSheet(QStringLiteral("color: #162447; font-weight: 600;"));
+    title->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; font-weight: 600;"));
     title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     row->addWidget(title, 1);
     m_switch = new ToggleSwitch(this);
@@ -43,7 +44,7 @@ JournalAutoToggle::JournalAutoToggle(const QString& preferenceKey, QWidget* pare
     m_note->setObjectName(QStringLiteral("journalAutoPausedNote"));
     m_note->setWordWrap(true);
     m_note->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    m_note->setStyleSheet(QStringLiteral("color: #8A9BB5; font-size: 11px;"));
+    m_note->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 11px;"));
     column->addWidget(m_note);
 
     connect(m_switch, &QAbstractButton::toggled, this, &JournalAutoToggle::onSwitched);
@@ -92,7 +93,7 @@ void JournalAutoToggle::onSwitched(bool on) {
 }
 
 void JournalAutoToggle::restyle(bool on) {
-    const QColor border = on ? kToggleGold : QColor(0xB8, 0xC8, 0xE0);
+    const QColor border = on ? kToggleGold : KitPalette::steelLine;
     setStyleSheet(QStringLiteral("QFrame#journalAutoToggle { background: white; border-radius: 10px; "
                                  "border: 1px solid rgba(%1, %2, %3, 140); }")
                       .arg(border.red())

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ JournalEntryDetailsDialog::JournalEntryDetailsDialog(const JournalEntryModel& en
     auto* outer = new QVBoxLayout(panel());
     outer->setContentsMargins(20, 16, 20, 16);
     auto* title = new QLabel(translateDatabase("تفاصيل القيد", "Entry Details"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: #1F3A6E;"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     outer->addWidget(title);
 
     auto* body = new QWidget;
@@ -78,7 +79,7 @@ JournalEntryDetailsDialog::JournalEntryDetailsDialog(const JournalEntryModel& en
     col->addSpacing(10);
     addRow(translateDatabase("الأطراف:", "Lines:"), QStringLiteral("font-weight: bold;"));
     for (const JournalEntryLineModel& line : entry.lines)
-        addRow(lineText(line, online), line.debit > 0 ? QStringLiteral("color: #1F3A6E;") : QStringLiteral("color: #8A6D1F;"));
+        addRow(lineText(line, online), line.debit > 0 ? (KitPalette::textSheet(KitPalette::navy)) : (KitPalette::textSheet(KitPalette::umberGold)));
     col->addStretch(1);
     auto* scroll = new FittingScrollArea;
     scroll->setWidget(body);

@@ -23,12 +23,13 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kEntryNavy(0x1F, 0x3A, 0x6E);
-const QColor kEntryGreen(0x3D, 0x6B, 0x2A);
-const QColor kEntryRed(0xC0, 0x39, 0x2B);
+const QColor kEntryNavy = KitPalette::navy;
+const QColor kEntryGreen = KitPalette::green;
+const QColor kEntryRed = KitPalette::red;
 
 QWidget* labelled(const QString& label, QWidget* field) { return captionedField(label, field, 4); }
 
@@ -36,8 +37,8 @@ QPushButton* entryButton(const QString& text, const QColor& colour, const char* 
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumHeight(38);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 16px; }"
-                                    "QPushButton:disabled { background: #B0B8C4; }")
+    b->setStyleSheet((QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 16px; }"
+                                    "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; }"))
                          .arg(colour.name()));
     return b;
 }
@@ -51,7 +52,7 @@ JournalEntryFormPage::JournalEntryFormPage(JournalEntryForm* form, Options optio
     QVBoxLayout* col = paddedColumn(content, 16, 14);
     col->addWidget(buildHeaderCard());
     auto* linesHeading = new QLabel(translateDatabase("أطراف القيد", "Entry Lines"));
-    linesHeading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    linesHeading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     col->addWidget(linesHeading);
     col->addWidget(buildLinesTable());
     col->addWidget(buildTotalsRow());
@@ -137,7 +138,7 @@ QWidget* JournalEntryFormPage::buildLinesTable() {
     m_lines->verticalHeader()->hide();
     m_lines->verticalHeader()->setDefaultSectionSize(40);
     m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lines->setStyleSheet(QStringLiteral("QHeaderView::section { background: #1F3A6E; color: white; font-weight: bold; "
+    m_lines->setStyleSheet(QStringLiteral("QHeaderView::section { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; font-weight: bold; "
                                           "padding: 6px; border: none; }"));
     QHeaderView* h = m_lines->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Stretch);
@@ -167,7 +168,7 @@ void JournalEntryFormPage::fitTableHeight() {
 QWidget* JournalEntryFormPage::buildTotalsRow() {
     auto* w = new QFrame;
     w->setObjectName(QStringLiteral("journalTotalsRow"));
-    w->setStyleSheet(QStringLiteral("QFrame#journalTotalsRow { background: #E8EFF8; border-radius: 6px; }"));
+    w->setStyleSheet(QStringLiteral("QFrame#journalTotalsRow { background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; border-radius: 6px; }"));
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(12, 6, 12, 6);
     auto* caption = new QLabel(translateDatabase("الإجمالي", "Total"));
@@ -175,13 +176,13 @@ QWidget* JournalEntryFormPage::buildTotalsRow() {
     row->addWidget(caption, 1);
     m_totalDebit = new QLabel;
     m_totalDebit->setObjectName(QStringLiteral("journalTotalDebit"));
-    m_totalDebit->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    m_totalDebit->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     row->addWidget(m_totalDebit);
     row->addWidget(new DynamicCurrencyImage(14, 14));
     row->addSpacing(24);
     m_totalCredit = new QLabel;
     m_totalCredit->setObjectName(QStringLiteral("journalTotalCredit"));
-    m_totalCredit->setStyleSheet(QStringLiteral("font-weight: bold; color: #C9A84C;"));
+    m_totalCredit->setStyleSheet(KitPalette::textSheet(KitPalette::gold, true));
     row->addWidget(m_totalCredit);
     row->addWidget(new DynamicCurrencyImage(14, 14));
     return w;
@@ -200,7 +201,7 @@ void JournalEntryFormPage::refresh() {
     m_balance->setText((balanced ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + m_form->balanceText());
     m_balance->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %1; border-radius: 8px; "
                                             "padding: 6px 12px; font-weight: bold; }")
-                                 .arg(ink.name(), balanced ? QStringLiteral("#E8F5E0") : QStringLiteral("#FDEDED")));
+                                 .arg(ink.name(), balanced ? KitPalette::hex(KitPalette::paleGreen) : KitPalette::hex(KitPalette::paleRed)));
     // No verdict before any amount is typed: an empty entry is neither
     // balanced nor out of balance yet. The bar keeps its place in the row.
     bool anyAmount = false;

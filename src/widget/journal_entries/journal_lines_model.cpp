@@ -6,6 +6,7 @@
 #include "widget/journal_entries/journal_picker_options.h"
 
 #include <QColor>
+#include "core/constant/kit_palette.h"
 
 JournalLinesModel::JournalLinesModel(JournalEntryForm* form, QObject* parent)
     : FormLinesTableModel(ColumnCount, form ? int(form->lines.size()) : 0, parent), m_form(form) {
@@ -36,7 +37,7 @@ QVariant JournalLinesModel::data(const QModelIndex& index, int role) const {
         const double value = index.column() == Debit ? line.debit : line.credit;
         if (display) return amountText(value);
         if (role == Qt::BackgroundRole && value > 0)
-            return QColor(index.column() == Debit ? QColor(0xE8, 0xF5, 0xE0) : QColor(0xFA, 0xF3, 0xE0));
+            return QColor(index.column() == Debit ? KitPalette::paleGreen : KitPalette::ivory);
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         break;
     }

@@ -5,6 +5,7 @@
 #include <QStringListModel>
 
 #include <algorithm>
+#include "core/constant/kit_palette.h"
 
 JournalPickerEdit::JournalPickerEdit(Records records, QWidget* parent)
     : QLineEdit(parent), m_records(std::move(records)) {
@@ -20,9 +21,9 @@ JournalPickerEdit::JournalPickerEdit(Records records, QWidget* parent)
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setStyleSheet(QStringLiteral("QListView#journalPickerOptions { background: white; border: 1px solid #B8C4D6; "
+    m_list->setStyleSheet(QStringLiteral("QListView#journalPickerOptions { background: white; border: 1px solid ") + KitPalette::css(KitPalette::greyBlue) + QStringLiteral("; "
                                          "border-radius: 6px; } QListView::item { padding: 5px 8px; }"
-                                         "QListView::item:selected, QListView::item:hover { background: #E8EFF8; color: #1F3A6E; }"));
+                                         "QListView::item:selected, QListView::item:hover { background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; }"));
     m_list->hide();
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) { choose(index.row()); });

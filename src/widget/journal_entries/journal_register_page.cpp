@@ -25,10 +25,10 @@
 
 namespace {
 
-const QColor kRegisterNavy(0x1F, 0x3A, 0x6E);
-const QColor kRegisterGreen(0x3D, 0x6B, 0x2A);
-const QColor kRegisterGold(0xC9, 0xA8, 0x4C);
-const QColor kRegisterRed(0xC0, 0x39, 0x2B);
+const QColor kRegisterNavy = KitPalette::navy;
+const QColor kRegisterGreen = KitPalette::green;
+const QColor kRegisterGold = KitPalette::gold;
+const QColor kRegisterRed = KitPalette::red;
 
 QColor registerTint(const QColor& c, int alpha = 30) {
     // The colour laid over white, so the badge reads the same on any row.
@@ -40,8 +40,8 @@ QPushButton* registerChip(const QString& text, const QColor& colour, const char*
     auto* chip = new QPushButton(text);
     chip->setObjectName(QString::fromLatin1(name));
     chip->setCheckable(true);
-    chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #B8C8E0; border-radius: 14px; padding: 4px 12px; color: #8A9BB5; }"
-                                       "QPushButton:checked { border: 1px solid %1; color: %1; font-weight: bold; background: %2; }")
+    chip->setStyleSheet((QStringLiteral("QPushButton { border: 1px solid ") + KitPalette::css(KitPalette::steelLine) + QStringLiteral("; border-radius: 14px; padding: 4px 12px; color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; }"
+                                       "QPushButton:checked { border: 1px solid %1; color: %1; font-weight: bold; background: %2; }"))
                             .arg(colour.name(), registerTint(colour).name()));
     return chip;
 }
@@ -50,8 +50,8 @@ QPushButton* registerButton(const QString& text, const QColor& colour, const cha
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumHeight(34);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }"
-                                    "QPushButton:disabled { background: #B0B8C4; }")
+    b->setStyleSheet((QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 0 14px; }"
+                                    "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; }"))
                          .arg(colour.name()));
     return b;
 }
@@ -193,7 +193,7 @@ QWidget* JournalRegisterPage::buildFilters(QWidget* branchFilter) {
     row->addWidget(m_unposted);
 
     if (m_h.refresh) {
-        m_refresh = registerButton(translateDatabase("تحديث", "Refresh"), QColor(0x2D, 0x5A, 0xA0), "journalRefresh");
+        m_refresh = registerButton(translateDatabase("تحديث", "Refresh"), KitPalette::blue, "journalRefresh");
         connect(m_refresh, &QPushButton::clicked, this, [this] {
             if (m_c) m_h.refresh();
         });
@@ -201,7 +201,7 @@ QWidget* JournalRegisterPage::buildFilters(QWidget* branchFilter) {
         m_refreshBusy = new QLabel(QStringLiteral("⏳"));
         row->addWidget(m_refreshBusy);
     }
-    m_clear = registerButton(translateDatabase("مسح", "Clear"), QColor(0x8A, 0x9B, 0xB5), "journalClear");
+    m_clear = registerButton(translateDatabase("مسح", "Clear"), KitPalette::grey, "journalClear");
     connect(m_clear, &QPushButton::clicked, this, [this] {
         if (m_c) m_h.clearFilters();
     });
@@ -226,7 +226,7 @@ QWidget* JournalRegisterPage::buildFilters(QWidget* branchFilter) {
 QWidget* JournalRegisterPage::buildTotalsRow() {
     m_totals = new QFrame;
     m_totals->setObjectName(QStringLiteral("journalRegisterTotals"));
-    m_totals->setStyleSheet(QStringLiteral("QFrame#journalRegisterTotals { background: #E8EFF8; border-radius: 6px; }"));
+    m_totals->setStyleSheet(QStringLiteral("QFrame#journalRegisterTotals { background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; border-radius: 6px; }"));
     auto* row = new QHBoxLayout(m_totals);
     row->setContentsMargins(12, 6, 12, 6);
     m_count = new QLabel;
@@ -235,12 +235,12 @@ QWidget* JournalRegisterPage::buildTotalsRow() {
     m_sumDebit = new QLabel;
     m_sumDebit->setObjectName(QStringLiteral("journalTotalsDebit"));
     m_sumDebit->setAlignment(Qt::AlignCenter);
-    m_sumDebit->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    m_sumDebit->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     row->addWidget(m_sumDebit, 2);
     m_sumCredit = new QLabel;
     m_sumCredit->setObjectName(QStringLiteral("journalTotalsCredit"));
     m_sumCredit->setAlignment(Qt::AlignCenter);
-    m_sumCredit->setStyleSheet(QStringLiteral("font-weight: bold; color: #C9A84C;"));
+    m_sumCredit->setStyleSheet(KitPalette::textSheet(KitPalette::gold, true));
     row->addWidget(m_sumCredit, 2);
     m_sumBadge = new QLabel;
     m_sumBadge->setObjectName(QStringLiteral("journalTotalsBadge"));
@@ -323,7 +323,7 @@ void JournalRegisterPage::refresh() {
     m_sumBadge->setText(balanced ? QStringLiteral("✔ ") + translateDatabase("متوازن", "Balanced")
                                  : QStringLiteral("⚠ ") + translateDatabase("غير متوازن", "Unbalanced"));
     m_sumBadge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 4px 10px; font-weight: bold; }")
-                                  .arg(ink.name(), balanced ? QStringLiteral("#E8F5E0") : QStringLiteral("#FDEDED")));
+                                  .arg(ink.name(), balanced ? KitPalette::hex(KitPalette::paleGreen) : KitPalette::hex(KitPalette::paleRed)));
 }
 
 void JournalRegisterPage::openDetails(qint64 entryId) {

@@ -1,15 +1,16 @@
 #include "widget/login_log/login_log_look.h"
 
 #include "core/localization/my_translation.h"
+#include "core/constant/kit_palette.h"
 
 namespace LoginLogLook {
 
 Status status(const QString& s) {
-    if (s == QLatin1String("success")) return {QStringLiteral("نجاح"), QColor(0x16, 0xA3, 0x4A), AppIcon::CheckCircle};
-    if (s == QLatin1String("failed")) return {QStringLiteral("فشل"), QColor(0xDC, 0x26, 0x26), AppIcon::Cancel};
-    if (s == QLatin1String("locked")) return {QStringLiteral("مقفل"), QColor(0xD9, 0x77, 0x06), AppIcon::Lock};
-    if (s == QLatin1String("logout")) return {QStringLiteral("خروج"), QColor(0x6B, 0x72, 0x80), AppIcon::Logout};
-    return {s, QColor(0x6B, 0x72, 0x80), AppIcon::Question};
+    if (s == QLatin1String("success")) return {QStringLiteral("نجاح"), KitPalette::Tailwind::green600, AppIcon::CheckCircle};
+    if (s == QLatin1String("failed")) return {QStringLiteral("فشل"), KitPalette::Tailwind::red600, AppIcon::Cancel};
+    if (s == QLatin1String("locked")) return {QStringLiteral("مقفل"), KitPalette::Tailwind::amber600, AppIcon::Lock};
+    if (s == QLatin1String("logout")) return {QStringLiteral("خروج"), KitPalette::Tailwind::gray500, AppIcon::Logout};
+    return {s, KitPalette::Tailwind::gray500, AppIcon::Question};
 }
 
 QColor chipColor(const QString& value) { return value.isEmpty() ? kBlue : status(value).color; }

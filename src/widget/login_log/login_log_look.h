@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include "core/constant/kit_palette.h"
 
 // How the login logs show an outcome and a failure reason (both screens,
 // both languages: the row labels are Arabic in either).
@@ -23,7 +24,7 @@ QString reason(const std::optional<QString>& failureReason);
 // "#" in place of the first "sess_"; "—" for none.
 QString session(const std::optional<QString>& sessionId);
 
-inline const QColor kBlue{0x25, 0x63, 0xEB};
+inline const QColor kBlue = KitPalette::Tailwind::blue600;
 
 // The screen's own texts, given in both languages.
 QString text(const char* ar, const char* en);

@@ -23,10 +23,10 @@ struct Card {
 
 const QList<Card>& cards() {
     static const QList<Card> list = {
-        {"total_success", "دخول ناجح", "Successful Logins", QColor(0x16, 0xA3, 0x4A), AppIcon::CheckCircle},
-        {"total_failed", "محاولات فاشلة", "Failed Attempts", QColor(0xDC, 0x26, 0x26), AppIcon::Cancel},
-        {"total_locked", "حسابات مقفلة", "Locked Accounts", QColor(0xD9, 0x77, 0x06), AppIcon::Lock},
-        {"today", "نشاط اليوم", "Today's Activity", QColor(0x25, 0x63, 0xEB), AppIcon::CalendarCheck},
+        {"total_success", "دخول ناجح", "Successful Logins", KitPalette::Tailwind::green600, AppIcon::CheckCircle},
+        {"total_failed", "محاولات فاشلة", "Failed Attempts", KitPalette::Tailwind::red600, AppIcon::Cancel},
+        {"total_locked", "حسابات مقفلة", "Locked Accounts", KitPalette::Tailwind::amber600, AppIcon::Lock},
+        {"today", "نشاط اليوم", "Today's Activity", KitPalette::Tailwind::blue600, AppIcon::CalendarCheck},
     };
     return list;
 }

@@ -70,7 +70,7 @@ QWidget* ManagersFormBody::card(const QString& title, QWidget* content) {
     f.setPixelSize(16);
     f.setBold(true);
     heading->setFont(f);
-    heading->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::darkNavy.name()));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy));
     v->addWidget(heading);
     content->setParent(frame);
     v->addWidget(content);

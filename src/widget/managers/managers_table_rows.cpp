@@ -19,14 +19,14 @@ struct Chip {
 const QList<Chip>& chips() {
     static const QList<Chip> list = {
         {"can_view_all_branches", "1419", "", "", KitPalette::navy},
-        {"can_approve_invoice", "", "اعتماد", "Approve", QColor(0x2D, 0x5A, 0xA0)},
-        {"can_view_reports", "", "تقارير", "Reports", QColor(0xE6, 0x4A, 0x19)},
+        {"can_approve_invoice", "", "اعتماد", "Approve", KitPalette::blue},
+        {"can_view_reports", "", "تقارير", "Reports", KitPalette::Material::deepOrange700},
         {"can_update_stock", "1360", "", "", KitPalette::green},
-        {"can_add_items", "1362", "", "", QColor(0x7B, 0x1F, 0xA2)},
+        {"can_add_items", "1362", "", "", KitPalette::Material::purple700},
         {"can_delete_items", "1364", "", "", KitPalette::red},
         {"can_edit_invoice", "", "تعديل فواتير", "Edit Inv.", KitPalette::navy},
-        {"can_manage_customers", "", "عملاء", "Customers", QColor(0x2D, 0x5A, 0xA0)},
-        {"can_export_data", "", "تصدير", "Export", QColor(0x79, 0x55, 0x48)},
+        {"can_manage_customers", "", "عملاء", "Customers", KitPalette::blue},
+        {"can_export_data", "", "تصدير", "Export", KitPalette::Material::brown500},
     };
     return list;
 }
@@ -103,8 +103,8 @@ TableCell permissionsCell(const ManagersModel& m) {
 }
 
 TableCell statusCell(const ManagersModel& m) {
-    if (m.isActive.value_or(true)) return TableCell::badged(txt("723"), QColor(0xE8, 0xF5, 0xE0), KitPalette::green);
-    return TableCell::badged(txt("350"), QColor(0xFD, 0xED, 0xED), KitPalette::red);
+    if (m.isActive.value_or(true)) return TableCell::badged(txt("723"), KitPalette::paleGreen, KitPalette::green);
+    return TableCell::badged(txt("350"), KitPalette::paleRed, KitPalette::red);
 }
 
 TableRow row(const ManagersModel& m, bool online, const Actions& actions) {

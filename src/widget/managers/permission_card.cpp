@@ -74,7 +74,7 @@ void PermissionCard::addSection(const QString& title, int iconIndex) {
     icon->setPixmap(AppIcons::pixmap(kIcons[iconIndex], KitPalette::navy, 18, layoutDirection()));
     h->addWidget(icon);
     auto* text = textLabel(title, 14, true, bar);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::navy.name()));
+    text->setStyleSheet(KitPalette::textSheet(KitPalette::navy));
     h->addWidget(text, 1);
     layout()->addWidget(bar);
 }
@@ -92,7 +92,7 @@ void PermissionCard::addTile(const QString& key, const QString& label, const QSt
     texts->setSpacing(0);
     auto* title = textLabel(label, 14, true, row);
     auto* sub = textLabel(description, 12, false, row);
-    sub->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    sub->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     texts->addWidget(title);
     texts->addWidget(sub);
     h->addLayout(texts, 1);

@@ -7,9 +7,9 @@ const QList<UserTypeLook>& UserTypeLook::all() {
     static const QList<UserTypeLook> looks = {
         {ManagersModel::kCashier, AppIcon::PointOfSale, KitPalette::navy},
         {ManagersModel::kAdmin, AppIcon::ManageAccounts, KitPalette::red},
-        {ManagersModel::kAccountant, AppIcon::Percent, QColor(0x3F, 0x51, 0xB5)},
-        {ManagersModel::kStock, AppIcon::Box, QColor(0x4C, 0xAF, 0x50)},
-        {ManagersModel::kWarehouse, AppIcon::Warehouse, QColor(0x7B, 0x1F, 0xA2)},
+        {ManagersModel::kAccountant, AppIcon::Percent, KitPalette::Material::indigo500},
+        {ManagersModel::kStock, AppIcon::Box, KitPalette::Material::green500},
+        {ManagersModel::kWarehouse, AppIcon::Warehouse, KitPalette::Material::purple700},
     };
     return looks;
 }

@@ -24,7 +24,7 @@ OnlineItemImageDialog::OnlineItemImageDialog(const QString& title, const QString
     m_note = new QLabel(QStringLiteral("…"));
     m_note->setObjectName(QStringLiteral("itemImageNote"));
     m_note->setAlignment(Qt::AlignCenter);
-    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    m_note->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     col->addWidget(m_note);
     body()->addWidget(box);
     OnlineItemImageLoader::load(imageName, this, [this](const QImage& image) { showImage(image); });

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ public:
         title = new QLabel(card);
         title->setObjectName(QStringLiteral("partyDialogTitle"));
         title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet(QStringLiteral("color: #162447; font-size: 17px; font-weight: bold;"));
+        title->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; font-size: 17px; font-weight: bold;"));
         col->addWidget(title);
         body = new QVBoxLayout;
         body->setSpacing(8);

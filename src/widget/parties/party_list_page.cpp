@@ -33,7 +33,7 @@
 
 namespace {
 
-const QColor kPartyNavy(0x1F, 0x3A, 0x6E);
+const QColor kPartyNavy = KitPalette::navy;
 
 QIcon partySquare(const QColor& c) {
     QPixmap pm(10, 10);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 using PeriodClosingLook::tr2;
 
@@ -28,7 +29,7 @@ QPushButton* toolbarBtn(const QString& text, AppIcon icon, const char* name) {
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumHeight(36);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; padding: 0 14px; }"));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; padding: 0 14px; }"));
     return b;
 }
 
@@ -72,7 +73,7 @@ QWidget* PeriodClosingPage::buildToolbar() {
     icon->setPixmap(AppIcons::icon(AppIcon::Calendar, PeriodClosingLook::kNavy, 20).pixmap(20, 20));
     row->addWidget(icon);
     auto* label = new QLabel(tr2("Fiscal Year:", "السنة المالية:"));
-    label->setStyleSheet(QStringLiteral("color: #162447; font-weight: bold;"));
+    label->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; font-weight: bold;"));
     row->addWidget(label);
     m_year = new QComboBox;
     m_year->setObjectName(QStringLiteral("periodsYear"));

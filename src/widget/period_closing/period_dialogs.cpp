@@ -15,14 +15,15 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 using PeriodClosingLook::tr2;
 
 namespace {
 
-const QColor kInk(0x16, 0x24, 0x47);
-const QColor kGrey(0x8A, 0x9B, 0xB5);
-const QColor kBorder(0xB8, 0xC8, 0xE0);
+const QColor kInk = KitPalette::darkNavy;
+const QColor kGrey = KitPalette::grey;
+const QColor kBorder = KitPalette::steelLine;
 
 QSize windowSize(QWidget* from) {
     QWidget* w = from ? from->window() : nullptr;
@@ -44,7 +45,7 @@ ItemPanelDialog* frameDialog(AppIcon icon, const QString& title, double widthSha
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("periodDialogContent"));
-    content->setStyleSheet(QStringLiteral("QWidget#periodDialogContent { background: #F8F6F0; }"));
+    content->setStyleSheet(QStringLiteral("QWidget#periodDialogContent { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; }"));
     *body = new QVBoxLayout(content);
     (*body)->setContentsMargins(4, 4, 4, 4);
     (*body)->setSpacing(8);
@@ -85,7 +86,7 @@ QWidget* lineOf(QLabel* label, QLabel* value) {
 QFrame* divider() {
     auto* f = new QFrame;
     f->setFrameShape(QFrame::HLine);
-    f->setStyleSheet(QStringLiteral("color: #E8EFF8;"));
+    f->setStyleSheet(KitPalette::textSheet(KitPalette::paleBlue));
     return f;
 }
 
@@ -120,15 +121,15 @@ void showReopenReason(PeriodClosingController* controller, qint64 periodId, QWid
     reason->setPlaceholderText(tr2("Reason", "السبب"));
     const int lines = controller && controller->isOnline() ? 3 : 2;
     reason->setFixedHeight(reason->fontMetrics().lineSpacing() * lines + 18);
-    reason->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #B8C8E0; border-radius: 8px; padding: 4px; }"));
+    reason->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid ") + KitPalette::css(KitPalette::steelLine) + QStringLiteral("; border-radius: 8px; padding: 4px; }"));
     dlg->body()->addWidget(reason);
     auto* buttons = new QHBoxLayout;
     auto* cancel = new QPushButton(tr2("Cancel", "إلغاء"));
     cancel->setObjectName(QStringLiteral("reopenCancel"));
     auto* confirm = new QPushButton(tr2("Reopen", "إعادة فتح"));
     confirm->setObjectName(QStringLiteral("reopenConfirm"));
-    confirm->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; padding: 8px 12px; }"));
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: #162447; border: 1px solid #B8C8E0; border-radius: 8px; padding: 8px 12px; }"));
+    confirm->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; padding: 8px 12px; }"));
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::steelLine) + QStringLiteral("; border-radius: 8px; padding: 8px 12px; }"));
     buttons->addWidget(cancel, 1);
     buttons->addWidget(confirm, 1);
     dlg->body()->addLayout(buttons);
@@ -158,7 +159,7 @@ void showClosingLog(const ClosingLogView& v, QWidget* from) {
         card->setObjectName(QStringLiteral("closingLogCard"));
         const QColor light = QColor::fromRgbF(r.color.redF() * 0.3f + 0.7f, r.color.greenF() * 0.3f + 0.7f, r.color.blueF() * 0.3f + 0.7f);
         card->setStyleSheet(v.online ? QStringLiteral("QFrame#closingLogCard { border: 1px solid %1; border-radius: 10px; }").arg(light.name())
-                                     : QStringLiteral("QFrame#closingLogCard { background: #F8F6F0; border-radius: 10px; }"));
+                                     : (QStringLiteral("QFrame#closingLogCard { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border-radius: 10px; }")));
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(10, 8, 10, 8);
         auto* badge = new QLabel;
@@ -226,7 +227,7 @@ void showPeriodSummary(const PeriodSummaryView& v, QWidget* from) {
     } else {
         auto* panel = new QFrame;
         panel->setObjectName(QStringLiteral("summaryTable"));
-        panel->setStyleSheet(QStringLiteral("QFrame#summaryTable { background: #EEF2F8; border-radius: 10px; }"));
+        panel->setStyleSheet(QStringLiteral("QFrame#summaryTable { background: ") + KitPalette::css(KitPalette::rowWash) + QStringLiteral("; border-radius: 10px; }"));
         auto* col = new QVBoxLayout(panel);
         col->addWidget(coloured(tr2("Financial Summary", "ملخص مالي"), PeriodClosingLook::kNavy, true, 1));
         col->addWidget(divider());
@@ -268,8 +269,8 @@ void showFiscalYearSummary(const FiscalYearSummaryView& v, QWidget* from) {
     table->verticalHeader()->setDefaultSectionSize(28);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; border: 1px solid %1; font-size: 12px; }"
-                                        "QHeaderView::section { background: #E3EAF5; font-weight: bold; border: 1px solid %1; }")
+    table->setStyleSheet((QStringLiteral("QTableView { gridline-color: %1; border: 1px solid %1; font-size: 12px; }"
+                                        "QHeaderView::section { background: ") + KitPalette::css(KitPalette::blueMist) + QStringLiteral("; font-weight: bold; border: 1px solid %1; }"))
                              .arg(kBorder.name()));
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 28 * int(v.rows.size()) + 4);
     // Relative widths 2, 1.5, 1.5, 1.5, 1 over the table's width.

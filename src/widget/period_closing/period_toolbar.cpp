@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ PeriodToolbar::PeriodToolbar(QWidget* branchFilter, QWidget* yearGroup, QList<QP
     : QFrame(parent), m_branch(branchFilter), m_year(yearGroup), m_buttons(std::move(buttons)) {
     setObjectName(QStringLiteral("periodToolbar"));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    setStyleSheet(QStringLiteral("QFrame#periodToolbar { background: white; border-radius: 12px; border: 1px solid #E8EFF8; }"));
+    setStyleSheet(QStringLiteral("QFrame#periodToolbar { background: white; border-radius: 12px; border: 1px solid ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; }"));
     if (m_branch) m_branch->setParent(this);
     m_year->setParent(this);
     for (QPushButton* b : m_buttons) b->setParent(this);

@@ -53,11 +53,11 @@ QString PurchaseOrderCardDelegate::actionLabel(const QString& a) {
 }
 
 QColor PurchaseOrderCardDelegate::actionColor(const QString& a) {
-    if (a == QLatin1String("print")) return QColor(0xFF2D5AA0);
-    if (a == QLatin1String("edit") || a == QLatin1String("send")) return QColor(0xFF1F3A6E);
-    if (a == QLatin1String("confirm")) return QColor(0xFF3D6B2A);
-    if (a == QLatin1String("convert")) return QColor(0xFFC9A84C);
-    return QColor(0xFFC0392B);
+    if (a == QLatin1String("print")) return KitPalette::blue;
+    if (a == QLatin1String("edit") || a == QLatin1String("send")) return KitPalette::navy;
+    if (a == QLatin1String("confirm")) return KitPalette::green;
+    if (a == QLatin1String("convert")) return KitPalette::gold;
+    return KitPalette::red;
 }
 
 QList<QRect> PurchaseOrderCardDelegate::actionRects(const QRect& cell, const QStringList& actions, const QFont& font,

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, QWidget* parent)
     : QWidget(parent), m_form(form) {
@@ -38,7 +39,7 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
 
     auto* band = new QHBoxLayout;
     auto* heading = new QLabel(translateDatabase("بنود الأمر", "Order Items"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     band->addWidget(heading, 1);
     m_addItem = new QPushButton(translateDatabase("إضافة صنف", "Add Item"));
     m_addItem->setObjectName(QStringLiteral("poAddItem"));
@@ -73,7 +74,7 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
     m_empty->setObjectName(QStringLiteral("poEmptyLines"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setMinimumHeight(120);
-    m_empty->setStyleSheet(QStringLiteral("color: #8A9BB5; border: 1px dashed #D8E0EC; border-radius: 10px;"));
+    m_empty->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; border: 1px dashed ") + KitPalette::css(KitPalette::divider) + QStringLiteral("; border-radius: 10px;"));
     col->addWidget(m_empty);
 
     m_totals = new PurchaseOrderTotalsCard;
@@ -82,8 +83,8 @@ PurchaseOrderFormPage::PurchaseOrderFormPage(PurchaseOrderFormController* form, 
     m_save = new QPushButton;
     m_save->setObjectName(QStringLiteral("poSave"));
     m_save->setMinimumHeight(42);
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; }"
-                                         "QPushButton:disabled { background: #B0B8C4; }"));
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; }"
+                                         "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; }"));
     connect(m_save, &QPushButton::clicked, this, &PurchaseOrderFormPage::trySave);
     col->addWidget(m_save);
     col->addStretch(1);

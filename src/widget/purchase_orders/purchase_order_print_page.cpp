@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QPushButton* printPageButton(AppIcon icon, const QString& label, const char* nam
     b->setObjectName(QString::fromLatin1(name));
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 20px; padding: 0 16px; }"));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 20px; padding: 0 16px; }"));
     return b;
 }
 

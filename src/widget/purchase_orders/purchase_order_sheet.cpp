@@ -14,11 +14,12 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kSheetNavy(0x1F, 0x3A, 0x6E);
-const QColor kSheetGold(0xC9, 0xA8, 0x4C);
+const QColor kSheetNavy = KitPalette::navy;
+const QColor kSheetGold = KitPalette::gold;
 
 QString dash(const std::optional<QString>& v) { return v ? *v : QStringLiteral("—"); }
 
@@ -78,11 +79,11 @@ QVariant PurchaseOrderSheetItemsModel::headerData(int section, Qt::Orientation o
 }
 
 QColor PurchaseOrderSheet::_statusColor(const QString& status) {
-    if (status == QLatin1String("sent")) return QColor(0x1F, 0x3A, 0x6E);
-    if (status == QLatin1String("confirmed")) return QColor(0xC9, 0xA8, 0x4C);
-    if (status == QLatin1String("received")) return QColor(0x3D, 0x6B, 0x2A);
-    if (status == QLatin1String("cancelled")) return QColor(0xC0, 0x39, 0x2B);
-    return QColor(0x8A, 0x9B, 0xB5);
+    if (status == QLatin1String("sent")) return KitPalette::navy;
+    if (status == QLatin1String("confirmed")) return KitPalette::gold;
+    if (status == QLatin1String("received")) return KitPalette::green;
+    if (status == QLatin1String("cancelled")) return KitPalette::red;
+    return KitPalette::grey;
 }
 
 PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QVariantMap& company, const QImage& logo,
@@ -110,7 +111,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     m_companyName = new QLabel(translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
                                                  company.value(QStringLiteral("name_en")).toString()));
     m_companyName->setObjectName(QStringLiteral("sheetCompanyName"));
-    m_companyName->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #1F3A6E;"));
+    m_companyName->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     companyCol->addWidget(m_companyName);
     if (company.contains(QStringLiteral("phone")))
         companyCol->addWidget(new QLabel(QStringLiteral("☎ ") + company.value(QStringLiteral("phone")).toString()));
@@ -120,11 +121,11 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     heading->addLayout(companyCol, 1);
     auto* trailing = new QVBoxLayout;
     auto* badge = new QLabel(translateDatabase("أمر شراء", "Purchase Order"));
-    badge->setStyleSheet(QStringLiteral("background: #1F3A6E; color: white; padding: 4px 12px; border-radius: 6px;"));
+    badge->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; padding: 4px 12px; border-radius: 6px;"));
     trailing->addWidget(badge, 0, Qt::AlignTrailing);
     m_number = new QLabel(order.orderNumber.value_or(QString()));
     m_number->setObjectName(QStringLiteral("sheetNumber"));
-    m_number->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    m_number->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     trailing->addWidget(m_number, 0, Qt::AlignTrailing);
     const QColor sc = _statusColor(order.status);
     m_status = new QLabel(order.statusName());
@@ -141,7 +142,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     v->addLayout(heading);
     auto* rule = new QFrame;
     rule->setFixedHeight(2);
-    rule->setStyleSheet(QStringLiteral("background: #1F3A6E;"));
+    rule->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     v->addWidget(rule);
 
     // The two boxes.
@@ -171,7 +172,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_items->setSelectionMode(QAbstractItemView::NoSelection);
     m_items->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #1F3A6E; color: white; border: none; padding: 6px; }"));
+        QStringLiteral("QHeaderView::section { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border: none; padding: 6px; }"));
     m_items->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_items->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_items->verticalHeader()->setDefaultSectionSize(m_items->fontMetrics().height() + 12);
@@ -199,7 +200,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
         auto* notes = new QLabel(QStringLiteral("📝 ") + *order.notes);
         notes->setObjectName(QStringLiteral("sheetNotes"));
         notes->setWordWrap(true);
-        notes->setStyleSheet(QStringLiteral("background: #F8F6F0; border-radius: 6px; padding: 8px;"));
+        notes->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border-radius: 6px; padding: 8px;"));
         v->addWidget(notes);
     }
     v->addSpacing(40);
@@ -245,10 +246,10 @@ QWidget* PurchaseOrderSheet::_infoBox(const QString& icon, const QList<std::pair
                                       const QString& title) {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("sheetInfoBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#sheetInfoBox { border: 1px solid #D8E0EC; border-radius: 8px; }"));
+    box->setStyleSheet(QStringLiteral("QFrame#sheetInfoBox { border: 1px solid ") + KitPalette::css(KitPalette::divider) + QStringLiteral("; border-radius: 8px; }"));
     auto* v = new QVBoxLayout(box);
     auto* t = new QLabel(icon + QStringLiteral(" ") + title);
-    t->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E;"));
+    t->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     v->addWidget(t);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -302,25 +303,25 @@ QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
     v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), Money::text(order.totalAmount), kSheetNavy));
     m_discountRow = _totalRow(translateDatabase("الخصم", "Discount") + QStringLiteral(" (") +
                                   QString::number(order.discountPercent, 'f', 0) + QStringLiteral("%)"),
-                              QStringLiteral("-") + Money::text(order.discountAmount), QColor(0xC0, 0x39, 0x2B),
+                              QStringLiteral("-") + Money::text(order.discountAmount), KitPalette::red,
                               &m_discountLabel, &m_discountValue);
     m_discountRow->setVisible(order.discountAmount > 0);
     v->addWidget(m_discountRow);
     m_taxRow = _totalRow(translateDatabase("الضريبة", "Tax") + QStringLiteral(" (") +
                              QString::number(order.taxPercent, 'f', 0) + QStringLiteral("%)"),
-                         Money::text(order.taxAmount), QColor(0x2D, 0x5A, 0xA0));
+                         Money::text(order.taxAmount), KitPalette::blue);
     m_taxRow->setVisible(order.taxAmount > 0);
     v->addWidget(m_taxRow);
     auto* band = new QWidget;
     band->setObjectName(QStringLiteral("sheetFinalBand"));
-    band->setStyleSheet(QStringLiteral("QWidget#sheetFinalBand { background: #1F3A6E; border-radius: 6px; }"));
+    band->setStyleSheet(QStringLiteral("QWidget#sheetFinalBand { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 6px; }"));
     auto* h = new QHBoxLayout(band);
     auto* l = new QLabel(translateDatabase("الإجمالي النهائي", "Final Total"));
     l->setStyleSheet(QStringLiteral("color: white;"));
     h->addWidget(l, 1);
     auto* val = new QLabel(Money::text(order.finalAmount));
     val->setObjectName(QStringLiteral("sheetFinal"));
-    val->setStyleSheet(QStringLiteral("color: #C9A84C; font-weight: bold;"));
+    val->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::gold) + QStringLiteral("; font-weight: bold;"));
     h->addWidget(val);
     h->addWidget(new DynamicCurrencyImage(16, 16));
     v->addWidget(band);
@@ -332,7 +333,7 @@ QWidget* PurchaseOrderSheet::_sigBox(const QString& label) {
     auto* v = new QVBoxLayout(w);
     auto* space = new QFrame;
     space->setFixedSize(130, 60);
-    space->setStyleSheet(QStringLiteral("border-bottom: 1px solid #1F3A6E;"));
+    space->setStyleSheet(QStringLiteral("border-bottom: 1px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     v->addWidget(space, 0, Qt::AlignHCenter);
     auto* l = new QLabel(label);
     l->setAlignment(Qt::AlignCenter);

@@ -270,9 +270,9 @@ void PurchaseOrdersRegisterPage::refresh() {
     }
     auto show = [](QPushButton* b, const QString& date, const char* ar, const char* en) {
         b->setText(date.isEmpty() ? translateDatabase(ar, en) : date);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid #E2E6EE; border-radius: 8px; "
-                                        "text-align: left; padding: 0 10px; }")
-                             .arg(date.isEmpty() ? QStringLiteral("#8A9BB5") : QStringLiteral("#162447")));
+        b->setStyleSheet((QStringLiteral("QPushButton { color: %1; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 8px; "
+                                        "text-align: left; padding: 0 10px; }"))
+                             .arg(date.isEmpty() ? KitPalette::hex(KitPalette::grey) : KitPalette::hex(KitPalette::darkNavy)));
     };
     show(m_start, m_c->startDate, "من تاريخ", "From Date");
     show(m_end, m_c->endDate, "إلى تاريخ", "To Date");

@@ -38,7 +38,7 @@ QWidget* purchaseEmptyCartCard() {
     l->addWidget(icon);
     auto* title = new QLabel(txt("130"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     l->addWidget(title);
     auto* hint = new QLabel(txt("257"));
     hint->setAlignment(Qt::AlignCenter);
@@ -71,7 +71,7 @@ LocalCustomPurchasesInvoiceCartSummary::LocalCustomPurchasesInvoiceCartSummary(
     icon->setPixmap(AppIcons::pixmap(AppIcon::ShoppingCart, KitPalette::navy, 22));
     head->addWidget(icon);
     auto* title = new QLabel(txt("121"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     head->addWidget(title);
     head->addStretch();
     m_inclusive = purchaseChip(QStringLiteral("purchaseTaxInclusiveChip"));

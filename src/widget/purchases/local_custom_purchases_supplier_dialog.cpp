@@ -75,7 +75,7 @@ QWidget* purchaseSupplierState(AppIcon icon, const QString& text) {
     l->addWidget(i);
     auto* t = new QLabel(text);
     t->setAlignment(Qt::AlignCenter);
-    t->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    t->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     l->addWidget(t);
     l->addStretch();
     return w;
@@ -149,7 +149,7 @@ QString LocalCustomPurchasesSupplierDialog::balanceText(double balance) {
 QColor LocalCustomPurchasesSupplierDialog::balanceColor(double balance, bool zeroInOrange) {
     if (balance > 0) return KitPalette::red;
     if (balance < 0) return KitPalette::green;
-    return zeroInOrange ? QColor(0xE6, 0x7E, 0x22) : KitPalette::gold;
+    return zeroInOrange ? KitPalette::carrot : KitPalette::gold;
 }
 
 void LocalCustomPurchasesSupplierDialog::rebuild() {

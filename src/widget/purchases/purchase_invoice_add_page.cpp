@@ -42,7 +42,7 @@ void PurchaseInvoiceAddPage::build(PurchaseEntryController* entry, PurchaseCartB
         upper->addWidget(m_picker, 1);
         auto* divider = new QFrame;
         divider->setFrameShape(QFrame::VLine);
-        divider->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::line)));
+        divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
         upper->addWidget(divider);
         m_summary = new LocalCustomPurchasesInvoiceCartSummary(cart, entry);
         upper->addWidget(m_summary);

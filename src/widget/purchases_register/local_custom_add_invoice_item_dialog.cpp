@@ -22,7 +22,7 @@ namespace {
 QLabel* addLineError(const QString& name) {
     auto* l = new QLabel;
     l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    l->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     l->setVisible(false);
     return l;
 }

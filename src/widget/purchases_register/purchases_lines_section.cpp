@@ -16,8 +16,8 @@
 
 namespace {
 
-const QColor kPurchaseClosedTint{0xE8, 0xEF, 0xF8};
-const QColor kPurchaseMuted{0x8A, 0x9B, 0xB5};
+const QColor kPurchaseClosedTint = KitPalette::paleBlue;
+const QColor kPurchaseMuted = KitPalette::grey;
 
 }  // namespace
 

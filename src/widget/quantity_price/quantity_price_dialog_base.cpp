@@ -45,7 +45,7 @@ QLineEdit* QuantityPriceDialogBase::captionedField(const QString& label, const Q
     body()->addWidget(edit);
     *error = new QLabel;
     (*error)->setObjectName(name + QStringLiteral("Error"));
-    (*error)->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    (*error)->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     (*error)->setVisible(false);
     body()->addWidget(*error);
     return edit;

@@ -164,7 +164,7 @@ QWidget* QuoteCartBarcodeMode::_buildShortcuts() {
         QPushButton* b = quoteShortcutButton(translateDatabase(s.ar, s.en), QString::fromUtf8(s.key), name);
         if (index == 3) b->setVisible(false);
         if (index == 4)
-            b->setStyleSheet(QStringLiteral("QPushButton { color: #C0392B; background: #FDECEA; border-radius: 6px; }"));
+            b->setStyleSheet(QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; border-radius: 6px; }"));
         if (index == 6)
             b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; }")
                                  .arg(KitPalette::css(KitPalette::darkNavy)));

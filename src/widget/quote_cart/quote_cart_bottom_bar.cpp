@@ -46,7 +46,7 @@ QString barMoney(double v) {
 
 QLabel* greyCaption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 12px;"));
+    l->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::Tailwind::gray500) + QStringLiteral("; font-size: 12px;"));
     return l;
 }
 
@@ -63,8 +63,8 @@ QWidget* QuoteCartBottomBar::buildAmountBox(const QColor& color, AppIcon icon, c
     box->setStyleSheet(isMain ? QStringLiteral("QFrame#amountBox { background: rgba(%1,%2,%3,0.10); border: 2px solid %4; "
                                                "border-radius: 10px; }")
                                     .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.name())
-                              : QStringLiteral("QFrame#amountBox { background: #FAFAFA; border: 1px solid #E2E6EE; "
-                                               "border-radius: 10px; }"));
+                              : (QStringLiteral("QFrame#amountBox { background: ") + KitPalette::css(KitPalette::Material::grey50) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; "
+                                               "border-radius: 10px; }")));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(8, 4, 8, 4);
     auto* mark = new QLabel(box);
@@ -73,14 +73,14 @@ QWidget* QuoteCartBottomBar::buildAmountBox(const QColor& color, AppIcon icon, c
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     auto* caption = new QLabel(label, box);
-    caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px; border: none; background: transparent;"));
+    caption->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::Tailwind::gray500) + QStringLiteral("; font-size: 11px; border: none; background: transparent;"));
     column->addWidget(caption);
     auto* value = new AmountLabel(box);
     value->setObjectName(QStringLiteral("amountValue"));
     QFont bold;
     bold.setBold(true);
     value->setFont(bold);
-    value->setColor(isMain ? color : QColor(0x162447));
+    value->setColor(isMain ? color : KitPalette::darkNavy);
     column->addWidget(value);
     row->addLayout(column);
     if (amount) *amount = value;
@@ -91,7 +91,7 @@ QuoteCartBottomBar::QuoteCartBottomBar(QuoteCartController* cart, bool online, Q
     : QWidget(parent), m_cart(cart), m_online(online) {
     setObjectName(QStringLiteral("quoteBottomBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#quoteBottomBar { background: white; border-top: 1px solid #E2E6EE; }"));
+    setStyleSheet(QStringLiteral("QWidget#quoteBottomBar { background: white; border-top: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; }"));
     auto* column = paddedColumn(this, {10, 6, 10, 6}, 6);
     column->addWidget(_buildOptionsRow());
     column->addWidget(_buildAmountsAndActions());
@@ -119,8 +119,8 @@ QWidget* QuoteCartBottomBar::_buildOptionsRow() {
         QFont digits;
         digits.setStyleStrategy(QFont::PreferNoShaping);
         edit->setFont(digits);
-        edit->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F6FA; border: 1px solid #E2E6EE; border-radius: 6px; }"
-                                           "QLineEdit:focus { border: 2px solid #1F3A6E; }"));
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: ") + KitPalette::css(KitPalette::pageWash) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 6px; }"
+                                           "QLineEdit:focus { border: 2px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; }"));
         bindPosLineEdit(edit, text);
         connect(edit, &QLineEdit::textEdited, m_cart, &QuoteCartController::percentEdited);
         row->addWidget(edit);
@@ -135,7 +135,7 @@ QWidget* QuoteCartBottomBar::_buildOptionsRow() {
     m_tag = new QLabel(rowHost);
     m_tag->setObjectName(QStringLiteral("taxInclusiveTag"));
     m_tag->setText(QStringLiteral("✓ ") + translateDatabase("شامل الضريبة", "Tax Inclusive"));
-    m_tag->setStyleSheet(QStringLiteral("color: white; background: #3D6B2A; border-radius: 8px; padding: 2px 8px;"));
+    m_tag->setStyleSheet(QStringLiteral("color: white; background: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; border-radius: 8px; padding: 2px 8px;"));
     row->addWidget(m_tag);
     row->addStretch(1);
     return rowHost;
@@ -151,15 +151,15 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
     scroll->setFixedHeight(58);
     auto* strip = new QWidget(scroll);
     auto* boxes = paddedRow(strip, 0, 6);
-    const QColor net = m_online ? QColor(0x3D6B2A) : QColor(0x4CAF50);
+    const QColor net = m_online ? KitPalette::green : KitPalette::Material::green500;
     const struct {
         QColor color;
         AppIcon icon;
         const char* key;
         bool main;
-    } specs[4] = {{QColor(0x1F3A6E), AppIcon::ShoppingCart, "198", false},
-                  {QColor(0xC9A84C), AppIcon::Percent, "205", false},
-                  {QColor(0xC0392B), AppIcon::Money, "199", false},
+    } specs[4] = {{KitPalette::navy, AppIcon::ShoppingCart, "198", false},
+                  {KitPalette::gold, AppIcon::Percent, "205", false},
+                  {KitPalette::red, AppIcon::Money, "199", false},
                   {net, AppIcon::Payments, "200", true}};
     for (int i = 0; i < 4; ++i) {
         m_labels[i] = txt(specs[i].key);
@@ -178,14 +178,14 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
         b->setObjectName(name);
         b->setMinimumHeight(40);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 14px; "
-                                        "font-weight: bold; } QPushButton:disabled { background: #8A9BB5; }")
+        b->setStyleSheet((QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 14px; "
+                                        "font-weight: bold; } QPushButton:disabled { background: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; }"))
                              .arg(color.name()));
         row->addWidget(b);
         return b;
     };
-    m_save = action(QColor(0x1F3A6E), translateDatabase("حفظ عرض السعر", "Save Quote"), QStringLiteral("saveQuoteButton"));
-    m_savePrint = action(QColor(0x162447), translateDatabase("حفظ وطباعة", "Save & Print"),
+    m_save = action(KitPalette::navy, translateDatabase("حفظ عرض السعر", "Save Quote"), QStringLiteral("saveQuoteButton"));
+    m_savePrint = action(KitPalette::darkNavy, translateDatabase("حفظ وطباعة", "Save & Print"),
                          QStringLiteral("saveAndPrintQuoteButton"));
     connect(m_save, &QPushButton::clicked, m_cart, &QuoteCartController::saveQuote);
     connect(m_savePrint, &QPushButton::clicked, m_cart, &QuoteCartController::saveAndPrintQuote);

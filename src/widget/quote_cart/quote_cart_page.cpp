@@ -49,7 +49,7 @@ void QuoteCartPage::build() {
     work->addWidget(m_workArea, 3);
     auto* divider = new QFrame(body);
     divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: #E2E6EE;"));
+    divider->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::line) + QStringLiteral(";"));
     work->addWidget(divider);
     QuoteCartSummary::Actions actions;
     actions.pickCustomer = [this] { QuoteCustomerDialog::showFor(m_cart, m_online, this); };
@@ -85,7 +85,7 @@ QWidget* QuoteCartPage::_buildHeaderButtons() {
     m_viewToggle = new QPushButton(bar);
     m_viewToggle->setObjectName(QStringLiteral("quoteViewToggle"));
     m_viewToggle->setCursor(Qt::PointingHandCursor);
-    m_viewToggle->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+    m_viewToggle->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; "
                                                "padding: 5px 12px; }"));
     connect(m_viewToggle, &QPushButton::clicked, this, [this] {
         m_tableView = !m_tableView;
@@ -125,7 +125,7 @@ QWidget* QuoteCartPage::_buildItemsPanel() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("quoteItemsPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("QWidget#quoteItemsPanel { background: #F8F6F0; }"));
+    panel->setStyleSheet(QStringLiteral("QWidget#quoteItemsPanel { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; }"));
     auto* column = paddedColumn(panel, 8, 8);
 
     m_search = new QLineEdit(panel);

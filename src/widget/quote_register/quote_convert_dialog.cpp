@@ -16,7 +16,7 @@ QString convertText(const char* ar, const char* en) { return QuoteRegisterContro
 
 QLabel* boldLabel(const QString& text) {
     auto* l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    l->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     return l;
 }
@@ -32,7 +32,7 @@ QuoteConvertDialog::QuoteConvertDialog(QuoteRegisterController* controller, cons
     auto* sub = new QLabel(convertText("عرض السعر", "Quote") + QStringLiteral(" #") +
                            QString::number(quote.id.value_or(0)));
     sub->setObjectName(QStringLiteral("convertQuoteNumber"));
-    sub->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    sub->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     body()->addWidget(sub);
 
     auto* total = new QLabel(convertText("الإجمالي النهائي:", "Final Total:") + QStringLiteral("  ") +

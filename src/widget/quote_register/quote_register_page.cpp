@@ -45,7 +45,7 @@ QLabel* emptyState(AppIcon icon, const QString& text, const QString& name) {
     v->addStretch(1);
     auto* picture = new QLabel;
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(AppIcons::pixmap(icon, QColor(0xB0, 0xBE, 0xC5), 48));
+    picture->setPixmap(AppIcons::pixmap(icon, KitPalette::Material::blueGrey200, 48));
     v->addWidget(picture);
     v->addSpacing(10);
     auto* l = new QLabel(text);
@@ -256,7 +256,7 @@ QWidget* QuoteRegisterPage::buildDetailsPane() {
         caption->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(KitPalette::css(KitPalette::grey)));
         auto* value = new QLabel;
         value->setObjectName(QStringLiteral("infoValue_") + key);
-        value->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+        value->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
         b->addWidget(caption);
         b->addWidget(value);
         info->addWidget(box);
@@ -442,7 +442,7 @@ void QuoteRegisterPage::showDetails() {
     setRow("discount", q.discountAmount > 0,
            pageText("الخصم (", "Discount (") + QString::number(qint64(q.discountPercent)) + QStringLiteral("%)"),
            QStringLiteral("-") + Money::text(q.discountAmount),
-           QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+           KitPalette::textSheet(KitPalette::red));
     setRow("final", true, pageText("الإجمالي النهائي", "Final Total"), Money::text(q.finalAmount),
            QStringLiteral("color: %1; font-weight: bold; font-size: 14pt;").arg(KitPalette::css(KitPalette::green)));
 }

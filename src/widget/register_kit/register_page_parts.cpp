@@ -207,7 +207,7 @@ Results buildResults(const QString& prefix, const QStringList& columns) {
     col->addWidget(r.loading);
     r.heading = new QLabel;
     r.heading->setObjectName(prefix + QStringLiteral("ResultsHeading"));
-    r.heading->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    r.heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     col->addWidget(r.heading);
     r.table = new CustomDataTable(columns);
     r.table->setObjectName(prefix + QStringLiteral("ResultsTable"));

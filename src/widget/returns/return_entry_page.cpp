@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ QFrame* returnSection(const QString& name, const QString& background = QStringLi
     return box;
 }
 
-QLabel* returnHeading(const QString& text, const QString& color = QStringLiteral("#162447")) {
+QLabel* returnHeading(const QString& text, const QString& color = KitPalette::hex(KitPalette::darkNavy)) {
     auto* l = new QLabel(text);
     l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1; background: transparent;").arg(color));
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
@@ -172,7 +173,7 @@ QWidget* ReturnEntryPage::buildSearchSection() {
     col->setContentsMargins(14, 12, 14, 12);
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Qr, QColor(0x1F, 0x3A, 0x6E), 22));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Qr, KitPalette::navy, 22));
     head->addWidget(icon);
     head->addWidget(returnHeading(txt("547")), 1);
     auto* scanSwitch = new QCheckBox(txt("548"));
@@ -198,7 +199,7 @@ QWidget* ReturnEntryPage::buildSearchSection() {
     m_search = new QPushButton(AppIcons::icon(AppIcon::Search, Qt::white, 18), txt("553"));
     m_search->setObjectName(QStringLiteral("returnSearchButton"));
     m_search->setFixedHeight(46);
-    m_search->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+    m_search->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; "
                                            "padding: 0 16px; }"));
     connect(m_search, &QPushButton::clicked, this, &ReturnEntryPage::submitNumber);
     line->addWidget(m_search);
@@ -209,7 +210,7 @@ QWidget* ReturnEntryPage::buildSearchSection() {
 }
 
 QWidget* ReturnEntryPage::buildInvoiceCard() {
-    auto* card = returnSection(QStringLiteral("returnInvoiceCard"), QStringLiteral("#1F3A6E"));
+    auto* card = returnSection(QStringLiteral("returnInvoiceCard"), KitPalette::hex(KitPalette::navy));
     auto* col = new QVBoxLayout(card);
     col->setContentsMargins(14, 12, 14, 12);
     col->addWidget(returnHeading(txt("554"), QStringLiteral("white")));
@@ -217,7 +218,7 @@ QWidget* ReturnEntryPage::buildInvoiceCard() {
     m_cardNumber = returnValueLabel(QStringLiteral("returnCardNumber"), QStringLiteral("white"));
     m_cardDate = returnValueLabel(QStringLiteral("returnCardDate"), QStringLiteral("white"));
     m_cardTotal = returnValueLabel(QStringLiteral("returnCardTotal"), QStringLiteral("white"));
-    const QString pale = QStringLiteral("#C9D3E6");
+    const QString pale = KitPalette::hex(KitPalette::paleNavy);
     row->addWidget(returnFigure(txt("230"), m_cardNumber, pale), 1);
     row->addWidget(returnFigure(txt("231"), m_cardDate, pale), 1);
     row->addWidget(returnFigure(txt("555"), m_cardTotal, pale, 18), 1);
@@ -270,13 +271,13 @@ QWidget* ReturnEntryPage::buildLinesArea() {
     auto* emptyCol = new QVBoxLayout(empty);
     emptyCol->addStretch();
     auto* mark = new QLabel;
-    mark->setPixmap(AppIcons::pixmap(AppIcon::Qr, QColor(0xC9, 0xD3, 0xE6), 64));
+    mark->setPixmap(AppIcons::pixmap(AppIcon::Qr, KitPalette::paleNavy, 64));
     emptyCol->addWidget(mark, 0, Qt::AlignHCenter);
     for (const char* key : {"556", "557"}) {
         auto* l = new QLabel(txt(key));
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
-        l->setStyleSheet(QStringLiteral("color: #8A9BB5; background: transparent;"));
+        l->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; background: transparent;"));
         emptyCol->addWidget(l);
     }
     emptyCol->addStretch();
@@ -290,10 +291,10 @@ QWidget* ReturnEntryPage::buildBottomSection() {
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(14, 12, 14, 12);
     auto* summary = new QHBoxLayout;
-    m_count = returnValueLabel(QStringLiteral("returnItemCount"), QStringLiteral("#1F3A6E"));
-    m_total = returnValueLabel(QStringLiteral("returnTotal"), QStringLiteral("#3D6B2A"));
-    summary->addWidget(returnFigure(txt("228"), m_count, QStringLiteral("#8A9BB5")), 1);
-    summary->addWidget(returnFigure(txt("559"), m_total, QStringLiteral("#8A9BB5"), 20), 1);
+    m_count = returnValueLabel(QStringLiteral("returnItemCount"), KitPalette::hex(KitPalette::navy));
+    m_total = returnValueLabel(QStringLiteral("returnTotal"), KitPalette::hex(KitPalette::green));
+    summary->addWidget(returnFigure(txt("228"), m_count, KitPalette::hex(KitPalette::grey)), 1);
+    summary->addWidget(returnFigure(txt("559"), m_total, KitPalette::hex(KitPalette::grey), 20), 1);
     col->addLayout(summary);
 
     col->addWidget(returnHeading(txt("560")));
@@ -321,7 +322,7 @@ QWidget* ReturnEntryPage::buildBottomSection() {
     m_confirm = new QPushButton(AppIcons::icon(AppIcon::CheckCircle, Qt::white, 18), txt("489"));
     m_confirm->setObjectName(QStringLiteral("returnConfirm"));
     m_confirm->setMinimumHeight(46);
-    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: #3D6B2A; color: white; border-radius: 10px; "
+    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; color: white; border-radius: 10px; "
                                             "font-weight: bold; padding: 0 16px; }"));
     connect(m_confirm, &QPushButton::clicked, this, [this] { m_c->processReturn(); });
     col->addWidget(m_confirm);
@@ -343,13 +344,13 @@ void ReturnEntryPage::redrawStatus() {
     QString color;
     if (m_c->isLoading()) {
         text = QStringLiteral("⟳ ") + txt("549");
-        color = QStringLiteral("#1F3A6E");
+        color = KitPalette::hex(KitPalette::navy);
     } else if (m_c->isBarcodeListening()) {
         text = QStringLiteral("● ") + txt("550");
-        color = QStringLiteral("#3D6B2A");
+        color = KitPalette::hex(KitPalette::green);
     } else {
         text = QStringLiteral("❚❚ ") + txt("551");
-        color = QStringLiteral("#8A9BB5");
+        color = KitPalette::hex(KitPalette::grey);
     }
     m_status->setText(text);
     QColor tint(color);
@@ -419,7 +420,7 @@ QDialog* ReturnEntryPage::openPrintQuestion(const QString& returnId) {
     no->setObjectName(QStringLiteral("returnPrintNo"));
     auto* yes = new QPushButton(txt("16"));
     yes->setObjectName(QStringLiteral("returnPrintYes"));
-    yes->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+    yes->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; "
                                       "padding: 8px 16px; }"));
     auto* busy = new QLabel(QStringLiteral("⟳"));
     busy->setObjectName(QStringLiteral("returnPrintBusy"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -42,27 +43,27 @@ ReturnInstructionsDialog::ReturnInstructionsDialog(const QString& entryRoute, QW
     setObjectName(QStringLiteral("returnInstructionsDialog"));
     closeIcon()->hide();
     panel()->setFixedWidth(440);
-    body()->addWidget(noticeBox(QStringLiteral("returnRulesWarning"), AppIcon::Info, QColor(0xC0, 0x39, 0x2B),
-                                wrappedLabel(txt("574"), QStringLiteral("color: #C0392B; font-weight: bold;")),
-                                QStringLiteral("background: #FDECEA; border: 1px solid #C0392B; border-radius: 8px;")));
-    body()->addWidget(wrappedLabel(txt("575"), QStringLiteral("color: #162447; font-weight: bold;")));
+    body()->addWidget(noticeBox(QStringLiteral("returnRulesWarning"), AppIcon::Info, KitPalette::red,
+                                wrappedLabel(txt("574"), QStringLiteral("color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; font-weight: bold;")),
+                                QStringLiteral("background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::red) + QStringLiteral("; border-radius: 8px;")));
+    body()->addWidget(wrappedLabel(txt("575"), QStringLiteral("color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; font-weight: bold;")));
     // A purchase return sends the goods back to the supplier: they leave the stock.
     const bool purchases = entryRoute.contains(QLatin1String("Purchases"), Qt::CaseInsensitive);
     const char* keys[] = {"576", "577", "578", purchases ? "7200" : "579"};
     for (int i = 0; i < 4; ++i) body()->addWidget(_buildInstructionItem(QString::number(i + 1), txt(keys[i])));
     body()->addSpacing(8);
-    body()->addWidget(noticeBox(QStringLiteral("returnRulesTip"), AppIcon::Help, QColor(0x1F, 0x3A, 0x6E),
-                                wrappedLabel(txt("580"), QStringLiteral("color: #1F3A6E;")),
-                                QStringLiteral("background: #EAF1FB; border-radius: 8px;")));
+    body()->addWidget(noticeBox(QStringLiteral("returnRulesTip"), AppIcon::Help, KitPalette::navy,
+                                wrappedLabel(txt("580"), KitPalette::textSheet(KitPalette::navy)),
+                                QStringLiteral("background: ") + KitPalette::css(KitPalette::hoverWash) + QStringLiteral("; border-radius: 8px;")));
 
     auto* buttons = new QHBoxLayout;
     auto* cancel = new QPushButton(txt("141"));
     cancel->setObjectName(QStringLiteral("returnRulesCancel"));
     cancel->setFlat(true);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: #8A9BB5; padding: 8px 16px; }"));
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; padding: 8px 16px; }"));
     auto* proceed = new QPushButton(txt("581"));
     proceed->setObjectName(QStringLiteral("returnRulesProceed"));
-    proceed->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 10px; "
+    proceed->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 10px; "
                                           "font-weight: bold; padding: 8px 16px; }"));
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -97,8 +98,8 @@ QWidget* ReturnInstructionsDialog::_buildInstructionItem(const QString& number, 
     circle->setFixedSize(24, 24);
     circle->setAlignment(Qt::AlignCenter);
     circle->setStyleSheet(
-        QStringLiteral("background: #162447; color: white; font-weight: bold; border-radius: 12px; font-size: 12px;"));
+        QStringLiteral("background: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; color: white; font-weight: bold; border-radius: 12px; font-size: 12px;"));
     row->addWidget(circle, 0, Qt::AlignTop);
-    row->addWidget(wrappedLabel(text, QStringLiteral("color: #333;")), 1);
+    row->addWidget(wrappedLabel(text, KitPalette::textSheet(KitPalette::neutral20)), 1);
     return item;
 }

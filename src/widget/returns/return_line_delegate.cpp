@@ -10,13 +10,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kLineGreen(0x3D, 0x6B, 0x2A);
-const QColor kLineRed(0xC0, 0x39, 0x2B);
-const QColor kLineInk(0x16, 0x24, 0x47);
-const QColor kLineGrey(0x8A, 0x9B, 0xB5);
+const QColor kLineGreen = KitPalette::green;
+const QColor kLineRed = KitPalette::red;
+const QColor kLineInk = KitPalette::darkNavy;
+const QColor kLineGrey = KitPalette::grey;
 
 // A part's rectangle laid out left to right, before mirroring.
 QRect logicalPart(const QRect& card, ReturnLineDelegate::Part part) {
@@ -32,7 +33,7 @@ QRect cardOf(const QRect& cell) { return cell.adjusted(2, 3, -2, -3); }
 
 void drawRoundButton(QPainter* p, const QRect& r, const QColor& color, bool plus, bool enabled) {
     p->setPen(Qt::NoPen);
-    p->setBrush(enabled ? color : QColor(0xCC, 0xCC, 0xCC));
+    p->setBrush(enabled ? color : KitPalette::neutral80);
     p->drawRoundedRect(r, 8, 8);
     p->setPen(QPen(Qt::white, 2.4));
     const QPoint c = r.center();
@@ -68,8 +69,8 @@ void ReturnLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     // view hands over (the zoom frame's scene paints left to right).
     p->setLayoutDirection(dir);
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(picked ? kLineGreen : QColor(0xE2, 0xE6, 0xEE), picked ? 1.5 : 1));
-    p->setBrush(picked ? QColor(0xEE, 0xF5, 0xEA) : QColor(Qt::white));
+    p->setPen(QPen(picked ? kLineGreen : KitPalette::line, picked ? 1.5 : 1));
+    p->setBrush(picked ? KitPalette::mintWash : QColor(Qt::white));
     p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 
     QFont bold = option.font;

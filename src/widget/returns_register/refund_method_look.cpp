@@ -1,4 +1,5 @@
 #include "widget/returns_register/refund_method_look.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -7,15 +8,15 @@ struct RefundLabel {
     const char* english;  // the purchases side's English stored label
     const char* shownArabic;
     const char* shownOther;
-    QRgb salesColor;
-    QRgb purchasesColor;
+    QColor salesColor;
+    QColor purchasesColor;
 };
 
 const RefundLabel kRefundLabels[] = {
-    {"نقدي", "Cash", "نقدي", "Cash", 0x3D6B2A, 0x3D6B2A},
-    {"تحويل بنكي", "Bank transfer", "تحويل بنكي", "Bank Transfer", 0x1F3A6E, 0x1F3A6E},
-    {"رصيد عميل", "Customer credit", "رصيد عميل", "Customer Credit", 0xC9A84C, 0xC9A84C},
-    {"إستبدال", "Exchange", "إستبدال", "Exchange", 0x2D5AA0, 0xD4B458},
+    {"نقدي", "Cash", "نقدي", "Cash", KitPalette::green, KitPalette::green},
+    {"تحويل بنكي", "Bank transfer", "تحويل بنكي", "Bank Transfer", KitPalette::navy, KitPalette::navy},
+    {"رصيد عميل", "Customer credit", "رصيد عميل", "Customer Credit", KitPalette::gold, KitPalette::gold},
+    {"إستبدال", "Exchange", "إستبدال", "Exchange", KitPalette::blue, KitPalette::lightGold},
 };
 
 }  // namespace
@@ -30,5 +31,5 @@ RefundMethodLook RefundMethodLook::of(ReturnSide side, const QString& stored, bo
         }
     }
     return {arabic ? QStringLiteral("غير محدد") : QStringLiteral("Unspecified"),
-            purchases ? QColor(0x8E, 0x8E, 0x8E) : QColor(0x8A, 0x9B, 0xB5)};
+            purchases ? KitPalette::midGrey : KitPalette::grey};
 }

@@ -24,7 +24,7 @@ namespace {
 QFrame* detailsCard(const QString& name) {
     auto* f = new QFrame;
     f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #F8F6F0; border: 1px solid %2; border-radius: 10px; }")
+    f->setStyleSheet((QStringLiteral("QFrame#%1 { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border: 1px solid %2; border-radius: 10px; }"))
                          .arg(name, KitPalette::css(KitPalette::line)));
     return f;
 }
@@ -33,7 +33,7 @@ QLabel* detailsHeading(const QString& text) {
     auto* l = new QLabel(text);
     l->setObjectName(QStringLiteral("returnDetailsHeading"));
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: #1F3A6E;"));
+    l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     return l;
 }
 
@@ -60,19 +60,18 @@ ReturnDetailsDialog::ReturnDetailsDialog(ReturnsRegisterController* controller, 
     scroll->setWidget(content);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E2E6EE;"));
+    divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
     body()->addWidget(divider);
     body()->addWidget(scroll, 1);
 
     auto* row = new QHBoxLayout;
     m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white, 18), txt("319"));
     m_print->setObjectName(QStringLiteral("returnDetailsPrint"));
-    m_print->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; font-weight: bold; "
-                                          "padding: 8px; border-radius: 8px; } QPushButton:disabled { background: "
-                                          "#8A9BB5; }"));
+    m_print->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; font-weight: bold; "
+                                          "padding: 8px; border-radius: 8px; } QPushButton:disabled { background: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; }"));
     m_closeButton = new QPushButton(txt("152"));
     m_closeButton->setObjectName(QStringLiteral("returnDetailsClose"));
-    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { color: #1F3A6E; border: 1px solid #1F3A6E; padding: 8px; "
+    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; padding: 8px; "
                                                 "border-radius: 8px; }"));
     row->addWidget(m_print, 1);
     row->addWidget(m_closeButton, 1);
@@ -170,12 +169,12 @@ QWidget* ReturnDetailsDialog::_buildInfoRow(const QString& label, const QString&
     row->setContentsMargins(0, 2, 0, 2);
     auto* name = new QLabel(label + QLatin1Char(':'));
     name->setObjectName(QStringLiteral("returnDetailsLabel"));
-    name->setStyleSheet(QStringLiteral("color: #8A9BB5;"));
+    name->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     row->addWidget(name);
     row->addSpacing(6);
     auto* v = new QLabel(value);
     v->setObjectName(QStringLiteral("returnDetailsValue"));
-    v->setStyleSheet(QStringLiteral("font-weight: 600; color: #162447;"));
+    v->setStyleSheet(QStringLiteral("font-weight: 600; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
     row->addWidget(v);
     if (currency) row->addWidget(new DynamicCurrencyImage(24, 24));
     row->addStretch(1);
@@ -235,7 +234,7 @@ QWidget* ReturnDetailsDialog::_buildReturnItemCard(const QVariantMap& line) {
     product->setStyleSheet(QStringLiteral("font-weight: bold;"));
     first->addWidget(product, 1);
     auto* amount = new QLabel(amountText(line.value(QStringLiteral("return_amount"))));
-    amount->setStyleSheet(QStringLiteral("font-weight: bold; color: #C0392B;"));
+    amount->setStyleSheet(KitPalette::textSheet(KitPalette::red, true));
     first->addWidget(amount);
     first->addWidget(new DynamicCurrencyImage(24, 24));
     col->addLayout(first);

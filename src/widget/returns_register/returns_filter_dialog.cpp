@@ -64,12 +64,11 @@ ReturnsFilterDialog::ReturnsFilterDialog(ReturnsRegisterController* controller, 
 
     auto* row = new QHBoxLayout;
     auto* cancel = filterButton(QStringLiteral("returnsFilterCancel"), txt("141"),
-                                QStringLiteral("QPushButton { color: #8A9BB5; padding: 8px 14px; border: none; }"));
+                                QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; padding: 8px 14px; border: none; }"));
     auto* clear = filterButton(QStringLiteral("returnsFilterClear"), txt("318"),
-                               QStringLiteral("QPushButton { color: #C0392B; padding: 8px 14px; border: 1px solid "
-                                              "#C0392B; border-radius: 8px; }"));
+                               QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; padding: 8px 14px; border: 1px solid ") + KitPalette::css(KitPalette::red) + QStringLiteral("; border-radius: 8px; }"));
     auto* apply = filterButton(QStringLiteral("returnsFilterApply"), txt("597"),
-                               QStringLiteral("QPushButton { background: #1F3A6E; color: white; font-weight: bold; "
+                               QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; font-weight: bold; "
                                               "padding: 8px 18px; border-radius: 8px; }"));
     row->addWidget(cancel);
     row->addStretch(1);
@@ -97,7 +96,7 @@ ReturnsFilterDialog::ReturnsFilterDialog(ReturnsRegisterController* controller, 
 QWidget* ReturnsFilterDialog::_buildFilterLabel(const QString& text) {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: 600; color: #162447;"));
+    l->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: 600; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
     return l;
 }
 

@@ -22,7 +22,7 @@ QLabel* summaryText(const QString& text, bool strong = false) {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     l->setWordWrap(true);
-    if (strong) l->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447;"));
+    if (strong) l->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     return l;
 }
 
@@ -41,7 +41,7 @@ ReturnsPrintResultsDialog::ReturnsPrintResultsDialog(ReturnsRegisterController* 
     col->setContentsMargins(0, 0, 0, 0);
     auto* summary = new QFrame;
     summary->setObjectName(QStringLiteral("returnsPrintSummary"));
-    summary->setStyleSheet(QStringLiteral("QFrame#returnsPrintSummary { background: #EEF1F6; border-radius: 8px; }"));
+    summary->setStyleSheet(QStringLiteral("QFrame#returnsPrintSummary { background: ") + KitPalette::css(KitPalette::readOnlyFill) + QStringLiteral("; border-radius: 8px; }"));
     auto* s = new QVBoxLayout(summary);
     s->addWidget(summaryText(txt("599"), true));
     auto* countRow = new QHBoxLayout;
@@ -75,7 +75,7 @@ ReturnsPrintResultsDialog::ReturnsPrintResultsDialog(ReturnsRegisterController* 
     }
     auto* note = new QFrame;
     note->setObjectName(QStringLiteral("returnsPrintNote"));
-    note->setStyleSheet(QStringLiteral("QFrame#returnsPrintNote { background: #EAF1FB; border-radius: 8px; }"));
+    note->setStyleSheet(QStringLiteral("QFrame#returnsPrintNote { background: ") + KitPalette::css(KitPalette::hoverWash) + QStringLiteral("; border-radius: 8px; }"));
     auto* n = new QHBoxLayout(note);
     auto* icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::Info, KitPalette::navy, 18));
@@ -99,9 +99,9 @@ ReturnsPrintResultsDialog::ReturnsPrintResultsDialog(ReturnsRegisterController* 
     m_cancel->setObjectName(QStringLiteral("returnsPrintCancel"));
     m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white, 18), txt("319"));
     m_print->setObjectName(QStringLiteral("returnsPrintStart"));
-    m_print->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; font-weight: bold; "
+    m_print->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; font-weight: bold; "
                                           "padding: 8px 18px; border-radius: 8px; } QPushButton:disabled { "
-                                          "background: #8A9BB5; }"));
+                                          "background: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; }"));
     row->addWidget(m_cancel);
     row->addStretch(1);
     row->addWidget(m_print);
@@ -134,7 +134,7 @@ QWidget* ReturnsPrintResultsDialog::_buildFilterInfo(const QString& label, const
     auto* bullet = new QLabel(QStringLiteral("•"));
     row->addWidget(bullet);
     auto* name = new QLabel(label + QStringLiteral(": "));
-    name->setStyleSheet(QStringLiteral("font-size: 12pt; color: #8A9BB5;"));
+    name->setStyleSheet(QStringLiteral("font-size: 12pt; color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral(";"));
     row->addWidget(name);
     auto* v = new QLabel(value);
     v->setObjectName(QStringLiteral("returnsPrintFilterValue"));

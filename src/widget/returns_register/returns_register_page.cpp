@@ -73,7 +73,7 @@ QWidget* ReturnsRegisterPage::_buildCompactStatItem(const QString& label, QLabel
     mark->setPixmap(AppIcons::pixmap(static_cast<AppIcon>(icon), color, 16));
     top->addWidget(mark);
     auto* caption = new QLabel(label);
-    caption->setStyleSheet(QStringLiteral("color: #8A9BB5; font-size: 12px;"));
+    caption->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 12px;"));
     top->addWidget(caption);
     top->addStretch(1);
     col->addLayout(top);
@@ -111,7 +111,7 @@ QWidget* ReturnsRegisterPage::buildHeader() {
         auto* r = new QFrame;
         r->setFrameShape(QFrame::VLine);
         r->setFixedHeight(32);
-        r->setStyleSheet(QStringLiteral("color: #E2E6EE;"));
+        r->setStyleSheet(KitPalette::textSheet(KitPalette::line));
         return r;
     };
     figures->addWidget(_buildCompactStatItem(txt("566"), m_count, KitPalette::navy, int(AppIcon::Undo)), 1);
@@ -168,7 +168,7 @@ QWidget* ReturnsRegisterPage::buildList() {
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid #E2E6EE; border-radius: 12px; }"));
+    m_list->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 12px; }"));
     m_model = new ReturnCardsModel(m_c, this);
     m_list->setModel(m_model);
     auto* delegate = new ReturnCardDelegate(m_c ? m_c->side() : ReturnSide::Sales, m_list);
@@ -184,15 +184,15 @@ QWidget* ReturnsRegisterPage::buildList() {
     e->addWidget(icon, 0, Qt::AlignCenter);
     m_emptyTitle = new QLabel;
     m_emptyTitle->setObjectName(QStringLiteral("returnsEmptyTitle"));
-    m_emptyTitle->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: #162447;"));
+    m_emptyTitle->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
     e->addWidget(m_emptyTitle, 0, Qt::AlignCenter);
     m_emptyHint = new QLabel;
     m_emptyHint->setObjectName(QStringLiteral("returnsEmptyHint"));
-    m_emptyHint->setStyleSheet(QStringLiteral("color: #8A9BB5;"));
+    m_emptyHint->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     e->addWidget(m_emptyHint, 0, Qt::AlignCenter);
     m_emptyClear = new QPushButton(txt("318"));
     m_emptyClear->setObjectName(QStringLiteral("returnsEmptyClear"));
-    m_emptyClear->setStyleSheet(QStringLiteral("QPushButton { color: #C0392B; border: 1px solid #C0392B; "
+    m_emptyClear->setStyleSheet(QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::red) + QStringLiteral("; "
                                                "border-radius: 8px; padding: 6px 14px; }"));
     e->addWidget(m_emptyClear, 0, Qt::AlignCenter);
     e->addStretch(1);

@@ -264,7 +264,7 @@ void RegisterAddItemDialog::build() {
 
     m_totalLabel = new QLabel;
     m_totalLabel->setObjectName(QStringLiteral("registerAddTotal"));
-    m_totalLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    m_totalLabel->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     col->addWidget(m_totalLabel);
     col->addStretch(1);
 

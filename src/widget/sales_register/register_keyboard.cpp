@@ -113,8 +113,8 @@ void RegisterKeyboard::buildGrid() {
         b->setMinimumSize(44, 40);
         b->setFocusPolicy(Qt::NoFocus);
         QString look = QStringLiteral("background: white; color: %1;").arg(KitPalette::css(KitPalette::darkNavy));
-        if (key == QStringLiteral("⌫")) look = QStringLiteral("background: #FDECEA; color: %1;").arg(KitPalette::css(KitPalette::red));
-        else if (key == QLatin1String(".")) look = QStringLiteral("background: #FBF3DD; color: %1;").arg(KitPalette::css(KitPalette::gold));
+        if (key == QStringLiteral("⌫")) look = (QStringLiteral("background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; color: %1;")).arg(KitPalette::css(KitPalette::red));
+        else if (key == QLatin1String(".")) look = (QStringLiteral("background: ") + KitPalette::css(KitPalette::goldWash) + QStringLiteral("; color: %1;")).arg(KitPalette::css(KitPalette::gold));
         b->setStyleSheet(look + QStringLiteral(" font-weight: bold; font-size: %1px; border: 1px solid %2; border-radius: 6px;")
                                     .arg(size).arg(KitPalette::css(KitPalette::line)));
         connect(b, &QPushButton::clicked, this, [this, key] {

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QColor kLockedRowTint{0xE8, 0xEF, 0xF8};
+const QColor kLockedRowTint = KitPalette::paleBlue;
 
 }  // namespace
 

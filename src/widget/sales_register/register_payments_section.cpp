@@ -92,7 +92,7 @@ RegisterPaymentsSection::RegisterPaymentsSection(QWidget* parent) : QWidget(pare
     icon->setPixmap(AppIcons::pixmap(AppIcon::History, KitPalette::navy, 18));
     head->addWidget(icon);
     auto* title = new QLabel(txt("291"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     head->addWidget(title);
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("registerPaymentsCount"));

@@ -39,7 +39,7 @@ QWidget* _buildCostCenterTile(InventoryAccountingSettingsController* c, Settings
     tile->setObjectName(QStringLiteral("costCenter_") + key);
     QVBoxLayout* col = paddedColumn(tile, {14, 10, 14, 12}, 8);
     auto* head = new QLabel(title);
-    head->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    head->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     col->addWidget(head, 0, Qt::AlignLeading);
     col->addWidget(new CostCenterField(
         c->costCenterId(key),

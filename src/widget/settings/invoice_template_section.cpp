@@ -50,7 +50,7 @@ QWidget* _templateCard(const QString& title, bool detailed, bool selected, const
     card->setStyleSheet(QStringLiteral("QFrame#templateCard_%1 { background: white; border: %2px solid %3; border-radius: 10px; }")
                             .arg(value)
                             .arg(selected ? 2 : 1)
-                            .arg(selected ? QStringLiteral("#C9A84C") : KitPalette::css(KitPalette::line)));
+                            .arg(selected ? KitPalette::hex(KitPalette::gold) : KitPalette::css(KitPalette::line)));
     auto* col = paddedColumn(card, {12, 10, 12, 10}, 8);
     auto* radio = new QRadioButton(title);
     radio->setChecked(selected);

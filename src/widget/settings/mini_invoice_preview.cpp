@@ -1,22 +1,23 @@
 #include "widget/settings/mini_invoice_preview.h"
 
 #include <QPainter>
+#include "core/constant/kit_palette.h"
 
 MiniInvoicePreview::MiniInvoicePreview(bool detailed, QWidget* parent) : QWidget(parent), m_detailed(detailed) {
     setMinimumHeight(52);
 }
 
 void MiniInvoicePreview::paintEvent(QPaintEvent*) {
-    const QColor navy(0x1F, 0x3A, 0x6E);
-    QColor body(0xB8, 0xC8, 0xE0);
+    const QColor navy = KitPalette::navy;
+    QColor body = KitPalette::steelLine;
     body.setAlphaF(0.55f);
-    QColor gold(0xC9, 0xA8, 0x4C);
+    QColor gold = KitPalette::gold;
     gold.setAlphaF(0.70f);
 
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xE2, 0xE6, 0xEE), 1));
-    p.setBrush(QColor(0xF8, 0xF6, 0xF0));
+    p.setPen(QPen(KitPalette::line, 1));
+    p.setBrush(KitPalette::cream);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     p.setPen(Qt::NoPen);
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QColor kPaymentOrange(0xE6, 0x7E, 0x22);
+const QColor kPaymentOrange = KitPalette::carrot;
 
 QString onOffText(bool on) {
     return on ? translateDatabase(QStringLiteral("مفعَّل"), QStringLiteral("Enabled"))
@@ -45,7 +45,7 @@ QWidget* paymentHeader(const PaymentSection::Calls& calls) {
     auto* texts = new QWidget;
     auto* col = paddedColumn(texts, 0, 2);
     auto* title = new QLabel(translateDatabase(QStringLiteral("💳 الدفع الإلكتروني"), QStringLiteral("💳 Online Payment")));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     auto* status = new QLabel(on ? translateDatabase(QStringLiteral("● مفعَّل"), QStringLiteral("● Enabled"))
                                  : translateDatabase(QStringLiteral("● معطَّل"), QStringLiteral("● Disabled")));
@@ -58,7 +58,7 @@ QWidget* paymentHeader(const PaymentSection::Calls& calls) {
     row->addWidget(texts, 1);
     auto* arrow = new QLabel(calls.expanded ? QStringLiteral("▲") : QStringLiteral("▼"));
     arrow->setObjectName(QStringLiteral("paymentArrow"));
-    arrow->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    arrow->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(arrow);
     QObject::connect(head, &QPushButton::clicked, head, [calls] {

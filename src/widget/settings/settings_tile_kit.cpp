@@ -42,8 +42,8 @@ QFrame* settingsDivider() {
 namespace SettingsTileKit {
 
 const QList<QColor>& badgePalette() {
-    static const QList<QColor> colours{QColor(0x1E, 0x6F, 0xD9), QColor(0x2E, 0x8B, 0x57), KitPalette::gold,
-                                       KitPalette::red, QColor(0x7B, 0x4F, 0xC9)};
+    static const QList<QColor> colours{KitPalette::brightBlue, KitPalette::seaGreen, KitPalette::gold,
+                                       KitPalette::red, KitPalette::violet};
     return colours;
 }
 

@@ -286,7 +286,7 @@ QWidget* SettingsView::buildPanel(int index) {
     later->setObjectName(QStringLiteral("panelPlaceholder"));
     later->setAlignment(Qt::AlignCenter);
     later->setMinimumHeight(200);
-    later->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    later->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     return later;
 }
 

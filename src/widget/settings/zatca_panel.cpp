@@ -54,7 +54,7 @@ private:
     }
     void drawLocal() {
         const bool active = m_c->localActive();
-        const QColor tone = active ? KitPalette::green : QColor(0xE6, 0x9B, 0x00);
+        const QColor tone = active ? KitPalette::green : KitPalette::marigold;
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("zatcaStatusCard"));
         card->setProperty("active", active);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include "core/constant/kit_palette.h"
 
 StockAdjustmentsFilterBar::StockAdjustmentsFilterBar(StockAdjustmentsHistoryBase* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
@@ -23,8 +24,8 @@ StockAdjustmentsFilterBar::StockAdjustmentsFilterBar(StockAdjustmentsHistoryBase
     row->addWidget(labelled(txt("1013"), m_period), 1);
     row->addWidget(labelled(txt("1425"), m_reason), 1);
     row->addWidget(labelled(txt("687"), m_type), 1);
-    m_refresh = iconButton(AppIcon::Refresh, QColor(0x1F3A6E), txt("775"));
-    m_reset = iconButton(AppIcon::Close, QColor(0x8A9BB5), txt("1435"));
+    m_refresh = iconButton(AppIcon::Refresh, KitPalette::navy, txt("775"));
+    m_reset = iconButton(AppIcon::Close, KitPalette::grey, txt("1435"));
     row->addWidget(m_refresh, 0, Qt::AlignBottom);
     row->addWidget(m_reset, 0, Qt::AlignBottom);
     const QPointer<StockAdjustmentsHistoryBase> c = m_c;

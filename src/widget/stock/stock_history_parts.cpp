@@ -48,11 +48,11 @@ QPushButton* iconButton(AppIcon icon, const QColor& color, const QString& tip) {
 }
 
 QList<StockStatCard*> adjustmentCards() {
-    return {new StockStatCard(AppIcon::History, QColor(0x1F3A6E), txt("1427"), true),
-            new StockStatCard(AppIcon::Plus, QColor(0x3D6B2A), txt("464"), true),
-            new StockStatCard(AppIcon::Minus, QColor(0xC0392B), txt("1428"), true),
-            new StockStatCard(AppIcon::ShoppingCart, QColor(0xC9A84C), txt("912"), true),
-            new StockStatCard(AppIcon::Receipt, QColor(0x2D5AA0), txt("1429"), true)};
+    return {new StockStatCard(AppIcon::History, KitPalette::navy, txt("1427"), true),
+            new StockStatCard(AppIcon::Plus, KitPalette::green, txt("464"), true),
+            new StockStatCard(AppIcon::Minus, KitPalette::red, txt("1428"), true),
+            new StockStatCard(AppIcon::ShoppingCart, KitPalette::gold, txt("912"), true),
+            new StockStatCard(AppIcon::Receipt, KitPalette::blue, txt("1429"), true)};
 }
 
 QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
@@ -66,7 +66,7 @@ QFrame* statisticsBar(const QList<StockStatCard*>& cards) {
         if (i > 0) {
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::VLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::line.name()));
+            divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
             row->addWidget(divider);
         }
         row->addWidget(cards[i], 1);
@@ -91,8 +91,8 @@ void select(QComboBox* box, const QString& value) {
 
 TableCell differenceBadge(double diff) {
     if (diff > 0)
-        return TableCell::badged(QStringLiteral("+") + Print::money(diff), QColor(0xE8F5E0), KitPalette::green);
-    return TableCell::badged(Print::money(diff), QColor(0xFDEDED), KitPalette::red);
+        return TableCell::badged(QStringLiteral("+") + Print::money(diff), KitPalette::paleGreen, KitPalette::green);
+    return TableCell::badged(Print::money(diff), KitPalette::paleRed, KitPalette::red);
 }
 
 QString textOr(const QVariantMap& row, const char* key, const QString& missing) {

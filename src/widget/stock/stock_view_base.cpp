@@ -81,7 +81,7 @@ QWidget* StockViewBase::buildStatistics() {
     col->addLayout(head);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::line.name()));
+    divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
     col->addWidget(divider);
     auto* cards = new QHBoxLayout;
     cards->setSpacing(12);

@@ -80,7 +80,7 @@ QFrame* dialogInfo(const QString& objectName, const QList<std::pair<QString, QSt
 QLabel* fieldLabel(const QString& text) {
     auto* l = new QLabel(text);
     l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::darkNavy.name()));
+    l->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     return l;
 }
 

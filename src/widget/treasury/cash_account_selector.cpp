@@ -72,7 +72,7 @@ CashAccountSelector::CashAccountSelector(CashFormController* controller, QWidget
                                              QStringLiteral("Changing the account affects previous entries. Verify before saving.")));
     m_warning->setObjectName(QStringLiteral("cashAccountWarning"));
     m_warning->setWordWrap(true);
-    m_warning->setStyleSheet(QStringLiteral("color: #C9A84C; font-weight: bold;"));
+    m_warning->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::gold) + QStringLiteral("; font-weight: bold;"));
     col->addWidget(m_warning);
     if (m_c) connect(m_c, &Controller::changed, this, &CashAccountSelector::refresh);
     refresh();
@@ -141,7 +141,7 @@ void CashAccountSelector::refresh() {
         const QString nature = chosen.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit")
                                    ? translateDatabase(QStringLiteral("مدين"), QStringLiteral("Debit"))
                                    : translateDatabase(QStringLiteral("دائن"), QStringLiteral("Credit"));
-        m_info->setText(QStringLiteral("ⓘ  %1 · <span style='color:#8A9BB5'>%2: %3</span> · <span style='color:%4'>%5: %6</span>")
+        m_info->setText((QStringLiteral("ⓘ  %1 · <span style='color:") + KitPalette::css(KitPalette::grey) + QStringLiteral("'>%2: %3</span> · <span style='color:%4'>%5: %6</span>"))
                             .arg(accountTypeWord(chosen.value(QStringLiteral("account_type")).toString()),
                                  translateDatabase(QStringLiteral("طبيعة"), QStringLiteral("Nature")), nature,
                                  CashTexts::signColour(balance).name(),

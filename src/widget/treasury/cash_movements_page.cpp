@@ -6,12 +6,12 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,22 +132,15 @@ QLineEdit* CashMovementsPage::dateField(const QString& label, bool from, QWidget
     QAction* pick = field->addAction(AppIcons::icon(AppIcon::Calendar, KitPalette::navy), QLineEdit::TrailingPosition);
     connect(pick, &QAction::triggered, this, [this, field, from] {
         if (!m_c) return;
-        auto* calendar = new QCalendarWidget(this);
-        calendar->setWindowFlags(Qt::Popup);
-        calendar->setAttribute(Qt::WA_DeleteOnClose);
-        calendar->setDateRange(QDate(2000, 1, 1), QDate::currentDate());
         const std::optional<QDate> current = from ? m_c->fromDate() : m_c->toDate();
-        calendar->setSelectedDate(current.value_or(QDate::currentDate()));
-        connect(calendar, &QCalendarWidget::clicked, this, [this, calendar, from](const QDate& d) {
-            calendar->close();
-            if (!m_c) return;
-            if (from)
-                m_c->applyDateFilter(d, m_c->toDate());
-            else
-                m_c->applyDateFilter(m_c->fromDate(), d);
-        });
-        calendar->move(field->mapToGlobal(QPoint(0, field->height())));
-        calendar->show();
+        openDayPicker(field, {}, QDate(2000, 1, 1), QDate::currentDate(), current.value_or(QDate()), this,
+                      [this, from](const QDate& d) {
+                          if (!m_c) return;
+                          if (from)
+                              m_c->applyDateFilter(d, m_c->toDate());
+                          else
+                              m_c->applyDateFilter(m_c->fromDate(), d);
+                      });
     });
     return field;
 }

@@ -64,7 +64,7 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     m_same = new QLabel(QStringLiteral("⚠ ") + translateDatabase(QStringLiteral("لا يمكن التحويل لنفس الحساب"),
                                                                    QStringLiteral("Cannot transfer to the same account")));
     m_same->setObjectName(QStringLiteral("transferSameAccount"));
-    m_same->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    m_same->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     m_same->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     sidesCol->addWidget(m_same);
     col->addWidget(card(translateDatabase(QStringLiteral("من / إلى"), QStringLiteral("From / To")), sidesBody));
@@ -79,7 +79,7 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amountError = new QLabel;
     m_amountError->setObjectName(QStringLiteral("transferAmountError"));
-    m_amountError->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    m_amountError->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     m_amountError->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_amountError->hide();
     amountCol->addWidget(m_amount);
@@ -162,7 +162,7 @@ QWidget* TransferFramePage::card(const QString& title, QWidget* body) {
     auto* col = new QVBoxLayout(frame);
     col->setContentsMargins(14, 12, 14, 12);
     auto* header = new QLabel(title);
-    header->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    header->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     header->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     col->addWidget(header);
     col->addWidget(body);

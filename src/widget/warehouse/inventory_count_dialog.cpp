@@ -64,7 +64,7 @@ InventoryCountDialog::InventoryCountDialog(QList<WarehouseItemModel> storeItems,
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: bold;").arg(KitPalette::navy.name()));
     const QDate today = QDate::currentDate();
     auto* date = new QLabel(QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()), panel());
-    date->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    date->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     titles->addWidget(title);
     titles->addWidget(date);
     titleRow->addLayout(titles);
@@ -135,7 +135,7 @@ InventoryCountDialog::InventoryCountDialog(QList<WarehouseItemModel> storeItems,
     auto* bottom = new QHBoxLayout;
     m_countLine = new QLabel(panel());
     m_countLine->setObjectName(QStringLiteral("inventoryCountLine"));
-    m_countLine->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    m_countLine->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     bottom->addWidget(m_countLine);
     bottom->addStretch(1);
     auto* closeButton = new QPushButton(countDialogText("إغلاق", "Close"), panel());

@@ -189,7 +189,7 @@ InventoryHistoryDialog::InventoryHistoryDialog(QList<InventoryReportModel> repor
     m_notesLabel = new QLabel(detail);
     m_notesLabel->setObjectName(QStringLiteral("inventoryHistoryNotes"));
     m_notesLabel->setWordWrap(true);
-    m_notesLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    m_notesLabel->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     titles->addWidget(m_title);
     titles->addWidget(m_notesLabel);
     titleRow->addLayout(titles, 1);
@@ -241,7 +241,7 @@ InventoryHistoryDialog::InventoryHistoryDialog(QList<InventoryReportModel> repor
     footer->setContentsMargins(0, 0, 0, 0);
     m_countLine = new QLabel(m_footer);
     m_countLine->setObjectName(QStringLiteral("inventoryHistoryCountLine"));
-    m_countLine->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    m_countLine->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     footer->addWidget(m_countLine);
     footer->addStretch(1);
     m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white, 16), historyText("طباعة PDF", "Print PDF"), m_footer);

@@ -25,7 +25,7 @@ QLabel* categoryCaption(const QString& text, QWidget* parent) {
 QColor opaqueColor(const QString& text) {
     bool ok = false;
     const uint argb = QString(text).replace(QStringLiteral("#"), QStringLiteral("0xFF")).toUInt(&ok, 16);
-    return ok ? QColor::fromRgba(argb) : QColor(0x21, 0x96, 0xF3);
+    return ok ? QColor::fromRgba(argb) : KitPalette::Material::blue500;
 }
 
 }  // namespace

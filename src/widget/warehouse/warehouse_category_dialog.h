@@ -3,6 +3,7 @@
 #include "widget/warehouse/warehouse_dialog_shell.h"
 
 #include <QList>
+#include "core/constant/kit_palette.h"
 
 class QAbstractButton;
 class QLabel;
@@ -24,7 +25,7 @@ private:
     QLineEdit* boundField(const QString& name, const QString& label, const QString& hint, class TextEditingController* text);
 
     WarehouseControllerBase* m_c;
-    QString m_color = QStringLiteral("#2196F3");
+    QString m_color = KitPalette::hex(KitPalette::Material::blue500);
     QLabel* m_counter = nullptr;
     QList<QAbstractButton*> m_swatches;
     QList<QAbstractButton*> m_tiles;

@@ -25,13 +25,13 @@ QLabel* itemCaption(const QString& text, QWidget* parent) {
 // The department's badge: its colour (default #2196F3) with the prefix in small bold white.
 QPixmap departmentBadge(const WarehouseCategoryModel& c) {
     bool ok = false;
-    const uint argb = c.color.value_or(QStringLiteral("#2196F3")).replace(QStringLiteral("#"), QStringLiteral("0xFF")).toUInt(&ok, 16);
+    const uint argb = c.color.value_or(KitPalette::hex(KitPalette::Material::blue500)).replace(QStringLiteral("#"), QStringLiteral("0xFF")).toUInt(&ok, 16);
     QPixmap pm(40, 25);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(ok ? QColor::fromRgba(argb) : QColor(0x21, 0x96, 0xF3));
+    p.setBrush(ok ? QColor::fromRgba(argb) : KitPalette::Material::blue500);
     p.drawRoundedRect(QRectF(0, 0, 40, 25), 5, 5);
     QFont f = p.font();
     f.setPixelSize(10);

@@ -50,7 +50,7 @@ QWidget* itemsLabelled(const QString& label, QComboBox* box, QWidget* parent) {
     auto* part = new QWidget(parent);
     auto* row = paddedRow(part, 0, 6);
     auto* caption = new QLabel(label, part);
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    caption->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     row->addWidget(caption);
     row->addWidget(box, 1);
     return part;
@@ -137,7 +137,7 @@ void WarehouseItemsTab::_buildItemsTab() {
     emptyTitle->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: bold;").arg(KitPalette::darkNavy.name()));
     auto* emptySub = new QLabel(txt("1601"), empty);
     emptySub->setAlignment(Qt::AlignCenter);
-    emptySub->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    emptySub->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     auto* emptyAdd = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 16), txt("48"), empty);
     emptyAdd->setObjectName(QStringLiteral("warehouseItemsEmptyAdd"));
     emptyAdd->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "

@@ -39,8 +39,8 @@
 
 namespace {
 
-const QColor kWarehouseBlue{0x2D, 0x5A, 0xA0};
-const QColor kWarehousePurple{0x7C, 0x3A, 0xED};
+const QColor kWarehouseBlue = KitPalette::blue;
+const QColor kWarehousePurple = KitPalette::Tailwind::violet600;
 
 bool warehouseArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
@@ -154,9 +154,8 @@ QWidget* WarehouseViewBase::buildTitleBar(bool withTabs) {
         m_tabBar->addTab(QIcon(WarehouseIconFont::pixmap(QStringLiteral("dashboard"), Qt::white, 18)), txt("438"));
         m_tabBar->addTab(QIcon(WarehouseIconFont::pixmap(QStringLiteral("inventory_2"), Qt::white, 18)), txt("429"));
         m_tabBar->addTab(QIcon(WarehouseIconFont::pixmap(QStringLiteral("receipt_long"), Qt::white, 18)), txt("1593"));
-        m_tabBar->setStyleSheet(QStringLiteral(
-            "QTabBar::tab { background: transparent; color: #B8C4D9; padding: 10px 18px; font-size: 13px; }"
-            "QTabBar::tab:selected { color: white; font-weight: 600; border-bottom: 3px solid %1; }")
+        m_tabBar->setStyleSheet((QStringLiteral("QTabBar::tab { background: transparent; color: ") + KitPalette::css(KitPalette::tabText) + QStringLiteral("; padding: 10px 18px; font-size: 13px; }"
+            "QTabBar::tab:selected { color: white; font-weight: 600; border-bottom: 3px solid %1; }"))
                                     .arg(KitPalette::gold.name()));
         col->addWidget(m_tabBar);
     } else {

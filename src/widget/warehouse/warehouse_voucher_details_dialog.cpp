@@ -43,7 +43,7 @@ QWidget* detailLine(const TransactionItemModel& line, QWidget* parent) {
     auto* name = new QLabel(translateDatabase(line.itemNameAr, line.itemNameEn), w);
     auto* qty = new QLabel(WarehouseVoucherDetailsDialog::quantityText(line.quantity), w);
     qty->setObjectName(QStringLiteral("warehouseDetailQuantity"));
-    qty->setStyleSheet(QStringLiteral("background: #E8EFF8; color: %1; font-weight: bold; border-radius: 8px; padding: 2px 10px;")
+    qty->setStyleSheet((QStringLiteral("background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral("; color: %1; font-weight: bold; border-radius: 8px; padding: 2px 10px;"))
                            .arg(KitPalette::navy.name()));
     row->addWidget(dot);
     row->addWidget(name, 1);
@@ -83,7 +83,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
     body->addSpacing(14);
     auto* divider = new QFrame(content);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: #E8EFF8;"));
+    divider->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::paleBlue) + QStringLiteral(";"));
     body->addWidget(divider);
     auto* heading = new QLabel(txt("429"), content);
     heading->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold; color: %1;").arg(KitPalette::darkNavy.name()));
@@ -102,7 +102,7 @@ WarehouseVoucherDetailsDialog::WarehouseVoucherDetailsDialog(const WarehouseTran
     auto* close = new QPushButton(txt("152"), panel());
     close->setObjectName(QStringLiteral("warehouseDetailsClose"));
     close->setFlat(true);
-    close->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    close->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(close);
     col->addLayout(buttons);

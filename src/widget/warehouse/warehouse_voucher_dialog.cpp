@@ -89,7 +89,7 @@ public:
             QRect tag(0, area.center().y() - tagHeight / 2, tagWidth, tagHeight);
             tag.moveLeft(rtl ? area.right() - tagWidth + 1 : area.left());
             p->setPen(Qt::NoPen);
-            p->setBrush(QColor(0x1F, 0x3A, 0x6E));
+            p->setBrush(KitPalette::navy);
             p->drawRoundedRect(tag, 4, 4);
             p->setFont(tagFont);
             p->setPen(Qt::white);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QColor kVoucherViewBlue{0x2D, 0x5A, 0xA0};
+const QColor kVoucherViewBlue = KitPalette::blue;
 
 QStringList voucherColumns(bool branchColumn) {
     QStringList c{QStringLiteral("#"), txt("687"), txt("942"), txt("943")};

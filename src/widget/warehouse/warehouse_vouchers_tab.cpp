@@ -42,7 +42,7 @@ QWidget* vouchersFilterBox(const QString& label, const QString& glyph, QComboBox
     auto* icon = new QLabel(box);
     icon->setPixmap(WarehouseIconFont::pixmap(glyph, kVouchersTabNavy, 18));
     auto* caption = new QLabel(label, box);
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::grey.name()));
+    caption->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     combo->setMinimumHeight(44);
     row->addWidget(icon);
     row->addWidget(caption);

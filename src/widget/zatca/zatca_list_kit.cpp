@@ -5,8 +5,10 @@
 #include "widget/general/dialog_host.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/calendar_look.h"
 #include "widget/general/kit_palette.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -78,6 +80,10 @@ void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::op
     auto* toEdit = new QDateEdit(to.value_or(QDate::currentDate()));
     for (QDateEdit* e : {fromEdit, toEdit}) {
         e->setCalendarPopup(true);
+        // The drop-down calendar is the kit's, as every other date picker.
+        auto* calendar = new QCalendarWidget(e);
+        setUpCalendar(calendar);
+        e->setCalendarWidget(calendar);
         e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         e->setDateRange(firstDay, QDate::currentDate());
     }

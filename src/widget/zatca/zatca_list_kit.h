@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include "core/constant/kit_palette.h"
 
 class QAbstractButton;
 class QFormLayout;
@@ -38,7 +39,7 @@ void paintChip(QAbstractButton* chip, bool selected, const QColor& colour);
 // shown as itself, in grey.
 QString statusText(const QString& status);
 QColor statusColor(const QString& status);
-inline const QColor kAmber{0xC9, 0xA8, 0x4C};
+inline const QColor kAmber = KitPalette::gold;
 // Sent: a check in a circle; pending: a clock; failed: an error mark; any
 // other value: the info mark.
 AppIcon statusIcon(const QString& status);

@@ -73,17 +73,17 @@ ZatcaLogViewer::ZatcaLogViewer(QWidget* parent) : QWidget(parent) {
 
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("zatcaLogPanel"));
-    panel->setStyleSheet(QStringLiteral("QFrame#zatcaLogPanel { background: #0D1117; border-radius: 10px; }"));
+    panel->setStyleSheet(QStringLiteral("QFrame#zatcaLogPanel { background: ") + KitPalette::css(KitPalette::nightInk) + QStringLiteral("; border-radius: 10px; }"));
     auto* col = new QVBoxLayout(panel);
     auto* header = new QLabel(QStringLiteral(">_  zatca_logs"));
-    header->setStyleSheet(QStringLiteral("color: #8A9BB5; font-family: monospace; font-size: 10pt;"));
+    header->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-family: monospace; font-size: 10pt;"));
     col->addWidget(header);
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("zatcaLogText"));
     m_text->setReadOnly(true);
     m_text->setLayoutDirection(Qt::LeftToRight);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #0D1117; color: #3FB950; border: none; "
+    m_text->setStyleSheet(QStringLiteral("QPlainTextEdit { background: ") + KitPalette::css(KitPalette::nightInk) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::signalGreen) + QStringLiteral("; border: none; "
                                          "font-family: 'Courier New', monospace; font-size: 12pt; }"));
     col->addWidget(m_text, 1);
 

@@ -47,7 +47,7 @@ const OnboardingFieldSpec kOnboardingFields[] = {
 
 QLabel* onboardingSection(const QString& text) {
     auto* l = new QLabel(QStringLiteral("▍ ") + text);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+    l->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     return l;
 }
 
@@ -128,7 +128,7 @@ ZatcaOnboardingForm::ZatcaOnboardingForm(const Texts& texts, QWidget* parent) : 
         if (name == QLatin1String("businessCategory")) edit->setText(QStringLiteral("General"));
         auto* error = new QLabel;
         error->setObjectName(QStringLiteral("zatcaFieldError_") + name);
-        error->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+        error->setStyleSheet(KitPalette::textSheet(KitPalette::red));
         error->hide();
         auto* cell = new QWidget;
         auto* cellCol = new QVBoxLayout(cell);

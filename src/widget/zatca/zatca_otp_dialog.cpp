@@ -35,7 +35,7 @@ ZatcaOtpDialog::ZatcaOtpDialog(bool arabic, std::function<void(std::optional<QSt
     col->addWidget(m_field);
     m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("zatcaOtpError"));
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+    m_error->setStyleSheet(KitPalette::textSheet(KitPalette::red));
     m_error->hide();
     col->addWidget(m_error);
     connect(m_field, &QLineEdit::textEdited, this, [this] { m_error->hide(); });

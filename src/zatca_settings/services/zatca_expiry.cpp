@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSslCertificate>
+#include "core/constant/kit_palette.h"
 
 std::optional<QString> certificateExpiryFromPem(const std::optional<QString>& text) {
     if (!text || text->trimmed().isEmpty()) return std::nullopt;
@@ -41,13 +42,13 @@ std::optional<ZatcaExpiryStatus> ZatcaExpiryStatus::of(const std::optional<QStri
     const qint64 days = now.msecsTo(end) / 86400000;  // toward zero
     const QString date = end.date().toString(QStringLiteral("yyyy-MM-dd"));
     if (days > 30)
-        return ZatcaExpiryStatus(Kind::Valid, QColor(0xFF3D6B2A),
+        return ZatcaExpiryStatus(Kind::Valid, KitPalette::green,
                                  arabic ? QStringLiteral("سارية حتى ") + date : QStringLiteral("Valid until ") + date);
     if (days < 0)
-        return ZatcaExpiryStatus(Kind::Expired, QColor(0xFFC0392B),
+        return ZatcaExpiryStatus(Kind::Expired, KitPalette::red,
                                  arabic ? QStringLiteral("منتهية — جدّد الآن") : QStringLiteral("Expired — renew now"));
     const qint64 n = days < 0 ? 0 : days;
-    return ZatcaExpiryStatus(Kind::Expiring, QColor(0xFFC9A84C),
+    return ZatcaExpiryStatus(Kind::Expiring, KitPalette::gold,
                              arabic ? QStringLiteral("تنتهي خلال ") + QString::number(n) + QStringLiteral(" يوم — جدّد")
                                     : QStringLiteral("Expires in ") + QString::number(n) + QStringLiteral(" days — renew"));
 }

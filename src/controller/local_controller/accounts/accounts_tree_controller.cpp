@@ -6,6 +6,7 @@
 #include "core/services/permission_service.h"
 
 #include <QPointer>
+#include "core/constant/kit_palette.h"
 
 AccountsTreeController::AccountsTreeController(bool online, QObject* parent) : Controller(parent), m_online(online) {}
 
@@ -69,12 +70,12 @@ QString AccountsTreeController::getAccountTypeName(const QString& type) {
 }
 
 QColor AccountsTreeController::getAccountTypeColor(const QString& type) {
-    if (type == QLatin1String("asset")) return QColor(0x1F3A6E);
-    if (type == QLatin1String("liability")) return QColor(0xC0392B);
-    if (type == QLatin1String("equity")) return QColor(0x9C27B0);
-    if (type == QLatin1String("revenue")) return QColor(0x3D6B2A);
-    if (type == QLatin1String("expense")) return QColor(0xC9A84C);
-    return QColor(0x8A9BB5);
+    if (type == QLatin1String("asset")) return KitPalette::navy;
+    if (type == QLatin1String("liability")) return KitPalette::red;
+    if (type == QLatin1String("equity")) return KitPalette::Material::purple500;
+    if (type == QLatin1String("revenue")) return KitPalette::green;
+    if (type == QLatin1String("expense")) return KitPalette::gold;
+    return KitPalette::grey;
 }
 
 void AccountsTreeController::printReport() {

@@ -3,6 +3,7 @@
 #include "core/class/navigator.h"
 
 #include <QDate>
+#include "core/constant/kit_palette.h"
 
 BudgetsViewController::BudgetsViewController(bool online, QObject* parent)
     : Controller(parent), m_online(online), m_year(QDate::currentDate().year()) {}
@@ -51,8 +52,8 @@ QString BudgetsViewController::getStatusName(const std::optional<QString>& statu
 
 QColor BudgetsViewController::statusColor(const std::optional<QString>& status) {
     const QString s = status.value_or(QString());
-    if (s == QLatin1String("approved")) return QColor(0x1F3A6E);
-    if (s == QLatin1String("active")) return QColor(0x3D6B2A);
-    if (s == QLatin1String("closed")) return QColor(0xC0392B);
-    return QColor(0x8A9BB5);
+    if (s == QLatin1String("approved")) return KitPalette::navy;
+    if (s == QLatin1String("active")) return KitPalette::green;
+    if (s == QLatin1String("closed")) return KitPalette::red;
+    return KitPalette::grey;
 }

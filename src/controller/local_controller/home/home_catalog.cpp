@@ -1,4 +1,5 @@
 #include "controller/local_controller/home/home_catalog.h"
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -38,49 +39,49 @@ struct HomeCardRow {
     const char* onlineRoute;
     const char* category;
     AppIcon icon;
-    QRgb color;
+    QColor color;
     unsigned audience;
 };
 
 const QList<HomeCardRow>& homeCardRows() {
     static const QList<HomeCardRow> rows = {
         {"بيع", "New Sale", "/localSalesInvoiceAdd", "/onlineSalesInvoiceAdd", "sales", AppIcon::PointOfSale,
-         0x1F3A6E, kHomeSellers},
+         KitPalette::navy, kHomeSellers},
         {"فواتير مبيعات", "Sales Invoices", "/localSalesInvoiceView", "/onlineSalesInvoiceView", "sales",
-         AppIcon::Receipt, 0x2E6DA4, kHomeSellers},
+         AppIcon::Receipt, KitPalette::cobalt, kHomeSellers},
         {"مرتجع بيع", "Sales Returns", "/localReturnsSalesInvoiceView", "/onlineReturnsSalesInvoiceView", "sales",
-         AppIcon::Undo, 0xC0392B, kHomeSellers},
+         AppIcon::Undo, KitPalette::red, kHomeSellers},
         {"العملاء", "Customers", "/localCustomersView", "/onlineCustomersView", "customers", AppIcon::People,
-         0x3D6B2A, kHomeSellers},
+         KitPalette::green, kHomeSellers},
         {"إضافة عميل", "Add Customer", "/localCustomersAdd", "/onlineCustomersAdd", "customers",
-         AppIcon::ManageAccounts, 0x4E8A3A, kHomeSellers},
+         AppIcon::ManageAccounts, KitPalette::fern, kHomeSellers},
         {"سندات قبض", "Receipt Vouchers", "/local-receipt-voucher-view", "/online-receipt-voucher-view",
-         "financial", AppIcon::ArrowDownCircle, 0x0E7C7B, kHomeSellers},
+         "financial", AppIcon::ArrowDownCircle, KitPalette::deepTeal, kHomeSellers},
         {"سندات صرف", "Payment Vouchers", "/local-payment-voucher-view", "/online-payment-voucher-view",
-         "financial", AppIcon::Payments, 0xB5651D, kHomeSellers},
+         "financial", AppIcon::Payments, KitPalette::rust, kHomeSellers},
         {"شراء", "New Purchase", "/localPurchasesInvoiceAdd", "/onlinePurchasesInvoiceAdd", "purchases",
-         AppIcon::Store, 0x6A4C93, kHomeBuyers},
+         AppIcon::Store, KitPalette::grape, kHomeBuyers},
         {"فواتير مشتريات", "Purchase Invoices", "/localPurchasesInvoiceView", "/onlinePurchasesInvoiceView",
-         "purchases", AppIcon::ShoppingCart, 0x7D5BA6, kHomeBuyers},
+         "purchases", AppIcon::ShoppingCart, KitPalette::amethyst, kHomeBuyers},
         {"الموردين", "Suppliers", "/localSupplierView", "/onlineSupplierView", "customers", AppIcon::Truck,
-         0x5D6D7E, kHomeBuyers},
-        {"المنتجات", "Products", "/localItemsView", "/onlineItemsView", "products", AppIcon::Box, 0xC9A84C,
+         KitPalette::ashGrey, kHomeBuyers},
+        {"المنتجات", "Products", "/localItemsView", "/onlineItemsView", "products", AppIcon::Box, KitPalette::gold,
          kHomeEverybody},
         {"التصنيفات", "Categories", "/localCategoriesView", "/onlineCategoriesView", "products", AppIcon::Category,
-         0xD4883A, kHomeStorekeepers},
-        {"المخزون", "Stock", "/localStockView", "/onlineStockView", "products", AppIcon::Warehouse, 0x8E6E1E,
+         KitPalette::copper, kHomeStorekeepers},
+        {"المخزون", "Stock", "/localStockView", "/onlineStockView", "products", AppIcon::Warehouse, KitPalette::oliveGold,
          kHomeStorekeepers},
         {"الخزائن", "Treasuries", "/local-treasury-view", "/online-treasury-view", "financial", AppIcon::Wallet,
-         0x16A085, kHomeBookkeepers},
-        {"البنوك", "Banks", "/local-bank-view", "/online-bank-view", "financial", AppIcon::Bank, 0x2C3E8C,
+         KitPalette::greenSea, kHomeBookkeepers},
+        {"البنوك", "Banks", "/local-bank-view", "/online-bank-view", "financial", AppIcon::Bank, KitPalette::indigoNavy,
          kHomeBookkeepers},
         {"التقارير المالية", "Financial Reports", "/localFinancialReportsView", "/onlineFinancialReportsView",
-         "reports", AppIcon::BarChart, 0x8E44AD, kHomeBookkeepers},
+         "reports", AppIcon::BarChart, KitPalette::wisteria, kHomeBookkeepers},
         {"تقرير الضريبة", "Tax Report", "/localTaxReport", "/onlineTaxReport", "reports", AppIcon::Percent,
-         0xA93226, kHomeBookkeepers},
-        {"الإعدادات", "Settings", "/localSettings", "/onlineSettings", "settings", AppIcon::Settings, 0x566573,
+         KitPalette::darkRed, kHomeBookkeepers},
+        {"الإعدادات", "Settings", "/localSettings", "/onlineSettings", "settings", AppIcon::Settings, KitPalette::graphite,
          kHomeAdmin},
-        {"النسخ الاحتياطي", "Backup", "/localBackup", "/onlineBackup", "settings", AppIcon::Backup, 0x34495E,
+        {"النسخ الاحتياطي", "Backup", "/localBackup", "/onlineBackup", "settings", AppIcon::Backup, KitPalette::wetAsphalt,
          kHomeAdmin},
     };
     return rows;
@@ -122,16 +123,16 @@ unsigned homeKpiAudience(HomeKpi kpi) {
 const QList<HomeKpiDefinition>& homeKpiRows() {
     static const QList<HomeKpiDefinition> rows = {
         {HomeKpi::TodaySales, QStringLiteral("مبيعات اليوم"), QStringLiteral("Today Sales"), AppIcon::TrendingUp,
-         QColor(0x1F3A6E), true, QStringLiteral("/localSalesInvoiceView"), QStringLiteral("/onlineSalesInvoiceView")},
+         KitPalette::navy, true, QStringLiteral("/localSalesInvoiceView"), QStringLiteral("/onlineSalesInvoiceView")},
         {HomeKpi::DeferredInvoices, QStringLiteral("فواتير مؤجلة"), QStringLiteral("Deferred Inv."), AppIcon::Clock,
-         QColor(0xB5651D), false, QStringLiteral("/localSalesInvoiceView"), QStringLiteral("/onlineSalesInvoiceView")},
+         KitPalette::rust, false, QStringLiteral("/localSalesInvoiceView"), QStringLiteral("/onlineSalesInvoiceView")},
         {HomeKpi::MonthPurchases, QStringLiteral("مشتريات الشهر"), QStringLiteral("Month Purchases"),
-         AppIcon::ShoppingCart, QColor(0x6A4C93), true, QStringLiteral("/localPurchasesInvoiceView"),
+         AppIcon::ShoppingCart, KitPalette::grape, true, QStringLiteral("/localPurchasesInvoiceView"),
          QStringLiteral("/onlinePurchasesInvoiceView")},
         {HomeKpi::LowStock, QStringLiteral("مخزون منخفض"), QStringLiteral("Low Stock"), AppIcon::Warehouse,
-         QColor(0xC0392B), false, QStringLiteral("/localStockView"), QStringLiteral("/onlineStockView")},
+         KitPalette::red, false, QStringLiteral("/localStockView"), QStringLiteral("/onlineStockView")},
         {HomeKpi::Treasury, QStringLiteral("رصيد الخزينة"), QStringLiteral("Treasury"), AppIcon::Safe,
-         QColor(0x16A085), true, QStringLiteral("/local-treasury-view"), QStringLiteral("/online-treasury-view")},
+         KitPalette::greenSea, true, QStringLiteral("/local-treasury-view"), QStringLiteral("/online-treasury-view")},
     };
     return rows;
 }

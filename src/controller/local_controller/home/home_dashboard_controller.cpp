@@ -4,6 +4,7 @@
 #include "core/localization/locale_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
+#include "core/constant/kit_palette.h"
 
 HomeDashboardController::HomeDashboardController(Clock clock, QObject* parent)
     : Controller(parent), m_clock(std::move(clock)) {}
@@ -135,9 +136,9 @@ QList<HomeKpiTile> HomeDashboardController::kpiTiles() const {
         if (d.kpi == HomeKpi::LowStock) {
             // Green only for a count that was read and is nothing.
             if (t.failed)
-                t.color = QColor(0x8A, 0x9B, 0xB5);
+                t.color = KitPalette::grey;
             else
-                t.color = *v == 0 ? QColor(0x3D, 0x6B, 0x2A) : QColor(0xC0, 0x39, 0x2B);
+                t.color = *v == 0 ? KitPalette::green : KitPalette::red;
         }
         tiles.append(t);
     }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include "core/constant/kit_palette.h"
 
 enum class PartyKind { Customer, Supplier };
 
@@ -19,12 +20,12 @@ struct PartyBalanceState {
 
 namespace PartyBalance {
 
-inline const QColor kRed{0xC0, 0x39, 0x2B};
-inline const QColor kGreen{0x3D, 0x6B, 0x2A};
-inline const QColor kGold{0xC9, 0xA8, 0x4C};
-inline const QColor kPrintGreen{0x10, 0xB9, 0x81};
-inline const QColor kPrintRed{0xEF, 0x44, 0x44};
-inline const QColor kPrintAmber{0xF5, 0x9E, 0x0B};
+inline const QColor kRed = KitPalette::red;
+inline const QColor kGreen = KitPalette::green;
+inline const QColor kGold = KitPalette::gold;
+inline const QColor kPrintGreen = KitPalette::Tailwind::emerald500;
+inline const QColor kPrintRed = KitPalette::Tailwind::red500;
+inline const QColor kPrintAmber = KitPalette::Tailwind::amber500;
 
 // Text that does not read as a number counts as 0.
 double read(const QString& text);

@@ -8,6 +8,7 @@
 #include "core/services/permission_service.h"
 
 #include <QPointer>
+#include "core/constant/kit_palette.h"
 
 void PurchaseOrdersViewController::applyFilter(const std::optional<QString>& status,
                                                const std::optional<QString>& start,
@@ -19,12 +20,12 @@ void PurchaseOrdersViewController::applyFilter(const std::optional<QString>& sta
 }
 
 QColor PurchaseOrdersViewController::getStatusColor(const QString& status) {
-    if (status == QLatin1String("sent")) return QColor(0xFF1F3A6E);
-    if (status == QLatin1String("confirmed")) return QColor(0xFFC9A84C);
-    if (status == QLatin1String("partial")) return QColor(0xFF9C27B0);
-    if (status == QLatin1String("received")) return QColor(0xFF3D6B2A);
-    if (status == QLatin1String("cancelled")) return QColor(0xFFC0392B);
-    return QColor(0xFF8A9BB5);
+    if (status == QLatin1String("sent")) return KitPalette::navy;
+    if (status == QLatin1String("confirmed")) return KitPalette::gold;
+    if (status == QLatin1String("partial")) return KitPalette::Material::purple500;
+    if (status == QLatin1String("received")) return KitPalette::green;
+    if (status == QLatin1String("cancelled")) return KitPalette::red;
+    return KitPalette::grey;
 }
 
 QString PurchaseOrdersViewController::statusVerb(const QString& status) {

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 
 #include <QHash>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -14,29 +15,29 @@ struct StockReasonLook {
 
 const QHash<QString, StockReasonLook>& stockReasonTable() {
     static const QHash<QString, StockReasonLook> table = {
-        {QStringLiteral("purchase"), {"912", QColor(0x3D6B2A)}},
-        {QStringLiteral("sale"), {"1429", QColor(0x1F3A6E)}},
-        {QStringLiteral("return_purchase"), {"1432", QColor(0xC9A84C)}},
-        {QStringLiteral("return_sale"), {"1433", QColor(0x9C27B0)}},
-        {QStringLiteral("purchase_delete"), {"1436", QColor(0xC0392B)}},
-        {QStringLiteral("sale_delete"), {"1437", QColor(0xC0392B)}},
-        {QStringLiteral("sale_edit"), {"1438", QColor(0xC9A84C)}},
-        {QStringLiteral("purchase_edit"), {"1439", QColor(0xC9A84C)}},
-        {QStringLiteral("transfer_in"), {"1393", QColor(0x2D5AA0), true}},
-        {QStringLiteral("transfer_out"), {"1400", QColor(0x2D5AA0), true}},
-        {QStringLiteral("manual_adjustment"), {"1388", QColor(0x8E8E8E)}},
-        {QStringLiteral("found"), {"1389", QColor(0x8BC34A)}},
-        {QStringLiteral("correction"), {"1390", QColor(0x1F3A6E)}},
-        {QStringLiteral("inventory_count"), {"1391", QColor(0x795548)}},
-        {QStringLiteral("production"), {"1392", QColor(0xFF5722)}},
-        {QStringLiteral("damage"), {"1394", QColor(0xC0392B)}},
-        {QStringLiteral("expired"), {"1395", QColor(0x673AB7)}},
-        {QStringLiteral("lost"), {"1396", QColor(0x607D8B)}},
+        {QStringLiteral("purchase"), {"912", KitPalette::green}},
+        {QStringLiteral("sale"), {"1429", KitPalette::navy}},
+        {QStringLiteral("return_purchase"), {"1432", KitPalette::gold}},
+        {QStringLiteral("return_sale"), {"1433", KitPalette::Material::purple500}},
+        {QStringLiteral("purchase_delete"), {"1436", KitPalette::red}},
+        {QStringLiteral("sale_delete"), {"1437", KitPalette::red}},
+        {QStringLiteral("sale_edit"), {"1438", KitPalette::gold}},
+        {QStringLiteral("purchase_edit"), {"1439", KitPalette::gold}},
+        {QStringLiteral("transfer_in"), {"1393", KitPalette::blue, true}},
+        {QStringLiteral("transfer_out"), {"1400", KitPalette::blue, true}},
+        {QStringLiteral("manual_adjustment"), {"1388", KitPalette::midGrey}},
+        {QStringLiteral("found"), {"1389", KitPalette::Material::lightGreen500}},
+        {QStringLiteral("correction"), {"1390", KitPalette::navy}},
+        {QStringLiteral("inventory_count"), {"1391", KitPalette::Material::brown500}},
+        {QStringLiteral("production"), {"1392", KitPalette::Material::deepOrange500}},
+        {QStringLiteral("damage"), {"1394", KitPalette::red}},
+        {QStringLiteral("expired"), {"1395", KitPalette::Material::deepPurple500}},
+        {QStringLiteral("lost"), {"1396", KitPalette::Material::blueGrey500}},
         {QStringLiteral("theft"), {"1397", QColor(Qt::black)}},
-        {QStringLiteral("sample"), {"1398", QColor(0xE91E63)}},
-        {QStringLiteral("internal_use"), {"1399", QColor(0x7C4DFF)}},
-        {QStringLiteral("waste"), {"1401", QColor(0xCDDC39)}},
-        {QStringLiteral("quality_issue"), {"1402", QColor(0xFF5722)}},
+        {QStringLiteral("sample"), {"1398", KitPalette::Material::pink500}},
+        {QStringLiteral("internal_use"), {"1399", KitPalette::Material::deepPurpleA200}},
+        {QStringLiteral("waste"), {"1401", KitPalette::Material::lime500}},
+        {QStringLiteral("quality_issue"), {"1402", KitPalette::Material::deepOrange500}},
     };
     return table;
 }
@@ -58,7 +59,7 @@ QString format(const QString& reason, bool withTransfers) {
 
 QColor color(const QString& reason, bool withTransfers) {
     const StockReasonLook* look = stockReasonLook(reason, withTransfers);
-    return look ? look->color : QColor(0x8E8E8E);
+    return look ? look->color : KitPalette::midGrey;
 }
 
 }  // namespace StockAdjustmentReasons

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include "core/constant/kit_palette.h"
 
 // The words and colours the cash box and bank screens and statements share.
 namespace CashTexts {
@@ -17,11 +18,11 @@ QString money(double value);
 // Two decimals when the text is a number, else the text as it is.
 QString moneyOrText(const QString& text);
 
-inline const QColor kGreen{0x3D, 0x6B, 0x2A};
-inline const QColor kRed{0xC0, 0x39, 0x2B};
-inline const QColor kNavy{0x1F, 0x3A, 0x6E};
-inline const QColor kGrey{0x8A, 0x9B, 0xB5};
-inline const QColor kDarkNavy{0x16, 0x24, 0x47};
+inline const QColor kGreen = KitPalette::green;
+inline const QColor kRed = KitPalette::red;
+inline const QColor kNavy = KitPalette::navy;
+inline const QColor kGrey = KitPalette::grey;
+inline const QColor kDarkNavy = KitPalette::darkNavy;
 
 // Green for money in, red for money out, navy for transfers, grey otherwise.
 QColor typeColour(const QString& type);

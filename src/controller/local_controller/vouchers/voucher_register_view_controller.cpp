@@ -15,12 +15,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QSqlQuery>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
-const QColor kRegisterRed{0xC0, 0x39, 0x2B};
-const QColor kRegisterGreen{0x3D, 0x6B, 0x2A};
-const QColor kRegisterNavy{0x1F, 0x3A, 0x6E};
+const QColor kRegisterRed = KitPalette::red;
+const QColor kRegisterGreen = KitPalette::green;
+const QColor kRegisterNavy = KitPalette::navy;
 
 }  // namespace
 
@@ -72,7 +73,7 @@ TableRow VoucherRegisterController::buildRow(const QVariantMap& v) const {
     amountCell.foreground = isPayment() ? kRegisterRed : kRegisterGreen;
     amountCell.bold = true;
     const bool cash = v.value(QStringLiteral("payment_method")).toString() == QLatin1String("cash");
-    const TableCell method = TableCell::badged(cash ? txt("2116") : txt("2117"), cash ? QColor(0xE6, 0xF2, 0xE0) : QColor(0xE3, 0xE9, 0xF4),
+    const TableCell method = TableCell::badged(cash ? txt("2116") : txt("2117"), cash ? KitPalette::honeydew : KitPalette::cloud,
                                                cash ? kRegisterGreen : kRegisterNavy);
     const QString kind = v.value(isPayment() ? QStringLiteral("payment_to") : QStringLiteral("payment_from")).toString();
     QString kindCell = kindText(kind);

@@ -6,6 +6,7 @@
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 
 #include <utility>
+#include "core/constant/kit_palette.h"
 
 WarehouseControllerBase::WarehouseControllerBase(QObject* parent) : Controller(parent) {
     iconController.setText(QStringLiteral("category"));
@@ -115,9 +116,9 @@ void WarehouseControllerBase::calculateStatistics() {
 }
 
 const QStringList& WarehouseControllerBase::colorPalette() {
-    static const QStringList palette = {"#F44336", "#E91E63", "#9C27B0", "#673AB7", "#3F51B5", "#2196F3",
-                                        "#03A9F4", "#00BCD4", "#009688", "#4CAF50", "#8BC34A", "#CDDC39",
-                                        "#FFEB3B", "#FFC107", "#FF9800", "#FF5722"};
+    static const QStringList palette = {KitPalette::hex(KitPalette::Material::red500), KitPalette::hex(KitPalette::Material::pink500), KitPalette::hex(KitPalette::Material::purple500), KitPalette::hex(KitPalette::Material::deepPurple500), KitPalette::hex(KitPalette::Material::indigo500), KitPalette::hex(KitPalette::Material::blue500),
+                                        KitPalette::hex(KitPalette::Material::lightBlue500), KitPalette::hex(KitPalette::Material::cyan500), KitPalette::hex(KitPalette::Material::teal500), KitPalette::hex(KitPalette::Material::green500), KitPalette::hex(KitPalette::Material::lightGreen500), KitPalette::hex(KitPalette::Material::lime500),
+                                        KitPalette::hex(KitPalette::Material::yellow500), KitPalette::hex(KitPalette::Material::amber500), KitPalette::hex(KitPalette::Material::orange500), KitPalette::hex(KitPalette::Material::deepOrange500)};
     return palette;
 }
 

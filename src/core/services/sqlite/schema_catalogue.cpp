@@ -1,8 +1,26 @@
 #include "core/services/sqlite/local_schema.h"
+#include "core/constant/kit_palette.h"
 
 // The sellable catalogue, item stock with its movement log, and the store-room register.
 
 namespace LocalSchema {
+
+// A new category's colour is the palette's blue, kept as its upper-case text.
+static const char* warehouseCategoryColumns() {
+    static const QByteArray columns = (QString(R"(
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            name_ar TEXT NOT NULL,
+            name_en TEXT NOT NULL,
+            prefix TEXT NOT NULL UNIQUE,
+            color TEXT DEFAULT ')") + KitPalette::hex(KitPalette::Material::blue500) + R"(',
+            icon TEXT DEFAULT 'category',
+            is_active INTEGER DEFAULT 1,
+            sort_order INTEGER DEFAULT 0,
+            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP
+        )").toUtf8();
+    return columns.constData();
+}
 
 const QList<TableDef>& catalogueTables() {
     static const QList<TableDef> tables = {
@@ -68,18 +86,7 @@ const QList<TableDef>& catalogueTables() {
             user_id INTEGER,
             created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP
         )"},
-        {"warehouse_categories", R"(
-            id INTEGER PRIMARY KEY AUTOINCREMENT,
-            name_ar TEXT NOT NULL,
-            name_en TEXT NOT NULL,
-            prefix TEXT NOT NULL UNIQUE,
-            color TEXT DEFAULT '#2196F3',
-            icon TEXT DEFAULT 'category',
-            is_active INTEGER DEFAULT 1,
-            sort_order INTEGER DEFAULT 0,
-            created_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
-            updated_at TIMESTAMP DEFAULT CURRENT_TIMESTAMP
-        )"},
+        {"warehouse_categories", warehouseCategoryColumns()},
         {"warehouse_items", R"(
             id INTEGER PRIMARY KEY AUTOINCREMENT,
             code TEXT NOT NULL UNIQUE,

@@ -468,7 +468,7 @@ void BackupScreenLocal::showStatistics() {
         stat(txt("1830"), QString::number(s->totalBackups), KitPalette::navy, QStringLiteral("statTotal"));
         stat(txt("1831"), s->totalSizeFormatted(), KitPalette::green, QStringLiteral("statSpace"));
         stat(txt("1796"), QString::number(s->encryptedCount), KitPalette::gold, QStringLiteral("statEncrypted"));
-        stat(txt("1797"), QString::number(s->compressedCount), QColor(0x2D, 0x5A, 0xA0), QStringLiteral("statCompressed"));
+        stat(txt("1797"), QString::number(s->compressedCount), KitPalette::blue, QStringLiteral("statCompressed"));
         stat(QStringLiteral("SQLite"), QString::number(s->sqliteCount), KitPalette::navy, QStringLiteral("statSqlite"));
         stat(QStringLiteral("MySQL"), QString::number(s->mysqlCount), KitPalette::green, QStringLiteral("statMysql"));
         if (s->oldestBackup && s->newestBackup) {
@@ -490,7 +490,7 @@ void BackupScreenLocal::showStatistics() {
             v->addWidget(b);
         };
         bar(txt("1834"), s->encryptedCount, s->totalBackups, KitPalette::gold, QStringLiteral("statEncryptionRate"));
-        bar(txt("1835"), s->compressedCount, s->totalBackups, QColor(0x2D, 0x5A, 0xA0),
+        bar(txt("1835"), s->compressedCount, s->totalBackups, KitPalette::blue,
             QStringLiteral("statCompressionRate"));
     }
     auto* close = new QPushButton(QStringLiteral("✕"));

@@ -18,25 +18,25 @@
 
 namespace {
 
-const QColor kBranchGrey(0x9E, 0x9E, 0x9E);
+const QColor kBranchGrey = KitPalette::Material::grey500;
 
 QWidget* defaultBranchCard(QLabel*& nameLabel) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("defaultBranchCard"));
-    card->setStyleSheet(QStringLiteral("#defaultBranchCard { background: #F4F6FA; border: 1px solid #D9DEE8; "
+    card->setStyleSheet(QStringLiteral("#defaultBranchCard { background: ") + KitPalette::css(KitPalette::pageWash) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::cardBorder) + QStringLiteral("; "
                                        "border-radius: 10px; }"));
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(16, 12, 16, 12);
     auto* icon = new QLabel(QStringLiteral("🏬"));
     auto* texts = new QVBoxLayout;
     auto* caption = new QLabel(txt("1406"));
-    caption->setStyleSheet(QStringLiteral("color: #5A6475;"));
+    caption->setStyleSheet(KitPalette::textSheet(KitPalette::slateText));
     nameLabel = new QLabel;
-    nameLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: #1B2A4A;"));
+    nameLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: ") + KitPalette::css(KitPalette::inkNavy) + QStringLiteral(";"));
     texts->addWidget(caption);
     texts->addWidget(nameLabel);
     auto* badge = new QLabel(QStringLiteral("✓ ") + txt("1354"));
-    badge->setStyleSheet(QStringLiteral("background: #3D6B2A; color: white; border-radius: 8px; padding: 4px 10px;"));
+    badge->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; color: white; border-radius: 8px; padding: 4px 10px;"));
     row->addWidget(icon);
     row->addLayout(texts, 1);
     row->addWidget(badge, 0, Qt::AlignTrailing | Qt::AlignVCenter);
@@ -47,8 +47,8 @@ QWidget* missingDefaultBranchStrip() {
     auto* strip = new QLabel(QStringLiteral("⚠ ") + txt("1408"));
     strip->setObjectName(QStringLiteral("missingDefaultBranchStrip"));
     strip->setWordWrap(true);
-    strip->setStyleSheet(QStringLiteral("#missingDefaultBranchStrip { background: #FDECEA; color: #C0392B; "
-                                        "border: 1px solid #C0392B; border-radius: 8px; padding: 8px 12px; }"));
+    strip->setStyleSheet(QStringLiteral("#missingDefaultBranchStrip { background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; "
+                                        "border: 1px solid ") + KitPalette::css(KitPalette::red) + QStringLiteral("; border-radius: 8px; padding: 8px 12px; }"));
     return strip;
 }
 
@@ -140,8 +140,8 @@ void OnlineBranchesView::refresh() {
     for (const BranchesModel& b : c->filteredBranches()) {
         const bool isDefault = defaultId && b.id && *b.id == *defaultId;
         const TableCell chip = isDefault ? TableCell::badged(QStringLiteral("✓ ") + txt("1354"), KitPalette::green, Qt::white)
-                                         : TableCell::badged(QStringLiteral("○ ") + txt("1403"), QColor(0xE6, 0xE6, 0xE6),
-                                                             QColor(0x55, 0x55, 0x55));
+                                         : TableCell::badged(QStringLiteral("○ ") + txt("1403"), KitPalette::neutral90b,
+                                                             KitPalette::neutral33);
         rows.append(TableRow{b.id.value_or(QString()),
                              {b.id.value_or(QString()), b.nameAr.value_or(QString()), b.nameEn.value_or(QString()),
                               b.locationAr.value_or(QString()), b.locationEn.value_or(QString()), chip,

@@ -25,10 +25,10 @@ struct StatusLook {
 
 StatusLook lookOf(const QString& status) {
     if (status == DevicesManagementController::kApproved)
-        return {QStringLiteral("موافق"), QStringLiteral("Approved"), QColor(0x10B981), QColor(0xD1FAE5), QColor(0x065F46)};
+        return {QStringLiteral("موافق"), QStringLiteral("Approved"), KitPalette::Tailwind::emerald500, KitPalette::Tailwind::emerald100, KitPalette::Tailwind::emerald800};
     if (status == DevicesManagementController::kBlocked)
-        return {QStringLiteral("محظور"), QStringLiteral("Blocked"), QColor(0xEF4444), QColor(0xFEE2E2), QColor(0x991B1B)};
-    return {QStringLiteral("انتظار"), QStringLiteral("Pending"), QColor(0xF59E0B), QColor(0xFEF3C7), QColor(0x92400E)};
+        return {QStringLiteral("محظور"), QStringLiteral("Blocked"), KitPalette::Tailwind::red500, KitPalette::Tailwind::red100, KitPalette::Tailwind::red800};
+    return {QStringLiteral("انتظار"), QStringLiteral("Pending"), KitPalette::Tailwind::amber500, KitPalette::Tailwind::amber100, KitPalette::Tailwind::amber800};
 }
 
 QLabel* label(const QString& s, QWidget* parent, bool bold, const QColor& color) {
@@ -38,8 +38,8 @@ QLabel* label(const QString& s, QWidget* parent, bool bold, const QColor& color)
     return l;
 }
 
-const QColor kApproveGreen(0x10B981);
-const QColor kRefuseRed(0xEF4444);
+const QColor kApproveGreen = KitPalette::Tailwind::emerald500;
+const QColor kRefuseRed = KitPalette::Tailwind::red500;
 
 QString chipStyle(bool selected) {
     return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px; "

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor kOnlineImportAmber{0xD9, 0x8E, 0x04};
+const QColor kOnlineImportAmber = KitPalette::saffron;
 
 }  // namespace
 

@@ -43,9 +43,9 @@ OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<Q
              [c] {
                  if (c) c->getData();
              });
-    QList<StockStatCard*> cards{new StockStatCard(AppIcon::Swap, QColor(0x1F3A6E), txt("252"), true),
-                                new StockStatCard(AppIcon::Box, QColor(0x3D6B2A), txt("59"), true),
-                                new StockStatCard(AppIcon::Building, QColor(0xC9A84C), txt("82"), true)};
+    QList<StockStatCard*> cards{new StockStatCard(AppIcon::Swap, KitPalette::navy, txt("252"), true),
+                                new StockStatCard(AppIcon::Box, KitPalette::green, txt("59"), true),
+                                new StockStatCard(AppIcon::Building, KitPalette::gold, txt("82"), true)};
     setParts(std::move(cards), buildFilters());
     place(new CustomOnlineMainLayout(body(), {.showBackButton = true, .title = title()}), c);
 }
@@ -63,8 +63,8 @@ QWidget* OnlineStockTransfersHistoryView::buildFilters() {
     m_period = filterBox({{"all", "1442"}, {"today", "567"}, {"week", "1430"}, {"month", "1431"}},
                          QStringLiteral("transferPeriod"));
     row->addWidget(labelled(txt("587"), m_period), 1);
-    m_refresh = iconButton(AppIcon::Refresh, QColor(0x1F3A6E), txt("775"));
-    m_reset = iconButton(AppIcon::Close, QColor(0x8A9BB5), txt("1435"));
+    m_refresh = iconButton(AppIcon::Refresh, KitPalette::navy, txt("775"));
+    m_reset = iconButton(AppIcon::Close, KitPalette::grey, txt("1435"));
     row->addWidget(m_refresh, 0, Qt::AlignBottom);
     row->addWidget(m_reset, 0, Qt::AlignBottom);
     QPointer<OnlineStockTransfersHistoryController> c = m_c;
@@ -94,12 +94,12 @@ void OnlineStockTransfersHistoryView::refresh() {
         rows.append(TableRow{
             n,
             {QString::number(n), transferLogName(r, QStringLiteral("item_name")),
-             TableCell::badged(transferLogName(r, QStringLiteral("from_branch_name")), QColor(0xFDEDED), QColor(0xC0392B)),
-             TableCell::badged(arrow + transferLogName(r, QStringLiteral("to_branch_name")), QColor(0xE8F5E0),
-                               QColor(0x3D6B2A)),
+             TableCell::badged(transferLogName(r, QStringLiteral("from_branch_name")), KitPalette::paleRed, KitPalette::red),
+             TableCell::badged(arrow + transferLogName(r, QStringLiteral("to_branch_name")), KitPalette::paleGreen,
+                               KitPalette::green),
              StockHistoryParts::textOr(r, "unit_name", QString()),
              TableCell::badged(Print::money(StockHistoryLog::number(r, QStringLiteral("quantity"))),
-                               QColor(0xE8EFF8), QColor(0x1F3A6E)),
+                               KitPalette::paleBlue, KitPalette::navy),
              StockHistoryParts::textOr(r, "notes", QStringLiteral("-")), StockHistoryParts::textOr(r, "user_name", txt("457")),
              StockHistoryLog::_formatDate(StockHistoryLog::createdAt(r))}});
     }

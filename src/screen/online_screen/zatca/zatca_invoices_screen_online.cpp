@@ -96,7 +96,7 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : ZatcaInv
     m_totalsNote = new QLabel;
     m_totalsNote->setObjectName(QStringLiteral("zatcaTotalsNote"));
     m_totalsNote->setWordWrap(true);
-    m_totalsNote->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    m_totalsNote->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     m_totalsNote->hide();
     totalsCol->addWidget(m_totalsNote);
     col->addWidget(m_totalsCard);

@@ -46,7 +46,7 @@ ZatcaOnboardingScreenOnline::ZatcaOnboardingScreenOnline(QWidget* parent) : QWid
         auto* message = new QLabel;
         message->setObjectName(QStringLiteral("zatcaByteMessage_") + name);
         message->setWordWrap(true);
-        message->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::red)));
+        message->setStyleSheet(KitPalette::textSheet(KitPalette::red));
         row->addWidget(message, 1);
         auto* counter = new QLabel;
         counter->setObjectName(QStringLiteral("zatcaByteCounter_") + name);
@@ -72,7 +72,7 @@ void ZatcaOnboardingScreenOnline::updateByteLine(const QString& name) {
     QLabel* counter = m_counters.value(name);
     counter->setText(QStringLiteral("%1/%2 ").arg(bytes).arg(kNameByteLimit) + onlineOnbText("بايت", "bytes"));
     counter->setStyleSheet(over ? QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::css(KitPalette::red))
-                                : QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+                                : KitPalette::textSheet(KitPalette::grey));
     QLabel* message = m_byteMessages.value(name);
     message->setText(over ? onlineOnbText("اسم المنشأة طويل جداً (الحد ", "Organization name too long (max ") +
                                 QString::number(kNameByteLimit) +

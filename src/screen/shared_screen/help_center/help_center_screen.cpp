@@ -30,8 +30,8 @@ namespace {
 
 // Tints the cards in turn; the colour means nothing.
 QColor cardAccent(int position) {
-    static const QColor accents[] = {KitPalette::navy, KitPalette::gold, KitPalette::green, QColor(0x1A, 0x7F, 0x8E),
-                                     QColor(0x6B, 0x4C, 0x9A)};
+    static const QColor accents[] = {KitPalette::navy, KitPalette::gold, KitPalette::green, KitPalette::teal,
+                                     KitPalette::plum};
     return accents[position % 5];
 }
 

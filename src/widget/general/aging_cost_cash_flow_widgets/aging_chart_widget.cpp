@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -40,7 +41,7 @@ double AgingChartWidget::share(const QVariantMap& totals, const QString& band) {
 AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& totals, const QColor& accent, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("agingChart"));
-    setStyleSheet(QStringLiteral("QFrame#agingChart { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("QFrame#agingChart { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     QVBoxLayout* col = paddedColumn(this, {16, 14, 16, 14}, 8);
 
     auto* head = new QHBoxLayout;
@@ -59,7 +60,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
         dot->setFixedSize(10, 10);
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(b.colour.name()));
         row->addWidget(dot);
-        row->addWidget(RL::label(QLatin1String(b.chartLabel) + days, QColor(0x33, 0x33, 0x33), 10), 1);
+        row->addWidget(RL::label(QLatin1String(b.chartLabel) + days, KitPalette::neutral20, 10), 1);
         row->addWidget(RL::label(RL::money(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
         row->addWidget(RL::label(QString::number(pct, 'f', 0) + QStringLiteral("%"), RL::grey, 9, false,
                                  QStringLiteral("agingBandShare_") + key));
@@ -70,8 +71,8 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
         fill->setValue(int(std::lround(std::clamp(pct / 100.0, 0.0, 1.0) * 1000)));
         fill->setTextVisible(false);
         fill->setFixedHeight(8);
-        fill->setStyleSheet(QStringLiteral("QProgressBar { background: #EEF1F5; border: none; border-radius: 4px; }"
-                                           "QProgressBar::chunk { background: %1; border-radius: 4px; }")
+        fill->setStyleSheet((QStringLiteral("QProgressBar { background: ") + KitPalette::css(KitPalette::stripe) + QStringLiteral("; border: none; border-radius: 4px; }"
+                                           "QProgressBar::chunk { background: %1; border-radius: 4px; }"))
                                 .arg(b.colour.name()));
         col->addWidget(fill);
     }
@@ -90,12 +91,12 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     const double previous = RL::number(totals.value(QStringLiteral("previous_balance")));
     if (previous != 0)
         extraRow(QStringLiteral("agingPreviousBalance"), RL::arEn(QStringLiteral("رصيد سابق:"), QStringLiteral("Previous Balance:")),
-                 RL::money(previous), QColor(0x3F, 0x51, 0xB5));
+                 RL::money(previous), KitPalette::Material::indigo500);
     const double underAccount = RL::number(totals.value(QStringLiteral("under_account")));
     if (underAccount != 0)
         extraRow(QStringLiteral("agingUnderAccount"),
                  RL::arEn(QStringLiteral("دفعات تحت الحساب:"), QStringLiteral("On-Account Payments:")),
-                 QStringLiteral("- ") + RL::money(underAccount), QColor(0xE6, 0x4A, 0x19));
+                 QStringLiteral("- ") + RL::money(underAccount), KitPalette::Material::deepOrange700);
 
     auto* total = new QFrame;
     total->setObjectName(QStringLiteral("agingGrandTotalRow"));

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -103,7 +104,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     bv->addWidget(m_table);
     auto* footer = new QFrame;
     footer->setObjectName(QStringLiteral("agingBandFooter"));
-    footer->setStyleSheet(QStringLiteral("QFrame#agingBandFooter { background: #2B2F36; border-radius: 6px; border: none; }"));
+    footer->setStyleSheet(QStringLiteral("QFrame#agingBandFooter { background: ") + KitPalette::css(KitPalette::charcoal) + QStringLiteral("; border-radius: 6px; border: none; }"));
     auto* fh = new QHBoxLayout(footer);
     fh->addWidget(RL::label(RL::arEn(QStringLiteral("مجموع الفئة: "), QStringLiteral("Category Total: ")), Qt::white, 10, true), 1);
     fh->addWidget(RL::amount(RL::money(sum), colour, 11, true, QStringLiteral("agingBandFooterSum")));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -29,7 +30,7 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
     RL::reportTable(m_table);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->horizontalHeader()->setMinimumSectionSize(90);
-    const QColor darkNavy(0x1A, 0x2A, 0x4A);
+    const QColor darkNavy = KitPalette::midnight;
     for (int r = 0; r < rows.size(); ++r) {
         const QVariantMap m = rows.at(r).toMap();
         const QVariant max = m.value(QStringLiteral("max_days_outstanding"));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -18,7 +19,7 @@ namespace {
 
 void cashFlowFrame(QFrame* f, const QString& name, const QColor& background = Qt::white) {
     f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid #E4E8EF; border-radius: 12px; }")
+    f->setStyleSheet((QStringLiteral("QFrame#%1 { background: %2; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"))
                          .arg(name, background.name()));
 }
 
@@ -28,7 +29,7 @@ NetIncomeCard::NetIncomeCard(const QVariant& netIncome, const QVariantMap& perio
     cashFlowFrame(this, QStringLiteral("netIncomeCard"));
     const double value = RL::number(netIncome);
     const bool profit = value >= 0;
-    const QColor colour = profit ? QColor(0x4C, 0xAF, 0x50) : RL::red;
+    const QColor colour = profit ? KitPalette::Material::green500 : RL::red;
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(16, 14, 16, 14);
     auto* badge = RL::iconSquare(profit ? AppIcon::TrendingUp : AppIcon::TrendingDown, colour, 52);
@@ -82,13 +83,13 @@ CashFlowSectionCard::CashFlowSectionCard(const QString& title, AppIcon icon, con
     col->addLayout(head);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E4E8EF;"));
+    line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
     col->addWidget(line);
     for (const QString& key : CashFlowDocument::keysInPrintOrder(section)) {
         if (key == QLatin1String("total")) continue;
         const double v = RL::number(section.value(key));
         auto* row = new QHBoxLayout;
-        row->addWidget(RL::label(_label(key), QColor(0x33, 0x33, 0x33), 11, false, QStringLiteral("cashFlowLabel_") + key), 1);
+        row->addWidget(RL::label(_label(key), KitPalette::neutral20, 11, false, QStringLiteral("cashFlowLabel_") + key), 1);
         row->addWidget(RL::amount(RL::money(v), v >= 0 ? RL::green : RL::red, 13, false, QStringLiteral("cashFlowLine_") + key, 13));
         col->addLayout(row);
     }

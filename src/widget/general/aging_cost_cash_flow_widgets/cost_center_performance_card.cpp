@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -24,10 +25,10 @@ namespace PerformanceLook {
 
 QColor rankColour(int rank) {
     switch (rank) {
-    case 1: return QColor(0xD4, 0xA0, 0x17);
-    case 2: return QColor(0x8A, 0x9B, 0xB5);
-    case 3: return QColor(0x8B, 0x69, 0x14);
-    default: return QColor(0x2D, 0x5A, 0xA0);
+    case 1: return KitPalette::mustard;
+    case 2: return KitPalette::grey;
+    case 3: return KitPalette::bronze;
+    default: return KitPalette::blue;
     }
 }
 
@@ -111,7 +112,7 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
 
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(option.state & QStyle::State_HasFocus ? RL::navy : QColor(0xE4, 0xE8, 0xEF), 1));
+    p->setPen(QPen(option.state & QStyle::State_HasFocus ? RL::navy : KitPalette::border, 1));
     p->setBrush(Qt::white);
     p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
@@ -131,21 +132,21 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     const QString chip = ltrIsolate(PerformanceLook::netChipText(net));
     const int chipW = perfPillWidth(bold, chip);
     const QRect chipRect = place(QRect(card.right() - 12 - chipW, card.top() + 16, chipW, 28));
-    perfPaintPill(p, chipRect, chip, net >= 0 ? RL::green : RL::red, net >= 0 ? QColor(0xE8, 0xF5, 0xE0) : QColor(0xFD, 0xED, 0xED), true);
+    perfPaintPill(p, chipRect, chip, net >= 0 ? RL::green : RL::red, net >= 0 ? KitPalette::paleGreen : KitPalette::paleRed, true);
 
     // Name and code between them.
     const QRect names = place(QRect(card.left() + 62, card.top() + 10, card.width() - 86 - chipW, 40));
     QFont nameFont = bold;
     nameFont.setPointSizeF(base.pointSizeF() + 1);
     p->setFont(nameFont);
-    p->setPen(QColor(0x16, 0x24, 0x47));
+    p->setPen(KitPalette::darkNavy);
     // The painter follows the view's direction: absolute sides, not swapped again.
     const Qt::Alignment side = (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     const QRect nameLine(names.left(), names.top(), names.width(), 22);
     p->drawText(nameLine, side | Qt::AlignVCenter,
                 QFontMetrics(nameFont).elidedText(r.value(QStringLiteral("name_ar")).toString(), Qt::ElideRight, names.width()));
     p->setFont(base);
-    p->setPen(QColor(0x8A, 0x9B, 0xB5));
+    p->setPen(KitPalette::grey);
     p->drawText(QRect(names.left(), names.top() + 22, names.width(), 18), side | Qt::AlignVCenter,
                 ltrIsolate(JsonRead::isNull(r.value(QStringLiteral("code"))) ? QString() : JsonRead::textOf(r.value(QStringLiteral("code")))));
 
@@ -153,7 +154,7 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
     if (const std::optional<double> share = PerformanceLook::barShare(revenue, expenses)) {
         const QRect track = barRect(card);
         p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xE8, 0xF5, 0xE0));
+        p->setBrush(KitPalette::paleGreen);
         p->drawRoundedRect(track, 3, 3);
         const int filled = int(track.width() * *share + 0.5);
         if (filled > 0) {
@@ -209,14 +210,14 @@ void SortButton::setChosen(bool chosen, bool ascending) {
         m_fade->start();
     } else {
         setText(QStringLiteral("⇅ ") + m_label);
-        setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid #E4E8EF; color: #8A9BB5;"
+        setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral(";"
                                      " border-radius: 8px; padding: 0 12px; }"));
     }
 }
 
 PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, QWidget* parent) : QFrame(parent), m_c(c) {
     setObjectName(QStringLiteral("performanceFilterBar"));
-    setStyleSheet(QStringLiteral("QFrame#performanceFilterBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("QFrame#performanceFilterBar { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 10, 12, 10);
     auto* first = new QHBoxLayout;
@@ -227,7 +228,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
     m_search->setPlaceholderText(RL::arEn(QStringLiteral("بحث"), QStringLiteral("Search")));
     m_search->setMinimumHeight(46);
     m_search->addAction(AppIcons::icon(AppIcon::Search, RL::grey), QLineEdit::LeadingPosition);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: #F7F8FA; border: 1px solid #D5DBE5; border-radius: 10px; padding: 0 8px; }"));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: ") + KitPalette::css(KitPalette::offWhite) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::cardLine) + QStringLiteral("; border-radius: 10px; padding: 0 8px; }"));
     if (c) m_search->setText(c->searchQuery());
     connect(m_search, &QLineEdit::textChanged, this, [c](const QString& t) {
         if (c) c->search(t);
@@ -260,7 +261,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
 
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E4E8EF;"));
+    line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
     col->addWidget(line);
     auto* second = new QHBoxLayout;
     second->setSpacing(8);

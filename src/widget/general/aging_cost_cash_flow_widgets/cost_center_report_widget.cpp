@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -63,7 +64,7 @@ QWidget* ccEmptyState(AppIcon icon, const QString& text, const QString& objectNa
     circle->setFixedSize(88, 88);
     circle->setAlignment(Qt::AlignCenter);
     circle->setPixmap(AppIcons::pixmap(icon, RL::grey, 40));
-    circle->setStyleSheet(QStringLiteral("background: #EEF1F6; border-radius: 44px;"));
+    circle->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::readOnlyFill) + QStringLiteral("; border-radius: 44px;"));
     v->addWidget(circle, 0, Qt::AlignHCenter);
     auto* label = RL::label(text, RL::grey, 11, false, objectName + QStringLiteral("Text"));
     label->setAlignment(Qt::AlignCenter);
@@ -108,7 +109,7 @@ CardArea beginCard(QPainter* p, const QStyleOptionViewItem& option, const QColor
     const CardArea area{option.rect.adjusted(4, 3, -4, -3), option.direction};
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(QColor(0xE4, 0xE8, 0xEF), 1));
+    p->setPen(QPen(KitPalette::border, 1));
     p->setBrush(ground);
     p->drawRoundedRect(QRectF(area.card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     return area;
@@ -118,7 +119,7 @@ CardArea beginCard(QPainter* p, const QStyleOptionViewItem& option, const QColor
 
 ReportDateFilterBar::ReportDateFilterBar(CostCenterReportController* c, QWidget* parent) : QFrame(parent), m_c(c) {
     setObjectName(QStringLiteral("reportDateFilterBar"));
-    setStyleSheet(QStringLiteral("QFrame#reportDateFilterBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("QFrame#reportDateFilterBar { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 8);
     m_from = new ReportDateBox(RL::arEn(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
                                [c](const QDate& d) { if (c) c->setPickedDate(true, d); });
@@ -155,7 +156,7 @@ ReportSummaryCards::ReportSummaryCards(QWidget* parent)
 
 ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("reportTabBar"));
-    setStyleSheet(QStringLiteral("QFrame#reportTabBar { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("QFrame#reportTabBar { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     QHBoxLayout* row = paddedRow(this, 6, 6);
     const struct {
         const char* ar;
@@ -190,10 +191,10 @@ ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) :
 void ReportTabBar::paintTab(int index, double selected) {
     QToolButton* t = m_tabs.at(index);
     const bool on = selected > 0;
-    t->setIcon(AppIcons::icon(AppIcon(t->property("tabIcon").toInt()), on ? Qt::white : QColor(0x8A, 0x9B, 0xB5), 22));
+    t->setIcon(AppIcons::icon(AppIcon(t->property("tabIcon").toInt()), on ? Qt::white : KitPalette::grey, 22));
     t->setStyleSheet(on ? QStringLiteral("QToolButton { background: %1; color: white; font-weight: bold; border: none; border-radius: 10px; }")
                               .arg(RL::tint(RL::navy, int(selected * 100)).name())
-                        : QStringLiteral("QToolButton { background: transparent; color: #8A9BB5; border: none; border-radius: 10px; }"));
+                        : (QStringLiteral("QToolButton { background: transparent; color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; border: none; border-radius: 10px; }")));
 }
 
 void ReportTabBar::setSelected(int index) {
@@ -268,7 +269,7 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
         dot->setFixedSize(10, 10);
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px; border: none;").arg(r.colour.name()));
         h->addWidget(dot);
-        h->addWidget(RL::label(RL::arEn(QString::fromUtf8(r.ar), QString::fromLatin1(r.en)), QColor(0x16, 0x24, 0x47), 10), 1);
+        h->addWidget(RL::label(RL::arEn(QString::fromUtf8(r.ar), QString::fromLatin1(r.en)), KitPalette::darkNavy, 10), 1);
         auto* count = new QLabel(QStringLiteral("0"));
         count->setObjectName(QStringLiteral("summaryCount%1").arg(i));
         count->setAlignment(Qt::AlignCenter);
@@ -374,11 +375,11 @@ void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(bold);
     paintCardPill(p, place(QRect(card.right() - 12 - pillW, card.top() + 18, pillW, 26)), total, m_accent, false);
     const QRect texts = place(QRect(card.left() + 58, card.top() + 10, card.width() - 82 - pillW, 44));
-    p->setPen(QColor(0x16, 0x24, 0x47));
+    p->setPen(KitPalette::darkNavy);
     p->drawText(QRect(texts.left(), texts.top(), texts.width(), 22), side | Qt::AlignVCenter,
                 QFontMetrics(bold).elidedText(ccRowText(r, "name_ar"), Qt::ElideRight, texts.width()));
     p->setFont(option.font);
-    p->setPen(QColor(0x8A, 0x9B, 0xB5));
+    p->setPen(KitPalette::grey);
     p->drawText(QRect(texts.left(), texts.top() + 22, texts.width(), 20), side | Qt::AlignVCenter,
                 RL::arEn(QStringLiteral("كود"), QStringLiteral("Code")) + QStringLiteral(": ") + ltrIsolate(ccRowText(r, "code")));
     p->restore();
@@ -402,7 +403,7 @@ void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     const int numberW = QFontMetrics(bold).horizontalAdvance(number) + 20;
     paintCardPill(p, place(QRect(card.left() + 12, card.top() + 8, numberW, 24)), ltrIsolate(number), RL::navy, true);
     p->setFont(option.font);
-    p->setPen(QColor(0x8A, 0x9B, 0xB5));
+    p->setPen(KitPalette::grey);
     p->drawText(place(QRect(card.left() + 20 + numberW, card.top() + 8, 110, 24)), side | Qt::AlignVCenter,
                 ltrIsolate(ccRowText(r, "entry_date")));
     const CostCenterReportLook::Pill pill = CostCenterReportLook::transactionPill(r);
@@ -413,7 +414,7 @@ void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     p->setFont(option.font);
     const QRect textLine(card.left() + 12, 0, card.width() - 24, 20);
     if (const std::optional<QString> desc = CostCenterReportLook::descriptionLine(r)) {
-        p->setPen(QColor(0x16, 0x24, 0x47));
+        p->setPen(KitPalette::darkNavy);
         p->drawText(place(textLine.translated(0, card.top() + 38)), side | Qt::AlignVCenter,
                     QFontMetrics(option.font).elidedText(*desc, Qt::ElideRight, textLine.width()));
     }
@@ -423,7 +424,7 @@ void TransactionCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     QString name = ccRowText(r, "account_name_ar");
     if (JsonRead::isNull(r.value(QStringLiteral("account_name_ar")))) name = ccRowText(r, "account_name");
     const QString account = ltrIsolate(ccRowText(r, "account_code")) + QStringLiteral(" - ") + name;
-    p->setPen(QColor(0x55, 0x5F, 0x70));
+    p->setPen(KitPalette::slateGrey);
     const QRect accountLine(card.left() + 36, card.top() + 62, card.width() - 48, 22);
     p->drawText(place(accountLine), side | Qt::AlignVCenter,
                 QFontMetrics(option.font).elidedText(account, Qt::ElideRight, accountLine.width()));

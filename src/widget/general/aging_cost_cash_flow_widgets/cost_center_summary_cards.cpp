@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -48,7 +49,7 @@ void CostCenterSummaryCards::setTotals(double revenue, double expenses, double n
     m_values.at(1)->setText(ltrIsolate(RL::money(expenses)));
     m_values.at(2)->setText(ltrIsolate(RL::money(net)));
     m_netColour = net >= 0 ? RL::navy : RL::red;
-    const QColor ground = net >= 0 ? QColor(0xE8, 0xEF, 0xF8) : QColor(0xFD, 0xED, 0xED);
+    const QColor ground = net >= 0 ? KitPalette::paleBlue : KitPalette::paleRed;
     m_values.at(2)->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold; background: transparent; border: none;")
                                       .arg(m_netColour.name()));
     m_netIcon->setPixmap(AppIcons::pixmap(net >= 0 ? AppIcon::Wallet : AppIcon::Info, m_netColour, 24));

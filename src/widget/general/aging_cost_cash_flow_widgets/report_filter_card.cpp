@@ -4,11 +4,12 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 ReportFilterCard::ReportFilterCard(QList<Field> fields, QWidget* show, QWidget* print, int wideFrom, QWidget* parent)
     : QFrame(parent), m_fields(std::move(fields)), m_show(show), m_print(print), m_wideFrom(wideFrom) {
     setObjectName(QStringLiteral("reportFilterCard"));
-    setStyleSheet(QStringLiteral("ReportFilterCard { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("ReportFilterCard { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 10, 12, 10);
     arrange(false);

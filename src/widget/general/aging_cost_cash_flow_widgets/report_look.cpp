@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace ReportLook {
 
@@ -48,7 +49,7 @@ void reportTable(QTableWidget* table) {
 QFrame* card(const QString& objectName) {
     auto* f = new QFrame;
     f->setObjectName(objectName);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }").arg(objectName));
+    f->setStyleSheet((QStringLiteral("QFrame#%1 { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }")).arg(objectName));
     return f;
 }
 
@@ -151,7 +152,7 @@ double number(const QVariant& v) {
 }
 
 QVBoxLayout* titledPanel(QFrame* panel, const QString& title) {
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }")
+    panel->setStyleSheet((QStringLiteral("QFrame#%1 { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"))
                              .arg(panel->objectName()));
     auto* col = new QVBoxLayout(panel);
     col->setContentsMargins(16, 14, 16, 14);
@@ -187,12 +188,11 @@ void framePage(QWidget* page, QWidget* content, bool online, const QString& titl
 
 ReportDateBox::ReportDateBox(const QString& label, const QString& value, bool isPlaceholder,
                              std::function<void(const QDate&)> onPicked, QWidget* parent)
-    : QFrame(parent), m_placeholder(isPlaceholder), m_onPicked(std::move(onPicked)) {
+    : DayPickerBox(std::move(onPicked), parent), m_placeholder(isPlaceholder) {
     setObjectName(QStringLiteral("reportDateBox"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setMinimumHeight(46);
-    setStyleSheet(QStringLiteral("QFrame#reportDateBox { background: #F7F8FA; border: 1px solid #D5DBE5; border-radius: 10px; }"));
+    setStyleSheet(QStringLiteral("QFrame#reportDateBox { background: ") + KitPalette::css(KitPalette::offWhite) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::cardLine) + QStringLiteral("; border-radius: 10px; }"));
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(10, 4, 10, 4);
     auto* icon = new QLabel;
@@ -202,7 +202,7 @@ ReportDateBox::ReportDateBox(const QString& label, const QString& value, bool is
     auto* col = new QVBoxLayout;
     col->setSpacing(0);
     col->addWidget(ReportLook::label(label, ReportLook::grey, 8));
-    m_value = ReportLook::label(isPlaceholder ? value : ltrIsolate(value), isPlaceholder ? ReportLook::grey : QColor(0x21, 0x21, 0x21), 10, !isPlaceholder,
+    m_value = ReportLook::label(isPlaceholder ? value : ltrIsolate(value), isPlaceholder ? ReportLook::grey : KitPalette::Material::grey900, 10, !isPlaceholder,
                                 QStringLiteral("reportDateValue"));
     col->addWidget(m_value);
     h->addLayout(col, 1);
@@ -212,7 +212,7 @@ void ReportDateBox::setValue(const QString& value, bool isPlaceholder) {
     m_placeholder = isPlaceholder;
     m_value->setText(isPlaceholder ? value : ltrIsolate(value));
     m_value->setStyleSheet(QStringLiteral("color: %1; font-size: 10pt; %2 background: transparent; border: none;")
-                               .arg((isPlaceholder ? ReportLook::grey : QColor(0x21, 0x21, 0x21)).name(),
+                               .arg((isPlaceholder ? ReportLook::grey : KitPalette::Material::grey900).name(),
                                     isPlaceholder ? QString() : QStringLiteral("font-weight: bold;")));
 }
 
@@ -220,27 +220,6 @@ QString ReportDateBox::valueText() const {
     QString t = m_value->text();
     t.remove(QChar(0x2066)).remove(QChar(0x2069));
     return t;
-}
-
-QDialog* ReportDateBox::openPicker() {
-    if (m_picker) return m_picker;
-    m_picker = openDayPicker(this, {}, m_first, m_last, m_initial, this, m_onPicked);
-    return m_picker;
-}
-
-void ReportDateBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
-
-void ReportDateBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) openPicker();
-    QFrame::mouseReleaseEvent(e);
-}
-
-void ReportDateBox::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        openPicker();
-        return;
-    }
-    QFrame::keyPressEvent(e);
 }
 
 ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* parent) : QWidget(parent) {
@@ -254,8 +233,8 @@ ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* p
     m_button->setObjectName(QStringLiteral("reportPrintButton"));
     m_button->setFixedHeight(46);
     m_button->setCursor(Qt::PointingHandCursor);
-    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; padding: 0 18px; font-weight: bold; }"
-                                           "QPushButton:disabled { background: #B0B8C4; }")
+    m_button->setStyleSheet((QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; padding: 0 18px; font-weight: bold; }"
+                                           "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::mutedGrey) + QStringLiteral("; }"))
                                 .arg(ReportLook::navy.name()));
     connect(m_button, &QPushButton::clicked, this, [onPrint] {
         if (onPrint) onPrint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "widget/general/day_picker_box.h"
 #include "widget/general/kit_palette.h"
 
 #include <QColor>
@@ -27,9 +28,8 @@ namespace ReportLook {
 
 // The house colours, with these screens' own blue, orange and darker grey.
 using namespace KitPalette;
-inline const QColor blue{0x2D, 0x5A, 0xA0};
-inline const QColor orange{0xE6, 0x7E, 0x22};
-inline const QColor grey{0x75, 0x75, 0x75};
+inline const QColor orange = KitPalette::carrot;
+inline const QColor grey = KitPalette::Material::grey600;
 
 // Arabic when the interface language is "ar".
 QString arEn(const QString& ar, const QString& en);
@@ -78,35 +78,19 @@ void framePage(QWidget* page, QWidget* content, bool online, const QString& titl
 // small grey letters and its value (dark) or placeholder (grey). A tap opens
 // the date picker on `initial` (today unless set), within the given range; a
 // picked date goes to onPicked, cancelling does nothing.
-class ReportDateBox : public QFrame {
+class ReportDateBox : public DayPickerBox {
     Q_OBJECT
 public:
     ReportDateBox(const QString& label, const QString& value, bool isPlaceholder, std::function<void(const QDate&)> onPicked,
                   QWidget* parent = nullptr);
-    void setRange(const QDate& first, const QDate& last) {
-        m_first = first;
-        m_last = last;
-    }
-    void setInitial(const QDate& d) { m_initial = d; }
     // Shows another value (or placeholder) in place of the one built with.
     void setValue(const QString& value, bool isPlaceholder);
     QString valueText() const;
     bool showsPlaceholder() const { return m_placeholder; }
-    QDialog* openPicker();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QLabel* m_value;
     bool m_placeholder;
-    std::function<void(const QDate&)> m_onPicked;
-    QDate m_first{2000, 1, 1};
-    QDate m_last{2100, 1, 1};
-    QDate m_initial;
-    QPointer<QDialog> m_picker;
 };
 
 // The print button ("طباعة" / "Print", navy, printer icon), or while a

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QString RiskBadgeWidget::levelText(const QString& level) {
 
 RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("riskBadge"));
-    setStyleSheet(QStringLiteral("QFrame#riskBadge { background: white; border: 1px solid #E4E8EF; border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("QFrame#riskBadge { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     const QString level = risk.contains(QStringLiteral("risk_level")) ? risk.value(QStringLiteral("risk_level")).toString()
                                                                        : QStringLiteral("low");
     const QColor colour = levelColour(level);
@@ -94,10 +95,10 @@ RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFr
     if (!advice.isEmpty()) {
         auto* line = new QFrame;
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: #E4E8EF;"));
+        line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
         col->addWidget(line);
         for (int i = 0; i < advice.size(); ++i) {
-            auto* l = RL::label(QStringLiteral("➜  ") + adviceText(advice.at(i)), QColor(0x33, 0x33, 0x33), 10, false,
+            auto* l = RL::label(QStringLiteral("➜  ") + adviceText(advice.at(i)), KitPalette::neutral20, 10, false,
                                 QStringLiteral("riskAdvice%1").arg(i));
             l->setWordWrap(true);
             col->addWidget(l);

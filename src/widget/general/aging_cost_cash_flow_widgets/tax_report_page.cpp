@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
@@ -26,8 +27,8 @@ QPushButton* taxBarButton(const QString& text, AppIcon icon, const QColor& back,
     b->setObjectName(name);
     b->setMinimumHeight(40);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 10px; padding: 0 16px; font-weight: bold; }"
-                                    "QPushButton:disabled { background: #8796B0; }")
+    b->setStyleSheet((QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 10px; padding: 0 16px; font-weight: bold; }"
+                                    "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::dustyBlue) + QStringLiteral("; }"))
                          .arg(back.name(), ink.name()));
     return b;
 }
@@ -35,7 +36,7 @@ QPushButton* taxBarButton(const QString& text, AppIcon icon, const QColor& back,
 QWidget* taxCard(const QString& label, double figure, const QColor& colour, AppIcon icon, bool highlight, const QString& name) {
     auto* f = new QFrame;
     f->setObjectName(name);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid #E4E8EF; border-left: 4px solid %3; border-radius: 10px; }")
+    f->setStyleSheet((QStringLiteral("QFrame#%1 { background: %2; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-left: 4px solid %3; border-radius: 10px; }"))
                          .arg(name, highlight ? RL::tint(colour, 10).name() : QStringLiteral("white"), colour.name()));
     auto* h = new QHBoxLayout(f);
     h->setContentsMargins(12, 10, 12, 10);
@@ -82,8 +83,8 @@ QWidget* TaxReportPage::buildTopBar() {
         chip->setCheckable(true);
         chip->setChecked(c->period() == value);
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #D5DBE5; border-radius: 14px; padding: 6px 14px; color: #555; background: white; }"
-                                           "QPushButton:checked { background: %1; color: white; font-weight: bold; border-color: %1; }")
+        chip->setStyleSheet((QStringLiteral("QPushButton { border: 1px solid ") + KitPalette::css(KitPalette::cardLine) + QStringLiteral("; border-radius: 14px; padding: 6px 14px; color: ") + KitPalette::css(KitPalette::neutral33) + QStringLiteral("; background: white; }"
+                                           "QPushButton:checked { background: %1; color: white; font-weight: bold; border-color: %1; }"))
                                 .arg(RL::navy.name()));
         const QString v = value;
         connect(chip, &QPushButton::clicked, chip, [c, v] { c->setPeriod(v); });
@@ -155,7 +156,7 @@ QWidget* TaxReportPage::buildBody() {
 
     auto* tabs = new QFrame;
     tabs->setObjectName(QStringLiteral("taxTabs"));
-    tabs->setStyleSheet(QStringLiteral("QFrame#taxTabs { background: #EEF1F5; border-radius: 10px; }"));
+    tabs->setStyleSheet(QStringLiteral("QFrame#taxTabs { background: ") + KitPalette::css(KitPalette::stripe) + QStringLiteral("; border-radius: 10px; }"));
     auto* th = new QHBoxLayout(tabs);
     th->setContentsMargins(4, 4, 4, 4);
     const QStringList names = {RL::arEn(QStringLiteral("فواتير المبيعات"), QStringLiteral("Sales")),
@@ -167,8 +168,8 @@ QWidget* TaxReportPage::buildBody() {
         tab->setCheckable(true);
         tab->setChecked(c->currentTab() == i);
         tab->setCursor(Qt::PointingHandCursor);
-        tab->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 8px; color: #777; background: transparent; }"
-                                          "QPushButton:checked { background: %1; color: white; font-weight: bold; }")
+        tab->setStyleSheet((QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 8px; color: ") + KitPalette::css(KitPalette::neutral47) + QStringLiteral("; background: transparent; }"
+                                          "QPushButton:checked { background: %1; color: white; font-weight: bold; }"))
                                .arg(RL::navy.name()));
         connect(tab, &QPushButton::clicked, tab, [c, i] { c->changeTab(i); });
         th->addWidget(tab, 1);

@@ -7,13 +7,14 @@
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include "core/constant/kit_palette.h"
 
 namespace PurchaseOrderFormParts {
 
 QLabel* poErrorLabel(const char* name) {
     auto* l = new QLabel;
     l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("color: #C0392B; font-size: 11px;"));
+    l->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; font-size: 11px;"));
     l->hide();
     return l;
 }

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "core/constant/kit_palette.h"
 
 namespace PurchaseOrderNumbers {
 
@@ -389,20 +390,20 @@ void PurchaseOrderItemCard::fillEditor(QWidget* editor, const QModelIndex& index
 void PurchaseOrderItemCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     painter->save();
     const QRect r = option.rect;
-    painter->fillRect(r, index.row() % 2 ? QColor(0xF7, 0xF9, 0xFC) : Qt::white);
-    painter->setPen(QColor(0xD8, 0xE0, 0xEC));
+    painter->fillRect(r, index.row() % 2 ? KitPalette::faintWash : Qt::white);
+    painter->setPen(KitPalette::divider);
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     const QString error = index.data(PurchaseOrderLinesModel::ErrorRole).toString();
     QRect textRect = r.adjusted(6, 2, -6, -2);
     if (index.column() == PurchaseOrderLinesModel::Remove) {
-        painter->setPen(QColor(0xC0, 0x39, 0x2B));
+        painter->setPen(KitPalette::red);
         painter->drawText(textRect, Qt::AlignCenter, QStringLiteral("🗑"));
     } else {
         QFont f = option.font;
         if (index.column() == PurchaseOrderLinesModel::Product || index.column() == PurchaseOrderLinesModel::Total)
             f.setBold(true);
         painter->setFont(f);
-        painter->setPen(QColor(0x1F, 0x3A, 0x6E));
+        painter->setPen(KitPalette::navy);
         if (!error.isEmpty()) textRect.setBottom(r.center().y() + 4);
         const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, textRect.width());
         painter->drawText(textRect, Qt::AlignCenter, text);
@@ -410,7 +411,7 @@ void PurchaseOrderItemCard::paint(QPainter* painter, const QStyleOptionViewItem&
             QFont small = option.font;
             small.setPointSizeF(option.font.pointSizeF() * 0.8);
             painter->setFont(small);
-            painter->setPen(QColor(0xC0, 0x39, 0x2B));
+            painter->setPen(KitPalette::red);
             painter->drawText(r.adjusted(4, r.height() / 2, -4, -2), Qt::AlignCenter, error);
         }
     }
@@ -450,16 +451,16 @@ PurchaseOrderTotalsCard::PurchaseOrderTotalsCard(QWidget* parent) : QWidget(pare
         return w;
     };
     QLabel* subtotalLabel = nullptr;
-    row(&subtotalLabel, &m_subtotal, translateDatabase("الإجمالي الفرعي:", "Subtotal:"), "poSubtotal", "#1F3A6E");
-    m_discountRow = row(&m_discountLabel, &m_discount, QString(), "poDiscount", "#C0392B");
-    m_taxRow = row(&m_taxLabel, &m_tax, QString(), "poTax", "#1F3A6E");
+    row(&subtotalLabel, &m_subtotal, translateDatabase("الإجمالي الفرعي:", "Subtotal:"), "poSubtotal", KitPalette::hex(KitPalette::navy));
+    m_discountRow = row(&m_discountLabel, &m_discount, QString(), "poDiscount", KitPalette::hex(KitPalette::red));
+    m_taxRow = row(&m_taxLabel, &m_tax, QString(), "poTax", KitPalette::hex(KitPalette::navy));
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     body->addWidget(line);
     QLabel* finalLabel = nullptr;
     QWidget* band = row(&finalLabel, &m_final, translateDatabase("الإجمالي النهائي:", "Grand Total:"), "poGrandTotal",
-                        "#1F3A6E");
-    band->setStyleSheet(QStringLiteral("background: #EEF2F8; border-radius: 6px;"));
+                        KitPalette::hex(KitPalette::navy));
+    band->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::rowWash) + QStringLiteral("; border-radius: 6px;"));
 }
 
 void PurchaseOrderTotalsCard::setAmounts(double totalAmount, double discountAmount, double discountPercent,

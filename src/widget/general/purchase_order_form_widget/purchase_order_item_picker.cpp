@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 using namespace PurchaseOrderFormParts;
 
@@ -45,7 +46,7 @@ QVariant ItemPickerModel::data(const QModelIndex& index, int role) const {
         return title;
     }
     if (role == Qt::CheckStateRole) return m_ticked.contains(c) ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::BackgroundRole && c == m_current) return QColor(0xE6, 0xEE, 0xFA);
+    if (role == Qt::BackgroundRole && c == m_current) return KitPalette::selectionWash;
     return {};
 }
 
@@ -101,7 +102,7 @@ ItemPickerDialog::ItemPickerDialog(const QList<ItemsModel>& allItems,
     pv->setContentsMargins(0, 0, 0, 0);
     m_chip = new QLabel;
     m_chip->setObjectName(QStringLiteral("pickerChip"));
-    m_chip->setStyleSheet(QStringLiteral("background: #E6EEFA; color: #1F3A6E; border-radius: 10px; padding: 4px 10px;"));
+    m_chip->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::selectionWash) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 10px; padding: 4px 10px;"));
     pv->addWidget(m_chip, 0, Qt::AlignLeading);
     auto* fields = new QHBoxLayout;
     m_qty = poDecimalField("pickerQuantity");

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "core/constant/kit_palette.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
     icon->setPixmap(AppIcons::pixmap(AppIcon::Swap, StatementLook::navy, 22));
     title->addWidget(icon);
     auto* titleText = new QLabel(pick(ar, "ربط دفعة بفاتورة", "Link payment to invoice"));
-    titleText->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: #162447;"));
+    titleText->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";"));
     title->addWidget(titleText, 1);
     m_close = new QToolButton;
     m_close->setObjectName(QStringLiteral("linkPaymentClose"));
@@ -101,23 +102,23 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
                               const QString& name) {
         auto* box = new QFrame;
         box->setObjectName(name + QStringLiteral("Panel"));
-        box->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #E2E6EE; border-radius: 10px; }").arg(box->objectName()));
+        box->setStyleSheet((QStringLiteral("QFrame#%1 { border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 10px; }")).arg(box->objectName()));
         box->setFixedHeight(380);
         auto* v = new QVBoxLayout(box);
         auto* head = new QLabel(heading);
-        head->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F3A6E; padding: 4px;"));
+        head->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; padding: 4px;"));
         v->addWidget(head);
         list = new QListWidget;
         list->setObjectName(name);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setTextElideMode(Qt::ElideMiddle);
-        list->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid #E2E6EE; border-radius: 8px; margin: 3px; padding: 6px; }"
-                                           "QListWidget::item:selected { border: 2px solid #1F3A6E; background: rgba(31,58,110,0.10); color: black; }"));
+        list->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 8px; margin: 3px; padding: 6px; }"
+                                           "QListWidget::item:selected { border: 2px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; background: rgba(31,58,110,0.10); color: black; }"));
         v->addWidget(list, 1);
         empty = new QLabel(emptyText);
         empty->setObjectName(name + QStringLiteral("Empty"));
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("color: #8A9BB5;"));
+        empty->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
         v->addWidget(empty, 1);
         return box;
     };
@@ -141,7 +142,7 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
     m_note = new QLabel;
     m_note->setObjectName(QStringLiteral("linkPaymentNote"));
     m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: #A8862E; font-weight: bold;"));
+    m_note->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::oldGold) + QStringLiteral("; font-weight: bold;"));
     m_note->hide();
     col->addWidget(m_note);
 
@@ -152,8 +153,8 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_link = new QPushButton(AppIcons::icon(AppIcon::Swap, Qt::white), pick(ar, "ربط", "Link"));
     m_link->setObjectName(QStringLiteral("linkPaymentLink"));
-    m_link->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; padding: 8px 18px; }"
-                                         "QPushButton:disabled { background: #B8C2D6; }"));
+    m_link->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; padding: 8px 18px; }"
+                                         "QPushButton:disabled { background: ") + KitPalette::css(KitPalette::lavenderGrey) + QStringLiteral("; }"));
     connect(m_link, &QPushButton::clicked, this, [this] { _link(); });
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_link);
@@ -295,7 +296,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     QVBoxLayout* col = paddedColumn(card, {20, 16, 20, 16}, 10);
     auto* title = new QHBoxLayout;
     auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Money, QColor(0xC0, 0x39, 0x2B), 22));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Money, KitPalette::red, 22));
     title->addWidget(icon);
     auto* titleText = new QLabel(pick(ar, "شطب دين معدوم", "Write off bad debt"));
     titleText->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
@@ -304,7 +305,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     m_info = new QLabel(customerName + QStringLiteral(" — ") + pick(ar, "الدين الحالي", "Current debt") + QStringLiteral(": ") +
                         money(currentDebt));
     m_info->setObjectName(QStringLiteral("writeOffInfo"));
-    m_info->setStyleSheet(QStringLiteral("color: #8A9BB5; font-size: 12px;"));
+    m_info->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 12px;"));
     col->addWidget(m_info);
 
     auto* amountLabel = new QLabel(pick(ar, "المبلغ", "Amount"));
@@ -314,17 +315,17 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     m_amount->setObjectName(QStringLiteral("writeOffAmount"));
     m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->setAccessibleName(amountLabel->text());
-    m_amount->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C9D1DE; border-radius: 8px; padding: 6px; }"));
+    m_amount->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid ") + KitPalette::css(KitPalette::coolLine) + QStringLiteral("; border-radius: 8px; padding: 6px; }"));
     m_full = new QPushButton(pick(ar, "كامل الرصيد", "Full balance"));
     m_full->setObjectName(QStringLiteral("writeOffFull"));
     m_full->setFlat(true);
-    m_full->setStyleSheet(QStringLiteral("font-size: 11px; color: #1F3A6E;"));
+    m_full->setStyleSheet(QStringLiteral("font-size: 11px; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     amountRow->addWidget(m_amount, 1);
     amountRow->addWidget(m_full);
     col->addLayout(amountRow);
     m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("writeOffError"));
-    m_error->setStyleSheet(QStringLiteral("color: #C0392B; font-size: 11px;"));
+    m_error->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; font-size: 11px;"));
     m_error->hide();
     col->addWidget(m_error);
     connect(m_full, &QPushButton::clicked, this, [this] {
@@ -340,7 +341,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     m_reason->setObjectName(QStringLiteral("writeOffReason"));
     m_reason->setTabChangesFocus(true);
     m_reason->setFixedHeight(m_reason->fontMetrics().lineSpacing() * 2 + 16);
-    m_reason->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #C9D1DE; border-radius: 8px; }"));
+    m_reason->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid ") + KitPalette::css(KitPalette::coolLine) + QStringLiteral("; border-radius: 8px; }"));
     col->addWidget(m_reason);
     col->addWidget(new JournalAutoToggle(QStringLiteral("journal_auto_bad_debt")));
 
@@ -351,7 +352,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_submit = new QPushButton(pick(ar, "شطب", "Write off"));
     m_submit->setObjectName(QStringLiteral("writeOffSubmit"));
-    m_submit->setStyleSheet(QStringLiteral("QPushButton { background: #C0392B; color: white; border-radius: 8px; padding: 8px 18px; }"));
+    m_submit->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; color: white; border-radius: 8px; padding: 8px 18px; }"));
     connect(m_submit, &QPushButton::clicked, this, [this] { _submit(); });
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_submit);

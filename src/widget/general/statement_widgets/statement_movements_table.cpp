@@ -65,7 +65,7 @@ TableRow StatementMovementsModel::_dataRow(int i) const {
     const bool onAccount = type == QLatin1String("payment") && (invoice.isNull() || invoice.toString().isEmpty());
     const QString label = m_label ? m_label(type) : type;
     TableCell typeCell = onAccount ? TableCell::badged(label + QStringLiteral(" · ") + pick(m_ar, "تحت الحساب", "On account"),
-                                                       KitPalette::alpha(gold, 0.22), QColor(0x8A, 0x6D, 0x1E))
+                                                       KitPalette::alpha(gold, 0.22), KitPalette::darkGold)
                                    : statementCell(label);
     QString description = movementText(m, "description").trimmed();
     if (description.isEmpty()) {

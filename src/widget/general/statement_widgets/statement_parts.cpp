@@ -48,7 +48,7 @@ StatementBalanceStyle statementBalanceStyle(bool isCustomer, bool ar, double bal
 namespace {
 
 QString partCard(const QString& name) {
-    return QStringLiteral("QFrame#%1 { background: white; border: 1px solid #E2E6EE; border-radius: 12px; }").arg(name);
+    return (QStringLiteral("QFrame#%1 { background: white; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 12px; }")).arg(name);
 }
 
 QLabel* partLabel(const QString& text, const QString& objectName, const QString& style) {
@@ -100,7 +100,7 @@ StatementEntityCard::StatementEntityCard(const QString& name, const QString& pho
     auto* lines = new QVBoxLayout;
     auto* head = new QHBoxLayout;
     head->addWidget(partLabel(name.isEmpty() ? QStringLiteral("—") : name, QStringLiteral("statementEntityName"),
-                              QStringLiteral("font-size: 18pt; font-weight: bold; color: #162447;")));
+                              QStringLiteral("font-size: 18pt; font-weight: bold; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";")));
     head->addWidget(partLabel(typeLabel, QStringLiteral("statementTypeTag"),
                               QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 2px 8px; font-size: 10pt;")
                                   .arg(KitPalette::gold.name())));

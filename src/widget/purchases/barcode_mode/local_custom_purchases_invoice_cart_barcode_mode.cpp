@@ -163,7 +163,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     totalLay->setContentsMargins(6, 0, 6, 0);
     m_total = new QLabel;
     m_total->setObjectName(QStringLiteral("purchaseBarcodeTotal"));
-    m_total->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    m_total->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     totalLay->addWidget(m_total);
     totalLay->addWidget(new DynamicCurrencyImage(16, 16));
     lay->addWidget(totalBox, 2);

@@ -109,7 +109,7 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
 
     m_total = new QLabel;
     m_total->setObjectName(QStringLiteral("barcodeTotal"));
-    m_total->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::navy)));
+    m_total->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     lay->addWidget(m_total, 2);
 
     m_tax = new QPushButton;

@@ -32,7 +32,7 @@ QWidget* pickerNote(AppIcon icon, const QString& text) {
     col->addWidget(picture);
     auto* label = new QLabel(text);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::grey)));
+    label->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     col->addWidget(label);
     return w;
 }

@@ -34,7 +34,7 @@ void PaymentKindOption::setCurrent(const QString& kind) {
                       : QStringLiteral("PaymentKindOption { background: white; border: 2px solid %1; border-radius: 12px; }")
                             .arg(KitPalette::css(KitPalette::line)));
     m_label->setStyleSheet(m_highlighted ? QStringLiteral("font-weight: bold; color: %1;").arg(colour)
-                                         : QStringLiteral("color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
+                                         : KitPalette::textSheet(KitPalette::darkNavy));
 }
 
 void PaymentKindOption::mouseReleaseEvent(QMouseEvent* e) {

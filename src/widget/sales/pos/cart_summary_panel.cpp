@@ -29,7 +29,7 @@ CartSummaryPanel::CartSummaryPanel(CartLines* cart, Wiring wiring, const Look& l
       m_chipEn(look.chipEn) {
     setObjectName(look.objectName);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#%1 { background: #F8F6F0; }").arg(look.objectName));
+    setStyleSheet((QStringLiteral("QWidget#%1 { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; }")).arg(look.objectName));
     auto* column = paddedColumn(this, 8, 8);
     column->addWidget(_buildHeader(look));
     m_body = new QStackedWidget(this);
@@ -47,7 +47,7 @@ QWidget* CartSummaryPanel::_buildHeader(const Look& look) {
     if (look.titled) {
         row->addWidget(CartSummaryParts::icon(AppIcon::ShoppingCart, KitPalette::navy, 20, card));
         auto* title = new QLabel(txt("417"), card);
-        title->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447;"));
+        title->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
         row->addWidget(title);
         row->addStretch(1);
     }
@@ -96,7 +96,7 @@ QWidget* CartSummaryPanel::_buildCartList(const Look& look) {
     strip->addStretch(1);
     m_count = new QLabel(card);
     m_count->setObjectName(QStringLiteral("lineCount"));
-    m_count->setStyleSheet(QStringLiteral("background: #1F3A6E; color: white; border-radius: 9px; padding: 1px 8px;"));
+    m_count->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 9px; padding: 1px 8px;"));
     strip->addWidget(m_count);
     column->addLayout(strip);
     m_model = new CartLinesModel(m_cart, this);
@@ -134,11 +134,11 @@ QWidget* CartSummaryPanel::_buildEmptyState(const Look& look) {
     auto* empty = new QLabel(look.emptyText, card);
     empty->setObjectName(QStringLiteral("cartEmpty"));
     empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447;"));
+    empty->setStyleSheet(KitPalette::textSheet(KitPalette::darkNavy, true));
     column->addWidget(empty);
     auto* hint = new QLabel(look.emptyHint, card);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::Tailwind::gray500));
     column->addWidget(hint);
     column->addStretch(1);
     return card;
@@ -162,11 +162,11 @@ void CartSummaryPanel::refresh() {
         m_shownInclusive = inclusive;
         m_taxChip->setIcon(AppIcons::icon(inclusive ? AppIcon::CheckCircle : AppIcon::Cancel,
                                           inclusive ? KitPalette::green : KitPalette::grey, 14));
-        m_taxChip->setStyleSheet(inclusive ? QStringLiteral("QPushButton { color: #3D6B2A; border: 1px solid #3D6B2A; "
+        m_taxChip->setStyleSheet(inclusive ? (QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::green) + QStringLiteral("; "
                                                             "border-radius: 12px; padding: 3px 10px; background: "
-                                                            "rgba(61,107,42,0.08); }")
-                                           : QStringLiteral("QPushButton { color: #8A9BB5; border: 1px solid #E2E6EE; "
-                                                            "border-radius: 12px; padding: 3px 10px; background: white; }"));
+                                                            "rgba(61,107,42,0.08); }"))
+                                           : (QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; "
+                                                            "border-radius: 12px; padding: 3px 10px; background: white; }")));
     }
     const QString chip = translateDatabase(m_chipAr, m_chipEn);
     if (m_taxChip->text() != chip) m_taxChip->setText(chip);

@@ -15,7 +15,7 @@ namespace CartSummaryParts {
 QFrame* card(QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("summaryCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#summaryCard { background: white; border: 1px solid #E2E6EE; "
+    card->setStyleSheet(QStringLiteral("QFrame#summaryCard { background: white; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; "
                                        "border-radius: 12px; }"));
     return card;
 }
@@ -30,7 +30,7 @@ QWidget* labelledField(const QString& label, AppIcon icon, QLineEdit* edit, QWid
     auto* box = new QWidget(parent);
     auto* column = paddedColumn(box, 0, 2);
     auto* caption = new QLabel(label, box);
-    caption->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
+    caption->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::Tailwind::gray500) + QStringLiteral("; font-size: 11px;"));
     column->addWidget(caption);
     edit->addAction(AppIcons::icon(icon, KitPalette::navy, 16), QLineEdit::LeadingPosition);
     edit->setMinimumHeight(34);
@@ -41,7 +41,7 @@ QWidget* labelledField(const QString& label, AppIcon icon, QLineEdit* edit, QWid
 QPushButton* deleteAllChip(QWidget* parent) {
     auto* chip = new QPushButton(AppIcons::icon(AppIcon::Delete, KitPalette::red, 14), txt("129"), parent);
     chip->setObjectName(QStringLiteral("deleteAllChip"));
-    chip->setStyleSheet(QStringLiteral("QPushButton { color: #C0392B; border: 1px solid #C0392B; "
+    chip->setStyleSheet(QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::red) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::red) + QStringLiteral("; "
                                        "border-radius: 12px; padding: 3px 10px; background: white; }"));
     return chip;
 }
@@ -50,7 +50,7 @@ QLabel* taxNote(QWidget* parent) {
     auto* note = new QLabel(parent);
     note->setObjectName(QStringLiteral("taxInclusiveNote"));
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: #3D6B2A; background: rgba(61,107,42,0.08); border-radius: 6px; "
+    note->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; background: rgba(61,107,42,0.08); border-radius: 6px; "
                                        "padding: 4px 6px;"));
     return note;
 }

@@ -31,7 +31,7 @@ InvoiceItemsLayout::InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* c
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("itemsPane"));
     left->setAttribute(Qt::WA_StyledBackground);
-    left->setStyleSheet(QStringLiteral("QWidget#itemsPane { background: #F8F6F0; }"));
+    left->setStyleSheet(QStringLiteral("QWidget#itemsPane { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; }"));
     auto* column = paddedColumn(left, 8, 8);
     m_categories = new PosCategoriesBar(browser, left);
     column->addWidget(m_categories);
@@ -49,7 +49,7 @@ InvoiceItemsLayout::InvoiceItemsLayout(PosItemBrowser* browser, SalesCartBase* c
 
     auto* divider = new QFrame(this);
     divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: #E2E6EE;"));
+    divider->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::line) + QStringLiteral(";"));
     m_summary = new LocalCustomSalesInvoiceCartSummary(cart, {m_actions.pickCustomer, m_actions.editLine}, this);
     m_summary->setFixedWidth(kCartWidth);
     row->addWidget(left, 1);
@@ -70,12 +70,12 @@ QWidget* InvoiceItemsLayout::_buildEmptyState(QStackedWidget* stack) {
                                              QStringLiteral("noResults"));
     auto* hint = new QLabel(translateDatabase("جرب كلمات أخرى", "Try different keywords"), box);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    hint->setStyleSheet(KitPalette::textSheet(KitPalette::Tailwind::gray500));
     column->addWidget(hint);
     auto* add = new QPushButton(AppIcons::icon(AppIcon::Plus, Qt::white, 16),
                                 translateDatabase("إضافة منتج", "Add Product"), box);
     add->setObjectName(QStringLiteral("addProductButton"));
-    add->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 8px; "
+    add->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 8px; "
                                       "padding: 8px 16px; }"));
     add->setEnabled(bool(m_actions.addItem));
     connect(add, &QPushButton::clicked, this, [this] {

@@ -1,4 +1,5 @@
 #include "widget/sales/pos/local_custom_sales_invoice_categories_list.h"
+#include "core/constant/kit_palette.h"
 
 LocalCustomSalesInvoiceCategoriesList::LocalCustomSalesInvoiceCategoriesList(const QString& text, int position,
                                                                              QWidget* parent)
@@ -10,9 +11,8 @@ LocalCustomSalesInvoiceCategoriesList::LocalCustomSalesInvoiceCategoriesList(con
 
 void LocalCustomSalesInvoiceCategoriesList::setChosen(bool chosen) {
     m_chosen = chosen;
-    setStyleSheet(chosen ? QStringLiteral("QPushButton { background: rgba(31,58,110,0.14); color: #1F3A6E; "
-                                          "border: 2px solid #1F3A6E; border-radius: 16px; padding: 0 14px; "
-                                          "font-weight: bold; }")
-                         : QStringLiteral("QPushButton { background: white; color: #162447; border: 1px solid "
-                                          "#E2E6EE; border-radius: 16px; padding: 0 14px; }"));
+    setStyleSheet(chosen ? (QStringLiteral("QPushButton { background: rgba(31,58,110,0.14); color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; "
+                                          "border: 2px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 16px; padding: 0 14px; "
+                                          "font-weight: bold; }"))
+                         : (QStringLiteral("QPushButton { background: white; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 16px; padding: 0 14px; }")));
 }

@@ -38,7 +38,7 @@ QVBoxLayout* startPosEmptyState(QWidget* box, AppIcon icon, const QString& title
     auto* head = new QLabel(title, box);
     head->setObjectName(objectName);
     head->setAlignment(Qt::AlignCenter);
-    head->setStyleSheet(QStringLiteral("font-weight: bold; color: #162447; font-size: 16px;"));
+    head->setStyleSheet(QStringLiteral("font-weight: bold; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; font-size: 16px;"));
     column->addWidget(head);
     return column;
 }

@@ -20,7 +20,7 @@ namespace {
 
 QLabel* barCaption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 12px;"));
+    l->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::Tailwind::gray500) + QStringLiteral("; font-size: 12px;"));
     return l;
 }
 
@@ -39,7 +39,7 @@ SalesBottomBar::SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget
     : QWidget(parent), m_cart(cart), m_onContinue(std::move(onContinue)) {
     setObjectName(QStringLiteral("salesBottomBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#salesBottomBar { background: white; border-top: 1px solid #E2E6EE; }"));
+    setStyleSheet(QStringLiteral("QWidget#salesBottomBar { background: white; border-top: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; }"));
     auto* row = paddedRow(this, {10, 6, 10, 6}, 8);
 
     m_taxSwitch = _optionSwitch(KitPalette::navy, txt("201"), [this](bool on) {
@@ -96,9 +96,9 @@ SalesBottomBar::SalesBottomBar(SalesCartBase* cart, Continue onContinue, QWidget
     m_continue->setObjectName(QStringLiteral("continueButton"));
     m_continue->setMinimumHeight(40);
     m_continue->setCursor(Qt::PointingHandCursor);
-    m_continue->setStyleSheet(QStringLiteral("QPushButton { background: #1F3A6E; color: white; border-radius: 10px; "
+    m_continue->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; border-radius: 10px; "
                                              "padding: 0 18px; font-weight: bold; } QPushButton:disabled { "
-                                             "background: #8A9BB5; }"));
+                                             "background: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; }"));
     connect(m_continue, &QPushButton::clicked, this, [this] {
         if (m_onContinue && !m_cart->isSaving) m_onContinue(*m_cart);
     });
@@ -116,8 +116,8 @@ QToolButton* SalesBottomBar::_optionSwitch(const QColor& color, const QString& t
     b->setFixedSize(34, 34);
     b->setCursor(Qt::PointingHandCursor);
     const QString tint = KitPalette::css(KitPalette::alpha(color, 0.2));
-    b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #E2E6EE; border-radius: 6px; background: white; }"
-                                    "QToolButton:checked { background: %1; border: 1px solid %2; }")
+    b->setStyleSheet((QStringLiteral("QToolButton { border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 6px; background: white; }"
+                                    "QToolButton:checked { background: %1; border: 1px solid %2; }"))
                          .arg(tint, KitPalette::css(color)));
     // A tap passes the negated value, read from the cart rather than the button.
     connect(b, &QToolButton::clicked, this, [b, onChange] { onChange(b->isChecked()); });
@@ -133,11 +133,11 @@ QPushButton* SalesBottomBar::_paymentMethod(const QString& label, const QString&
     // Credit stays chosen from one sale to the next, so it stands out in
     // amber and bold: a cashier sees it before the next sale goes on account.
     const bool credit = value == QLatin1String("deferred");
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #E2E6EE; border-radius: 8px; padding: 0 12px; "
-                                    "background: white; color: #162447; } QPushButton:checked { background: %1; "
-                                    "color: white;%2 }")
-                         .arg(credit ? QStringLiteral("#B7791F") : QStringLiteral("#1F3A6E"),
-                              credit ? QStringLiteral(" font-weight: bold; border: 2px solid #8A5A12;") : QString()));
+    b->setStyleSheet((QStringLiteral("QPushButton { border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 8px; padding: 0 12px; "
+                                    "background: white; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; } QPushButton:checked { background: %1; "
+                                    "color: white;%2 }"))
+                         .arg(credit ? KitPalette::hex(KitPalette::ochre) : KitPalette::hex(KitPalette::navy),
+                              credit ? (QStringLiteral(" font-weight: bold; border: 2px solid ") + KitPalette::css(KitPalette::darkOchre) + QStringLiteral(";")) : QString()));
     connect(b, &QPushButton::clicked, this, [this, value] {
         m_cart->paymentMethod = value;
         if (value == QLatin1String("deferred")) m_cart->paymentKind = QStringLiteral("network_payment");
@@ -151,8 +151,8 @@ QWidget* SalesBottomBar::amountChip(QLabel** caption, QLabel** value, bool stron
     auto* column = paddedColumn(chip, {6, 0, 6, 0}, 0);
     *caption = barCaption(QString(), chip);
     *value = new QLabel(chip);
-    (*value)->setStyleSheet(strong ? QStringLiteral("font-weight: bold; font-size: 17px; color: #1F3A6E;")
-                                   : QStringLiteral("font-size: 13px; color: #162447;"));
+    (*value)->setStyleSheet(strong ? (QStringLiteral("font-weight: bold; font-size: 17px; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"))
+                                   : (QStringLiteral("font-size: 13px; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";")));
     column->addWidget(*caption);
     column->addWidget(*value);
     return chip;

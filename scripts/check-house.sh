@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Holds the house's one way for each job: every rule names the one place a
+# job is done and prints each file:line that does it somewhere else.
+# Exits 1 when any rule is broken. Plain grep, so it runs before the build.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+broken=0
+
+# Lines of C++ under the given paths that match the pattern outside comments,
+# leaving out the files whose path matches the allowed pattern.
+offenders() {
+    local pattern=$1 allowed=$2
+    shift 2
+    grep -rnE --include='*.cpp' --include='*.h' -- "$pattern" "$@" 2>/dev/null |
+        grep -vE '^[^:]+:[0-9]+:[[:space:]]*(//|/?\*)' |
+        sed -E 's#//[^"]*$##' |
+        grep -E -- "^[^:]+:[0-9]+:.*($pattern)" |
+        { if [ -n "$allowed" ]; then grep -vE "^($allowed):"; else cat; fi; }
+}
+
+# rule NAME WHY PATTERN ALLOWED PATH...
+rule() {
+    local name=$1 why=$2 pattern=$3 allowed=$4
+    shift 4
+    local hits
+    hits=$(offenders "$pattern" "$allowed" "$@")
+    [ -z "$hits" ] && return 0
+    broken=1
+    echo "== $name: $why"
+    cut -d: -f1,2 <<<"$hits" | sed "s/\$/: $name/"
+    echo "   $(wc -l <<<"$hits") line(s)"
+}
+
+rule company-record \
+    "the company record is read by one reader, so every document shows the same company" \
+    'FROM company_info' \
+    'src/data/data_source/local/company_info/[^:]*' src
+
+rule sql-outside-data \
+    "SQL lives in data sources (through SqlRunner), so screens never change the schema's readers" \
+    '"[^"]*\b(SELECT |INSERT (OR [A-Z]+ )?INTO |UPDATE [a-z_]+\b|DELETE FROM |CREATE (TABLE|INDEX|TRIGGER) )' \
+    '' src/controller src/screen src/widget
+
+rule http-outside-clients \
+    "HTTP goes through the network clients, which hold the TLS, time-out and reply rules" \
+    '\bQNetworkAccessManager\b' \
+    'src/core/class/(crud|[a-z_]*client)[a-z_]*\.(h|cpp)' src
+
+rule threads-outside-workers \
+    "work leaves the interface thread through WorkerThreads, which the program stops and waits for at its end" \
+    '\bstd::(thread|jthread|async)\b|\bnew QThread\b|\bQThread::create\b|\bpublic QThread\b|\bQThreadPool\b|\bQtConcurrent::' \
+    'src/core/services/worker_threads\.(h|cpp)' src
+
+rule colour-outside-palette \
+    "colours are named in KitPalette, so one change recolours every screen and document" \
+    '"[^"]*#([0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\b|\bQColor[[:space:]]*[({][[:space:]]*0x|\b0x[0-9A-Fa-f]{6}\b' \
+    'src/core/constant/kit_palette\.h' src
+
+rule qtry-in-tests \
+    "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor" \
+    '\bQTRY_[A-Z_]+' \
+    '' tests bench
+
+exit "$broken"
