@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
 #include "core/class/branch_manager.h"
@@ -27,13 +28,8 @@ QString purchaseText(const char* ar, const char* en) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
 
-std::function<void(const QString&)>& purchasePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void purchasePoint(const QString& name) {
-    if (purchasePointHook()) purchasePointHook()(name);
+    KillPoints::pass(KillPoints::Store::OnlinePurchases, name);
 }
 
 const OnlineSaleGuard::Wording& purchaseWording() {
@@ -91,10 +87,6 @@ OnlinePurchasesCartController::OnlinePurchasesCartController(QObject* parent)
           kPendingKey, purchaseWording()) {}
 
 OnlinePurchasesCartController::~OnlinePurchasesCartController() = default;
-
-void OnlinePurchasesCartController::setPointHookForTesting(std::function<void(const QString&)> hook) {
-    purchasePointHook() = std::move(hook);
-}
 
 void OnlinePurchasesCartController::onInit() {
     loadCompanyInfo();

@@ -1,5 +1,6 @@
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -19,18 +20,13 @@
 
 namespace {
 
-LocalCashierClosureData::PointHook& pointHook() {
-    static LocalCashierClosureData::PointHook hook;
-    return hook;
-}
-
 QString& fixedNow() {
     static QString now;
     return now;
 }
 
 void passPoint(const char* point) {
-    if (const auto& hook = pointHook()) hook(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::CashierClosures, point);
 }
 
 QString nowText() { return fixedNow().isEmpty() ? LocalClock::nowText() : fixedNow(); }
@@ -77,7 +73,6 @@ QString LocalCashierClosureData::openCondition() {
     return QStringLiteral("(closure_id IS NULL OR closure_id = 0 OR closure_id = '')");
 }
 
-void LocalCashierClosureData::setWritePointHookForTesting(PointHook hook) { pointHook() = std::move(hook); }
 void LocalCashierClosureData::setNowForTesting(const QString& now) { fixedNow() = now; }
 
 double LocalCashierClosureData::safeToDouble(const QVariant& value) { return ClosureFigures::number(value); }

@@ -89,9 +89,6 @@ public:
     // The SQL test of an open document.
     static QString openCondition();
 
-    // Tests: a hook run at each named point of the closing (kill tests).
-    using PointHook = std::function<void(const QString&)>;
-    static void setWritePointHookForTesting(PointHook hook);
     // Tests and benchmarks: the moment taken as "now" ("" = the clock).
     static void setNowForTesting(const QString& now);
 };

@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
 #include "core/services/error_log_service.h"
@@ -27,13 +28,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& expenseWritePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void expensePoint(const char* name) {
-    if (expenseWritePointHook()) expenseWritePointHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::Expenses, name);
 }
 
 // A refusal raised inside a unit of work; its text goes to the user.
@@ -70,10 +66,6 @@ std::optional<std::pair<double, bool>> expenseLiquidBalance(const QSqlDatabase& 
 }
 
 }  // namespace
-
-void LocalExpensesData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    expenseWritePointHook() = std::move(hook);
-}
 
 QList<ExpensesModel> LocalExpensesData::getData() const {
     const QSqlDatabase db = SqliteService::db();

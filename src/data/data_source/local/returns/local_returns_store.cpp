@@ -1,5 +1,6 @@
 #include "data/data_source/local/returns/local_returns_store.h"
 
+#include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -18,13 +19,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& returnsWritePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void returnsPassPoint(const char* point) {
-    if (const auto& hook = returnsWritePointHook()) hook(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::Returns, point);
 }
 
 QString tableSql(const char* pattern, const char* table) {
@@ -122,10 +118,6 @@ bool invoiceHasReturn(const QSqlDatabase& db, const ReturnSideNames& names, cons
 }
 
 }  // namespace
-
-void LocalReturnsStore::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    returnsWritePointHook() = std::move(hook);
-}
 
 LocalReturnsStore::LocalReturnsStore(ReturnSide side) : m_side(side) {}
 
