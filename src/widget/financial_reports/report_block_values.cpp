@@ -97,6 +97,4 @@ QString fixed(double v, int decimals) {
     return t;
 }
 
-QString money(double v) { return Money::text(v); }
-
 }  // namespace FinReport

@@ -56,7 +56,6 @@ QList<QVariantMap> lastNewestFirst(const QList<QVariantMap>& l, int n);
 
 // Fixed decimals, no grouping, never "-0.00".
 QString fixed(double v, int decimals);
-QString money(double v);
 // Arabic when the interface language is Arabic.
 QString arEn(const QString& ar, const QString& en);
 

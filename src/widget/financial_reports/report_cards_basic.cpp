@@ -4,6 +4,7 @@
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/general/padded_box.h"
+#include "core/functions/money.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -73,12 +74,12 @@ QWidget* profitLoss(const QVariantMap& m) {
     hh->addWidget(_Badge(M, QStringLiteral("%"), arEn(QStringLiteral("هامش"), QStringLiteral("margin")), accent));
 
     QStringList revenueLines;
-    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + money(R);
-    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + money(N);
+    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + Money::text(R);
+    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + Money::text(N);
     QStringList costLines;
-    if (P > 0) costLines << arEn(QStringLiteral("مشتريات"), QStringLiteral("Purch.")) + QStringLiteral(": ") + money(P);
-    if (W > 0) costLines << arEn(QStringLiteral("رواتب"), QStringLiteral("Sal.")) + QStringLiteral(": ") + money(W);
-    if (G > 0) costLines << arEn(QStringLiteral("مصروفات"), QStringLiteral("Exp.")) + QStringLiteral(": ") + money(G);
+    if (P > 0) costLines << arEn(QStringLiteral("مشتريات"), QStringLiteral("Purch.")) + QStringLiteral(": ") + Money::text(P);
+    if (W > 0) costLines << arEn(QStringLiteral("رواتب"), QStringLiteral("Sal.")) + QStringLiteral(": ") + Money::text(W);
+    if (G > 0) costLines << arEn(QStringLiteral("مصروفات"), QStringLiteral("Exp.")) + QStringLiteral(": ") + Money::text(G);
     const QString netLabel = profit ? arEn(QStringLiteral("صافي الربح"), QStringLiteral("Net Profit"))
                                     : arEn(QStringLiteral("صافي الخسارة"), QStringLiteral("Net Loss"));
     col->addWidget(darkSummary(heading, {_PLCol(arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenue")), S, revenueLines, green, false),
@@ -94,7 +95,7 @@ QWidget* profitLoss(const QVariantMap& m) {
         _Chip2(AppIcon::People, arEn(QStringLiteral("الرواتب"), QStringLiteral("Salaries")),
                QString::number(_i(m.value("salary_payments_count"))), blue),
         _Chip2(AppIcon::Undo, arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), QString::number(_i(m.value("returns_count"))), red)};
-    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), money(T), blue);
+    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), Money::text(T), blue);
     col->addWidget(flow(chips));
 
     const QList<QVariantMap> methods = listOf(m.value("payment_methods"));
@@ -139,7 +140,7 @@ QWidget* sales(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أفضل العملاء"), QStringLiteral("Top Customers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(customers, 5))
-            rows << QStringList{_s(e.value("customer_name"), arEn(QStringLiteral("نقدي"), QStringLiteral("Cash"))), money(_d(e.value("total_spent"))),
+            rows << QStringList{_s(e.value("customer_name"), arEn(QStringLiteral("نقدي"), QStringLiteral("Cash"))), Money::text(_d(e.value("total_spent"))),
                                 QString::number(_i(e.value("invoice_count")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("العميل"), QStringLiteral("Customer")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
                              arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
@@ -150,7 +151,7 @@ QWidget* sales(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أفضل المنتجات"), QStringLiteral("Top Products")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
-            rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
+            rows << QStringList{_s(e.value("product_name")), Money::text(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
         col->addWidget(_Tbl({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الإيراد"), QStringLiteral("Revenue")),
                              arEn(QStringLiteral("كمية"), QStringLiteral("Qty"))},
                             rows));
@@ -179,7 +180,7 @@ QWidget* purchases(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أفضل الموردين"), QStringLiteral("Top Suppliers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(suppliers, 5))
-            rows << QStringList{_s(e.value("supplier_name")), money(_d(e.value("total_spent"))), QString::number(_i(e.value("invoice_count")))};
+            rows << QStringList{_s(e.value("supplier_name")), Money::text(_d(e.value("total_spent"))), QString::number(_i(e.value("invoice_count")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
                              arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
                             rows));
@@ -189,7 +190,7 @@ QWidget* purchases(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكثر المنتجات شراءً"), QStringLiteral("Top Purchased")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
-            rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
+            rows << QStringList{_s(e.value("product_name")), Money::text(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
         col->addWidget(_Tbl({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
                              arEn(QStringLiteral("كمية"), QStringLiteral("Qty"))},
                             rows));
@@ -228,7 +229,7 @@ QWidget* expenses(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكبر المصروفات"), QStringLiteral("Largest Expenses")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(largest, 5))
-            rows << QStringList{_s(e.value("expense_title")), _s(e.value("expense_category")), money(_d(e.value("amount")))};
+            rows << QStringList{_s(e.value("expense_title")), _s(e.value("expense_category")), Money::text(_d(e.value("amount")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("المصروف"), QStringLiteral("Title")), arEn(QStringLiteral("الفئة"), QStringLiteral("Category")),
                              arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
                             rows));
@@ -261,7 +262,7 @@ QWidget* salaries(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أعلى الرواتب"), QStringLiteral("Top Salaries")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
-            rows << QStringList{_s(e.value("employee_name")), _s(e.value("department_name")), money(_d(e.value("net_salary")))};
+            rows << QStringList{_s(e.value("employee_name")), _s(e.value("department_name")), Money::text(_d(e.value("net_salary")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("الموظف"), QStringLiteral("Employee")), arEn(QStringLiteral("القسم"), QStringLiteral("Dept")),
                              arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
                             rows));

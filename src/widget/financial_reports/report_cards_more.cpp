@@ -1,6 +1,7 @@
 #include "widget/financial_reports/report_cards.h"
 
 #include "widget/financial_reports/report_blocks.h"
+#include "core/functions/money.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -88,7 +89,7 @@ QWidget* inventory(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أعلى الأصناف قيمة"), QStringLiteral("Most Valuable Items")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
-            rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("quantity")), 0), money(_d(e.value("total_value")))};
+            rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("quantity")), 0), Money::text(_d(e.value("total_value")))};
         col->addWidget(table({arEn(QStringLiteral("الصنف"), QStringLiteral("Item")), arEn(QStringLiteral("الكمية"), QStringLiteral("Qty")),
                               arEn(QStringLiteral("القيمة"), QStringLiteral("Value"))},
                              rows));
@@ -109,7 +110,7 @@ QWidget* topSelling(const QVariantMap& m) {
     if (!byRevenue.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الأعلى إيراداً"), QStringLiteral("Top by Revenue")));
         QList<QStringList> rows;
-        for (const QVariantMap& e : firstOf(byRevenue, 5)) rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue")))};
+        for (const QVariantMap& e : firstOf(byRevenue, 5)) rows << QStringList{_s(e.value("product_name")), Money::text(_d(e.value("total_revenue")))};
         col->addWidget(table({product, arEn(QStringLiteral("الإيراد"), QStringLiteral("Revenue"))}, rows));
     }
     const QList<QVariantMap> byQty = listOf(m.value("top_by_quantity"));
@@ -152,7 +153,7 @@ QWidget* customers(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أفضل العملاء (الإيراد)"), QStringLiteral("Top by Revenue")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byRevenue, 5))
-            rows << QStringList{_s(e.value("customer_name")), money(_d(e.value("total_revenue"))), QString::number(_i(e.value("invoices_count")))};
+            rows << QStringList{_s(e.value("customer_name")), Money::text(_d(e.value("total_revenue"))), QString::number(_i(e.value("invoices_count")))};
         col->addWidget(table({customer, total, invs}, rows));
     }
     const QList<QVariantMap> byFreq = listOf(m.value("top_by_frequency"));
@@ -160,7 +161,7 @@ QWidget* customers(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكثر العملاء تكراراً"), QStringLiteral("Most Frequent")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byFreq, 5))
-            rows << QStringList{_s(e.value("customer_name")), QString::number(_i(e.value("invoices_count"))), money(_d(e.value("total_revenue")))};
+            rows << QStringList{_s(e.value("customer_name")), QString::number(_i(e.value("invoices_count"))), Money::text(_d(e.value("total_revenue")))};
         col->addWidget(table({customer, invs, total}, rows));
     }
     const QList<QVariantMap> owing = listOf(m.value("customers_with_balances"), 5);
@@ -185,7 +186,7 @@ QWidget* suppliers(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكبر الموردين"), QStringLiteral("Top Suppliers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
-            rows << QStringList{_s(e.value("supplier_name")), money(_d(e.value("total_purchases"))), QString::number(_i(e.value("invoices_count")))};
+            rows << QStringList{_s(e.value("supplier_name")), Money::text(_d(e.value("total_purchases"))), QString::number(_i(e.value("invoices_count")))};
         col->addWidget(table({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), arEn(QStringLiteral("المشتريات"), QStringLiteral("Purchases")),
                               arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
                              rows));
@@ -229,7 +230,7 @@ QWidget* returns(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكثر المنتجات إرجاعاً"), QStringLiteral("Most Returned Products")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
-            rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("total_returned_quantity")), 0), money(_d(e.value("total_return_amount")))};
+            rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("total_returned_quantity")), 0), Money::text(_d(e.value("total_return_amount")))};
         col->addWidget(table({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الكمية"), QStringLiteral("Qty")), amount}, rows));
     }
     const QList<QVariantMap> reasons = listOf(m.value("return_reasons_analysis"));
@@ -247,7 +248,7 @@ QWidget* returns(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("مرتجعات المبيعات (آخر ٥)"), QStringLiteral("Sales Returns (Last 5)")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(sales, 5))
-            rows << QStringList{_s(e.value("customer_name"), na), _s(e.value("return_date")), money(_d(e.value("final_return_amount")))};
+            rows << QStringList{_s(e.value("customer_name"), na), _s(e.value("return_date")), Money::text(_d(e.value("final_return_amount")))};
         col->addWidget(table({arEn(QStringLiteral("العميل"), QStringLiteral("Customer")), date, amount}, rows));
     }
     const QList<QVariantMap> purchases = listOf(m.value("purchase_returns"));
@@ -255,7 +256,7 @@ QWidget* returns(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("مرتجعات المشتريات (آخر ٥)"), QStringLiteral("Purchase Returns (Last 5)")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(purchases, 5))
-            rows << QStringList{_s(e.value("supplier_name"), na), _s(e.value("return_date")), money(_d(e.value("final_return_amount")))};
+            rows << QStringList{_s(e.value("supplier_name"), na), _s(e.value("return_date")), Money::text(_d(e.value("final_return_amount")))};
         col->addWidget(table({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), date, amount}, rows));
     }
     return _Card(arEn(QStringLiteral("تقرير المرتجعات"), QStringLiteral("Returns Report")), AppIcon::Undo, body, red);
@@ -291,8 +292,8 @@ QWidget* tax(const QVariantMap& m) {
             v->addLayout(top);
             QWidget* line = text(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
                                     QStringLiteral("   ") + arEn(QStringLiteral("قبل الضريبة"), QStringLiteral("Before")) + QStringLiteral(": ") +
-                                    money(_d(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
-                                    QStringLiteral(": ") + money(_d(e.value("average_tax_rate"))) + QLatin1Char('%'),
+                                    Money::text(_d(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
+                                    QStringLiteral(": ") + Money::text(_d(e.value("average_tax_rate"))) + QLatin1Char('%'),
                                  grey, 8, false);
             line->setObjectName(QStringLiteral("taxLine"));
             v->addWidget(line);
@@ -332,7 +333,7 @@ QWidget* employees(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أداء المبيعات"), QStringLiteral("Sales Performance")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(sales, 5))
-            rows << QStringList{_s(e.value("employee_name")), money(_d(e.value("total_sales_amount"))), _s(e.value("performance_rating"))};
+            rows << QStringList{_s(e.value("employee_name")), Money::text(_d(e.value("total_sales_amount"))), _s(e.value("performance_rating"))};
         col->addWidget(table({employee, arEn(QStringLiteral("المبيعات"), QStringLiteral("Sales Amt")), arEn(QStringLiteral("التقييم"), QStringLiteral("Rating"))},
                              rows));
     }

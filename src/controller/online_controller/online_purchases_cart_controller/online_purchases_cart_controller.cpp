@@ -60,13 +60,6 @@ bool isDefaultBox(const QJsonValue& v) {
     return s == QLatin1String("1") || s == QLatin1String("true");
 }
 
-double boxBalance(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
-}
-
 std::optional<qint64> wholeNumberOf(const QString& text) {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
@@ -209,7 +202,7 @@ void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QStri
             decided(true);
             return;
         }
-        const double balance = boxBalance(chosen.value(QStringLiteral("current_balance")));
+        const double balance = JsonRead::finiteDouble(chosen.value(QStringLiteral("current_balance")).toVariant());
         if (balance >= needed) {
             decided(true);
             return;

@@ -83,7 +83,6 @@ public:
     static void _updateInvoicesWithClosureId(const QSqlDatabase& db, const QString& userId,
                                              const ShiftWindow& window, qint64 closureId);
     static QString _formatDate(const QString& text);
-    static double safeToDouble(const QVariant& value);
     static qint64 safeToInt(const QVariant& value);
 
     // The SQL test of an open document.
