@@ -37,9 +37,8 @@ inline const QColor& ink = KitPalette::darkNavy;
 inline const QColor blue{0x2D, 0x5A, 0xA0};
 inline const QColor light{0xB8, 0xC8, 0xE0};
 
-// Readers of values that may be numbers, texts or missing.
-// A real number; 0 when missing or its text is no plain number.
-double _d(const QVariant& v);
+// Readers of values that may be numbers, texts or missing (a real number
+// is JsonRead::finiteDouble).
 // A whole number; a whole value written with ".0" ("3.0", 7.0) is that
 // number, any other text that is no plain whole number gives 0.
 qint64 _i(const QVariant& v);
