@@ -6,6 +6,7 @@
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_details_document.h"
 #include "helper/returns_print/return_piece_kit.h"
+#include "data/model/json_read.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QString ReturnsListDocument::fileName(bool purchases, qint64 ms) {
 
 double ReturnsListDocument::total(const QVariantList& rows) {
     double sum = 0;
-    for (const QVariant& r : rows) sum += ReturnPrintText::number(r.toMap().value(QStringLiteral("final_return_amount")));
+    for (const QVariant& r : rows) sum += JsonRead::safeDouble(r.toMap().value(QStringLiteral("final_return_amount")));
     return sum;
 }
 

@@ -62,7 +62,7 @@ std::optional<std::pair<double, bool>> expenseLiquidBalance(const QSqlDatabase& 
         db, QStringLiteral("SELECT current_balance FROM %1 WHERE id = ?").arg(cash ? QStringLiteral("treasuries") : QStringLiteral("banks")),
         {*id});
     if (!row) return std::nullopt;
-    return std::make_pair(VoucherSaving::amountOf(row->value(QStringLiteral("current_balance"))), cash);
+    return std::make_pair(JsonRead::safeDouble(row->value(QStringLiteral("current_balance"))), cash);
 }
 
 }  // namespace
@@ -157,9 +157,9 @@ qint64 LocalExpensesData::addData(QVariantMap row) const {
          expenseNotNullText(row.value(QStringLiteral("expense_category"))),
          expenseNotNullText(row.value(QStringLiteral("expense_date"))),
          expenseNotNullText(row.value(QStringLiteral("expense_invoice"))), row.value(QStringLiteral("account_id")),
-         row.value(QStringLiteral("account_name")), VoucherSaving::amountOf(row.value(QStringLiteral("net_amount"))),
-         VoucherSaving::amountOf(row.value(QStringLiteral("tax_amount"))),
-         VoucherSaving::amountOf(row.value(QStringLiteral("tax_percent"))), now, now});
+         row.value(QStringLiteral("account_name")), JsonRead::safeDouble(row.value(QStringLiteral("net_amount"))),
+         JsonRead::safeDouble(row.value(QStringLiteral("tax_amount"))),
+         JsonRead::safeDouble(row.value(QStringLiteral("tax_percent"))), now, now});
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     return id;
@@ -244,9 +244,9 @@ int LocalExpensesData::editData(const QVariantMap& v) const {
                       expenseNotNullText(v.value(QStringLiteral("expense_amount"))),
                       expenseNotNullText(v.value(QStringLiteral("expense_category"))),
                       expenseNotNullText(v.value(QStringLiteral("expense_date"))),
-                      VoucherSaving::amountOf(v.value(QStringLiteral("net_amount"))),
-                      VoucherSaving::amountOf(v.value(QStringLiteral("tax_amount"))),
-                      VoucherSaving::amountOf(v.value(QStringLiteral("tax_percent"))),
+                      JsonRead::safeDouble(v.value(QStringLiteral("net_amount"))),
+                      JsonRead::safeDouble(v.value(QStringLiteral("tax_amount"))),
+                      JsonRead::safeDouble(v.value(QStringLiteral("tax_percent"))),
                       expenseNotNullText(v.value(QStringLiteral("expense_invoice"))), expenseNow(),
                       v.value(QStringLiteral("id")).toString().toLongLong()})
         q.addBindValue(value);
@@ -269,7 +269,7 @@ QVariantMap LocalExpensesData::deleteData(const QString& id) const {
             {id});
         if (voucher) {
             const QString voucherId = voucher->value(QStringLiteral("id")).toString();
-            const double amount = VoucherSaving::amountOf(voucher->value(QStringLiteral("amount")));
+            const double amount = JsonRead::safeDouble(voucher->value(QStringLiteral("amount")));
             QString method = voucher->value(QStringLiteral("payment_method")).toString();
             if (method.isEmpty()) method = QStringLiteral("cash");
             const auto treasury = VoucherSaving::idOf(voucher->value(QStringLiteral("treasury_id")));
