@@ -212,9 +212,7 @@ void VoucherFormController::addVoucher() {
     if (!extraChecks(value)) return;
     if (isPartyKind() && !isUnderAccount()) {
         const auto inv = voucherRowById(m_unpaid, m_invoiceId);
-        bool okRemaining = false;
-        double remaining = inv ? inv->value(QStringLiteral("remaining")).toString().toDouble(&okRemaining) : 0;
-        if (!okRemaining) remaining = 0;
+        const double remaining = inv ? JsonRead::safeDouble(inv->value(QStringLiteral("remaining"))) : 0;
         if (value > remaining + 0.001)
             return showError(translateDatabase(QStringLiteral("المبلغ يتجاوز المتبقّي على الفاتورة ("),
                                                QStringLiteral("Amount exceeds invoice remaining (")) +
