@@ -18,10 +18,6 @@ std::array<Hook, kStores>& hooks() {
 
 void set(Store store, Hook hook) { hooks()[std::size_t(store)] = std::move(hook); }
 
-void clearAll() {
-    for (Hook& hook : hooks()) hook = nullptr;
-}
-
 void pass(Store store, const QString& point) {
     if (const Hook& hook = hooks()[std::size_t(store)]) hook(point);
 }

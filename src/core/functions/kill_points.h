@@ -39,8 +39,6 @@ using Hook = std::function<void(const QString& point)>;
 
 // Sets the hook called at each point the store passes; an empty hook clears it.
 void set(Store store, Hook hook);
-// Clears every store's hook (a test's tear-down).
-void clearAll();
 // Called by the store's write when it reaches the named point.
 void pass(Store store, const QString& point);
 void pass(Store store, const char* point);
