@@ -12,6 +12,8 @@
 
 #include "bench_pdf.h"
 #include "bench_support.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,7 +99,7 @@ QList<QStringList> flowCells() {
     for (const char* key : {"cash_inflows", "cash_outflows"})
         for (const QVariant& r : cashFlowMap().value(QString::fromLatin1(key)).toList()) {
             const QVariantMap m = r.toMap();
-            rows.append({FinancialReportPrint::money(m.value("amount")), m.value("description").toString()});
+            rows.append({Money::text(JsonRead::groupedDouble(m.value("amount"))), m.value("description").toString()});
         }
     return rows;
 }
@@ -106,11 +108,11 @@ QList<QStringList> departmentCells() {
     QList<QStringList> rows;
     for (const QVariant& r : employeeMap().value("department_performance").toList()) {
         const QVariantMap m = r.toMap();
-        rows.append({m.value("department_rating").toString(), FinancialReportPrint::money(m.value("revenue_per_active_employee")),
-                     m.value("active_sales_employees").toString(), FinancialReportPrint::money(m.value("revenue_to_salary_ratio")),
-                     FinancialReportPrint::money(m.value("total_department_salaries")),
-                     FinancialReportPrint::money(m.value("average_sale_per_transaction")),
-                     FinancialReportPrint::money(m.value("total_department_revenue")), m.value("total_department_sales").toString(),
+        rows.append({m.value("department_rating").toString(), Money::text(JsonRead::groupedDouble(m.value("revenue_per_active_employee"))),
+                     m.value("active_sales_employees").toString(), Money::text(JsonRead::groupedDouble(m.value("revenue_to_salary_ratio"))),
+                     Money::text(JsonRead::groupedDouble(m.value("total_department_salaries"))),
+                     Money::text(JsonRead::groupedDouble(m.value("average_sale_per_transaction"))),
+                     Money::text(JsonRead::groupedDouble(m.value("total_department_revenue"))), m.value("total_department_sales").toString(),
                      m.value("employees_count").toString(), m.value("department_name").toString()});
     }
     return rows;

@@ -16,6 +16,7 @@
 
 #include "bench_pdf.h"
 #include "bench_support.h"
+#include "core/functions/money.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,8 +135,8 @@ void BM_MovementsReport_Bare(benchmark::State& state) {
             if (first && y == top) y += rowHeight;  // the head row, once
             const QString cells[8] = {CashMovementRow::text(m.id), m.createdAt.left(16),
                                       CashTexts::transactionTypeText(m.transactionType), CashMovementRow::text(m.referenceId),
-                                      CashTexts::money(m.amount.toDouble()), CashTexts::money(m.balanceBefore.toDouble()),
-                                      CashTexts::money(m.balanceAfter.toDouble()), m.description};
+                                      Money::text(m.amount.toDouble()), Money::text(m.balanceBefore.toDouble()),
+                                      Money::text(m.balanceAfter.toDouble()), m.description};
             double x = 15;
             for (int c = 0; c < 8; ++c) {
                 p.drawText(QRectF(x, y, widths[c], rowHeight), Qt::AlignCenter, cells[c]);

@@ -12,6 +12,7 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "core/functions/kill_points.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -207,7 +208,7 @@ void BM_Purchase_Ours(benchmark::State& state) {
         bool saved = false;
         QElapsedTimer clock;
         clock.start();
-        OnlinePurchasesCartController::setPointHookForTesting([&](const QString& point) {
+        KillPoints::set(KillPoints::Store::OnlinePurchases, [&](const QString& point) {
             if (qEnvironmentVariableIsSet("NAVO_BENCH_STEPS"))
                 fprintf(stderr, "%s %.2f ms\n", qPrintable(point), clock.nsecsElapsed() / 1e6);
             if (point == QLatin1String("saved")) {
@@ -219,7 +220,7 @@ void BM_Purchase_Ours(benchmark::State& state) {
         if (!saved) loop.exec();
         benchmark::DoNotOptimize(cart.cartItems.size());
     }
-    OnlinePurchasesCartController::setPointHookForTesting({});
+    KillPoints::set(KillPoints::Store::OnlinePurchases, {});
 }
 
 BENCHMARK(BM_All_Bare)->Unit(benchmark::kMillisecond);

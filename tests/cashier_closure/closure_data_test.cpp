@@ -6,6 +6,8 @@
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
 #include "support/recording_dialogs.h"
 #include "helper/closure_print/closure_figures.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 namespace {
 
@@ -61,9 +63,9 @@ TEST_F(ClosureTest, WorkedExampleSummaryAndClosureRowMatchHandFigures) {
     EXPECT_EQ(row.value("notes").toString(), "ok");
     EXPECT_EQ(row.value("status").toString(), "closed");
     const ClosureFigures f = ClosureFigures::of(row);
-    EXPECT_EQ(ClosureFigures::money(f.totalSales()), "200.00");
-    EXPECT_EQ(ClosureFigures::money(f.netCashNetwork()), "155.00");
-    EXPECT_EQ(ClosureFigures::money(f.netAll()), "185.00");
+    EXPECT_EQ(Money::text(f.totalSales()), "200.00");
+    EXPECT_EQ(Money::text(f.netCashNetwork()), "155.00");
+    EXPECT_EQ(Money::text(f.netAll()), "185.00");
     EXPECT_EQ(ClosureFigures::differenceText(f.difference), "-5.00");
     EXPECT_EQ(openCount("sales_invoices"), 0);
     EXPECT_EQ(openCount("returns_sales_invoices"), 0);
@@ -73,8 +75,8 @@ TEST_F(ClosureTest, DifferenceTextsReadTheSameEverywhere) {
     const QList<std::pair<double, QString>> cases = {{0, "0.00"}, {12.5, "+12.50"}, {-3, "-3.00"}, {-0.001, "0.00"},
                                                      {3, "+3.00"}, {-7.25, "-7.25"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(ClosureFigures::differenceText(value), text) << value;
-    EXPECT_EQ(ClosureFigures::money(ClosureFigures::number(QVariant("abc"))), "0.00");
-    EXPECT_EQ(ClosureFigures::money(ClosureFigures::number(QVariant(QVariantList{}))), "0.00");
+    EXPECT_EQ(Money::text(JsonRead::finiteDouble(QVariant("abc"))), "0.00");
+    EXPECT_EQ(Money::text(JsonRead::finiteDouble(QVariant(QVariantList{}))), "0.00");
     EXPECT_EQ(ClosureFigures::count(QVariant()), "0");
 }
 

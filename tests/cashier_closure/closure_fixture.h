@@ -1,6 +1,7 @@
 #pragma once
 
 #include "returns/returns_fixture.h"
+#include "core/functions/kill_points.h"
 
 #include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
@@ -84,7 +85,7 @@ protected:
         LocalCashierClosureData::setNowForTesting({});
     }
     void TearDown() override {
-        LocalCashierClosureData::setWritePointHookForTesting({});
+        KillPoints::set(KillPoints::Store::CashierClosures, {});
         LocalCashierClosureData::setNowForTesting({});
         ReturnsTest::TearDown();
     }

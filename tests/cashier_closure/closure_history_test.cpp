@@ -12,6 +12,7 @@
 #include "support/window_input.h"
 #include "widget/cashier_closure/closures_history_page.h"
 #include "widget/general/custom_data_table.h"
+#include "core/functions/money.h"
 
 #include <QLabel>
 
@@ -71,7 +72,7 @@ TEST_F(ClosureHistoryTest, TableAndTotalsOfLoadedClosuresAndPrintFromARow) {
     EXPECT_EQ(table->cellText(0, 0), "1");
     EXPECT_EQ(table->cellText(2, 0), "3");
     EXPECT_EQ(table->cellText(1, 1), "-");
-    EXPECT_EQ(table->cellText(0, 3), ClosureFigures::money(rows[0].value("id").toDouble()));
+    EXPECT_EQ(table->cellText(0, 3), Money::text(rows[0].value("id").toDouble()));
     EXPECT_EQ(table->cellText(1, 4), "-0.50");
     EXPECT_EQ(table->cellText(0, 4), "0.00");
     EXPECT_EQ(label("totalCash"), "60.00");

@@ -9,6 +9,7 @@
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
 #include "widget/cashier_closure/closure_report_page.h"
+#include "core/functions/money.h"
 
 #include <QLabel>
 
@@ -204,8 +205,8 @@ TEST_F(ClosurePrintTest, TableOfShiftsAgreesOnScreenA4ReceiptAndRawRows) {
         const double all = scalar("SELECT TOTAL(final_amount) FROM sales_invoices WHERE closure_id = ?", {id}).toDouble();
         const double back = scalar("SELECT TOTAL(final_return_amount) FROM returns_sales_invoices WHERE closure_id = ?",
                                    {id}).toDouble();
-        EXPECT_EQ(ClosureFigures::money(cash + network + exchange - back), k.net1);
-        EXPECT_EQ(ClosureFigures::money(all - back), k.net2);
+        EXPECT_EQ(Money::text(cash + network + exchange - back), k.net1);
+        EXPECT_EQ(Money::text(all - back), k.net2);
         const double expected = k.opening.toDouble() + cash + exchange - back;
         EXPECT_EQ(ClosureFigures::differenceText(k.counted.toDouble() - expected), k.difference);
 

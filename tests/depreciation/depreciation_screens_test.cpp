@@ -1,4 +1,5 @@
 #include "depreciation/depreciation_fixture.h"
+#include "core/functions/kill_points.h"
 
 #include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
 #include "routes/app_routes.h"
@@ -184,7 +185,7 @@ TEST_F(DepreciationScreensTest, WindowAnswersWhileARecordIsBeingPosted) {
     std::atomic<bool> answered{false};
     std::atomic<bool> waitedInVain{false};
     auto passes = std::make_shared<std::atomic<int>>(0);
-    LocalDepreciationHelper::setWritePointHookForTesting([&, passes](const QString& point) {
+    KillPoints::set(KillPoints::Store::Depreciation, [&, passes](const QString& point) {
         if (point != QLatin1String("record_row") || ++*passes != 3) return;
         inThird = true;
         QElapsedTimer waited;
@@ -192,7 +193,7 @@ TEST_F(DepreciationScreensTest, WindowAnswersWhileARecordIsBeingPosted) {
         while (!answered && waited.elapsed() < 10000) QThread::msleep(1);
         waitedInVain = !answered;
     });
-    const auto unhook = qScopeGuard([] { LocalDepreciationHelper::setWritePointHookForTesting({}); });
+    const auto unhook = qScopeGuard([] { KillPoints::set(KillPoints::Store::Depreciation, {}); });
 
     bool progressShown = false;
     bool actionsOff = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/functions/kill_points.h"
 #include "core/services/sqlite_service.h"
 #include "support/fake_signing_service.h"
 #include "support/navo_test.h"
@@ -38,7 +39,7 @@ protected:
         m_main.reset();
         ZatcaServerService::setTimeLimitsForTesting(ZatcaServerService::kSignLimitMs,
                                                     ZatcaServerService::kOnboardingLimitMs);
-        ZatcaDatabaseService::setWritePointHookForTesting({});
+        KillPoints::set(KillPoints::Store::Einvoices, {});
         NavoTest::TearDown();
     }
 

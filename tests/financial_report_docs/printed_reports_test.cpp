@@ -13,6 +13,8 @@
 #include "helper/print/print_output.h"
 #include "support/company_server_session.h"
 #include "widget/financial_reports/report_cards.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -145,12 +147,12 @@ TEST_F(LocalPrintedReportsTest, AMonthOfTheLocalBookPrintsItsFiguresInEveryKind)
     EXPECT_DOUBLE_EQ(controller->getNetProfit(), 100);
     EXPECT_DOUBLE_EQ(controller->getProfitMargin(), 10);
 
-    const QString money = FinancialReportPrint::money(salesTotal);
+    const QString money = Money::text(JsonRead::groupedDouble(salesTotal));
     const QList<PrintCase> cases = {
         {"profit_loss", QStringList{"10.00%", "600.00", "200.00"} + cardFigures},
         // The 20 newest invoices (25th to 6th) with the days' weekdays; no no-data line.
         {"sales", {money, "2025-03-25", "2025-03-06", "{1159}", "{1165}", "Salem", "{1009}"}, {"2025-03-05", "{1027}"}},
-        {"purchases", {FinancialReportPrint::money(purchasesTotal), "Vendor A", "{1172}", "2025-03-12"}, {"{1026}"}},
+        {"purchases", {Money::text(JsonRead::groupedDouble(purchasesTotal)), "Vendor A", "{1172}", "2025-03-12"}, {"{1026}"}},
         {"expenses", {"{1173}", "100.00", "Rent", "Power", "{1175}"}, {"{3012}"}},
         {"salaries", {"{1019}"}},
         {"cash_flow", {"{1178}", "{954}"}},

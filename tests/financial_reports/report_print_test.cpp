@@ -5,6 +5,8 @@
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/print/print_output.h"
 #include "support/pdf_text.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,7 +21,7 @@ TEST(FinancialReportFormats, MoneyDayNamesDatesAndTitles) {
         {QString(), "0.00"},    {2.675, "2.68"},   {-0.004, "0.00"},
     };
     for (const auto& [value, expected] : money)
-        EXPECT_EQ(FinancialReportPrint::money(value), QString::fromLatin1(expected)) << value.toString().toStdString();
+        EXPECT_EQ(Money::text(JsonRead::groupedDouble(value)), QString::fromLatin1(expected)) << value.toString().toStdString();
 
     MyTranslation::setCurrentLanguage(QStringLiteral("en"));
     for (const char* monday : {"MONDAY", "Monday", "monday"})

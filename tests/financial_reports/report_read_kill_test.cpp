@@ -3,6 +3,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "support/kill_harness.h"
 #include "support/sale_seed_test.h"
+#include "data/model/json_read.h"
 
 #include <QJsonObject>
 #include <QSemaphore>
@@ -30,7 +31,7 @@ TEST_F(ReportReadKillTest, ASaleCommitsWhileALongReportReadRunsAndTheReportKeeps
             return;
         }
         ReportSql::Snapshot snapshot(conn);
-        before = ReportSql::real(ReportSql::value(conn, QStringLiteral("SELECT TOTAL(final_amount) FROM sales_invoices")));
+        before = JsonRead::safeDouble(ReportSql::value(conn, QStringLiteral("SELECT TOTAL(final_amount) FROM sales_invoices")));
         readStarted.release();
         saleDone.acquire();
         during = LocalFinancialReportsData(conn).getSalesReport(today, today);

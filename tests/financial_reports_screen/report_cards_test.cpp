@@ -3,6 +3,7 @@
 #include "support/navo_test.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/financial_reports/report_cards.h"
+#include "data/model/json_read.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -12,7 +13,6 @@
 #include <memory>
 
 using namespace ScreenRead;
-using FinReport::_d;
 using FinReport::_i;
 using FinReport::_s;
 
@@ -61,7 +61,7 @@ TEST(FinancialReportReaders, NumbersTextsAndKindsThatDoNotFit) {
         {qint64(5000000000), 5000000000.0, 5000000000},
     };
     for (const auto& [value, d, i] : cases) {
-        EXPECT_DOUBLE_EQ(_d(value), d) << value.toString().toStdString();
+        EXPECT_DOUBLE_EQ(JsonRead::finiteDouble(value), d) << value.toString().toStdString();
         EXPECT_EQ(_i(value), i) << value.toString().toStdString();
     }
     EXPECT_EQ(_s(QVariant()), QStringLiteral("—"));

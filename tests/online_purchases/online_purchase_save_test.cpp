@@ -1,4 +1,5 @@
 #include "online_purchases_fixture.h"
+#include "core/functions/kill_points.h"
 
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 #include "support/quiet_wait.h"
@@ -9,7 +10,7 @@ namespace {
 struct SaveWatch {
     bool saved = false;
     SaveWatch() {
-        OnlinePurchasesCartController::setPointHookForTesting([this](const QString& p) {
+        KillPoints::set(KillPoints::Store::OnlinePurchases, [this](const QString& p) {
             if (p == QLatin1String("saved")) saved = true;
         });
     }

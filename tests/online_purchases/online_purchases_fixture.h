@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
+#include "core/functions/kill_points.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -51,7 +52,7 @@ protected:
         setLanguage(QStringLiteral("en"));
     }
     void TearDown() override {
-        OnlinePurchasesCartController::setPointHookForTesting({});
+        KillPoints::set(KillPoints::Store::OnlinePurchases, {});
         cart.reset();
         AppLink::reset();
         NavoTest::TearDown();

@@ -1,4 +1,5 @@
 #include "purchase_orders_fixture.h"
+#include "core/functions/kill_points.h"
 
 #include <QSqlError>
 
@@ -504,11 +505,11 @@ TEST_F(PurchaseOrderStoreTest, AnOrderChangedDuringItsConversionIsNotMarked) {
     const qint64 id = riceOrder("confirmed");
     const PurchaseSnapshot before = purchaseSnapshot();
     // Cancelled after the checks, while the invoice is being written.
-    LocalPurchasesInvoiceData::setWritePointHookForTesting([id](const QString& point) {
+    KillPoints::set(KillPoints::Store::Purchases, [id](const QString& point) {
         if (point == "invoice_row") run("UPDATE purchase_orders SET status = 'cancelled' WHERE id = ?", {id});
     });
     EXPECT_EQ(refusalOf([&] { convert(id, "deferred"); }), "يجب أن يكون الأمر مؤكداً لتحويله لفاتورة");
-    LocalPurchasesInvoiceData::setWritePointHookForTesting({});
+    KillPoints::set(KillPoints::Store::Purchases, {});
     EXPECT_EQ(purchaseSnapshot(), before);
     EXPECT_EQ(statusOf(id), "confirmed") << "the change inside the failed commit went with it";
 }

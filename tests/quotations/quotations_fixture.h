@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/sale_seed_test.h"
+#include "core/functions/kill_points.h"
 
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
@@ -17,7 +18,7 @@
 class QuotationsTest : public SaleSeedTest {
 protected:
     void TearDown() override {
-        LocalQuoteInvoiceData::setWritePointHookForTesting({});
+        KillPoints::set(KillPoints::Store::Quotes, {});
         controller.reset();
         SaleSeedTest::TearDown();
     }

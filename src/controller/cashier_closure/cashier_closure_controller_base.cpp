@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "helper/closure_print/closure_figures.h"
+#include "data/model/json_read.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ void CashierClosureControllerBase::updateNotes(const QString&) { refresh(); }
 double CashierClosureControllerBase::figure(const QString& kind, const QString& key) const {
     const QVariant v = cashierSummary.value(kind);
     if (v.typeId() != QMetaType::QVariantMap) return 0;
-    return ClosureFigures::number(v.toMap().value(key));
+    return JsonRead::finiteDouble(v.toMap().value(key));
 }
 
 double CashierClosureControllerBase::getExpectedCash() const {

@@ -28,8 +28,6 @@ QString tr2(const char* english, const char* arabicText) {
     return arabic() ? QString::fromUtf8(arabicText) : QString::fromUtf8(english);
 }
 
-QString money(double v) { return Money::text(v); }
-
 }  // namespace PeriodClosingLook
 
 using PeriodClosingLook::tr2;
@@ -106,7 +104,7 @@ QString PeriodClosingController::unendedDaysNote(qint64 periodId) const {
 }
 
 QString PeriodClosingController::closeSuccessText(const QVariantMap& r) const {
-    const auto amount = [&](const char* key) { return PeriodClosingLook::money(JsonRead::safeDouble(r.value(QLatin1String(key)))); };
+    const auto amount = [&](const char* key) { return Money::text(JsonRead::safeDouble(r.value(QLatin1String(key)))); };
     return tr2("Revenue: ", "إيرادات: ") + amount("totalRevenue") + QLatin1Char('\n') + tr2("Expenses: ", "مصروفات: ") +
            amount("totalExpense") + QLatin1Char('\n') + tr2("Net Income: ", "صافي الدخل: ") + amount("netIncome");
 }

@@ -77,7 +77,5 @@ QColor statusColor(const QString& status);
 // The Arabic form when the interface is Arabic, the English one otherwise.
 QString tr2(const char* english, const char* arabic);
 bool arabic();
-// Plain fixed two decimals, no separators ("1234.50", "-3.00").
-QString money(double v);
 
 }  // namespace PeriodClosingLook

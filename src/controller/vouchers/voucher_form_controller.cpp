@@ -12,6 +12,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "helper/print/voucher_print_helper.h"
+#include "data/model/json_read.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -191,9 +192,7 @@ std::optional<QString> VoucherFormController::amountRule(const QString& text) {
 }
 
 double VoucherFormController::balanceOf(const QVariantMap& row) {
-    bool ok = false;
-    const double v = row.value(QStringLiteral("current_balance")).toString().toDouble(&ok);
-    return ok ? v : 0;
+    return JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
 }
 
 std::optional<QVariantMap> VoucherFormController::chosenLiquidRow() const {
@@ -213,9 +212,7 @@ void VoucherFormController::addVoucher() {
     if (!extraChecks(value)) return;
     if (isPartyKind() && !isUnderAccount()) {
         const auto inv = voucherRowById(m_unpaid, m_invoiceId);
-        bool okRemaining = false;
-        double remaining = inv ? inv->value(QStringLiteral("remaining")).toString().toDouble(&okRemaining) : 0;
-        if (!okRemaining) remaining = 0;
+        const double remaining = inv ? JsonRead::safeDouble(inv->value(QStringLiteral("remaining"))) : 0;
         if (value > remaining + 0.001)
             return showError(translateDatabase(QStringLiteral("المبلغ يتجاوز المتبقّي على الفاتورة ("),
                                                QStringLiteral("Amount exceeds invoice remaining (")) +

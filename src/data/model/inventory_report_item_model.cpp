@@ -1,6 +1,7 @@
 #include "data/model/inventory_report_item_model.h"
 
 #include "data/model/warehouse_json_read.h"
+#include "data/model/json_read.h"
 
 InventoryReportItemModel InventoryReportItemModel::fromJson(const QVariantMap& json) {
     using namespace WarehouseJsonRead;
@@ -13,6 +14,6 @@ InventoryReportItemModel InventoryReportItemModel::fromJson(const QVariantMap& j
     m.nameEn = textOr(json, QStringLiteral("name_en"));
     m.categoryNameAr = optionalText(json, QStringLiteral("category_name_ar"));
     m.categoryNameEn = optionalText(json, QStringLiteral("category_name_en"));
-    m.stockAtReport = lenientReal(json, QStringLiteral("stock_at_report"));
+    m.stockAtReport = JsonRead::realOrNull(json, QStringLiteral("stock_at_report")).value_or(0.0);
     return m;
 }

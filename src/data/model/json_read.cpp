@@ -374,4 +374,34 @@ double safeDouble(const QVariant& value) {
     return ok ? parsed : 0.0;
 }
 
+double finiteDouble(const QVariant& value) {
+    const double d = safeDouble(value);
+    return std::isfinite(d) ? d : 0.0;
+}
+
+std::optional<double> realOrNull(const QVariant& value) { return realOrNullOf(value); }
+
+std::optional<double> finiteOrNull(const QVariant& value) {
+    const std::optional<double> d = realOrNullOf(value);
+    if (!d || !std::isfinite(*d)) return std::nullopt;
+    return d;
+}
+
+std::optional<double> groupedOrNull(const QVariant& value) {
+    if (isNull(value) || isList(value) || value.typeId() == QMetaType::Bool ||
+        value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash)
+        return std::nullopt;
+    const QString text = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
+                             ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                             : value.toString().trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    bool ok = false;
+    // The C locale reads "," as its thousands separator.
+    const double d = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+double groupedDouble(const QVariant& value) { return groupedOrNull(value).value_or(0.0); }
+
 }  // namespace JsonRead

@@ -69,10 +69,30 @@ std::optional<double> numberAsReal(const QVariantMap& map, const QString& key);
 double requiredNumber(const QVariantMap& map, const QString& key);
 // The text form parsed as a whole number; `fallback` when missing or not a number.
 qint64 parsedIntegerOr(const QVariantMap& map, const QString& key, qint64 fallback);
+// Numbers from stored or JSON values: the one family of readers. Each name
+// says its rule; every reader trims the text it reads and takes "." as the
+// point. The outcomes over odd inputs (empty, null, "1,234.50", Arabic-Indic
+// digits, words, booleans, lists) are pinned by the readers' table test.
+//
 // Any value as a real, never failing: missing or null gives 0, a number its
 // value, anything else its text form read as a decimal number (0 when it is
-// not one, so a word or a list gives 0).
+// not one, so a word or a list gives 0; "inf" and "nan" read as such).
 double safeDouble(const QVariant& value);
+// safeDouble for figures that are added up and shown: a value that is not
+// finite gives 0.
+double finiteDouble(const QVariant& value);
+// The strict twin, for a value that must be a number: the "real or null"
+// rule of a record field (absent when missing, null or no decimal number;
+// the words NaN and Infinity are numbers, "inf" is not).
+std::optional<double> realOrNull(const QVariant& value);
+// realOrNull that is also absent for a value that is not finite.
+std::optional<double> finiteOrNull(const QVariant& value);
+// Amounts as a sheet or a report row may write them, thousands separators
+// allowed ("1,234.50" is 1234.5): absent when missing, null, empty, a
+// boolean, a list, a map, not a number or not finite.
+std::optional<double> groupedOrNull(const QVariant& value);
+// groupedOrNull, 0 when absent.
+double groupedDouble(const QVariant& value);
 // True for the number 1 and for true; false for anything else, "1" included.
 bool isOneOrTrue(const QVariantMap& map, const QString& key);
 

@@ -10,10 +10,11 @@ PurchaseOrderItemModel PurchaseOrderItemModel::fromJson(const QVariantMap& j) {
     m.productId = PurchaseOrderModel::readId(j.value(QStringLiteral("product_id")));
     m.productName = PurchaseOrderModel::readText(j.value(QStringLiteral("product_name")));
     m.unit = PurchaseOrderModel::readText(j.value(QStringLiteral("unit")));
-    m.quantity = PurchaseOrderModel::readAmount(j.value(QStringLiteral("quantity")));
-    m.receivedQuantity = PurchaseOrderModel::readAmount(j.value(QStringLiteral("received_quantity")));
-    m.unitPrice = PurchaseOrderModel::readAmount(j.value(QStringLiteral("unit_price")));
-    m.totalPrice = PurchaseOrderModel::readAmount(j.value(QStringLiteral("total_price")));
+    const auto amount = [&j](const char* key) { return JsonRead::safeDouble(j.value(QLatin1String(key))); };
+    m.quantity = amount("quantity");
+    m.receivedQuantity = amount("received_quantity");
+    m.unitPrice = amount("unit_price");
+    m.totalPrice = amount("total_price");
     m.notes = PurchaseOrderModel::readText(j.value(QStringLiteral("notes")));
     return m;
 }

@@ -35,12 +35,6 @@ std::optional<QString> PurchaseOrderModel::readText(const QVariant& value) {
     return JsonRead::textOf(value);
 }
 
-double PurchaseOrderModel::readAmount(const QVariant& value) {
-    if (JsonRead::isNull(value)) return 0;
-    if (value.typeId() == QMetaType::Bool) return 0;
-    return JsonRead::safeDouble(value);
-}
-
 bool PurchaseOrderModel::readFlag(const QVariant& value) {
     if (JsonRead::isNull(value)) return false;
     if (value.typeId() == QMetaType::Bool) return value.toBool();
@@ -60,12 +54,12 @@ PurchaseOrderModel PurchaseOrderModel::fromJson(const QVariantMap& j) {
     m.orderDate = readText(j.value(QStringLiteral("order_date")));
     m.expectedDeliveryDate = readText(j.value(QStringLiteral("expected_delivery_date")));
     m.status = readText(j.value(QStringLiteral("status"))).value_or(kDraft);
-    m.totalAmount = readAmount(j.value(QStringLiteral("total_amount")));
-    m.taxAmount = readAmount(j.value(QStringLiteral("tax_amount")));
-    m.discountAmount = readAmount(j.value(QStringLiteral("discount_amount")));
-    m.finalAmount = readAmount(j.value(QStringLiteral("final_amount")));
-    m.taxPercent = readAmount(j.value(QStringLiteral("tax_percent")));
-    m.discountPercent = readAmount(j.value(QStringLiteral("discount_percent")));
+    m.totalAmount = JsonRead::safeDouble(j.value(QStringLiteral("total_amount")));
+    m.taxAmount = JsonRead::safeDouble(j.value(QStringLiteral("tax_amount")));
+    m.discountAmount = JsonRead::safeDouble(j.value(QStringLiteral("discount_amount")));
+    m.finalAmount = JsonRead::safeDouble(j.value(QStringLiteral("final_amount")));
+    m.taxPercent = JsonRead::safeDouble(j.value(QStringLiteral("tax_percent")));
+    m.discountPercent = JsonRead::safeDouble(j.value(QStringLiteral("discount_percent")));
     m.taxInclusive = readFlag(j.value(QStringLiteral("tax_inclusive")));
     m.notes = readText(j.value(QStringLiteral("notes")));
     m.createdBy = readText(j.value(QStringLiteral("created_by")));

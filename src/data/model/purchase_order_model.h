@@ -49,7 +49,6 @@ public:
     // The record readers' rules, shared with the lines.
     static std::optional<qint64> readId(const QVariant& value);
     static std::optional<QString> readText(const QVariant& value);
-    static double readAmount(const QVariant& value);
     static bool readFlag(const QVariant& value);
 };
 

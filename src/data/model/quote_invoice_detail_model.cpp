@@ -24,25 +24,17 @@ std::optional<QString> QuoteInvoiceDetailModel::readIdText(const QVariantMap& js
     return JsonRead::textOf(v);
 }
 
-std::optional<double> QuoteInvoiceDetailModel::readNumber(const QVariantMap& json, const QString& key) {
-    const QVariant v = json.value(key);
-    if (JsonRead::isNull(v) || v.typeId() == QMetaType::Bool) return std::nullopt;
-    const std::optional<double> d = JsonRead::realOrNull(json, key);
-    if (!d || !std::isfinite(*d)) return std::nullopt;
-    return d;
-}
-
 QuoteInvoiceDetailModel QuoteInvoiceDetailModel::fromJson(const QVariantMap& j) {
     QuoteInvoiceDetailModel m;
     m.id = readId(j, QStringLiteral("id"));
     m.quoteId = readId(j, QStringLiteral("quote_id"));
     m.productId = readIdText(j, QStringLiteral("product_id"));
     m.productName = JsonRead::string(j, QStringLiteral("product_name"));
-    m.quantity = readNumber(j, QStringLiteral("quantity")).value_or(1.0);
-    m.unitPrice = readNumber(j, QStringLiteral("unit_price")).value_or(0.0);
-    m.totalPrice = readNumber(j, QStringLiteral("total_price")).value_or(0.0);
+    m.quantity = JsonRead::finiteOrNull(j.value(QStringLiteral("quantity"))).value_or(1.0);
+    m.unitPrice = JsonRead::finiteOrNull(j.value(QStringLiteral("unit_price"))).value_or(0.0);
+    m.totalPrice = JsonRead::finiteOrNull(j.value(QStringLiteral("total_price"))).value_or(0.0);
     m.unit = JsonRead::string(j, QStringLiteral("unit")).value_or(QString());
-    m.addonsPrice = readNumber(j, QStringLiteral("addons_price")).value_or(0.0);
+    m.addonsPrice = JsonRead::finiteOrNull(j.value(QStringLiteral("addons_price"))).value_or(0.0);
     return m;
 }
 

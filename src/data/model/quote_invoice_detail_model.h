@@ -30,6 +30,4 @@ public:
     // The text form of an id-like value (a whole real is written without its
     // ".0"); null stays absent.
     static std::optional<QString> readIdText(const QVariantMap& json, const QString& key);
-    // The value's text form read as a decimal number; nullopt when it is none.
-    static std::optional<double> readNumber(const QVariantMap& json, const QString& key);
 };

@@ -10,7 +10,7 @@ TransactionItemModel TransactionItemModel::fromJson(const QVariantMap& json) {
     m.itemCode = textOr(json, QStringLiteral("item_code"));
     m.itemNameAr = textOr(json, QStringLiteral("item_name_ar"));
     m.itemNameEn = textOr(json, QStringLiteral("item_name_en"));
-    m.quantity = lenientReal(json, QStringLiteral("quantity"));
+    m.quantity = JsonRead::realOrNull(json, QStringLiteral("quantity")).value_or(0.0);
     return m;
 }
 

@@ -16,7 +16,7 @@ WarehouseItemModel WarehouseItemModel::fromJson(const QVariantMap& json) {
     m.categoryNameAr = optionalText(json, QStringLiteral("category_name_ar"));
     m.categoryNameEn = optionalText(json, QStringLiteral("category_name_en"));
     optionalText(json, QStringLiteral("category_prefix"));  // checked, not kept
-    m.currentStock = lenientReal(json, QStringLiteral("current_stock"));
+    m.currentStock = JsonRead::realOrNull(json, QStringLiteral("current_stock")).value_or(0.0);
     m.createdAt = dateTime(json, QStringLiteral("created_at"));
     m.updatedAt = dateTime(json, QStringLiteral("updated_at"));
     return m;

@@ -83,10 +83,6 @@ std::optional<QString> optionalTextValue(const QVariant& v, const QString& key) 
     return v.toString();
 }
 
-double lenientReal(const QVariantMap& map, const QString& key) {
-    return JsonRead::realOrNull(map, key).value_or(0.0);
-}
-
 qint64 strictInteger(const QVariantMap& map, const QString& key, std::optional<qint64> whenAbsent) {
     const QVariant v = map.value(key);
     if (JsonRead::isNull(v)) {

@@ -18,8 +18,6 @@ std::optional<QString> idText(const QVariantMap& map, const QString& key);
 QString textOr(const QVariantMap& map, const QString& key, const QString& fallback = QString());
 // Text or absent; any other kind fails the record.
 std::optional<QString> optionalText(const QVariantMap& map, const QString& key);
-// The text form parsed as a decimal number; 0 when absent or not a number.
-double lenientReal(const QVariantMap& map, const QString& key);
 // An integer, or a text that parses as one ("12"); "12.5", 12.5 or words fail.
 // Absent: `whenAbsent`, or a failure when there is none.
 qint64 strictInteger(const QVariantMap& map, const QString& key, std::optional<qint64> whenAbsent);

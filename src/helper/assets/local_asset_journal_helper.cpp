@@ -1,5 +1,6 @@
 #include "helper/assets/local_asset_journal_helper.h"
 
+#include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -15,11 +16,6 @@
 #include <cmath>
 
 namespace {
-
-std::function<void(const QString&)>& assetPointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
 
 QString paymentsTable() { return QString::fromLatin1(SchemaAdditions::kAssetPurchasePaymentsTable); }
 
@@ -226,12 +222,8 @@ auto inAssetUnit(Work work) {
 
 }  // namespace
 
-void LocalAssetJournalHelper::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    assetPointHook() = std::move(hook);
-}
-
 void LocalAssetJournalHelper::_point(const char* name) {
-    if (assetPointHook()) assetPointHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::FixedAssets, name);
 }
 
 std::optional<QString> LocalAssetJournalHelper::_guardBalance(const QString& label, double debit, double credit,

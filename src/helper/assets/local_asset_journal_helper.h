@@ -91,7 +91,5 @@ public:
     // "قيد غير متوازن (label): مدين=… دائن=… فرق=…" when the sums differ by 0.01 or more.
     static std::optional<QString> _guardBalance(const QString& label, double debit, double credit, const QString& site);
 
-    // Tests: called with a point's name as the writes pass it.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
     static void _point(const char* name);
 };

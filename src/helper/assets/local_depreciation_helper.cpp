@@ -1,5 +1,6 @@
 #include "helper/assets/local_depreciation_helper.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -12,13 +13,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& depreciationPointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void point(const char* name) {
-    if (depreciationPointHook()) depreciationPointHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::Depreciation, name);
 }
 
 bool monthPosted(const QSqlDatabase& db, qint64 assetId, const QString& month) {
@@ -219,6 +215,3 @@ QString LocalDepreciationHelper::failureText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-void LocalDepreciationHelper::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    depreciationPointHook() = std::move(hook);
-}

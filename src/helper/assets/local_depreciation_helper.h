@@ -71,7 +71,4 @@ public:
     // The words of a failure thrown by the posting.
     static QString failureText(const std::exception& e);
 
-    // Tests: called with a point's name as the writes pass it (record_row,
-    // entry, asset_totals, posted_mark, before_commit).
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 };

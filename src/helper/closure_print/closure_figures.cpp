@@ -1,41 +1,17 @@
 #include "helper/closure_print/closure_figures.h"
 
 #include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 
 #include <cmath>
-
-double ClosureFigures::number(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return 0;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        const double d = value.toDouble();
-        return std::isfinite(d) ? d : 0;
-    }
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        bool ok = false;
-        const double d = value.toString().trimmed().toDouble(&ok);
-        return ok && std::isfinite(d) ? d : 0;
-    }
-    default:
-        return 0;
-    }
-}
 
 QString ClosureFigures::count(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("0");
     const QString text = value.toString();
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
-
-QString ClosureFigures::money(double value) { return Money::text(value); }
 
 QString ClosureFigures::createdAt(const QVariantMap& record) {
     for (const char* key : {"created_at", "shift_end_date"}) {
@@ -49,13 +25,13 @@ QString ClosureFigures::createdAt(const QVariantMap& record) {
 }
 
 QString ClosureFigures::differenceText(double value) {
-    const QString text = money(value);
+    const QString text = Money::text(value);
     if (text == QLatin1String("0.00")) return text;
     return value > 0 ? QStringLiteral("+") + text : text;
 }
 
 ClosureFigures ClosureFigures::of(const QVariantMap& r) {
-    const auto n = [&r](const char* key) { return number(r.value(QString::fromLatin1(key))); };
+    const auto n = [&r](const char* key) { return JsonRead::finiteDouble(r.value(QString::fromLatin1(key))); };
     ClosureFigures f;
     f.cash = n("total_cash_sales");
     f.network = n("total_network_sales");

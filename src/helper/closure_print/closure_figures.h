@@ -25,10 +25,7 @@ struct ClosureFigures {
     static ClosureFigures of(const QVariantMap& record);
 
     // Reading and writing single values.
-    static double number(const QVariant& value);
     static QString count(const QVariant& value);
-    // Two decimals, "-" before a negative, no thousands separator ("0.00" for absent).
-    static QString money(double value);
     // When the closure was made, "yyyy-MM-dd HH:mm", from its stored time
     // (created_at, else shift_end_date), so the report reads the same at
     // every redraw; the current time only for a record without either.

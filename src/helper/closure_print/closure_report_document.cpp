@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/closure_print/closure_figures.h"
+#include "core/functions/money.h"
 
 #include <QDateTime>
 #include <QPainter>
@@ -69,7 +70,7 @@ BlockPtr table2(const QString& head1, const QString& head2, const QList<SalesRow
 }
 
 QList<SalesRow> salesRows(const ClosureFigures& f) {
-    const auto m = ClosureFigures::money;
+    const auto m = Money::text;
     return {
         {m(f.cash), txt("643")},
         {m(f.network), txt("645")},
@@ -88,7 +89,7 @@ QList<SalesRow> salesRows(const ClosureFigures& f) {
 }
 
 QList<SalesRow> cashRows(const ClosureFigures& f) {
-    const auto m = ClosureFigures::money;
+    const auto m = Money::text;
     return {
         {m(f.opening), txt("640")},
         {m(f.expected), txt("678")},
@@ -194,7 +195,7 @@ PrintDocument a4(const ClosureReportInput& in, const PrintFont& font) {
 
 PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
     const ClosureFigures f = ClosureFigures::of(in.record);
-    const auto m = ClosureFigures::money;
+    const auto m = Money::text;
     const QImage& c = in.currency;
     PrintDocument doc;
     doc.format = PageFormat::rollOf(kRollWidthMm, 0);

@@ -18,6 +18,8 @@
 #include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_register_print/register_print_output.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QDateTime>
 #include "core/constant/kit_palette.h"
@@ -40,11 +42,11 @@ BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment ali
     return text(t, {size, bold, color}, {align, 0, false});
 }
 
-QColor signColor(const QVariant& v) { return ClosureFigures::number(v) < 0 ? kRed : kGreen; }
+QColor signColor(const QVariant& v) { return JsonRead::finiteDouble(v) < 0 ? kRed : kGreen; }
 
 // The amount (two decimals, no grouping) and the currency symbol on its left.
 BlockPtr amountWithSymbol(const QVariant& v, const QImage& currency, double size, QColor color) {
-    return row(Blocks{say(ltrIsolate(ClosureFigures::money(ClosureFigures::number(v))), size, true, Qt::AlignLeading, color),
+    return row(Blocks{say(ltrIsolate(Money::text(JsonRead::finiteDouble(v))), size, true, Qt::AlignLeading, color),
                       hgap(2), image(currency, 10, 10)},
                Spread::Center);
 }
@@ -123,7 +125,7 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     head.background = kGreyHead;
     for (const QString& h : heads) head.cells << tableCell(h, Qt::black, true);
     spec.headerRows = {head};
-    const auto money = in.money ? in.money : [](const QVariant& v) { return ClosureFigures::money(ClosureFigures::number(v)); };
+    const auto money = in.money ? in.money : [](const QVariant& v) { return Money::text(JsonRead::finiteDouble(v)); };
     spec.rows.reserve(in.closures.size());
     for (int i = 0; i < in.closures.size(); ++i) {
         const QVariantMap& r = in.closures.at(i);
@@ -157,7 +159,7 @@ BlockPtr signatureBox(const QString& label) {
 }
 
 BlockPtr thermalRow(const QString& label, const QVariant& value, const QImage& currency, QColor color = Qt::black) {
-    BlockPtr end = row(Blocks{say(ltrIsolate(ClosureFigures::money(ClosureFigures::number(value))), 8, true,
+    BlockPtr end = row(Blocks{say(ltrIsolate(Money::text(JsonRead::finiteDouble(value))), 8, true,
                                   Qt::AlignLeading, color),
                               hgap(2), image(currency, 10, 10)},
                        Spread::Center);

@@ -5,6 +5,8 @@
 #include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "core/constant/kit_palette.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 namespace FinancialReportDocs {
 
@@ -31,8 +33,8 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
     if (!summary.isEmpty()) {
         Table t({txt("1117"), txt("1216"), txt("1116"), txt("1222")}, headerLight, 10, 6);
         for (const QVariantMap& r : summary)
-            t.add({amountCell(money(r.value(QStringLiteral("average_return_amount"))), {.size = 9}, cur, 12, 6),
-                   amountCell(money(r.value(QStringLiteral("total_amount"))), {.size = 9, .bold = true, .color = gold}, cur, 12, 6),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_return_amount")))), {.size = 9}, cur, 12, 6),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_amount")))), {.size = 9, .bold = true, .color = gold}, cur, 12, 6),
                    textCell(countText(r.value(QStringLiteral("total_returns"))), {.size = 9}, 6),
                    textCell(textOf(r.value(QStringLiteral("return_type_name"))), {.size = 9}, 6)});
         out << panel({heading(txt("980")), Print::gap(10), t.build()}, KitPalette::Material::orange50, KitPalette::Material::orange200)
@@ -45,7 +47,7 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
                textCell(countText(rate.value(QStringLiteral("total_returns"))), {.size = 9}, 6),
                textCell(txt("1119"), {.size = 9}, 6)});
         t.add({textCell(percent(rate.value(QStringLiteral("return_amount_percentage"))), {.size = 9, .color = red}, 6),
-               amountCell(money(rate.value(QStringLiteral("total_return_amount"))), {.size = 9}, cur, 12, 6),
+               amountCell(Money::text(JsonRead::groupedDouble(rate.value(QStringLiteral("total_return_amount")))), {.size = 9}, cur, 12, 6),
                textCell(txt("1120"), {.size = 9}, 6)});
         out << panel({heading(txt("1118")), Print::gap(10), t.build()}, KitPalette::Material::red50, KitPalette::Material::red200)
             << Print::gap(15);
@@ -62,7 +64,7 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
         Table t({txt("231"), txt("1224"), txt("280"), txt(sales ? "418" : "122"), txt("507")}, s.header);
         for (const QVariantMap& r : rows)
             t.add({textCell(textOf(r.value(QStringLiteral("return_date")))), textCell(textOf(r.value(QStringLiteral("refund_method")))),
-                   amountCell(money(r.value(QStringLiteral("final_return_amount"))), {.size = 8, .bold = true, .color = s.amount}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("final_return_amount")))), {.size = 8, .bold = true, .color = s.amount}, cur),
                    textCell(textOf(r.value(sales ? QStringLiteral("customer_name") : QStringLiteral("supplier_name")), txt("457"))),
                    textCell(textOf(r.value(QStringLiteral("return_id"))))});
         section(out, txt(s.heading), t, s.headingColour);
@@ -76,9 +78,9 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
         if (rows.isEmpty()) continue;
         Table t({txt("964"), txt("1250"), txt("1216"), txt("1251"), txt("1252")}, s.header);
         for (const QVariantMap& r : rows)
-            t.add({amountCell(money(r.value(QStringLiteral("average_unit_price"))), body8(), cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_unit_price")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("return_frequency")))),
-                   amountCell(money(r.value(QStringLiteral("total_return_amount"))), {.size = 8, .bold = true, .color = s.amount}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_return_amount")))), {.size = 8, .bold = true, .color = s.amount}, cur),
                    textCell(countText(r.value(QStringLiteral("total_returned_quantity")))),
                    textCell(textOf(r.value(QStringLiteral("product_name"))))});
         section(out, txt(s.heading), t, s.headingColour);
@@ -94,7 +96,7 @@ Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const 
         Table t({txt("1216"), txt("1254"), txt("1255"), txt(reasons ? "512" : "511")}, s.header);
         for (const QVariantMap& r : rows) {
             const QVariant source = r.value(QStringLiteral("source_type"));
-            t.add({amountCell(money(r.value(QStringLiteral("total_amount"))), {.size = 8, .bold = true, .color = s.amount}, cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_amount")))), {.size = 8, .bold = true, .color = s.amount}, cur),
                    textCell(countText(r.value(QStringLiteral("frequency")))),
                    textCell(txt(present(source) && source.toString() == QLatin1String("sales") ? "909" : "912")),
                    textCell(textOf(r.value(reasons ? QStringLiteral("return_reason") : QStringLiteral("refund_method"))))});
@@ -112,14 +114,14 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
     titleAndPeriodMap(out, txt("1256"), m);
 
     const QVariantMap net = mapAt(m, "net_tax_calculation");
-    const double netTax = lenient(net.value(QStringLiteral("net_tax_payable")));
+    const double netTax = JsonRead::groupedDouble(net.value(QStringLiteral("net_tax_payable")));
     const bool owed = netTax >= 0;
     const QColor strong = owed ? red : green;
     if (!net.isEmpty()) {
         Table t({txt("280"), txt("688")}, headerLight, 10);
-        t.add({amountCell(fixed(lenient(net.value(QStringLiteral("total_output_tax"))), 2), {.size = 9, .color = red}, cur),
+        t.add({amountCell(fixed(JsonRead::groupedDouble(net.value(QStringLiteral("total_output_tax"))), 2), {.size = 9, .color = red}, cur),
                textCell(txt("1258"), {.size = 9})});
-        t.add({amountCell(fixed(lenient(net.value(QStringLiteral("total_input_tax"))), 2), {.size = 9, .color = green}, cur),
+        t.add({amountCell(fixed(JsonRead::groupedDouble(net.value(QStringLiteral("total_input_tax"))), 2), {.size = 9, .color = green}, cur),
                textCell(txt("1259"), {.size = 9})});
         t.add({amountCell(fixed(netTax, 2), {.size = 9, .bold = true, .color = strong}, cur),
                textCell(txt("986"), {.size = 9, .bold = true})},
@@ -133,11 +135,11 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
         for (const QVariantMap& r : summary) {
             const QVariant type = r.value(QStringLiteral("tax_type"));
             const bool onSales = present(type) && type.toString() == QLatin1String("sales_tax");
-            t.add({textCell(fixed(lenient(r.value(QStringLiteral("average_tax_rate"))), 2) + QLatin1Char('%')),
-                   amountCell(money(r.value(QStringLiteral("total_after_tax"))), body8(), cur),
-                   amountCell(money(r.value(QStringLiteral("total_tax_amount"))),
+            t.add({textCell(fixed(JsonRead::groupedDouble(r.value(QStringLiteral("average_tax_rate"))), 2) + QLatin1Char('%')),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_after_tax")))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_tax_amount")))),
                               {.size = 8, .bold = true, .color = onSales ? red : green}, cur),
-                   amountCell(money(r.value(QStringLiteral("total_before_tax"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_before_tax")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("transactions_count")))),
                    textCell(textOf(r.value(QStringLiteral("tax_description"))))});
         }
@@ -147,8 +149,8 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
     if (!returnsTax.isEmpty()) {
         Table t({txt("1264"), txt("650"), txt("1116")}, lightOrange);
         for (const QVariantMap& r : returnsTax)
-            t.add({amountCell(money(r.value(QStringLiteral("total_returns_tax"))), {.size = 8, .bold = true, .color = gold}, cur),
-                   amountCell(money(r.value(QStringLiteral("total_returns"))), body8(), cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")))), {.size = 8, .bold = true, .color = gold}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_returns")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("total_returns_count"))))});
         section(out, txt("1133"), t, darkOrange);
     }
@@ -167,12 +169,12 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     Print::Blocks out;
     titleAndPeriodMap(out, txt("1178"), m);
 
-    const double netFlow = lenient(m.value(QStringLiteral("net_cash_flow")));
-    const double closing = lenient(m.value(QStringLiteral("closing_balance")));
-    const double opening = lenient(m.value(QStringLiteral("opening_balance")));
-    const double inflows = lenient(m.value(QStringLiteral("total_inflows")));
-    const double outflows = lenient(m.value(QStringLiteral("total_outflows")));
-    const double cashReturns = lenient(m.value(QStringLiteral("cash_returns")));
+    const double netFlow = JsonRead::groupedDouble(m.value(QStringLiteral("net_cash_flow")));
+    const double closing = JsonRead::groupedDouble(m.value(QStringLiteral("closing_balance")));
+    const double opening = JsonRead::groupedDouble(m.value(QStringLiteral("opening_balance")));
+    const double inflows = JsonRead::groupedDouble(m.value(QStringLiteral("total_inflows")));
+    const double outflows = JsonRead::groupedDouble(m.value(QStringLiteral("total_outflows")));
+    const double cashReturns = JsonRead::groupedDouble(m.value(QStringLiteral("cash_returns")));
     const bool gain = netFlow >= 0;
     const QColor strong = gain ? green : red;
 
@@ -191,7 +193,7 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     Table in({txt("280"), txt("688")}, lightGreen, 10, 6);
     in.border(KitPalette::Material::green200);
     for (const QVariantMap& r : rowsOf(m, "cash_inflows"))
-        in.add({amountCell(money(r.value(QStringLiteral("amount"))), cell9, cur, 12, 6),
+        in.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), cell9, cur, 12, 6),
                 textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
     if (cashReturns > 0)
         in.add({amountCell(QStringLiteral("-") + fixed(cashReturns, 2), {.size = 9, .color = red}, cur, 12, 6),
@@ -205,7 +207,7 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     Table outT({txt("280"), txt("688")}, lightRed, 10, 6);
     outT.border(KitPalette::Material::red200);
     for (const QVariantMap& r : rowsOf(m, "cash_outflows"))
-        outT.add({amountCell(money(r.value(QStringLiteral("amount"))), cell9, cur, 12, 6),
+        outT.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), cell9, cur, 12, 6),
                   textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
     outT.add({amountCell(fixed(outflows, 2), {.size = 10, .bold = true, .color = darkRed}, cur, 12, 6),
               textCell(txt("1070"), {.size = 10, .bold = true}, 6)},

@@ -5,6 +5,8 @@
 #include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "core/constant/kit_palette.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 namespace FinancialReportDocs {
 
@@ -19,7 +21,7 @@ Print::BlockPtr partyStatistics(const QVariantMap& stats, const QImage& cur, con
     for (int i = 0; i < rows.size(); ++i) {
         const QVariant v = stats.value(QString::fromLatin1(rows.at(i).first));
         Print::BlockPtr value = i < 2 ? textCell(countText(v), {.size = 9})
-                                      : amountCell(fixed(lenient(v), 2), {.size = 9, .color = colours.at(i)}, cur);
+                                      : amountCell(fixed(JsonRead::groupedDouble(v), 2), {.size = 9, .color = colours.at(i)}, cur);
         t.add({value, textCell(txt(rows.at(i).second), {.size = 9})});
     }
     return panel({heading(txt("1199")), Print::gap(10), t.build()}, fill, border);
@@ -37,8 +39,8 @@ void partyRanking(Print::Blocks& out, const QVariantMap& m, const QImage& cur, c
     Table t = byCount ? Table({txt("970"), txt(amountHeader), txt("286"), txt("1097"), txt(nameHeader)}, ground)
                       : Table({txt("970"), txt("286"), txt(amountHeader), txt("1097"), txt(nameHeader)}, ground);
     for (const QVariantMap& r : rows) {
-        const Print::BlockPtr avg = amountCell(money(r.value(QStringLiteral("average_invoice_amount"))), body8(), cur, 10);
-        const QString amountText = fixed(lenient(r.value(QString::fromLatin1(amountKey))), 2);
+        const Print::BlockPtr avg = amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_invoice_amount")))), body8(), cur, 10);
+        const QString amountText = fixed(JsonRead::groupedDouble(r.value(QString::fromLatin1(amountKey))), 2);
         const QString count = countText(r.value(QStringLiteral("invoices_count")));
         const Print::BlockPtr phone = textCell(textOf(r.value(QStringLiteral("phone"))));
         const Print::BlockPtr name = textCell(textOf(r.value(QString::fromLatin1(nameKey))));
@@ -57,9 +59,9 @@ void partyBalances(Print::Blocks& out, const QVariantMap& m, const QImage& cur, 
     if (rows.isEmpty()) return;
     Table t({txt("1205"), txt("1206"), txt("1207"), txt("1097"), txt(nameHeader)}, lightRed);
     for (const QVariantMap& r : rows)
-        t.add({amountCell(money(r.value(QStringLiteral("total_deferred_amount"))), body8(), cur, 10),
+        t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_deferred_amount")))), body8(), cur, 10),
                textCell(countText(r.value(QStringLiteral("deferred_invoices_count")))),
-               amountCell(money(r.value(QStringLiteral("outstanding_balance"))), {.size = 8, .bold = true, .color = red}, cur, 10),
+               amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("outstanding_balance")))), {.size = 8, .bold = true, .color = red}, cur, 10),
                textCell(textOf(r.value(QStringLiteral("phone")))), textCell(textOf(r.value(QString::fromLatin1(nameKey))))});
     section(out, txt(headingKey), t, darkRed);
 }
@@ -119,7 +121,7 @@ Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, cons
     if (!methods.isEmpty()) {
         Table t({txt("1216"), txt("286"), txt("1217"), txt("274")}, lightPurple);
         for (const QVariantMap& r : methods)
-            t.add({amountCell(money(r.value(QStringLiteral("total_amount"))), {.size = 8, .bold = true, .color = purple}, cur, 10),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_amount")))), {.size = 8, .bold = true, .color = purple}, cur, 10),
                    textCell(countText(r.value(QStringLiteral("invoices_count")))),
                    textCell(countText(r.value(QStringLiteral("unique_suppliers")))),
                    textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))))});
@@ -129,7 +131,7 @@ Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, cons
     if (!fresh.isEmpty()) {
         Table t({txt("975"), txt("1219"), txt("1220"), txt("1097"), txt("1168")}, lightOrange);
         for (const QVariantMap& r : fresh)
-            t.add({amountCell(money(r.value(QStringLiteral("total_purchased"))), {.size = 8, .color = gold}, cur, 10),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_purchased")))), {.size = 8, .color = gold}, cur, 10),
                    textCell(countText(r.value(QStringLiteral("purchases_count")))),
                    textCell(textOf(r.value(QStringLiteral("registration_date")))), textCell(textOf(r.value(QStringLiteral("phone")))),
                    textCell(textOf(r.value(QStringLiteral("supplier_name"))))});
@@ -163,10 +165,10 @@ Print::Blocks customers(const QVariantMap& m, const Print::PrintFont& font, cons
         const Print::TextStyle small{.size = 7};
         Table t({txt("75"), txt("1209"), txt("422"), txt("278"), txt("1097"), txt("418")}, headerGrey, 8, 4);
         for (const QVariantMap& r : details) {
-            const double balance = lenient(r.value(QStringLiteral("current_balance")));
+            const double balance = JsonRead::groupedDouble(r.value(QStringLiteral("current_balance")));
             t.add({amountCell(fixed(balance, 2), {.size = 7, .color = balance > 0 ? red : QColor(Qt::black)}, cur, 10, 4),
-                   amountCell(money(r.value(QStringLiteral("total_payments"))), small, cur, 10, 4),
-                   amountCell(money(r.value(QStringLiteral("total_purchases"))), small, cur, 10, 4),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_payments")))), small, cur, 10, 4),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_purchases")))), small, cur, 10, 4),
                    textCell(countText(r.value(QStringLiteral("total_invoices"))), small, 4),
                    textCell(textOf(r.value(QStringLiteral("phone"))), small, 4),
                    textCell(textOf(r.value(QStringLiteral("customer_name"))), small, 4)});
@@ -183,7 +185,7 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     titleAndPeriodMap(out, txt("1192"), m);
     const QVariantMap summary = mapAt(m, "summary");
     const QList<QVariantMap> items = rowsOf(m, "top_items", 15);
-    const double revenue = lenient(summary.value(QStringLiteral("total_revenue")));
+    const double revenue = JsonRead::groupedDouble(summary.value(QStringLiteral("total_revenue")));
 
     out << panel({headingLine(txt("1193"), badge(txt("1087"), fixed(revenue, 2), blue, 10, cur))},
                  KitPalette::Material::blue50, KitPalette::Material::blue200)
@@ -192,9 +194,9 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     const Print::TextStyle ten{.size = 10};
     Table t({txt("1194"), txt("1186")}, headerGrey, 11);
     t.add({textCell(txt("1195"), ten), textCell(QString::number(whole(summary.value(QStringLiteral("unique_products")))), ten)});
-    t.add({textCell(txt("1196"), ten), textCell(fixed(lenient(summary.value(QStringLiteral("total_quantity"))), 0), ten)});
+    t.add({textCell(txt("1196"), ten), textCell(fixed(JsonRead::groupedDouble(summary.value(QStringLiteral("total_quantity"))), 0), ten)});
     t.add({textCell(txt("1197"), ten),
-           amountCell(fixed(lenient(summary.value(QStringLiteral("average_unit_price"))), 2), ten, cur)});
+           amountCell(fixed(JsonRead::groupedDouble(summary.value(QStringLiteral("average_unit_price"))), 2), ten, cur)});
     t.add({textCell(txt("963"), {.size = 11, .bold = true}),
            amountCell(fixed(revenue, 2), {.size = 11, .bold = true, .color = blue}, cur)},
           lightBlue);
@@ -212,8 +214,8 @@ Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, con
     for (const QVariantMap& r : items)
         items15.add({textCell(textOf(r.value(QStringLiteral("product_name"))), nine),
                      textCell(quantityText(r.value(QStringLiteral("total_quantity_sold"))), nine),
-                     amountCell(money(r.value(QStringLiteral("total_revenue"))), nine, cur),
-                     amountCell(money(r.value(QStringLiteral("average_price"))), nine, cur),
+                     amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_revenue")))), nine, cur),
+                     amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_price")))), nine, cur),
                      textCell(textOf(r.value(QStringLiteral("category_name")), txt("457")), nine)});
     out << items15.build();
     return out;
@@ -225,7 +227,7 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
     Print::Blocks out;
     const QVariantMap s = mapAt(m, "summary");
     auto value = [&](const char* key, const QColor& colour) {
-        return amount(fixed(lenient(s.value(QString::fromLatin1(key))), 2), {.size = 12, .bold = true, .color = colour}, cur);
+        return amount(fixed(JsonRead::groupedDouble(s.value(QString::fromLatin1(key))), 2), {.size = 12, .bold = true, .color = colour}, cur);
     };
     auto count = [&](const char* key, const QColor& colour) {
         return Print::text(isolateIfNeutral(countText(s.value(QString::fromLatin1(key)))), {.size = 12, .bold = true, .color = colour},
@@ -250,7 +252,7 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
         Table t({txt("1153"), txt("1186"), txt("1044"), txt("1187")});
         for (const QVariantMap& r : levels)
             t.add({textCell(percent(r.value(QStringLiteral("percentage")))),
-                   amountCell(money(r.value(QStringLiteral("level_value"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("level_value")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("items_count")))),
                    textCell(textOf(r.value(QStringLiteral("stock_level"))))});
         section(out, txt("1078"), t);
@@ -260,7 +262,7 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
         Table t({txt("1153"), txt("1186"), txt("59"), txt("1044"), txt("94")});
         for (const QVariantMap& r : categories)
             t.add({textCell(percent(r.value(QStringLiteral("percentage")))),
-                   amountCell(money(r.value(QStringLiteral("category_value"))), {.size = 8, .bold = true, .color = green}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("category_value")))), {.size = 8, .bold = true, .color = green}, cur),
                    textCell(countText(r.value(QStringLiteral("total_quantity")))),
                    textCell(countText(r.value(QStringLiteral("items_count")))),
                    textCell(textOf(r.value(QStringLiteral("category_name"))))});
@@ -274,8 +276,8 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
         for (const QVariantMap& r : valuable)
             t.add({textCell(textOf(r.value(QStringLiteral("branch_name"))), small),
                    textCell(textOf(r.value(QStringLiteral("category_name"))), small),
-                   amountCell(money(r.value(QStringLiteral("total_value"))), {.size = 7, .bold = true, .color = green}, cur, 10),
-                   amountCell(money(r.value(QStringLiteral("unit_price"))), small, cur, 10),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_value")))), {.size = 7, .bold = true, .color = green}, cur, 10),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("unit_price")))), small, cur, 10),
                    textCell(countText(r.value(QStringLiteral("quantity"))), small),
                    textCell(textOf(r.value(QStringLiteral("product_name"))), small)});
         section(out, txt("1188"), t);
@@ -284,8 +286,8 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
     if (!low.isEmpty()) {
         Table t({txt("1186"), txt("58"), txt("59"), txt("961")}, lightOrange);
         for (const QVariantMap& r : low)
-            t.add({amountCell(money(r.value(QStringLiteral("total_value"))), body8(), cur, 10),
-                   amountCell(money(r.value(QStringLiteral("unit_price"))), body8(), cur, 10),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_value")))), body8(), cur, 10),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("unit_price")))), body8(), cur, 10),
                    textCell(countText(r.value(QStringLiteral("quantity"))), {.size = 8, .bold = true, .color = gold}),
                    textCell(textOf(r.value(QStringLiteral("product_name"))))});
         section(out, txt("1189"), t, darkOrange);
@@ -294,7 +296,7 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
     if (!zero.isEmpty()) {
         Table t({txt("1191"), txt("95"), txt("94"), txt("961")}, lightRed);
         for (const QVariantMap& r : zero)
-            t.add({amountCell(money(r.value(QStringLiteral("unit_price"))), body8(), cur, 10),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("unit_price")))), body8(), cur, 10),
                    textCell(textOf(r.value(QStringLiteral("branch_name")))),
                    textCell(textOf(r.value(QStringLiteral("category_name")))),
                    textCell(textOf(r.value(QStringLiteral("product_name"))), {.size = 8, .color = red})});

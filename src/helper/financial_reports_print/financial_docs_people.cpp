@@ -5,6 +5,8 @@
 #include "helper/financial_reports_print/financial_report_docs.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "helper/print/print_format.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QHash>
 #include "core/constant/kit_palette.h"
@@ -72,7 +74,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
             return textCell(QString::number(whole(stats.value(QString::fromLatin1(key)))), {.size = 9, .color = colour});
         };
         auto amountOf = [&](const char* key, const QColor& colour) {
-            return amountCell(fixed(lenient(stats.value(QString::fromLatin1(key))), 2), {.size = 9, .bold = true, .color = colour}, cur);
+            return amountCell(fixed(JsonRead::groupedDouble(stats.value(QString::fromLatin1(key))), 2), {.size = 9, .bold = true, .color = colour}, cur);
         };
         Table general({txt("1186"), txt("688")}, headerLight, 10);
         general.add({wholeCell("total_active_employees", blue), textCell(txt("1267"), nine)});
@@ -106,7 +108,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
     }
 
     auto amt = [&](const QVariantMap& r, const char* key, const QColor& colour = Qt::black, bool isBold = false) {
-        return amountCell(fixed(lenient(r.value(QString::fromLatin1(key))), 2), {.size = 8, .bold = isBold, .color = colour}, cur);
+        return amountCell(fixed(JsonRead::groupedDouble(r.value(QString::fromLatin1(key))), 2), {.size = 8, .bold = isBold, .color = colour}, cur);
     };
     auto count = [](const QVariantMap& r, const char* key, const QColor& colour = Qt::black, bool isBold = false) {
         return textCell(countText(r.value(QString::fromLatin1(key))), {.size = 8, .bold = isBold, .color = colour});
@@ -124,14 +126,14 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         for (const QVariantMap& r : rows)
             t.add({rating(r, "performance_rating", &performanceRatingColor), amt(r, "calculated_commission", green),
                    amt(r, "lowest_sale"), amt(r, "highest_sale", green), amt(r, "average_sale_amount"),
-                   amt(r, "total_sales_amount", darkGreen, true), textCell(money(r.value(QStringLiteral("total_sales")))),
+                   amt(r, "total_sales_amount", darkGreen, true), textCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_sales"))))),
                    text(r, "department_name"), name(r, "employee_name")});
         employeeSection(out, "1275", darkGreen, t);
     }
     if (const QList<QVariantMap> rows = rowsOf(m, "closure_performance", 15); !rows.isEmpty()) {
         Table t({txt("1283"), txt("1284"), txt("1285"), txt("1286"), txt("670"), txt("566"), txt("1287"), txt("995")}, lightPurple);
         for (const QVariantMap& r : rows) {
-            const double accuracy = lenient(r.value(QStringLiteral("accuracy_percentage")));
+            const double accuracy = JsonRead::groupedDouble(r.value(QStringLiteral("accuracy_percentage")));
             t.add({rating(r, "accuracy_rating", &accuracyRatingColor), bold8(fixed(accuracy, 2) + QLatin1Char('%'), accuracy >= 90 ? green : red),
                    count(r, "perfect_closures", green), amt(r, "average_cash_difference"), amt(r, "total_handled_sales"),
                    amt(r, "total_handled_returns", gold), count(r, "total_closures"), name(r, "employee_name")});
@@ -151,7 +153,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
                  txt("1298")},
                 KitPalette::Material::indigo100);
         for (const QVariantMap& r : rows) {
-            const double ratio = lenient(r.value(QStringLiteral("revenue_to_salary_ratio")));
+            const double ratio = JsonRead::groupedDouble(r.value(QStringLiteral("revenue_to_salary_ratio")));
             t.add({rating(r, "department_rating", &departmentRatingColor), amt(r, "revenue_per_active_employee"),
                    count(r, "active_sales_employees", green), bold8(fixed(ratio, 2), ratio >= 2 ? green : gold),
                    amt(r, "total_department_salaries", red), amt(r, "average_sale_per_transaction"),
@@ -164,7 +166,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         Table t({txt("1244"), txt("1245"), txt("842"), txt("1296"), txt("963"), txt("997"), txt("1297"), txt("805"), txt("806")},
                 KitPalette::Material::brown100);
         for (const QVariantMap& r : rows)
-            t.add({textCell(fixed(lenient(r.value(QStringLiteral("sales_per_employee"))), 1), {.size = 8, .color = blue}),
+            t.add({textCell(fixed(JsonRead::groupedDouble(r.value(QStringLiteral("sales_per_employee"))), 1), {.size = 8, .color = blue}),
                    amt(r, "revenue_per_employee", Qt::black, true), amt(r, "average_position_salary", red),
                    amt(r, "average_sale_per_transaction"), amt(r, "total_position_revenue", KitPalette::Material::brown500, true),
                    count(r, "total_position_sales"), count(r, "employees_count"), text(r, "department_name"), name(r, "position_name")});
@@ -177,7 +179,7 @@ Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& 
         for (const QVariantMap& r : rows) {
             const QVariant weighted = r.value(QStringLiteral("weighted_activity_score"));
             t.add({rating(r, "activity_level", &activityLevelColor),
-                   amountCell(money(r.value(QStringLiteral("total_sales_amount"))), {.size = 8, .color = green}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_sales_amount")))), {.size = 8, .color = green}, cur),
                    bold8(countText(present(weighted) ? weighted : r.value(QStringLiteral("total_activity_score"))), gold),
                    count(r, "total_activity_score", purple, true), count(r, "returns_handled"), count(r, "closures_count"),
                    count(r, "sales_count"), text(r, "position_name"), text(r, "department_name"), name(r, "employee_name")});
@@ -227,7 +229,7 @@ Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font) {
             {.padding = Print::Edges::all(6), .border = KitPalette::Material::grey400, .borderWidth = 0.5});
         return Print::RowItem{Print::box(inner, {.padding = Print::Edges::all(3)}), 1};
     };
-    auto moneyOf = [&](const char* key) { return money(m.value(QString::fromLatin1(key))); };
+    auto moneyOf = [&](const char* key) { return Money::text(JsonRead::groupedDouble(m.value(QString::fromLatin1(key)))); };
 
     Print::Blocks out;
     out << Print::text(arEn(QStringLiteral("تقرير الرواتب"), QStringLiteral("Salaries Report")), {.size = 16, .bold = true})
@@ -252,7 +254,7 @@ Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font) {
         for (const QVariantMap& r : departments)
             t.add({textCell(textOf(r.value(QStringLiteral("department_name")))),
                    textCell(QString::number(whole(r.value(QStringLiteral("department_count"))))),
-                   textCell(money(r.value(QStringLiteral("department_total"))))});
+                   textCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("department_total")))))});
         out << Print::gap(14) << heading(arEn(QStringLiteral("الرواتب حسب القسم"), QStringLiteral("By Department")), 12)
             << Print::gap(6) << t.build();
     }
@@ -263,7 +265,7 @@ Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font) {
                 headerGrey, 8);
         for (const QVariantMap& r : top)
             t.add({textCell(textOf(r.value(QStringLiteral("employee_name")))), textCell(textOf(r.value(QStringLiteral("department_name")))),
-                   textCell(money(r.value(QStringLiteral("net_salary"))))});
+                   textCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("net_salary")))))});
         out << Print::gap(14) << heading(arEn(QStringLiteral("أعلى الرواتب"), QStringLiteral("Top Salaries")), 12) << Print::gap(6)
             << t.build();
     }
@@ -292,16 +294,16 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
     auto line = [&](const QString& label, const QString& value, Print::TextStyle style, bool withSymbol, double symbol = 12) {
         return labelled(label, value, style, withSymbol ? cur : QImage(), symbol);
     };
-    const double growth = lenient(m.value(QStringLiteral("growth_rate")));
+    const double growth = JsonRead::groupedDouble(m.value(QStringLiteral("growth_rate")));
     const Print::TextStyle eleven{.size = 11};
     const Print::BlockPtr right = Print::column(
-        {line(txt("922"), money(m.value(QStringLiteral("total_expenses"))), {.size = 9, .bold = true, .color = red}, true, 14),
+        {line(txt("922"), Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_expenses")))), {.size = 9, .bold = true, .color = red}, true, 14),
          Print::gap(4), line(txt("1035"), countText(m.value(QStringLiteral("expense_count"))), eleven, false), Print::gap(4),
-         line(txt("1037"), fixed(lenient(m.value(QStringLiteral("average_expense"))), 2), eleven, true)},
+         line(txt("1037"), fixed(JsonRead::groupedDouble(m.value(QStringLiteral("average_expense"))), 2), eleven, true)},
         Qt::AlignLeading);
     const Print::BlockPtr left = Print::column(
         {line(txt("1038"), fixed(growth, 1) + QLatin1Char('%'), {.size = 11, .color = growth > 0 ? red : green}, false),
-         Print::gap(4), line(txt("1039"), fixed(lenient(m.value(QStringLiteral("monthly_average"))), 2), eleven, true),
+         Print::gap(4), line(txt("1039"), fixed(JsonRead::groupedDouble(m.value(QStringLiteral("monthly_average"))), 2), eleven, true),
          Print::gap(4),
          line(txt("1040"), countText(m.value(QStringLiteral("invoices_percentage"))) + QLatin1Char('%'), eleven, false)},
         Qt::AlignLeading);
@@ -310,7 +312,7 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
         << Print::gap(15);
     out << panel({heading(txt("1041"), 12), Print::gap(8),
                   Print::row({line(txt("1042"), countText(m.value(QStringLiteral("with_invoices_count"))), {.size = 10}, false),
-                              line(txt("1043"), money(m.value(QStringLiteral("with_invoices_total"))), {.size = 10}, true)},
+                              line(txt("1043"), Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("with_invoices_total")))), {.size = 10}, true)},
                              Print::Spread::SpaceBetween)},
                  KitPalette::Material::green50, KitPalette::Material::green200)
         << Print::gap(15);
@@ -321,9 +323,9 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
         Table t({txt("1153"), txt("1045"), txt("1044"), txt("280"), txt("1176")}, headerGrey, 10);
         for (const QVariantMap& r : categories)
             t.add({textCell(percent(r.value(QStringLiteral("percentage"))), nine),
-                   amountCell(money(r.value(QStringLiteral("category_average"))), nine, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("category_average")))), nine, cur),
                    textCell(countText(r.value(QStringLiteral("category_count"))), nine),
-                   amountCell(money(r.value(QStringLiteral("category_total"))), nine, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("category_total")))), nine, cur),
                    textCell(textOf(r.value(QStringLiteral("expense_category"))), nine)});
         section(out, txt("1175"), t);
     }
@@ -334,7 +336,7 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
         for (const QVariantMap& r : largest)
             t.add({textCell(textOf(r.value(QStringLiteral("expense_date"))), nine),
                    textCell(textOf(r.value(QStringLiteral("expense_category"))), nine),
-                   amountCell(money(r.value(QStringLiteral("amount"))), {.size = 9, .bold = true, .color = red}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), {.size = 9, .bold = true, .color = red}, cur),
                    textCell(textOf(r.value(QStringLiteral("expense_title"))), nine)});
         section(out, txt("1177"), t);
     }
@@ -343,7 +345,7 @@ Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const
         Table t({txt("1044"), txt("189"), txt("777")}, headerGrey, 10);
         for (const QVariantMap& r : months)
             t.add({textCell(countText(r.value(QStringLiteral("monthly_count"))), nine),
-                   amountCell(money(r.value(QStringLiteral("monthly_total"))), nine, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("monthly_total")))), nine, cur),
                    textCell(monthNameText(r.value(QStringLiteral("month_name"))) + QLatin1Char(' ') +
                                 textOf(r.value(QStringLiteral("year"))),
                             nine)});

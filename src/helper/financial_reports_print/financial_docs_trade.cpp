@@ -6,6 +6,8 @@
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "core/constant/kit_palette.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 namespace FinancialReportDocs {
 
@@ -23,12 +25,12 @@ Print::BlockPtr breakdown(const QVariantMap& m, const QImage& cur, const QColor&
     const double discount = strict(m.value(QStringLiteral("total_discount")), "total_discount");
     const double tax = strict(m.value(QStringLiteral("total_tax")), "total_tax");
     Table t({txt("280"), txt("688")}, headerLight);
-    t.add({amountCell(money(m.value(QStringLiteral("subtotal"))), body8(), cur), textCell(txt("1054"))});
+    t.add({amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("subtotal")))), body8(), cur), textCell(txt("1054"))});
     if (discount > 0)
-        t.add({amountCell(money(m.value(QStringLiteral("total_discount"))), {.size = 8, .color = discountColour}, cur),
+        t.add({amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_discount")))), {.size = 8, .color = discountColour}, cur),
                textCell(txt("1055"))});
-    if (tax > 0) t.add({amountCell(money(m.value(QStringLiteral("total_tax"))), body8(), cur), textCell(txt("1056"))});
-    t.add({amountCell(money(m.value(QStringLiteral("total_amount"))), {.size = 9, .bold = true, .color = totalColour}, cur),
+    if (tax > 0) t.add({amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_tax")))), body8(), cur), textCell(txt("1056"))});
+    t.add({amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_amount")))), {.size = 9, .bold = true, .color = totalColour}, cur),
            textCell(txt("1057"), {.size = 8, .bold = true})},
           totalGround);
     return panel({heading(txt("1053"), 12), Print::gap(8), t.build()}, KitPalette::Material::grey50, headerLight);
@@ -45,7 +47,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     const double growth = strict(m.value(QStringLiteral("growth_rate")), "growth_rate");
     const double average = strict(m.value(QStringLiteral("average_invoice_value")), "average_invoice_value");
     out << panel({headingLine(txt("669"), growthBadge(growth, growth >= 0 ? green : red)), Print::gap(12),
-                  figureLine({figure(txt("670"), amount(money(m.value(QStringLiteral("total_amount"))),
+                  figureLine({figure(txt("670"), amount(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_amount")))),
                                                         {.size = 12, .bold = true, .color = green}, cur, 14)),
                               figure(txt("286"), Print::text(isolateIfNeutral(countText(m.value(QStringLiteral("invoice_count")))),
                                                              {.size = 12, .bold = true, .color = blue})),
@@ -59,7 +61,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
         Table t({txt("1153"), txt("1044"), txt("280"), txt("1150"), txt("274")});
         for (const QVariantMap& r : methods)
             t.add({textCell(percent(r.value(QStringLiteral("percentage")))), textCell(countText(r.value(QStringLiteral("count")))),
-                   amountCell(money(r.value(QStringLiteral("amount"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), body8(), cur),
                    textCell(paymentKindText(textValue(r, "selected_network_or_cash_payment"))),
                    textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))))});
         section(out, txt("1033"), t);
@@ -68,9 +70,9 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     if (!customers.isEmpty()) {
         Table t({txt("970"), txt("286"), txt("1155"), txt("1156")});
         for (const QVariantMap& r : customers)
-            t.add({amountCell(money(r.value(QStringLiteral("average_invoice"))), body8(), cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_invoice")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("invoice_count")))),
-                   amountCell(money(r.value(QStringLiteral("total_spent"))), {.size = 8, .bold = true, .color = green}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_spent")))), {.size = 8, .bold = true, .color = green}, cur),
                    textCell(textOf(r.value(QStringLiteral("customer_name")), txt("457")))});
         section(out, txt("1154"), t);
     }
@@ -79,8 +81,8 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
         Table t({txt("286"), txt("964"), txt("1087"), txt("59"), txt("961")});
         for (const QVariantMap& r : products)
             t.add({textCell(countText(r.value(QStringLiteral("invoice_count")))),
-                   amountCell(money(r.value(QStringLiteral("average_price"))), body8(), cur),
-                   amountCell(money(r.value(QStringLiteral("total_revenue"))), {.size = 8, .bold = true, .color = green}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_price")))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_revenue")))), {.size = 8, .bold = true, .color = green}, cur),
                    textCell(quantityText(r.value(QStringLiteral("total_quantity")))),
                    textCell(textOf(r.value(QStringLiteral("product_name"))))});
         section(out, txt("1157"), t);
@@ -89,9 +91,9 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
     if (!days.isEmpty()) {
         Table t({txt("970"), txt("1044"), txt("420"), txt("567"), txt("943")});
         for (const QVariantMap& r : days)
-            t.add({amountCell(money(r.value(QStringLiteral("daily_average"))), body8(), cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("daily_average")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("daily_count")))),
-                   amountCell(money(r.value(QStringLiteral("daily_total"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("daily_total")))), body8(), cur),
                    textCell(FinancialReportPrint::dayNameText(textValue(r, "day_name"))),
                    textCell(textOf(r.value(QStringLiteral("sale_date"))))});
         section(out, txt("1151"), t);
@@ -106,7 +108,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
         t.add({textCell(paymentRowText(r.value(QStringLiteral("selected_payment_method")),
                                        r.value(QStringLiteral("selected_network_or_cash_payment")))),
                textCell(textOf(r.value(QStringLiteral("customer_name")), txt("1009"))),
-               amountCell(money(r.value(QStringLiteral("final_amount"))), body8(), cur),
+               amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("final_amount")))), body8(), cur),
                textCell(datePart(r.value(QStringLiteral("created_at")))), textCell(textOf(r.value(QStringLiteral("id"))))});
     out << heading(txt("1165")) << Print::gap(8) << t.build();
     return out;
@@ -121,11 +123,11 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
     // Rising purchases are money going out: red.
     const double growth = strict(m.value(QStringLiteral("growth_rate")), "growth_rate");
     out << panel({headingLine(txt("1060"), growthBadge(growth, growth >= 0 ? red : green)), Print::gap(12),
-                  figureLine({figure(txt("975"), amount(money(m.value(QStringLiteral("total_amount"))),
+                  figureLine({figure(txt("975"), amount(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_amount")))),
                                                         {.size = 12, .bold = true, .color = gold}, cur, 14)),
                               figure(txt("286"), Print::text(isolateIfNeutral(countText(m.value(QStringLiteral("invoice_count")))),
                                                              {.size = 12, .bold = true, .color = blue})),
-                              figure(txt("970"), amount(money(m.value(QStringLiteral("average_invoice_value"))),
+                              figure(txt("970"), amount(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("average_invoice_value")))),
                                                         {.size = 12, .bold = true, .color = red}, cur, 14))})},
                  KitPalette::Material::orange50, KitPalette::Material::orange200)
         << Print::gap(15);
@@ -136,7 +138,7 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
         Table t({txt("1153"), txt("1044"), txt("280"), txt("946")});
         for (const QVariantMap& r : methods)
             t.add({textCell(percent(r.value(QStringLiteral("percentage")))), textCell(countText(r.value(QStringLiteral("count")))),
-                   amountCell(money(r.value(QStringLiteral("amount"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), body8(), cur),
                    textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))))});
         section(out, txt("1061"), t);
     }
@@ -144,9 +146,9 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
     if (!suppliers.isEmpty()) {
         Table t({txt("970"), txt("286"), txt("975"), txt("1168")});
         for (const QVariantMap& r : suppliers)
-            t.add({amountCell(money(r.value(QStringLiteral("average_invoice"))), body8(), cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_invoice")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("invoice_count")))),
-                   amountCell(money(r.value(QStringLiteral("total_spent"))), {.size = 8, .bold = true, .color = gold}, cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_spent")))), {.size = 8, .bold = true, .color = gold}, cur),
                    textCell(textOf(r.value(QStringLiteral("supplier_name")), txt("457")))});
         section(out, txt("1167"), t);
     }
@@ -155,9 +157,9 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
         Table t({txt("286"), txt("964"), txt("1170"), txt("59"), txt("961")}, headerGrey, 9, 4);
         for (const QVariantMap& r : products)
             t.add({textCell(countText(r.value(QStringLiteral("invoice_count"))), body8(), 4),
-                   amountCell(money(r.value(QStringLiteral("average_price"))), body8(), cur, 12, 4),
-                   amountCell(money(r.value(QStringLiteral("total_revenue"))), {.size = 8, .bold = true, .color = gold}, cur, 12, 4),
-                   textCell(fixed(lenient(r.value(QStringLiteral("total_quantity"))), 0), body8(), 4),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_price")))), body8(), cur, 12, 4),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_revenue")))), {.size = 8, .bold = true, .color = gold}, cur, 12, 4),
+                   textCell(fixed(JsonRead::groupedDouble(r.value(QStringLiteral("total_quantity"))), 0), body8(), 4),
                    textCell(textOf(r.value(QStringLiteral("product_name"))), body8(), 4)});
         section(out, txt("1169"), t);
     }
@@ -165,9 +167,9 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
     if (!days.isEmpty()) {
         Table t({txt("970"), txt("1044"), txt("422"), txt("567"), txt("943")});
         for (const QVariantMap& r : days)
-            t.add({amountCell(money(r.value(QStringLiteral("daily_average"))), body8(), cur),
+            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("daily_average")))), body8(), cur),
                    textCell(countText(r.value(QStringLiteral("daily_count")))),
-                   amountCell(money(r.value(QStringLiteral("daily_total"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("daily_total")))), body8(), cur),
                    textCell(FinancialReportPrint::dayNameText(textValue(r, "day_name"))),
                    textCell(textOf(r.value(QStringLiteral("purchase_date"))))});
         section(out, txt("1171"), t);
@@ -181,7 +183,7 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
     for (const QVariantMap& r : invoices)
         t.add({textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))), body8(), 4),
                textCell(textOf(r.value(QStringLiteral("supplier_name")), txt("457")), body8(), 4),
-               amountCell(money(r.value(QStringLiteral("final_amount"))), body8(), cur, 12, 4),
+               amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("final_amount")))), body8(), cur, 12, 4),
                textCell(datePart(r.value(QStringLiteral("created_at"))), body8(), 4),
                textCell(textOf(r.value(QStringLiteral("id"))), body8(), 4)});
     out << heading(txt("1172")) << Print::gap(8) << t.build();
@@ -190,10 +192,10 @@ Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, cons
 
 ProfitLossFigures profitLossFigures(const QVariantMap& m) {
     ProfitLossFigures f;
-    f.revenue = FinDoc::lenient(m.value(QStringLiteral("total_sales")));
-    f.purchases = FinDoc::lenient(m.value(QStringLiteral("total_purchases")));
-    f.salaries = FinDoc::lenient(m.value(QStringLiteral("total_salaries")));
-    f.expenses = FinDoc::lenient(m.value(QStringLiteral("general_expenses")));
+    f.revenue = JsonRead::groupedDouble(m.value(QStringLiteral("total_sales")));
+    f.purchases = JsonRead::groupedDouble(m.value(QStringLiteral("total_purchases")));
+    f.salaries = JsonRead::groupedDouble(m.value(QStringLiteral("total_salaries")));
+    f.expenses = JsonRead::groupedDouble(m.value(QStringLiteral("general_expenses")));
     f.costs = f.purchases + f.salaries + f.expenses;
     f.net = f.revenue - f.costs;
     f.margin = f.revenue != 0 ? f.net / f.revenue * 100 : 0;
@@ -225,12 +227,12 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
 
     Table revenue({txt("1044"), txt("280"), txt("687")}, lightGreen);
     revenue.add({textCell(countText(m.value(QStringLiteral("sales_count")))),
-                 amountCell(money(m.value(QStringLiteral("total_sales"))), body8(), cur), textCell(txt("998"))});
+                 amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_sales")))), body8(), cur), textCell(txt("998"))});
     revenue.add({textCell(countText(m.value(QStringLiteral("returns_count")))),
-                 amountCell(money(m.value(QStringLiteral("total_returns"))), {.size = 8, .color = red}, cur),
+                 amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("total_returns")))), {.size = 8, .color = red}, cur),
                  textCell(txt("566"))});
     if (taxCollected > 0)
-        revenue.add({textCell(QStringLiteral("-")), amountCell(money(m.value(QStringLiteral("tax_collected"))), body8(), cur),
+        revenue.add({textCell(QStringLiteral("-")), amountCell(Money::text(JsonRead::groupedDouble(m.value(QStringLiteral("tax_collected")))), body8(), cur),
                      textCell(txt("1148"))});
     out << panel({heading(txt("1147"), 12, darkGreen), Print::gap(8), revenue.build()}, KitPalette::Material::green50,
                  KitPalette::Material::green200)
@@ -251,7 +253,7 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
     if (!methods.isEmpty()) {
         Table t({txt("1044"), txt("280"), txt("1150"), txt("274")});
         for (const QVariantMap& r : methods)
-            t.add({textCell(countText(r.value(QStringLiteral("count")))), amountCell(money(r.value(QStringLiteral("amount"))), body8(), cur),
+            t.add({textCell(countText(r.value(QStringLiteral("count")))), amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), body8(), cur),
                    textCell(paymentKindText(textValue(r, "selected_network_or_cash_payment"))),
                    textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))))});
         section(out, txt("1033"), t);
@@ -260,7 +262,7 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
     if (!categories.isEmpty()) {
         Table t({txt("1044"), txt("280"), txt("965")});
         for (const QVariantMap& r : categories)
-            t.add({textCell(countText(r.value(QStringLiteral("count")))), amountCell(money(r.value(QStringLiteral("amount"))), body8(), cur),
+            t.add({textCell(countText(r.value(QStringLiteral("count")))), amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), body8(), cur),
                    textCell(textOf(r.value(QStringLiteral("expense_category"))))});
         section(out, txt("1034"), t);
     }
@@ -269,7 +271,7 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
         Table t({txt("1044"), txt("420"), txt("943")});
         for (const QVariantMap& r : days)
             t.add({textCell(countText(r.value(QStringLiteral("daily_count")))),
-                   amountCell(money(r.value(QStringLiteral("daily_sales"))), body8(), cur),
+                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("daily_sales")))), body8(), cur),
                    textCell(textOf(r.value(QStringLiteral("sale_date"))))});
         out << heading(txt("1151")) << Print::gap(8) << t.build();
     }

@@ -12,19 +12,6 @@
 
 namespace FinancialReportPrint {
 
-QString money(const QVariant& value) {
-    QString text;
-    if (value.isValid() && !value.isNull()) {
-        // A true or false value is no amount, whatever its number form.
-        if (value.typeId() == QMetaType::Bool) return QStringLiteral("0.00");
-        text = value.toString().trimmed();
-    }
-    bool ok = false;
-    double number = text.isEmpty() ? 0.0 : QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(number)) number = 0.0;
-    return Money::text(number);
-}
-
 QString dayNameText(const QVariant& dayName) {
     static const QList<std::pair<const char*, const char*>> days = {
         {"monday", "1158"},   {"tuesday", "1159"},  {"wednesday", "1160"}, {"thursday", "1161"},

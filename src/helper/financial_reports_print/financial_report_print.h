@@ -31,9 +31,6 @@ struct Header {
     std::optional<QString> branchLine;    // online only
 };
 
-// _money: the value's text read as a number, two decimals (ties away from
-// zero), a leading minus, no grouping; 0.00 for anything that is no number.
-QString money(const QVariant& value);
 // _getDayNameText: an English weekday name (any case) in the interface
 // language; "" for anything else.
 QString dayNameText(const QVariant& dayName);

@@ -8,6 +8,8 @@
 #include "core/localization/my_translation.h"
 #include "helper/financial_reports_print/financial_report_print.h"
 #include "helper/print/print_format.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QRegularExpression>
 #include <QLocale>
@@ -64,15 +66,6 @@ QString numberText(const QVariant& v) {
     return v.toString().trimmed();
 }
 
-bool readNumber(const QVariant& v, double* out) {
-    const QString t = numberText(v);
-    bool ok = false;
-    const double d = t.isEmpty() ? 0.0 : QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d)) return false;
-    *out = d;
-    return true;
-}
-
 }  // namespace
 
 bool present(const QVariant& v) { return v.isValid() && !v.isNull(); }
@@ -101,17 +94,11 @@ QString textOf(const QVariant& v, const QString& fallback) {
     return v.toString();
 }
 
-double lenient(const QVariant& v) {
-    double d = 0;
-    return readNumber(v, &d) ? d : 0.0;
-}
-
 double strict(const QVariant& v, const char* what) {
     if (!present(v)) return 0.0;
-    double d = 0;
-    if (!readNumber(v, &d))
-        throw PrintError(QStringLiteral("%1 is no number: %2").arg(QString::fromLatin1(what), v.toString()));
-    return d;
+    const std::optional<double> d = JsonRead::groupedOrNull(v);
+    if (!d) throw PrintError(QStringLiteral("%1 is no number: %2").arg(QString::fromLatin1(what), v.toString()));
+    return *d;
 }
 
 qint64 whole(const QVariant& v) { return WholeNumberText::read(numberText(v)); }
@@ -125,9 +112,7 @@ QString fixed(double v, int decimals) {
     return out;
 }
 
-QString money(const QVariant& v) { return FinancialReportPrint::money(v); }
-
-QString percent(const QVariant& v) { return money(v) + QLatin1Char('%'); }
+QString percent(const QVariant& v) { return Money::text(JsonRead::groupedDouble(v)) + QLatin1Char('%'); }
 
 QVariantMap mapAt(const QVariantMap& m, const char* key) {
     const QVariant v = m.value(QString::fromLatin1(key));

@@ -8,14 +8,15 @@
 //
 // Readers never guess: a value of the wrong kind where a map or a list is
 // expected, or a row that is no map, throws PrintError, so the print fails
-// as a whole and nothing half-built is output. Table cells are lenient: a
-// missing or unreadable amount prints 0.00 like any other.
+// as a whole and nothing half-built is output. Table cells read amounts with
+// JsonRead::groupedDouble: a missing or unreadable amount prints 0.00 like
+// any other.
 //
 //   using namespace FinDoc;
 //   Print::Blocks out{title(txt("1152")), periodLine(m, true)};
 //   Table t({txt("280"), txt("688")});
 //   for (const QVariantMap& r : rowsOf(m, "payment_methods"))
-//       t.add({amountCell(money(r.value("amount")), {}, cur), textCell(...)});
+//       t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value("amount"))), {}, cur), textCell(...)});
 //   out << heading(txt("1033")) << t.build();
 
 #include "helper/print/print_blocks.h"
@@ -65,18 +66,15 @@ QString countText(const QVariant& v);
 QString quantityText(const QVariant& v);
 // The value's text form; fallback when missing or null.
 QString textOf(const QVariant& v, const QString& fallback = {});
-// The text form read as a decimal number; 0 when missing or no number.
-double lenient(const QVariant& v);
-// The same, but a present value that is no number throws PrintError.
+// A present value that is no number (JsonRead::groupedOrNull) throws
+// PrintError; a missing one is 0.
 double strict(const QVariant& v, const char* what);
 // A whole number: digits, or a whole value written with ".0" (7.0, "7.0");
 // anything else 0.
 qint64 whole(const QVariant& v);
 // Fixed decimals, no grouping, never "-0.00".
 QString fixed(double v, int decimals);
-// _money: two decimals of the lenient reading.
-QString money(const QVariant& v);
-// The money text followed by "%".
+// Money::text of JsonRead::groupedDouble, followed by "%".
 QString percent(const QVariant& v);
 
 // A nested map: empty when missing or null; another kind throws.

@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "helper/posting/party_documents_sql.h"
+#include "data/model/json_read.h"
 
 #include <QDate>
 #include <QHash>
@@ -141,7 +142,7 @@ LEFT JOIN supplier s ON s.id = fa.supplier_id
 WHERE fa.entry_date < ?
 )").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit()));
 
-double agingField(const QVariantMap& m, const char* key) { return LocalAgingReportsHelper::amount(m.value(QLatin1String(key))); }
+double agingField(const QVariantMap& m, const char* key) { return JsonRead::safeDouble(m.value(QLatin1String(key))); }
 
 void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
 
@@ -167,7 +168,7 @@ void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summa
     for (int i = 0; i < summary.size(); ++i) index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
     double sum = 0;
     for (const QVariantMap& r : rows) {
-        const double v = LocalAgingReportsHelper::amount(r.value(step.amountColumn));
+        const double v = JsonRead::safeDouble(r.value(step.amountColumn));
         if (v == 0) continue;
         const QVariant id = r.value(step.idColumn);
         const auto found = index.constFind(id.toString());
@@ -228,7 +229,7 @@ double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QSt
     const QList<QVariantMap> rows =
         agingRows(db, sql + PartyDocumentsSql::paidInvoiceReturnOnAccount() + QStringLiteral(" AND r.created_at < ?"),
                   {dayAfter});
-    return rows.isEmpty() ? 0 : LocalAgingReportsHelper::amount(rows.first().value(QStringLiteral("c")));
+    return rows.isEmpty() ? 0 : JsonRead::safeDouble(rows.first().value(QStringLiteral("c")));
 }
 
 // One open invoice as the bands show it.
@@ -252,8 +253,8 @@ QList<AgingInvoice> openInvoices(QSqlDatabase& db, const QString& sql, const QVa
     QList<AgingInvoice> out;
     while (q.next())
         out.append({agingText(q.value(1)), agingText(q.value(2)), agingText(q.value(4)),
-                    LocalAgingReportsHelper::amount(q.value(5)), LocalAgingReportsHelper::amount(q.value(6)),
-                    LocalAgingReportsHelper::amount(q.value(7)), agingDays(q.value(8))});
+                    JsonRead::safeDouble(q.value(5)), JsonRead::safeDouble(q.value(6)),
+                    JsonRead::safeDouble(q.value(7)), agingDays(q.value(8))});
     return out;
 }
 
@@ -307,22 +308,6 @@ QString LocalAgingReportsHelper::dayAfter(const QString& date) {
     return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
 }
 
-double LocalAgingReportsHelper::amount(const QVariant& value) {
-    if (value.isNull()) return 0;
-    // A stored number as it is: its text form reads back as the same number.
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return value.toDouble();
-    default:
-        break;
-    }
-    bool ok = false;
-    const double v = value.toString().trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
 QString LocalAgingReportsHelper::bandOf(int days) {
     if (days <= 30) return QStringLiteral("current");
     if (days <= 60) return QStringLiteral("31_60");
@@ -340,10 +325,10 @@ QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QS
         out.append(QVariantMap{{QStringLiteral("id"), r.value(QStringLiteral("id"))},
                                {QStringLiteral("customer_name"), agingText(r.value(QStringLiteral("customer_name")))},
                                {QStringLiteral("invoice_count"), r.value(QStringLiteral("invoice_count"))},
-                               {QStringLiteral("total_invoiced"), amount(r.value(QStringLiteral("total_invoiced")))},
-                               {QStringLiteral("total_paid"), amount(r.value(QStringLiteral("total_paid")))},
-                               {QStringLiteral("balance"), amount(r.value(QStringLiteral("balance")))},
-                               {QStringLiteral("avg_days_outstanding"), amount(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
+                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(r.value(QStringLiteral("total_invoiced")))},
+                               {QStringLiteral("total_paid"), JsonRead::safeDouble(r.value(QStringLiteral("total_paid")))},
+                               {QStringLiteral("balance"), JsonRead::safeDouble(r.value(QStringLiteral("balance")))},
+                               {QStringLiteral("avg_days_outstanding"), JsonRead::safeDouble(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
                                {QStringLiteral("max_days_outstanding"), max.isNull() ? 0 : max.toInt()}});
     }
     return out;
@@ -465,7 +450,7 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
     const QList<AgingInvoice> invoices = openInvoices(db, kPurchasesOpenSql, {next, next, asOf, next, asOf, next});
     Bands bands = agingBands(invoices, false);
     QVariantMap& totals = bands.totals;
-    const double ob = amount(SqlRunner::scalar(db,
+    const double ob = JsonRead::safeDouble(SqlRunner::scalar(db,
                                                QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
                                                               "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
     const QList<QVariantMap> ua = agingRows(
@@ -479,8 +464,8 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
                                                            "WHERE ") + PartyDocumentsSql::returnOnAccount("rp", "pi") +
                                                 QStringLiteral(" AND rp.created_at < ?"),
                                             {next});
-    const double underAccount = ua.isEmpty() ? 0 : amount(ua.first().value(QStringLiteral("ua")));
-    const double returns = rt.isEmpty() ? 0 : amount(rt.first().value(QStringLiteral("rt")));
+    const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));
+    const double returns = rt.isEmpty() ? 0 : JsonRead::safeDouble(rt.first().value(QStringLiteral("rt")));
     totals.insert(QStringLiteral("previous_balance"), ob);
     totals.insert(QStringLiteral("under_account"), underAccount);
     // Shown only: the bands are net of each invoice's returns already.

@@ -44,6 +44,4 @@ public:
     static QString today();
     // The day after date, as the upper (excluded) bound of "on or before date".
     static QString dayAfter(const QString& date);
-    // A query value's text form read as a number; null or unreadable: 0.
-    static double amount(const QVariant& value);
 };

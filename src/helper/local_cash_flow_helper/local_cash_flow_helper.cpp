@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -16,19 +17,12 @@ const char* const kCashFlowPeriod =
     " AND IFNULL(je.reference_type, '') NOT LIKE '%opening%'"
     " AND IFNULL(je.reference_type, '') != 'period_closing' ";
 
-double cashFlowNumber(const QVariant& v) {
-    if (v.isNull()) return 0;
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok ? d : 0;
-}
-
 // The first row's columns as numbers; zeros when there is no row.
 QList<double> cashFlowSums(QSqlDatabase& db, const QString& sql, const QVariantList& values, int columns) {
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     QList<double> out(columns, 0.0);
     if (q.next())
-        for (int i = 0; i < columns; ++i) out[i] = cashFlowNumber(q.value(i));
+        for (int i = 0; i < columns; ++i) out[i] = JsonRead::safeDouble(q.value(i));
     return out;
 }
 
@@ -53,7 +47,7 @@ LocalCashFlowHelper::CashAccounts LocalCashFlowHelper::cashAccounts(QSqlDatabase
     CashAccounts out;
     while (q.next()) {
         out.ids.append(q.value(0).toLongLong());
-        out.opening += cashFlowNumber(q.value(1));
+        out.opening += JsonRead::safeDouble(q.value(1));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "helper/period_closing/local_period_closing_helper.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -15,13 +16,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& periodPointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void passPoint(const char* point) {
-    if (periodPointHook()) periodPointHook()(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::PeriodClosing, point);
 }
 
 // A refusal of the rules: its message goes to the caller as it stands.
@@ -324,10 +320,6 @@ const char* kCountedEntries =
     "WHERE entry_date BETWEEN ? AND ? AND is_posted = 1 AND COALESCE(reference_type, '') <> 'period_closing'";
 
 }  // namespace
-
-void LocalPeriodClosingHelper::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    periodPointHook() = std::move(hook);
-}
 
 std::optional<qint64> LocalPeriodClosingHelper::_getRetainedEarningsId(const QSqlDatabase& db) {
     const auto first = [&db](const QString& sql, const QVariantList& values) -> std::optional<qint64> {

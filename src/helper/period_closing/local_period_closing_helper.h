@@ -42,7 +42,4 @@ public:
     // 3200, else 3100, else the first active leaf equity account by code.
     static std::optional<qint64> _getRetainedEarningsId(const QSqlDatabase& db);
 
-    // Tests: called with "entry", "lines", "before_commit" (close) and
-    // "balances", "before_commit" (reopen) as the write passes them.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 };

@@ -8,6 +8,7 @@
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -105,9 +106,7 @@ double LocalCashierClosureJournalHelper::_extractTax(double gross, double rate) 
 
 double LocalCashierClosureJournalHelper::_rateOf(const QVariant& value) {
     if (value.typeId() == QMetaType::QVariantMap) return _rateOf(value.toMap().value(QStringLiteral("total")));
-    bool ok = false;
-    const double d = value.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
+    return JsonRead::finiteDouble(value);
 }
 
 std::optional<qint64> LocalCashierClosureJournalHelper::_getDefaultSalesCostCenter() {

@@ -9,6 +9,8 @@
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -41,16 +43,42 @@ struct JournalLineAmounts {
     double credit = 0;
 };
 
-// The columns an entry map may carry; a key outside this list never reaches SQL.
-const QStringList& journalEntryColumns() {
-    static const QStringList list = {
-        QStringLiteral("entry_number"),    QStringLiteral("entry_date"),         QStringLiteral("description"),
-        QStringLiteral("reference_type"),  QStringLiteral("reference_id"),       QStringLiteral("total_debit"),
-        QStringLiteral("total_credit"),    QStringLiteral("is_posted"),          QStringLiteral("is_reversed"),
-        QStringLiteral("is_reversing_entry"), QStringLiteral("reversed_by"),     QStringLiteral("reversal_entry_id"),
-        QStringLiteral("created_by"),      QStringLiteral("created_at"),         QStringLiteral("updated_at"),
-    };
-    return list;
+// The columns a row of `table` may be given: the table's own, id aside.
+// A key outside them never reaches SQL.
+const QSet<QString>& writableColumns(const QSqlDatabase& db, const QString& table) {
+    static QHash<QString, QSet<QString>> known;
+    auto it = known.find(table);
+    if (it == known.end()) {
+        QStringList columns;
+        try {
+            columns = SqlRunner::tableColumns(db, table);
+        } catch (const SqlRunner::Error& e) {
+            throw PostingError(e.message());
+        }
+        QSet<QString> set(columns.cbegin(), columns.cend());
+        set.remove(QStringLiteral("id"));
+        it = known.insert(table, set);
+    }
+    return *it;
+}
+
+// One row of `table` (one of the journal's two fixed names) as the map gives it.
+qint64 insertJournalRow(const QSqlDatabase& db, const QString& table, const QVariantMap& row) {
+    const QSet<QString>& writable = writableColumns(db, table);
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        if (!writable.contains(it.key())) throw PostingError(QStringLiteral("%1 has no column %2").arg(table, it.key()));
+        columns.append(it.key());
+        marks.append(QStringLiteral("?"));
+        values.append(it.value());
+    }
+    QSqlQuery& q = PostingSql::run(
+        db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    q.finish();
+    return id;
 }
 
 std::optional<qint64> linkedAccountOf(const std::optional<QVariantMap>& row) {
@@ -79,6 +107,11 @@ void moveDefaultLiquid(const QSqlDatabase& db, const std::optional<QVariantMap>&
 
 }  // namespace
 
+bool LocalJournalEntryHelper::isBalanced(double debit, double credit) {
+    if (!std::isfinite(debit) || !std::isfinite(credit)) return false;
+    return std::fabs(debit - credit) < 0.01;
+}
+
 bool LocalJournalEntryHelper::validateEntry(const Lines& lines) {
     double debit = 0;
     double credit = 0;
@@ -86,8 +119,7 @@ bool LocalJournalEntryHelper::validateEntry(const Lines& lines) {
         debit += journalAmountOf(l, QStringLiteral("debit"));
         credit += journalAmountOf(l, QStringLiteral("credit"));
     }
-    if (!std::isfinite(debit) || !std::isfinite(credit)) return false;
-    return std::fabs(debit - credit) < 0.01;
+    return isBalanced(debit, credit);
 }
 
 QString LocalJournalEntryHelper::unbalancedMessage(const QString& entryNumber, double debit, double credit) {
@@ -117,8 +149,7 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
         debit += a.debit;
         credit += a.credit;
     }
-    // The same rule as validateEntry.
-    if (!std::isfinite(debit) || !std::isfinite(credit) || !(std::fabs(debit - credit) < 0.01))
+    if (!isBalanced(debit, credit))
         throw PostingError(unbalancedMessage(entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
 
     if (entry.value(QStringLiteral("entry_number")).toString().isEmpty())
@@ -126,33 +157,23 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
     entry.insert(QStringLiteral("total_debit"), debit);
     entry.insert(QStringLiteral("total_credit"), credit);
 
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
-        if (!journalEntryColumns().contains(it.key()))
-            throw PostingError(QStringLiteral("عمود غير معروف في القيد: ") + it.key());
-        columns.append(it.key());
-        marks.append(QStringLiteral("?"));
-        values.append(it.value());
-    }
-    QSqlQuery& header = PostingSql::run(
-        db, QStringLiteral("INSERT INTO journal_entries (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u',')),
-        values);
-    const qint64 entryId = header.lastInsertId().toLongLong();
-    header.finish();
-
+    Lines rows;
+    rows.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QVariantMap& l = lines.at(i);
+        rows.append({{QStringLiteral("account_id"), l.value(QStringLiteral("account_id"))},
+                     {QStringLiteral("debit"), amounts.at(i).debit},
+                     {QStringLiteral("credit"), amounts.at(i).credit},
+                     {QStringLiteral("description"), l.value(QStringLiteral("description"))},
+                     {QStringLiteral("line_number"), l.value(QStringLiteral("line_number"))},
+                     {QStringLiteral("cost_center_id"), l.value(QStringLiteral("cost_center_id"))}});
+    }
+    const qint64 entryId = _insertEntryRows(db, entry, rows);
+
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const double d = amounts.at(i).debit;
         const double c = amounts.at(i).credit;
-        const QVariant account = l.value(QStringLiteral("account_id"));
-        PostingSql::run(db,
-                        QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
-                                       "description, line_number, cost_center_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {entryId, account, d, c, l.value(QStringLiteral("description")),
-                         l.value(QStringLiteral("line_number")), l.value(QStringLiteral("cost_center_id"))})
-            .finish();
+        const QVariant account = lines.at(i).value(QStringLiteral("account_id"));
         // The balance rule in one statement: debit-natured accounts (or none
         // given) rise by debit - credit, the others by credit - debit.
         PostingSql::run(db,
@@ -161,6 +182,15 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
                                        "WHERE id = ?"),
                         {d, c, c, d, account})
             .finish();
+    }
+    return entryId;
+}
+
+qint64 LocalJournalEntryHelper::_insertEntryRows(const QSqlDatabase& db, const QVariantMap& entry, const Lines& lines) {
+    const qint64 entryId = insertJournalRow(db, QStringLiteral("journal_entries"), entry);
+    for (QVariantMap line : lines) {
+        line.insert(QStringLiteral("journal_entry_id"), entryId);
+        insertJournalRow(db, QStringLiteral("journal_entry_lines"), line);
     }
     return entryId;
 }

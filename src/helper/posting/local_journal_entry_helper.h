@@ -85,7 +85,10 @@ public:
                                   double grossAmount, double netAmount);
 
     // --- the core every posting shares -------------------------------------
-    // True when the lines' debits and credits differ by less than 0.01.
+    // True when the sums are numbers that differ by less than 0.01: the one
+    // balance rule of every entry posted.
+    static bool isBalanced(double debit, double credit);
+    // True when the lines' debits and credits are balanced.
     static bool validateEntry(const Lines& lines);
     // The unbalanced-entry text for these sums ("قيد غير متوازن (JE-…): مدين=… دائن=… فرق=…").
     static QString unbalancedMessage(const QString& entryNumber, double debit, double credit);
@@ -96,6 +99,11 @@ public:
     static qint64 _addJournalEntry(QVariantMap entry, const Lines& lines);
     // The same writes inside a unit of work the caller holds open on db.
     static qint64 _writeJournalEntry(const QSqlDatabase& db, QVariantMap entry, const Lines& lines);
+    // The one writer of the journal's rows: the entry's row and each line's
+    // (its journal_entry_id added) as the maps give them, keys checked against
+    // the tables' columns; no check and no balance moved, so a draft is stored
+    // as typed. Gives the entry's id.
+    static qint64 _insertEntryRows(const QSqlDatabase& db, const QVariantMap& entry, const Lines& lines);
     // The next automatic number: the highest "JE-" number + 1, 6 digits at least.
     static QString _generateEntryNumber();
     static std::optional<QVariantMap> _getAccountByCode(const QString& code);

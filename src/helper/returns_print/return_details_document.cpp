@@ -8,6 +8,7 @@
 #include "helper/returns_print/return_piece_kit.h"
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
+#include "data/model/json_read.h"
 
 #include <cmath>
 #include "core/constant/kit_palette.h"
@@ -33,10 +34,10 @@ QString detChoice(const ReturnDetailsData& d, const char* key, const QString& fa
 }
 QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : "544"); }
 QString detPercent(const ReturnDetailsData& d) {
-    return QString::number(static_cast<qint64>(std::llround(ReturnPrintText::number(detField(d, "tax_return_percent")))));
+    return QString::number(static_cast<qint64>(std::llround(JsonRead::safeDouble(detField(d, "tax_return_percent")))));
 }
 QString detFinal(const ReturnDetailsData& d) {
-    if (d.amountsAsSent) return Print::money(ReturnPrintText::number(detField(d, "final_return_amount")));
+    if (d.amountsAsSent) return Print::money(JsonRead::safeDouble(detField(d, "final_return_amount")));
     return Print::money(d.figures().finalAmount);
 }
 QString detNet(const ReturnDetailsData& d) {
@@ -45,8 +46,8 @@ QString detNet(const ReturnDetailsData& d) {
 }
 QString detTax(const ReturnDetailsData& d) {
     if (d.amountsAsSent)
-        return Print::money(ReturnPrintText::number(detField(d, "total_return_amount")) *
-                            ReturnPrintText::number(detField(d, "tax_return_percent")) / 100);
+        return Print::money(JsonRead::safeDouble(detField(d, "total_return_amount")) *
+                            JsonRead::safeDouble(detField(d, "tax_return_percent")) / 100);
     return Print::money(d.figures().tax);
 }
 

@@ -8,6 +8,7 @@
 #include "helper/sales_print/code39_block.h"
 #include "helper/sales_print/qr_code_block.h"
 #include "core/constant/kit_palette.h"
+#include "data/model/json_read.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ QList<InvLine> invLines(const StoredReturn& r) {
         InvLine x;
         x.name = ReturnPrintText::text(l.value(QStringLiteral("product_name")));
         x.unit = ReturnPrintText::text(l.value(QStringLiteral("unit")));
-        x.price = ReturnPrintText::number(l.value(QStringLiteral("unit_price")));
+        x.price = JsonRead::safeDouble(l.value(QStringLiteral("unit_price")));
         x.quantity = r.returnedQuantity(l.value(QStringLiteral("id")).toLongLong());
         // Only what this return gave back: a line it left alone is no part of it.
         if (x.quantity > 0 || r.everyInvoiceLine) out.append(x);

@@ -86,12 +86,6 @@ QString quantity(const QVariant& value) {
     return ok ? Print::quantity(d) : value.toString();
 }
 
-double number(const QVariant& value) {
-    bool ok = false;
-    const double d = value.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
-}
-
 QDateTime storedTime(const QString& raw) {
     const QString t = raw.trimmed();
     if (t.isEmpty()) return {};

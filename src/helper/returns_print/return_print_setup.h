@@ -48,8 +48,6 @@ QString money(const QVariant& value);
 // A stored quantity as the documents write it (2, 1.5); text that is no
 // number comes back as stored; null or missing as empty.
 QString quantity(const QVariant& value);
-// The stored value as a number; 0 when missing or unreadable.
-double number(const QVariant& value);
 // Text, or empty for null/missing.
 QString text(const QVariant& value);
 // A stored local time ("2025-03-01T14:05:09.123456", "2025-03-01 14:05:09");

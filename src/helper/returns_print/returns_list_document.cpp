@@ -7,6 +7,7 @@
 #include "helper/returns_print/return_details_document.h"
 #include "helper/returns_print/return_piece_kit.h"
 #include "core/constant/kit_palette.h"
+#include "data/model/json_read.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QString ReturnsListDocument::fileName(bool purchases, qint64 ms) {
 
 double ReturnsListDocument::total(const QVariantList& rows) {
     double sum = 0;
-    for (const QVariant& r : rows) sum += ReturnPrintText::number(r.toMap().value(QStringLiteral("final_return_amount")));
+    for (const QVariant& r : rows) sum += JsonRead::safeDouble(r.toMap().value(QStringLiteral("final_return_amount")));
     return sum;
 }
 

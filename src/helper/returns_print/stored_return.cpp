@@ -4,6 +4,7 @@
 #include "core/services/sqlite_service.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_print_setup.h"
+#include "data/model/json_read.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,12 +58,12 @@ ReturnFigures StoredReturn::figures() const {
     const QVariant invoiceRate = row.value(QStringLiteral("invoice_tax_percent"));
     const QVariant rate = invoiceRate.isNull() || !invoiceRate.isValid() ? row.value(QStringLiteral("tax_return_percent"))
                                                                          : invoiceRate;
-    return ReturnFigures::of(ReturnPrintText::number(row.value(QStringLiteral("total_return_amount"))),
-                             ReturnPrintText::number(rate),
-                             ReturnPrintText::number(row.value(QStringLiteral("invoice_tax_amount"))),
-                             ReturnPrintText::number(row.value(QStringLiteral("invoice_tax_inclusive"))) != 0,
-                             ReturnPrintText::number(row.value(QStringLiteral("invoice_discount_amount"))),
-                             ReturnPrintText::number(row.value(QStringLiteral("invoice_total_amount"))));
+    return ReturnFigures::of(JsonRead::safeDouble(row.value(QStringLiteral("total_return_amount"))),
+                             JsonRead::safeDouble(rate),
+                             JsonRead::safeDouble(row.value(QStringLiteral("invoice_tax_amount"))),
+                             JsonRead::safeDouble(row.value(QStringLiteral("invoice_tax_inclusive"))) != 0,
+                             JsonRead::safeDouble(row.value(QStringLiteral("invoice_discount_amount"))),
+                             JsonRead::safeDouble(row.value(QStringLiteral("invoice_total_amount"))));
 }
 
 double StoredReturn::returnedQuantity(qint64 invoiceLineId) const {
@@ -70,7 +71,7 @@ double StoredReturn::returnedQuantity(qint64 invoiceLineId) const {
     for (const QVariant& v : lines) {
         const QVariantMap l = v.toMap();
         if (l.value(QStringLiteral("original_item_id")).toLongLong() == invoiceLineId)
-            q += ReturnPrintText::number(l.value(QStringLiteral("return_quantity")));
+            q += JsonRead::safeDouble(l.value(QStringLiteral("return_quantity")));
     }
     return q;
 }

@@ -6,6 +6,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -38,11 +39,13 @@ QVariant stockUserValue(const QVariant& userId) {
     return userId;
 }
 
+// A stored quantity must be a number (an empty one is none); anything else
+// stops the write.
 double stockNumber(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok) throw SqlRunner::Error(QStringLiteral("stored quantity is not a number: ") + v.toString());
-    return d;
+    if (JsonRead::isNull(v)) return 0.0;
+    const std::optional<double> d = JsonRead::realOrNull(v);
+    if (!d) throw SqlRunner::Error(QStringLiteral("stored quantity is not a number: ") + v.toString());
+    return *d;
 }
 
 struct FoundStockRow {

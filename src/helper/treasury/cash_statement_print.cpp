@@ -8,6 +8,7 @@
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "helper/print/print_helper.h"
+#include "core/functions/money.h"
 
 #include <exception>
 #include "core/constant/kit_palette.h"
@@ -18,7 +19,7 @@ const QColor kStatementGreyLine = KitPalette::neutral82b;
 const QColor kStatementDark = KitPalette::neutral25;
 
 QString statementMoney(const QVariant& value) {
-    return CashTexts::money(CashTexts::number(CashMovementRow::text(value)));
+    return Money::text(CashTexts::number(CashMovementRow::text(value)));
 }
 
 QString statementTime(const QString& createdAt) {
@@ -119,7 +120,7 @@ Print::BlockPtr a4Table(const CashStatementData& d) {
     }
     const QColor in = KitPalette::Tailwind::emerald500, out(0xEF, 0x44, 0x44);
     const auto sum = [&d](double value, const QColor& colour) {
-        return statementPadded(statementAmount(CashTexts::money(value), 8, true, colour, d.currency, 10));
+        return statementPadded(statementAmount(Money::text(value), 8, true, colour, d.currency, 10));
     };
     const auto total = [&d, &sum](const QString& label, double value, const QColor& colour) {
         return statementPadded(Print::column({Print::text(label, {.size = 7}, {Qt::AlignHCenter}), sum(value, colour)}));
@@ -247,7 +248,7 @@ Print::PrintDocument CashStatementPrint::buildThermal(const CashStatementData& d
         const auto line = [](const QString& label, double value) {
             return Print::row({{Print::text(label, {.size = 8}), 0},
                                {Print::gap(0), 1},
-                               {Print::text(CashTexts::money(value), {.size = 8, .bold = true}), 0}});
+                               {Print::text(Money::text(value), {.size = 8, .bold = true}), 0}});
         };
         body << Print::box(Print::column({line(txt(treasury ? "2072" : "2002"), s.totalIn), Print::gap(4),
                                           line(txt(treasury ? "2073" : "2003"), s.totalOut)}),
@@ -255,13 +256,13 @@ Print::PrintDocument CashStatementPrint::buildThermal(const CashStatementData& d
         doc.body = {Print::box(Print::column(body), {.padding = Print::Edges{8, 5, 8, 5}})};
         return doc;
     }
-    body << Print::box(Print::column({thermalLine(txt(treasury ? "2072" : "2002"), 8, false, CashTexts::money(s.totalIn), 8,
+    body << Print::box(Print::column({thermalLine(txt(treasury ? "2072" : "2002"), 8, false, Money::text(s.totalIn), 8,
                                                   d.currency, 10),
                                       Print::gap(4),
-                                      thermalLine(txt(treasury ? "2073" : "2003"), 8, false, CashTexts::money(s.totalOut), 8,
+                                      thermalLine(txt(treasury ? "2073" : "2003"), 8, false, Money::text(s.totalOut), 8,
                                                   d.currency, 10),
                                       Print::gap(4), Print::rule(0.5, Qt::black), Print::gap(4),
-                                      thermalLine(txt("200"), 9, true, CashTexts::money(s.totalIn - s.totalOut), 9,
+                                      thermalLine(txt("200"), 9, true, Money::text(s.totalIn - s.totalOut), 9,
                                                   d.currency, 12)}),
                        {.padding = Print::Edges::all(8), .border = Qt::black, .borderWidth = 1, .radius = 4});
     doc.body = {Print::box(Print::column(body), {.padding = Print::Edges{8, 5, 8, 5}})};

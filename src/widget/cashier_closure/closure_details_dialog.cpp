@@ -6,6 +6,7 @@
 #include "widget/general/accent_bar.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
+#include "data/model/json_read.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -129,7 +130,7 @@ ClosureDetailsDialog::ClosureDetailsDialog(const QVariantMap& c, bool online,
                            dlgAmountItem(txt("566"), m("total_returns"), kDiffRed, QStringLiteral("detailsReturns"))}}));
 
     col->addWidget(dlgSectionTitle(online ? txt("1467") : txt("1492")));
-    const double diff = ClosuresHistoryControllerBase::_parseDouble(v("cash_difference"));
+    const double diff = JsonRead::finiteDouble(v("cash_difference"));
     const QColor diffColor = diff < 0 ? kDiffRed : kDarkGreen;
     auto* band = new QFrame;
     band->setObjectName(QStringLiteral("detailsDifferenceBand"));

@@ -14,6 +14,8 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -54,7 +56,7 @@ const QList<StatKind>& statKinds() {
 QString fmtVal(const QVariantMap& summary, const QString& kind) {
     const QVariant v = summary.value(kind);
     if (v.typeId() != QMetaType::QVariantMap) return QStringLiteral("0.00");
-    return ClosureFigures::money(ClosureFigures::number(v.toMap().value(QStringLiteral("total"))));
+    return Money::text(JsonRead::finiteDouble(v.toMap().value(QStringLiteral("total"))));
 }
 
 QString fmtCount(const QVariantMap& summary, const QString& kind) {
@@ -368,13 +370,13 @@ void ClosureFormPage::refresh() {
     m_returnsAmount->setText(fmtVal(s, QStringLiteral("total_returns")));
     m_returnsCount->setText(fmtCount(s, QStringLiteral("total_returns")) + u' ' + txt("644"));
 
-    m_expected->setText(ClosureFigures::money(m_c->getExpectedCash()));
+    m_expected->setText(Money::text(m_c->getExpectedCash()));
     m_actualShown->setText(
-        ClosureFigures::money(CashierClosureControllerBase::numberOf(m_c->actualCashController.text()).value_or(0)));
+        Money::text(CashierClosureControllerBase::numberOf(m_c->actualCashController.text()).value_or(0)));
     const double diff = m_c->getCashDifference();
-    const bool shortage = ClosureFigures::money(diff).startsWith(u'-');
+    const bool shortage = Money::text(diff).startsWith(u'-');
     const QColor color = shortage ? kDiffRed : kDiffGreen;
-    m_difference->setText(ClosureFigures::money(diff));
+    m_difference->setText(Money::text(diff));
     m_difference->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::css(color)));
     m_difference->setProperty("shortage", shortage);
     m_differenceIcon->setPixmap(AppIcons::pixmap(shortage ? AppIcon::TrendingDown : AppIcon::TrendingUp, color, 18));

@@ -13,6 +13,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
+#include "core/functions/money.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -61,7 +62,7 @@ QWidget* figureRow(const QString& label, double value, AppIcon icon, const QColo
     QLabel* amount = nullptr;
     line->addWidget(amountWithSymbol(&amount, 16, color, true));
     amount->setObjectName(name);
-    amount->setText(shown.isEmpty() ? ClosureFigures::money(value) : shown);
+    amount->setText(shown.isEmpty() ? Money::text(value) : shown);
     return r;
 }
 

@@ -15,6 +15,8 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -169,7 +171,7 @@ ClosureDetailsDialog* ClosuresHistoryPage::openDetails(const QVariantMap& closur
     QPointer<ClosuresHistoryControllerBase> c(m_c);
     std::function<void()> onPrint;
     if (m_online) {
-        const qint64 id = qint64(ClosureFigures::number(closure.value(QStringLiteral("id"))));
+        const qint64 id = qint64(JsonRead::finiteDouble(closure.value(QStringLiteral("id"))));
         onPrint = [c, id] {
             if (c) c->printClosure(id);
         };
@@ -215,16 +217,16 @@ void ClosuresHistoryPage::refresh() {
 
     const QVariantMap& t = m_c->totals;
     m_totals->setVisible(!list.isEmpty() && !t.isEmpty());
-    const auto money = [&t](const char* key) { return ClosureFigures::money(ClosureFigures::number(t.value(QLatin1String(key)))); };
+    const auto money = [&t](const char* key) { return Money::text(JsonRead::finiteDouble(t.value(QLatin1String(key)))); };
     m_cash->setText(money("total_cash_sales"));
     m_network->setText(money("total_network_sales"));
     m_deferred->setText(money("total_deferred_sales"));
     m_returns->setText(money("total_returns"));
     m_expected->setText(money("total_expected_cash"));
     m_actual->setText(money("total_actual_cash"));
-    const double diff = ClosureFigures::number(t.value(QStringLiteral("total_cash_difference")));
+    const double diff = JsonRead::finiteDouble(t.value(QStringLiteral("total_cash_difference")));
     const QColor color = diff < 0 ? kDiffRed : kDiffGreen;
-    m_difference->setText(ClosureFigures::money(diff));
+    m_difference->setText(Money::text(diff));
     m_difference->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(color)));
     m_differenceBand->setStyleSheet(QStringLiteral("QFrame#totalDifferenceBand { background: %1; border-radius: 8px; }")
                                         .arg(KitPalette::css(KitPalette::alpha(color, 0.12))));

@@ -5,6 +5,8 @@
 #include "helper/closure_print/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/kit_palette.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 using namespace ClosureParts;
 
@@ -36,18 +38,18 @@ int ClosuresHistoryRows::rowCount(const QModelIndex& parent) const {
 
 TableRow ClosuresHistoryRows::build(int i) const {
     const QVariantMap& r = m_closures.at(i);
-    const qint64 id = qint64(ClosureFigures::number(r.value(QStringLiteral("id"))));
-    const double diff = ClosureFigures::number(r.value(QStringLiteral("cash_difference")));
+    const qint64 id = qint64(JsonRead::finiteDouble(r.value(QStringLiteral("id"))));
+    const double diff = JsonRead::finiteDouble(r.value(QStringLiteral("cash_difference")));
     TableCell number(QString::number(i + 1));
     number.foreground = KitPalette::grey;
     const QVariant name = r.value(QStringLiteral("cashier_name"));
-    TableCell difference(ClosureFigures::money(diff));
+    TableCell difference(Money::text(diff));
     difference.badge = KitPalette::alpha(diff < 0 ? kDiffRed : kDiffGreen, 0.18);
     difference.foreground = diff < 0 ? kDiffRed : kDiffGreen;
     QList<TableCell> cells{number,
                            TableCell(name.isNull() || name.toString().isEmpty() ? QStringLiteral("-") : name.toString()),
                            TableCell(ClosuresHistoryControllerBase::_formatDateTime(r.value(QStringLiteral("shift_end_date")))),
-                           TableCell(ClosureFigures::money(double(id))),
+                           TableCell(Money::text(double(id))),
                            difference,
                            TableCell::withActions(m_actions)};
     if (m_online) {

@@ -19,28 +19,6 @@ QString textOf(const QVariant& v) {
 
 }  // namespace
 
-double _d(const QVariant& v) {
-    // Numbers as they are; texts read as written.
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? d : 0;
-    }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return v.toDouble();
-    default:
-        break;
-    }
-    const QString t = textOf(v);
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
-
 qint64 _i(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int:
@@ -96,7 +74,5 @@ QString fixed(double v, int decimals) {
     }
     return t;
 }
-
-QString money(double v) { return Money::text(v); }
 
 }  // namespace FinReport

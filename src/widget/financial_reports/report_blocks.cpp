@@ -7,6 +7,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
 #include "widget/general/padded_box.h"
+#include "core/functions/money.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -296,7 +297,7 @@ QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& 
 RowAmount rowAmt(double value, const QColor& color) { return {value, color}; }
 
 QWidget* _Row(AppIcon leading, const QColor& leadingColor, const RowAmount& trailing, const QString& title, const QString& subtitle) {
-    const QString amount = money(trailing.value);
+    const QString amount = Money::text(trailing.value);
     auto* row = new ReportRowWidget(leading, leadingColor, title, subtitle, amount, trailing.color);
     row->setObjectName(QStringLiteral("_Row"));
     row->setProperty("title", title);

@@ -36,9 +36,8 @@ using namespace KitPalette;
 inline const QColor& ink = KitPalette::darkNavy;
 inline const QColor light = KitPalette::steelLine;
 
-// Readers of values that may be numbers, texts or missing.
-// A real number; 0 when missing or its text is no plain number.
-double _d(const QVariant& v);
+// Readers of values that may be numbers, texts or missing (a real number
+// is JsonRead::finiteDouble).
 // A whole number; a whole value written with ".0" ("3.0", 7.0) is that
 // number, any other text that is no plain whole number gives 0.
 qint64 _i(const QVariant& v);
@@ -55,7 +54,6 @@ QList<QVariantMap> lastNewestFirst(const QList<QVariantMap>& l, int n);
 
 // Fixed decimals, no grouping, never "-0.00".
 QString fixed(double v, int decimals);
-QString money(double v);
 // Arabic when the interface language is Arabic.
 QString arEn(const QString& ar, const QString& en);
 

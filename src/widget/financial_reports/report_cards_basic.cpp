@@ -4,6 +4,8 @@
 #include "helper/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/general/padded_box.h"
+#include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,9 +55,9 @@ QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
 
 QWidget* profitLoss(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الأرباح والخسائر"), QStringLiteral("P&L")), AppIcon::Bank);
-    const double S = _d(m.value("total_sales")), P = _d(m.value("total_purchases")), W = _d(m.value("total_salaries")),
-                 G = _d(m.value("general_expenses")), R = _d(m.value("total_returns")), T = _d(m.value("tax_collected")),
-                 N = _d(m.value("net_revenue"));
+    const double S = JsonRead::finiteDouble(m.value("total_sales")), P = JsonRead::finiteDouble(m.value("total_purchases")), W = JsonRead::finiteDouble(m.value("total_salaries")),
+                 G = JsonRead::finiteDouble(m.value("general_expenses")), R = JsonRead::finiteDouble(m.value("total_returns")), T = JsonRead::finiteDouble(m.value("tax_collected")),
+                 N = JsonRead::finiteDouble(m.value("net_revenue"));
     const double C = P + W + G;
     const double E = S - C;
     const bool profit = E >= 0;
@@ -73,12 +75,12 @@ QWidget* profitLoss(const QVariantMap& m) {
     hh->addWidget(_Badge(M, QStringLiteral("%"), arEn(QStringLiteral("هامش"), QStringLiteral("margin")), accent));
 
     QStringList revenueLines;
-    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + money(R);
-    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + money(N);
+    if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + Money::text(R);
+    revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + Money::text(N);
     QStringList costLines;
-    if (P > 0) costLines << arEn(QStringLiteral("مشتريات"), QStringLiteral("Purch.")) + QStringLiteral(": ") + money(P);
-    if (W > 0) costLines << arEn(QStringLiteral("رواتب"), QStringLiteral("Sal.")) + QStringLiteral(": ") + money(W);
-    if (G > 0) costLines << arEn(QStringLiteral("مصروفات"), QStringLiteral("Exp.")) + QStringLiteral(": ") + money(G);
+    if (P > 0) costLines << arEn(QStringLiteral("مشتريات"), QStringLiteral("Purch.")) + QStringLiteral(": ") + Money::text(P);
+    if (W > 0) costLines << arEn(QStringLiteral("رواتب"), QStringLiteral("Sal.")) + QStringLiteral(": ") + Money::text(W);
+    if (G > 0) costLines << arEn(QStringLiteral("مصروفات"), QStringLiteral("Exp.")) + QStringLiteral(": ") + Money::text(G);
     const QString netLabel = profit ? arEn(QStringLiteral("صافي الربح"), QStringLiteral("Net Profit"))
                                     : arEn(QStringLiteral("صافي الخسارة"), QStringLiteral("Net Loss"));
     col->addWidget(darkSummary(heading, {_PLCol(arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenue")), S, revenueLines, green, false),
@@ -94,7 +96,7 @@ QWidget* profitLoss(const QVariantMap& m) {
         _Chip2(AppIcon::People, arEn(QStringLiteral("الرواتب"), QStringLiteral("Salaries")),
                QString::number(_i(m.value("salary_payments_count"))), blue),
         _Chip2(AppIcon::Undo, arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), QString::number(_i(m.value("returns_count"))), red)};
-    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), money(T), blue);
+    if (T > 0) chips << _Chip2(AppIcon::Bank, arEn(QStringLiteral("الضريبة"), QStringLiteral("Tax")), Money::text(T), blue);
     col->addWidget(flow(chips));
 
     const QList<QVariantMap> methods = listOf(m.value("payment_methods"));
@@ -103,7 +105,7 @@ QWidget* profitLoss(const QVariantMap& m) {
         for (const QVariantMap& e : methods) {
             const bool cash = e.value("selected_payment_method").toString() == QLatin1String("cash") &&
                               e.value("selected_network_or_cash_payment").toString() != QLatin1String("network_payment");
-            col->addWidget(_Row(cash ? AppIcon::Payments : AppIcon::Wallet, cash ? green : navy, rowAmt(_d(e.value("amount")), ink),
+            col->addWidget(_Row(cash ? AppIcon::Payments : AppIcon::Wallet, cash ? green : navy, rowAmt(JsonRead::finiteDouble(e.value("amount")), ink),
                                 FinDoc::paymentRowText(e.value("selected_payment_method"), e.value("selected_network_or_cash_payment")),
                                 QString::number(_i(e.value("count"))) + QLatin1Char(' ') + inv()));
         }
@@ -112,7 +114,7 @@ QWidget* profitLoss(const QVariantMap& m) {
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المصروفات حسب الحساب"), QStringLiteral("Expenses by Account")));
         for (const QVariantMap& e : firstOf(cats, 8))
-            col->addWidget(_Row(AppIcon::None, gold, rowAmt(_d(e.value("amount")), ink),
+            col->addWidget(_Row(AppIcon::None, gold, rowAmt(JsonRead::finiteDouble(e.value("amount")), ink),
                                 _s(e.value("expense_category"), arEn(QStringLiteral("أخرى"), QStringLiteral("Other"))),
                                 QString::number(_i(e.value("count"))) + QLatin1Char(' ') + arEn(QStringLiteral("عملية"), QStringLiteral("entries"))));
     }
@@ -120,7 +122,7 @@ QWidget* profitLoss(const QVariantMap& m) {
     if (!days.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المبيعات اليومية (آخر ٧)"), QStringLiteral("Daily Sales (Last 7)")));
         for (const QVariantMap& e : lastNewestFirst(days, 7))
-            col->addWidget(_Row(AppIcon::Calendar, navy, rowAmt(_d(e.value("daily_sales")), ink), _s(e.value("sale_date")),
+            col->addWidget(_Row(AppIcon::Calendar, navy, rowAmt(JsonRead::finiteDouble(e.value("daily_sales")), ink), _s(e.value("sale_date")),
                                 QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv()));
     }
     return _Card(arEn(QStringLiteral("الأرباح والخسائر"), QStringLiteral("Profit & Loss")), AppIcon::Bank, body, accent);
@@ -130,16 +132,16 @@ QWidget* sales(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المبيعات"), QStringLiteral("Sales")), AppIcon::TrendingUp);
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المبيعات"), QStringLiteral("Total")), _d(m.value("total_amount")), green, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المبيعات"), QStringLiteral("Total")), JsonRead::finiteDouble(m.value("total_amount")), green, true),
                              _Kpi(arEn(QStringLiteral("عدد الفواتير"), QStringLiteral("Count")), double(_i(m.value("invoice_count"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg")), _d(m.value("average_invoice_value")), blue, true),
-                             growthKpi(_d(m.value("growth_rate")), true)}));
+                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg")), JsonRead::finiteDouble(m.value("average_invoice_value")), blue, true),
+                             growthKpi(JsonRead::finiteDouble(m.value("growth_rate")), true)}));
     const QList<QVariantMap> customers = listOf(m.value("top_customers"));
     if (!customers.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أفضل العملاء"), QStringLiteral("Top Customers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(customers, 5))
-            rows << QStringList{_s(e.value("customer_name"), arEn(QStringLiteral("نقدي"), QStringLiteral("Cash"))), money(_d(e.value("total_spent"))),
+            rows << QStringList{_s(e.value("customer_name"), arEn(QStringLiteral("نقدي"), QStringLiteral("Cash"))), Money::text(JsonRead::finiteDouble(e.value("total_spent"))),
                                 QString::number(_i(e.value("invoice_count")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("العميل"), QStringLiteral("Customer")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
                              arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
@@ -150,7 +152,7 @@ QWidget* sales(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أفضل المنتجات"), QStringLiteral("Top Products")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
-            rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
+            rows << QStringList{_s(e.value("product_name")), Money::text(JsonRead::finiteDouble(e.value("total_revenue"))), fixed(JsonRead::finiteDouble(e.value("total_quantity")), 0)};
         col->addWidget(_Tbl({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الإيراد"), QStringLiteral("Revenue")),
                              arEn(QStringLiteral("كمية"), QStringLiteral("Qty"))},
                             rows));
@@ -159,9 +161,9 @@ QWidget* sales(const QVariantMap& m) {
     if (!days.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المبيعات اليومية (آخر ٧)"), QStringLiteral("Daily (Last 7)")));
         for (const QVariantMap& e : lastNewestFirst(days, 7))
-            col->addWidget(_Row(AppIcon::Calendar, green, rowAmt(_d(e.value("daily_total")), ink), _s(e.value("sale_date")),
+            col->addWidget(_Row(AppIcon::Calendar, green, rowAmt(JsonRead::finiteDouble(e.value("daily_total")), ink), _s(e.value("sale_date")),
                                 QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv() + QStringLiteral(" | avg:") +
-                                    fixed(_d(e.value("daily_average")), 0)));
+                                    fixed(JsonRead::finiteDouble(e.value("daily_average")), 0)));
     }
     return _Card(arEn(QStringLiteral("تقرير المبيعات"), QStringLiteral("Sales Report")), AppIcon::TrendingUp, body, green);
 }
@@ -170,16 +172,16 @@ QWidget* purchases(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المشتريات"), QStringLiteral("Purchases")), AppIcon::ShoppingCart);
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Total")), _d(m.value("total_amount")), gold, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Total")), JsonRead::finiteDouble(m.value("total_amount")), gold, true),
                              _Kpi(arEn(QStringLiteral("عدد الفواتير"), QStringLiteral("Count")), double(_i(m.value("invoice_count"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg")), _d(m.value("average_invoice_value")), blue, true),
-                             growthKpi(_d(m.value("growth_rate")), true)}));
+                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg")), JsonRead::finiteDouble(m.value("average_invoice_value")), blue, true),
+                             growthKpi(JsonRead::finiteDouble(m.value("growth_rate")), true)}));
     const QList<QVariantMap> suppliers = listOf(m.value("top_supplier"));
     if (!suppliers.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أفضل الموردين"), QStringLiteral("Top Suppliers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(suppliers, 5))
-            rows << QStringList{_s(e.value("supplier_name")), money(_d(e.value("total_spent"))), QString::number(_i(e.value("invoice_count")))};
+            rows << QStringList{_s(e.value("supplier_name")), Money::text(JsonRead::finiteDouble(e.value("total_spent"))), QString::number(_i(e.value("invoice_count")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
                              arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
                             rows));
@@ -189,7 +191,7 @@ QWidget* purchases(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكثر المنتجات شراءً"), QStringLiteral("Top Purchased")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
-            rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue"))), fixed(_d(e.value("total_quantity")), 0)};
+            rows << QStringList{_s(e.value("product_name")), Money::text(JsonRead::finiteDouble(e.value("total_revenue"))), fixed(JsonRead::finiteDouble(e.value("total_quantity")), 0)};
         col->addWidget(_Tbl({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")),
                              arEn(QStringLiteral("كمية"), QStringLiteral("Qty"))},
                             rows));
@@ -198,7 +200,7 @@ QWidget* purchases(const QVariantMap& m) {
     if (!days.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المشتريات اليومية (آخر ٧)"), QStringLiteral("Daily (Last 7)")));
         for (const QVariantMap& e : lastNewestFirst(days, 7))
-            col->addWidget(_Row(AppIcon::Calendar, gold, rowAmt(_d(e.value("daily_total")), ink), _s(e.value("purchase_date")),
+            col->addWidget(_Row(AppIcon::Calendar, gold, rowAmt(JsonRead::finiteDouble(e.value("daily_total")), ink), _s(e.value("purchase_date")),
                                 QString::number(_i(e.value("daily_count"))) + QLatin1Char(' ') + inv()));
     }
     return _Card(arEn(QStringLiteral("تقرير المشتريات"), QStringLiteral("Purchases Report")), AppIcon::ShoppingCart, body, gold);
@@ -208,19 +210,19 @@ QWidget* expenses(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")), AppIcon::Money);
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المصروفات"), QStringLiteral("Total")), _d(m.value("total_expenses")), red, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المصروفات"), QStringLiteral("Total")), JsonRead::finiteDouble(m.value("total_expenses")), red, true),
                              _Kpi(arEn(QStringLiteral("عدد المصروفات"), QStringLiteral("Count")), double(_i(m.value("expense_count"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("متوسط المصروف"), QStringLiteral("Avg")), _d(m.value("average_expense")), gold, true),
-                             growthKpi(_d(m.value("growth_rate")), false)}));
+                             _Kpi(arEn(QStringLiteral("متوسط المصروف"), QStringLiteral("Avg")), JsonRead::finiteDouble(m.value("average_expense")), gold, true),
+                             growthKpi(JsonRead::finiteDouble(m.value("growth_rate")), false)}));
     const QList<QVariantMap> cats = listOf(m.value("categories"));
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("المصروفات حسب الفئة"), QStringLiteral("By Category")));
         QColor dot = red;
         dot.setAlphaF(0.7);
         for (const QVariantMap& e : firstOf(cats, 6))
-            col->addWidget(_Row(AppIcon::None, dot, rowAmt(_d(e.value("category_total")), ink),
+            col->addWidget(_Row(AppIcon::None, dot, rowAmt(JsonRead::finiteDouble(e.value("category_total")), ink),
                                 _s(e.value("expense_category"), arEn(QStringLiteral("غير محدد"), QStringLiteral("Other"))),
-                                QString::number(_i(e.value("category_count"))) + QStringLiteral(" | ") + fixed(_d(e.value("percentage")), 1) +
+                                QString::number(_i(e.value("category_count"))) + QStringLiteral(" | ") + fixed(JsonRead::finiteDouble(e.value("percentage")), 1) +
                                     QLatin1Char('%')));
     }
     const QList<QVariantMap> largest = listOf(m.value("largest_expenses"));
@@ -228,7 +230,7 @@ QWidget* expenses(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكبر المصروفات"), QStringLiteral("Largest Expenses")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(largest, 5))
-            rows << QStringList{_s(e.value("expense_title")), _s(e.value("expense_category")), money(_d(e.value("amount")))};
+            rows << QStringList{_s(e.value("expense_title")), _s(e.value("expense_category")), Money::text(JsonRead::finiteDouble(e.value("amount")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("المصروف"), QStringLiteral("Title")), arEn(QStringLiteral("الفئة"), QStringLiteral("Category")),
                              arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
                             rows));
@@ -240,28 +242,28 @@ QWidget* salaries(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الرواتب"), QStringLiteral("Salaries")), AppIcon::People);
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الرواتب"), QStringLiteral("Total Paid")), _d(m.value("total_paid")), blue, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الرواتب"), QStringLiteral("Total Paid")), JsonRead::finiteDouble(m.value("total_paid")), blue, true),
                              _Kpi(arEn(QStringLiteral("عدد الموظفين"), QStringLiteral("Employees")), double(_i(m.value("employees_count"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("متوسط الراتب"), QStringLiteral("Avg Salary")), _d(m.value("average_salary")), gold, true)}));
+                             _Kpi(arEn(QStringLiteral("متوسط الراتب"), QStringLiteral("Avg Salary")), JsonRead::finiteDouble(m.value("average_salary")), gold, true)}));
     col->addSpacing(2);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("الراتب الأساسي"), QStringLiteral("Basic")), _d(m.value("total_basic")), navy, true),
-                             _Kpi(arEn(QStringLiteral("البدلات"), QStringLiteral("Allowances")), _d(m.value("total_allowances")), green, true),
-                             _Kpi(arEn(QStringLiteral("المكافآت"), QStringLiteral("Bonuses")), _d(m.value("total_bonuses")), gold, true),
-                             _Kpi(arEn(QStringLiteral("الخصومات"), QStringLiteral("Deductions")), _d(m.value("total_deductions")), red, true)}));
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("الراتب الأساسي"), QStringLiteral("Basic")), JsonRead::finiteDouble(m.value("total_basic")), navy, true),
+                             _Kpi(arEn(QStringLiteral("البدلات"), QStringLiteral("Allowances")), JsonRead::finiteDouble(m.value("total_allowances")), green, true),
+                             _Kpi(arEn(QStringLiteral("المكافآت"), QStringLiteral("Bonuses")), JsonRead::finiteDouble(m.value("total_bonuses")), gold, true),
+                             _Kpi(arEn(QStringLiteral("الخصومات"), QStringLiteral("Deductions")), JsonRead::finiteDouble(m.value("total_deductions")), red, true)}));
     const QList<QVariantMap> deps = listOf(m.value("departments"));
     if (!deps.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الرواتب حسب القسم"), QStringLiteral("By Department")));
         for (const QVariantMap& e : deps)
-            col->addWidget(_Row(AppIcon::Business, blue, rowAmt(_d(e.value("department_total")), ink), _s(e.value("department_name")),
+            col->addWidget(_Row(AppIcon::Business, blue, rowAmt(JsonRead::finiteDouble(e.value("department_total")), ink), _s(e.value("department_name")),
                                 QString::number(_i(e.value("department_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("موظف"), QStringLiteral("emp.")) +
-                                    QStringLiteral(" | avg:") + fixed(_d(e.value("department_average")), 0)));
+                                    QStringLiteral(" | avg:") + fixed(JsonRead::finiteDouble(e.value("department_average")), 0)));
     }
     const QList<QVariantMap> top = listOf(m.value("top_salaries"));
     if (!top.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أعلى الرواتب"), QStringLiteral("Top Salaries")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
-            rows << QStringList{_s(e.value("employee_name")), _s(e.value("department_name")), money(_d(e.value("net_salary")))};
+            rows << QStringList{_s(e.value("employee_name")), _s(e.value("department_name")), Money::text(JsonRead::finiteDouble(e.value("net_salary")))};
         col->addWidget(_Tbl({arEn(QStringLiteral("الموظف"), QStringLiteral("Employee")), arEn(QStringLiteral("القسم"), QStringLiteral("Dept")),
                              arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"))},
                             rows));

@@ -1,6 +1,8 @@
 #include "widget/financial_reports/report_cards.h"
 
 #include "widget/financial_reports/report_blocks.h"
+#include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -33,25 +35,25 @@ QWidget* table(const QStringList& headers, const QList<QStringList>& rows) { ret
 
 QWidget* cashFlow(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet);
-    const double net = _d(m.value("net_cash_flow"));
-    const double closing = _d(m.value("closing_balance"));
+    const double net = JsonRead::finiteDouble(m.value("net_cash_flow"));
+    const double closing = JsonRead::finiteDouble(m.value("closing_balance"));
     const QColor accent = net >= 0 ? green : red;
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("الرصيد الافتتاحي"), QStringLiteral("Opening")), _d(m.value("opening_balance")), navy, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي الداخل"), QStringLiteral("Inflows")), _d(m.value("total_inflows")), green, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي الخارج"), QStringLiteral("Outflows")), _d(m.value("total_outflows")), red, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("الرصيد الافتتاحي"), QStringLiteral("Opening")), JsonRead::finiteDouble(m.value("opening_balance")), navy, true),
+                             _Kpi(arEn(QStringLiteral("إجمالي الداخل"), QStringLiteral("Inflows")), JsonRead::finiteDouble(m.value("total_inflows")), green, true),
+                             _Kpi(arEn(QStringLiteral("إجمالي الخارج"), QStringLiteral("Outflows")), JsonRead::finiteDouble(m.value("total_outflows")), red, true),
                              _Kpi(arEn(QStringLiteral("الرصيد الختامي"), QStringLiteral("Closing")), closing, closing >= 0 ? green : red, true)}));
     col->addWidget(_Kpi(arEn(QStringLiteral("صافي التدفق النقدي"), QStringLiteral("Net Cash Flow")), std::abs(net), accent, true));
     const QList<QVariantMap> in = listOf(m.value("cash_inflows"));
     if (!in.isEmpty()) {
         addSection(col, arEn(QStringLiteral("التدفقات الداخلة"), QStringLiteral("Cash Inflows")), green);
-        for (const QVariantMap& e : in) col->addWidget(_Row(AppIcon::ArrowDownCircle, green, rowAmt(_d(e.value("amount")), green), _s(e.value("description")), {}));
+        for (const QVariantMap& e : in) col->addWidget(_Row(AppIcon::ArrowDownCircle, green, rowAmt(JsonRead::finiteDouble(e.value("amount")), green), _s(e.value("description")), {}));
     }
     const QList<QVariantMap> out = listOf(m.value("cash_outflows"));
     if (!out.isEmpty()) {
         addSection(col, arEn(QStringLiteral("التدفقات الخارجة"), QStringLiteral("Cash Outflows")), red);
-        for (const QVariantMap& e : out) col->addWidget(_Row(AppIcon::ArrowUpCircle, red, rowAmt(_d(e.value("amount")), red), _s(e.value("description")), {}));
+        for (const QVariantMap& e : out) col->addWidget(_Row(AppIcon::ArrowUpCircle, red, rowAmt(JsonRead::finiteDouble(e.value("amount")), red), _s(e.value("description")), {}));
     }
     return _Card(arEn(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet, body, accent);
 }
@@ -61,9 +63,9 @@ QWidget* inventory(const QVariantMap& m) {
     const QVariantMap s = mapOf(m.value("summary"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("قيمة المخزون"), QStringLiteral("Inventory")), _d(s.value("total_inventory_value")), navy, true),
-                             _Kpi(arEn(QStringLiteral("قيمة الإضافات"), QStringLiteral("Addons")), _d(s.value("total_addons_value")), gold, true),
-                             _Kpi(arEn(QStringLiteral("الإجمالي"), QStringLiteral("Grand Total")), _d(s.value("grand_total_value")), green, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("قيمة المخزون"), QStringLiteral("Inventory")), JsonRead::finiteDouble(s.value("total_inventory_value")), navy, true),
+                             _Kpi(arEn(QStringLiteral("قيمة الإضافات"), QStringLiteral("Addons")), JsonRead::finiteDouble(s.value("total_addons_value")), gold, true),
+                             _Kpi(arEn(QStringLiteral("الإجمالي"), QStringLiteral("Grand Total")), JsonRead::finiteDouble(s.value("grand_total_value")), green, true),
                              _Kpi(arEn(QStringLiteral("عدد الأصناف"), QStringLiteral("Items")), double(_i(s.value("total_items_count"))), blue, false)}));
     const QList<QVariantMap> levels = listOf(m.value("stock_analysis"));
     if (!levels.isEmpty()) {
@@ -79,16 +81,16 @@ QWidget* inventory(const QVariantMap& m) {
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("القيمة حسب الفئة"), QStringLiteral("By Category")));
         for (const QVariantMap& e : firstOf(cats, 5))
-            col->addWidget(_Row(AppIcon::Category, navy, rowAmt(_d(e.value("category_value")), ink), _s(e.value("category_name")),
+            col->addWidget(_Row(AppIcon::Category, navy, rowAmt(JsonRead::finiteDouble(e.value("category_value")), ink), _s(e.value("category_name")),
                                 QString::number(_i(e.value("items_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("صنف"), QStringLiteral("items")) +
-                                    QStringLiteral(" | qty:") + fixed(_d(e.value("total_quantity")), 0)));
+                                    QStringLiteral(" | qty:") + fixed(JsonRead::finiteDouble(e.value("total_quantity")), 0)));
     }
     const QList<QVariantMap> top = listOf(m.value("top_valuable_items"));
     if (!top.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أعلى الأصناف قيمة"), QStringLiteral("Most Valuable Items")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
-            rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("quantity")), 0), money(_d(e.value("total_value")))};
+            rows << QStringList{_s(e.value("product_name")), fixed(JsonRead::finiteDouble(e.value("quantity")), 0), Money::text(JsonRead::finiteDouble(e.value("total_value")))};
         col->addWidget(table({arEn(QStringLiteral("الصنف"), QStringLiteral("Item")), arEn(QStringLiteral("الكمية"), QStringLiteral("Qty")),
                               arEn(QStringLiteral("القيمة"), QStringLiteral("Value"))},
                              rows));
@@ -101,22 +103,22 @@ QWidget* topSelling(const QVariantMap& m) {
     const QVariantMap s = mapOf(m.value("summary"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), _d(s.value("total_revenue")), green, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي الكمية"), QStringLiteral("Total Qty")), _d(s.value("total_quantity")), navy, false),
-                             _Kpi(arEn(QStringLiteral("أصناف مباعة"), QStringLiteral("Unique Items")), _d(s.value("unique_products")), blue, false)}));
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), JsonRead::finiteDouble(s.value("total_revenue")), green, true),
+                             _Kpi(arEn(QStringLiteral("إجمالي الكمية"), QStringLiteral("Total Qty")), JsonRead::finiteDouble(s.value("total_quantity")), navy, false),
+                             _Kpi(arEn(QStringLiteral("أصناف مباعة"), QStringLiteral("Unique Items")), JsonRead::finiteDouble(s.value("unique_products")), blue, false)}));
     const QString product = arEn(QStringLiteral("المنتج"), QStringLiteral("Product"));
     const QList<QVariantMap> byRevenue = listOf(m.value("top_by_revenue"));
     if (!byRevenue.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الأعلى إيراداً"), QStringLiteral("Top by Revenue")));
         QList<QStringList> rows;
-        for (const QVariantMap& e : firstOf(byRevenue, 5)) rows << QStringList{_s(e.value("product_name")), money(_d(e.value("total_revenue")))};
+        for (const QVariantMap& e : firstOf(byRevenue, 5)) rows << QStringList{_s(e.value("product_name")), Money::text(JsonRead::finiteDouble(e.value("total_revenue")))};
         col->addWidget(table({product, arEn(QStringLiteral("الإيراد"), QStringLiteral("Revenue"))}, rows));
     }
     const QList<QVariantMap> byQty = listOf(m.value("top_by_quantity"));
     if (!byQty.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الأعلى كمية"), QStringLiteral("Top by Qty")));
         QList<QStringList> rows;
-        for (const QVariantMap& e : firstOf(byQty, 5)) rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("total_quantity")), 0)};
+        for (const QVariantMap& e : firstOf(byQty, 5)) rows << QStringList{_s(e.value("product_name")), fixed(JsonRead::finiteDouble(e.value("total_quantity")), 0)};
         col->addWidget(table({product, arEn(QStringLiteral("الكمية"), QStringLiteral("Qty"))}, rows));
     }
     const QList<QVariantMap> byFreq = listOf(m.value("top_by_frequency"));
@@ -130,7 +132,7 @@ QWidget* topSelling(const QVariantMap& m) {
     if (!cats.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أفضل الفئات"), QStringLiteral("Top Categories")));
         for (const QVariantMap& e : firstOf(cats, 5))
-            col->addWidget(_Row(AppIcon::Category, gold, rowAmt(_d(e.value("category_revenue")), ink), _s(e.value("category_name")), {}));
+            col->addWidget(_Row(AppIcon::Category, gold, rowAmt(JsonRead::finiteDouble(e.value("category_revenue")), ink), _s(e.value("category_name")), {}));
     }
     return _Card(arEn(QStringLiteral("أفضل المنتجات مبيعاً"), QStringLiteral("Top Selling Items")), AppIcon::Star, body, gold);
 }
@@ -140,10 +142,10 @@ QWidget* customers(const QVariantMap& m) {
     const QVariantMap g = mapOf(m.value("general_stats"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), _d(g.value("total_revenue")), green, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), JsonRead::finiteDouble(g.value("total_revenue")), green, true),
                              _Kpi(arEn(QStringLiteral("عدد العملاء"), QStringLiteral("Customers")), double(_i(g.value("total_active_customers"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), _d(g.value("total_outstanding_balance")), red, true),
-                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg Invoice")), _d(g.value("average_invoice_value")), gold, true)}));
+                             _Kpi(arEn(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), JsonRead::finiteDouble(g.value("total_outstanding_balance")), red, true),
+                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg Invoice")), JsonRead::finiteDouble(g.value("average_invoice_value")), gold, true)}));
     const QString customer = arEn(QStringLiteral("العميل"), QStringLiteral("Customer"));
     const QString total = arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"));
     const QString invs = arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."));
@@ -152,7 +154,7 @@ QWidget* customers(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أفضل العملاء (الإيراد)"), QStringLiteral("Top by Revenue")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byRevenue, 5))
-            rows << QStringList{_s(e.value("customer_name")), money(_d(e.value("total_revenue"))), QString::number(_i(e.value("invoices_count")))};
+            rows << QStringList{_s(e.value("customer_name")), Money::text(JsonRead::finiteDouble(e.value("total_revenue"))), QString::number(_i(e.value("invoices_count")))};
         col->addWidget(table({customer, total, invs}, rows));
     }
     const QList<QVariantMap> byFreq = listOf(m.value("top_by_frequency"));
@@ -160,14 +162,14 @@ QWidget* customers(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكثر العملاء تكراراً"), QStringLiteral("Most Frequent")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byFreq, 5))
-            rows << QStringList{_s(e.value("customer_name")), QString::number(_i(e.value("invoices_count"))), money(_d(e.value("total_revenue")))};
+            rows << QStringList{_s(e.value("customer_name")), QString::number(_i(e.value("invoices_count"))), Money::text(JsonRead::finiteDouble(e.value("total_revenue")))};
         col->addWidget(table({customer, invs, total}, rows));
     }
     const QList<QVariantMap> owing = listOf(m.value("customers_with_balances"), 5);
     if (!owing.isEmpty()) {
         addSection(col, arEn(QStringLiteral("عملاء بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
-            col->addWidget(_Row(AppIcon::Info, red, rowAmt(_d(e.value("outstanding_balance")), red), _s(e.value("customer_name")), _s(e.value("phone"))));
+            col->addWidget(_Row(AppIcon::Info, red, rowAmt(JsonRead::finiteDouble(e.value("outstanding_balance")), red), _s(e.value("customer_name")), _s(e.value("phone"))));
     }
     return _Card(arEn(QStringLiteral("تقرير العملاء"), QStringLiteral("Customers Report")), AppIcon::People, body, navy);
 }
@@ -177,15 +179,15 @@ QWidget* suppliers(const QVariantMap& m) {
     const QVariantMap g = mapOf(m.value("general_stats"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Purchases")), _d(g.value("total_purchases")), blue, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Purchases")), JsonRead::finiteDouble(g.value("total_purchases")), blue, true),
                              _Kpi(arEn(QStringLiteral("عدد الموردين"), QStringLiteral("Suppliers")), double(_i(g.value("total_active_suppliers"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), _d(g.value("total_outstanding_balance")), red, true)}));
+                             _Kpi(arEn(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), JsonRead::finiteDouble(g.value("total_outstanding_balance")), red, true)}));
     const QList<QVariantMap> top = listOf(m.value("top_by_purchases"));
     if (!top.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أكبر الموردين"), QStringLiteral("Top Suppliers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
-            rows << QStringList{_s(e.value("supplier_name")), money(_d(e.value("total_purchases"))), QString::number(_i(e.value("invoices_count")))};
+            rows << QStringList{_s(e.value("supplier_name")), Money::text(JsonRead::finiteDouble(e.value("total_purchases"))), QString::number(_i(e.value("invoices_count")))};
         col->addWidget(table({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), arEn(QStringLiteral("المشتريات"), QStringLiteral("Purchases")),
                               arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
                              rows));
@@ -194,13 +196,13 @@ QWidget* suppliers(const QVariantMap& m) {
     if (!owing.isEmpty()) {
         addSection(col, arEn(QStringLiteral("موردون بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
-            col->addWidget(_Row(AppIcon::Info, red, rowAmt(_d(e.value("outstanding_balance")), red), _s(e.value("supplier_name")), _s(e.value("phone"))));
+            col->addWidget(_Row(AppIcon::Info, red, rowAmt(JsonRead::finiteDouble(e.value("outstanding_balance")), red), _s(e.value("supplier_name")), _s(e.value("phone"))));
     }
     const QList<QVariantMap> fresh = listOf(m.value("new_suppliers"));
     if (!fresh.isEmpty()) {
         addSection(col, arEn(QStringLiteral("الموردون الجدد"), QStringLiteral("New Suppliers")));
         for (const QVariantMap& e : firstOf(fresh, 4))
-            col->addWidget(_Row(AppIcon::Plus, green, rowAmt(_d(e.value("total_purchased")), ink), _s(e.value("supplier_name")),
+            col->addWidget(_Row(AppIcon::Plus, green, rowAmt(JsonRead::finiteDouble(e.value("total_purchased")), ink), _s(e.value("supplier_name")),
                                 _s(e.value("registration_date"))));
     }
     return _Card(arEn(QStringLiteral("تقرير الموردين"), QStringLiteral("Suppliers Report")), AppIcon::Building, body, blue);
@@ -214,13 +216,13 @@ QWidget* returns(const QVariantMap& m) {
     if (!summary.isEmpty()) {
         QList<QWidget*> kpis;
         for (const QVariantMap& e : summary)
-            kpis << _Kpi(_s(e.value("return_type_name"), _s(e.value("return_type"))), _d(e.value("total_amount")), red, true);
+            kpis << _Kpi(_s(e.value("return_type_name"), _s(e.value("return_type"))), JsonRead::finiteDouble(e.value("total_amount")), red, true);
         col->addWidget(equalRow(kpis));
     }
     const QVariantMap rate = mapOf(m.value("return_rate_analysis"));
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("نسبة المرتجعات"), QStringLiteral("Return Rate")), _d(rate.value("return_rate_percentage")), gold,
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("نسبة المرتجعات"), QStringLiteral("Return Rate")), JsonRead::finiteDouble(rate.value("return_rate_percentage")), gold,
                                   false, QStringLiteral("%")),
-                             _Kpi(arEn(QStringLiteral("نسبة القيمة"), QStringLiteral("Value Rate")), _d(rate.value("return_amount_percentage")), red,
+                             _Kpi(arEn(QStringLiteral("نسبة القيمة"), QStringLiteral("Value Rate")), JsonRead::finiteDouble(rate.value("return_amount_percentage")), red,
                                   false, QStringLiteral("%"))}));
     const QString amount = arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"));
     const QString date = arEn(QStringLiteral("التاريخ"), QStringLiteral("Date"));
@@ -229,14 +231,14 @@ QWidget* returns(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أكثر المنتجات إرجاعاً"), QStringLiteral("Most Returned Products")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
-            rows << QStringList{_s(e.value("product_name")), fixed(_d(e.value("total_returned_quantity")), 0), money(_d(e.value("total_return_amount")))};
+            rows << QStringList{_s(e.value("product_name")), fixed(JsonRead::finiteDouble(e.value("total_returned_quantity")), 0), Money::text(JsonRead::finiteDouble(e.value("total_return_amount")))};
         col->addWidget(table({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الكمية"), QStringLiteral("Qty")), amount}, rows));
     }
     const QList<QVariantMap> reasons = listOf(m.value("return_reasons_analysis"));
     if (!reasons.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أسباب المرتجعات"), QStringLiteral("Return Reasons")));
         for (const QVariantMap& e : firstOf(reasons, 5))
-            col->addWidget(_Row(AppIcon::Info, red, rowAmt(_d(e.value("total_amount")), ink),
+            col->addWidget(_Row(AppIcon::Info, red, rowAmt(JsonRead::finiteDouble(e.value("total_amount")), ink),
                                 _s(e.value("return_reason"), arEn(QStringLiteral("غير محدد"), QStringLiteral("Unspecified"))),
                                 QString::number(_i(e.value("frequency"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرة"), QStringLiteral("times")) +
                                     QStringLiteral(" | ") + _s(e.value("source_type"))));
@@ -247,7 +249,7 @@ QWidget* returns(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("مرتجعات المبيعات (آخر ٥)"), QStringLiteral("Sales Returns (Last 5)")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(sales, 5))
-            rows << QStringList{_s(e.value("customer_name"), na), _s(e.value("return_date")), money(_d(e.value("final_return_amount")))};
+            rows << QStringList{_s(e.value("customer_name"), na), _s(e.value("return_date")), Money::text(JsonRead::finiteDouble(e.value("final_return_amount")))};
         col->addWidget(table({arEn(QStringLiteral("العميل"), QStringLiteral("Customer")), date, amount}, rows));
     }
     const QList<QVariantMap> purchases = listOf(m.value("purchase_returns"));
@@ -255,7 +257,7 @@ QWidget* returns(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("مرتجعات المشتريات (آخر ٥)"), QStringLiteral("Purchase Returns (Last 5)")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(purchases, 5))
-            rows << QStringList{_s(e.value("supplier_name"), na), _s(e.value("return_date")), money(_d(e.value("final_return_amount")))};
+            rows << QStringList{_s(e.value("supplier_name"), na), _s(e.value("return_date")), Money::text(JsonRead::finiteDouble(e.value("final_return_amount")))};
         col->addWidget(table({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), date, amount}, rows));
     }
     return _Card(arEn(QStringLiteral("تقرير المرتجعات"), QStringLiteral("Returns Report")), AppIcon::Undo, body, red);
@@ -264,11 +266,11 @@ QWidget* returns(const QVariantMap& m) {
 QWidget* tax(const QVariantMap& m) {
     if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الضرائب"), QStringLiteral("Tax")), AppIcon::Receipt);
     const QVariantMap net = mapOf(m.value("net_tax_calculation"));
-    const double payable = _d(net.value("net_tax_payable"));
+    const double payable = JsonRead::finiteDouble(net.value("net_tax_payable"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("ضريبة المبيعات (مستحقة)"), QStringLiteral("Output Tax")), _d(net.value("total_output_tax")), red, true),
-                             _Kpi(arEn(QStringLiteral("ضريبة المشتريات (قابلة)"), QStringLiteral("Input Tax")), _d(net.value("total_input_tax")), green, true),
+    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("ضريبة المبيعات (مستحقة)"), QStringLiteral("Output Tax")), JsonRead::finiteDouble(net.value("total_output_tax")), red, true),
+                             _Kpi(arEn(QStringLiteral("ضريبة المشتريات (قابلة)"), QStringLiteral("Input Tax")), JsonRead::finiteDouble(net.value("total_input_tax")), green, true),
                              _Kpi(arEn(QStringLiteral("صافي الضريبة المستحقة"), QStringLiteral("Net Tax Due")), std::abs(payable),
                                   payable >= 0 ? red : green, true)}));
     const QList<QVariantMap> summary = listOf(m.value("tax_summary"));
@@ -287,12 +289,12 @@ QWidget* tax(const QVariantMap& m) {
             bar->setProperty("colorName", (salesTax ? red : green).name());
             top->addWidget(bar);
             top->addWidget(text(_s(e.value("tax_description")), ink, 0, true), 1);
-            top->addWidget(_Amt(_d(e.value("total_tax_amount")), ink));
+            top->addWidget(_Amt(JsonRead::finiteDouble(e.value("total_tax_amount")), ink));
             v->addLayout(top);
             QWidget* line = text(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
                                     QStringLiteral("   ") + arEn(QStringLiteral("قبل الضريبة"), QStringLiteral("Before")) + QStringLiteral(": ") +
-                                    money(_d(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
-                                    QStringLiteral(": ") + money(_d(e.value("average_tax_rate"))) + QLatin1Char('%'),
+                                    Money::text(JsonRead::finiteDouble(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
+                                    QStringLiteral(": ") + Money::text(JsonRead::finiteDouble(e.value("average_tax_rate"))) + QLatin1Char('%'),
                                  grey, 8, false);
             line->setObjectName(QStringLiteral("taxLine"));
             v->addWidget(line);
@@ -300,10 +302,10 @@ QWidget* tax(const QVariantMap& m) {
         }
     }
     const QList<QVariantMap> returnsTax = listOf(m.value("returns_tax"));
-    if (!returnsTax.isEmpty() && _d(returnsTax.first().value("total_returns_tax")) > 0) {
+    if (!returnsTax.isEmpty() && JsonRead::finiteDouble(returnsTax.first().value("total_returns_tax")) > 0) {
         const QVariantMap& e = returnsTax.first();
         addSection(col, arEn(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")));
-        col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(_d(e.value("total_returns_tax")), ink),
+        col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(JsonRead::finiteDouble(e.value("total_returns_tax")), ink),
                             arEn(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
                             QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
     }
@@ -318,8 +320,8 @@ QWidget* employees(const QVariantMap& m) {
     QWidget* body = column(&col);
     col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الموظفين"), QStringLiteral("Employees")), double(_i(st.value("total_active_employees"))), navy, false),
                              _Kpi(arEn(QStringLiteral("لديهم مبيعات"), QStringLiteral("With Sales")), double(_i(st.value("employees_with_sales"))), green, false),
-                             _Kpi(arEn(QStringLiteral("مبيعات الشركة"), QStringLiteral("Company Sales")), _d(st.value("total_company_sales")), gold, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي العمولات"), QStringLiteral("Commissions")), _d(st.value("total_actual_commissions")), blue, true)}));
+                             _Kpi(arEn(QStringLiteral("مبيعات الشركة"), QStringLiteral("Company Sales")), JsonRead::finiteDouble(st.value("total_company_sales")), gold, true),
+                             _Kpi(arEn(QStringLiteral("إجمالي العمولات"), QStringLiteral("Commissions")), JsonRead::finiteDouble(st.value("total_actual_commissions")), blue, true)}));
     col->addWidget(flow({_Chip2(AppIcon::People, arEn(QStringLiteral("مبيعات نشطين"), QStringLiteral("Active Sales")),
                                 QString::number(_i(ps.value("active_sales_employees"))), green),
                          _Chip2(AppIcon::Bank, arEn(QStringLiteral("مالية نشطين"), QStringLiteral("Active Finance")),
@@ -332,7 +334,7 @@ QWidget* employees(const QVariantMap& m) {
         addSection(col, arEn(QStringLiteral("أداء المبيعات"), QStringLiteral("Sales Performance")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(sales, 5))
-            rows << QStringList{_s(e.value("employee_name")), money(_d(e.value("total_sales_amount"))), _s(e.value("performance_rating"))};
+            rows << QStringList{_s(e.value("employee_name")), Money::text(JsonRead::finiteDouble(e.value("total_sales_amount"))), _s(e.value("performance_rating"))};
         col->addWidget(table({employee, arEn(QStringLiteral("المبيعات"), QStringLiteral("Sales Amt")), arEn(QStringLiteral("التقييم"), QStringLiteral("Rating"))},
                              rows));
     }
@@ -340,7 +342,7 @@ QWidget* employees(const QVariantMap& m) {
     if (!deps.isEmpty()) {
         addSection(col, arEn(QStringLiteral("أداء الأقسام"), QStringLiteral("Dept. Performance")));
         for (const QVariantMap& e : deps)
-            col->addWidget(_Row(AppIcon::Business, navy, rowAmt(_d(e.value("total_department_revenue")), ink), _s(e.value("department_name")),
+            col->addWidget(_Row(AppIcon::Business, navy, rowAmt(JsonRead::finiteDouble(e.value("total_department_revenue")), ink), _s(e.value("department_name")),
                                 QString::number(_i(e.value("employees_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("موظف"), QStringLiteral("emp.")) +
                                     QStringLiteral(" | ") + _s(e.value("department_rating"))));
     }

@@ -4,6 +4,7 @@
 #include "core/localization/bidi_text.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/elided_label.h"
+#include "core/functions/money.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -377,7 +378,7 @@ private:
 }  // namespace
 
 QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool isMoney, const QString& suffix) {
-    const QString text = isMoney ? money(value) : fixed(value, suffix == QLatin1String("%") ? 1 : 0) + suffix;
+    const QString text = isMoney ? Money::text(value) : fixed(value, suffix == QLatin1String("%") ? 1 : 0) + suffix;
     auto* box = new KpiBlock(labelText, text, color, isMoney);
     // Painted texts are named for screen readers.
     box->setAccessibleName(labelText + QStringLiteral(": ") + text);
@@ -389,7 +390,7 @@ QWidget* _Kpi(const QString& labelText, double value, const QColor& color, bool 
 }
 
 QWidget* _Amt(double value, const QColor& color) {
-    const QString text = money(value);
+    const QString text = Money::text(value);
     auto* w = new AmountBlock(text, color);
     w->setAccessibleName(text);
     w->setObjectName(QStringLiteral("_Amt"));
@@ -449,7 +450,7 @@ QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 da
 }
 
 QWidget* _PLCol(const QString& labelText, double value, const QStringList& lines, const QColor& color, bool big) {
-    const QString text = money(value);
+    const QString text = Money::text(value);
     auto* w = new PLColumnBlock(labelText, text, lines, color, big);
     w->setAccessibleName(labelText + QStringLiteral(": ") + text);
     w->setObjectName(QStringLiteral("_PLCol"));

@@ -4,6 +4,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/items/item_panel_dialog.h"
+#include "core/functions/money.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -101,7 +102,7 @@ QFrame* resultBox(const QString& profit, const QString& loss, double net, bool l
     row->setContentsMargins(12, 8, 12, 8);
     row->addWidget(coloured(gain ? profit : loss, color, true, large ? 2 : 0, "resultLabel"));
     row->addStretch(1);
-    row->addWidget(coloured(PeriodClosingLook::money(std::abs(net)), color, true, large ? 4 : 2, "resultAmount"));
+    row->addWidget(coloured(Money::text(std::abs(net)), color, true, large ? 4 : 2, "resultAmount"));
     return box;
 }
 
@@ -209,7 +210,7 @@ void showPeriodSummary(const PeriodSummaryView& v, QWidget* from) {
     const QColor red = PeriodClosingLook::kLocked;
     // An account's line (bold for a total) in its section's colour.
     const auto amountLine = [](const QString& label, double amount, const QColor& colour, bool total, const char* name) {
-        return lineOf(coloured(label, total ? colour : kInk, total), coloured(PeriodClosingLook::money(amount), colour, total, 0, name));
+        return lineOf(coloured(label, total ? colour : kInk, total), coloured(Money::text(amount), colour, total, 0, name));
     };
     const auto netResult = [&v](QVBoxLayout* col) {
         col->addWidget(divider());
@@ -289,14 +290,14 @@ void showFiscalYearSummary(const FiscalYearSummaryView& v, QWidget* from) {
     totals->setStyleSheet(QStringLiteral("QFrame#yearTotals { border: 2px solid %1; border-radius: 10px; }").arg(result.name()));
     auto* col = new QVBoxLayout(totals);
     col->addWidget(lineOf(coloured(tr2("Total Year Revenue:", "إجمالي إيرادات السنة:"), kInk),
-                          coloured(PeriodClosingLook::money(v.revenue), PeriodClosingLook::kOpen, true, 0, "yearRevenue")));
+                          coloured(Money::text(v.revenue), PeriodClosingLook::kOpen, true, 0, "yearRevenue")));
     col->addWidget(lineOf(coloured(tr2("Total Year Expenses:", "إجمالي مصروفات السنة:"), kInk),
-                          coloured(PeriodClosingLook::money(v.expenses), PeriodClosingLook::kLocked, true, 0, "yearExpenses")));
+                          coloured(Money::text(v.expenses), PeriodClosingLook::kLocked, true, 0, "yearExpenses")));
     col->addWidget(divider());
     const QString profit = v.online ? tr2("Net Year Profit:", "صافي ربح السنة:") : tr2("Year Net Profit:", "صافي ربح السنة:");
     const QString loss = v.online ? tr2("Net Year Loss:", "صافي خسارة السنة:") : tr2("Year Net Loss:", "صافي خسارة السنة:");
     col->addWidget(lineOf(coloured(v.net >= 0 ? profit : loss, result, true, 2, "yearResultLabel"),
-                          coloured(PeriodClosingLook::money(std::abs(v.net)), result, true, 2, "yearResult")));
+                          coloured(Money::text(std::abs(v.net)), result, true, 2, "yearResult")));
     body->addWidget(totals);
     body->addStretch(1);
     dlg->openOver(from);

@@ -1,6 +1,7 @@
 #include "widget/quote_cart/quote_cart_bottom_bar.h"
 
 #include "controller/quote_cart/quote_cart_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/amount_label.h"
 #include "widget/general/app_icons.h"
@@ -9,7 +10,6 @@
 #include "widget/sales/pos/pos_text_binding.h"
 
 #include <algorithm>
-#include <cmath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,31 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// An amount with two decimals, as QString::number(v, 'f', 2) writes it.
-// Below a billion cents the hundredfold amount is off its exact value by
-// less than a hundred-thousandth of a cent, so unless it lies that close to
-// half a cent it rounds to the same whole cents, written here; amounts near
-// a half, negatives, zero, large and odd numbers go to QString::number.
-QString barMoney(double v) {
-    const double hundred = v * 100.0;
-    if (!(hundred > 0.0 && hundred < 1e11)) return QString::number(v, 'f', 2);
-    const double whole = std::floor(hundred);
-    if (std::abs(hundred - whole - 0.5) < 1e-4) return QString::number(v, 'f', 2);
-    qint64 cents = std::llround(hundred);
-    char text[24];
-    int at = sizeof text;
-    text[--at] = char('0' + cents % 10);
-    cents /= 10;
-    text[--at] = char('0' + cents % 10);
-    cents /= 10;
-    text[--at] = '.';
-    do {
-        text[--at] = char('0' + cents % 10);
-        cents /= 10;
-    } while (cents > 0);
-    return QString::fromLatin1(text + at, qsizetype(sizeof text) - at);
-}
 
 QLabel* greyCaption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -208,7 +183,7 @@ void QuoteCartBottomBar::refresh() {
     for (int i = 0; i < 4; ++i) {
         if (!percentEdit || values[i] != m_values[i]) {
             m_values[i] = values[i];
-            const QString text = barMoney(values[i]);
+            const QString text = Money::text(values[i]);
             if (m_amounts[i]->text() != text) m_amounts[i]->setText(text);
         }
         if (m_boxShown[i] != shown[i]) {

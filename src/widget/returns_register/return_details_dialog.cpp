@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include "widget/general/fitting_scroll_area.h"
+#include "data/model/json_read.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -122,11 +123,8 @@ QString ReturnDetailsDialog::amountText(const QVariant& value) {
 }
 
 QString ReturnDetailsDialog::returnPercentage(const QVariant& returnAmount, const QVariant& invoiceAmount) {
-    bool ok = false;
-    double invoice = invoiceAmount.toString().toDouble(&ok);
-    if (!ok) invoice = 0;
-    double returned = returnAmount.toString().toDouble(&ok);
-    if (!ok) returned = 0;
+    const double invoice = JsonRead::safeDouble(invoiceAmount);
+    const double returned = JsonRead::safeDouble(returnAmount);
     const double percent = invoice > 0 ? returned / invoice * 100 : 0;
     return QString::number(percent, 'f', 1) + QLatin1Char('%');
 }

@@ -7,6 +7,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
+#include "core/functions/money.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -146,6 +147,6 @@ void CashAccountSelector::refresh() {
                                  translateDatabase(QStringLiteral("طبيعة"), QStringLiteral("Nature")), nature,
                                  CashTexts::signColour(balance).name(),
                                  translateDatabase(QStringLiteral("الرصيد"), QStringLiteral("Balance")),
-                                 CashTexts::money(balance)));
+                                 Money::text(balance)));
     }
 }

@@ -18,6 +18,7 @@
 #include "widget/general/system_page_frame.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "core/functions/money.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -130,7 +131,7 @@ QList<CashListPage::Figure> CashListPage::statistics() const {
     const bool treasury = cashListTreasury(m_c);
     return {{txt(treasury ? "2137" : "2108"), QString::number(m_c->shownIndexes().size()), AppIcon::Wallet, KitPalette::navy},
             {txt(treasury ? "2138" : "2109"), QString::number(m_c->getActiveCount()), AppIcon::CheckCircle, CashTexts::kGreen},
-            {txt("2110"), CashTexts::money(m_c->getTotalBalance()), AppIcon::Money, KitPalette::gold, true}};
+            {txt("2110"), Money::text(m_c->getTotalBalance()), AppIcon::Money, KitPalette::gold, true}};
 }
 
 QStringList CashListPage::statisticsLines() const {
@@ -237,7 +238,7 @@ void CashListPage::rebuildRows() {
     for (int i = 0; i < all.size(); ++i) {
         const QVariantMap& r = all.at(i);
         const double balance = CashListController::balanceOf(r);
-        TableCell money(CashTexts::money(balance));
+        TableCell money(Money::text(balance));
         money.foreground = CashTexts::signColour(balance);
         money.bold = true;
         const bool active = CashListController::isActive(r);

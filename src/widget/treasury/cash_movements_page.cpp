@@ -11,6 +11,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/system_page_frame.h"
+#include "core/functions/money.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +84,7 @@ QWidget* CashMovementsPage::buildInfoCard() {
         lines->addWidget(new QLabel(txt("2081") + QStringLiteral(": ") + (number.isEmpty() ? QStringLiteral("-") : number)));
     }
     const double balance = CashTexts::number(record.value(QStringLiteral("current_balance")).toString());
-    m_balance = new QLabel(txt("2099") + QStringLiteral(": ") + CashTexts::money(balance));
+    m_balance = new QLabel(txt("2099") + QStringLiteral(": ") + Money::text(balance));
     m_balance->setObjectName(QStringLiteral("cashRecordBalance"));
     m_balance->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: %1;").arg(CashTexts::signColour(balance).name()));
     lines->addWidget(m_balance);
@@ -202,9 +203,9 @@ void CashMovementsPage::refresh() {
     const std::optional<CashMovementStatistics>& s = m_c->statistics();
     m_statsRow->setVisible(s.has_value());
     if (s) {
-        const QList<std::pair<QString, QColor>> values{{CashTexts::money(s->totalIn), CashTexts::kGreen},
-                                                       {CashTexts::money(s->totalOut), CashTexts::kRed},
-                                                       {CashTexts::money(s->netBalance), CashTexts::signColour(s->netBalance)},
+        const QList<std::pair<QString, QColor>> values{{Money::text(s->totalIn), CashTexts::kGreen},
+                                                       {Money::text(s->totalOut), CashTexts::kRed},
+                                                       {Money::text(s->netBalance), CashTexts::signColour(s->netBalance)},
                                                        {QString::number(s->transactionCount), CashTexts::kNavy}};
         for (int i = 0; i < values.size(); ++i) {
             m_statValues.at(i)->setText(values.at(i).first);

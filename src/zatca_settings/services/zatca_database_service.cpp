@@ -1,5 +1,6 @@
 #include "zatca_settings/services/zatca_database_service.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "core/services/secret_store.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -16,13 +17,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& zatcaWriteHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void zatcaPoint(const QString& name) {
-    if (zatcaWriteHook()) zatcaWriteHook()(name);
+    KillPoints::pass(KillPoints::Store::Einvoices, name);
 }
 
 SqlStatementCache& zatcaStatements() {
@@ -194,10 +190,6 @@ QVariantMap ZatcaStatistics::toMap() const {
 ZatcaDatabaseService::ZatcaDatabaseService(QSqlDatabase db) : m_db(std::move(db)) {}
 
 QSqlDatabase ZatcaDatabaseService::database() const { return m_db.isValid() ? m_db : SqliteService::db(); }
-
-void ZatcaDatabaseService::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    zatcaWriteHook() = std::move(hook);
-}
 
 void ZatcaDatabaseService::revealCredentials(ZatcaSettings& settings) {
     if (settings.privateKeyPem) settings.privateKeyPem = revealCredential(*settings.privateKeyPem);

@@ -117,9 +117,6 @@ public:
     // (a "secret-store:" reference replaced by the store's text).
     static void revealCredentials(ZatcaSettings& settings);
 
-    // Tests: called with the name of each write point as it is passed
-    // ("send_begun", "sent_written", "sent_committed", "processing_marked").
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
     // The credentials as last read from the secret store, with the row's

@@ -6,6 +6,7 @@
 // operation exits 2.
 
 #include "core/services/backup/backup_manager.h"
+#include "core/functions/kill_points.h"
 #include "core/services/backup/backup_security_service.h"
 #include "core/functions/sodium_calls.h"
 #include "core/services/data_migration/migration_writer.h"
@@ -86,7 +87,7 @@ QVariantMap registerAddLine(const QVariantMap& a) {
 // at the point named on the command line.
 QVariantMap processReturnOperation(const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
-    LocalReturnsStore::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Returns, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -114,7 +115,7 @@ QVariantMap processReturnOperation(const QVariantMap& a) {
 // the purchase store's write points kill the child at the named point.
 QVariantMap savePurchase(const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
-    LocalPurchasesInvoiceData::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Purchases, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -160,7 +161,7 @@ QVariantMap savePurchaseOrderForm(const QVariantMap& a) {
 
 QVariantMap savePurchaseOrder(const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
-    LocalPurchaseOrdersData::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::PurchaseOrders, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -191,8 +192,8 @@ QVariantMap convertPurchaseOrder(const QVariantMap& a) {
         std::raise(SIGKILL);
     };
     const bool orderPoint = a.value("order_point").toBool();
-    if (orderPoint) LocalPurchaseOrdersData::setWritePointHookForTesting(kill);
-    else LocalPurchasesInvoiceData::setWritePointHookForTesting(kill);
+    if (orderPoint) KillPoints::set(KillPoints::Store::PurchaseOrders, kill);
+    else KillPoints::set(KillPoints::Store::Purchases, kill);
     LocalPurchaseOrdersData::Conversion how;
     how.paymentMethod = a.value("method", QStringLiteral("cash")).toString();
     how.postEntry = a.value("post").toBool();
@@ -268,7 +269,7 @@ void serveSigning(QHttpServer& server) {
 
 void killAtZatcaPoint() {
     const QString point = QCoreApplication::arguments().value(2);
-    ZatcaDatabaseService::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Einvoices, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -317,7 +318,7 @@ QVariantMap zatcaQueueRun(const QVariantMap&) {
 // expense store's points kill the child at the named point.
 QVariantMap expenseOperation(const QVariantMap& a, bool save) {
     const QString point = QCoreApplication::arguments().value(2);
-    LocalExpensesData::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Expenses, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -357,7 +358,7 @@ AssetPurchase assetPurchaseOf(const QVariantMap& m) {
 // disposal_money, before_commit.
 QVariantMap assetOperation(const QString& kind, const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
-    LocalFixedAssetSaving::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::FixedAssets, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -397,7 +398,7 @@ QVariantMap depreciationPostOperation(const QVariantMap& a) {
     const QString name = point.section(QLatin1Char('#'), 0, 0);
     const int nth = point.contains(QLatin1Char('#')) ? point.section(QLatin1Char('#'), 1).toInt() : 1;
     auto passes = std::make_shared<int>(0);
-    LocalDepreciationHelper::setWritePointHookForTesting([name, nth, passes](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Depreciation, [name, nth, passes](const QString& passed) {
         if (passed != name || ++*passes < nth) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -420,7 +421,7 @@ QVariantMap depreciationPostOperation(const QVariantMap& a) {
 // store's points kill the child at the named one.
 QVariantMap saveEmployeeOperation(const QVariantMap& a) {
     const QString point = QCoreApplication::arguments().value(2);
-    LocalEmployeeData::setWritePointHookForTesting([point](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Employees, [point](const QString& passed) {
         if (passed != point) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -437,7 +438,7 @@ QVariantMap salaryOperation(const QString& kind, const QVariantMap& a) {
     const QString name = point.section(QLatin1Char('#'), 0, 0);
     const int nth = point.contains(QLatin1Char('#')) ? point.section(QLatin1Char('#'), 1).toInt() : 1;
     auto passes = std::make_shared<int>(0);
-    LocalEmployeeData::setWritePointHookForTesting([name, nth, passes](const QString& passed) {
+    KillPoints::set(KillPoints::Store::Employees, [name, nth, passes](const QString& passed) {
         if (passed != name || ++*passes < nth) return;
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -636,14 +637,14 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::raise(SIGKILL);
     };
-    LocalSalesInvoiceData::setWritePointHookForTesting(killAt);
-    SaleCompletion::setPointHookForTesting(killAt);
-    LocalQuoteInvoiceData::setWritePointHookForTesting(killAt);
-    LocalCashierClosureData::setWritePointHookForTesting(killAt);
-    LocalPeriodClosingHelper::setWritePointHookForTesting(killAt);
-    OnlineSalesCartController::setPointHookForTesting(killAt);
-    BackupManager::setWritePointHookForTesting(killAt);
-    MigrationWriter::setWritePointHookForTesting(killAt);
+    KillPoints::set(KillPoints::Store::Sales, killAt);
+    KillPoints::set(KillPoints::Store::SaleCompletion, killAt);
+    KillPoints::set(KillPoints::Store::Quotes, killAt);
+    KillPoints::set(KillPoints::Store::CashierClosures, killAt);
+    KillPoints::set(KillPoints::Store::PeriodClosing, killAt);
+    KillPoints::set(KillPoints::Store::OnlineSales, killAt);
+    KillPoints::set(KillPoints::Store::Backup, killAt);
+    KillPoints::set(KillPoints::Store::Migration, killAt);
     const QVariantMap arguments = QJsonDocument::fromJson(args.at(3).toUtf8()).object().toVariantMap();
     // "hold_flushes": nothing written reaches the disk before the program
     // ends (a kill finds only what is in the system's cache); each flush

@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "helper/closure_print/closure_figures.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -69,7 +70,7 @@ QVariantMap ClosuresHistoryControllerBase::_calculateTotals(const QList<QVariant
     QVariantMap out;
     for (const auto& [key, column] : sums) {
         double total = 0;
-        for (const QVariantMap& r : list) total += ClosureFigures::number(r.value(QString::fromLatin1(column)));
+        for (const QVariantMap& r : list) total += JsonRead::finiteDouble(r.value(QString::fromLatin1(column)));
         out.insert(QString::fromLatin1(key), total);
     }
     out.insert(QStringLiteral("count"), list.size());
@@ -96,8 +97,6 @@ QString ClosuresHistoryControllerBase::_formatDateTime(const QVariant& value) {
     return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
 }
 
-double ClosuresHistoryControllerBase::_parseDouble(const QVariant& value) { return ClosureFigures::number(value); }
-
 void ClosuresHistoryControllerBase::setLoaded(const QList<QVariantMap>& list, bool applied) {
     closures = list;
     totals = _calculateTotals(list);
@@ -108,7 +107,7 @@ void ClosuresHistoryControllerBase::setLoaded(const QList<QVariantMap>& list, bo
 
 void ClosuresHistoryControllerBase::printClosure(qint64 closureId) {
     for (const QVariantMap& r : closures) {
-        if (ClosureFigures::number(r.value(QStringLiteral("id"))) != double(closureId)) continue;
+        if (JsonRead::finiteDouble(r.value(QStringLiteral("id"))) != double(closureId)) continue;
         m_printing = true;
         Q_EMIT changed();
         QPointer<ClosuresHistoryControllerBase> self(this);

@@ -67,8 +67,6 @@ public:
     static QVariantMap _calculateTotals(const QList<QVariantMap>& list);
     // "yyyy-MM-dd HH:mm"; "-" for nothing; a text that is no date as it is.
     static QString _formatDateTime(const QVariant& value);
-    // Tolerant reading: numbers, numeric text; anything else 0.
-    static double _parseDouble(const QVariant& value);
     // The filter texts as the request sends them.
     QString cashierFilterText() const { return cashierFilterController ? cashierFilterController->text() : QString(); }
     QString closureIdFilterText() const {

@@ -11,6 +11,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
 #include "helper/closure_print/closure_figures.h"
+#include "data/model/json_read.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -41,7 +42,7 @@ void LocalCashierClosureControllerImp::getCashierSummary() {
         summaryStatus = StatusRequest::success;
         isSummaryLoaded = true;
         openingBalanceController.setText(
-            Money::text(ClosureFigures::number(cashierSummary.value(QStringLiteral("last_closure_balance")))));
+            Money::text(JsonRead::finiteDouble(cashierSummary.value(QStringLiteral("last_closure_balance")))));
         const QString name = prefs().getString(QStringLiteral("name"));
         if (prefs().contains(QStringLiteral("name"))) cashierNameController.setText(name);
     } catch (const ClosureError& e) {

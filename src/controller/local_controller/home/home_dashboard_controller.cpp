@@ -5,6 +5,7 @@
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "core/constant/kit_palette.h"
+#include "core/functions/money.h"
 
 HomeDashboardController::HomeDashboardController(Clock clock, QObject* parent)
     : Controller(parent), m_clock(std::move(clock)) {}
@@ -132,7 +133,7 @@ QList<HomeKpiTile> HomeDashboardController::kpiTiles() const {
         if (t.failed)
             t.value = HomeKpiText::kUnread;
         else
-            t.value = d.isCurrency ? HomeKpiText::money(*v) : QString::number(qint64(*v));
+            t.value = d.isCurrency ? Money::text(*v) : QString::number(qint64(*v));
         if (d.kpi == HomeKpi::LowStock) {
             // Green only for a count that was read and is nothing.
             if (t.failed)

@@ -23,6 +23,4 @@ std::optional<double> HomeKpiFigures::valueOf(HomeKpi kpi) const {
 
 namespace HomeKpiText {
 
-QString money(double value) { return Money::text(value); }
-
 }  // namespace HomeKpiText

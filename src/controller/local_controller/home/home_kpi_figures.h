@@ -35,6 +35,4 @@ struct HomeKpiTile {
 
 namespace HomeKpiText {
 inline const QString kUnread = QStringLiteral("—");
-// 1499.75 -> "1499.75", 1250 -> "1250.00": the shared amount text.
-QString money(double value);
 }  // namespace HomeKpiText

@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/sale_completion.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "data/data_source/local/cart_marks/cart_marks.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -13,20 +14,11 @@
 
 namespace {
 
-std::function<void(const QString&)>& saleCompletionHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void salePoint(const char* name) {
-    if (saleCompletionHook()) saleCompletionHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::SaleCompletion, name);
 }
 
 }  // namespace
-
-void SaleCompletion::setPointHookForTesting(std::function<void(const QString&)> hook) {
-    saleCompletionHook() = std::move(hook);
-}
 
 SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     SaleCommitResult out;

@@ -52,7 +52,4 @@ public:
     // still there.
     static std::optional<QString> invoiceOfMark(const QString& mark);
 
-    // Test seam: called with "entry_written", "posted_mark" and "committed"
-    // as the sale passes them. Null in the program.
-    static void setPointHookForTesting(std::function<void(const QString&)> hook);
 };

@@ -1,12 +1,11 @@
 #include "controller/local_controller/stock/stock_history_log.h"
+#include "data/model/json_read.h"
 
 StockHistoryLog::StockHistoryLog(std::optional<QString> id, QStringList searchKeys, QObject* parent)
     : Controller(parent), m_id(std::move(id)), m_searchKeys(std::move(searchKeys)) {}
 
 double StockHistoryLog::number(const QVariantMap& row, const QString& key) {
-    bool ok = false;
-    const double d = row.value(key).toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
+    return JsonRead::safeDouble(row.value(key));
 }
 
 QDateTime StockHistoryLog::createdAt(const QVariantMap& row) {

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/shared/branches_mixin.h"
+#include "data/model/json_read.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -47,9 +48,7 @@ QString CashListController::nameEnOf(const QVariantMap& row) const {
 }
 
 double CashListController::balanceOf(const QVariantMap& row) {
-    bool ok = false;
-    const double v = row.value(QStringLiteral("current_balance")).toString().toDouble(&ok);
-    return ok ? v : 0.0;
+    return JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
 }
 
 bool CashListController::isActive(const QVariantMap& row) {

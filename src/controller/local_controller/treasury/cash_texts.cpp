@@ -27,12 +27,10 @@ double number(const QString& text) {
     return ok ? v : 0.0;
 }
 
-QString money(double value) { return Money::text(value); }
-
 QString moneyOrText(const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    return ok ? money(v) : text;
+    return ok ? Money::text(v) : text;
 }
 
 QColor typeColour(const QString& type) {

@@ -13,8 +13,6 @@ QString transactionTypeText(const QString& type);
 QString referenceTypeText(const QString& type);
 // A stored number as a double; 0 when missing or not a number.
 double number(const QString& text);
-// Two decimals, no grouping.
-QString money(double value);
 // Two decimals when the text is a number, else the text as it is.
 QString moneyOrText(const QString& text);
 

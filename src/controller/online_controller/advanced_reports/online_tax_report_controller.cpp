@@ -6,18 +6,13 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "helper/print/online_advanced_print_helper.h"
+#include "data/model/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 
 namespace {
-
-double onlineTaxNumber(const QJsonValue& v) {
-    bool ok = false;
-    const double d = v.isDouble() ? v.toDouble() : v.toVariant().toString().trimmed().toDouble(&ok);
-    return v.isDouble() || ok ? d : 0;
-}
 
 bool onlineTaxRows(const QJsonObject& data, const char* key, QList<QVariantMap>& out, QString* why) {
     const QJsonValue v = data.value(QLatin1String(key));
@@ -56,10 +51,10 @@ bool OnlineTaxReportControllerImp::readFigures(const QJsonValue& value, TaxRepor
         return false;
     }
     const QJsonObject data = value.toObject();
-    f.outputTax = onlineTaxNumber(data.value(QStringLiteral("output_tax")));
-    f.inputTax = onlineTaxNumber(data.value(QStringLiteral("input_tax")));
-    f.returnsTax = onlineTaxNumber(data.value(QStringLiteral("returns_tax")));
-    f.netTax = onlineTaxNumber(data.value(QStringLiteral("net_tax")));
+    f.outputTax = JsonRead::safeDouble(data.value(QStringLiteral("output_tax")).toVariant());
+    f.inputTax = JsonRead::safeDouble(data.value(QStringLiteral("input_tax")).toVariant());
+    f.returnsTax = JsonRead::safeDouble(data.value(QStringLiteral("returns_tax")).toVariant());
+    f.netTax = JsonRead::safeDouble(data.value(QStringLiteral("net_tax")).toVariant());
     return onlineTaxRows(data, "sales", f.salesRows, why) && onlineTaxRows(data, "purchases", f.purchaseRows, why) &&
            onlineTaxRows(data, "returns", f.returnRows, why);
 }

@@ -9,6 +9,7 @@
 #include "core/shared/no_branch_warning.h"
 #include "data/data_source/remote/crud_access.h"
 #include "helper/closure_print/closure_figures.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -79,7 +80,7 @@ void OnlineCashierClosureControllerImp::getCashierSummary() {
             isSummaryLoaded = true;
             const QVariant last = cashierSummary.value(QStringLiteral("last_closure_balance"));
             if (last.isValid() && !last.isNull())
-                openingBalanceController.setText(Money::text(ClosureFigures::number(last)));
+                openingBalanceController.setText(Money::text(JsonRead::finiteDouble(last)));
         } else {
             summaryStatus = StatusRequest::failure;
             const QString message = r.data.value(QStringLiteral("message")).toString();

@@ -7,6 +7,8 @@
 #include "helper/closure_print/closure_figures.h"
 #include "helper/closure_print/closure_report_print.h"
 #include "helper/closure_print/closures_history_report.h"
+#include "data/model/json_read.h"
+#include "core/functions/money.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -113,7 +115,7 @@ void OnlineClosuresHistoryControllerImp::applyBranchFilter(const QString& value)
 
 void OnlineClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
     for (const QVariantMap& r : closures) {
-        if (ClosureFigures::number(r.value(QStringLiteral("id"))) == double(closureId)) {
+        if (JsonRead::finiteDouble(r.value(QStringLiteral("id"))) == double(closureId)) {
             Q_EMIT detailsReady(r);
             return;
         }
@@ -121,7 +123,7 @@ void OnlineClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
 }
 
 QString OnlineClosuresHistoryControllerImp::_formatMoney(const QVariant& value) {
-    return ClosureFigures::money(ClosureFigures::number(value));
+    return Money::text(JsonRead::finiteDouble(value));
 }
 
 void OnlineClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,

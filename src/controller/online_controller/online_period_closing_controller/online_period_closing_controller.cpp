@@ -8,6 +8,7 @@
 #include "data/model/json_read.h"
 #include "helper/period_closing/online_period_closing_helper.h"
 #include "helper/print/online_advanced_print_helper.h"
+#include "core/functions/money.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -171,7 +172,7 @@ QString OnlinePeriodClosingControllerImp::closeQuestion() const {
 }
 
 QString OnlinePeriodClosingControllerImp::closeSuccessText(const QVariantMap& r) const {
-    return tr2("Net income: ", "صافي الدخل: ") + PeriodClosingLook::money(JsonRead::safeDouble(r.value(QStringLiteral("netIncome"))));
+    return tr2("Net income: ", "صافي الدخل: ") + Money::text(JsonRead::safeDouble(r.value(QStringLiteral("netIncome"))));
 }
 
 QString OnlinePeriodClosingControllerImp::lockQuestion() const {

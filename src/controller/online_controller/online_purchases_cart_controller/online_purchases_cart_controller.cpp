@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
 #include "core/class/branch_manager.h"
@@ -27,13 +28,8 @@ QString purchaseText(const char* ar, const char* en) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
 
-std::function<void(const QString&)>& purchasePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void purchasePoint(const QString& name) {
-    if (purchasePointHook()) purchasePointHook()(name);
+    KillPoints::pass(KillPoints::Store::OnlinePurchases, name);
 }
 
 const OnlineSaleGuard::Wording& purchaseWording() {
@@ -64,13 +60,6 @@ bool isDefaultBox(const QJsonValue& v) {
     return s == QLatin1String("1") || s == QLatin1String("true");
 }
 
-double boxBalance(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
-}
-
 std::optional<qint64> wholeNumberOf(const QString& text) {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
@@ -91,10 +80,6 @@ OnlinePurchasesCartController::OnlinePurchasesCartController(QObject* parent)
           kPendingKey, purchaseWording()) {}
 
 OnlinePurchasesCartController::~OnlinePurchasesCartController() = default;
-
-void OnlinePurchasesCartController::setPointHookForTesting(std::function<void(const QString&)> hook) {
-    purchasePointHook() = std::move(hook);
-}
 
 void OnlinePurchasesCartController::onInit() {
     loadCompanyInfo();
@@ -217,7 +202,7 @@ void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QStri
             decided(true);
             return;
         }
-        const double balance = boxBalance(chosen.value(QStringLiteral("current_balance")));
+        const double balance = JsonRead::finiteDouble(chosen.value(QStringLiteral("current_balance")).toVariant());
         if (balance >= needed) {
             decided(true);
             return;

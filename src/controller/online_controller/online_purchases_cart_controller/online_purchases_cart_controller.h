@@ -53,9 +53,6 @@ public:
     const OnlineSaleGuard& guard() const { return m_guard; }
     OnlinePurchasesInvoiceData& data() { return m_data; }
 
-    // A named step of the save reached (tests and the benchmark follow it):
-    // "saved" once the cart has been emptied after a stored purchase.
-    static void setPointHookForTesting(std::function<void(const QString&)> hook);
 
 protected:
     bool dropsSupplierOnClear() const override { return true; }

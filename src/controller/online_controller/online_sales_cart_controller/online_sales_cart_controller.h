@@ -69,9 +69,6 @@ public:
     // After an accepted sale the stored lines and the sale's mark go in one
     // write, so no stop in between can leave either without the other.
     void _clearCartFromPrefs() const override;
-    // Tests stop the program at "sale_answered" (the server's answer is in,
-    // nothing after it has run).
-    static void setPointHookForTesting(std::function<void(const QString&)> hook);
     const OnlineSaleGuard& guard() const { return m_guard; }
     OnlineSalesInvoiceData& data() { return m_data; }
 

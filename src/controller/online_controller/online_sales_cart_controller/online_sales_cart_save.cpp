@@ -4,6 +4,8 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 
+#include "core/functions/kill_points.h"
+
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
 #include "core/class/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
@@ -40,20 +42,11 @@ QString customerField(const QVariantMap& customer, const char* key) {
     return customer.value(QString::fromLatin1(key)).toString();
 }
 
-std::function<void(const QString&)>& salePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void salePoint(const QString& name) {
-    if (salePointHook()) salePointHook()(name);
+    KillPoints::pass(KillPoints::Store::OnlineSales, name);
 }
 
 }  // namespace
-
-void OnlineSalesCartController::setPointHookForTesting(std::function<void(const QString&)> hook) {
-    salePointHook() = std::move(hook);
-}
 
 void OnlineSalesCartController::saveAndPrintInvoice() { _save(true); }
 void OnlineSalesCartController::saveInvoice() { _save(false); }

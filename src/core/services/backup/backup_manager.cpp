@@ -1,5 +1,6 @@
 #include "core/services/backup/backup_manager.h"
 
+#include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
 #include "core/class/secure_http_client.h"
 #include "core/class/server_credential.h"
@@ -48,12 +49,8 @@ namespace {
 
 const QString kFolderName = QStringLiteral("NavoDB_Backups");
 
-std::function<void(const QString&)>& writePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
 void passPoint(const char* name) {
-    if (writePointHook()) writePointHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::Backup, name);
 }
 
 bool syncPath(const QString& path) {
@@ -207,10 +204,6 @@ void BackupManager::setTimingForTesting(Timing timing) {
 void BackupManager::setAfterSwapHookForTesting(std::function<QString()> hook) {
     QMutexLocker lock(&m_lock);
     m_afterSwap = std::move(hook);
-}
-
-void BackupManager::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    writePointHook() = std::move(hook);
 }
 
 void BackupManager::setServerTimeLimitsForTesting(int exportMs, int importMs) {

@@ -28,11 +28,6 @@ public:
     // Runs after a restored file has replaced the database; a non-empty
     // answer fails the restore there (tests of the rollback).
     void setAfterSwapHookForTesting(std::function<QString()> hook);
-    // Called with the name of each point a backup or restore passes
-    // ("backup_copied", "encrypting", "safety_copy", "incoming_written",
-    // "after_rename"):
-    // the kill harness ends the process there.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
     // Time limits of the server's export (60 s) and import (120 s).
     void setServerTimeLimitsForTesting(int exportMs, int importMs);
     void resetForTesting();

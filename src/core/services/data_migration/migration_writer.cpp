@@ -1,5 +1,6 @@
 #include "core/services/data_migration/migration_writer.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/data_migration/migration_json.h"
 #include "core/services/sqlite/unit_of_work.h"
 
@@ -14,14 +15,7 @@
 
 namespace {
 
-std::function<void(const QString&)>& pointHook() {
-    static std::function<void(const QString&)> h;
-    return h;
-}
-
-void passPoint(const QString& name) {
-    if (pointHook()) pointHook()(name);
-}
+void passPoint(const QString& name) { KillPoints::pass(KillPoints::Store::Migration, name); }
 
 QString quoted(const QString& name) {
     QString q = name;
@@ -56,10 +50,6 @@ struct RowShape {
 };
 
 }  // namespace
-
-void MigrationWriter::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    pointHook() = std::move(hook);
-}
 
 MigrationWriter::Outcome MigrationWriter::write(const QSqlDatabase& db, const QList<Table>& tables) {
     Outcome out;

@@ -32,7 +32,4 @@ public:
 
     static Outcome write(const QSqlDatabase& db, const QList<Table>& tables);
 
-    // Called with each point the write passes ("table_cleared",
-    // "rows_written", "before_commit"): the kill harness ends the process there.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 };

@@ -17,8 +17,6 @@ namespace {
 QString flowText(const char* ar, const char* en) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
-QString flowMoney(double v) { return Money::text(v); }
-
 }  // namespace
 
 CardPaymentFlow::CardPaymentFlow(SalesCartBase* cart, PaymentService* service, QObject* parent)
@@ -166,7 +164,7 @@ void CardPaymentFlow::settle(const QString& id, const QString& status) {
                 flowText("خطأ في الدفع", "Payment error"),
                 flowText("تمّ استلام دفعة بمبلغ %1 ولم تُحفظ الفاتورة. رقم الدفع: %2",
                          "A payment of %1 was received but the invoice was not saved. Payment id: %2")
-                    .arg(flowMoney(m_amount), id));
+                    .arg(Money::text(m_amount), id));
         }
         Q_EMIT finished(status);
         return;
@@ -177,7 +175,7 @@ void CardPaymentFlow::settle(const QString& id, const QString& status) {
         if (m_cart) m_cart->_notifyDisplay();
         const QString message = flowText("تمّ إيقاف انتظار الدفع بمبلغ %1. رقم الدفع: %2",
                                          "Stopped waiting for the payment of %1. Payment id: %2")
-                                    .arg(flowMoney(m_amount), id);
+                                    .arg(Money::text(m_amount), id);
         ErrorLogService::logError(QStringLiteral("CardPayment"), message);
         CustomDefaultDialogs::info(flowText("تمّ إلغاء الدفع", "Payment cancelled"), message);
     } else if (status == QLatin1String("failed")) {
@@ -203,7 +201,7 @@ bool CardPaymentFlow::savePaidSale(const QString& id) {
     SaleCopy paid = m_sale;
     paid.paymentMethod = QStringLiteral("cash");
     paid.paymentKind = QStringLiteral("network_payment");
-    paid.receivedText = flowMoney(m_amount);
+    paid.receivedText = Money::text(m_amount);
     restore(*cart, paid);
     if (!cart->savesAtOnce()) {
         // The sale goes to the server; its request is made from the cart

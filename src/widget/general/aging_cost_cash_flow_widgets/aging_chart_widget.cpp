@@ -3,6 +3,8 @@
 #include "widget/general/accent_bar.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/padded_box.h"
+#include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,9 +35,9 @@ QString AgingChartWidget::fmtShort(double value) {
 
 double AgingChartWidget::share(const QVariantMap& totals, const QString& band) {
     double sum = 0;
-    for (const Band& b : bands()) sum += RL::number(totals.value(QLatin1String(b.key)));
+    for (const Band& b : bands()) sum += JsonRead::safeDouble(totals.value(QLatin1String(b.key)));
     if (sum <= 0) return 0;
-    return RL::number(totals.value(band)) / sum * 100;
+    return JsonRead::safeDouble(totals.value(band)) / sum * 100;
 }
 
 AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& totals, const QColor& accent, QWidget* parent)
@@ -53,7 +55,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     const QString days = RL::arEn(QStringLiteral(" يوم"), QStringLiteral(" days"));
     for (const Band& b : bands()) {
         const QString key = QLatin1String(b.key);
-        const double total = RL::number(totals.value(key));
+        const double total = JsonRead::safeDouble(totals.value(key));
         const double pct = share(totals, key);
         auto* row = new QHBoxLayout;
         auto* dot = new QLabel;
@@ -61,7 +63,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(b.colour.name()));
         row->addWidget(dot);
         row->addWidget(RL::label(QLatin1String(b.chartLabel) + days, KitPalette::neutral20, 10), 1);
-        row->addWidget(RL::label(RL::money(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
+        row->addWidget(RL::label(Money::text(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
         row->addWidget(RL::label(QString::number(pct, 'f', 0) + QStringLiteral("%"), RL::grey, 9, false,
                                  QStringLiteral("agingBandShare_") + key));
         col->addLayout(row);
@@ -88,15 +90,15 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
         h->addWidget(RL::amount(amountText, colour, 10, true, name + QStringLiteral("Amount")));
         col->addWidget(w);
     };
-    const double previous = RL::number(totals.value(QStringLiteral("previous_balance")));
+    const double previous = JsonRead::safeDouble(totals.value(QStringLiteral("previous_balance")));
     if (previous != 0)
         extraRow(QStringLiteral("agingPreviousBalance"), RL::arEn(QStringLiteral("رصيد سابق:"), QStringLiteral("Previous Balance:")),
-                 RL::money(previous), KitPalette::Material::indigo500);
-    const double underAccount = RL::number(totals.value(QStringLiteral("under_account")));
+                 Money::text(previous), KitPalette::Material::indigo500);
+    const double underAccount = JsonRead::safeDouble(totals.value(QStringLiteral("under_account")));
     if (underAccount != 0)
         extraRow(QStringLiteral("agingUnderAccount"),
                  RL::arEn(QStringLiteral("دفعات تحت الحساب:"), QStringLiteral("On-Account Payments:")),
-                 QStringLiteral("- ") + RL::money(underAccount), KitPalette::Material::deepOrange700);
+                 QStringLiteral("- ") + Money::text(underAccount), KitPalette::Material::deepOrange700);
 
     auto* total = new QFrame;
     total->setObjectName(QStringLiteral("agingGrandTotalRow"));
@@ -105,7 +107,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     auto* th = new QHBoxLayout(total);
     th->setContentsMargins(12, 8, 12, 8);
     th->addWidget(RL::label(RL::arEn(QStringLiteral("الإجمالي المستحق:"), QStringLiteral("Total Outstanding:")), accent, 11, true), 1);
-    th->addWidget(RL::amount(RL::money(RL::number(totals.value(QStringLiteral("grand_total")))), accent, 16, true,
+    th->addWidget(RL::amount(Money::text(JsonRead::safeDouble(totals.value(QStringLiteral("grand_total")))), accent, 16, true,
                              QStringLiteral("agingGrandTotal")));
     col->addWidget(total);
 }

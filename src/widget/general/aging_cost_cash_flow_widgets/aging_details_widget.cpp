@@ -3,6 +3,8 @@
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
+#include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,7 +38,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; background: white; }")
                       .arg(objectName(), colour.name()));
     double sum = 0;
-    for (const QVariant& r : rows) sum += RL::number(r.toMap().value(QStringLiteral("balance")));
+    for (const QVariant& r : rows) sum += JsonRead::safeDouble(r.toMap().value(QStringLiteral("balance")));
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +59,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     sub->addWidget(RL::label(QString::number(rows.size()) + QStringLiteral(" ") +
                                  RL::arEn(QStringLiteral("فاتورة"), QStringLiteral("invoice(s)")) + QStringLiteral("  •  "),
                              RL::grey, 9, false, QStringLiteral("agingBandCount")));
-    sub->addWidget(RL::amount(RL::money(sum), RL::grey, 9, false, QStringLiteral("agingBandSum")));
+    sub->addWidget(RL::amount(Money::text(sum), RL::grey, 9, false, QStringLiteral("agingBandSum")));
     sub->addStretch(1);
     titles->addLayout(sub);
     h->addLayout(titles, 1);
@@ -86,7 +88,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
         const QVariant number = m.value(QStringLiteral("invoice_number"));
         const QStringList texts = {number.isNull() ? QString() : number.toString(), m.value(nameKey).toString(),
                                    days.isNull() ? QStringLiteral("0") : QString::number(days.toInt()),
-                                   RL::money(RL::number(m.value(QStringLiteral("balance"))))};
+                                   Money::text(JsonRead::safeDouble(m.value(QStringLiteral("balance"))))};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(texts.at(c));
             item->setBackground(c == 2 ? RL::tint(colour, 15) : back);
@@ -107,7 +109,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     footer->setStyleSheet(QStringLiteral("QFrame#agingBandFooter { background: ") + KitPalette::css(KitPalette::charcoal) + QStringLiteral("; border-radius: 6px; border: none; }"));
     auto* fh = new QHBoxLayout(footer);
     fh->addWidget(RL::label(RL::arEn(QStringLiteral("مجموع الفئة: "), QStringLiteral("Category Total: ")), Qt::white, 10, true), 1);
-    fh->addWidget(RL::amount(RL::money(sum), colour, 11, true, QStringLiteral("agingBandFooterSum")));
+    fh->addWidget(RL::amount(Money::text(sum), colour, 11, true, QStringLiteral("agingBandFooterSum")));
     bv->addWidget(footer);
     col->addWidget(m_body);
     m_body->setVisible(false);

@@ -1,6 +1,8 @@
 #include "widget/general/aging_cost_cash_flow_widgets/aging_summary_table_widget.h"
 
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,13 +38,13 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
         const QVariant max = m.value(QStringLiteral("max_days_outstanding"));
         const int maxDays = max.isNull() ? 0 : max.toInt();
         const QColor back = maxDays > 120 ? RL::tint(RL::red, 5) : maxDays > 60 ? RL::tint(RL::gold, 5) : QColor(Qt::white);
-        const double avg = RL::number(m.value(QStringLiteral("avg_days_outstanding")));
+        const double avg = JsonRead::safeDouble(m.value(QStringLiteral("avg_days_outstanding")));
         const QVariant count = m.value(QStringLiteral("invoice_count"));
         const QStringList texts = {m.value(QStringLiteral("customer_name")).toString(),
                                    count.isNull() ? QStringLiteral("0") : count.toString(),
-                                   RL::money(RL::number(m.value(QStringLiteral("total_invoiced")))),
-                                   RL::money(RL::number(m.value(QStringLiteral("total_paid")))),
-                                   RL::money(RL::number(m.value(QStringLiteral("balance")))),
+                                   Money::text(JsonRead::safeDouble(m.value(QStringLiteral("total_invoiced")))),
+                                   Money::text(JsonRead::safeDouble(m.value(QStringLiteral("total_paid")))),
+                                   Money::text(JsonRead::safeDouble(m.value(QStringLiteral("balance")))),
                                    QString::number(avg, 'f', 0)};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(texts.at(c));

@@ -4,6 +4,8 @@
 #include "helper/report_docs/cash_flow_document.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
+#include "core/functions/money.h"
+#include "data/model/json_read.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,7 +29,7 @@ void cashFlowFrame(QFrame* f, const QString& name, const QColor& background = Qt
 
 NetIncomeCard::NetIncomeCard(const QVariant& netIncome, const QVariantMap& period, QWidget* parent) : QFrame(parent) {
     cashFlowFrame(this, QStringLiteral("netIncomeCard"));
-    const double value = RL::number(netIncome);
+    const double value = JsonRead::safeDouble(netIncome);
     const bool profit = value >= 0;
     const QColor colour = profit ? KitPalette::Material::green500 : RL::red;
     auto* h = new QHBoxLayout(this);
@@ -37,7 +39,7 @@ NetIncomeCard::NetIncomeCard(const QVariant& netIncome, const QVariantMap& perio
     h->addWidget(badge);
     auto* col = new QVBoxLayout;
     col->addWidget(RL::label(RL::arEn(QStringLiteral("صافي الربح / (الخسارة)"), QStringLiteral("Net Profit / (Loss)")), RL::grey, 10));
-    col->addWidget(RL::amount(RL::money(value), colour, 22, true, QStringLiteral("netIncomeAmount"), 22));
+    col->addWidget(RL::amount(Money::text(value), colour, 22, true, QStringLiteral("netIncomeAmount"), 22));
     const QString start = period.value(QStringLiteral("start")).toString();
     const QString end = period.value(QStringLiteral("end")).toString();
     if (!start.isEmpty() && !end.isEmpty()) {
@@ -87,28 +89,28 @@ CashFlowSectionCard::CashFlowSectionCard(const QString& title, AppIcon icon, con
     col->addWidget(line);
     for (const QString& key : CashFlowDocument::keysInPrintOrder(section)) {
         if (key == QLatin1String("total")) continue;
-        const double v = RL::number(section.value(key));
+        const double v = JsonRead::safeDouble(section.value(key));
         auto* row = new QHBoxLayout;
         row->addWidget(RL::label(_label(key), KitPalette::neutral20, 11, false, QStringLiteral("cashFlowLabel_") + key), 1);
-        row->addWidget(RL::amount(RL::money(v), v >= 0 ? RL::green : RL::red, 13, false, QStringLiteral("cashFlowLine_") + key, 13));
+        row->addWidget(RL::amount(Money::text(v), v >= 0 ? RL::green : RL::red, 13, false, QStringLiteral("cashFlowLine_") + key, 13));
         col->addLayout(row);
     }
-    const double total = RL::number(section.value(QStringLiteral("total")));
+    const double total = JsonRead::safeDouble(section.value(QStringLiteral("total")));
     auto* foot = new QFrame;
     foot->setObjectName(QStringLiteral("cashFlowNetFlow"));
     foot->setStyleSheet(QStringLiteral("QFrame#cashFlowNetFlow { background: %1; border: 1px solid %2; border-radius: 8px; }")
                             .arg(RL::tint(colour, 8).name(), colour.name()));
     auto* fh = new QHBoxLayout(foot);
     fh->addWidget(RL::label(RL::arEn(QStringLiteral("صافي التدفق:"), QStringLiteral("Net Flow:")), colour, 12, true), 1);
-    fh->addWidget(RL::amount(RL::money(total), total >= 0 ? colour : RL::red, 15, true, QStringLiteral("cashFlowTotal"), 15));
+    fh->addWidget(RL::amount(Money::text(total), total >= 0 ? colour : RL::red, 15, true, QStringLiteral("cashFlowTotal"), 15));
     col->addWidget(foot);
 }
 
 CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* parent) : QFrame(parent) {
-    const double change = RL::number(summary.value(QStringLiteral("net_cash_change")));
-    const double beginning = RL::number(summary.value(QStringLiteral("beginning_cash")));
-    const double ending = RL::number(summary.value(QStringLiteral("ending_cash")));
-    const double gap = RL::number(summary.value(QStringLiteral("reconciliation_difference")));
+    const double change = JsonRead::safeDouble(summary.value(QStringLiteral("net_cash_change")));
+    const double beginning = JsonRead::safeDouble(summary.value(QStringLiteral("beginning_cash")));
+    const double ending = JsonRead::safeDouble(summary.value(QStringLiteral("ending_cash")));
+    const double gap = JsonRead::safeDouble(summary.value(QStringLiteral("reconciliation_difference")));
     const QColor colour = change >= 0 ? RL::green : RL::red;
     cashFlowFrame(this, QStringLiteral("cashFlowSummary"), colour);
     auto* col = new QVBoxLayout(this);
@@ -124,7 +126,7 @@ CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* pa
     col->addWidget(caption);
     auto* centre = new QHBoxLayout;
     centre->addStretch(1);
-    centre->addWidget(RL::amount(RL::money(change), Qt::white, 30, true, QStringLiteral("netCashChange"), 30));
+    centre->addWidget(RL::amount(Money::text(change), Qt::white, 30, true, QStringLiteral("netCashChange"), 30));
     centre->addStretch(1);
     col->addLayout(centre);
     auto* line = new QFrame;
@@ -139,7 +141,7 @@ CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* pa
         v2->addWidget(c);
         auto* h = new QHBoxLayout;
         h->addStretch(1);
-        h->addWidget(RL::amount(RL::money(v), Qt::white, 16, true, name, 16));
+        h->addWidget(RL::amount(Money::text(v), Qt::white, 16, true, name, 16));
         h->addStretch(1);
         v2->addLayout(h);
         return w;
@@ -158,7 +160,7 @@ CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* pa
     // A gap of a cent or less is rounding; only a larger one is shown.
     if (std::round(std::abs(gap) * 100) > 1) {
         auto* rec = RL::label(RL::arEn(QStringLiteral("فرق التسوية (غير مفسَّر)"), QStringLiteral("Reconciliation difference (unexplained)")) +
-                                  QStringLiteral(": ") + ltrIsolate(RL::money(gap)),
+                                  QStringLiteral(": ") + ltrIsolate(Money::text(gap)),
                               Qt::white, 9, false, QStringLiteral("reconciliationLine"));
         rec->setAlignment(Qt::AlignCenter);
         col->addWidget(rec);

@@ -7,6 +7,7 @@
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
+#include "core/functions/money.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ std::optional<double> barShare(double revenue, double expenses) {
 
 QColor barColour(double net) { return net >= 0 ? RL::navy : RL::red; }
 
-QString netChipText(double net) { return net >= 0 ? QStringLiteral("+") + RL::money(net) : RL::money(net); }
+QString netChipText(double net) { return net >= 0 ? QStringLiteral("+") + Money::text(net) : Money::text(net); }
 
 }  // namespace PerformanceLook
 
@@ -165,8 +166,8 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
 
     // The two figures.
     p->setFont(base);
-    const QString rev = RL::arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenues")) + QStringLiteral(": ") + ltrIsolate(RL::money(revenue));
-    const QString exp = RL::arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")) + QStringLiteral(": ") + ltrIsolate(RL::money(expenses));
+    const QString rev = RL::arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenues")) + QStringLiteral(": ") + ltrIsolate(Money::text(revenue));
+    const QString exp = RL::arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")) + QStringLiteral(": ") + ltrIsolate(Money::text(expenses));
     const int revW = perfPillWidth(base, rev) + 8;
     const int expW = perfPillWidth(base, exp) + 8;
     perfPaintPill(p, place(QRect(card.left() + 12, card.top() + 76, revW, 26)), rev, RL::green, RL::tint(RL::green, 10), false);

@@ -6,6 +6,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/padded_box.h"
+#include "core/functions/money.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ namespace RL = ReportLook;
 
 namespace CostCenterReportLook {
 
-QString amount(const QVariant& value) { return RL::money(JsonRead::safeDouble(value)); }
+QString amount(const QVariant& value) { return Money::text(JsonRead::safeDouble(value)); }
 
 QString margin(double revenue, double net) {
     if (revenue <= 0) return QStringLiteral("0.0");
@@ -40,7 +41,7 @@ std::optional<QString> descriptionLine(const QVariantMap& row) {
 
 Pill transactionPill(const QVariantMap& row) {
     const double debit = JsonRead::safeDouble(row.value(QStringLiteral("debit")));
-    if (debit > 0) return {RL::arEn(QStringLiteral("مدين"), QStringLiteral("Debit")) + QStringLiteral(": ") + ltrIsolate(RL::money(debit)), RL::red};
+    if (debit > 0) return {RL::arEn(QStringLiteral("مدين"), QStringLiteral("Debit")) + QStringLiteral(": ") + ltrIsolate(Money::text(debit)), RL::red};
     return {RL::arEn(QStringLiteral("دائن"), QStringLiteral("Credit")) + QStringLiteral(": ") +
                 ltrIsolate(amount(row.value(QStringLiteral("credit")))),
             RL::green};

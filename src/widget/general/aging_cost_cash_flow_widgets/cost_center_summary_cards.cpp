@@ -4,6 +4,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/padded_box.h"
+#include "core/functions/money.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ CostCenterSummaryCards::CostCenterSummaryCards(const QString& namePrefix, const 
         h->addWidget(icon);
         auto* v = new QVBoxLayout;
         v->addWidget(RL::label(RL::arEn(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), RL::grey, 9));
-        auto* value = RL::label(ltrIsolate(RL::money(0)), s.colour, 14, true, namePrefix + QStringLiteral("Value%1").arg(i));
+        auto* value = RL::label(ltrIsolate(Money::text(0)), s.colour, 14, true, namePrefix + QStringLiteral("Value%1").arg(i));
         v->addWidget(value);
         h->addLayout(v, 1);
         m_values.append(value);
@@ -45,9 +46,9 @@ CostCenterSummaryCards::CostCenterSummaryCards(const QString& namePrefix, const 
 }
 
 void CostCenterSummaryCards::setTotals(double revenue, double expenses, double net) {
-    m_values.at(0)->setText(ltrIsolate(RL::money(revenue)));
-    m_values.at(1)->setText(ltrIsolate(RL::money(expenses)));
-    m_values.at(2)->setText(ltrIsolate(RL::money(net)));
+    m_values.at(0)->setText(ltrIsolate(Money::text(revenue)));
+    m_values.at(1)->setText(ltrIsolate(Money::text(expenses)));
+    m_values.at(2)->setText(ltrIsolate(Money::text(net)));
     m_netColour = net >= 0 ? RL::navy : RL::red;
     const QColor ground = net >= 0 ? KitPalette::paleBlue : KitPalette::paleRed;
     m_values.at(2)->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold; background: transparent; border: none;")

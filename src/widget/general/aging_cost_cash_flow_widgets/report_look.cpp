@@ -11,6 +11,7 @@
 #include "widget/general/reading_item_delegate.h"
 #include "widget/general/status_animation.h"
 #include "widget/general/system_page_frame.h"
+#include "core/functions/money.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -57,8 +58,6 @@ QColor tint(const QColor& c, int percent) {
     const double a = percent / 100.0;
     return QColor(int(c.red() * a + 255 * (1 - a)), int(c.green() * a + 255 * (1 - a)), int(c.blue() * a + 255 * (1 - a)));
 }
-
-QString money(double v) { return Print::money(v); }
 
 QLabel* label(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName) {
     auto* l = new QLabel(text);
@@ -142,13 +141,6 @@ void retire(QWidget* w) {
     w->hide();
     w->setParent(nullptr);
     w->deleteLater();
-}
-
-double number(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return 0;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
 }
 
 QVBoxLayout* titledPanel(QFrame* panel, const QString& title) {

@@ -41,8 +41,6 @@ QFrame* card(const QString& objectName);
 void reportTable(QTableWidget* table);
 // c at alpha percent over white.
 QColor tint(const QColor& c, int percent);
-// The amount's text with two decimals (minus sign for a negative value).
-QString money(double v);
 // An amount label followed by the currency symbol at size (the label is named objectName).
 QWidget* amount(const QString& text, const QColor& colour, int pointSize, bool bold, const QString& objectName,
                 int symbolSize = 0);
@@ -58,8 +56,6 @@ void retire(QWidget* w);
 // a touchpad) by three notches while the area already shows its top runs
 // refresh. The filter belongs to the area.
 void pullToRefresh(QScrollArea* area, std::function<void()> refresh);
-// A text read as a number ("12.5", 12.5); anything else 0.
-double number(const QVariant& v);
 // Makes panel (already named) a white bordered card headed by a gold bar and
 // title in navy; gives back its column, the heading already in it.
 QVBoxLayout* titledPanel(QFrame* panel, const QString& title);

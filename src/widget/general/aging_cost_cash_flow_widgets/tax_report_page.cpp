@@ -9,6 +9,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
+#include "core/functions/money.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,7 +46,7 @@ QWidget* taxCard(const QString& label, double figure, const QColor& colour, AppI
     auto* l = RL::label(label, RL::grey, 9);
     l->setWordWrap(true);
     col->addWidget(l);
-    col->addWidget(RL::amount(RL::money(figure), colour, 13, true, name + QStringLiteral("Amount"), 11));
+    col->addWidget(RL::amount(Money::text(figure), colour, 13, true, name + QStringLiteral("Amount"), 11));
     h->addLayout(col, 1);
     return f;
 }

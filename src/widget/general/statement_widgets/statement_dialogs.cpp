@@ -7,6 +7,7 @@
 #include "widget/general/padded_box.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
 #include "widget/journal/journal_auto_toggle.h"
+#include "core/functions/money.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@
 
 namespace {
 
-using StatementLook::money;
 using StatementLook::pick;
 using StatementLook::tell;
 
@@ -197,7 +197,7 @@ void LinkPaymentDialog::_load() {
 void LinkPaymentDialog::_fill() {
     for (const QVariant& v : std::as_const(m_paymentRows)) {
         const QVariantMap p = v.toMap();
-        QString text = money(StatementHelper::_d(p.value(QStringLiteral("paid_amount")))) + QLatin1Char('\n') +
+        QString text = Money::text(StatementHelper::_d(p.value(QStringLiteral("paid_amount")))) + QLatin1Char('\n') +
                        p.value(QStringLiteral("payment_date")).toString().section(QLatin1Char(' '), 0, 0);
         const QString notes = p.value(QStringLiteral("notes")).toString();
         if (!notes.isEmpty()) text += QLatin1Char('\n') + notes.section(QLatin1Char('\n'), 0, 0);
@@ -212,9 +212,9 @@ void LinkPaymentDialog::_fill() {
         const QVariantMap i = v.toMap();
         const QString text = QStringLiteral("#") + i.value(QStringLiteral("id")).toString() + QLatin1Char('\n') +
                              pick(m_ar, "الإجمالي", "Total") + QStringLiteral(": ") +
-                             money(StatementHelper::_d(i.value(QStringLiteral("final_amount")))) + QLatin1Char('\n') +
+                             Money::text(StatementHelper::_d(i.value(QStringLiteral("final_amount")))) + QLatin1Char('\n') +
                              pick(m_ar, "المتبقّي", "Remaining") + QStringLiteral(": ") +
-                             money(StatementHelper::_d(i.value(QStringLiteral("remaining"))));
+                             Money::text(StatementHelper::_d(i.value(QStringLiteral("remaining"))));
         auto* item = new QListWidgetItem(text, m_invoices);
         item->setSizeHint(entrySize(m_invoices, 3));
     }
@@ -240,10 +240,10 @@ void LinkPaymentDialog::_refresh() {
         over = amount > remaining + 0.01;
         if (over)
             m_note->setText(QStringLiteral("⚠ ") +
-                            (m_ar ? QStringLiteral("مبلغ الدفعة (") + money(amount) + QStringLiteral(") أكبر من المتبقّي (") +
-                                        money(remaining) + QStringLiteral(") — يمكن الربط مع ذلك (دفعة زائدة).")
-                                  : QStringLiteral("Payment (") + money(amount) + QStringLiteral(") exceeds remaining (") +
-                                        money(remaining) + QStringLiteral(") — linking is still allowed (overpayment).")));
+                            (m_ar ? QStringLiteral("مبلغ الدفعة (") + Money::text(amount) + QStringLiteral(") أكبر من المتبقّي (") +
+                                        Money::text(remaining) + QStringLiteral(") — يمكن الربط مع ذلك (دفعة زائدة).")
+                                  : QStringLiteral("Payment (") + Money::text(amount) + QStringLiteral(") exceeds remaining (") +
+                                        Money::text(remaining) + QStringLiteral(") — linking is still allowed (overpayment).")));
     }
     m_note->setVisible(over);
 }
@@ -285,7 +285,7 @@ QString WriteOffDialog::amountProblem(const QString& text, double currentDebt, b
     if (!ok) amount = 0;
     if (!(amount > 0)) return pick(ar, "أدخل مبلغاً صحيحاً", "Enter a valid amount");
     if (amount > currentDebt + 0.01)
-        return pick(ar, "المبلغ أكبر من الدين الحالي (", "Amount exceeds current debt (") + money(currentDebt) + QLatin1Char(')');
+        return pick(ar, "المبلغ أكبر من الدين الحالي (", "Amount exceeds current debt (") + Money::text(currentDebt) + QLatin1Char(')');
     return {};
 }
 
@@ -303,7 +303,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     title->addWidget(titleText, 1);
     col->addLayout(title);
     m_info = new QLabel(customerName + QStringLiteral(" — ") + pick(ar, "الدين الحالي", "Current debt") + QStringLiteral(": ") +
-                        money(currentDebt));
+                        Money::text(currentDebt));
     m_info->setObjectName(QStringLiteral("writeOffInfo"));
     m_info->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 12px;"));
     col->addWidget(m_info);
@@ -329,7 +329,7 @@ WriteOffDialog::WriteOffDialog(bool ar, const QString& customerName, double curr
     m_error->hide();
     col->addWidget(m_error);
     connect(m_full, &QPushButton::clicked, this, [this] {
-        m_amount->setText(money(m_debt));
+        m_amount->setText(Money::text(m_debt));
         _setError({});
     });
     connect(m_amount, &QLineEdit::textEdited, this, [this] {

@@ -2,6 +2,7 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
+#include "core/functions/money.h"
 
 #include <QVBoxLayout>
 
@@ -77,9 +78,9 @@ TableRow StatementMovementsModel::_dataRow(int i) const {
     const double running = StatementHelper::_d(m.value(QStringLiteral("running_balance")));
     TableRow row{i,
                  {statementCell(movementText(m, "date"), grey), typeCell, statementCell(description),
-                  debit == 0 ? statementCell(QStringLiteral("—"), grey) : statementCell(money(debit), red),
-                  credit == 0 ? statementCell(QStringLiteral("—"), grey) : statementCell(money(credit), green),
-                  statementCell(money(running), running < 0 ? red : green, true)}};
+                  debit == 0 ? statementCell(QStringLiteral("—"), grey) : statementCell(Money::text(debit), red),
+                  credit == 0 ? statementCell(QStringLiteral("—"), grey) : statementCell(Money::text(credit), green),
+                  statementCell(Money::text(running), running < 0 ? red : green, true)}};
     if (onAccount)
         row.background = KitPalette::alpha(gold, 0.10);
     else if (i % 2 == 1)

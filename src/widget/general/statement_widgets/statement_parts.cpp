@@ -22,8 +22,6 @@
 
 #include <cmath>
 
-QString StatementLook::money(double v) { return Money::text(v); }
-
 QString StatementLook::pick(bool ar, const char* arabic, const char* english) {
     return ar ? QString::fromUtf8(arabic) : QString::fromUtf8(english);
 }
@@ -130,7 +128,7 @@ StatementEntityCard::StatementEntityCard(const QString& name, const QString& pho
                                QStringLiteral("color: %1; font-size: 10pt;").arg(grey.name())));
     auto* value = new QHBoxLayout;
     value->addWidget(partIcon(s.icon, s.color, 20));
-    value->addWidget(partLabel(money(std::abs(balance)), QStringLiteral("statementBalanceValue"),
+    value->addWidget(partLabel(Money::text(std::abs(balance)), QStringLiteral("statementBalanceValue"),
                                QStringLiteral("color: %1; font-size: 17pt; font-weight: bold;").arg(s.color.name())));
     value->addWidget(partLabel(s.label, QStringLiteral("statementBalanceLabel"),
                                QStringLiteral("color: %1; border: 1px solid %1; border-radius: 8px; padding: 1px 8px;").arg(s.color.name())));
@@ -284,7 +282,7 @@ QWidget* summaryBox(const QColor& colour, AppIcon icon, const QString& label, do
     head->addWidget(partLabel(label, name + QStringLiteral("Label"), QStringLiteral("color: %1; font-size: 11pt;").arg(colour.name())));
     head->addStretch();
     col->addLayout(head);
-    col->addWidget(partLabel(StatementLook::money(signedAmount ? amount : std::abs(amount)), name,
+    col->addWidget(partLabel(Money::text(signedAmount ? amount : std::abs(amount)), name,
                              QStringLiteral("color: %1; font-size: %2pt; font-weight: bold;").arg(colour.name()).arg(emphasize ? 19 : 15)));
     return box;
 }

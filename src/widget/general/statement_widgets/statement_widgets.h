@@ -38,7 +38,6 @@ StatementBalanceStyle statementBalanceStyle(bool isCustomer, bool ar, double bal
 
 namespace StatementLook {
 using namespace KitPalette;  // red, green, gold, navy, grey
-QString money(double v);
 QString pick(bool ar, const char* arabic, const char* english);
 // Shows a message of kind (success, error) through the dialog presenter.
 void tell(DialogPresenter::Kind kind, const QString& id, const QString& title, const QString& message);

@@ -41,19 +41,6 @@ QString periodMovementSql(const QString& source) {
         .arg(source);
 }
 
-// JsonRead::realOrNull(…).value_or(0.0) of a value, numbers read directly
-// (the shortest text of a number reads back to the same number).
-double ledgerAmount(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return 0.0;
-    switch (v.typeId()) {
-    case QMetaType::Double: return *static_cast<const double*>(v.constData());
-    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
-    case QMetaType::Int: return double(*static_cast<const int*>(v.constData()));
-    default: break;
-    }
-    return JsonRead::realOrNull(QVariantMap{{QStringLiteral("v"), v}}, QStringLiteral("v")).value_or(0.0);
-}
-
 QVariantList rowsOn(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     return SqlRunner::rowList(q);
@@ -96,9 +83,9 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
     QVariantList out;
     while (q.next()) {
         const QVariant nature = q.value(5);
-        const double opening = ledgerAmount(q.value(6));
-        const double debit = ledgerAmount(q.value(7));
-        const double credit = ledgerAmount(q.value(8));
+        const double opening = JsonRead::realOrNull(q.value(6)).value_or(0.0);
+        const double debit = JsonRead::realOrNull(q.value(7)).value_or(0.0);
+        const double credit = JsonRead::realOrNull(q.value(8)).value_or(0.0);
         const double movement = nature.toString() == QLatin1String("debit") ? debit - credit : credit - debit;
         std::map<QString, QVariant> row;
         row.emplace_hint(row.end(), kNature, nature);

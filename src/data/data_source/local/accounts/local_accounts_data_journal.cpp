@@ -7,6 +7,7 @@
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "helper/posting/local_journal_entry_helper.h"
+#include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
 
 #include <QHash>
@@ -22,31 +23,14 @@
 
 namespace {
 
-// Columns a manual entry or line may name; the caller's keys choose among
-// them and never reach the statement's text on their own.
-QSet<QString> journalWritableColumns(const QString& table) {
-    const QStringList columns = SqlRunner::tableColumns(LocalAccountsSql::db(), table);
-    QSet<QString> out(columns.cbegin(), columns.cend());
-    out.remove(QStringLiteral("id"));
-    return out;
-}
-
-qint64 insertJournalRow(const QString& table, const QVariantMap& row) {
-    static QHash<QString, QSet<QString>> writable;
-    if (!writable.contains(table)) writable.insert(table, journalWritableColumns(table));
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        if (!writable.value(table).contains(it.key()))
-            throw SqlRunner::Error(QStringLiteral("%1 has no column %2").arg(table, it.key()));
-        columns.append(it.key());
-        marks.append(QStringLiteral("?"));
-        values.append(it.value());
+// The journal's rows through the posting's one writer, its failures as the
+// rest of this data source reports a database's.
+qint64 writeJournalRows(const QVariantMap& entry, const LocalJournalEntryHelper::Lines& lines) {
+    try {
+        return LocalJournalEntryHelper::_insertEntryRows(LocalAccountsSql::db(), entry, lines);
+    } catch (const PostingError& e) {
+        throw SqlRunner::Error(e.message());
     }
-    // The table is one of two fixed names; the columns were checked above.
-    return LocalAccountsSql::insert(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), values);
 }
 
 // A line's amount as the posting reads it: a stored value that is not a
@@ -109,12 +93,9 @@ qint64 LocalAccountsData::addJournalEntry(QVariantMap entry, const QVariantList&
         // may have taken it since, so the entry is numbered again here.
         entry.insert(QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber());
         if (entry.value(QStringLiteral("created_by")).isNull()) entry.insert(QStringLiteral("created_by"), journalCreator());
-        const qint64 entryId = insertJournalRow(QStringLiteral("journal_entries"), entry);
-        for (const QVariant& l : lines) {
-            QVariantMap line = l.toMap();
-            line.insert(QStringLiteral("journal_entry_id"), entryId);
-            insertJournalRow(QStringLiteral("journal_entry_lines"), line);
-        }
+        LocalJournalEntryHelper::Lines rows;
+        for (const QVariant& l : lines) rows.append(l.toMap());
+        const qint64 entryId = writeJournalRows(entry, rows);
         return entryId;
     });
 }
@@ -132,7 +113,7 @@ int LocalAccountsData::postJournalEntry(qint64 entryId) const {
             debit += journalLineAmount(l.toMap(), QStringLiteral("debit"));
             credit += journalLineAmount(l.toMap(), QStringLiteral("credit"));
         }
-        if (!(std::fabs(debit - credit) < 0.01))
+        if (!LocalJournalEntryHelper::isBalanced(debit, credit))
             throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(
                 entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
 
@@ -158,9 +139,30 @@ int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
             throw AccountRefusal(QStringLiteral("القيد معكوس مسبقاً"));
         const QVariantList lines = journalLinesOf(entryId);
 
-        const qint64 reversalId = insertJournalRow(
-            QStringLiteral("journal_entries"),
-            {{QStringLiteral("entry_number"), LocalJournalEntryHelper::_generateEntryNumber()},
+        // Each line goes back to the other side, on the cost center it undoes.
+        LocalJournalEntryHelper::Lines rows;
+        double debit = 0;
+        double credit = 0;
+        int number = 0;
+        for (const QVariant& l : lines) {
+            const QVariantMap line = l.toMap();
+            const double lineDebit = journalLineAmount(line, QStringLiteral("debit"));
+            const double lineCredit = journalLineAmount(line, QStringLiteral("credit"));
+            rows.append({{QStringLiteral("account_id"), line.value(QStringLiteral("account_id")).toLongLong()},
+                         {QStringLiteral("debit"), lineCredit},
+                         {QStringLiteral("credit"), lineDebit},
+                         {QStringLiteral("description"), line.value(QStringLiteral("description"))},
+                         {QStringLiteral("line_number"), ++number},
+                         {QStringLiteral("cost_center_id"), line.value(QStringLiteral("cost_center_id"))}});
+            debit += lineCredit;
+            credit += lineDebit;
+        }
+        const QString reversalNumber = LocalJournalEntryHelper::_generateEntryNumber();
+        if (!LocalJournalEntryHelper::isBalanced(debit, credit))
+            throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(reversalNumber, debit, credit));
+
+        const qint64 reversalId = writeJournalRows(
+            {{QStringLiteral("entry_number"), reversalNumber},
              {QStringLiteral("entry_date"), PostingSql::today()},
              {QStringLiteral("description"),
               QStringLiteral("عكس قيد: ") + entry.value(QStringLiteral("entry_number")).toString()},
@@ -169,24 +171,12 @@ int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
              {QStringLiteral("total_credit"), entry.value(QStringLiteral("total_debit"))},
              {QStringLiteral("is_posted"), 1},
              {QStringLiteral("is_reversing_entry"), 1},
-             {QStringLiteral("created_by"), journalCreator()}});
-        int number = 0;
-        for (const QVariant& l : lines) {
-            const QVariantMap line = l.toMap();
-            const double debit = journalLineAmount(line, QStringLiteral("debit"));
-            const double credit = journalLineAmount(line, QStringLiteral("credit"));
-            const qint64 accountId = line.value(QStringLiteral("account_id")).toLongLong();
-            insertJournalRow(QStringLiteral("journal_entry_lines"),
-                             {{QStringLiteral("journal_entry_id"), reversalId},
-                              {QStringLiteral("account_id"), accountId},
-                              {QStringLiteral("debit"), credit},
-                              {QStringLiteral("credit"), debit},
-                              {QStringLiteral("description"), line.value(QStringLiteral("description"))},
-                              {QStringLiteral("line_number"), ++number},
-                              // The reversal stays on the cost center it undoes.
-                              {QStringLiteral("cost_center_id"), line.value(QStringLiteral("cost_center_id"))}});
-            moveJournalAccount(accountId, debit, credit, -1.0);
-        }
+             {QStringLiteral("created_by"), journalCreator()}},
+            rows);
+        for (const QVariantMap& row : rows)
+            moveJournalAccount(row.value(QStringLiteral("account_id")).toLongLong(),
+                               row.value(QStringLiteral("credit")).toDouble(),
+                               row.value(QStringLiteral("debit")).toDouble(), -1.0);
         const int changed = LocalAccountsSql::write(
             QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, updated_at = ? WHERE id = ?"),
             {reversalId, PostingSql::nowText(), entryId});

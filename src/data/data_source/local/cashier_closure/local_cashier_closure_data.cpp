@@ -1,5 +1,6 @@
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -11,6 +12,7 @@
 #include "helper/posting/local_cashier_closure_journal_helper.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -19,18 +21,13 @@
 
 namespace {
 
-LocalCashierClosureData::PointHook& pointHook() {
-    static LocalCashierClosureData::PointHook hook;
-    return hook;
-}
-
 QString& fixedNow() {
     static QString now;
     return now;
 }
 
 void passPoint(const char* point) {
-    if (const auto& hook = pointHook()) hook(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::CashierClosures, point);
 }
 
 QString nowText() { return fixedNow().isEmpty() ? LocalClock::nowText() : fixedNow(); }
@@ -77,13 +74,11 @@ QString LocalCashierClosureData::openCondition() {
     return QStringLiteral("(closure_id IS NULL OR closure_id = 0 OR closure_id = '')");
 }
 
-void LocalCashierClosureData::setWritePointHookForTesting(PointHook hook) { pointHook() = std::move(hook); }
 void LocalCashierClosureData::setNowForTesting(const QString& now) { fixedNow() = now; }
 
-double LocalCashierClosureData::safeToDouble(const QVariant& value) { return ClosureFigures::number(value); }
 
 qint64 LocalCashierClosureData::safeToInt(const QVariant& value) {
-    return static_cast<qint64>(std::trunc(safeToDouble(value)));
+    return static_cast<qint64>(std::trunc(JsonRead::finiteDouble(value)));
 }
 
 QString LocalCashierClosureData::_formatDate(const QString& text) {
@@ -153,16 +148,16 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
             .arg(open),
         {user, window.start, window.end});
     if (s.next()) {
-        t.cashSales = safeToDouble(s.value(0));
+        t.cashSales = JsonRead::finiteDouble(s.value(0));
         t.cashCount = safeToInt(s.value(1));
-        t.networkSales = safeToDouble(s.value(2));
+        t.networkSales = JsonRead::finiteDouble(s.value(2));
         t.networkCount = safeToInt(s.value(3));
-        t.deferredSales = safeToDouble(s.value(4));
+        t.deferredSales = JsonRead::finiteDouble(s.value(4));
         t.deferredCount = safeToInt(s.value(5));
-        t.exchangeSales = safeToDouble(s.value(6));
+        t.exchangeSales = JsonRead::finiteDouble(s.value(6));
         t.exchangeCount = safeToInt(s.value(7));
         t.salesCount = safeToInt(s.value(8));
-        t.discount = safeToDouble(s.value(9));
+        t.discount = JsonRead::finiteDouble(s.value(9));
     }
     s.finish();
     // A credit invoice's return lowers what the customer owes whatever its
@@ -179,9 +174,9 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
             .arg(open, fromDrawer),
         {user, window.start, window.end});
     if (r.next()) {
-        t.cashReturns = safeToDouble(r.value(0));
+        t.cashReturns = JsonRead::finiteDouble(r.value(0));
         t.cashReturnsCount = safeToInt(r.value(1));
-        t.exchangeReturns = safeToDouble(r.value(2));
+        t.exchangeReturns = JsonRead::finiteDouble(r.value(2));
         t.exchangeReturnsCount = safeToInt(r.value(3));
     }
     r.finish();
@@ -226,7 +221,7 @@ QVariantMap LocalCashierClosureData::getCashierSummaryByUser(const QString& user
             for (int i = 0; i < 4; ++i) bounds.append(head.value(i));
         head.finish();
         if (bounds.isEmpty() || bounds.at(0).isNull()) throw ClosureError(QStringLiteral("المستخدم غير موجود"));
-        const double last = safeToDouble(bounds.at(1));
+        const double last = JsonRead::finiteDouble(bounds.at(1));
         const QString now = nowText();
         const ShiftWindow window = _windowOf(bounds.at(2), bounds.at(3), now);
         ShiftTotals totals;
@@ -309,7 +304,7 @@ ClosingOutcome LocalCashierClosureData::closeShift(const QVariantMap& request, b
             QStringLiteral("closed"),
             now,
             now,
-            safeToDouble(taxPercent),
+            JsonRead::finiteDouble(taxPercent),
             t.discount,
         };
         QSqlQuery& insert = runQuery(

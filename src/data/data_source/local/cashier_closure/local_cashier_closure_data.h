@@ -83,15 +83,11 @@ public:
     static void _updateInvoicesWithClosureId(const QSqlDatabase& db, const QString& userId,
                                              const ShiftWindow& window, qint64 closureId);
     static QString _formatDate(const QString& text);
-    static double safeToDouble(const QVariant& value);
     static qint64 safeToInt(const QVariant& value);
 
     // The SQL test of an open document.
     static QString openCondition();
 
-    // Tests: a hook run at each named point of the closing (kill tests).
-    using PointHook = std::function<void(const QString&)>;
-    static void setWritePointHookForTesting(PointHook hook);
     // Tests and benchmarks: the moment taken as "now" ("" = the clock).
     static void setNowForTesting(const QString& now);
 };

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "helper/closure_print/closure_figures.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -150,7 +151,7 @@ QVariantMap LocalClosuresHistoryData::_calculateTotals(const QList<QVariantMap>&
     QVariantMap out;
     for (const auto& [key, column] : historySums()) {
         double total = 0;
-        for (const QVariantMap& r : rows) total += ClosureFigures::number(r.value(column));
+        for (const QVariantMap& r : rows) total += JsonRead::finiteDouble(r.value(column));
         out.insert(key, total);
     }
     out.insert(QStringLiteral("count"), rows.size());

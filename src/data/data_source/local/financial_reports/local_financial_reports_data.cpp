@@ -4,12 +4,12 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/model/json_read.h"
 
 #include <QHash>
 
 #include <algorithm>
 
-using ReportSql::real;
 
 namespace {
 
@@ -174,7 +174,7 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         QList<QVariantMap> categoryRows;
         for (const QVariant& v : byAccount) {
             const QVariantMap row = v.toMap();
-            const double amount = real(row.value(QStringLiteral("amount")));
+            const double amount = JsonRead::safeDouble(row.value(QStringLiteral("amount")));
             if (row.value(QStringLiteral("account_type")).toString() == QLatin1String("revenue")) {
                 r -= amount;
                 continue;
@@ -188,7 +188,7 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
                                      {QStringLiteral("count"), row.value(QStringLiteral("count"))}});
         }
         std::stable_sort(categoryRows.begin(), categoryRows.end(), [](const QVariantMap& x, const QVariantMap& y) {
-            return real(x.value(QStringLiteral("amount"))) > real(y.value(QStringLiteral("amount")));
+            return JsonRead::safeDouble(x.value(QStringLiteral("amount"))) > JsonRead::safeDouble(y.value(QStringLiteral("amount")));
         });
         QVariantList byCategory;
         for (const QVariantMap& row : categoryRows) byCategory.append(row);
@@ -238,8 +238,8 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         m.insert(QStringLiteral("total_salaries"), s);
         m.insert(QStringLiteral("total_purchases"), pu);
         m.insert(QStringLiteral("general_expenses"), general);
-        m.insert(QStringLiteral("total_returns"), real(returns.value(QStringLiteral("total"))));
-        m.insert(QStringLiteral("tax_collected"), real(sales.value(QStringLiteral("tax"))));
+        m.insert(QStringLiteral("total_returns"), JsonRead::safeDouble(returns.value(QStringLiteral("total"))));
+        m.insert(QStringLiteral("tax_collected"), JsonRead::safeDouble(sales.value(QStringLiteral("tax"))));
         m.insert(QStringLiteral("sales_count"), sales.value(QStringLiteral("n")).toLongLong());
         m.insert(QStringLiteral("purchases_count"), purchasesCount.toLongLong());
         m.insert(QStringLiteral("expenses_count"), expensesCount.toLongLong());
@@ -359,16 +359,16 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         const QVariantList& daily = lists.at(dailyPart);
         const QVariantList& monthly = lists.at(monthlyPart);
         const QVariantList& hourly = lists.at(hourlyPart);
-        const double previous = real(lists.at(previousPart).value(0).toMap().value(QStringLiteral("previous")));
+        const double previous = JsonRead::safeDouble(lists.at(previousPart).value(0).toMap().value(QStringLiteral("previous")));
 
-        const double total = real(totals.value(QStringLiteral("total_amount")));
+        const double total = JsonRead::safeDouble(totals.value(QStringLiteral("total_amount")));
         QVariantMap m;
         m.insert(QStringLiteral("total_amount"), total);
-        m.insert(QStringLiteral("subtotal"), real(totals.value(QStringLiteral("subtotal"))));
-        m.insert(QStringLiteral("total_tax"), real(totals.value(QStringLiteral("total_tax"))));
-        m.insert(QStringLiteral("total_discount"), real(totals.value(QStringLiteral("total_discount"))));
+        m.insert(QStringLiteral("subtotal"), JsonRead::safeDouble(totals.value(QStringLiteral("subtotal"))));
+        m.insert(QStringLiteral("total_tax"), JsonRead::safeDouble(totals.value(QStringLiteral("total_tax"))));
+        m.insert(QStringLiteral("total_discount"), JsonRead::safeDouble(totals.value(QStringLiteral("total_discount"))));
         m.insert(QStringLiteral("invoice_count"), count);
-        m.insert(QStringLiteral("average_invoice_value"), round2(real(totals.value(QStringLiteral("average_invoice_value")))));
+        m.insert(QStringLiteral("average_invoice_value"), round2(JsonRead::safeDouble(totals.value(QStringLiteral("average_invoice_value")))));
         m.insert(QStringLiteral("growth_rate"), round2(growthRate(total, previous)));
         m.insert(QStringLiteral("payment_methods"), methods);
         m.insert(QStringLiteral("top_supplier"), topParties);

@@ -6,6 +6,7 @@
 #include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/model/json_read.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ QVariantMap LocalFinancialReportsData::getEmployeePerformanceReport(const QStrin
             else if (category == QStringLiteral("موظف في قسم دعم")) support.append(row);
             else if (category == QStringLiteral("موظف مبيعات نشط")) ++activeSales;
             else if (category == QStringLiteral("موظف مالي نشط")) ++activeFinance;
-            if (ReportSql::real(row.value(QStringLiteral("commission_rate"))) > 0) ++withCommission;
+            if (JsonRead::safeDouble(row.value(QStringLiteral("commission_rate"))) > 0) ++withCommission;
         }
         QVariantMap summary;
         summary.insert(QStringLiteral("total_active_employees"), qint64(byActivity.size()));

@@ -4,9 +4,9 @@
 #include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/model/json_read.h"
 
 QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, const OptText& toIn) const {
-    using ReportSql::real;
     return plainReport(QString(), [&](const QSqlDatabase& db) {
         const Period p = periodOf(fromIn.value_or(monthStart()), toIn.value_or(monthEnd()));
         const QVariantList range{p.from, p.to};
@@ -45,11 +45,11 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
                 .arg(amount, where),
             range);
         const double previous =
-            real(ReportSql::value(db, QStringLiteral("SELECT COALESCE(SUM(%1), 0) %2").arg(amount, where),
+            JsonRead::safeDouble(ReportSql::value(db, QStringLiteral("SELECT COALESCE(SUM(%1), 0) %2").arg(amount, where),
                                   {p.previousFrom, p.previousTo}));
         // The average month of the twelve months up to the to-date; expenses
         // dated after it belong to later periods.
-        const double monthlyAverage = real(ReportSql::value(
+        const double monthlyAverage = JsonRead::safeDouble(ReportSql::value(
             db,
             QStringLiteral("SELECT AVG(month_total) FROM (SELECT SUM(%1) AS month_total FROM expenses "
                            "WHERE expense_date >= date(?, '-12 months') AND expense_date <= ? "
@@ -57,13 +57,13 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
                 .arg(amount),
             {p.to, p.to}));
 
-        const double total = real(totals.value(QStringLiteral("total")));
+        const double total = JsonRead::safeDouble(totals.value(QStringLiteral("total")));
         const qint64 count = totals.value(QStringLiteral("n")).toLongLong();
         const qint64 withInvoices = invoices.value(QStringLiteral("n")).toLongLong();
         QVariantMap m;
         m.insert(QStringLiteral("total_expenses"), total);
         m.insert(QStringLiteral("expense_count"), count);
-        m.insert(QStringLiteral("average_expense"), real(totals.value(QStringLiteral("average"))));
+        m.insert(QStringLiteral("average_expense"), JsonRead::safeDouble(totals.value(QStringLiteral("average"))));
         m.insert(QStringLiteral("growth_rate"), previous > 0 ? QVariant(growthRate(total, previous)) : QVariant(0));
         m.insert(QStringLiteral("monthly_average"), monthlyAverage);
         m.insert(QStringLiteral("with_invoices_count"), withInvoices);
@@ -80,7 +80,6 @@ QVariantMap LocalFinancialReportsData::getExpensesReport(const OptText& fromIn, 
 }
 
 QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, const QString& to) const {
-    using ReportSql::real;
     const QString prefix = QStringLiteral("Error generating salaries report: ");
     return EnvelopedReport::run(connection(), prefix, [&](const QSqlDatabase& db) {
         const Period p = periodOf(from, to);
@@ -140,9 +139,9 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
                            "WHERE s.payment_status = 'paid' AND s.payment_date BETWEEN ? AND ? "
                            "GROUP BY t.deduction_name_ar ORDER BY total_deduction DESC"),
             range);
-        const double previous = real(ReportSql::value(
+        const double previous = JsonRead::safeDouble(ReportSql::value(
             db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) %1").arg(paid), {p.previousFrom, p.previousTo}));
-        const double journal = real(ReportSql::value(
+        const double journal = JsonRead::safeDouble(ReportSql::value(
             db,
             // The salary accounts' daily totals: every posted line but a
             // closing's, summed by day, as the profit and loss reads them.
@@ -153,10 +152,10 @@ QVariantMap LocalFinancialReportsData::getSalariesReport(const QString& from, co
                 .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable)),
             {p.from, p.toNext}));
 
-        const double basic = real(totals.value(QStringLiteral("total_basic")));
+        const double basic = JsonRead::safeDouble(totals.value(QStringLiteral("total_basic")));
         const qint64 employees = totals.value(QStringLiteral("employees_count")).toLongLong();
         auto share = [basic](const QVariant& part) {
-            return basic > 0 ? QVariant(real(part) / basic * 100.0) : QVariant(0);
+            return basic > 0 ? QVariant(JsonRead::safeDouble(part) / basic * 100.0) : QVariant(0);
         };
         QVariantMap m;
         m.insert(QStringLiteral("total_paid"), journal);

@@ -9,6 +9,7 @@
 #include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/model/json_read.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -24,9 +25,9 @@ QString dayText(const QDateTime& t) {
 // Percent with two decimals; null when the divisor is 0 or null, or the part null.
 QVariant percentOf(const QVariant& part, const QVariant& whole) {
     if (part.isNull() || whole.isNull()) return QVariant();
-    const double w = ReportSql::real(whole);
+    const double w = JsonRead::safeDouble(whole);
     if (w == 0) return QVariant();
-    return LocalFinancialReportsData::round2(ReportSql::real(part) * 100.0 / w);
+    return LocalFinancialReportsData::round2(JsonRead::safeDouble(part) * 100.0 / w);
 }
 
 // The side-specific names of the party reports.

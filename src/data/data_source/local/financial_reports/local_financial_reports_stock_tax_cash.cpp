@@ -6,13 +6,13 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "data/model/json_read.h"
 
 #include <algorithm>
 #include <cmath>
 
 QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
     const QSqlDatabase db = connection();
-    using ReportSql::real;
     try {
         ReportSql::Snapshot snapshot(db);
         const QVariantList units = ReportSql::list(
@@ -27,8 +27,8 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
                            "a.addons_price AS unit_cost, a.quantity * a.addons_price AS total_value FROM items_addons a "
                            "LEFT JOIN items it ON it.id = a.items_id WHERE a.quantity > 0 ORDER BY total_value DESC"));
         double unitsValue = 0, addonsValue = 0;
-        for (const QVariant& r : units) unitsValue += real(r.toMap().value(QStringLiteral("total_value")));
-        for (const QVariant& r : addons) addonsValue += real(r.toMap().value(QStringLiteral("total_value")));
+        for (const QVariant& r : units) unitsValue += JsonRead::safeDouble(r.toMap().value(QStringLiteral("total_value")));
+        for (const QVariant& r : addons) addonsValue += JsonRead::safeDouble(r.toMap().value(QStringLiteral("total_value")));
         const QVariantList categories = ReportSql::list(
             db,
             QStringLiteral("SELECT c.name_ar AS category_name, COUNT(u.id) AS items_count, COALESCE(SUM(u.quantity), 0) AS total_quantity, "
@@ -52,7 +52,7 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
         qint64 lowStockCount = 0;
         for (const QVariant& r : units) {
             const QVariantMap u = r.toMap();
-            const double quantity = real(u.value(QStringLiteral("current_quantity")));
+            const double quantity = JsonRead::safeDouble(u.value(QStringLiteral("current_quantity")));
             const QVariantMap row{{QStringLiteral("product_name"), u.value(QStringLiteral("product_name"))},
                                   {QStringLiteral("category_name"), u.value(QStringLiteral("category_name"))},
                                   {QStringLiteral("quantity"), u.value(QStringLiteral("current_quantity"))},
@@ -65,7 +65,7 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
             }
         }
         std::stable_sort(lowStock.begin(), lowStock.end(), [](const QVariant& a, const QVariant& b) {
-            return real(a.toMap().value(QStringLiteral("quantity"))) < real(b.toMap().value(QStringLiteral("quantity")));
+            return JsonRead::safeDouble(a.toMap().value(QStringLiteral("quantity"))) < JsonRead::safeDouble(b.toMap().value(QStringLiteral("quantity")));
         });
         if (lowStock.size() > 20) lowStock.resize(20);
         qint64 zeroStockCount = 0;
@@ -78,14 +78,14 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
             out.reserve(rows.size());
             for (const QVariant& r : rows) {
                 QVariantMap row = r.toMap();
-                const double value = real(row.value(QString::fromLatin1(valueKey)));
+                const double value = JsonRead::safeDouble(row.value(QString::fromLatin1(valueKey)));
                 row.insert(QStringLiteral("percentage"), total != 0 ? std::round(value / total * 10000.0) / 100.0 : 0.0);
                 out.append(row);
             }
             return out;
         };
         double levelsValue = 0;
-        for (const QVariant& r : levels) levelsValue += real(r.toMap().value(QStringLiteral("level_value")));
+        for (const QVariant& r : levels) levelsValue += JsonRead::safeDouble(r.toMap().value(QStringLiteral("level_value")));
         QVariantMap summary;
         summary.insert(QStringLiteral("total_inventory_value"), unitsValue);
         summary.insert(QStringLiteral("total_addons_value"), addonsValue);
@@ -117,10 +117,10 @@ namespace {
 QVariantMap taxSummaryOf(const QList<QVariantMap>& rows, const QString& type, const QString& description) {
     double before = 0, tax = 0, after = 0, rates = 0;
     for (const QVariantMap& r : rows) {
-        before += ReportSql::real(r.value(QStringLiteral("total_amount")));
-        tax += ReportSql::real(r.value(QStringLiteral("tax_amount")));
-        after += ReportSql::real(r.value(QStringLiteral("final_amount")));
-        rates += ReportSql::real(r.value(QStringLiteral("tax_percent")));
+        before += JsonRead::safeDouble(r.value(QStringLiteral("total_amount")));
+        tax += JsonRead::safeDouble(r.value(QStringLiteral("tax_amount")));
+        after += JsonRead::safeDouble(r.value(QStringLiteral("final_amount")));
+        rates += JsonRead::safeDouble(r.value(QStringLiteral("tax_percent")));
     }
     return {{QStringLiteral("tax_type"), type},
             {QStringLiteral("tax_description"), description},
@@ -147,7 +147,7 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         double returned = 0;
         for (const QVariantMap& r : vat.returnRows) {
             const bool sales = r.value(QStringLiteral("return_type")).toString() == QLatin1String("sales_return");
-            returned += (sales ? 1 : -1) * ReportSql::real(r.value(QStringLiteral("final_return_amount")));
+            returned += (sales ? 1 : -1) * JsonRead::safeDouble(r.value(QStringLiteral("final_return_amount")));
         }
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), fromIn}, {QStringLiteral("to_date"), toIn}});
@@ -189,7 +189,7 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
             // Before the period: the accounts' daily totals (kept by the journal's
             // triggers, every posted entry); opening entries dated later: their
             // lines, found through the index of opening entries alone.
-            opening = ReportSql::real(ReportSql::value(
+            opening = JsonRead::safeDouble(ReportSql::value(
                 db,
                 QStringLiteral("SELECT SUM(CASE WHEN COALESCE(a.account_nature, 'debit') = 'credit' "
                                "THEN COALESCE(a.opening_balance, 0) + COALESCE(m.c, 0) - COALESCE(m.d, 0) "
@@ -225,8 +225,8 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
                 const QVariantMap row = g.toMap();
                 const QVariant rawType = row.value(QStringLiteral("reference_type"));
                 const QString type = rawType.isNull() ? QStringLiteral("manual") : rawType.toString();
-                const double d = ReportSql::real(row.value(QStringLiteral("d")));
-                const double c = ReportSql::real(row.value(QStringLiteral("c")));
+                const double d = JsonRead::safeDouble(row.value(QStringLiteral("d")));
+                const double c = JsonRead::safeDouble(row.value(QStringLiteral("c")));
                 const QString label = _cashFlowLabel(type);
                 if (d > 0) {
                     in.append(QVariantMap{{QStringLiteral("flow_type"), type}, {QStringLiteral("description"), label},

@@ -4,6 +4,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
+#include "data/model/json_read.h"
 
 #include <QScopeGuard>
 #include <QSqlDriver>
@@ -227,15 +228,8 @@ QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     return q.value(0);
 }
 
-double real(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return 0.0;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0.0;
-}
-
 qint64 integer(const QVariant& v) {
-    return static_cast<qint64>(real(v));
+    return static_cast<qint64>(JsonRead::safeDouble(v));
 }
 
 Snapshot::Snapshot(const QSqlDatabase& db) : m_db(db) {

@@ -108,9 +108,7 @@ QString itemName(const QString& items, const QString& storedName, bool english);
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // The first column of the first row, or a null QVariant.
 QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
-// A value read as a real number from its text form; 0 for null or unreadable.
-double real(const QVariant& v);
-// As real(), then whole.
+// JsonRead::safeDouble, then whole.
 qint64 integer(const QVariant& v);
 
 // One read transaction around a report's statements, so its figures all come

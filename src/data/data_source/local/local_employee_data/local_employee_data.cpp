@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -18,13 +19,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& employeeWriteHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void employeePoint(const char* name) {
-    if (employeeWriteHook()) employeeWriteHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::Employees, name);
 }
 
 QVariantMap employeeFailure(const char* prefix, const QString& why) {
@@ -138,10 +134,6 @@ std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
 }  // namespace
 
 void LocalEmployeeData::writePoint(const char* name) { employeePoint(name); }
-
-void LocalEmployeeData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    employeeWriteHook() = std::move(hook);
-}
 
 QVariant LocalEmployeeData::convertValue(const QString& key, const QVariant& value, const QStringList& integerKeys) {
     if (value.isNull()) return QVariant();

@@ -96,11 +96,6 @@ public:
 
     static void _recalculateSalary(const QSqlDatabase& db, qint64 employeeId, qint64 month, qint64 year);
 
-    // Named points of the writes ("employee_row", "allowances_cleared",
-    // "allowance_rows", "before_commit"; salaries: "salary_row" after each
-    // inserted row, "payment_row", "payment_history", "payment_entry",
-    // "deduction_entry") for the kill harness.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
     static void writePoint(const char* name);
 
     // A value as getData hands it over: integers kept for the given keys,

@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
 #include "core/services/error_log_service.h"
@@ -26,13 +27,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& expenseWritePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void expensePoint(const char* name) {
-    if (expenseWritePointHook()) expenseWritePointHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::Expenses, name);
 }
 
 // A refusal raised inside a unit of work; its text goes to the user.
@@ -65,14 +61,10 @@ std::optional<std::pair<double, bool>> expenseLiquidBalance(const QSqlDatabase& 
         db, QStringLiteral("SELECT current_balance FROM %1 WHERE id = ?").arg(cash ? QStringLiteral("treasuries") : QStringLiteral("banks")),
         {*id});
     if (!row) return std::nullopt;
-    return std::make_pair(VoucherSaving::amountOf(row->value(QStringLiteral("current_balance"))), cash);
+    return std::make_pair(JsonRead::safeDouble(row->value(QStringLiteral("current_balance"))), cash);
 }
 
 }  // namespace
-
-void LocalExpensesData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    expenseWritePointHook() = std::move(hook);
-}
 
 QList<ExpensesModel> LocalExpensesData::getData() const {
     const QSqlDatabase db = SqliteService::db();
@@ -161,9 +153,9 @@ qint64 LocalExpensesData::addData(QVariantMap row) const {
          expenseNotNullText(row.value(QStringLiteral("expense_category"))),
          expenseNotNullText(row.value(QStringLiteral("expense_date"))),
          expenseNotNullText(row.value(QStringLiteral("expense_invoice"))), row.value(QStringLiteral("account_id")),
-         row.value(QStringLiteral("account_name")), VoucherSaving::amountOf(row.value(QStringLiteral("net_amount"))),
-         VoucherSaving::amountOf(row.value(QStringLiteral("tax_amount"))),
-         VoucherSaving::amountOf(row.value(QStringLiteral("tax_percent"))), now, now});
+         row.value(QStringLiteral("account_name")), JsonRead::safeDouble(row.value(QStringLiteral("net_amount"))),
+         JsonRead::safeDouble(row.value(QStringLiteral("tax_amount"))),
+         JsonRead::safeDouble(row.value(QStringLiteral("tax_percent"))), now, now});
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     return id;
@@ -248,9 +240,9 @@ int LocalExpensesData::editData(const QVariantMap& v) const {
                       expenseNotNullText(v.value(QStringLiteral("expense_amount"))),
                       expenseNotNullText(v.value(QStringLiteral("expense_category"))),
                       expenseNotNullText(v.value(QStringLiteral("expense_date"))),
-                      VoucherSaving::amountOf(v.value(QStringLiteral("net_amount"))),
-                      VoucherSaving::amountOf(v.value(QStringLiteral("tax_amount"))),
-                      VoucherSaving::amountOf(v.value(QStringLiteral("tax_percent"))),
+                      JsonRead::safeDouble(v.value(QStringLiteral("net_amount"))),
+                      JsonRead::safeDouble(v.value(QStringLiteral("tax_amount"))),
+                      JsonRead::safeDouble(v.value(QStringLiteral("tax_percent"))),
                       expenseNotNullText(v.value(QStringLiteral("expense_invoice"))), expenseNow(),
                       v.value(QStringLiteral("id")).toString().toLongLong()})
         q.addBindValue(value);
@@ -273,7 +265,7 @@ QVariantMap LocalExpensesData::deleteData(const QString& id) const {
             {id});
         if (voucher) {
             const QString voucherId = voucher->value(QStringLiteral("id")).toString();
-            const double amount = VoucherSaving::amountOf(voucher->value(QStringLiteral("amount")));
+            const double amount = JsonRead::safeDouble(voucher->value(QStringLiteral("amount")));
             QString method = voucher->value(QStringLiteral("payment_method")).toString();
             if (method.isEmpty()) method = QStringLiteral("cash");
             const auto treasury = VoucherSaving::idOf(voucher->value(QStringLiteral("treasury_id")));

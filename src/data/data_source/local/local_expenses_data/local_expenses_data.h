@@ -51,8 +51,4 @@ public:
     // {"status": "success"|"error", "message"}.
     QVariantMap deleteData(const QString& id) const;
 
-    // Kill points of the harness: "expense_row", "voucher", "entry",
-    // "before_commit" (save); "delete_money", "delete_reversal",
-    // "delete_before_commit" (delete).
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 };

@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -11,13 +12,8 @@
 
 namespace {
 
-std::function<void(const QString&)>& savingHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void savingPoint(const char* name) {
-    if (savingHook()) savingHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::FixedAssets, name);
 }
 
 void logEntryFailure(const QString& kind, qint64 assetId, const QString& failure) {
@@ -71,11 +67,6 @@ AssetSaveOutcome assetWithEntry(const QString& kind, const AssetWrite& asset, co
 }
 
 }  // namespace
-
-void LocalFixedAssetSaving::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    savingHook() = hook;
-    LocalAssetJournalHelper::setWritePointHookForTesting(std::move(hook));
-}
 
 AssetSaveOutcome LocalFixedAssetSaving::add(const QVariantMap& row, std::optional<AssetPurchase> purchase) {
     EntryWrite entry;

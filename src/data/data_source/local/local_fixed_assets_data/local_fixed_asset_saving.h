@@ -32,6 +32,4 @@ public:
     static AssetSaveOutcome dispose(qint64 assetId, const QString& date, const QString& type, double amount,
                                     std::optional<AssetDisposal> entry);
 
-    // Tests: called with each write point's name (also the journal helper's).
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 };

@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 
+#include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -16,11 +17,6 @@
 #include <exception>
 
 namespace {
-
-std::function<void(const QString&)>& quotePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
 
 SqlStatementCache& quoteStatements() {
     static SqlStatementCache cache;
@@ -69,12 +65,8 @@ QuoteRegisterRow QuoteRegisterRow::of(const QuoteInvoiceModel& m) {
     return r;
 }
 
-void LocalQuoteInvoiceData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    quotePointHook() = std::move(hook);
-}
-
 void LocalQuoteInvoiceData::writePoint(const char* name) {
-    if (quotePointHook()) quotePointHook()(QString::fromLatin1(name));
+    KillPoints::pass(KillPoints::Store::Quotes, name);
 }
 
 QList<QVariantMap> LocalQuoteInvoiceData::getAllQuotes() const {

@@ -57,8 +57,5 @@ public:
     // Deletes the quotation, its lines and their add-ons; false on an error.
     bool deleteQuote(qint64 id) const;
 
-    // Test seam: called with "header", "line", "addon" and "before_commit" as a
-    // creation passes them, and "quote_mark" after a mark. Null in the program.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
     static void writePoint(const char* name);
 };

@@ -187,10 +187,6 @@ QString nextOrderNumber(const QSqlDatabase& db) {
 
 LocalPurchaseOrdersData::LocalPurchaseOrdersData(MyServices* services) : m_services(services) {}
 
-void LocalPurchaseOrdersData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    orderPointHook() = std::move(hook);
-}
-
 QList<QVariantMap> LocalPurchaseOrdersData::getData(const std::optional<QString>& status,
                                                    const std::optional<QString>& from,
                                                    const std::optional<QString>& to) const {

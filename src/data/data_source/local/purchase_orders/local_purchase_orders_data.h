@@ -99,10 +99,6 @@ public:
     static DocumentAmounts amountsOf(double orderTotal, const QList<double>& lineTotals, double discountPercent,
                                      double taxPercent);
 
-    // Test seam: called with the name of each point a write passes: "header",
-    // "line" (each line), "before_commit" for add and edit; the purchase
-    // store's own points, "order_mark", "before_commit" for the conversion.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
     using LineWriter = std::function<void(const QSqlDatabase&, qint64)>;

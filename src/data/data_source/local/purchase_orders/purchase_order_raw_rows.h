@@ -3,6 +3,7 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/model/purchase_order_model.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -315,7 +316,7 @@ inline double amountAt(const RawStatement& q, int i) {
     case SQLITE_FLOAT:
         return q.real(i);
     default:
-        return PurchaseOrderModel::readAmount(q.value(i));
+        return JsonRead::safeDouble(q.value(i));
     }
 }
 

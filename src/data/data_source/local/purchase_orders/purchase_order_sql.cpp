@@ -1,17 +1,13 @@
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 
 namespace PurchaseOrderSql {
 
-std::function<void(const QString&)>& orderPointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void passOrderPoint(const char* point) {
-    if (orderPointHook()) orderPointHook()(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::PurchaseOrders, point);
 }
 
 QSqlDatabase orderDb() {

@@ -17,8 +17,7 @@ class SqlStatementCache;
 // as a PurchaseOrderError with the database's reason.
 namespace PurchaseOrderSql {
 
-// The kill harness's hook, told each named point a write passes.
-std::function<void(const QString&)>& orderPointHook();
+// Tells the kill harness each named point a write passes.
 void passOrderPoint(const char* point);
 
 QSqlDatabase orderDb();

@@ -12,6 +12,7 @@
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
 #include "helper/stock/local_stock_functions.h"
+#include "data/model/json_read.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -29,9 +30,7 @@ void checkPurchaseBox(const QSqlDatabase& db, double finalAmount) {
         db, QStringLiteral("SELECT current_balance FROM treasuries WHERE is_active = 1 "
                            "ORDER BY is_default DESC, id ASC LIMIT 1"));
     if (!box) return;
-    bool ok = false;
-    double balance = box->value(QStringLiteral("current_balance")).toDouble(&ok);
-    if (!ok) balance = 0;
+    const double balance = JsonRead::safeDouble(box->value(QStringLiteral("current_balance")));
     if (balance < finalAmount)
         throw PurchasesStoreRules::BoxShort(Money::shortBalanceText(Money::Source::CashBox, balance));
 }

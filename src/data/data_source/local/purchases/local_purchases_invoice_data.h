@@ -91,10 +91,6 @@ public:
     void _updateItemUnitQuantity(const QSqlDatabase& txn, const QString& itemId, const QString& unitName, bool add,
                                  double amount) const;
 
-    // Test seam: called with the name of each point a save passes:
-    // "invoice_row", "line_stock" (each line), "entry", "before_commit",
-    // "after_commit".
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
     // The line that query (one line by its id) reads, and its invoice's id;

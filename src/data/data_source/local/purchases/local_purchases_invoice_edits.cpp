@@ -9,6 +9,7 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "helper/posting/local_invoice_item_journal_helper.h"
 #include "helper/stock/local_stock_functions.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -66,7 +67,7 @@ void LocalPurchasesInvoiceData::_updateItemUnitQuantity(const QSqlDatabase& txn,
                        "ORDER BY id LIMIT 1"),
         {itemId, unitName, unitName});
     if (!first) return;
-    const double now = InvoiceEditRules::storedNumber(first->value(QStringLiteral("quantity")));
+    const double now = JsonRead::finiteDouble(first->value(QStringLiteral("quantity")));
     const double next = add ? now + amount : now - amount;
     if (next < 0) throw Refusal(txt("326"));
     run(txn,
@@ -129,11 +130,11 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
                              QStringLiteral("SELECT invoice_id, quantity, unit_price, total_price, product_id, unit FROM "
                                             "purchases_invoice_details WHERE id = ?"),
                              lineId);
-        const double oldQuantity = InvoiceEditRules::storedNumber(line.value(QStringLiteral("quantity")));
-        const double oldPrice = InvoiceEditRules::storedNumber(line.value(QStringLiteral("unit_price")));
+        const double oldQuantity = JsonRead::finiteDouble(line.value(QStringLiteral("quantity")));
+        const double oldPrice = JsonRead::finiteDouble(line.value(QStringLiteral("unit_price")));
         // Whatever the old total held beyond quantity x price (add-ons of a
         // restored cart line) stays with the line.
-        const double addons = InvoiceEditRules::storedNumber(line.value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
+        const double addons = JsonRead::finiteDouble(line.value(QStringLiteral("total_price"))) - oldQuantity * oldPrice;
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
         const QString unit = line.value(QStringLiteral("unit")).toString();
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);
@@ -174,14 +175,14 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
         if (!count || count->value(QStringLiteral("count")).toLongLong() < 2) throw Refusal(txt("266"));
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
         const QString unit = line.value(QStringLiteral("unit")).toString();
-        const double quantity = InvoiceEditRules::storedNumber(line.value(QStringLiteral("quantity")));
+        const double quantity = JsonRead::finiteDouble(line.value(QStringLiteral("quantity")));
         if (!unit.isEmpty()) {
             const std::optional<QVariantMap> held = firstRow(
                 db,
                 QStringLiteral("SELECT quantity FROM items_units WHERE items_id = ? AND (unit_name_ar = ? OR "
                                "unit_name_en = ?) ORDER BY id LIMIT 1"),
                 {itemId, unit, unit});
-            if (held && InvoiceEditRules::storedNumber(held->value(QStringLiteral("quantity"))) < quantity)
+            if (held && JsonRead::finiteDouble(held->value(QStringLiteral("quantity"))) < quantity)
                 throw Refusal(txt("325"));
         }
         const std::optional<InvoiceAmounts> before = purchaseAmountsBefore(db, invoiceId);

@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchases/purchases_store_rules.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/my_services.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
@@ -11,11 +12,6 @@
 #include <optional>
 
 namespace {
-
-std::function<void(const QString&)>& purchasesWritePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
 
 struct PurchaseUnitRow {
     qint64 id = 0;
@@ -35,10 +31,6 @@ std::optional<PurchaseUnitRow> firstPurchaseUnitRow(const QSqlDatabase& db, cons
 }
 
 }  // namespace
-
-void LocalPurchasesInvoiceData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    purchasesWritePointHook() = std::move(hook);
-}
 
 namespace PurchasesStoreRules {
 
@@ -67,7 +59,7 @@ void lowerFirstUnitRow(const QSqlDatabase& db, const QString& itemId, const QStr
 }
 
 void passPoint(const char* point) {
-    if (const auto& hook = purchasesWritePointHook()) hook(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::Purchases, point);
 }
 
 }  // namespace PurchasesStoreRules

@@ -1,5 +1,6 @@
 #include "data/data_source/local/returns/local_returns_store.h"
 
+#include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -18,23 +19,12 @@
 
 namespace {
 
-std::function<void(const QString&)>& returnsWritePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 void returnsPassPoint(const char* point) {
-    if (const auto& hook = returnsWritePointHook()) hook(QString::fromLatin1(point));
+    KillPoints::pass(KillPoints::Store::Returns, point);
 }
 
 QString tableSql(const char* pattern, const char* table) {
     return QString::fromLatin1(pattern).arg(QLatin1String(table));
-}
-
-double numberOr0(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok ? d : 0;
 }
 
 // Writes one line of the return and its stock and unit effects; refusals
@@ -50,16 +40,16 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
     if (!line) throw Refusal(QStringLiteral("خطأ في بيانات المنتج: ") + productName);
     const QString itemId = line->value(QStringLiteral("product_id")).toString();
     const QString unit = line->value(QStringLiteral("unit")).toString();
-    const double invoiced = numberOr0(line->value(QStringLiteral("quantity")));
+    const double invoiced = JsonRead::safeDouble(line->value(QStringLiteral("quantity")));
     const double returned =
-        numberOr0(firstRow(db,
+        JsonRead::safeDouble(firstRow(db,
                            QStringLiteral("SELECT COALESCE(SUM(rd.return_quantity),0) AS s FROM %1 rd JOIN %2 r ON "
                                           "r.id = rd.return_invoice_id WHERE rd.original_item_id = ?")
                                .arg(QLatin1String(names.returnLines), QLatin1String(names.returns)),
                            {lineId})
                       .value_or(QVariantMap())
                       .value(QStringLiteral("s")));
-    const double quantity = numberOr0(item.value(QStringLiteral("return_quantity")));
+    const double quantity = JsonRead::safeDouble(item.value(QStringLiteral("return_quantity")));
     if (quantity + returned > invoiced + 0.001)
         throw Refusal(QStringLiteral("الكمية المرتجعة تتجاوز المتبقّي للصنف: ") + productName +
                       QStringLiteral(" (المتاح: ") + JsonRead::realText(invoiced - returned) + QStringLiteral(")"));
@@ -68,8 +58,8 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
         tableSql("INSERT INTO %1 (return_invoice_id, original_item_id, product_id, product_name, return_quantity, "
                  "unit_price, return_amount, unit) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                  names.returnLines),
-        {returnId, lineId, itemId, productName, quantity, numberOr0(item.value(QStringLiteral("unit_price"))),
-         numberOr0(item.value(QStringLiteral("return_amount"))), unit});
+        {returnId, lineId, itemId, productName, quantity, JsonRead::safeDouble(item.value(QStringLiteral("unit_price"))),
+         JsonRead::safeDouble(item.value(QStringLiteral("return_amount"))), unit});
 
     const bool sales = side == ReturnSide::Sales;
     const QString note = QString::fromUtf8(names.stockNote) + r.invoiceNumber + QStringLiteral(" - ") + productName;
@@ -87,7 +77,7 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
                                 "unit_name_en = ?) ORDER BY id LIMIT 1"),
                  {itemId, unit, unit});
     if (!unitRow) return;
-    const double had = numberOr0(unitRow->value(QStringLiteral("quantity")));
+    const double had = JsonRead::safeDouble(unitRow->value(QStringLiteral("quantity")));
     const double now = sales ? had + quantity : qMax(0.0, had - quantity);
     run(db, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"),
         {now, unitRow->value(QStringLiteral("id"))});
@@ -102,7 +92,7 @@ void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnReques
     using namespace SalesStoreSql;
     const bool deferred = invoice.value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred");
     if (!deferred && !ReturnChoices::isPartyCredit(r.refundMethod)) return;
-    const double amount = numberOr0(r.finalAmount);
+    const double amount = JsonRead::safeDouble(r.finalAmount);
     if (side == ReturnSide::Sales) {
         const QVariant customer = invoice.value(QStringLiteral("customer_id"));
         if (customer.isNull() || customer.toString().isEmpty()) return;
@@ -122,10 +112,6 @@ bool invoiceHasReturn(const QSqlDatabase& db, const ReturnSideNames& names, cons
 }
 
 }  // namespace
-
-void LocalReturnsStore::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    returnsWritePointHook() = std::move(hook);
-}
 
 LocalReturnsStore::LocalReturnsStore(ReturnSide side) : m_side(side) {}
 
@@ -203,8 +189,8 @@ QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::
         if (!work.isOpen()) return failure(work.lastError());
         if (invoiceHasReturn(db, names, r.invoiceNumber)) throw Refusal(txt("576"));
 
-        QVariantList header{r.invoiceNumber, numberOr0(r.totalAmount), numberOr0(r.taxPercent),
-                            numberOr0(r.finalAmount), ReturnChoices::reasonValue(r.returnReason),
+        QVariantList header{r.invoiceNumber, JsonRead::safeDouble(r.totalAmount), JsonRead::safeDouble(r.taxPercent),
+                            JsonRead::safeDouble(r.finalAmount), ReturnChoices::reasonValue(r.returnReason),
                             r.notes.isNull() ? QStringLiteral("") : r.notes, ReturnChoices::refundMethodValue(r.refundMethod),
                             LocalStockFunctions::nowText()};
         QString columns = QStringLiteral("original_invoice_id, total_return_amount, tax_return_percent, "

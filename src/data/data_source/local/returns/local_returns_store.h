@@ -38,9 +38,6 @@ public:
     // The invoice's tax_inclusive, read now; false when unreadable.
     bool isTaxInclusive(const QString& invoiceNumber) const;
 
-    // Named points inside processReturn ("header", "line_stock", "entry",
-    // "before_commit") for the crash tests.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
     ReturnSide m_side;

@@ -3,6 +3,7 @@
 #include "core/functions/document_totals.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
+#include "data/model/json_read.h"
 
 #include <cmath>
 #include <exception>
@@ -19,12 +20,6 @@ const InvoiceTables& purchaseTables() {
     static const InvoiceTables t{QStringLiteral("purchases_invoices"), QStringLiteral("purchases_invoice_details"),
                                  QStringLiteral("supplier_id"), QStringLiteral("supplier")};
     return t;
-}
-
-double storedNumber(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
 }
 
 InvoiceAge invoiceAge(const QSqlDatabase& db, const InvoiceTables& tables, qint64 invoiceId, const QDateTime& now) {
@@ -46,7 +41,7 @@ void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint6
     const std::optional<QVariantMap> sum = SalesStoreSql::firstRow(
         txn, QStringLiteral("SELECT SUM(total_price) as total FROM %1 WHERE invoice_id = ?").arg(tables.lines),
         {invoiceId});
-    const double total = sum ? storedNumber(sum->value(QStringLiteral("total"))) : 0.0;
+    const double total = sum ? JsonRead::finiteDouble(sum->value(QStringLiteral("total"))) : 0.0;
     const std::optional<QVariantMap> inv = SalesStoreSql::firstRow(
         txn,
         QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, %1 AS party, "
@@ -54,15 +49,15 @@ void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint6
             .arg(tables.partyColumn, tables.invoices),
         {invoiceId});
     if (!inv) return;
-    double discountPercent = storedNumber(inv->value(QStringLiteral("discount_percent")));
+    double discountPercent = JsonRead::finiteDouble(inv->value(QStringLiteral("discount_percent")));
     // The cart keeps a discount only between 0 and 100; a stored one outside
     // that would turn the final amount negative at the first edit.
     if (keepDiscountInRange && (discountPercent < 0 || discountPercent > 100)) discountPercent = 0;
-    const double taxPercent = storedNumber(inv->value(QStringLiteral("tax_percent")));
-    const double oldFinal = storedNumber(inv->value(QStringLiteral("final_amount")));
+    const double taxPercent = JsonRead::finiteDouble(inv->value(QStringLiteral("tax_percent")));
+    const double oldFinal = JsonRead::finiteDouble(inv->value(QStringLiteral("final_amount")));
     DocumentTerms terms;
     terms.ratePercent = taxPercent;
-    terms.pricesIncludeTax = storedNumber(inv->value(QStringLiteral("tax_inclusive"))) == 1 && taxPercent > 0;
+    terms.pricesIncludeTax = JsonRead::finiteDouble(inv->value(QStringLiteral("tax_inclusive"))) == 1 && taxPercent > 0;
     terms.discountPercent = discountPercent;
     const DocumentTotals totals = DocumentTotals::of(total, terms);
     SalesStoreSql::run(txn,

@@ -33,8 +33,6 @@ inline constexpr qint64 kEditWindowMinutes = 1440;
 // The refusal when the stock cannot follow a line's change.
 inline const QString kStockFailed = QStringLiteral("فشل في تحديث المخزون");
 
-// A stored number read as a number; anything else (text, null, infinite) is 0.
-double storedNumber(const QVariant& v);
 
 // How long ago the invoice was saved: found false when no invoice has the id,
 // minutes empty when its time cannot be read.

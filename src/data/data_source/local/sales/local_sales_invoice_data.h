@@ -93,10 +93,6 @@ public:
     void _updateInventory(const QSqlDatabase& txn, const QString& itemId, const QString& unitName, bool add,
                           double quantity) const;
 
-    // Test seam: called with the name of each point a write passes: a sale's
-    // "invoice_row", each line's "line_stock" (also a void's), "before_commit"
-    // (every write), an edit's "line_updated". Null in the program.
-    static void setWritePointHookForTesting(std::function<void(const QString&)> hook);
 
 private:
     MyServices* m_services;

@@ -8,6 +8,7 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "helper/posting/local_invoice_item_journal_helper.h"
 #include "helper/stock/local_stock_functions.h"
+#include "data/model/json_read.h"
 
 #include <QDateTime>
 
@@ -117,10 +118,10 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
         if (_isInvoiceExpired(invoiceId)) return failure(txt("244"));
         const QString itemId = line->value(QStringLiteral("product_id")).toString();
         const QString unit = line->value(QStringLiteral("unit")).toString();
-        const double oldQuantity = InvoiceEditRules::storedNumber(line->value(QStringLiteral("quantity")));
+        const double oldQuantity = JsonRead::finiteDouble(line->value(QStringLiteral("quantity")));
         // The line keeps its add-ons, so its total keeps their price.
         const double newTotal =
-            DocumentTotals::lineAmount(quantity * unitPrice + InvoiceEditRules::storedNumber(line->value(QStringLiteral("addons_price"))));
+            DocumentTotals::lineAmount(quantity * unitPrice + JsonRead::finiteDouble(line->value(QStringLiteral("addons_price"))));
         const double difference = quantity - oldQuantity;
         const QString userId = preferenceUserId(m_services);
 
@@ -172,7 +173,7 @@ QVariantMap LocalSalesInvoiceData::deleteInvoiceItem(qint64 lineId) const {
         const bool allowNegative = allowNegativeStock(m_services);
         const QString itemId = line->value(QStringLiteral("product_id")).toString();
         const QString unit = line->value(QStringLiteral("unit")).toString();
-        const double quantity = InvoiceEditRules::storedNumber(line->value(QStringLiteral("quantity")));
+        const double quantity = JsonRead::finiteDouble(line->value(QStringLiteral("quantity")));
         const QString userId = preferenceUserId(m_services);
 
         UnitOfWork work(db);

@@ -1,5 +1,6 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 
+#include "core/functions/kill_points.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-std::function<void(const QString&)>& salesWritePointHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 SqlStatementCache& salesStatementCache() {
     static SqlStatementCache cache;
     return cache;
@@ -28,10 +24,6 @@ Preferences* salesPreferences(MyServices* services) {
 }
 
 }  // namespace
-
-void LocalSalesInvoiceData::setWritePointHookForTesting(std::function<void(const QString&)> hook) {
-    salesWritePointHook() = std::move(hook);
-}
 
 namespace SalesStoreSql {
 
@@ -89,8 +81,6 @@ void setUnitQuantity(const QSqlDatabase& db, qint64 unitRowId, qint64 quantity) 
     run(db, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"), {quantity, unitRowId});
 }
 
-void passPoint(const char* point) {
-    if (const auto& hook = salesWritePointHook()) hook(QString::fromLatin1(point));
-}
+void passPoint(const char* point) { KillPoints::pass(KillPoints::Store::Sales, point); }
 
 }  // namespace SalesStoreSql

@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/json_read.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -24,9 +25,7 @@ double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, c
                                taxLines(referenceType) + QStringLiteral("AND jel.%1 > 0").arg(QLatin1String(side)),
                            range);
     if (!q.next()) return 0;
-    bool ok = false;
-    const double v = q.value(0).toString().toDouble(&ok);
-    return ok ? v : 0;
+    return JsonRead::safeDouble(q.value(0));
 }
 
 QList<QVariantMap> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {

@@ -3,6 +3,7 @@
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -48,9 +49,7 @@ std::optional<CashMove> CashMovementWriter::move(const QSqlDatabase& db, CashKin
     const QVariant stored = found ? read.value(0) : QVariant();
     read.finish();
     if (!found) return std::nullopt;
-    bool ok = false;
-    double before = stored.toString().toDouble(&ok);
-    if (!ok) before = 0;
+    const double before = JsonRead::safeDouble(stored);
     const double after = m.direction == QLatin1String("in") ? before + m.amount : before - m.amount;
     statements.run(db, sql.update, {after, ownerId});
     statements.run(db, sql.insert,

@@ -11,6 +11,7 @@
 #include "data/data_source/local/local_row_columns.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "helper/posting/local_journal_entry_helper.h"
+#include "data/model/json_read.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -31,13 +32,6 @@ QVariantList cashRows(const QString& sql, const QVariantList& values = {}) {
         out.append(row);
     }
     return out;
-}
-
-// A number typed on a form, or nothing.
-std::optional<double> cashNumber(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
 QVariant cashAccountValue(const QVariant& v) {
@@ -87,7 +81,7 @@ QString LocalCashData::editedMessage() const {
 
 QVariantMap LocalCashData::addData(QVariantMap values) const {
     const CashTables& t = CashTables::of(m_kind);
-    const double opening = cashNumber(values.value(QStringLiteral("initial_balance"))).value_or(0.0);
+    const double opening = JsonRead::finiteDouble(values.value(QStringLiteral("initial_balance")));
     const QVariant account = cashAccountValue(values.value(QStringLiteral("account_id")));
     if (const auto missing = missingBoxAccount(m_kind, values, account))
         return cashResult(QStringLiteral("failure"), *missing);

@@ -11,6 +11,7 @@
 #include "data/data_source/local/vouchers/voucher_entry_reversal.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
+#include "data/model/json_read.h"
 
 #include <QLocale>
 
@@ -26,12 +27,6 @@ public:
     explicit VoucherDeleteRefusal(const QString& m) : std::runtime_error(m.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
-
-double voucherNumberOr0(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok ? d : 0;
-}
 
 std::optional<QVariantMap> voucherRow(const QSqlDatabase& db, const QString& table, const QString& id) {
     return PostingSql::firstRow(db, QStringLiteral("SELECT * FROM %1 WHERE id = ? LIMIT 1").arg(table), {id});
@@ -92,7 +87,7 @@ QVariantMap VoucherDelete::deletePayment(const QString& voucherId) {
         if (row->value(QStringLiteral("source")).toString() == QLatin1String("expense"))
             throw VoucherDeleteRefusal(translateDatabase(QStringLiteral("هذا السند تابع لمصروف، يُحذف مع المصروف نفسه"),
                                                          QStringLiteral("This voucher belongs to an expense; delete the expense instead")));
-        const double amount = voucherNumberOr0(row->value(QStringLiteral("amount")));
+        const double amount = JsonRead::safeDouble(row->value(QStringLiteral("amount")));
         const QString number = row->value(QStringLiteral("voucher_number")).toString();
         if (row->value(QStringLiteral("payment_to")).toString() == QLatin1String("supplier") &&
             !row->value(QStringLiteral("payee_id")).isNull()) {
@@ -120,7 +115,7 @@ QVariantMap VoucherDelete::deleteReceipt(const QString& voucherId) {
     return voucherUnit(QStringLiteral("error"), QStringLiteral("تم حذف سند القبض وعكس القيد"), [&](const QSqlDatabase& db) {
         const auto row = voucherRow(db, QStringLiteral("receipt_vouchers"), voucherId);
         if (!row) throw VoucherDeleteRefusal(QStringLiteral("السند غير موجود"));
-        const double amount = voucherNumberOr0(row->value(QStringLiteral("amount")));
+        const double amount = JsonRead::safeDouble(row->value(QStringLiteral("amount")));
         const QString number = row->value(QStringLiteral("voucher_number")).toString();
         if (const auto side = voucherCashSide(*row)) {
             // Undoing a receipt takes money out again: the same balance rule
@@ -130,7 +125,7 @@ QVariantMap VoucherDelete::deleteReceipt(const QString& voucherId) {
                 db, QStringLiteral("SELECT current_balance FROM %1 WHERE id = ?").arg(bank ? QStringLiteral("banks") : QStringLiteral("treasuries")),
                 {side->second});
             if (cash && !prefs().getBool(SettingsKeys::allowNegativeBalance, false)) {
-                const double balance = voucherNumberOr0(cash->value(QStringLiteral("current_balance")));
+                const double balance = JsonRead::safeDouble(cash->value(QStringLiteral("current_balance")));
                 if (amount > balance + 1e-9) {
                     if (bank)
                         throw VoucherDeleteRefusal(QStringLiteral("رصيد البنك غير كافي\nالرصيد الحالي: ") + balanceText(balance) +

@@ -3,6 +3,7 @@
 #include "data/data_source/local/vouchers/voucher_saving.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>
@@ -26,8 +27,8 @@ void write(const QSqlDatabase& db, const QString& referenceType, const QString& 
     int n = 0;
     while (q.next()) {
         lines.append(QVariantMap{{QStringLiteral("account_id"), q.value(0).toLongLong()},
-                                 {QStringLiteral("debit"), VoucherSaving::amountOf(q.value(2))},
-                                 {QStringLiteral("credit"), VoucherSaving::amountOf(q.value(1))},
+                                 {QStringLiteral("debit"), JsonRead::safeDouble(q.value(2))},
+                                 {QStringLiteral("credit"), JsonRead::safeDouble(q.value(1))},
                                  {QStringLiteral("description"), QStringLiteral("عكس: ") + q.value(3).toString()},
                                  {QStringLiteral("line_number"), ++n},
                                  {QStringLiteral("cost_center_id"), options.keepCostCenters ? q.value(4) : QVariant()}});

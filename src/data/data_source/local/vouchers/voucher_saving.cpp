@@ -6,6 +6,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/error_log_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
+#include "data/model/json_read.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -14,13 +15,6 @@
 #include <optional>
 
 namespace VoucherSaving {
-
-double amountOf(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return 0;
-    bool ok = false;
-    const double v = value.toString().trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
 
 bool isBlank(const QVariant& value) {
     return !value.isValid() || value.isNull() || value.toString().isEmpty();
@@ -158,7 +152,7 @@ QVariantMap saveVoucher(const VoucherKind& kind, const QVariantMap& v) {
                         {QStringLiteral("invoice_id"), invoice.isNull() ? QVariant(QStringLiteral("")) : invoice},
                         {QStringLiteral("created_at"), row.now}});
         row.id = insertVoucherRow(db, kind.table, columns);
-        row.amount = amountOf(v.value(QStringLiteral("amount")));
+        row.amount = JsonRead::safeDouble(v.value(QStringLiteral("amount")));
         row.text = kind.label + row.number;
         payVoucherParty(db, kind, v, row);
         moveVoucherCash(db, kind, v, row);

@@ -18,8 +18,6 @@
 // saving transaction by one index step (never a read of the whole table).
 namespace VoucherSaving {
 
-// Text form of a value read as a decimal number; 0 when it does not parse.
-double amountOf(const QVariant& value);
 // True for an absent, null or empty-text value.
 bool isBlank(const QVariant& value);
 // The id as an integer for a movement's owner; nullopt when blank or not a number.

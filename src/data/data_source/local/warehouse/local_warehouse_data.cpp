@@ -68,7 +68,7 @@ UnitOfWork& checkOpen(UnitOfWork& work) {
 }
 
 double warehouseNumber(const QVariant& value, const QString& what) {
-    const std::optional<double> d = JsonRead::realOrNull(QVariantMap{{what, value}}, what);
+    const std::optional<double> d = JsonRead::realOrNull(value);
     if (!d) throw SqlRunner::Error(QStringLiteral("%1 is not a number: %2").arg(what, JsonRead::textOf(value)));
     return *d;
 }

@@ -24,13 +24,6 @@ QString purchaseRowText(const QJsonValue& v) {
     return {};
 }
 
-double purchaseRowNumber(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0.0;
-}
-
 }  // namespace
 
 // ---- the purchase's fields ----
@@ -158,9 +151,9 @@ QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObjec
         row.createdAt = QDateTime::fromString(created, Qt::ISODate);
         if (!row.createdAt.isValid())
             row.createdAt = QDateTime::fromString(created, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        row.totalAmount = purchaseRowNumber(o.value(QStringLiteral("total_amount")));
-        row.taxAmount = purchaseRowNumber(o.value(QStringLiteral("tax_amount")));
-        row.finalAmount = purchaseRowNumber(o.value(QStringLiteral("final_amount")));
+        row.totalAmount = JsonRead::safeDouble(o.value(QStringLiteral("total_amount")).toVariant());
+        row.taxAmount = JsonRead::safeDouble(o.value(QStringLiteral("tax_amount")).toVariant());
+        row.finalAmount = JsonRead::safeDouble(o.value(QStringLiteral("final_amount")).toVariant());
         out.append(row);
     }
     return out;

@@ -1,6 +1,7 @@
 #include "data/data_source/remote/returns/online_returns_register_rows.h"
 
 #include "data/data_source/remote/crud_list_reader.h"
+#include "data/model/json_read.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -33,13 +34,6 @@ std::optional<qint64> wholeText(const QJsonValue& v) {
     bool ok = false;
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-double numberText(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0;
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ Reply read(ReturnSide side, QByteArrayView body) {
         ReturnRegisterStatistics st;
         if (s.contains(QStringLiteral("total_returns")))
             st.totalReturns = wholeText(s.value(QStringLiteral("total_returns"))).value_or(out.rows.size());
-        st.totalAmount = numberText(s.value(QStringLiteral("total_amount")));
+        st.totalAmount = JsonRead::safeDouble(s.value(QStringLiteral("total_amount")).toVariant());
         st.todayReturns = wholeText(s.value(QStringLiteral("today_returns"))).value_or(0);
         out.statistics = st;
     }
