@@ -1,5 +1,6 @@
 #include "controller/financial_reports/financial_reports_controller.h"
 
+#include "core/class/controller_field.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -98,10 +99,7 @@ void FinancialReportsController::setCustomDateRange(const QDate& from, const QDa
     emit changed();
 }
 
-void FinancialReportsController::changeTab(int index) {
-    m_selectedTab = index;
-    emit changed();
-}
+void FinancialReportsController::changeTab(int index) { setAndRepaint(*this, m_selectedTab, index); }
 
 void FinancialReportsController::clearMaps() {
     // Loads still running belong to a screen that is gone.

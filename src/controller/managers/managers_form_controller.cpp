@@ -1,5 +1,6 @@
 #include "controller/managers/managers_form_controller.h"
 
+#include "core/class/controller_field.h"
 #include "controller/managers/managers_model_metatype.h"
 #include "core/class/navigator.h"
 #include "core/functions/valid_input.h"
@@ -25,20 +26,11 @@ void ManagersFormController::setFlag(const QString& key, bool on) {
     Q_EMIT changed();
 }
 
-void ManagersFormController::setActive(bool on) {
-    m_isActive = on;
-    Q_EMIT changed();
-}
+void ManagersFormController::setActive(bool on) { setAndRepaint(*this, m_isActive, on); }
 
-void ManagersFormController::toggleShowPassword() {
-    m_showPassword = !m_showPassword;
-    Q_EMIT changed();
-}
+void ManagersFormController::toggleShowPassword() { setAndRepaint(*this, m_showPassword, !m_showPassword); }
 
-void ManagersFormController::setStatus(StatusRequest s) {
-    m_status = s;
-    Q_EMIT changed();
-}
+void ManagersFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
 
 void ManagersFormController::updatePermissions(const QString& userType) {
     m_selectedType = userType;

@@ -1,5 +1,6 @@
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 
+#include "core/class/controller_field.h"
 #include "data/model/item_unit.h"
 
 #include <QDate>
@@ -34,10 +35,7 @@ void PurchaseOrderFormController::setItems(const QList<PurchaseOrderItemModel>& 
     for (qsizetype i = 0; i < lines.size(); ++i) m_lineKeys.append(m_nextKey++);
 }
 
-void PurchaseOrderFormController::setSaveState(StatusRequest status) {
-    statusRequest = status;
-    Q_EMIT changed();
-}
+void PurchaseOrderFormController::setSaveState(StatusRequest status) { setAndRepaint(*this, statusRequest, status); }
 
 namespace {
 
@@ -68,25 +66,15 @@ void PurchaseOrderFormController::removeItem(int index) {
     Q_EMIT changed();
 }
 
-void PurchaseOrderFormController::toggleTaxInclusive(bool value) {
-    isTaxInclusive = value;
-    Q_EMIT changed();
-}
+void PurchaseOrderFormController::toggleTaxInclusive(bool value) { setAndRepaint(*this, isTaxInclusive, value); }
 
 void PurchaseOrderFormController::selectSupplier(const SupplierModel& supplier) {
-    selectedSupplier = supplier;
-    Q_EMIT changed();
+    setAndRepaint(*this, selectedSupplier, supplier);
 }
 
-void PurchaseOrderFormController::setTaxPercent(double value) {
-    taxPercent = value;
-    Q_EMIT changed();
-}
+void PurchaseOrderFormController::setTaxPercent(double value) { setAndRepaint(*this, taxPercent, value); }
 
-void PurchaseOrderFormController::setDiscountPercent(double value) {
-    discountPercent = value;
-    Q_EMIT changed();
-}
+void PurchaseOrderFormController::setDiscountPercent(double value) { setAndRepaint(*this, discountPercent, value); }
 
 DocumentTotals PurchaseOrderFormController::totals() const {
     double sum = 0;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/class/dialog_presenter.h"
+#include "core/class/dialog_request.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/services/worker_threads.h"
@@ -26,13 +27,10 @@ void PrintOutput::offerPdfInstead(const Print::PrintDocument& document, Done don
     done = asking(std::move(done));
     DialogPresenter* presenter = DialogPresenter::get();
     if (!presenter) return done(PrintOutcome::failure(noPrinterText()));
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Warning;
-    r.id = QStringLiteral("no_printer");
-    r.title = translateDatabase("لا توجد طابعة", "No printer");
-    r.message = noPrinterText();
-    r.confirmText = translateDatabase("حفظ PDF", "Save as PDF");
-    r.cancelText = translateDatabase("إغلاق", "Close");
+    const DialogPresenter::Request r =
+        dialogRequest(DialogPresenter::Kind::Warning, translateDatabase("لا توجد طابعة", "No printer"), noPrinterText(),
+                      translateDatabase("حفظ PDF", "Save as PDF"), translateDatabase("إغلاق", "Close"),
+                      QStringLiteral("no_printer"));
     QString name = document.title.trimmed();
     name.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|]+)")), QStringLiteral("-"));
     if (name.isEmpty()) name = QStringLiteral("NAVO");

@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/class/dialog_request.h"
 #include "core/class/navigator.h"
 #include "core/services/error_log_service.h"
 #include "helper/print/print_format.h"
@@ -26,13 +27,10 @@ void showMissingLogo(const QString& companyInfoRoute) {
     ErrorLogService::logError(QStringLiteral("Dialog"), title + QStringLiteral(" \u2014 ") + message);
     DialogPresenter* presenter = DialogPresenter::get();
     if (!presenter) return;
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Error;
-    r.id = QStringLiteral("report_missing_logo");
-    r.title = title;
-    r.message = message;
-    r.confirmText = Print::arEn(QStringLiteral("فتح معلومات الشركة"), QStringLiteral("Open Company Information"));
-    r.cancelText = Print::arEn(QStringLiteral("إغلاق"), QStringLiteral("Close"));
+    const DialogPresenter::Request r = dialogRequest(
+        DialogPresenter::Kind::Error, title, message,
+        Print::arEn(QStringLiteral("فتح معلومات الشركة"), QStringLiteral("Open Company Information")),
+        Print::arEn(QStringLiteral("إغلاق"), QStringLiteral("Close")), QStringLiteral("report_missing_logo"));
     presenter->show(r, [companyInfoRoute](bool open) {
         if (!open) return;
         if (Navigator* nav = Navigator::get()) nav->to(companyInfoRoute);

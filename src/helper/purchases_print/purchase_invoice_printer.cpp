@@ -3,6 +3,7 @@
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
+#include "core/class/dialog_request.h"
 #include "core/functions/console_print.h"
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
@@ -38,12 +39,9 @@ void showPurchasePrintFailure(const QString& message, const std::function<void()
         if (ended) ended();
         return;
     }
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Error;
-    r.id = QStringLiteral("purchase_print_failed");
-    r.title = purchaseErrorTitle();
-    r.message = message;
-    r.confirmText = arEn(QStringLiteral("حسناً"), QStringLiteral("OK"));
+    const DialogPresenter::Request r =
+        dialogRequest(DialogPresenter::Kind::Error, purchaseErrorTitle(), message,
+                      arEn(QStringLiteral("حسناً"), QStringLiteral("OK")), {}, QStringLiteral("purchase_print_failed"));
     presenter->show(r, [ended](bool) {
         if (ended) ended();
     });

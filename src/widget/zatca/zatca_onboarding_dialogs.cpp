@@ -1,6 +1,7 @@
 #include "widget/zatca/zatca_onboarding_dialogs.h"
 
 #include "core/class/dialog_presenter.h"
+#include "core/class/dialog_request.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 
@@ -35,12 +36,9 @@ void askToReactivate(const QString& message, const QString& company, const QStri
 }
 
 void showActivated(const QString& message, QPointer<QWidget> page) {
-    DialogPresenter::Request r;
-    r.kind = DialogPresenter::Kind::Success;
-    r.title = translateDatabase("تم التفعيل بنجاح ✓", "Activated Successfully ✓");
-    r.message = message;
-    r.confirmText = translateDatabase("تم", "Done");
-    r.id = QStringLiteral("zatcaActivated");
+    const DialogPresenter::Request r =
+        dialogRequest(DialogPresenter::Kind::Success, translateDatabase("تم التفعيل بنجاح ✓", "Activated Successfully ✓"),
+                      message, translateDatabase("تم", "Done"), {}, QStringLiteral("zatcaActivated"));
     DialogPresenter::get()->show(r, [page](bool done) {
         if (done && page)
             if (Navigator* nav = Navigator::get()) nav->back(true);

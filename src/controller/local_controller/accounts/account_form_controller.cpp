@@ -1,5 +1,6 @@
 #include "controller/local_controller/accounts/account_form_controller.h"
 
+#include "core/class/controller_field.h"
 #include "controller/local_controller/accounts/account_form_rules.h"
 #include "controller/local_controller/accounts/local_accounts_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -17,10 +18,7 @@ QString AccountFormController::treeRoute() const {
     return m_online ? QStringLiteral("/onlineAccountsView") : QStringLiteral("/localAccountsView");
 }
 
-void AccountFormController::setStatus(StatusRequest s) {
-    m_status = s;
-    Q_EMIT changed();
-}
+void AccountFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
 
 QString AccountFormController::warningTitle() { return translateDatabase("تنبيه", "Warning"); }
 
@@ -31,10 +29,7 @@ void AccountFormController::onAccountTypeChanged(const QString& type) {
     Q_EMIT changed();
 }
 
-void AccountFormController::setAccountNature(const QString& nature) {
-    m_nature = nature;
-    Q_EMIT changed();
-}
+void AccountFormController::setAccountNature(const QString& nature) { setAndRepaint(*this, m_nature, nature); }
 
 void AccountFormController::onParentChanged(std::optional<qint64> parentId) {
     m_parentId = parentId;
@@ -48,8 +43,7 @@ void AccountFormController::onParentChanged(std::optional<qint64> parentId) {
 }
 
 void AccountFormController::calculateLevel() {
-    m_level = AccountRules::levelUnder(m_parentId, m_all);
-    Q_EMIT changed();
+    setAndRepaint(*this, m_level, AccountRules::levelUnder(m_parentId, m_all));
 }
 
 void AccountFormController::generateNextCode() {
@@ -57,15 +51,9 @@ void AccountFormController::generateNextCode() {
     Q_EMIT changed();
 }
 
-void AccountFormController::setIsParent(bool on) {
-    m_isParent = on;
-    Q_EMIT changed();
-}
+void AccountFormController::setIsParent(bool on) { setAndRepaint(*this, m_isParent, on); }
 
-void AccountFormController::setIsActive(bool on) {
-    m_isActive = on;
-    Q_EMIT changed();
-}
+void AccountFormController::setIsActive(bool on) { setAndRepaint(*this, m_isActive, on); }
 
 bool AccountFormController::openingBalanceShowsSwitch() const {
     bool ok = false;

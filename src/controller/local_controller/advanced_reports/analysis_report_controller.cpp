@@ -1,5 +1,7 @@
 #include "controller/local_controller/advanced_reports/analysis_report_controller.h"
 
+#include "core/class/controller_field.h"
+
 quint64 AnalysisReportController::startLoad() {
     m_data.clear();
     m_status = StatusRequest::loading;
@@ -14,7 +16,4 @@ void AnalysisReportController::finishLoad(quint64 load, StatusRequest status, co
     Q_EMIT changed();
 }
 
-void AnalysisReportController::setPrinting(bool on) {
-    m_printing = on;
-    Q_EMIT changed();
-}
+void AnalysisReportController::setPrinting(bool on) { setAndRepaint(*this, m_printing, on); }

@@ -1,5 +1,6 @@
 #include "controller/local_controller/cost_centers/cost_center_form_controller.h"
 
+#include "core/class/controller_field.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 
@@ -10,15 +11,9 @@
 CostCenterFormController::CostCenterFormController(bool edit, bool online, QObject* parent)
     : OneSaveFormController(edit, online, parent), m_loadingParents(edit) {}
 
-void CostCenterFormController::setSelectedParentId(std::optional<qint64> id) {
-    m_parentId = id;
-    Q_EMIT changed();
-}
+void CostCenterFormController::setSelectedParentId(std::optional<qint64> id) { setAndRepaint(*this, m_parentId, id); }
 
-void CostCenterFormController::setIsActive(bool on) {
-    m_active = on;
-    Q_EMIT changed();
-}
+void CostCenterFormController::setIsActive(bool on) { setAndRepaint(*this, m_active, on); }
 
 void CostCenterFormController::setCostCenter(const CostCenterModel& center) {
     m_center = center;

@@ -1,5 +1,6 @@
 #include "controller/local_controller/items/local_item_form_controller.h"
 
+#include "core/class/controller_field.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -133,15 +134,9 @@ QString LocalItemFormController::barcodeToSave() const {
 
 LocalItemFormController::~LocalItemFormController() = default;
 
-void LocalItemFormController::setStatus(StatusRequest s) {
-    m_status = s;
-    Q_EMIT changed();
-}
+void LocalItemFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
 
-void LocalItemFormController::setSelectedCategoryId(const QString& id) {
-    m_categoryId = id;
-    Q_EMIT changed();
-}
+void LocalItemFormController::setSelectedCategoryId(const QString& id) { setAndRepaint(*this, m_categoryId, id); }
 
 void LocalItemFormController::getCategorise() {
     setStatus(StatusRequest::loading);

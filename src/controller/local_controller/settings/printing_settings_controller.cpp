@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -20,11 +21,13 @@ std::optional<QString> storedPrintingText(const Preferences& p, const QString& k
     return v.toString();
 }
 
-QString printingTextOr(const Preferences& p, const QString& key, const QString& unset) {
+// A setting read back as its field's type: the value when it reads as one,
+// unset otherwise.
+QString storedOr(const Preferences& p, const QString& key, const QString& unset) {
     return storedPrintingText(p, key).value_or(unset);
 }
 
-bool printingBoolOr(const Preferences& p, const QString& key, bool unset) {
+bool storedOr(const Preferences& p, const QString& key, bool unset) {
     const std::optional<QString> s = storedPrintingText(p, key);
     if (!s) return unset;
     if (*s == QLatin1String("true")) return true;
@@ -32,7 +35,7 @@ bool printingBoolOr(const Preferences& p, const QString& key, bool unset) {
     return unset;
 }
 
-int printingIntOr(const Preferences& p, const QString& key, int unset) {
+int storedOr(const Preferences& p, const QString& key, int unset) {
     const std::optional<QString> s = storedPrintingText(p, key);
     if (!s) return unset;
     bool ok = false;
@@ -40,44 +43,43 @@ int printingIntOr(const Preferences& p, const QString& key, int unset) {
     return ok ? n : unset;
 }
 
+void store(Preferences& p, const QString& key, const QString& v) { p.setString(key, v); }
+void store(Preferences& p, const QString& key, bool v) { p.setBool(key, v); }
+void store(Preferences& p, const QString& key, int v) { p.setInt(key, v); }
+
 }  // namespace
+
+template <class Visit>
+void PrintingSettingsController::eachStoredSetting(Visit visit) {
+    namespace K = SettingsKeys;
+    visit(K::printerType, m_printerType, QStringLiteral("PDF"));
+    visit(K::paperSize, m_paperSize, QStringLiteral("A4"));
+    visit(K::autoPrint, m_autoPrint, false);
+    visit(K::enableDepartmentPrinting, m_enableDepartmentPrinting, false);
+    visit(K::numberOfCopies, m_numberOfCopies, 1);
+    visit(K::printCustomerCopyFirst, m_printCustomerCopyFirst, true);
+    visit(K::printerConfigured, m_printerConfigured, false);
+    visit(K::thermalPaperSize, m_thermalPaperSize, QStringLiteral("58mm"));
+    visit(K::printCashierCopy, m_printCashierCopy, true);
+    visit(K::numberOfA4Copies, m_numberOfA4Copies, 1);
+    visit(K::bluetoothPrinterAddress, m_bluetoothPrinterAddress, QString());
+    visit(K::bluetoothPrinterName, m_bluetoothPrinterName, QString());
+}
 
 PrintingSettingsController::PrintingSettingsController(QObject* parent) : Controller(parent) {}
 
 void PrintingSettingsController::loadSettings() {
     const Preferences& p = prefs();
-    namespace K = SettingsKeys;
-    m_printerType = printingTextOr(p, K::printerType, QStringLiteral("PDF"));
-    m_paperSize = printingTextOr(p, K::paperSize, QStringLiteral("A4"));
-    m_autoPrint = printingBoolOr(p, K::autoPrint, false);
-    m_enableDepartmentPrinting = printingBoolOr(p, K::enableDepartmentPrinting, false);
-    m_numberOfCopies = printingIntOr(p, K::numberOfCopies, 1);
-    m_printCustomerCopyFirst = printingBoolOr(p, K::printCustomerCopyFirst, true);
-    m_printerConfigured = printingBoolOr(p, K::printerConfigured, false);
-    m_thermalPaperSize = printingTextOr(p, K::thermalPaperSize, QStringLiteral("58mm"));
-    m_printCashierCopy = printingBoolOr(p, K::printCashierCopy, true);
-    m_numberOfA4Copies = printingIntOr(p, K::numberOfA4Copies, 1);
-    m_bluetoothPrinterAddress = printingTextOr(p, K::bluetoothPrinterAddress, QString());
-    m_bluetoothPrinterName = printingTextOr(p, K::bluetoothPrinterName, QString());
+    eachStoredSetting([&p](const QString& key, auto& field, const auto& unset) {
+        field = storedOr(p, key, std::decay_t<decltype(field)>(unset));
+    });
     Q_EMIT changed();
     if (!m_bluetoothPrinterAddress.isEmpty()) checkBluetoothConnection();
 }
 
 bool PrintingSettingsController::saveSettings() {
     Preferences& p = prefs();
-    namespace K = SettingsKeys;
-    p.setString(K::printerType, m_printerType);
-    p.setString(K::paperSize, m_paperSize);
-    p.setBool(K::autoPrint, m_autoPrint);
-    p.setBool(K::enableDepartmentPrinting, m_enableDepartmentPrinting);
-    p.setInt(K::numberOfCopies, m_numberOfCopies);
-    p.setBool(K::printCustomerCopyFirst, m_printCustomerCopyFirst);
-    p.setBool(K::printerConfigured, m_printerConfigured);
-    p.setString(K::thermalPaperSize, m_thermalPaperSize);
-    p.setBool(K::printCashierCopy, m_printCashierCopy);
-    p.setInt(K::numberOfA4Copies, m_numberOfA4Copies);
-    p.setString(K::bluetoothPrinterAddress, m_bluetoothPrinterAddress);
-    p.setString(K::bluetoothPrinterName, m_bluetoothPrinterName);
+    eachStoredSetting([&p](const QString& key, const auto& field, const auto&) { store(p, key, field); });
     // Each write syncs the file; a file that cannot be written is the one
     // failure that leaves the user's values unsaved.
     return QFileInfo(p.filePath()).isWritable();

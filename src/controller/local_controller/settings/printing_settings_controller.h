@@ -96,6 +96,10 @@ public:
     void setPrintCustomerCopyFirst(bool v);
 
 private:
+    // Every stored printing setting once, as visit(key, field, value when
+    // unset): loading and saving walk the same list.
+    template <class Visit> void eachStoredSetting(Visit visit);
+
     template <class T> void assign(T& field, const T& v) {
         if (field == v) return;
         field = v;

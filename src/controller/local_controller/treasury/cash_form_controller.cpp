@@ -1,5 +1,6 @@
 #include "controller/local_controller/treasury/cash_form_controller.h"
 
+#include "core/class/controller_field.h"
 #include "core/functions/money.h"
 
 #include "controller/local_controller/treasury/local_bank_controller.h"
@@ -74,15 +75,9 @@ void CashFormController::fillFromRecord() {
                                                                          : std::optional<QString>(account.toString());
 }
 
-void CashFormController::toggleDefault(bool on) {
-    m_default = on;
-    Q_EMIT changed();
-}
+void CashFormController::toggleDefault(bool on) { setAndRepaint(*this, m_default, on); }
 
-void CashFormController::toggleActive(bool on) {
-    m_active = on;
-    Q_EMIT changed();
-}
+void CashFormController::toggleActive(bool on) { setAndRepaint(*this, m_active, on); }
 
 void CashFormController::onAccountTypeChanged(const QString& type) {
     if (type.isEmpty()) return;
@@ -91,8 +86,7 @@ void CashFormController::onAccountTypeChanged(const QString& type) {
 }
 
 void CashFormController::selectAccount(const std::optional<QString>& id) {
-    m_selectedAccount = id;
-    Q_EMIT changed();
+    setAndRepaint(*this, m_selectedAccount, id);
 }
 
 void CashFormController::_loadAccounts() {
@@ -167,10 +161,7 @@ QString CashFormController::listRoute() const {
     return kind() == CashKind::Treasury ? QStringLiteral("/local-treasury-view") : QStringLiteral("/local-bank-view");
 }
 
-void CashFormController::setStatus(StatusRequest s) {
-    m_status = s;
-    Q_EMIT changed();
-}
+void CashFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
 
 void CashFormController::save() { m_edit ? saveEdit() : saveAdd(); }
 

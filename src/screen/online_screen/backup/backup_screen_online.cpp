@@ -3,6 +3,7 @@
 #include "app/my_app.h"
 #include "backup/backup_online_service.h"
 #include "core/class/dialog_presenter.h"
+#include "core/class/dialog_request.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -50,18 +51,6 @@ public:
 };
 
 QString orDash(const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral("-") : v.toString(); }
-
-DialogPresenter::Request request(DialogPresenter::Kind kind, const QString& title, const QString& message,
-                                 const QString& confirm, const QString& cancel = {}, const QString& id = {}) {
-    DialogPresenter::Request r;
-    r.kind = kind;
-    r.title = title;
-    r.message = message;
-    r.confirmText = confirm;
-    r.cancelText = cancel;
-    r.id = id;
-    return r;
-}
 
 }  // namespace
 
@@ -268,7 +257,7 @@ void BackupScreenOnline::closeBusy() {
 
 void BackupScreenOnline::_showError(const QString& message) {
     if (DialogPresenter* d = DialogPresenter::get())
-        d->show(request(DialogPresenter::Kind::Error, txt("105"), message, txt("1762"), {}, QStringLiteral("online_backup_error")));
+        d->show(dialogRequest(DialogPresenter::Kind::Error, txt("105"), message, txt("1762"), {}, QStringLiteral("online_backup_error")));
 }
 
 void BackupScreenOnline::_createNow() {
@@ -287,7 +276,7 @@ void BackupScreenOnline::_createNow() {
             tables + QStringLiteral(" جدول، ") + rows + QStringLiteral(" صف (") + size + QStringLiteral(")"),
             tables + QStringLiteral(" tables, ") + rows + QStringLiteral(" rows (") + size + QStringLiteral(")"));
         if (DialogPresenter* d = DialogPresenter::get())
-            d->show(request(DialogPresenter::Kind::Success, translateDatabase("تم إنشاء النسخة ✓", "Backup Created ✓"),
+            d->show(dialogRequest(DialogPresenter::Kind::Success, translateDatabase("تم إنشاء النسخة ✓", "Backup Created ✓"),
                             message, txt("1762"), {}, QStringLiteral("online_backup_created")));
         _load();
     });
@@ -315,7 +304,7 @@ void BackupScreenOnline::_restore(const QVariantMap& backup) {
     const QString file = backup.value(QStringLiteral("fileName")).toString();
     DialogPresenter* d = DialogPresenter::get();
     if (!d) return;
-    DialogPresenter::Request r = request(
+    DialogPresenter::Request r = dialogRequest(
         DialogPresenter::Kind::Confirm, QStringLiteral("⚠ ") + translateDatabase("تأكيد الاستعادة", "Confirm Restore"),
         translateDatabase("سيتم استبدال البيانات الحالية بالكامل ببيانات هذه النسخة:\n",
                           "Current data will be fully replaced with this backup:\n") +
@@ -338,7 +327,7 @@ void BackupScreenOnline::_restore(const QVariantMap& backup) {
                 const QStringList errors = reply.value(QStringLiteral("errors")).toStringList();
                 if (!errors.isEmpty()) text += QStringLiteral("\n\n") + errors.join(QLatin1Char('\n'));
                 if (DialogPresenter* p = DialogPresenter::get())
-                    p->show(request(DialogPresenter::Kind::Error, translateDatabase("فشلت الاستعادة", "Restore Failed"),
+                    p->show(dialogRequest(DialogPresenter::Kind::Error, translateDatabase("فشلت الاستعادة", "Restore Failed"),
                                     text, txt("1762"), {}, QStringLiteral("online_backup_restore_failed")));
             });
         });
@@ -348,7 +337,7 @@ void BackupScreenOnline::_restore(const QVariantMap& backup) {
 void BackupScreenOnline::_showRestartDialog(const QVariantMap& reply) {
     const QString tables = orDash(reply.value(QStringLiteral("restoredTables")));
     const QString rows = orDash(reply.value(QStringLiteral("restoredRows")));
-    DialogPresenter::Request r = request(
+    DialogPresenter::Request r = dialogRequest(
         DialogPresenter::Kind::Success, QStringLiteral("✅ ") + translateDatabase("تمت الاستعادة بنجاح", "Restored Successfully"),
         translateDatabase(QStringLiteral("استُعيد ") + tables + QStringLiteral(" جدول (") + rows +
                               QStringLiteral(" صف).\nيجب إعادة تشغيل التطبيق لتحديث البيانات."),
@@ -376,7 +365,7 @@ void BackupScreenOnline::_delete(const QVariantMap& backup) {
     DialogPresenter* d = DialogPresenter::get();
     if (!d) return;
     DialogPresenter::Request r =
-        request(DialogPresenter::Kind::Confirm, txt("1719"),
+        dialogRequest(DialogPresenter::Kind::Confirm, txt("1719"),
                 translateDatabase("سيتم حذف النسخة نهائياً من الخادم:\n",
                                   "This backup will be permanently deleted from the server:\n") +
                     file,
@@ -395,7 +384,7 @@ void BackupScreenOnline::_delete(const QVariantMap& backup) {
                     return;
                 }
                 if (DialogPresenter* p = DialogPresenter::get())
-                    p->show(request(DialogPresenter::Kind::Success, translateDatabase("تم الحذف", "Deleted"), file,
+                    p->show(dialogRequest(DialogPresenter::Kind::Success, translateDatabase("تم الحذف", "Deleted"), file,
                                     txt("1762"), {}, QStringLiteral("online_backup_deleted")));
                 self->_load();
             });
@@ -441,7 +430,7 @@ void BackupScreenOnline::saveDownload(const QVariantMap& backup, const QByteArra
             return;
         }
         if (DialogPresenter* p = DialogPresenter::get())
-            p->show(request(DialogPresenter::Kind::Success, translateDatabase("تم التنزيل ✓", "Downloaded ✓"), path,
+            p->show(dialogRequest(DialogPresenter::Kind::Success, translateDatabase("تم التنزيل ✓", "Downloaded ✓"), path,
                             txt("1762"), {}, QStringLiteral("online_backup_downloaded")));
     };
     if (savePicker()) {
