@@ -40,7 +40,7 @@ protected:
         // The edges of months and years, a leap day, a day stored with its
         // time of day (compared as stored text, it sorts after its date).
         for (const char* day : {"2023-01-31", "2023-02-01", "2023-12-31", "2024-01-01", "2024-02-29", "2024-03-01",
-                                "2024-03-15 10:00:00", "2024-12-31", "2025-01-01"})
+                                "2024-03-15 10:00:00", "2024-03-28 18:00:00", "2024-12-31", "2025-01-01"})
             postEntry(QString::fromLatin1(day), {{"1111", 123.45, 0}, {"4100", 0, 123.45}});
         postEntry("2024-06-10", {{"1111", 999, 0}, {"4100", 0, 999}}, false);
         postEntry("2023-12-31", {{"4100", 500, 0}, {"3200", 0, 500}}, true, QStringLiteral("period_closing"));

@@ -86,14 +86,14 @@ QString monthKey(int index) {
 }
 
 // The sums of one account range of `table` under `condition` (bound values
-// follow in the statement's order), account by account through the table's
-// own key: the accounts stay the outer loop (CROSS JOIN), so each reads a
-// range of its own rows in key order, whatever the planner would guess
-// without statistics of the file.
-QString partSql(const QString& table, const QString& condition) {
-    return QStringLiteral("SELECT b.id AS account_id, SUM(t.debit) AS d, SUM(t.credit) AS c FROM accounts b "
+// follow in the statement's order), added or, with `minus`, taken away;
+// account by account through the table's own key: the accounts stay the
+// outer loop (CROSS JOIN), so each reads a range of its own rows in key
+// order, whatever the planner would guess without statistics of the file.
+QString partSql(const QString& table, const QString& condition, bool minus = false) {
+    return QStringLiteral("SELECT b.id AS account_id, %3SUM(t.debit) AS d, %3SUM(t.credit) AS c FROM accounts b "
                           "CROSS JOIN %1 t ON t.account_id = b.id AND t.is_closing = 0 AND %2 GROUP BY b.id")
-        .arg(table, condition);
+        .arg(table, condition, minus ? QStringLiteral("-") : QString());
 }
 
 }  // namespace
@@ -132,18 +132,26 @@ void ensure(const QSqlDatabase& db) {
 }
 
 QString periodMovementSql(const QString& startDate, const QString& endDate, QVariantList* values) {
-    // The whole months inside the period: from the start's month when it
-    // starts on the 1st (else the next), to the end's month when it ends on
-    // its last day (else the one before).
+    // A month the period cuts is read the cheaper way: its days inside the
+    // period added, or the whole month taken with its days outside the
+    // period taken away (a period that ends on the 30th of a 31-day month
+    // reads one day, not thirty).
     Day s;
     Day e;
-    int first = 0;
-    int last = -1;
-    if (readDay(startDate, &s) && readDay(endDate, &e)) {
-        first = s.year * 12 + s.month - 1 + (s.day == 1 ? 0 : 1);
-        last = e.year * 12 + e.month - 1 - (e.day == lastDayOf(e.year, e.month) ? 0 : 1);
+    const bool calendar = readDay(startDate, &s) && readDay(endDate, &e) && startDate <= endDate;
+    const int startMonth = s.year * 12 + s.month - 1;
+    const int endMonth = e.year * 12 + e.month - 1;
+    const int startLast = calendar ? lastDayOf(s.year, s.month) : 0;
+    const int endLast = calendar ? lastDayOf(e.year, e.month) : 0;
+    bool trimStart = s.day - 1 < startLast - s.day + 1;  // the start's month whole, less its days before the start
+    bool trimEnd = endLast - e.day < e.day;               // the end's month whole, less its days after the end
+    if (calendar && startMonth == endMonth) {
+        // One month: its days, or the month less the days on both sides.
+        trimStart = trimEnd = (s.day - 1) + (endLast - e.day) + 1 < e.day - s.day + 1;
     }
-    if (first > last) {
+    const int first = trimStart ? startMonth : startMonth + 1;
+    const int last = trimEnd ? endMonth : endMonth - 1;
+    if (!calendar || first > last) {
         values->append(startDate);
         values->append(endDate);
         return QStringLiteral("SELECT account_id, d AS period_debit, c AS period_credit FROM (%1)")
@@ -153,22 +161,33 @@ QString periodMovementSql(const QString& startDate, const QString& endDate, QVar
     const QString lastMonth = monthKey(last);
     const QString firstDay = firstMonth + QStringLiteral("-01");
     const QString lastDay = lastMonth + QStringLiteral("-%1").arg(lastDayOf(last / 12, last % 12 + 1));
-    // The period is three ranges of stored text: [start, firstDay), the
-    // whole months [firstDay, lastDay] and (lastDay, end]. The whole months'
-    // calendar days are their month rows; other texts between the same
-    // bounds are their "#" rows; the cut months' days are read day by day.
+    // The months [firstDay, lastDay] as stored text: their calendar days are
+    // their month rows, any other text between the same bounds its "#" rows.
+    // Then the days from the start to firstDay and from lastDay to the end,
+    // added where the period reaches past the months, taken away where the
+    // months reach past the period.
     QStringList parts{partSql(monthly(), QStringLiteral("t.month >= ? AND t.month <= ?")),
                       partSql(monthly(), QStringLiteral("t.month >= ? AND t.month <= ?"))};
     *values << firstMonth << lastMonth << QStringLiteral("#") + firstDay << QStringLiteral("#") + lastDay;
     if (startDate < firstDay) {
         parts.append(partSql(daily(), QStringLiteral("t.entry_date >= ? AND t.entry_date < ?")));
         *values << startDate << firstDay;
+    } else if (firstDay < startDate) {
+        parts.append(partSql(daily(), QStringLiteral("t.entry_date >= ? AND t.entry_date < ?"), true));
+        *values << firstDay << startDate;
     }
     if (lastDay < endDate) {
         parts.append(partSql(daily(), QStringLiteral("t.entry_date > ? AND t.entry_date <= ?")));
         *values << lastDay << endDate;
+    } else if (endDate < lastDay) {
+        parts.append(partSql(daily(), QStringLiteral("t.entry_date > ? AND t.entry_date <= ?"), true));
+        *values << endDate << lastDay;
     }
-    return QStringLiteral("SELECT account_id, SUM(d) AS period_debit, SUM(c) AS period_credit FROM (%1) GROUP BY account_id")
+    // Taking days away leaves a trace of the binary fractions (1e-14) where
+    // an account moved only outside the period; the sums are rounded far
+    // below a halala so that such an account reads 0, as summed directly.
+    return QStringLiteral("SELECT account_id, round(SUM(d), 6) AS period_debit, round(SUM(c), 6) AS period_credit "
+                          "FROM (%1) GROUP BY account_id")
         .arg(parts.join(QStringLiteral(" UNION ALL ")));
 }
 
