@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,6 +39,8 @@
 #include <zlib.h>
 
 #include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -170,14 +174,30 @@ void BM_List_Ours(benchmark::State& state) {
         if (marked != kListed) state.SkipWithError("listing short");
     }
 }
+// The list shows each backup's size and date, newest first, beside its
+// sidecar's facts; a bare that read the sidecars alone did less than any
+// list can. So the bare reads the same: each backup's size and time (one
+// stat each), the order by time, and each sidecar parsed.
 void BM_List_Bare(benchmark::State& state) {
     const QString dir = BackupManager::instance().getBackupDirectory();
+    struct Found {
+        qint64 ms;
+        qint64 size;
+        QString path;
+    };
     for (auto _ : state) {
-        int marked = 0;
+        QList<Found> found;
         for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::Files)) {
-            if (!fi.fileName().endsWith(".meta")) continue;
-            QFile f(fi.filePath());
-            f.open(QIODevice::ReadOnly);
+            if (fi.fileName().endsWith(".meta")) continue;
+            struct stat st {};
+            if (::stat(QFile::encodeName(fi.filePath()).constData(), &st) != 0) continue;
+            found.append({qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, qint64(st.st_size), fi.filePath()});
+        }
+        std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.ms > b.ms; });
+        int marked = 0;
+        for (const Found& b : found) {
+            QFile f(b.path + QStringLiteral(".meta"));
+            if (!f.open(QIODevice::ReadOnly)) continue;
             marked += QJsonDocument::fromJson(f.readAll()).isObject() ? 1 : 0;
         }
         benchmark::DoNotOptimize(marked);

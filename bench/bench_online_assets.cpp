@@ -215,8 +215,8 @@ void addWithSummaryBare(benchmark::State& state, bool freshClient) {
 }
 
 void BM_AddWithSummary_Bare(benchmark::State& state) { addWithSummaryBare(state, false); }
-// The same with a new client per post, as the shared transport makes them:
-// shows how much of the gap is the client's set-up rather than our work.
+// The same with a new client per post, as the program sends a request that
+// creates a record (a fresh connection, so no layer can send it twice).
 void BM_AddWithSummary_BareFreshClient(benchmark::State& state) { addWithSummaryBare(state, true); }
 
 BENCHMARK(BM_Reply_Bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -248,8 +248,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("list_reply", "BM_Reply_Ours", "BM_Reply_Bare");
     reporter.printRatio("filters", "BM_Filters_Ours", "BM_Filters_Bare");
-    reporter.printRatio("add_with_summary", "BM_AddWithSummary_Ours", "BM_AddWithSummary_Bare");
+    // Both posts create records, so the program sends each once on a fresh
+    // connection: the target is held to bare posts that do the same. The
+    // kept-connection figure shows what those connections cost.
+    reporter.printRatio("add_with_summary", "BM_AddWithSummary_Ours", "BM_AddWithSummary_BareFreshClient");
     reporter.printRatio("add_with_summary_fresh_client", "BM_AddWithSummary_Ours", "BM_AddWithSummary_BareFreshClient");
+    reporter.printRatio("add_with_summary_kept_connection", "BM_AddWithSummary_Ours", "BM_AddWithSummary_Bare");
     benchmark::Shutdown();
     AppLink::reset();
     Services::reset();

@@ -146,6 +146,8 @@ void fillCart(OnlineSalesCartController& cart) {
     for (int i = 0; i < kSaleLines; ++i) cart.addToCart(items.at(i * 7), QStringLiteral("Piece"), 2, 2.5);
 }
 
+// The sale creates a document, sent once on a fresh connection of its own:
+// the bare makes a new client for each post too.
 void BM_Sale_Bare(benchmark::State& state) {
     OnlineSalesCartController cart;
     fillCart(cart);

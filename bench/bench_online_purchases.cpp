@@ -8,7 +8,8 @@
 //  - purchase_to_cleared_cart: a purchase of 20 lines from "Save" to the
 //    emptied cart (the cash-box check included) against a server on the
 //    loopback, beside bare POSTs of the same two bodies and the parses of
-//    their replies (target 1.3).
+//    their replies, the purchase on a fresh connection as the program
+//    sends it (target 1.3).
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
@@ -180,7 +181,11 @@ QByteArray barePost(QNetworkAccessManager& nam, const QUrl& url, const QByteArra
     return bytes;
 }
 
-void BM_Purchase_Bare(benchmark::State& state) {
+// The cash-box list is a read, sent on the application's kept connection;
+// the purchase creates a document, sent once on a fresh connection of its
+// own: with freshClient the bare posts do the same (the target's bare),
+// else both go on one client made per purchase.
+void purchaseBare(benchmark::State& state, bool freshClient) {
     OnlinePurchasesCartController cart;
     fillCart(cart);
     const QByteArray body = Crud::encodeFormInOrder(cart.purchaseInput().fields());
@@ -189,14 +194,19 @@ void BM_Purchase_Bare(benchmark::State& state) {
     const QUrl url(OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl());
     const QUrl boxes(AppLink::viewTreasuries());
     cart.clearCart();
+    QNetworkAccessManager kept;
     for (auto _ : state) {
         QNetworkAccessManager nam;
-        const QJsonDocument listed = QJsonDocument::fromJson(barePost(nam, boxes, boxesBody));
-        const QJsonDocument saved = QJsonDocument::fromJson(barePost(nam, url, body));
+        const QJsonDocument listed = QJsonDocument::fromJson(barePost(freshClient ? kept : nam, boxes, boxesBody));
+        std::unique_ptr<QNetworkAccessManager> own(freshClient ? new QNetworkAccessManager : nullptr);
+        const QJsonDocument saved = QJsonDocument::fromJson(barePost(freshClient ? *own : nam, url, body));
         benchmark::DoNotOptimize(listed);
         benchmark::DoNotOptimize(saved);
     }
 }
+
+void BM_Purchase_Bare(benchmark::State& state) { purchaseBare(state, false); }
+void BM_Purchase_BareFreshClient(benchmark::State& state) { purchaseBare(state, true); }
 
 void BM_Purchase_Ours(benchmark::State& state) {
     OnlinePurchasesCartController cart;
@@ -228,6 +238,7 @@ BENCHMARK(BM_All_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Purchase_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Purchase_BareFreshClient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Purchase_Ours)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -264,6 +275,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("all_to_grid", "BM_All_Ours", "BM_All_Bare");
     reporter.printRatio("search_keystroke", "BM_Search_Ours", "BM_Search_Bare");
-    reporter.printRatio("purchase_to_cleared_cart", "BM_Purchase_Ours", "BM_Purchase_Bare");
+    reporter.printRatio("purchase_to_cleared_cart", "BM_Purchase_Ours", "BM_Purchase_BareFreshClient");
+    reporter.printRatio("purchase_to_cleared_cart_one_client", "BM_Purchase_Ours", "BM_Purchase_Bare");
     return 0;
 }

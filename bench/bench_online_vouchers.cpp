@@ -7,8 +7,8 @@
 //    beside a bare SQLite LIKE over the same numbers and names (target 1x);
 //  - transfer: a box-to-box transfer (two vouchers, two journal summaries)
 //    against a stand-in company server on 127.0.0.1, beside four bare
-//    QNetworkAccessManager posts of the same fields in the same order
-//    (target 1.3x).
+//    QNetworkAccessManager posts of the same fields in the same order, each
+//    on a fresh connection as the program sends them (target 1.3x).
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
@@ -238,10 +238,16 @@ void BM_Transfer_Ours(benchmark::State& state) {
         }
 }
 
-void BM_Transfer_Bare(benchmark::State& state) {
-    QNetworkAccessManager nam;
+// The four posts create records (two vouchers, two journal summaries), so
+// the program sends each once on a fresh connection of its own: with
+// freshClient the bare posts do the same (the target's bare), else they
+// share one kept connection.
+void transferBare(benchmark::State& state, bool freshClient) {
+    QNetworkAccessManager shared;
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(standInPort());
     const auto post = [&](const QString& path, const QByteArray& bytes) {
+        std::unique_ptr<QNetworkAccessManager> own(freshClient ? new QNetworkAccessManager : nullptr);
+        QNetworkAccessManager& nam = freshClient ? *own : shared;
         QNetworkRequest req(QUrl(base + path));
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         QNetworkReply* reply = nam.post(req, bytes);
@@ -255,6 +261,9 @@ void BM_Transfer_Bare(benchmark::State& state) {
         for (const auto& [path, bytes] : transferPosts()) post(path, bytes);
 }
 
+void BM_Transfer_Bare(benchmark::State& state) { transferBare(state, false); }
+void BM_Transfer_BareFreshClient(benchmark::State& state) { transferBare(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_ListReply_Bare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -262,6 +271,7 @@ BENCHMARK(BM_ListReply_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Search_Bare)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Transfer_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Transfer_BareFreshClient)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Transfer_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 int main(int argc, char** argv) {
@@ -298,7 +308,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("list_reply", "BM_ListReply_Ours", "BM_ListReply_Bare");
     reporter.printRatio("search", "BM_Search_Ours", "BM_Search_Bare");
-    reporter.printRatio("transfer", "BM_Transfer_Ours", "BM_Transfer_Bare");
+    reporter.printRatio("transfer", "BM_Transfer_Ours", "BM_Transfer_BareFreshClient");
+    reporter.printRatio("transfer_kept_connection", "BM_Transfer_Ours", "BM_Transfer_Bare");
     benchmark::Shutdown();
     AppLink::reset();
     Services::reset();

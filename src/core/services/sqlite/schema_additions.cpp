@@ -1,6 +1,7 @@
 #include "core/services/sqlite/schema_additions.h"
 
 #include "core/services/sqlite/closed_period_guard.h"
+#include "core/services/sqlite/monthly_totals.h"
 
 #include "core/services/sqlite/sql_runner.h"
 
@@ -449,12 +450,6 @@ QList<TotalsTrigger> totalsTriggers() {
     };
 }
 
-bool triggerExists(const QSqlDatabase& db, const char* name) {
-    return SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
-                             {QString::fromLatin1(name)})
-               .toInt() > 0;
-}
-
 // The table and its triggers; a missing piece means the totals may have
 // missed writes, so they are counted again from the lines. One unit: a
 // failure leaves the file as it was.
@@ -469,11 +464,13 @@ QString ensureDailyTotals(const QSqlDatabase& db) {
                                            "PRIMARY KEY (account_id, entry_date, is_closing)) WITHOUT ROWID")
                                 .arg(QLatin1String(kDailyTotalsTable)));
         for (const TotalsTrigger& t : totalsTriggers()) {
-            if (triggerExists(db, t.name)) continue;
+            if (triggerExists(db, QString::fromLatin1(t.name))) continue;
             stale = true;
             SqlRunner::exec(db, QStringLiteral("CREATE TRIGGER %1 %2").arg(QLatin1String(t.name), t.sql));
         }
         if (stale) rebuildDailyTotals(db);
+        // The months follow the days: made (and filled from them) where missing.
+        MonthlyTotals::ensure(db);
         work.commit();
         return {};
     } catch (const SqlRunner::Error& e) {
@@ -491,7 +488,7 @@ QString ensureKept(const QSqlDatabase& db, const AddedTable& t) {
         bool stale = !SqlRunner::tableExists(db, name);
         SqlRunner::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, QLatin1String(t.definition)));
         for (const AddedTrigger& trigger : t.triggers) {
-            if (triggerExists(db, trigger.name.toLatin1().constData())) continue;
+            if (triggerExists(db, trigger.name)) continue;
             stale = true;
             SqlRunner::exec(db, QStringLiteral("CREATE TRIGGER %1 %2").arg(trigger.name, trigger.body));
         }
@@ -528,7 +525,16 @@ void rebuildDailyTotals(const QSqlDatabase& db) {
     SqlRunner::exec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kDailyTotalsTable)));
     SqlRunner::exec(db, QStringLiteral("INSERT INTO %1 (account_id, entry_date, is_closing, debit, credit, line_count) %2")
                             .arg(QLatin1String(kDailyTotalsTable), dailyTotalsFromLinesSql()));
+    // Months kept before the days were counted again may hold what the old
+    // days held: counted again from the new ones.
+    if (SqlRunner::tableExists(db, QString::fromLatin1(MonthlyTotals::kTable))) MonthlyTotals::rebuild(db);
     work.commit();
+}
+
+bool triggerExists(const QSqlDatabase& db, const QString& name) {
+    return SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                             {name})
+               .toInt() > 0;
 }
 
 bool allPresent(const QSqlDatabase& db) {
@@ -547,6 +553,8 @@ bool allPresent(const QSqlDatabase& db) {
     }
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());
+    expected.append(QString::fromLatin1(MonthlyTotals::kTable));
+    expected.append(MonthlyTotals::triggers());
     for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) expected.append(t.name);
     for (const QString& name : expected)
         if (!found.contains(name)) return false;

@@ -80,6 +80,7 @@ inline constexpr const char* kJournalRegisterTotalsTable = "ext_journal_register
 // step inside the writer's own transaction (lines added, changed or deleted;
 // an entry posted, unposted, re-dated, re-typed or deleted), so it always
 // equals the grouped sum of the lines; built from the lines when missing.
+// Its months are kept beside it (MonthlyTotals), from it.
 inline constexpr const char* kDailyTotalsTable = "ext_account_daily_totals";
 // The names of the triggers that keep it.
 QStringList dailyTotalsTriggers();
@@ -96,6 +97,9 @@ void rebuildDailyTotals(const QSqlDatabase& db);
 // bank movement, a supplier's credit, or nothing), so the entry's reversal
 // undoes exactly that payment, once.
 inline constexpr const char* kAssetPurchasePaymentsTable = "ext_asset_purchase_payments";
+
+// Whether the file holds a trigger of that name.
+bool triggerExists(const QSqlDatabase& db, const QString& name);
 
 // Whether every addition is in the file, from one read of the schema.
 bool allPresent(const QSqlDatabase& db);

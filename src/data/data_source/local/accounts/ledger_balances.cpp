@@ -1,6 +1,7 @@
 #include "data/data_source/local/accounts/ledger_balances.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/monthly_totals.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
@@ -29,12 +30,22 @@ QString dailyTotalsSource(const QSqlDatabase& db) {
     return QStringLiteral("(%1)").arg(SchemaAdditions::dailyTotalsFromLinesSql());
 }
 
-// Account by account through the totals' own key (account, day): a month
-// reads its few days of each account, a decade each account's days in
-// order, with no sort. Left to itself the planner, which has no statistics
-// of the file, would take the date index for every period and look each of
-// a decade's rows up again; CROSS JOIN keeps the accounts as the outer loop.
-QString periodMovementSql(const QString& source) {
+// A period's movement per account. Where the monthly totals are kept, a
+// decade reads its whole months there and only the days of the months it
+// cuts from the daily totals, so ten years cost about what a month does.
+// Otherwise account by account through the daily source's own key (account,
+// day): a month reads its few days of each account, a decade each
+// account's days in order, with no sort. Left to itself the planner, which
+// has no statistics of the file, would take the date index for every period
+// and look each of a decade's rows up again; CROSS JOIN keeps the accounts
+// as the outer loop.
+QString periodMovementSql(const QSqlDatabase& db, const QString& source, const QString& startDate,
+                          const QString& endDate, QVariantList* values) {
+    if (source == QLatin1String(SchemaAdditions::kDailyTotalsTable) &&
+        SqlRunner::tableExists(db, QString::fromLatin1(MonthlyTotals::kTable)))
+        return MonthlyTotals::periodMovementSql(startDate, endDate, values);
+    values->append(startDate);
+    values->append(endDate);
     return QStringLiteral("SELECT b.id AS account_id, SUM(t.debit) AS period_debit, SUM(t.credit) AS period_credit "
                           "FROM accounts b CROSS JOIN %1 t ON t.account_id = b.id AND t.is_closing = 0 "
                           "AND t.entry_date >= ? AND t.entry_date <= ? GROUP BY b.id")
@@ -56,13 +67,14 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
     // (a leaf, or a parent with postings of its own: 1120 and 2110 take them),
     // so one grouped sum serves the trial balance and the income statement.
     const QString source = dailyTotalsSource(db);
-    QVariantList values{startDate, endDate};
+    QVariantList values;
+    const QString movement = periodMovementSql(db, source, startDate, endDate, &values);
     if (accountType) values.append(*accountType);
     const QString sql =
         QStringLiteral("SELECT a.id, a.code, a.name_ar, a.name_en, a.account_type, a.account_nature, a.opening_balance, "
                        "m.period_debit, m.period_credit%3 FROM accounts a LEFT JOIN (%1) m ON m.account_id = a.id "
                        "WHERE a.is_active = 1%2 ORDER BY a.code ASC")
-            .arg(periodMovementSql(source), accountType ? QStringLiteral(" AND a.account_type = ?") : QString(),
+            .arg(movement, accountType ? QStringLiteral(" AND a.account_type = ?") : QString(),
                  accountType ? QString()
                              : QStringLiteral(", (a.is_parent = 0 OR EXISTS (SELECT 1 FROM %1 t WHERE t.account_id = a.id)) "
                                               "AS in_trial")
