@@ -42,10 +42,21 @@ rule sql-outside-data \
     '"[^"]*\b(SELECT |INSERT (OR [A-Z]+ )?INTO |UPDATE [a-z_]+\b|DELETE FROM |CREATE (TABLE|INDEX|TRIGGER) )' \
     '' src/controller src/screen src/widget
 
+# The files that send through OutsideServerRequest, each with its other half
+# (a class's header holds the client its source sends with), as a pattern.
+outside_clients() {
+    grep -rlE --include='*.cpp' --include='*.h' '\bOutsideServerRequest\b' src 2>/dev/null |
+        sed -E 's#\.(h|cpp)$##' | sort -u |
+        sed -E 's#\.#\\.#g; s#$#\\.(h|cpp)#' | paste -sd'|' -
+}
+http_allowed='src/core/class/crud[a-z_]*\.(h|cpp)'
+outside=$(outside_clients)
+[ -n "$outside" ] && http_allowed="$http_allowed|$outside"
+
 rule http-outside-clients \
-    "HTTP goes through the network clients, which hold the TLS, time-out and reply rules" \
+    "a QNetworkAccessManager is Crud's own (the company server) or an OutsideServerRequest user's (other servers), which hold the TLS, time-out and reply rules" \
     '\bQNetworkAccessManager\b' \
-    'src/core/class/(crud|[a-z_]*client)[a-z_]*\.(h|cpp)' src
+    "$http_allowed" src
 
 rule threads-outside-workers \
     "work leaves the interface thread through WorkerThreads, which the program stops and waits for at its end" \

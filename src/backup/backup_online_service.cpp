@@ -1,6 +1,6 @@
 #include "backup/backup_online_service.h"
 
-#include "core/class/secure_http_client.h"
+#include "core/class/crud.h"
 #include "core/class/server_credential.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -29,40 +28,24 @@ QVariantMap errorMap(const QString& message) {
     return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}};
 }
 
-// One request, its own client; the client outlives the page that asked, so
-// a closed page only drops the answer.
-void post(const QString& address, const QList<QPair<QString, QString>>& fields, int limitMs, bool download,
-          QObject* receiver, BackupOnlineService::Done done) {
+// One request, owned by the application's end rather than the page that
+// asked: a closed page only drops the answer, the request runs on. The one
+// limit is the whole request's.
+void post(const QString& address, const Crud::FormFields& fields, int limitMs, bool download,
+          Crud::Sending sending, QObject* receiver, BackupOnlineService::Done done) {
     QPointer<QObject> alive(receiver);
     const auto answer = [alive, done = std::move(done)](const QVariantMap& m) {
         if (alive && done) done(m);
     };
-    auto* net = new QNetworkAccessManager(AppEnd::owner());
-    QNetworkRequest request{QUrl(address)};
-    SecureHttpClient::prepare(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QByteArray form;
-    for (const auto& f : fields) {
-        if (!form.isEmpty()) form += '&';
-        form += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
-    }
-    QNetworkReply* reply = net->post(request, form);
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty("navoTimedOut", true);
-        reply->abort();
-    });
-    timer->start(testLimit() > 0 ? testLimit() : limitMs);
-    QObject::connect(reply, &QNetworkReply::finished, net, [net, reply, download, answer] {
+    const int limit = testLimit() > 0 ? testLimit() : limitMs;
+    const auto onDone = [download, answer](QNetworkReply* reply, bool timedOut) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray body = reply->readAll();
         QVariantMap result;
-        if (status == 0 || reply->property("navoTimedOut").toBool()) {
+        if (status == 0 || timedOut) {
             result = errorMap(QStringLiteral("تعذّر الاتصال"));
-            result.insert(QStringLiteral("detail"), reply->property("navoTimedOut").toBool()
-                                                        ? QStringLiteral("TimeoutException")
-                                                        : reply->errorString());
+            result.insert(QStringLiteral("detail"),
+                          timedOut ? QStringLiteral("TimeoutException") : reply->errorString());
         } else if (download &&
                    !reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"),
                                                                                          Qt::CaseInsensitive)) {
@@ -71,10 +54,12 @@ void post(const QString& address, const QList<QPair<QString, QString>>& fields, 
             // The status code is not looked at: the server's JSON says.
             result = BackupOnlineService::_decode(body);
         }
-        reply->deleteLater();
-        net->deleteLater();
         answer(result);
-    });
+    };
+    if (sending == Crud::Sending::Once)
+        Crud::sendFormOnce(QUrl(address), fields, limit, AppEnd::owner(), onDone, limit);
+    else
+        Crud::sendFormInOrder(QUrl(address), fields, limit, AppEnd::owner(), onDone, limit);
 }
 
 void postWithPassword(const QString& address, const QString& fileName, const QString& password,
@@ -92,7 +77,7 @@ void postWithPassword(const QString& address, const QString& fileName, const QSt
          {{QStringLiteral("userName"), userName},
           {QStringLiteral("password"), password},
           {QStringLiteral("fileName"), fileName}},
-         limitMs, download, receiver, std::move(done));
+         limitMs, download, Crud::Sending::MayRepeat, receiver, std::move(done));
 }
 
 }  // namespace
@@ -121,11 +106,11 @@ QVariantMap BackupOnlineService::_decode(const QByteArray& body) {
 }
 
 void BackupOnlineService::getBackupsList(QObject* receiver, Done done) {
-    post(AppLink::backupList(), {}, 30'000, false, receiver, std::move(done));
+    post(AppLink::backupList(), {}, 30'000, false, Crud::Sending::MayRepeat, receiver, std::move(done));
 }
 
 void BackupOnlineService::createBackup(QObject* receiver, Done done) {
-    post(AppLink::backupCreate(), {}, 120'000, false, receiver, std::move(done));
+    post(AppLink::backupCreate(), {}, 120'000, false, Crud::Sending::Once, receiver, std::move(done));
 }
 
 void BackupOnlineService::restoreBackup(const QString& fileName, const QString& password, const QString& userName,

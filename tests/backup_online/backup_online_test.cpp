@@ -146,6 +146,18 @@ TEST_F(BackupOnlineTest, CreateSendsNothingAndReportsTheServersFigures) {
     EXPECT_EQ(dialogs->shown().last().request.message, "Backup failed");
 }
 
+// The server made the backup and closed the connection before answering:
+// the network layer must not send the request again (a second backup), and
+// the page says the request failed.
+TEST_F(BackupOnlineTest, ACreateWhoseConnectionDropsReachesTheServerOnce) {
+    open();
+    ASSERT_TRUE(loaded());
+    server.dropAfterReading(kCreate);
+    WindowInput::click(page()->findChild<QPushButton*>("onlineBackupCreate"));
+    ASSERT_TRUE(waitFor([&] { return shownWithId("online_backup_error"); }));
+    EXPECT_EQ(server.count(kCreate), 1);
+}
+
 TEST_F(BackupOnlineTest, RestoreAsksConfirmationAndPasswordThenEndsTheProgram) {
     server.replyJson(kRestore, QJsonObject{{"status", "success"}, {"restoredTables", 60}, {"restoredRows", 900}});
     open();

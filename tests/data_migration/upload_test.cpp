@@ -168,3 +168,21 @@ TEST_F(MigrationTest, HttpsUploadTrustsOnlyTheShippedAuthorities) {
     EXPECT_EQ(tls.count("/migrate/import_table.php"), 1);
     SecureHttpClient::reset();
 }
+
+// The server took a slice and closed the connection before answering: the
+// slice is not sent a second time (its rows twice), its table fails and the
+// run goes on.
+TEST_F(MigrationTest, ASliceWhoseConnectionDropsIsSentOnce) {
+    emptyAll();
+    ASSERT_TRUE(fill("categories", 3));
+    server.setResolver([](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (r.path == "/migrate/import_table.php" &&
+            QJsonDocument::fromJson(r.body).object().value("table").toString() == "categories")
+            return FakeCompanyServer::Reply{200, {}, "application/json", false, true};
+        return std::nullopt;
+    });
+    run(service.migrateLocalToOnline(server.baseUrl()));
+    EXPECT_EQ(uploadsOf("categories").size(), 1);
+    ASSERT_TRUE(service.lastSummary().has_value());
+    EXPECT_EQ(service.lastSummary()->tablesFailed, 1);
+}

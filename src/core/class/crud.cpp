@@ -323,6 +323,21 @@ void Crud::sendFormAs(const QUrl& url, const FormFields& fields, int timeoutMs, 
     }, std::move(onDone), once);
 }
 
+void Crud::sendRequest(const Request& request, int timeoutMs, QObject* receiver,
+                       std::function<void(QNetworkReply*, bool)> onDone, int overallMs, Sending sending) {
+    const bool get = request.method == QByteArrayLiteral("GET");
+    const bool once = !get && sending == Sending::Once;
+    send(receiver, timeoutMs, clampMs(overallMs), [request, get, once](QNetworkAccessManager* nam) {
+        QNetworkRequest req(request.url);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        SecureHttpClient::prepare(req);
+        for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
+        if (get) return nam->get(req);
+        if (!once) return nam->post(req, request.body);
+        return postOnce(nam, req, new OneReadBody(request.body, nullptr));
+    }, std::move(onDone), once);
+}
+
 void Crud::postData(const QString& address, const QVariantMap& fields, QObject* receiver, Callback done) {
     postDataInOrder(address, fieldsOf(fields), receiver, std::move(done));
 }

@@ -10,13 +10,13 @@
 #include <optional>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
 #include <utility>
 
 class QNetworkReply;
-class QUrl;
 
 // What a request to the company server gives back: a failure state
 // (serverFailure, serverException, offlineFailure) or the server's JSON
@@ -141,6 +141,20 @@ public:
     static void sendFormOnce(const QUrl& url, const FormFields& fields, int timeoutMs, QObject* receiver,
                              std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
                              int overallMs = kDefaultOverallLimitMs);
+
+    // A request of another shape to the company server (a GET, a JSON body,
+    // headers of the caller's own) on the same transport: the trust rules,
+    // redirects not followed, the two limits, the receiver's ownership.
+    // A POST that creates a record goes Once, as sendFormOnce.
+    struct Request {
+        QUrl url;
+        QByteArray method = QByteArrayLiteral("POST");  // "GET" or "POST"
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+    };
+    static void sendRequest(const Request& request, int timeoutMs, QObject* receiver,
+                            std::function<void(QNetworkReply* reply, bool timedOut)> onDone,
+                            int overallMs = kDefaultOverallLimitMs, Sending sending = Sending::MayRepeat);
 
     // Why the transport aborted a reply ("no progress for 30000 ms", "not
     // finished within 120000 ms"); empty when no limit ended it.

@@ -1,7 +1,6 @@
 #include "core/services/data_migration_service.h"
 
 #include "core/class/crud.h"
-#include "core/class/secure_http_client.h"
 #include "core/class/server_credential.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
@@ -11,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSqlError>
@@ -28,15 +26,13 @@ int& timeLimit() {
     return ms;
 }
 
-const char* kTimedOutProperty = "navoTimedOut";
-
 QString insecureText() {
     return translateDatabase("الاتصال غير آمن: يجب أن يبدأ رابط الخادم بـ https",
                              "Insecure connection: the server address must use https");
 }
 
-QString transportError(QNetworkReply* reply) {
-    if (reply->property(kTimedOutProperty).toBool())
+QString transportError(QNetworkReply* reply, bool timedOut) {
+    if (timedOut)
         return translateDatabase(QStringLiteral("لم يردّ الخادم خلال %1 ثانية"), QStringLiteral("The server did not answer within %1 s"))
             .arg(timeLimit() / 1000);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -113,7 +109,6 @@ void MigrationRun::start() {
         }
     }
     m_tables = MigrationTables::runList();
-    m_net = new QNetworkAccessManager(this);
     nextTable();
 }
 
@@ -163,15 +158,14 @@ void MigrationRun::endRun() {
     Q_EMIT finished();
 }
 
-QNetworkReply* MigrationRun::send(QNetworkReply* reply) {
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty(kTimedOutProperty, true);
-        reply->abort();
-    });
-    timer->start(timeLimit());
-    return reply;
+// One request of the run, owned by it: the one limit is the request's whole
+// time. The credential, when the address may carry it, goes with it.
+void MigrationRun::send(Crud::Request request, Crud::Sending sending,
+                        std::function<void(QNetworkReply*, bool)> onDone) {
+    request.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
+    const QByteArray auth = authorization();
+    if (!auth.isEmpty()) request.headers.append({QByteArrayLiteral("Authorization"), auth});
+    Crud::sendRequest(request, timeLimit(), this, std::move(onDone), timeLimit(), sending);
 }
 
 // ---- upload ----
@@ -202,11 +196,11 @@ void MigrationRun::uploadTable(const QString& table) {
     sendSlice();
 }
 
-bool MigrationRun::replyObject(QNetworkReply* reply, bool createdToo, QJsonObject* out) {
+bool MigrationRun::replyObject(QNetworkReply* reply, bool timedOut, bool createdToo, QJsonObject* out) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->readAll();
     if (reply->error() != QNetworkReply::NoError && status == 0) {
-        tableDone(false, 0, transportError(reply));
+        tableDone(false, 0, transportError(reply, timedOut));
         return false;
     }
     if (status != 200 && !(createdToo && status == 201)) {
@@ -225,17 +219,14 @@ bool MigrationRun::replyObject(QNetworkReply* reply, bool createdToo, QJsonObjec
 }
 
 void MigrationRun::sendSlice() {
-    QNetworkRequest request(QUrl(m_apiUrl + QStringLiteral("/migrate/import_table.php")));
-    SecureHttpClient::prepare(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
-    request.setRawHeader("Accept", "application/json");
-    const QByteArray auth = authorization();
-    if (!auth.isEmpty()) request.setRawHeader("Authorization", auth);
-    QNetworkReply* reply = send(m_net->post(request, m_slices.at(m_slice)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
+    Crud::Request request;
+    request.url = QUrl(m_apiUrl + QStringLiteral("/migrate/import_table.php"));
+    request.headers = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json; charset=utf-8")}};
+    request.body = m_slices.at(m_slice);
+    // A slice adds rows: sent once.
+    send(request, Crud::Sending::Once, [this](QNetworkReply* reply, bool timedOut) {
         QJsonObject o;
-        if (!replyObject(reply, true, &o)) return;
+        if (!replyObject(reply, timedOut, true, &o)) return;
         qint64 inserted = 0, updated = 0;
         QString error;
         if (!readCount(o, "inserted", &inserted, &error) || !readCount(o, "updated", &updated, &error)) {
@@ -255,16 +246,12 @@ void MigrationRun::sendSlice() {
 // ---- download ----
 
 void MigrationRun::downloadTable(const QString& table) {
-    QNetworkRequest request(QUrl(m_apiUrl + QStringLiteral("/migrate/export_table.php?table=") + table));
-    SecureHttpClient::prepare(request);
-    request.setRawHeader("Accept", "application/json");
-    const QByteArray auth = authorization();
-    if (!auth.isEmpty()) request.setRawHeader("Authorization", auth);
-    QNetworkReply* reply = send(m_net->get(request));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, table] {
-        reply->deleteLater();
+    Crud::Request request;
+    request.url = QUrl(m_apiUrl + QStringLiteral("/migrate/export_table.php?table=") + table);
+    request.method = QByteArrayLiteral("GET");
+    send(request, Crud::Sending::MayRepeat, [this, table](QNetworkReply* reply, bool timedOut) {
         QJsonObject o;
-        if (!replyObject(reply, false, &o)) return;
+        if (!replyObject(reply, timedOut, false, &o)) return;
         const MigrationJson::ExportPage page = MigrationJson::exportPage(o);
         if (!page.error.isEmpty()) {
             tableDone(false, 0, page.error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/class/crud.h"
 #include "core/services/data_migration/migration_types.h"
 #include "core/services/data_migration/migration_writer.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 
 class QJsonObject;
-class QNetworkAccessManager;
 class QNetworkReply;
 
 // One transfer run: a stream of progress events that ends with a summary.
@@ -53,11 +53,11 @@ private:
     void downloadTable(const QString& table);
     void writeDownload();
 
-    QNetworkReply* send(QNetworkReply* reply);
+    void send(Crud::Request request, Crud::Sending sending, std::function<void(QNetworkReply*, bool)> onDone);
     // A table's reply as a JSON object. When there is none (no answer, a
     // status other than 200, or 201 where `createdToo`, not an object) the
     // table is done with that error and false comes back.
-    bool replyObject(QNetworkReply* reply, bool createdToo, QJsonObject* out);
+    bool replyObject(QNetworkReply* reply, bool timedOut, bool createdToo, QJsonObject* out);
     QByteArray authorization();
 
     QPointer<DataMigrationService> m_service;
@@ -71,7 +71,6 @@ private:
     QStringList m_errors;
     bool m_cancelled = false;
     bool m_started = false;
-    QNetworkAccessManager* m_net = nullptr;
     QByteArray m_auth;
     bool m_authMade = false;
 

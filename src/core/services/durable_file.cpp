@@ -1,5 +1,7 @@
 #include "core/services/durable_file.h"
 
+#include "core/services/worker_threads.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -207,7 +208,7 @@ public:
             m_stopping = true;
         }
         m_wake.notify_all();
-        if (m_thread.joinable()) m_thread.join();
+        m_thread.join();
     }
 
     void ask(FlushItem item) {
@@ -233,7 +234,7 @@ public:
                     return;
                 }
             m_queue.push_back(std::move(item));
-            if (!m_thread.joinable()) start();
+            if (!m_thread.running()) start();
         }
         m_wake.notify_one();
     }
@@ -274,7 +275,7 @@ public:
 
 private:
     void start() {
-        m_thread = std::thread([this] { run(); });
+        m_thread.start([this] { run(); });
         // The application's end flushes what is left and ends the thread
         // before anything else is taken down: a write made later (a
         // destructor's) is flushed at once, never by a thread that runs on
@@ -351,7 +352,7 @@ private:
     std::deque<FlushItem> m_queue;
     std::deque<SetAside> m_toEmpty;  // spares to empty, not waiting for a round
     int m_emptying = 0;
-    std::thread m_thread;
+    WorkerThreads::LongLived m_thread;
     std::function<void(const QString&)> m_observer;
     int m_inFlight = 0;
     qint64 m_done = 0;

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <thread>
 
 // Long work that leaves the interface thread (report reads, documents laid
 // out and painted) starts here. Every thread started through it is waited
@@ -21,5 +22,28 @@ void start(std::function<void()> work, QObject* receiver = nullptr, std::functio
 // Waits for every thread started above to end (the exit routine calls it;
 // tests may). Their finished steps are then queued, not run.
 void waitForAll();
+
+// A thread that runs for as long as its owner does and needs no event loop
+// (a background queue's servant): it works without an application object,
+// and its owner ends it by making its work return and then joining it, at
+// the latest when the owner goes.
+class LongLived {
+public:
+    LongLived() = default;
+    LongLived(const LongLived&) = delete;
+    LongLived& operator=(const LongLived&) = delete;
+    ~LongLived() { join(); }
+
+    // Starts work on a new thread; call it once while not running.
+    void start(std::function<void()> work) { m_thread = std::thread(std::move(work)); }
+    bool running() const { return m_thread.joinable(); }
+    // Waits for the work to return (call it off the thread itself).
+    void join() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
 
 }  // namespace WorkerThreads

@@ -1,13 +1,11 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
 #include "core/class/crud.h"
-#include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -30,46 +28,23 @@ void CompanyInfoRemote::get(const QString& url, QObject* receiver, GetDone done)
         });
         return;
     }
-    auto* nam = new QNetworkAccessManager(receiver);
-    QNetworkRequest request(address);
-    // A redirect is an answer of its own: nothing follows it to another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    SecureHttpClient::prepare(request);
-    QNetworkReply* reply = nam->get(request);
-    auto why = std::make_shared<QString>();
-    auto* idle = new QTimer(reply);
-    idle->setSingleShot(true);
-    auto* overall = new QTimer(reply);
-    overall->setSingleShot(true);
-    QObject::connect(idle, &QTimer::timeout, reply, [reply, why, idleMs] {
-        if (why->isEmpty()) *why = QStringLiteral("no progress for %1 ms").arg(idleMs);
-        reply->abort();
-    });
-    QObject::connect(overall, &QTimer::timeout, reply, [reply, why, overallMs] {
-        if (why->isEmpty()) *why = QStringLiteral("not finished within %1 ms").arg(overallMs);
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, idle, [idle, idleMs] { idle->start(idleMs); });
-    idle->start(idleMs);
-    overall->start(overallMs);
-    QObject::connect(reply, &QNetworkReply::finished, receiver, [reply, nam, idle, overall, why, deliver] {
-        idle->stop();
-        overall->stop();
+    Crud::Request request;
+    request.url = address;
+    request.method = QByteArrayLiteral("GET");
+    Crud::sendRequest(request, idleMs, receiver, [deliver](QNetworkReply* reply, bool timedOut) {
         CompanyGetResult r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         r.status = status.isValid() ? status.toInt() : 0;
-        if (!why->isEmpty()) {
+        if (timedOut) {
             r.status = 0;
-            r.error = *why;
+            r.error = Crud::timeLimitText(reply);
         } else if (r.status == 0) {
             r.error = reply->errorString();
         } else {
             r.body = reply->readAll();
         }
-        reply->deleteLater();
-        nam->deleteLater();
         deliver(r);
-    });
+    }, overallMs);
 }
 
 void CompanyInfoRemote::viewCompanyInfo(QObject* receiver, InfoDone done) {
