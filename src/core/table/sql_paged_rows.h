@@ -29,6 +29,10 @@ struct SqlRowsQuery {
     QVariantList values{};
     // Highest key first.
     bool newestFirst = true;
+    // Sorted before the key when the list's order is not the key's (an
+    // indexed expression, "COALESCE(e.expense_date, '')"); the key then
+    // only breaks ties, and pages are found by position, not by key.
+    QString order{};
     // A statement giving the same count from a tally kept beside the rows
     // (one number, its values bound in order); empty: COUNT(*) of the rows.
     QString countSql{};
@@ -143,10 +147,11 @@ private:
         constexpr int page = SqlRowPages::kPageSize;
         QList<Row> got;
         const auto take = [&](const QSqlQuery& q) { got.append(m_read(q)); };
-        if (!m_kept.isEmpty() && i == m_start + m_kept.size()) {
+        const bool keyset = m_pages.query().order.isEmpty();
+        if (keyset && !m_kept.isEmpty() && i == m_start + m_kept.size()) {
             m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take);
             m_start += m_kept.size();
-        } else if (!m_kept.isEmpty() && i == m_start - 1) {
+        } else if (keyset && !m_kept.isEmpty() && i == m_start - 1) {
             m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
             std::reverse(got.begin(), got.end());
             m_start -= got.size();

@@ -89,6 +89,9 @@ const QList<AddedIndex>& indexes() {
         // ranges and categories; an expense's delete finds its voucher by source.
         {"ext_idx_expenses_date", "expenses", "expense_date, id"},
         {"ext_idx_expenses_category", "expenses", "expense_category"},
+        // The list's categories in the order of their newest expense: one
+        // index step per category.
+        {"ext_idx_expenses_category_date", "expenses", "expense_category, expense_date, id"},
         {"ext_idx_payment_vouchers_source", "payment_vouchers", "source, source_id"},
         // The financial reports filter every document by a stored date range
         // and find a reversal's original entry.
@@ -234,6 +237,84 @@ AddedTable rowTally(const char* table, const char* source, const char* key, cons
     return out;
 }
 
+// The rows of `source` counted (row_count) and summed by the stored values
+// of `groups` (keyed together by group_key): a list's count and sums under
+// filters on those columns read a row per value, not every row. `definition`
+// lists group_key, the groups, row_count and the sums in that order; a sum's
+// `of` is an expression of the row `%1`. Kept by triggers on the rows (added,
+// replaced, deleted, or changed in a column of `watched`).
+struct SummedColumn {
+    const char* name;
+    const char* of;
+};
+AddedTable groupedTotals(const char* table, const char* definition, const char* source, const QStringList& groups,
+                         const QList<SummedColumn>& sums, const QStringList& watched) {
+    const QString t = QLatin1String(table), src = QLatin1String(source);
+    const auto key = [&](const QString& row) {
+        QStringList parts;
+        for (const QString& g : groups) parts.append(QStringLiteral("quote(%1.%2)").arg(row, g));
+        return QLatin1Char('(') + parts.join(QStringLiteral(" || '|' || ")) + QLatin1Char(')');
+    };
+    const auto sumOf = [](const SummedColumn& s, const QString& row) {
+        return QLatin1Char('(') + QString::fromLatin1(s.of).arg(row) + QLatin1Char(')');
+    };
+    QStringList sumNames, groupNames = groups;
+    for (const SummedColumn& s : sums) sumNames.append(QLatin1String(s.name));
+    const auto add = [&](const QString& row) {
+        QStringList values{key(row)}, updates{QStringLiteral("row_count = row_count + 1")};
+        for (const QString& g : groups) values.append(row + QLatin1Char('.') + g);
+        values.append(QStringLiteral("1"));
+        for (const SummedColumn& s : sums) {
+            values.append(sumOf(s, row));
+            updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(QLatin1String(s.name)));
+        }
+        return QStringLiteral("INSERT INTO %1 (group_key, %2, row_count%3) VALUES (%4) ON CONFLICT (group_key) DO UPDATE "
+                              "SET %5;")
+            .arg(t, groupNames.join(QStringLiteral(", ")),
+                 sumNames.isEmpty() ? QString() : QStringLiteral(", ") + sumNames.join(QStringLiteral(", ")),
+                 values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
+    };
+    // Takes a row out of its group: `of` gives each value of the row.
+    const auto remove = [&](const std::function<QString(const QString&)>& of) {
+        QStringList updates{QStringLiteral("row_count = row_count - 1")};
+        for (const SummedColumn& s : sums)
+            updates.append(QStringLiteral("%1 = %1 - %2").arg(QLatin1String(s.name), of(QString::fromLatin1(s.of))));
+        const QString group = of(QString());
+        return QStringLiteral("UPDATE %1 SET %2 WHERE group_key = %3; DELETE FROM %1 WHERE group_key = %3 AND row_count <= 0;")
+            .arg(t, updates.join(QStringLiteral(", ")), group);
+    };
+    // An expression of OLD: a sum's `of`, or (empty) the group key.
+    const auto ofOld = [&](const QString& of) {
+        return of.isEmpty() ? key(QStringLiteral("OLD")) : QLatin1Char('(') + of.arg(QStringLiteral("OLD")) + QLatin1Char(')');
+    };
+    // An INSERT OR REPLACE deletes the row it replaces without the delete
+    // trigger (recursive triggers are off): that row is taken out before.
+    const auto ofReplaced = [&](const QString& of) {
+        const QString what = of.isEmpty() ? key(QStringLiteral("o")) : of.arg(QStringLiteral("o"));
+        return QStringLiteral("(SELECT %1 FROM %2 o WHERE o.id = NEW.id)").arg(what, src);
+    };
+    QStringList changed;
+    for (const QString& c : watched) changed.append(QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(c));
+    const QString prefix = QStringLiteral("ext_trg_%1_").arg(t.mid(4));
+    AddedTable out{table, definition};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, add(QStringLiteral("NEW")))},
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(src, remove(ofReplaced))},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, remove(ofOld))},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN %3 BEGIN %4 %5 END")
+             .arg(watched.join(QStringLiteral(", ")), src, changed.join(QStringLiteral(" OR ")), remove(ofOld),
+                  add(QStringLiteral("NEW")))},
+    };
+    QStringList filled{key(QStringLiteral("r"))};
+    for (const QString& g : groups) filled.append(QStringLiteral("r.") + g);
+    filled.append(QStringLiteral("COUNT(*)"));
+    for (const SummedColumn& s : sums) filled.append(QStringLiteral("SUM(%1)").arg(sumOf(s, QStringLiteral("r"))));
+    out.fill = QStringLiteral("SELECT %1 FROM %2 r GROUP BY 1").arg(filled.join(QStringLiteral(", ")), src);
+    return out;
+}
+
 // The journal entries by date, reference type and posted state: the
 // register's count and sums under any of its filters.
 AddedTable journalRegisterTotals() {
@@ -322,6 +403,13 @@ const QList<AddedTable>& tables() {
                  "selected_payment_method"),
         // The login log's outcomes, counted.
         rowTally(kLoginStatusCountsTable, "login_log", "%1.login_status", "1", "login_status"),
+        // The expenses list's count and total under its date and category filters.
+        groupedTotals(kExpensesListTotalsTable,
+                      "group_key TEXT PRIMARY KEY, expense_date TEXT, expense_category TEXT, "
+                      "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
+                      "expenses", {QStringLiteral("expense_date"), QStringLiteral("expense_category")},
+                      {{"amount", kExpenseAmountSql}},
+                      {QStringLiteral("expense_date"), QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
     };
     return list;
 }

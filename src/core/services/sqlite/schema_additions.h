@@ -66,6 +66,18 @@ inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferr
 inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
 inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
 
+// The expenses counted (row_count) and their amounts summed (amount) by
+// expense_date and expense_category as stored: the expenses list's count and
+// total under its date and category filters. An amount is read as the list
+// reads it (kExpenseAmountSql of the row `%1`): a number, or a text that
+// holds one between blanks; anything else counts 0.
+inline constexpr const char* kExpensesListTotalsTable = "ext_expenses_list_totals";
+inline constexpr const char* kExpenseAmountSql =
+    "CASE WHEN typeof(%1.expense_amount) IN ('integer', 'real') THEN %1.expense_amount + 0.0 "
+    "WHEN trim(%1.expense_amount, ' ' || char(9, 10, 11, 12, 13)) GLOB '*[0-9]*' "
+    "AND trim(%1.expense_amount, ' ' || char(9, 10, 11, 12, 13)) NOT GLOB '*[^0-9.eE+-]*' "
+    "THEN CAST(trim(%1.expense_amount, ' ' || char(9, 10, 11, 12, 13)) AS REAL) ELSE 0.0 END";
+
 // The journal entries counted and summed by what the journal register
 // filters on: one row per entry date, reference type and posted state (the
 // stored values, keyed together by group_key) with entry_count and the sums
