@@ -155,6 +155,19 @@ private:
             m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
             std::reverse(got.begin(), got.end());
             m_start -= got.size();
+        } else if (!keyset) {
+            // No key to walk on from the kept page: the page centred on i,
+            // so the rows either side of it are at hand, read from the nearer end.
+            const qsizetype start = std::max<qsizetype>(0, std::min<qsizetype>(i - page / 2, n - page));
+            const qsizetype end = std::min<qsizetype>(n, start + page);
+            if (start <= n - end) {
+                m_pages.read(false, start, {}, int(end - start), take);
+                m_start = start;
+            } else {
+                m_pages.read(true, n - end, {}, int(end - start), take);
+                std::reverse(got.begin(), got.end());
+                m_start = end - got.size();
+            }
         } else if (i < n / 2) {
             m_start = i - i % page;
             m_pages.read(false, m_start, {}, page, take);

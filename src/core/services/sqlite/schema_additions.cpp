@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace SchemaAdditions {
 
 const QList<AddedIndex>& indexes() {
@@ -237,53 +239,52 @@ AddedTable rowTally(const char* table, const char* source, const char* key, cons
     return out;
 }
 
-// The rows of `source` counted (row_count) and summed by the stored values
-// of `groups` (keyed together by group_key): a list's count and sums under
-// filters on those columns read a row per value, not every row. `definition`
-// lists group_key, the groups, row_count and the sums in that order; a sum's
-// `of` is an expression of the row `%1`. Kept by triggers on the rows (added,
-// replaced, deleted, or changed in a column of `watched`).
-struct SummedColumn {
-    const char* name;
-    const char* of;
+// A column of a kept tally: its name and what it holds, an expression of
+// the row `%1` of the rows it is kept for.
+struct TallyColumn {
+    QString name;
+    QString of;
 };
-AddedTable groupedTotals(const char* table, const char* definition, const char* source, const QStringList& groups,
-                         const QList<SummedColumn>& sums, const QStringList& watched) {
+
+// The rows of `source` counted (row_count) and summed (`sums`) by the values
+// of `groups` (keyed together by group_key): a list's count and sums under
+// filters on those values read a row per group, not every row. `definition`
+// lists group_key, the groups, row_count and the sums in that order. Kept by
+// triggers on the rows (added, replaced, deleted, or changed in a column of
+// `watched`).
+AddedTable groupedTotals(const char* table, const char* definition, const char* source, const QList<TallyColumn>& groups,
+                         const QList<TallyColumn>& sums, const QStringList& watched) {
     const QString t = QLatin1String(table), src = QLatin1String(source);
+    const auto valueOf = [](const TallyColumn& c, const QString& row) { return QLatin1Char('(') + c.of.arg(row) + QLatin1Char(')'); };
     const auto key = [&](const QString& row) {
         QStringList parts;
-        for (const QString& g : groups) parts.append(QStringLiteral("quote(%1.%2)").arg(row, g));
+        for (const TallyColumn& g : groups) parts.append(QStringLiteral("quote%1").arg(valueOf(g, row)));
         return QLatin1Char('(') + parts.join(QStringLiteral(" || '|' || ")) + QLatin1Char(')');
     };
-    const auto sumOf = [](const SummedColumn& s, const QString& row) {
-        return QLatin1Char('(') + QString::fromLatin1(s.of).arg(row) + QLatin1Char(')');
-    };
-    QStringList sumNames, groupNames = groups;
-    for (const SummedColumn& s : sums) sumNames.append(QLatin1String(s.name));
+    QStringList names;
+    for (const TallyColumn& g : groups) names.append(g.name);
+    names.append(QStringLiteral("row_count"));
+    for (const TallyColumn& s : sums) names.append(s.name);
     const auto add = [&](const QString& row) {
         QStringList values{key(row)}, updates{QStringLiteral("row_count = row_count + 1")};
-        for (const QString& g : groups) values.append(row + QLatin1Char('.') + g);
+        for (const TallyColumn& g : groups) values.append(valueOf(g, row));
         values.append(QStringLiteral("1"));
-        for (const SummedColumn& s : sums) {
-            values.append(sumOf(s, row));
-            updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(QLatin1String(s.name)));
+        for (const TallyColumn& s : sums) {
+            values.append(valueOf(s, row));
+            updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(s.name));
         }
-        return QStringLiteral("INSERT INTO %1 (group_key, %2, row_count%3) VALUES (%4) ON CONFLICT (group_key) DO UPDATE "
-                              "SET %5;")
-            .arg(t, groupNames.join(QStringLiteral(", ")),
-                 sumNames.isEmpty() ? QString() : QStringLiteral(", ") + sumNames.join(QStringLiteral(", ")),
-                 values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
+        return QStringLiteral("INSERT INTO %1 (group_key, %2) VALUES (%3) ON CONFLICT (group_key) DO UPDATE SET %4;")
+            .arg(t, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
     };
-    // Takes a row out of its group: `of` gives each value of the row.
+    // Takes a row out of its group: `of` gives the group key (for an empty
+    // expression) or a value of the row.
     const auto remove = [&](const std::function<QString(const QString&)>& of) {
         QStringList updates{QStringLiteral("row_count = row_count - 1")};
-        for (const SummedColumn& s : sums)
-            updates.append(QStringLiteral("%1 = %1 - %2").arg(QLatin1String(s.name), of(QString::fromLatin1(s.of))));
+        for (const TallyColumn& s : sums) updates.append(QStringLiteral("%1 = %1 - %2").arg(s.name, of(s.of)));
         const QString group = of(QString());
         return QStringLiteral("UPDATE %1 SET %2 WHERE group_key = %3; DELETE FROM %1 WHERE group_key = %3 AND row_count <= 0;")
             .arg(t, updates.join(QStringLiteral(", ")), group);
     };
-    // An expression of OLD: a sum's `of`, or (empty) the group key.
     const auto ofOld = [&](const QString& of) {
         return of.isEmpty() ? key(QStringLiteral("OLD")) : QLatin1Char('(') + of.arg(QStringLiteral("OLD")) + QLatin1Char(')');
     };
@@ -308,11 +309,33 @@ AddedTable groupedTotals(const char* table, const char* definition, const char* 
                   add(QStringLiteral("NEW")))},
     };
     QStringList filled{key(QStringLiteral("r"))};
-    for (const QString& g : groups) filled.append(QStringLiteral("r.") + g);
+    for (const TallyColumn& g : groups) filled.append(valueOf(g, QStringLiteral("r")));
     filled.append(QStringLiteral("COUNT(*)"));
-    for (const SummedColumn& s : sums) filled.append(QStringLiteral("SUM(%1)").arg(sumOf(s, QStringLiteral("r"))));
+    for (const TallyColumn& s : sums) filled.append(QStringLiteral("SUM%1").arg(valueOf(s, QStringLiteral("r"))));
     out.fill = QStringLiteral("SELECT %1 FROM %2 r GROUP BY 1").arg(filled.join(QStringLiteral(", ")), src);
     return out;
+}
+
+// A stored amount as the lists read it, for the row `%1`'s column `column`.
+QString storedNumberOf(const char* column) {
+    return QString::fromLatin1(kStoredNumberSql).arg(QStringLiteral("%1.") + QLatin1String(column));
+}
+
+// A cash box's (bank's) movements by owner, day and type: the movement
+// screen's count and totals for any day range.
+AddedTable movementTotals(const char* table, const char* source, const char* owner) {
+    const QString day = QString::fromLatin1(kMovementDaySql), prefix = QString::fromLatin1(kMovementPrefixSql);
+    return groupedTotals(table,
+                         "group_key TEXT PRIMARY KEY, owner_id INTEGER, day TEXT, day_text TEXT, transaction_type TEXT, "
+                         "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
+                         source,
+                         {{QStringLiteral("owner_id"), QStringLiteral("%1.") + QLatin1String(owner)},
+                          {QStringLiteral("day"), day},
+                          {QStringLiteral("day_text"), prefix},
+                          {QStringLiteral("transaction_type"), QStringLiteral("%1.transaction_type")}},
+                         {{QStringLiteral("amount"), storedNumberOf("amount")}},
+                         {QLatin1String(owner), QStringLiteral("created_at"), QStringLiteral("transaction_type"),
+                          QStringLiteral("amount")});
 }
 
 // The journal entries by date, reference type and posted state: the
@@ -407,9 +430,14 @@ const QList<AddedTable>& tables() {
         groupedTotals(kExpensesListTotalsTable,
                       "group_key TEXT PRIMARY KEY, expense_date TEXT, expense_category TEXT, "
                       "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
-                      "expenses", {QStringLiteral("expense_date"), QStringLiteral("expense_category")},
-                      {{"amount", kExpenseAmountSql}},
+                      "expenses",
+                      {{QStringLiteral("expense_date"), QStringLiteral("%1.expense_date")},
+                       {QStringLiteral("expense_category"), QStringLiteral("%1.expense_category")}},
+                      {{QStringLiteral("amount"), storedNumberOf("expense_amount")}},
                       {QStringLiteral("expense_date"), QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
+        // The movement screens' counts and totals for a day range.
+        movementTotals(kTreasuryMovementTotalsTable, "treasury_transactions", "treasury_id"),
+        movementTotals(kBankMovementTotalsTable, "bank_transactions", "bank_id"),
     };
     return list;
 }

@@ -66,17 +66,30 @@ inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferr
 inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
 inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
 
-// The expenses counted (row_count) and their amounts summed (amount) by
-// expense_date and expense_category as stored: the expenses list's count and
-// total under its date and category filters. An amount is read as the list
-// reads it (kExpenseAmountSql of the row `%1`): a number, or a text that
-// holds one between blanks; anything else counts 0.
+// A stored amount read as the lists read it (`%1` the value): a number, or
+// a text that holds one between blanks; anything else counts 0.
+inline constexpr const char* kStoredNumberSql =
+    "CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 + 0.0 "
+    "WHEN trim(%1, ' ' || char(9, 10, 11, 12, 13)) GLOB '*[0-9]*' "
+    "AND trim(%1, ' ' || char(9, 10, 11, 12, 13)) NOT GLOB '*[^0-9.eE+-]*' "
+    "THEN CAST(trim(%1, ' ' || char(9, 10, 11, 12, 13)) AS REAL) ELSE 0.0 END";
+
+// The expenses counted (row_count) and their amounts summed (amount, read
+// as kStoredNumberSql reads them) by expense_date and expense_category as
+// stored: the expenses list's count and total under its date and category
+// filters.
 inline constexpr const char* kExpensesListTotalsTable = "ext_expenses_list_totals";
-inline constexpr const char* kExpenseAmountSql =
-    "CASE WHEN typeof(%1.expense_amount) IN ('integer', 'real') THEN %1.expense_amount + 0.0 "
-    "WHEN trim(%1.expense_amount, ' ' || char(9, 10, 11, 12, 13)) GLOB '*[0-9]*' "
-    "AND trim(%1.expense_amount, ' ' || char(9, 10, 11, 12, 13)) NOT GLOB '*[^0-9.eE+-]*' "
-    "THEN CAST(trim(%1.expense_amount, ' ' || char(9, 10, 11, 12, 13)) AS REAL) ELSE 0.0 END";
+
+// A cash box's (bank's) movements counted (row_count) and their amounts
+// summed (amount) by owner_id, the movement's day (day: SQLite's date of
+// created_at, kMovementDaySql of the row `%1`), the text's first ten
+// characters (day_text, kMovementPrefixSql) and transaction_type: the
+// movement screen's count and totals for a range of days, filtered as its
+// rows are (both the day and the stored text within the bounds).
+inline constexpr const char* kTreasuryMovementTotalsTable = "ext_treasury_movement_totals";
+inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_totals";
+inline constexpr const char* kMovementDaySql = "date(%1.created_at)";
+inline constexpr const char* kMovementPrefixSql = "substr(%1.created_at, 1, 10)";
 
 // The journal entries counted and summed by what the journal register
 // filters on: one row per entry date, reference type and posted state (the

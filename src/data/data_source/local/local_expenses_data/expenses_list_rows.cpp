@@ -115,7 +115,7 @@ Totals totals(const QSqlDatabase& db, const Filter& f) {
         c = dateAndCategory(QStringLiteral("e"), f);
         appendSearch(c, f.search);
         sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(%1), 0) FROM expenses e WHERE ")
-                  .arg(QString::fromLatin1(SchemaAdditions::kExpenseAmountSql).arg(QStringLiteral("e"))) +
+                  .arg(QString::fromLatin1(SchemaAdditions::kStoredNumberSql).arg(QStringLiteral("e.expense_amount"))) +
               joined(c.where);
     }
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, c.values);
