@@ -1,11 +1,12 @@
 // A shop's history at three sizes in one run: files of 10,000, 100,000 and
 // 1,000,000 sales invoices (five lines each), with a tenth as many items and
 // purchases, a hundredth as many customers, returns, expenses and login
-// rows, a twentieth as many quotations, and a journal of an entry of four
-// lines per invoice over a decade. Each step opens what a user opens, the
+// rows, a twentieth as many quotations, a journal of an entry of four
+// lines per invoice over a decade, the cash box's movement of every cash
+// sale and a bank's of every tenth. Each step opens what a user opens, the
 // way its screen opens it, on each file:
 //   sales, purchases and sales-returns registers, quotations, expenses, the
-//   journal register, the login log, the customers list with balances, the
+//   cash box's and the bank's movements, the journal register, the login log, the customers list with balances, the
 //   items list page, the home's figures, the trial balance over the last
 //   month and over the whole decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
@@ -21,6 +22,7 @@
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/local_controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
@@ -31,6 +33,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/home/local_home_data.h"
@@ -191,6 +194,40 @@ bool fillDecade(qint64 invoices) {
     return ok && db.commit();
 }
 
+// The cash box's movement of every cash sale and a bank's of every tenth,
+// stamped as the sales are: what a file made before the movement screens
+// were timed lacks, added when it is opened again.
+bool fillMovements(qint64 invoices) {
+    QSqlDatabase db = SqliteService::db();
+    if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM treasury_transactions")).toLongLong() > 0) return true;
+    if (!db.transaction()) return false;
+    bool ok = exec(db, QStringLiteral("INSERT INTO banks (bank_name_ar, bank_name_en, account_number, is_default) "
+                                      "SELECT 'بنك', 'Bank', 'SA-BENCH', 1 WHERE NOT EXISTS (SELECT 1 FROM banks)"));
+    ok = ok && exec(db, numbers(invoices) +
+                            QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
+                                           "reference_type, reference_id, balance_before, balance_after, description, "
+                                           "created_at) SELECT (SELECT MIN(id) FROM treasuries), 'in', 50, "
+                                           "'receipt_voucher', i, (i - 1) * 50, i * 50, 'بيع ' || i, %1 FROM n "
+                                           "WHERE i % 10 <> 0")
+                                .arg(stampOf("i", invoices)));
+    ok = ok && exec(db, numbers(invoices / 10) +
+                            QStringLiteral("INSERT INTO bank_transactions (bank_id, transaction_type, amount, "
+                                           "reference_type, reference_id, balance_before, balance_after, description, "
+                                           "created_at) SELECT (SELECT MIN(id) FROM banks), 'in', 50, "
+                                           "'receipt_voucher', i, (i - 1) * 50, i * 50, 'تحصيل ' || i, %1 FROM n")
+                                .arg(stampOf("i", invoices / 10)));
+    return ok && db.commit();
+}
+
+// As a movement screen opens: the count, the totals and the first screen of rows.
+void openMovements(CashMovementsController&& c, const char* owners) {
+    c.setRecord({{QStringLiteral("id"),
+                  SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT MIN(id) FROM %1").arg(QLatin1String(owners)))}});
+    c.getData();
+    benchmark::DoNotOptimize(c.statistics());
+    for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
+}
+
 // The file of `invoices` invoices, opened as the program opens it: made in
 // folder (or taken from there when an earlier run left it).
 bool openDecade(qint64 invoices, const QString& folder) {
@@ -203,7 +240,7 @@ bool openDecade(qint64 invoices, const QString& folder) {
     std::fflush(stdout);
     QuietStdout quiet;
     if (!SqliteService::db().isOpen()) return false;
-    return existed || fillDecade(invoices);
+    return (existed || fillDecade(invoices)) && fillMovements(invoices);
 }
 
 double medianMs(const std::function<void()>& step, int runs = 5) {
@@ -291,7 +328,15 @@ Steps steps() {
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
         {"sales_returns_register", [] { LocalReturnsSalesInvoiceViewControllerImp().getData(); }},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
-        {"expenses", [] { LocalViewExpensesControllerImp().getData(); }},
+        {"expenses",
+         [] {
+             // As the page opens it: the count, the total and the first screen of rows.
+             LocalViewExpensesControllerImp c;
+             c.getData();
+             for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
+         }},
+        {"treasury_movements", [] { openMovements(LocalTreasuryTransactionsControllerImp(), "treasuries"); }},
+        {"bank_movements", [] { openMovements(LocalBankTransactionsControllerImp(), "banks"); }},
         {"journal_register",
          [] {
              // As the page opens it: the count, the sums and the first screen of rows.

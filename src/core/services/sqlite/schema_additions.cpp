@@ -70,6 +70,10 @@ const QList<AddedIndex>& indexes() {
         // ordered by these expressions the highest is one index step away.
         {"ext_idx_payment_vouchers_number_value", "payment_vouchers", "CAST(voucher_number AS INTEGER)"},
         {"ext_idx_receipt_vouchers_number_value", "receipt_vouchers", "CAST(substr(voucher_number, 4) AS INTEGER)"},
+        // The voucher registers read newest first (payments by creation
+        // time, receipts by voucher date), a page at a time along these.
+        {"ext_idx_payment_vouchers_register", "payment_vouchers", "COALESCE(created_at, ''), id"},
+        {"ext_idx_receipt_vouchers_register", "receipt_vouchers", "COALESCE(voucher_date, ''), id"},
         // A return caps each line at what earlier returns left of it (summed
         // by invoice line), and its lines are read and cascaded by return.
         {"ext_idx_returns_sales_details_original", "returns_sales_invoice_details", "original_item_id"},
@@ -338,6 +342,20 @@ AddedTable movementTotals(const char* table, const char* source, const char* own
                           QStringLiteral("amount")});
 }
 
+// A voucher register's vouchers by payment method and party kind.
+AddedTable voucherTally(const char* table, const char* source, const char* party) {
+    const QString p = QLatin1String(party);
+    return groupedTotals(table, party == QLatin1String("payment_to")
+                                    ? "group_key TEXT PRIMARY KEY, payment_method TEXT, payment_to TEXT, "
+                                      "row_count INTEGER NOT NULL DEFAULT 0"
+                                    : "group_key TEXT PRIMARY KEY, payment_method TEXT, payment_from TEXT, "
+                                      "row_count INTEGER NOT NULL DEFAULT 0",
+                         source,
+                         {{QStringLiteral("payment_method"), QStringLiteral("%1.payment_method")},
+                          {p, QStringLiteral("%1.") + p}},
+                         {}, {QStringLiteral("payment_method"), p});
+}
+
 // The journal entries by date, reference type and posted state: the
 // register's count and sums under any of its filters.
 AddedTable journalRegisterTotals() {
@@ -435,9 +453,18 @@ const QList<AddedTable>& tables() {
                        {QStringLiteral("expense_category"), QStringLiteral("%1.expense_category")}},
                       {{QStringLiteral("amount"), storedNumberOf("expense_amount")}},
                       {QStringLiteral("expense_date"), QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
+        groupedTotals(kExpenseCategoryTotalsTable,
+                      "group_key TEXT PRIMARY KEY, expense_category TEXT, row_count INTEGER NOT NULL DEFAULT 0, "
+                      "amount REAL NOT NULL DEFAULT 0",
+                      "expenses", {{QStringLiteral("expense_category"), QStringLiteral("%1.expense_category")}},
+                      {{QStringLiteral("amount"), storedNumberOf("expense_amount")}},
+                      {QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
         // The movement screens' counts and totals for a day range.
         movementTotals(kTreasuryMovementTotalsTable, "treasury_transactions", "treasury_id"),
         movementTotals(kBankMovementTotalsTable, "bank_transactions", "bank_id"),
+        // The voucher registers' counts under their filters.
+        voucherTally(kPaymentVoucherTallyTable, "payment_vouchers", "payment_to"),
+        voucherTally(kReceiptVoucherTallyTable, "receipt_vouchers", "payment_from"),
     };
     return list;
 }

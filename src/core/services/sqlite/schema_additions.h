@@ -79,6 +79,9 @@ inline constexpr const char* kStoredNumberSql =
 // stored: the expenses list's count and total under its date and category
 // filters.
 inline constexpr const char* kExpensesListTotalsTable = "ext_expenses_list_totals";
+// The same by expense_category alone: the list's count, total and
+// categories without a date range read a row per category.
+inline constexpr const char* kExpenseCategoryTotalsTable = "ext_expense_category_totals";
 
 // A cash box's (bank's) movements counted (row_count) and their amounts
 // summed (amount) by owner_id, the movement's day (day: SQLite's date of
@@ -88,6 +91,11 @@ inline constexpr const char* kExpensesListTotalsTable = "ext_expenses_list_total
 // rows are (both the day and the stored text within the bounds).
 inline constexpr const char* kTreasuryMovementTotalsTable = "ext_treasury_movement_totals";
 inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_totals";
+// The payment (receipt) vouchers counted (row_count) by payment_method and
+// payment_to (payment_from) as stored: the voucher register's count under
+// its filters.
+inline constexpr const char* kPaymentVoucherTallyTable = "ext_payment_voucher_tally";
+inline constexpr const char* kReceiptVoucherTallyTable = "ext_receipt_voucher_tally";
 inline constexpr const char* kMovementDaySql = "date(%1.created_at)";
 inline constexpr const char* kMovementPrefixSql = "substr(%1.created_at, 1, 10)";
 

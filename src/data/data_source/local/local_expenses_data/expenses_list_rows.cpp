@@ -53,10 +53,12 @@ std::optional<QString> textAt(const QSqlQuery& q, int i) {
     return v.typeId() == QMetaType::Double ? JsonRead::realText(v.toDouble()) : v.toString();
 }
 
-// The count and sum of the expenses under the date and category filters,
-// read from their tally.
-QString tallySql(const QString& what, const Conditions& c) {
-    return QStringLiteral("SELECT %1 FROM %2 t").arg(what, QLatin1String(SchemaAdditions::kExpensesListTotalsTable)) +
+// The count and sum of the expenses under the date and category filters
+// (`c`, on the tally `t`), read from their tally: by day within a range,
+// else by category alone.
+QString tallySql(const QString& what, const Filter& f, const Conditions& c) {
+    const char* table = f.from && f.to ? SchemaAdditions::kExpensesListTotalsTable : SchemaAdditions::kExpenseCategoryTotalsTable;
+    return QStringLiteral("SELECT %1 FROM %2 t").arg(what, QLatin1String(table)) +
            (c.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + joined(c.where));
 }
 
@@ -77,7 +79,7 @@ SqlRowsQuery filtered(const Filter& f) {
                         .values = c.values,
                         .newestFirst = true,
                         .order = QStringLiteral("e.expense_date"),
-                        .countSql = f.search.isEmpty() ? tallySql(QStringLiteral("COALESCE(SUM(t.row_count), 0)"), tally)
+                        .countSql = f.search.isEmpty() ? tallySql(QStringLiteral("COALESCE(SUM(t.row_count), 0)"), f, tally)
                                                        : QString(),
                         .countValues = f.search.isEmpty() ? tally.values : QVariantList{}};
 }
@@ -110,7 +112,7 @@ Totals totals(const QSqlDatabase& db, const Filter& f) {
     Conditions c;
     if (f.search.isEmpty()) {
         c = dateAndCategory(QStringLiteral("t"), f);
-        sql = tallySql(QStringLiteral("COALESCE(SUM(t.row_count), 0), COALESCE(SUM(t.amount), 0)"), c);
+        sql = tallySql(QStringLiteral("COALESCE(SUM(t.row_count), 0), COALESCE(SUM(t.amount), 0)"), f, c);
     } else {
         c = dateAndCategory(QStringLiteral("e"), f);
         appendSearch(c, f.search);
@@ -128,14 +130,14 @@ Totals totals(const QSqlDatabase& db, const Filter& f) {
 }
 
 QStringList categories(const QSqlDatabase& db) {
-    // The tally names each category once; its newest expense is the first
-    // step of the category's index.
+    // The category tally holds each category once; its newest expense is the
+    // first step of the category's index.
     const QString newest = QStringLiteral("(SELECT e.%1 FROM expenses e WHERE e.expense_category = c.expense_category "
                                           "ORDER BY e.expense_date DESC, e.id DESC LIMIT 1)");
     QSqlQuery q = SqlRunner::forwardQuery(
-        db, QStringLiteral("SELECT c.expense_category FROM (SELECT DISTINCT expense_category FROM %1 WHERE "
-                           "expense_category IS NOT NULL) c ORDER BY %2 DESC, %3 DESC")
-                .arg(QLatin1String(SchemaAdditions::kExpensesListTotalsTable), newest.arg(QStringLiteral("expense_date")),
+        db, QStringLiteral("SELECT c.expense_category FROM %1 c WHERE c.expense_category IS NOT NULL "
+                           "ORDER BY %2 DESC, %3 DESC")
+                .arg(QLatin1String(SchemaAdditions::kExpenseCategoryTotalsTable), newest.arg(QStringLiteral("expense_date")),
                      newest.arg(QStringLiteral("id"))),
         {});
     QStringList out;
