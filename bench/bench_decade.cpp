@@ -3,10 +3,12 @@
 // purchases, a hundredth as many customers, returns, expenses and login
 // rows, a twentieth as many quotations, a journal of an entry of four
 // lines per invoice over a decade, the cash box's movement of every cash
-// sale and a bank's of every tenth. Each step opens what a user opens, the
+// sale and a bank's of every tenth, a payment and a receipt voucher for
+// every tenth sale. Each step opens what a user opens, the
 // way its screen opens it, on each file:
 //   sales, purchases and sales-returns registers, quotations, expenses, the
-//   cash box's and the bank's movements, the journal register, the login log, the customers list with balances, the
+//   cash box's and the bank's movements, the payment and receipt voucher
+//   registers, the journal register, the login log, the customers list with balances, the
 //   items list page, the home's figures, the trial balance over the last
 //   month and over the whole decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
@@ -23,6 +25,8 @@
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 #include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
+#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
@@ -195,27 +199,47 @@ bool fillDecade(qint64 invoices) {
 }
 
 // The cash box's movement of every cash sale and a bank's of every tenth,
-// stamped as the sales are: what a file made before the movement screens
-// were timed lacks, added when it is opened again.
-bool fillMovements(qint64 invoices) {
+// a payment and a receipt voucher for every tenth sale, stamped as the sales
+// are: what a file made before those screens were timed lacks, added when it
+// is opened again.
+bool fillMoneyScreens(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
-    if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM treasury_transactions")).toLongLong() > 0) return true;
+    const auto empty = [&db](const char* table) {
+        return SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong() == 0;
+    };
     if (!db.transaction()) return false;
     bool ok = exec(db, QStringLiteral("INSERT INTO banks (bank_name_ar, bank_name_en, account_number, is_default) "
                                       "SELECT 'بنك', 'Bank', 'SA-BENCH', 1 WHERE NOT EXISTS (SELECT 1 FROM banks)"));
-    ok = ok && exec(db, numbers(invoices) +
-                            QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
-                                           "reference_type, reference_id, balance_before, balance_after, description, "
-                                           "created_at) SELECT (SELECT MIN(id) FROM treasuries), 'in', 50, "
-                                           "'receipt_voucher', i, (i - 1) * 50, i * 50, 'بيع ' || i, %1 FROM n "
-                                           "WHERE i % 10 <> 0")
-                                .arg(stampOf("i", invoices)));
-    ok = ok && exec(db, numbers(invoices / 10) +
-                            QStringLiteral("INSERT INTO bank_transactions (bank_id, transaction_type, amount, "
-                                           "reference_type, reference_id, balance_before, balance_after, description, "
-                                           "created_at) SELECT (SELECT MIN(id) FROM banks), 'in', 50, "
-                                           "'receipt_voucher', i, (i - 1) * 50, i * 50, 'تحصيل ' || i, %1 FROM n")
-                                .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("treasury_transactions"))
+        ok = exec(db, numbers(invoices) +
+                          QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
+                                         "reference_type, reference_id, balance_before, balance_after, description, "
+                                         "created_at) SELECT (SELECT MIN(id) FROM treasuries), 'in', 50, "
+                                         "'receipt_voucher', i, (i - 1) * 50, i * 50, 'بيع ' || i, %1 FROM n "
+                                         "WHERE i % 10 <> 0")
+                              .arg(stampOf("i", invoices)));
+    if (ok && empty("bank_transactions"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO bank_transactions (bank_id, transaction_type, amount, "
+                                         "reference_type, reference_id, balance_before, balance_after, description, "
+                                         "created_at) SELECT (SELECT MIN(id) FROM banks), 'in', 50, "
+                                         "'receipt_voucher', i, (i - 1) * 50, i * 50, 'تحصيل ' || i, %1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("payment_vouchers"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, "
+                                         "payment_method, treasury_id, payment_to, payee_name, created_at) SELECT "
+                                         "printf('%06d', i), substr(%1, 1, 10), 100, 'cash', (SELECT MIN(id) FROM "
+                                         "treasuries), CASE WHEN i % 4 = 0 THEN 'supplier' ELSE 'expense' END, 'مورد', "
+                                         "%1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("receipt_vouchers"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, "
+                                         "payment_method, treasury_id, payment_from, payer_name, created_at) SELECT "
+                                         "printf('RV-%06d', i), substr(%1, 1, 10), 50, 'cash', (SELECT MIN(id) FROM "
+                                         "treasuries), 'customer', 'عميل', %1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
     return ok && db.commit();
 }
 
@@ -226,6 +250,12 @@ void openMovements(CashMovementsController&& c, const char* owners) {
     c.getData();
     benchmark::DoNotOptimize(c.statistics());
     for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
+}
+
+// As a voucher register opens: the count and the first screen of rows.
+void openVouchers(VoucherRegisterController&& c) {
+    c.getData();
+    for (int i = 0; i < 40 && i < c.model()->rowCount(); ++i) benchmark::DoNotOptimize(c.model()->rowAt(i));
 }
 
 // The file of `invoices` invoices, opened as the program opens it: made in
@@ -240,7 +270,7 @@ bool openDecade(qint64 invoices, const QString& folder) {
     std::fflush(stdout);
     QuietStdout quiet;
     if (!SqliteService::db().isOpen()) return false;
-    return (existed || fillDecade(invoices)) && fillMovements(invoices);
+    return (existed || fillDecade(invoices)) && fillMoneyScreens(invoices);
 }
 
 double medianMs(const std::function<void()>& step, int runs = 5) {
@@ -337,6 +367,8 @@ Steps steps() {
          }},
         {"treasury_movements", [] { openMovements(LocalTreasuryTransactionsControllerImp(), "treasuries"); }},
         {"bank_movements", [] { openMovements(LocalBankTransactionsControllerImp(), "banks"); }},
+        {"payment_vouchers", [] { openVouchers(LocalPaymentVoucherControllerImp()); }},
+        {"receipt_vouchers", [] { openVouchers(LocalReceiptVoucherControllerImp()); }},
         {"journal_register",
          [] {
              // As the page opens it: the count, the sums and the first screen of rows.

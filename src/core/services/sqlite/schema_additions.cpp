@@ -15,6 +15,8 @@ const QList<AddedIndex>& indexes() {
         // The e-invoices screen filters its date ranges by an invoice's
         // reference time: when it was sent, else when it was made.
         {"ext_idx_zatca_invoices_ref", "zatca_invoices", "COALESCE(sentAt, createdAt)"},
+        // Its totals for a range of days read the days of the range.
+        {"ext_idx_zatca_invoice_totals_day", "ext_zatca_invoice_totals", "day"},
         // A cart asks for one item's units and add-ons at every pick.
         {"ext_idx_items_units_items_id", "items_units", "items_id"},
         {"ext_idx_items_addons_items_id", "items_addons", "items_id"},
@@ -342,6 +344,25 @@ AddedTable movementTotals(const char* table, const char* source, const char* own
                           QStringLiteral("amount")});
 }
 
+// The e-invoices by status and, `byDay`, by the day of their reference time.
+AddedTable zatcaTotals(const char* table, bool byDay) {
+    QList<TallyColumn> groups{{QStringLiteral("status"), QStringLiteral("%1.status")}};
+    if (byDay) groups.append({QStringLiteral("day"), QStringLiteral("substr(COALESCE(%1.sentAt, %1.createdAt), 1, 10)")});
+    return groupedTotals(table,
+                         byDay ? "group_key TEXT PRIMARY KEY, status TEXT, day TEXT, row_count INTEGER NOT NULL DEFAULT 0, "
+                                 "net REAL NOT NULL DEFAULT 0, vat REAL NOT NULL DEFAULT 0, total REAL NOT NULL DEFAULT 0"
+                               : "group_key TEXT PRIMARY KEY, status TEXT, row_count INTEGER NOT NULL DEFAULT 0, "
+                                 "net REAL NOT NULL DEFAULT 0, vat REAL NOT NULL DEFAULT 0, total REAL NOT NULL DEFAULT 0",
+                         "zatca_invoices", groups,
+                         {{QStringLiteral("net"), QStringLiteral("COALESCE(CAST(%1.netAmount AS REAL), 0.0)")},
+                          {QStringLiteral("vat"), QStringLiteral("COALESCE(CAST(%1.vatAmount AS REAL), 0.0)")},
+                          {QStringLiteral("total"), QStringLiteral("COALESCE(CAST(%1.totalAmount AS REAL), 0.0)")}},
+                         byDay ? QStringList{QStringLiteral("status"), QStringLiteral("sentAt"), QStringLiteral("createdAt"),
+                                             QStringLiteral("netAmount"), QStringLiteral("vatAmount"), QStringLiteral("totalAmount")}
+                               : QStringList{QStringLiteral("status"), QStringLiteral("netAmount"), QStringLiteral("vatAmount"),
+                                             QStringLiteral("totalAmount")});
+}
+
 // A voucher register's vouchers by payment method and party kind.
 AddedTable voucherTally(const char* table, const char* source, const char* party) {
     const QString p = QLatin1String(party);
@@ -462,6 +483,9 @@ const QList<AddedTable>& tables() {
         // The movement screens' counts and totals for a day range.
         movementTotals(kTreasuryMovementTotalsTable, "treasury_transactions", "treasury_id"),
         movementTotals(kBankMovementTotalsTable, "bank_transactions", "bank_id"),
+        // The e-invoices screen's counts and totals.
+        zatcaTotals(kZatcaInvoiceTotalsTable, true),
+        zatcaTotals(kZatcaStatusTotalsTable, false),
         // The voucher registers' counts under their filters.
         voucherTally(kPaymentVoucherTallyTable, "payment_vouchers", "payment_to"),
         voucherTally(kReceiptVoucherTallyTable, "receipt_vouchers", "payment_from"),

@@ -96,6 +96,13 @@ inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_total
 // its filters.
 inline constexpr const char* kPaymentVoucherTallyTable = "ext_payment_voucher_tally";
 inline constexpr const char* kReceiptVoucherTallyTable = "ext_receipt_voucher_tally";
+// The e-invoices counted (row_count) and summed (net, vat, total: netAmount,
+// vatAmount and totalAmount as TOTAL() reads them) by status and by the day
+// of their reference time (day: the first ten characters of sentAt, else
+// createdAt), and by status alone: the e-invoices screen's status counts and
+// totals under its status and date filters.
+inline constexpr const char* kZatcaInvoiceTotalsTable = "ext_zatca_invoice_totals";
+inline constexpr const char* kZatcaStatusTotalsTable = "ext_zatca_status_totals";
 inline constexpr const char* kMovementDaySql = "date(%1.created_at)";
 inline constexpr const char* kMovementPrefixSql = "substr(%1.created_at, 1, 10)";
 
