@@ -3,14 +3,15 @@
 // purchases, a hundredth as many customers, returns, expenses and login
 // rows, a twentieth as many quotations, a journal of an entry of four
 // lines per invoice over a decade, the cash box's movement of every cash
-// sale and a bank's of every tenth, a payment and a receipt voucher for
-// every tenth sale. Each step opens what a user opens, the
+// sale and a bank's of every tenth, a payment and a receipt voucher and an
+// e-invoice for every tenth sale. Each step opens what a user opens, the
 // way its screen opens it, on each file:
 //   sales, purchases and sales-returns registers, quotations, expenses, the
 //   cash box's and the bank's movements, the payment and receipt voucher
-//   registers, the journal register, the login log, the customers list with balances, the
-//   items list page, the home's figures, the trial balance over the last
-//   month and over the whole decade, and a sale saved at the till.
+//   registers, the e-invoices' figures, the journal register, the login log,
+//   the customers list with balances, the items list page, the home's
+//   figures, the trial balance over the last month and over the whole
+//   decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
 // largest file over the median on the smallest (target 2: a screen reads
 // what it shows, not the history), and for the pages a user comes back to
@@ -43,6 +44,7 @@
 #include "data/data_source/local/home/local_home_data.h"
 #include "controller/local_controller/sales/sales_invoice_printer.h"
 #include "screen/local_screen/items/local_items_view.h"
+#include "zatca_settings/services/zatca_invoices_query.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"
@@ -199,18 +201,22 @@ bool fillDecade(qint64 invoices) {
 }
 
 // The cash box's movement of every cash sale and a bank's of every tenth,
-// a payment and a receipt voucher for every tenth sale, stamped as the sales
-// are: what a file made before those screens were timed lacks, added when it
-// is opened again.
+// a payment and a receipt voucher and an e-invoice for every tenth sale,
+// stamped as the sales are: what a file made before those screens were
+// timed lacks, added when it is opened again.
 bool fillMoneyScreens(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
-    const auto empty = [&db](const char* table) {
-        return SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong() == 0;
+    // A table is filled unless it holds the fill's first row (the sales
+    // saved by earlier runs leave movements of their own).
+    const auto empty = [&db](const char* table, const char* firstRow = "1") {
+        return !SqlRunner::scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                                          .arg(QLatin1String(table), QLatin1String(firstRow)))
+                    .toBool();
     };
     if (!db.transaction()) return false;
     bool ok = exec(db, QStringLiteral("INSERT INTO banks (bank_name_ar, bank_name_en, account_number, is_default) "
                                       "SELECT 'بنك', 'Bank', 'SA-BENCH', 1 WHERE NOT EXISTS (SELECT 1 FROM banks)"));
-    if (ok && empty("treasury_transactions"))
+    if (ok && empty("treasury_transactions", "description = 'بيع 1'"))
         ok = exec(db, numbers(invoices) +
                           QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
                                          "reference_type, reference_id, balance_before, balance_after, description, "
@@ -239,6 +245,13 @@ bool fillMoneyScreens(qint64 invoices) {
                                          "payment_method, treasury_id, payment_from, payer_name, created_at) SELECT "
                                          "printf('RV-%06d', i), substr(%1, 1, 10), 50, 'cash', (SELECT MIN(id) FROM "
                                          "treasuries), 'customer', 'عميل', %1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("zatca_invoices"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO zatca_invoices (invoiceId, invoiceType, uuid, icv, netAmount, "
+                                         "vatAmount, totalAmount, status, createdAt, sentAt) SELECT 'INV-' || i, "
+                                         "'simplified', 'u-' || i, i, 43.48, 6.52, 50, CASE WHEN i % 50 = 0 THEN "
+                                         "'failed' ELSE 'sent' END, %1, CASE WHEN i % 50 <> 0 THEN %1 END FROM n")
                               .arg(stampOf("i", invoices / 10)));
     return ok && db.commit();
 }
@@ -369,6 +382,16 @@ Steps steps() {
         {"bank_movements", [] { openMovements(LocalBankTransactionsControllerImp(), "banks"); }},
         {"payment_vouchers", [] { openVouchers(LocalPaymentVoucherControllerImp()); }},
         {"receipt_vouchers", [] { openVouchers(LocalReceiptVoucherControllerImp()); }},
+        {"einvoice_figures",
+         [] {
+             // The e-invoices screen's status counts and totals, for all time and for the last month.
+             const QDate today = kFirstDay.addDays(kDecadeDays - 1);
+             ZatcaInvoiceFilter f;
+             benchmark::DoNotOptimize(ZatcaInvoicesQuery::counts(SqliteService::db()).all);
+             benchmark::DoNotOptimize(ZatcaInvoicesQuery::totals(SqliteService::db(), f, today).total);
+             f.dateFilter = QStringLiteral("month");
+             benchmark::DoNotOptimize(ZatcaInvoicesQuery::totals(SqliteService::db(), f, today).total);
+         }},
         {"journal_register",
          [] {
              // As the page opens it: the count, the sums and the first screen of rows.

@@ -11,34 +11,20 @@ namespace {
 const QString kRef = QStringLiteral("COALESCE(sentAt, createdAt)");
 
 // Status and date conditions with their values; the search is added apart.
-QString conditions(const ZatcaInvoiceFilter& f, QDate today, QVariantList& values) {
+// On the rows by default; on their tally `t` (status, day) alike, since a
+// time's first ten characters compare with bare days as the whole text does.
+QString conditions(const ZatcaInvoiceFilter& f, QDate today, QVariantList& values,
+                   const QString& status = QStringLiteral("status"), const QString& ref = kRef) {
     QStringList where;
     if (f.status != QLatin1String("all")) {
-        where.append(QStringLiteral("status = ?"));
+        where.append(status + QStringLiteral(" = ?"));
         values.append(f.status);
     }
     if (const auto r = ZatcaInvoicesQuery::dayRange(f, today)) {
         // Stored times begin with the day ("yyyy-MM-dd", then "T" or a blank),
         // so comparing with bare days takes the whole first and last day
         // whichever separator a row holds; the expression is the index's.
-        where.append(kRef + QStringLiteral(" >= ? AND ") + kRef + QStringLiteral(" < ?"));
-        values.append(r->first.toString(Qt::ISODate));
-        values.append(r->second.addDays(1).toString(Qt::ISODate));
-    }
-    return where.join(QStringLiteral(" AND "));
-}
-
-// The same status and date conditions on the e-invoices' tally `t`.
-QString tallyConditions(const ZatcaInvoiceFilter& f, QDate today, QVariantList& values) {
-    QStringList where;
-    if (f.status != QLatin1String("all")) {
-        where.append(QStringLiteral("t.status = ?"));
-        values.append(f.status);
-    }
-    if (const auto r = ZatcaInvoicesQuery::dayRange(f, today)) {
-        // A time's first ten characters compare with bare days as the whole
-        // text does.
-        where.append(QStringLiteral("t.day >= ? AND t.day < ?"));
+        where.append(ref + QStringLiteral(" >= ? AND ") + ref + QStringLiteral(" < ?"));
         values.append(r->first.toString(Qt::ISODate));
         values.append(r->second.addDays(1).toString(Qt::ISODate));
     }
@@ -76,7 +62,7 @@ ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate to
     if (f.search.isEmpty()) {
         // Without a search the kept tally answers: by day within a range,
         // else by status alone.
-        const QString where = tallyConditions(f, today, values);
+        const QString where = conditions(f, today, values, QStringLiteral("t.status"), QStringLiteral("t.day"));
         const char* table = dayRange(f, today) ? SchemaAdditions::kZatcaInvoiceTotalsTable
                                                : SchemaAdditions::kZatcaStatusTotalsTable;
         QSqlQuery q = SqlRunner::forwardQuery(

@@ -15,7 +15,10 @@ const QList<AddedIndex>& indexes() {
         // The e-invoices screen filters its date ranges by an invoice's
         // reference time: when it was sent, else when it was made.
         {"ext_idx_zatca_invoices_ref", "zatca_invoices", "COALESCE(sentAt, createdAt)"},
-        // Its totals for a range of days read the days of the range.
+        // A movement screen's totals for a range of days read the days of the range.
+        {"ext_idx_treasury_movement_totals_day", "ext_treasury_movement_totals", "owner_id, day"},
+        {"ext_idx_bank_movement_totals_day", "ext_bank_movement_totals", "owner_id, day"},
+        // The e-invoices' totals for a range of days read the days of the range.
         {"ext_idx_zatca_invoice_totals_day", "ext_zatca_invoice_totals", "day"},
         // A cart asks for one item's units and add-ons at every pick.
         {"ext_idx_items_units_items_id", "items_units", "items_id"},
@@ -327,21 +330,22 @@ QString storedNumberOf(const char* column) {
     return QString::fromLatin1(kStoredNumberSql).arg(QStringLiteral("%1.") + QLatin1String(column));
 }
 
-// A cash box's (bank's) movements by owner, day and type: the movement
-// screen's count and totals for any day range.
-AddedTable movementTotals(const char* table, const char* source, const char* owner) {
-    const QString day = QString::fromLatin1(kMovementDaySql), prefix = QString::fromLatin1(kMovementPrefixSql);
+// A cash box's (bank's) movements by owner, (`byDay`) day, and type: the
+// movement screen's count and totals, for any day range or for all time.
+AddedTable movementTotals(const char* table, const char* source, const char* owner, bool byDay) {
+    QList<TallyColumn> groups{{QStringLiteral("owner_id"), QStringLiteral("%1.") + QLatin1String(owner)}};
+    if (byDay)
+        groups << TallyColumn{QStringLiteral("day"), QString::fromLatin1(kMovementDaySql)}
+               << TallyColumn{QStringLiteral("day_text"), QString::fromLatin1(kMovementPrefixSql)};
+    groups.append({QStringLiteral("transaction_type"), QStringLiteral("%1.transaction_type")});
+    QStringList watched{QLatin1String(owner), QStringLiteral("transaction_type"), QStringLiteral("amount")};
+    if (byDay) watched.append(QStringLiteral("created_at"));
     return groupedTotals(table,
-                         "group_key TEXT PRIMARY KEY, owner_id INTEGER, day TEXT, day_text TEXT, transaction_type TEXT, "
-                         "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
-                         source,
-                         {{QStringLiteral("owner_id"), QStringLiteral("%1.") + QLatin1String(owner)},
-                          {QStringLiteral("day"), day},
-                          {QStringLiteral("day_text"), prefix},
-                          {QStringLiteral("transaction_type"), QStringLiteral("%1.transaction_type")}},
-                         {{QStringLiteral("amount"), storedNumberOf("amount")}},
-                         {QLatin1String(owner), QStringLiteral("created_at"), QStringLiteral("transaction_type"),
-                          QStringLiteral("amount")});
+                         byDay ? "group_key TEXT PRIMARY KEY, owner_id INTEGER, day TEXT, day_text TEXT, "
+                                 "transaction_type TEXT, row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0"
+                               : "group_key TEXT PRIMARY KEY, owner_id INTEGER, transaction_type TEXT, "
+                                 "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
+                         source, groups, {{QStringLiteral("amount"), storedNumberOf("amount")}}, watched);
 }
 
 // The e-invoices by status and, `byDay`, by the day of their reference time.
@@ -481,8 +485,10 @@ const QList<AddedTable>& tables() {
                       {{QStringLiteral("amount"), storedNumberOf("expense_amount")}},
                       {QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
         // The movement screens' counts and totals for a day range.
-        movementTotals(kTreasuryMovementTotalsTable, "treasury_transactions", "treasury_id"),
-        movementTotals(kBankMovementTotalsTable, "bank_transactions", "bank_id"),
+        movementTotals(kTreasuryMovementTotalsTable, "treasury_transactions", "treasury_id", true),
+        movementTotals(kBankMovementTotalsTable, "bank_transactions", "bank_id", true),
+        movementTotals(kTreasuryOwnerTotalsTable, "treasury_transactions", "treasury_id", false),
+        movementTotals(kBankOwnerTotalsTable, "bank_transactions", "bank_id", false),
         // The e-invoices screen's counts and totals.
         zatcaTotals(kZatcaInvoiceTotalsTable, true),
         zatcaTotals(kZatcaStatusTotalsTable, false),

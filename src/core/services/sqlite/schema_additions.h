@@ -91,6 +91,10 @@ inline constexpr const char* kExpenseCategoryTotalsTable = "ext_expense_category
 // rows are (both the day and the stored text within the bounds).
 inline constexpr const char* kTreasuryMovementTotalsTable = "ext_treasury_movement_totals";
 inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_totals";
+// The same by owner_id and transaction_type alone: a screen without a day
+// range reads two rows, however many days the movements span.
+inline constexpr const char* kTreasuryOwnerTotalsTable = "ext_treasury_owner_totals";
+inline constexpr const char* kBankOwnerTotalsTable = "ext_bank_owner_totals";
 // The payment (receipt) vouchers counted (row_count) by payment_method and
 // payment_to (payment_from) as stored: the voucher register's count under
 // its filters.

@@ -236,9 +236,12 @@ MovementConditions movementConditions(const QString& owner, const QString& text,
     return c;
 }
 
-QString movementTallyTable(CashKind kind) {
-    return QLatin1String(kind == CashKind::Treasury ? SchemaAdditions::kTreasuryMovementTotalsTable
-                                                    : SchemaAdditions::kBankMovementTotalsTable);
+// The tally that answers: by day for a range of days, else by owner alone.
+QString movementTallyTable(CashKind kind, const QString& fromDate, const QString& toDate) {
+    const bool byDay = !fromDate.trimmed().isEmpty() || !toDate.trimmed().isEmpty();
+    if (kind == CashKind::Treasury)
+        return QLatin1String(byDay ? SchemaAdditions::kTreasuryMovementTotalsTable : SchemaAdditions::kTreasuryOwnerTotalsTable);
+    return QLatin1String(byDay ? SchemaAdditions::kBankMovementTotalsTable : SchemaAdditions::kBankOwnerTotalsTable);
 }
 
 }  // namespace
@@ -259,7 +262,7 @@ SqlRowsQuery LocalCashData::movementRows(const QString& id, const QString& fromD
                         .newestFirst = true,
                         .order = QStringLiteral("m.created_at"),
                         .countSql = QStringLiteral("SELECT COALESCE(SUM(t.row_count), 0) FROM %1 t WHERE ")
-                                        .arg(movementTallyTable(m_kind)) +
+                                        .arg(movementTallyTable(m_kind, fromDate, toDate)) +
                                     tally.where,
                         .countValues = tally.values};
 }
@@ -287,7 +290,7 @@ CashMovementStatistics LocalCashData::movementStatistics(const QString& id, cons
         QStringLiteral("SELECT COALESCE(SUM(t.row_count), 0), COALESCE(SUM(CASE WHEN t.transaction_type = 'in' THEN "
                        "t.amount END), 0), COALESCE(SUM(CASE WHEN t.transaction_type = 'out' THEN t.amount END), 0) "
                        "FROM %1 t WHERE ")
-                .arg(movementTallyTable(m_kind)) +
+                .arg(movementTallyTable(m_kind, fromDate, toDate)) +
             tally.where,
         tally.values);
     CashMovementStatistics out;
