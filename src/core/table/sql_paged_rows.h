@@ -98,6 +98,9 @@ public:
     }
     // No rows, no query.
     void clear() { setQuery({}, {}, m_read, m_keyOf); }
+    // The count of the query's rows when it was found with other figures
+    // (a list's count beside its totals): no second count is read.
+    void setKnownCount(qsizetype count) { m_pages.setCount(count); }
 
     qsizetype size() const {
         if (!m_read) return 0;

@@ -55,6 +55,7 @@ void LocalViewExpensesControllerImp::applyAll() {
                     [](const ExpensesModel& e) { return e.id.toLongLong(); });
     try {
         m_totals = ExpensesListRows::totals(SqliteService::db(), f);
+        m_rows.setKnownCount(m_totals.count);
     } catch (const SqlRunner::Error& e) {
         m_totals = {};
         Console::print(QStringLiteral("❌ خطأ في جلب المصروفات: ") + e.message());
