@@ -7,6 +7,9 @@
 
 #include <QSqlQuery>
 
+#include <memory>
+#include <optional>
+
 VoucherRegisterModel::VoucherRegisterModel(VoucherRegisterKind kind, RowBuilder build, QObject* parent)
     : CountedRowsTableModel(parent), m_kind(kind), m_build(std::move(build)) {
     reload();
@@ -60,8 +63,15 @@ void VoucherRegisterModel::reload() {
         setRows(0, {});
         return;
     }
-    m_rows.setQuery(db, rowsQuery(m_kind, m_method, m_party), &SqlRunner::row,
-                    [](const QVariantMap& v) { return v.value(QStringLiteral("id")).toLongLong(); });
+    // Every page holds the table's columns: their names are read once.
+    auto reader = std::make_shared<std::optional<SqlRunner::RowReader>>();
+    m_rows.setQuery(
+        db, rowsQuery(m_kind, m_method, m_party),
+        [reader](const QSqlQuery& q) {
+            if (!*reader) reader->emplace(q);
+            return (*reader)->read(q);
+        },
+        [](const QVariantMap& v) { return v.value(QStringLiteral("id")).toLongLong(); });
     const qsizetype count = m_rows.size();
     m_error = m_rows.lastError();
     setRows(m_error.isEmpty() ? int(count) : 0, [this](int row) {
