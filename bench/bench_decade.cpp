@@ -210,7 +210,7 @@ bool fillMoneyScreens(qint64 invoices) {
     // saved by earlier runs leave movements of their own).
     const auto empty = [&db](const char* table, const char* firstRow = "1") {
         return !SqlRunner::scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
-                                          .arg(QLatin1String(table), QLatin1String(firstRow)))
+                                          .arg(QLatin1String(table), QString::fromUtf8(firstRow)))
                     .toBool();
     };
     if (!db.transaction()) return false;
