@@ -1,9 +1,10 @@
 // The movement screen of one cash box at scale: 1,000,000 movements, 500,000
 // of them in the box shown (or the movements of a file given with --db FILE,
 // box 1), beside the bare SQL on the same file in the same run:
-//  - movement_load: the screen's load (query, totals, the list-kit model with
+//  - movement_load: the screen's load (count, totals, the list-kit model with
 //    its first screenful of rows) against a bare query returning the same
-//    rows in order (target 1.5x);
+//    rows in order, which the screen read before it read what it shows
+//    (target 1.5x);
 //  - day_filter: the same load for one calendar day against the bare query
 //    of that day (target 2x).
 // Prints "ratio <target>: X" (ours / bare).
@@ -81,10 +82,11 @@ void oursLoad(benchmark::State& state, const QString& day) {
             c->applyDateFilter(d, d);
         }
         auto model = std::make_unique<CashMovementsTableModel>();
-        model->setRows(c->rows());
+        CashMovementsController* shown = c.get();
+        model->setMovements(int(c->shownCount()), [shown](int row) { return shown->shownAt(row); });
         for (int r = 0; r < kScreenRows; ++r) benchmark::DoNotOptimize(model->rowAt(r));
         benchmark::DoNotOptimize(c->statistics());
-        rows = c->rows()->size();
+        rows = c->shownCount();
         state.PauseTiming();
         model.reset();
         c.reset();

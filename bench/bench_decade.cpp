@@ -1,13 +1,17 @@
 // A shop's history at three sizes in one run: files of 10,000, 100,000 and
 // 1,000,000 sales invoices (five lines each), with a tenth as many items and
 // purchases, a hundredth as many customers, returns, expenses and login
-// rows, a twentieth as many quotations, and a journal of an entry of four
-// lines per invoice over a decade. Each step opens what a user opens, the
+// rows, a twentieth as many quotations, a journal of an entry of four
+// lines per invoice over a decade, the cash box's movement of every cash
+// sale and a bank's of every tenth, a payment and a receipt voucher and an
+// e-invoice for every tenth sale. Each step opens what a user opens, the
 // way its screen opens it, on each file:
 //   sales, purchases and sales-returns registers, quotations, expenses, the
-//   journal register, the login log, the customers list with balances, the
-//   items list page, the home's figures, the trial balance over the last
-//   month and over the whole decade, and a sale saved at the till.
+//   cash box's and the bank's movements, the payment and receipt voucher
+//   registers, the e-invoices' figures, the journal register, the login log,
+//   the customers list with balances, the items list page, the home's
+//   figures, the trial balance over the last month and over the whole
+//   decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
 // largest file over the median on the smallest (target 2: a screen reads
 // what it shows, not the history), and for the pages a user comes back to
@@ -21,6 +25,9 @@
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
+#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
+#include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
@@ -31,11 +38,13 @@
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/home/local_home_data.h"
 #include "controller/local_controller/sales/sales_invoice_printer.h"
 #include "screen/local_screen/items/local_items_view.h"
+#include "zatca_settings/services/zatca_invoices_query.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"
@@ -191,6 +200,77 @@ bool fillDecade(qint64 invoices) {
     return ok && db.commit();
 }
 
+// The cash box's movement of every cash sale and a bank's of every tenth,
+// a payment and a receipt voucher and an e-invoice for every tenth sale,
+// stamped as the sales are: what a file made before those screens were
+// timed lacks, added when it is opened again.
+bool fillMoneyScreens(qint64 invoices) {
+    QSqlDatabase db = SqliteService::db();
+    // A table is filled unless it holds the fill's first row (the sales
+    // saved by earlier runs leave movements of their own).
+    const auto empty = [&db](const char* table, const char* firstRow = "1") {
+        return !SqlRunner::scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                                          .arg(QLatin1String(table), QString::fromUtf8(firstRow)))
+                    .toBool();
+    };
+    if (!db.transaction()) return false;
+    bool ok = exec(db, QStringLiteral("INSERT INTO banks (bank_name_ar, bank_name_en, account_number, is_default) "
+                                      "SELECT 'بنك', 'Bank', 'SA-BENCH', 1 WHERE NOT EXISTS (SELECT 1 FROM banks)"));
+    if (ok && empty("treasury_transactions", "description = 'بيع 1'"))
+        ok = exec(db, numbers(invoices) +
+                          QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
+                                         "reference_type, reference_id, balance_before, balance_after, description, "
+                                         "created_at) SELECT (SELECT MIN(id) FROM treasuries), 'in', 50, "
+                                         "'receipt_voucher', i, (i - 1) * 50, i * 50, 'بيع ' || i, %1 FROM n "
+                                         "WHERE i % 10 <> 0")
+                              .arg(stampOf("i", invoices)));
+    if (ok && empty("bank_transactions"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO bank_transactions (bank_id, transaction_type, amount, "
+                                         "reference_type, reference_id, balance_before, balance_after, description, "
+                                         "created_at) SELECT (SELECT MIN(id) FROM banks), 'in', 50, "
+                                         "'receipt_voucher', i, (i - 1) * 50, i * 50, 'تحصيل ' || i, %1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("payment_vouchers"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, "
+                                         "payment_method, treasury_id, payment_to, payee_name, created_at) SELECT "
+                                         "printf('%06d', i), substr(%1, 1, 10), 100, 'cash', (SELECT MIN(id) FROM "
+                                         "treasuries), CASE WHEN i % 4 = 0 THEN 'supplier' ELSE 'expense' END, 'مورد', "
+                                         "%1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("receipt_vouchers"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, "
+                                         "payment_method, treasury_id, payment_from, payer_name, created_at) SELECT "
+                                         "printf('RV-%06d', i), substr(%1, 1, 10), 50, 'cash', (SELECT MIN(id) FROM "
+                                         "treasuries), 'customer', 'عميل', %1 FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    if (ok && empty("zatca_invoices"))
+        ok = exec(db, numbers(invoices / 10) +
+                          QStringLiteral("INSERT INTO zatca_invoices (invoiceId, invoiceType, uuid, icv, netAmount, "
+                                         "vatAmount, totalAmount, status, createdAt, sentAt) SELECT 'INV-' || i, "
+                                         "'simplified', 'u-' || i, i, 43.48, 6.52, 50, CASE WHEN i % 50 = 0 THEN "
+                                         "'failed' ELSE 'sent' END, %1, CASE WHEN i % 50 <> 0 THEN %1 END FROM n")
+                              .arg(stampOf("i", invoices / 10)));
+    return ok && db.commit();
+}
+
+// As a movement screen opens: the count, the totals and the first screen of rows.
+void openMovements(CashMovementsController&& c, const char* owners) {
+    c.setRecord({{QStringLiteral("id"),
+                  SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT MIN(id) FROM %1").arg(QLatin1String(owners)))}});
+    c.getData();
+    benchmark::DoNotOptimize(c.statistics());
+    for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
+}
+
+// As a voucher register opens: the count and the first screen of rows.
+void openVouchers(VoucherRegisterController&& c) {
+    c.getData();
+    for (int i = 0; i < 40 && i < c.model()->rowCount(); ++i) benchmark::DoNotOptimize(c.model()->rowAt(i));
+}
+
 // The file of `invoices` invoices, opened as the program opens it: made in
 // folder (or taken from there when an earlier run left it).
 bool openDecade(qint64 invoices, const QString& folder) {
@@ -203,7 +283,7 @@ bool openDecade(qint64 invoices, const QString& folder) {
     std::fflush(stdout);
     QuietStdout quiet;
     if (!SqliteService::db().isOpen()) return false;
-    return existed || fillDecade(invoices);
+    return (existed || fillDecade(invoices)) && fillMoneyScreens(invoices);
 }
 
 double medianMs(const std::function<void()>& step, int runs = 5) {
@@ -291,7 +371,27 @@ Steps steps() {
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
         {"sales_returns_register", [] { LocalReturnsSalesInvoiceViewControllerImp().getData(); }},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
-        {"expenses", [] { LocalViewExpensesControllerImp().getData(); }},
+        {"expenses",
+         [] {
+             // As the page opens it: the count, the total and the first screen of rows.
+             LocalViewExpensesControllerImp c;
+             c.getData();
+             for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
+         }},
+        {"treasury_movements", [] { openMovements(LocalTreasuryTransactionsControllerImp(), "treasuries"); }},
+        {"bank_movements", [] { openMovements(LocalBankTransactionsControllerImp(), "banks"); }},
+        {"payment_vouchers", [] { openVouchers(LocalPaymentVoucherControllerImp()); }},
+        {"receipt_vouchers", [] { openVouchers(LocalReceiptVoucherControllerImp()); }},
+        {"einvoice_figures",
+         [] {
+             // The e-invoices screen's status counts and totals, for all time and for the last month.
+             const QDate today = kFirstDay.addDays(kDecadeDays - 1);
+             ZatcaInvoiceFilter f;
+             benchmark::DoNotOptimize(ZatcaInvoicesQuery::counts(SqliteService::db()).all);
+             benchmark::DoNotOptimize(ZatcaInvoicesQuery::totals(SqliteService::db(), f, today).total);
+             f.dateFilter = QStringLiteral("month");
+             benchmark::DoNotOptimize(ZatcaInvoicesQuery::totals(SqliteService::db(), f, today).total);
+         }},
         {"journal_register",
          [] {
              // As the page opens it: the count, the sums and the first screen of rows.

@@ -94,7 +94,7 @@ void BM_ListOpen_Ours(benchmark::State& state) {
         LocalViewExpensesControllerImp c;
         c.getData();
         benchmark::DoNotOptimize(c.getTotalAmount());
-        benchmark::DoNotOptimize(c.shownPositions().size());
+        benchmark::DoNotOptimize(c.shownCount());
     }
 }
 
@@ -136,7 +136,7 @@ void BM_ListSearch_Ours(benchmark::State& state) {
     for (auto _ : state) {
         c->search(QStringLiteral("12"));
         benchmark::DoNotOptimize(c->getTotalAmount());
-        benchmark::DoNotOptimize(c->shownPositions().size());
+        benchmark::DoNotOptimize(c->shownCount());
         c->search(QString());
     }
 }
@@ -163,7 +163,7 @@ void BM_ListCategory_Ours(benchmark::State& state) {
     for (auto _ : state) {
         c->setSelectedCategory(QString::fromUtf8(kCategories[1]));
         benchmark::DoNotOptimize(c->getTotalAmount());
-        benchmark::DoNotOptimize(c->shownPositions().size());
+        benchmark::DoNotOptimize(c->shownCount());
         c->setSelectedCategory(std::nullopt);
     }
 }

@@ -39,7 +39,7 @@ TEST_F(LocalExpenseDeleteTest, GivesTheMoneyBackAndReversesTheEntryThroughThePos
     const double expenseBefore = accountBalance(QStringLiteral("5600"));
     LocalViewExpensesControllerImp list;
     list.getData();
-    ASSERT_EQ(list.allExpenses().size(), 1);
+    ASSERT_EQ(list.shownCount(), 1);
     ASSERT_TRUE(list.deleteExpense(QString::number(id), QString()));
 
     EXPECT_NEAR(balance(CashKind::Bank, bank), 1000, 1e-6);
@@ -70,7 +70,7 @@ TEST_F(LocalExpenseDeleteTest, GivesTheMoneyBackAndReversesTheEntryThroughThePos
     EXPECT_NEAR(accountBalance(QStringLiteral("5600")), expenseBefore - 100, 1e-6);
     EXPECT_EQ(count(QStringLiteral("expenses")), 0);
     EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 0);
-    EXPECT_TRUE(list.allExpenses().isEmpty());
+    EXPECT_EQ(list.shownCount(), 0);
     expectBooksBalance();
 }
 
@@ -179,7 +179,7 @@ TEST_F(LocalExpenseDeleteTest, EditChangesTheRowOnlyAndUnchangedWritesNothing) {
     list.getData();
     auto* nav = new ExpenseEditNavigator;
     Services::put<Navigator>(nav, true);
-    list.goToEditExpense(list.allExpenses().first());
+    list.goToEditExpense(list.shownAt(0));
     ASSERT_EQ(nav->went, QStringList{"/localExpensesEdit"});
 
     LocalEditExpensesControllerImp edit;

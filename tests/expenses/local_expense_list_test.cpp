@@ -35,7 +35,7 @@ TEST_F(LocalExpenseListTest, LoadsNewestDateFirstThenHighestId) {
     LocalViewExpensesControllerImp c;
     c.getData();
     ASSERT_EQ(c.statusRequest(), StatusRequest::success);
-    const QList<ExpensesModel> all = c.allExpenses();
+    const QList<ExpensesModel> all = c.filteredExpenses();
     ASSERT_EQ(all.size(), 120);
     for (int i = 1; i < all.size(); ++i) {
         const bool ordered = all[i - 1].expenseDate > all[i].expenseDate ||
@@ -43,7 +43,7 @@ TEST_F(LocalExpenseListTest, LoadsNewestDateFirstThenHighestId) {
         EXPECT_TRUE(ordered) << i;
     }
     const auto [n, sum] = bySql(QString());
-    EXPECT_EQ(c.shownPositions().size(), n);
+    EXPECT_EQ(c.shownCount(), n);
     EXPECT_NEAR(c.getTotalAmount(), sum, 1e-6);
     // And the test's own sum over the raw rows.
     double own = 0;
@@ -81,7 +81,7 @@ TEST_F(LocalExpenseListTest, EveryShownControlApplies) {
     c.setToDate(QDate(2025, 2, 28));
     c.search(QString());
     const auto [n, sum] = bySql("WHERE expense_category = 'إيجار' AND expense_date BETWEEN '2025-02-01' AND '2025-02-28'");
-    EXPECT_EQ(c.shownPositions().size(), n);
+    EXPECT_EQ(c.shownCount(), n);
     EXPECT_NEAR(c.getTotalAmount(), sum, 1e-6);
 
     // Clearing keeps the search text, which still applies.
@@ -96,9 +96,9 @@ TEST_F(LocalExpenseListTest, DeleteKeepsTheFiltersApplied) {
     LocalViewExpensesControllerImp c;
     c.getData();
     c.setSelectedCategory(QStringLiteral("إيجار"));
-    const int before = c.shownPositions().size();
+    const int before = c.shownCount();
     ASSERT_TRUE(c.deleteExpense(QStringLiteral("3"), QString()));
-    EXPECT_EQ(c.shownPositions().size(), before - 1);
+    EXPECT_EQ(c.shownCount(), before - 1);
     for (const ExpensesModel& e : c.filteredExpenses()) EXPECT_EQ(e.expenseCategory.value_or(""), "إيجار");
 }
 

@@ -103,19 +103,19 @@ TEST_F(CashMovementsTest, ControllerFollowsTheFilterAndReportsAFailedReadAsFailu
     c.applyDateFilter(QDate(2001, 1, 2), QDate(2001, 1, 1));
     EXPECT_EQ(c.fromDateController.text(), QStringLiteral("2001-01-02"));
     EXPECT_EQ(c.statusRequest(), StatusRequest::empty);
-    EXPECT_TRUE(c.rows()->isEmpty());
+    EXPECT_EQ(c.shownCount(), 0);
     ASSERT_TRUE(c.statistics());
     EXPECT_DOUBLE_EQ(c.statistics()->totalIn, 0);
     EXPECT_EQ(c.statistics()->transactionCount, 0);
 
     c.clearFilters();
     EXPECT_TRUE(c.fromDateController.text().isEmpty());
-    EXPECT_EQ(c.rows()->size(), 1);
+    EXPECT_EQ(c.shownCount(), 1);
 
     run(QStringLiteral("ALTER TABLE bank_transactions RENAME TO bank_transactions_gone"));
     c.getData();
     EXPECT_EQ(c.statusRequest(), StatusRequest::failure);
-    EXPECT_TRUE(c.rows()->isEmpty());
+    EXPECT_EQ(c.shownCount(), 0);
     EXPECT_FALSE(c.statistics()) << "no totals of an earlier load stay on the cards";
     run(QStringLiteral("ALTER TABLE bank_transactions_gone RENAME TO bank_transactions"));
 }

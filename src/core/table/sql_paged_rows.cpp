@@ -143,18 +143,20 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     // LIMIT and test every row on the way. "+" keeps the key's index out.
     // Before the count is known (the first page) the filter is taken to be
     // narrow: a broad one then costs one more pass, a narrow one saves it.
-    const bool narrow = !m_q.where.isEmpty() && (m_count < 0 || m_count <= kSortedAtMost);
+    const bool narrow = m_q.order.isEmpty() && !m_q.where.isEmpty() && (m_count < 0 || m_count <= kSortedAtMost);
     const QString key = narrow ? QStringLiteral("+") + m_q.key : m_q.key;
     QStringList conditions;
     QVariantList values = m_q.values;
     if (!m_q.where.isEmpty()) conditions.append(QLatin1Char('(') + m_q.where + QLatin1Char(')'));
-    if (afterKey.isValid()) {
+    if (afterKey.isValid() && m_q.order.isEmpty()) {
         conditions.append(key + (descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?")));
         values.append(afterKey);
     }
     QString sql = QStringLiteral("SELECT ") + m_q.columns + QLatin1Char(' ') + m_q.from;
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + key + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    sql += QStringLiteral(" ORDER BY ") + (m_q.order.isEmpty() ? QString() : m_q.order + direction + QStringLiteral(", ")) +
+           key + direction;
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     values << qlonglong(limit) << qlonglong(offset);
     try {

@@ -29,6 +29,10 @@ struct SqlRowsQuery {
     QVariantList values{};
     // Highest key first.
     bool newestFirst = true;
+    // Sorted before the key when the list's order is not the key's (an
+    // indexed expression, "COALESCE(e.expense_date, '')"); the key then
+    // only breaks ties, and pages are found by position, not by key.
+    QString order{};
     // A statement giving the same count from a tally kept beside the rows
     // (one number, its values bound in order); empty: COUNT(*) of the rows.
     QString countSql{};
@@ -103,6 +107,9 @@ public:
     }
     // No rows, no query.
     void clear() { setQuery({}, {}, m_read, m_keyOf); }
+    // The count of the query's rows when it was found with other figures
+    // (a list's count beside its totals): no second count is read.
+    void setKnownCount(qsizetype count) { m_pages.setCount(count); }
 
     qsizetype size() const {
         if (!m_read) return 0;
@@ -152,13 +159,27 @@ private:
         constexpr int page = SqlRowPages::kPageSize;
         QList<Row> got;
         const auto take = [&](const QSqlQuery& q) { got.append(m_read(q)); };
-        if (!m_kept.isEmpty() && i == m_start + m_kept.size()) {
+        const bool keyset = m_pages.query().order.isEmpty();
+        if (keyset && !m_kept.isEmpty() && i == m_start + m_kept.size()) {
             m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take);
             m_start += m_kept.size();
-        } else if (!m_kept.isEmpty() && i == m_start - 1) {
+        } else if (keyset && !m_kept.isEmpty() && i == m_start - 1) {
             m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
             std::reverse(got.begin(), got.end());
             m_start -= got.size();
+        } else if (!keyset) {
+            // No key to walk on from the kept page: the page centred on i,
+            // so the rows either side of it are at hand, read from the nearer end.
+            const qsizetype start = std::max<qsizetype>(0, std::min<qsizetype>(i - page / 2, n - page));
+            const qsizetype end = std::min<qsizetype>(n, start + page);
+            if (start <= n - end) {
+                m_pages.read(false, start, {}, int(end - start), take);
+                m_start = start;
+            } else {
+                m_pages.read(true, n - end, {}, int(end - start), take);
+                std::reverse(got.begin(), got.end());
+                m_start = end - got.size();
+            }
         } else if (i < n / 2) {
             m_start = i - i % page;
             m_pages.read(false, m_start, {}, page, take);

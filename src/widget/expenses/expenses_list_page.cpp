@@ -10,6 +10,7 @@
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/expenses/expense_invoice_dialog.h"
+#include "core/table/counted_rows_table_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
@@ -163,6 +164,8 @@ ExpensesListPage::ExpensesListPage(ExpensesListController* controller, ExpensesL
                                                     txt("34")},
                                         .rows = {}});
     m_list->setMinimumHeight(360);
+    m_rows = new CountedRowsTableModel;
+    m_list->table()->showModel(m_rows);
     col->addWidget(m_list, 1);
 
     m_view = new HandlingDataView(content);
@@ -180,72 +183,75 @@ ExpensesListPage::ExpensesListPage(ExpensesListController* controller, ExpensesL
 }
 
 void ExpensesListPage::rebuildRows() {
-    const QList<ExpensesModel>& all = m_c->allExpenses();
     QPointer<ExpensesListPage> self(this);
-    const auto expenseAt = [self](const QVariant& key) -> const ExpensesModel* {
-        if (!self || !self->m_c) return nullptr;
-        const int i = key.toInt();
-        return i >= 0 && i < self->m_c->allExpenses().size() ? &self->m_c->allExpenses()[i] : nullptr;
+    // Keys are row numbers of the shown list, which a new search or filter
+    // replaces together with the rows.
+    const auto expenseAt = [self](const QVariant& key) -> std::optional<ExpensesModel> {
+        if (!self || !self->m_c) return std::nullopt;
+        const qsizetype i = key.toLongLong();
+        if (i < 0 || i >= self->m_c->shownCount()) return std::nullopt;
+        return self->m_c->shownAt(i);
     };
     const TableAction edit{.id = QStringLiteral("edit"), .text = {}, .icon = AppIcon::Edit, .toolTip = txt("32"),
                            .look = TableAction::Look::Icon, .color = KitPalette::navy, .enabled = true,
                            .onTriggered = [self, expenseAt](const QVariant& key) {
-                               if (const ExpensesModel* e = expenseAt(key); e && self->m_hooks.edit) self->m_hooks.edit(*e);
+                               if (const auto e = expenseAt(key); e && self->m_hooks.edit) self->m_hooks.edit(*e);
                            }};
     const TableAction remove{.id = QStringLiteral("delete"), .text = {}, .icon = AppIcon::Delete, .toolTip = txt("34"),
                              .look = TableAction::Look::Icon, .color = KitPalette::red, .enabled = true,
                              .onTriggered = [self, expenseAt](const QVariant& key) {
-                                 if (const ExpensesModel* e = expenseAt(key)) self->confirmDelete(*e);
+                                 if (const auto e = expenseAt(key)) self->confirmDelete(*e);
                              }};
     const TableAction noInvoice{.id = QStringLiteral("noInvoice"), .text = {}, .icon = AppIcon::Receipt, .toolTip = txt("887"),
                                 .look = TableAction::Look::Icon, .color = KitPalette::grey, .enabled = false, .onTriggered = {}};
     const TableAction invoice{.id = QStringLiteral("invoice"), .text = {}, .icon = AppIcon::Visibility, .toolTip = txt("887"),
                               .look = TableAction::Look::Icon, .color = KitPalette::navy, .enabled = true,
                               .onTriggered = [self, expenseAt](const QVariant& key) {
-                                  if (const ExpensesModel* e = expenseAt(key)) self->showInvoice(*e);
+                                  if (const auto e = expenseAt(key)) self->showInvoice(*e);
                               }};
     const TableAction brokenInvoice{.id = QStringLiteral("brokenInvoice"), .text = {}, .icon = AppIcon::Cancel,
                                     .toolTip = txt("886"), .look = TableAction::Look::Icon, .color = KitPalette::grey,
                                     .enabled = true, .onTriggered = invoice.onTriggered};
-    QHash<QString, TableCell> pills;
-    QList<TableRow> rows;
-    rows.reserve(all.size());
-    for (int i = 0; i < all.size(); ++i) {
-        const ExpensesModel& e = all[i];
+    const bool online = m_hooks.online;
+    // The rows are built as they are painted: years of expenses build a screenful.
+    m_rows->setRows(int(m_c->shownCount()), [self, edit, remove, noInvoice, invoice, brokenInvoice, online](int i) {
+        if (!self || !self->m_c) return TableRow{i, {}};
+        const ExpensesModel e = self->m_c->shownAt(i);
         const QString key = e.expenseCategory.value_or(QString());
-        auto pill = pills.find(key);
-        if (pill == pills.end()) {
+        auto pill = self->m_pills.find(key);
+        if (pill == self->m_pills.end()) {
             const QColor color = ExpenseCategories::color(key);
-            pill = pills.insert(key, TableCell::badged(ExpenseCategories::displayName(key, ExpenseCategories::Labels::List),
-                                                       KitPalette::alpha(color, 0.1), color));
+            pill = self->m_pills.insert(key, TableCell::badged(ExpenseCategories::displayName(key, ExpenseCategories::Labels::List),
+                                                               KitPalette::alpha(color, 0.1), color));
         }
         TableCell amount(e.expenseAmount);
         amount.bold = true;
         const QString file = e.expenseInvoice.value_or(QString());
         // Locally a picture that is gone shows broken at once; online the dialog finds out.
         const TableAction& invoiceCell = file.isEmpty() ? noInvoice
-                                         : (!m_hooks.online && !QFileInfo::exists(file)) ? brokenInvoice
-                                                                                          : invoice;
-        rows.append(TableRow{i, {e.id, e.expenseTitle.value_or(QString()), *pill, amount, e.expenseDate.value_or(QString()),
-                                 invoiceCell, edit, remove}});
-    }
-    m_list->setRows(std::move(rows));
+                                         : (!online && !QFileInfo::exists(file)) ? brokenInvoice
+                                                                                  : invoice;
+        return TableRow{i, {e.id, e.expenseTitle.value_or(QString()), *pill, amount, e.expenseDate.value_or(QString()),
+                            invoiceCell, edit, remove}};
+    });
 }
 
 void ExpensesListPage::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
+    if (m_shownVersion != m_c->shownVersion() || m_version != m_c->listVersion()) {
+        m_shownVersion = m_c->shownVersion();
+        rebuildRows();
+    }
     if (m_version != m_c->listVersion()) {
         m_version = m_c->listVersion();
-        rebuildRows();
+        m_pills.clear();
         const QSignalBlocker block(m_category);
         m_category->clear();
         m_category->addItem(txt("1312"), QVariant());
         for (const QString& key : m_c->getAvailableCategories())
             m_category->addItem(ExpenseCategories::displayName(key, ExpenseCategories::Labels::List), key);
     }
-    QPointer<ExpensesListController> c(m_c);
-    m_list->table()->rowsModel()->setFilter([c](const TableRow& row) { return c && c->isShown(row.key.toInt()); });
     {
         const QSignalBlocker block(m_category);
         const int at = m_c->selectedCategory() ? m_category->findData(*m_c->selectedCategory()) : 0;
@@ -254,7 +260,7 @@ void ExpensesListPage::refresh() {
     m_from->setDate(m_c->fromDate());
     m_to->setDate(m_c->toDate());
     if (auto* branch = qobject_cast<BranchFilterWidget*>(m_branchFilter)) branch->refresh();
-    const int shown = m_c->shownPositions().size();
+    const qsizetype shown = m_c->shownCount();
     m_summary->setVisible(shown > 0);
     m_count->setText(QString::number(shown));
     m_total->setText(Money::text(m_c->getTotalAmount()));

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/table/table_row.h"
 #include "data/model/expenses_model.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
 
 class BranchesMixin;
+class CountedRowsTableModel;
 class CustomTableViewScreen;
 class ExpensesListController;
 class HandlingDataView;
@@ -29,7 +32,7 @@ struct ExpensesListHooks {
 
 // The expenses list of either system: the filter card with the count and
 // total, the print button, and the table (search, add, eight columns).
-// Rows are built once per load and narrowed in memory.
+// Rows are built as they are painted, from the controller's shown list.
 class ExpensesListPage : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +60,10 @@ private:
     ExpensesListController* m_c;
     ExpensesListHooks m_hooks;
     int m_version = -1;
+    int m_shownVersion = -1;
+    CountedRowsTableModel* m_rows = nullptr;
+    // A category's pill, made once per load.
+    QHash<QString, TableCell> m_pills;
     CustomTableViewScreen* m_list = nullptr;
     HandlingDataView* m_view = nullptr;
     QComboBox* m_category = nullptr;

@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -199,7 +200,8 @@ void CashMovementsPage::followPrinting(bool printing) {
 void CashMovementsPage::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
-    m_model->setRows(m_c->rows());
+    QPointer<CashMovementsController> c(m_c);
+    m_model->setMovements(int(m_c->shownCount()), [c](int row) { return c ? c->shownAt(row) : CashMovementRow{}; });
     const std::optional<CashMovementStatistics>& s = m_c->statistics();
     m_statsRow->setVisible(s.has_value());
     if (s) {

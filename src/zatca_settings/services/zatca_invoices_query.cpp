@@ -1,5 +1,7 @@
 #include "zatca_settings/services/zatca_invoices_query.h"
 
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QSqlQuery>
@@ -9,17 +11,20 @@ namespace {
 const QString kRef = QStringLiteral("COALESCE(sentAt, createdAt)");
 
 // Status and date conditions with their values; the search is added apart.
-QString conditions(const ZatcaInvoiceFilter& f, QDate today, QVariantList& values) {
+// On the rows by default; on their tally `t` (status, day) alike, since a
+// time's first ten characters compare with bare days as the whole text does.
+QString conditions(const ZatcaInvoiceFilter& f, QDate today, QVariantList& values,
+                   const QString& status = QStringLiteral("status"), const QString& ref = kRef) {
     QStringList where;
     if (f.status != QLatin1String("all")) {
-        where.append(QStringLiteral("status = ?"));
+        where.append(status + QStringLiteral(" = ?"));
         values.append(f.status);
     }
     if (const auto r = ZatcaInvoicesQuery::dayRange(f, today)) {
         // Stored times begin with the day ("yyyy-MM-dd", then "T" or a blank),
         // so comparing with bare days takes the whole first and last day
         // whichever separator a row holds; the expression is the index's.
-        where.append(kRef + QStringLiteral(" >= ? AND ") + kRef + QStringLiteral(" < ?"));
+        where.append(ref + QStringLiteral(" >= ? AND ") + ref + QStringLiteral(" < ?"));
         values.append(r->first.toString(Qt::ISODate));
         values.append(r->second.addDays(1).toString(Qt::ISODate));
     }
@@ -54,13 +59,25 @@ SqlTableQuery tableQuery(const ZatcaInvoiceFilter& f, QDate today) {
 
 ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate today) {
     QVariantList values;
-    QString where = conditions(f, today, values);
-    if (!f.search.isEmpty()) {
-        if (!where.isEmpty()) where += QStringLiteral(" AND ");
-        where += QStringLiteral("(instr(lower(invoiceId), ?) > 0 OR instr(lower(uuid), ?) > 0)");
-        values.append(f.search.toLower());
-        values.append(f.search.toLower());
+    if (f.search.isEmpty()) {
+        // Without a search the kept tally answers: by day within a range,
+        // else by status alone.
+        const QString where = conditions(f, today, values, QStringLiteral("t.status"), QStringLiteral("t.day"));
+        const char* table = dayRange(f, today) ? SchemaAdditions::kZatcaInvoiceTotalsTable
+                                               : SchemaAdditions::kZatcaStatusTotalsTable;
+        QSqlQuery q = SqlRunner::forwardQuery(
+            db, QStringLiteral("SELECT TOTAL(t.row_count), TOTAL(t.net), TOTAL(t.vat), TOTAL(t.total) FROM %1 t")
+                        .arg(QLatin1String(table)) +
+                    (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+            values);
+        if (!q.next()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
+        return {qint64(q.value(0).toDouble()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
     }
+    QString where = conditions(f, today, values);
+    if (!where.isEmpty()) where += QStringLiteral(" AND ");
+    where += QStringLiteral("(instr(lower(invoiceId), ?) > 0 OR instr(lower(uuid), ?) > 0)");
+    values.append(f.search.toLower());
+    values.append(f.search.toLower());
     QString sql = QStringLiteral("SELECT COUNT(*), TOTAL(netAmount), TOTAL(vatAmount), TOTAL(totalAmount) FROM zatca_invoices");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     QSqlQuery q(db);
@@ -72,7 +89,8 @@ ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate to
 }
 
 ZatcaStatusCounts counts(QSqlDatabase db) {
-    const QString sql = QStringLiteral("SELECT status, COUNT(*) FROM zatca_invoices GROUP BY status");
+    const QString sql = QStringLiteral("SELECT status, SUM(row_count) FROM %1 GROUP BY status")
+                            .arg(QLatin1String(SchemaAdditions::kZatcaStatusTotalsTable));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);

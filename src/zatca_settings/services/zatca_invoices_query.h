@@ -41,8 +41,9 @@ std::optional<std::pair<QDate, QDate>> dayRange(const ZatcaInvoiceFilter& f, QDa
 // totalAmount, createdAt, sentAt; status and date in `where`, the search
 // goes to the model's setSearch (columns invoiceId and uuid).
 SqlTableQuery tableQuery(const ZatcaInvoiceFilter& f, QDate today);
-// Throws SqlRunner::Error.
+// Without a search from the e-invoices' kept tally, else summed over the
+// matching rows. Throws SqlRunner::Error.
 ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate today);
-// Every row of the table, whatever the filters.
+// Every row of the table, whatever the filters (from the kept tally).
 ZatcaStatusCounts counts(QSqlDatabase db);
 }  // namespace ZatcaInvoicesQuery

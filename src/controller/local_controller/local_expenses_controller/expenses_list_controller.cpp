@@ -15,6 +15,10 @@ QList<ExpensesModel> ExpensesListController::filteredExpenses() const {
     return out;
 }
 
+ExpensesModel ExpensesListController::shownAt(qsizetype row) const {
+    return row >= 0 && row < m_shown.size() ? m_all.at(m_shown.at(row)) : ExpensesModel{};
+}
+
 bool ExpensesListController::isShown(int position) const {
     return position >= 0 && position < m_all.size() && matchesSearch(position) && passesFilters(position);
 }
@@ -120,6 +124,7 @@ bool ExpensesListController::passesFilters(int i) const {
 }
 
 void ExpensesListController::applyAll() {
+    takeNewShownVersion();
     m_shown.clear();
     m_shown.reserve(m_all.size());
     for (int i = 0; i < m_all.size(); ++i)

@@ -27,14 +27,22 @@ public:
         : Controller(parent), m_addRoute(std::move(addRoute)), m_editRoute(std::move(editRoute)) {}
 
     StatusRequest statusRequest() const { return m_status; }
+    // The rows a list holds (online: the server's answer); a list read as
+    // it is shown holds none and answers shownCount and shownAt.
     const QList<ExpensesModel>& allExpenses() const { return m_all; }
-    // The shown expenses, in the order of allExpenses.
-    QList<ExpensesModel> filteredExpenses() const;
+    // The shown expenses, in the order of allExpenses (the printout's list).
+    virtual QList<ExpensesModel> filteredExpenses() const;
+    // What the page's table reads: how many expenses are shown and the one
+    // at a row. A list read as it is shown answers these from SQL.
+    virtual qsizetype shownCount() const { return m_shown.size(); }
+    virtual ExpensesModel shownAt(qsizetype row) const;
     // Positions in allExpenses of the shown expenses.
     const QList<int>& shownPositions() const { return m_shown; }
     bool isShown(int position) const;
     // Changes whenever allExpenses is replaced or shrinks (pages rebuild their rows then).
     int listVersion() const { return m_version; }
+    // Changes whenever the shown expenses may have (a search, a filter, a load).
+    int shownVersion() const { return m_shownVersion; }
 
     QString searchText() const { return m_search; }
     std::optional<QString> selectedCategory() const { return m_category; }
@@ -52,8 +60,8 @@ public:
     // Clears the category, the dates and the branch; the search text stays and applies.
     void clearFilters();
 
-    double getTotalAmount() const;
-    QStringList getAvailableCategories() const;
+    virtual double getTotalAmount() const;
+    virtual QStringList getAvailableCategories() const;
 
     // Whether an expense passes the search text alone / every filter.
     bool matchesSearch(int position) const;
@@ -69,7 +77,12 @@ protected:
     void removeExpense(const QString& id);
     void setStatus(StatusRequest s);
     void setPrinting(bool on);
-    void applyAll();
+    // Shows what passes the search and filters, and notifies.
+    virtual void applyAll();
+    // Whether the search's needle (lower-cased) and the filters, as set.
+    const QString& needle() const { return m_needle; }
+    void takeNewVersion() { ++m_version; }
+    void takeNewShownVersion() { ++m_shownVersion; }
     // Prints the report of what is shown over in's company heading, with
     // its filters and the currency mark; printing ends when it is done.
     void printReport(ExpensesReportInput in);
@@ -93,4 +106,5 @@ private:
     QString m_branch = kAllBranches;
     bool m_printing = false;
     int m_version = 0;
+    int m_shownVersion = 0;
 };

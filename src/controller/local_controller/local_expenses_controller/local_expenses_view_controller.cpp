@@ -1,7 +1,10 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
 #include "core/services/image_service.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
@@ -14,17 +17,53 @@
 #include <exception>
 
 void LocalViewExpensesControllerImp::getData() {
-    setLoaded({});
+    m_rows.clear();
+    m_totals = {};
+    m_categories.clear();
+    takeNewVersion();
     setStatus(StatusRequest::loading);
     try {
-        QList<ExpensesModel> rows = LocalExpensesData().getData();
-        m_status = StatusRequest::success;
-        setLoaded(std::move(rows));
+        readShown();
     } catch (const std::exception& e) {
+        m_rows.clear();
+        m_totals = {};
+        m_categories.clear();
         setStatus(StatusRequest::failure);
         CustomDefaultDialogs::error(txt("105"), QString::fromUtf8(e.what()));
     }
 }
+
+void LocalViewExpensesControllerImp::readShown() {
+    m_categories = ExpensesListRows::categories(SqliteService::db());
+    m_status = StatusRequest::success;
+    takeNewVersion();
+    applyAll();
+    if (!m_rows.lastError().isEmpty()) throw SqlRunner::Error(m_rows.lastError());
+}
+
+void LocalViewExpensesControllerImp::applyAll() {
+    takeNewShownVersion();
+    // Before a load, and after a failed one, the list shows nothing.
+    if (m_status != StatusRequest::success) {
+        m_rows.clear();
+        m_totals = {};
+        Q_EMIT changed();
+        return;
+    }
+    const ExpensesListRows::Filter f{.search = needle(), .category = selectedCategory(), .from = fromDate(), .to = toDate()};
+    m_rows.setQuery(SqliteService::db(), ExpensesListRows::filtered(f), &ExpensesListRows::read,
+                    [](const ExpensesModel& e) { return e.id.toLongLong(); });
+    try {
+        m_totals = ExpensesListRows::totals(SqliteService::db(), f);
+        m_rows.setKnownCount(m_totals.count);
+    } catch (const SqlRunner::Error& e) {
+        m_totals = {};
+        Console::print(QStringLiteral("❌ خطأ في جلب المصروفات: ") + e.message());
+    }
+    Q_EMIT changed();
+}
+
+QList<ExpensesModel> LocalViewExpensesControllerImp::filteredExpenses() const { return m_rows.all(); }
 
 bool LocalViewExpensesControllerImp::isInsideImagesFolder(const QString& path) {
     const QString dir = QFileInfo(ImageService::imagesDir()).canonicalFilePath();
@@ -42,7 +81,11 @@ bool LocalViewExpensesControllerImp::deleteExpense(const QString& id, const QStr
     }
     // A stored path is only trusted to name our own copy.
     if (!invoicePath.isEmpty() && isInsideImagesFolder(invoicePath)) QFile::remove(invoicePath);
-    removeExpense(id);
+    try {
+        readShown();
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("❌ خطأ في جلب المصروفات: ") + QString::fromUtf8(e.what()));
+    }
     return true;
 }
 

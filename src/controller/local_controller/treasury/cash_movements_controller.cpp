@@ -5,6 +5,8 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/open_local_database.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "helper/treasury/cash_statement_print.h"
 
 #include <QPointer>
@@ -21,22 +23,23 @@ void CashMovementsController::onInit() {
 }
 
 void CashMovementsController::getData() {
-    m_rows = std::make_shared<const CashMovementRows>();
+    m_paged.clear();
     m_status = StatusRequest::loading;
     Q_EMIT changed();
     const QString from = m_from ? m_from->toString(QStringLiteral("yyyy-MM-dd")) : QString();
     const QString to = m_to ? m_to->toString(QStringLiteral("yyyy-MM-dd")) : QString();
-    CashMovementLoad load = m_data.loadMovements(m_record.value(QStringLiteral("id")).toString(), from, to);
-    if (load.status == QLatin1String("success")) {
-        m_status = StatusRequest::success;
-        m_rows = std::make_shared<const CashMovementRows>(std::move(load.rows));
-        m_statistics = load.statistics;
-    } else if (load.status == QLatin1String("empty")) {
-        m_status = StatusRequest::empty;
-        m_statistics = CashMovementStatistics{};
-    } else {
+    const QString id = m_record.value(QStringLiteral("id")).toString();
+    try {
+        m_paged.setQuery(openLocalDatabase(), m_data.movementRows(id, from, to), &LocalCashData::movementRow,
+                         [](const CashMovementRow& r) { return r.id.toLongLong(); });
+        const qsizetype count = m_paged.size();
+        if (!m_paged.lastError().isEmpty()) throw SqlRunner::Error(m_paged.lastError());
+        m_statistics = count ? m_data.movementStatistics(id, from, to) : CashMovementStatistics{};
+        m_status = count ? StatusRequest::success : StatusRequest::empty;
+    } catch (const std::exception& e) {
         // A read that failed is not an empty box: no rows, no stale totals.
-        ErrorLogService::logError(QStringLiteral("CashMovementsController.getData"), load.message);
+        m_paged.clear();
+        ErrorLogService::logError(QStringLiteral("CashMovementsController.getData"), QString::fromUtf8(e.what()));
         m_status = StatusRequest::failure;
         m_statistics.reset();
     }
@@ -94,6 +97,6 @@ void CashMovementsController::prepareStatement(CashStatementData data, std::func
 }
 
 CashStatementData CashMovementsController::collectStatement() const {
-    return CashStatementPrint::collect(kind(), record(), rows()->toVector(), statistics().value_or(CashMovementStatistics{}),
+    return CashStatementPrint::collect(kind(), record(), m_paged.all(), statistics().value_or(CashMovementStatistics{}),
                                        fromDate(), toDate());
 }

@@ -15,7 +15,9 @@ struct CashStatementData;
 #include <optional>
 
 // The movement screen of one cash box or bank: its movements for the date
-// filter, newest first, with their totals, and the printed statement.
+// filter, newest first, with their totals, and the printed statement. The
+// local screens read a count and totals from the movements' tally and the
+// rows a page at a time, so years of sales open as quickly as a day's.
 class CashMovementsController : public Controller {
     Q_OBJECT
 public:
@@ -28,7 +30,12 @@ public:
     const QVariantMap& record() const { return m_record; }
     void setRecord(const QVariantMap& record) { m_record = record; }
     StatusRequest statusRequest() const { return m_status; }
+    // The movements held (the online screens: the server's answer).
     const CashMovementsTableModel::Rows& rows() const { return m_rows; }
+    // What the table shows: how many movements and the one at a row. The
+    // local screens read them as they are shown (a count, the page on screen).
+    virtual qsizetype shownCount() const { return m_paged.size(); }
+    virtual CashMovementRow shownAt(qsizetype row) const { return m_paged.at(row); }
     const std::optional<CashMovementStatistics>& statistics() const { return m_statistics; }
     const std::optional<QDate>& fromDate() const { return m_from; }
     const std::optional<QDate>& toDate() const { return m_to; }
@@ -62,6 +69,7 @@ protected:
     QVariantMap m_record;
     StatusRequest m_status = StatusRequest::none;
     CashMovementsTableModel::Rows m_rows;
+    SqlPagedRows<CashMovementRow> m_paged;
     std::optional<CashMovementStatistics> m_statistics;
     std::optional<QDate> m_from, m_to;
     bool m_printing = false;

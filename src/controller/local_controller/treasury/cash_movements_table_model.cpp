@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kCashCacheLimit = 4096;
-
 QColor cashTint(QColor c, double alpha) {
     c.setAlphaF(float(alpha));
     return c;
@@ -16,30 +14,21 @@ QColor cashTint(QColor c, double alpha) {
 
 }  // namespace
 
-CashMovementsTableModel::CashMovementsTableModel(QObject* parent) : KitTableModel(parent) { setColumns(headers()); }
+CashMovementsTableModel::CashMovementsTableModel(QObject* parent) : CountedRowsTableModel(parent) { setColumns(headers()); }
 
 QStringList CashMovementsTableModel::headers() {
     return {txt("45"), txt("231"), txt("2094"), txt("2095"), txt("2096"), txt("280"), txt("2097"), txt("2098"), txt("2045")};
 }
 
 void CashMovementsTableModel::setRows(Rows rows) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_cache.clear();
-    endResetModel();
+    const int count = rows ? int(rows->size()) : 0;
+    setMovements(count, [rows](int row) { return rows->at(row); });
 }
 
-int CashMovementsTableModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !m_rows) return 0;
-    return int(m_rows->size());
-}
-
-const TableRow* CashMovementsTableModel::rowAt(int row) const {
-    if (!m_rows || row < 0 || row >= m_rows->size()) return nullptr;
-    const auto hit = m_cache.find(row);
-    if (hit != m_cache.end()) return &hit->second;
-    if (m_cache.size() >= kCashCacheLimit) m_cache.clear();
-    return &m_cache.emplace(row, buildRow(m_rows->at(row), m_referenceNumbers)).first->second;
+void CashMovementsTableModel::setMovements(int count, At at) {
+    CountedRowsTableModel::setRows(count, [at = std::move(at), references = m_referenceNumbers](int row) {
+        return buildRow(at(row), references);
+    });
 }
 
 QString CashMovementsTableModel::shownTime(const QString& t) {

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "core/table/kit_table_model.h"
+#include "core/table/counted_rows_table_model.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 
+#include <functional>
 #include <memory>
-#include <unordered_map>
 
 // The movement table of a cash box or bank: rows are made into cells only
 // when the view asks for them, so a box with half a million movements opens
-// as fast as its rows can be read.
-class CashMovementsTableModel : public KitTableModel {
+// after a count and the screenful it shows.
+class CashMovementsTableModel : public CountedRowsTableModel {
     Q_OBJECT
 public:
     using Rows = std::shared_ptr<const CashMovementRows>;
+    using At = std::function<CashMovementRow(int row)>;
 
     explicit CashMovementsTableModel(QObject* parent = nullptr);
 
+    // Movements held (the server's answer).
     void setRows(Rows rows);
-    const TableRow* rowAt(int row) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
+    // `count` movements, the one at a row read as the view asks for it.
+    void setMovements(int count, At at);
 
     // The nine column titles of the movement screens.
     static QStringList headers();
@@ -31,7 +33,5 @@ public:
     static QString shownTime(const QString& createdAt);
 
 private:
-    Rows m_rows;
     bool m_referenceNumbers = false;
-    mutable std::unordered_map<int, TableRow> m_cache;
 };

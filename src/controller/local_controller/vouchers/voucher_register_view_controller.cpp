@@ -108,7 +108,7 @@ void VoucherRegisterController::getData() {
         QPointer<VoucherRegisterController> self(this);
         m_model = new VoucherRegisterModel(
             m_kind, [self](const QVariantMap& v) { return self ? self->buildRow(v) : TableRow{v.value(QStringLiteral("id")), {}}; },
-            VoucherRegisterModel::kPageSize, this);
+            this);
         m_model->setColumns(columns());
     } else {
         m_model->reload();

@@ -17,7 +17,7 @@
 // What the payment and receipt registers share: the paged list narrowed by
 // payment method and payee/payer kind, the delete (asked first, then undone
 // with its reversal in one unit of work) and the way to the form. The rows
-// are built only as the register's pages are read.
+// are read and built only as the register shows them.
 class VoucherRegisterController : public Controller {
     Q_OBJECT
 public:

@@ -22,6 +22,11 @@ public:
     void loadCompanyInfo();
     const std::optional<CompanyInfoModel>& companyInfo() const { return m_company; }
     bool showsReferenceNumbers() const override { return true; }
+    // The server's rows as they came.
+    qsizetype shownCount() const override { return m_rows ? m_rows->size() : 0; }
+    CashMovementRow shownAt(qsizetype row) const override {
+        return m_rows && row >= 0 && row < m_rows->size() ? m_rows->at(row) : CashMovementRow{};
+    }
 
     // One movements reply read from its bytes in one pass: its "status", the
     // rows packed, and the totals when it carries them. ok false: no reply.

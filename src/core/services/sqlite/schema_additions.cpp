@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace SchemaAdditions {
 
 const QList<AddedIndex>& indexes() {
@@ -14,6 +16,11 @@ const QList<AddedIndex>& indexes() {
         // The e-invoices screen filters its date ranges by an invoice's
         // reference time: when it was sent, else when it was made.
         {"ext_idx_zatca_invoices_ref", "zatca_invoices", "COALESCE(sentAt, createdAt)"},
+        // A movement screen's totals for a range of days read the days of the range.
+        {"ext_idx_treasury_movement_totals_day", "ext_treasury_movement_totals", "owner_id, day"},
+        {"ext_idx_bank_movement_totals_day", "ext_bank_movement_totals", "owner_id, day"},
+        // The e-invoices' totals for a range of days read the days of the range.
+        {"ext_idx_zatca_invoice_totals_day", "ext_zatca_invoice_totals", "day"},
         // A cart asks for one item's units and add-ons at every pick.
         {"ext_idx_items_units_items_id", "items_units", "items_id"},
         {"ext_idx_items_addons_items_id", "items_addons", "items_id"},
@@ -69,6 +76,10 @@ const QList<AddedIndex>& indexes() {
         // ordered by these expressions the highest is one index step away.
         {"ext_idx_payment_vouchers_number_value", "payment_vouchers", "CAST(voucher_number AS INTEGER)"},
         {"ext_idx_receipt_vouchers_number_value", "receipt_vouchers", "CAST(substr(voucher_number, 4) AS INTEGER)"},
+        // The voucher registers read newest first (payments by creation
+        // time, receipts by voucher date), a page at a time along these.
+        {"ext_idx_payment_vouchers_register", "payment_vouchers", "COALESCE(created_at, ''), id"},
+        {"ext_idx_receipt_vouchers_register", "receipt_vouchers", "COALESCE(voucher_date, ''), id"},
         // A return caps each line at what earlier returns left of it (summed
         // by invoice line), and its lines are read and cascaded by return.
         {"ext_idx_returns_sales_details_original", "returns_sales_invoice_details", "original_item_id"},
@@ -90,6 +101,9 @@ const QList<AddedIndex>& indexes() {
         // ranges and categories; an expense's delete finds its voucher by source.
         {"ext_idx_expenses_date", "expenses", "expense_date, id"},
         {"ext_idx_expenses_category", "expenses", "expense_category"},
+        // The list's categories in the order of their newest expense: one
+        // index step per category.
+        {"ext_idx_expenses_category_date", "expenses", "expense_category, expense_date, id"},
         {"ext_idx_payment_vouchers_source", "payment_vouchers", "source, source_id"},
         // The financial reports filter every document by a stored date range
         // and find a reversal's original entry.
@@ -235,6 +249,139 @@ AddedTable rowTally(const char* table, const char* source, const char* key, cons
     return out;
 }
 
+// A column of a kept tally: its name and what it holds, an expression of
+// the row `%1` of the rows it is kept for.
+struct TallyColumn {
+    QString name;
+    QString of;
+};
+
+// The rows of `source` counted (row_count) and summed (`sums`) by the values
+// of `groups` (keyed together by group_key): a list's count and sums under
+// filters on those values read a row per group, not every row. `definition`
+// lists group_key, the groups, row_count and the sums in that order. Kept by
+// triggers on the rows (added, replaced, deleted, or changed in a column of
+// `watched`).
+AddedTable groupedTotals(const char* table, const char* definition, const char* source, const QList<TallyColumn>& groups,
+                         const QList<TallyColumn>& sums, const QStringList& watched) {
+    const QString t = QLatin1String(table), src = QLatin1String(source);
+    const auto valueOf = [](const TallyColumn& c, const QString& row) { return QLatin1Char('(') + c.of.arg(row) + QLatin1Char(')'); };
+    const auto key = [&](const QString& row) {
+        QStringList parts;
+        for (const TallyColumn& g : groups) parts.append(QStringLiteral("quote%1").arg(valueOf(g, row)));
+        return QLatin1Char('(') + parts.join(QStringLiteral(" || '|' || ")) + QLatin1Char(')');
+    };
+    QStringList names;
+    for (const TallyColumn& g : groups) names.append(g.name);
+    names.append(QStringLiteral("row_count"));
+    for (const TallyColumn& s : sums) names.append(s.name);
+    const auto add = [&](const QString& row) {
+        QStringList values{key(row)}, updates{QStringLiteral("row_count = row_count + 1")};
+        for (const TallyColumn& g : groups) values.append(valueOf(g, row));
+        values.append(QStringLiteral("1"));
+        for (const TallyColumn& s : sums) {
+            values.append(valueOf(s, row));
+            updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(s.name));
+        }
+        return QStringLiteral("INSERT INTO %1 (group_key, %2) VALUES (%3) ON CONFLICT (group_key) DO UPDATE SET %4;")
+            .arg(t, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
+    };
+    // Takes a row out of its group: `of` gives the group key (for an empty
+    // expression) or a value of the row.
+    const auto remove = [&](const std::function<QString(const QString&)>& of) {
+        QStringList updates{QStringLiteral("row_count = row_count - 1")};
+        for (const TallyColumn& s : sums) updates.append(QStringLiteral("%1 = %1 - %2").arg(s.name, of(s.of)));
+        const QString group = of(QString());
+        return QStringLiteral("UPDATE %1 SET %2 WHERE group_key = %3; DELETE FROM %1 WHERE group_key = %3 AND row_count <= 0;")
+            .arg(t, updates.join(QStringLiteral(", ")), group);
+    };
+    const auto ofOld = [&](const QString& of) {
+        return of.isEmpty() ? key(QStringLiteral("OLD")) : QLatin1Char('(') + of.arg(QStringLiteral("OLD")) + QLatin1Char(')');
+    };
+    // An INSERT OR REPLACE deletes the row it replaces without the delete
+    // trigger (recursive triggers are off): that row is taken out before.
+    const auto ofReplaced = [&](const QString& of) {
+        const QString what = of.isEmpty() ? key(QStringLiteral("o")) : of.arg(QStringLiteral("o"));
+        return QStringLiteral("(SELECT %1 FROM %2 o WHERE o.id = NEW.id)").arg(what, src);
+    };
+    QStringList changed;
+    for (const QString& c : watched) changed.append(QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(c));
+    const QString prefix = QStringLiteral("ext_trg_%1_").arg(t.mid(4));
+    AddedTable out{table, definition};
+    out.triggers = {
+        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, add(QStringLiteral("NEW")))},
+        {prefix + QStringLiteral("replace"),
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(src, remove(ofReplaced))},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, remove(ofOld))},
+        {prefix + QStringLiteral("update"),
+         QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN %3 BEGIN %4 %5 END")
+             .arg(watched.join(QStringLiteral(", ")), src, changed.join(QStringLiteral(" OR ")), remove(ofOld),
+                  add(QStringLiteral("NEW")))},
+    };
+    QStringList filled{key(QStringLiteral("r"))};
+    for (const TallyColumn& g : groups) filled.append(valueOf(g, QStringLiteral("r")));
+    filled.append(QStringLiteral("COUNT(*)"));
+    for (const TallyColumn& s : sums) filled.append(QStringLiteral("SUM%1").arg(valueOf(s, QStringLiteral("r"))));
+    out.fill = QStringLiteral("SELECT %1 FROM %2 r GROUP BY 1").arg(filled.join(QStringLiteral(", ")), src);
+    return out;
+}
+
+// A stored amount as the lists read it, for the row `%1`'s column `column`.
+QString storedNumberOf(const char* column) {
+    return QString::fromLatin1(kStoredNumberSql).arg(QStringLiteral("%1.") + QLatin1String(column));
+}
+
+// A cash box's (bank's) movements by owner, (`byDay`) day, and type: the
+// movement screen's count and totals, for any day range or for all time.
+AddedTable movementTotals(const char* table, const char* source, const char* owner, bool byDay) {
+    QList<TallyColumn> groups{{QStringLiteral("owner_id"), QStringLiteral("%1.") + QLatin1String(owner)}};
+    if (byDay)
+        groups << TallyColumn{QStringLiteral("day"), QString::fromLatin1(kMovementDaySql)}
+               << TallyColumn{QStringLiteral("day_text"), QString::fromLatin1(kMovementPrefixSql)};
+    groups.append({QStringLiteral("transaction_type"), QStringLiteral("%1.transaction_type")});
+    QStringList watched{QLatin1String(owner), QStringLiteral("transaction_type"), QStringLiteral("amount")};
+    if (byDay) watched.append(QStringLiteral("created_at"));
+    return groupedTotals(table,
+                         byDay ? "group_key TEXT PRIMARY KEY, owner_id INTEGER, day TEXT, day_text TEXT, "
+                                 "transaction_type TEXT, row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0"
+                               : "group_key TEXT PRIMARY KEY, owner_id INTEGER, transaction_type TEXT, "
+                                 "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
+                         source, groups, {{QStringLiteral("amount"), storedNumberOf("amount")}}, watched);
+}
+
+// The e-invoices by status and, `byDay`, by the day of their reference time.
+AddedTable zatcaTotals(const char* table, bool byDay) {
+    QList<TallyColumn> groups{{QStringLiteral("status"), QStringLiteral("%1.status")}};
+    if (byDay) groups.append({QStringLiteral("day"), QStringLiteral("substr(COALESCE(%1.sentAt, %1.createdAt), 1, 10)")});
+    return groupedTotals(table,
+                         byDay ? "group_key TEXT PRIMARY KEY, status TEXT, day TEXT, row_count INTEGER NOT NULL DEFAULT 0, "
+                                 "net REAL NOT NULL DEFAULT 0, vat REAL NOT NULL DEFAULT 0, total REAL NOT NULL DEFAULT 0"
+                               : "group_key TEXT PRIMARY KEY, status TEXT, row_count INTEGER NOT NULL DEFAULT 0, "
+                                 "net REAL NOT NULL DEFAULT 0, vat REAL NOT NULL DEFAULT 0, total REAL NOT NULL DEFAULT 0",
+                         "zatca_invoices", groups,
+                         {{QStringLiteral("net"), QStringLiteral("COALESCE(CAST(%1.netAmount AS REAL), 0.0)")},
+                          {QStringLiteral("vat"), QStringLiteral("COALESCE(CAST(%1.vatAmount AS REAL), 0.0)")},
+                          {QStringLiteral("total"), QStringLiteral("COALESCE(CAST(%1.totalAmount AS REAL), 0.0)")}},
+                         byDay ? QStringList{QStringLiteral("status"), QStringLiteral("sentAt"), QStringLiteral("createdAt"),
+                                             QStringLiteral("netAmount"), QStringLiteral("vatAmount"), QStringLiteral("totalAmount")}
+                               : QStringList{QStringLiteral("status"), QStringLiteral("netAmount"), QStringLiteral("vatAmount"),
+                                             QStringLiteral("totalAmount")});
+}
+
+// A voucher register's vouchers by payment method and party kind.
+AddedTable voucherTally(const char* table, const char* source, const char* party) {
+    const QString p = QLatin1String(party);
+    return groupedTotals(table, party == QLatin1String("payment_to")
+                                    ? "group_key TEXT PRIMARY KEY, payment_method TEXT, payment_to TEXT, "
+                                      "row_count INTEGER NOT NULL DEFAULT 0"
+                                    : "group_key TEXT PRIMARY KEY, payment_method TEXT, payment_from TEXT, "
+                                      "row_count INTEGER NOT NULL DEFAULT 0",
+                         source,
+                         {{QStringLiteral("payment_method"), QStringLiteral("%1.payment_method")},
+                          {p, QStringLiteral("%1.") + p}},
+                         {}, {QStringLiteral("payment_method"), p});
+}
+
 // The journal entries by date, reference type and posted state: the
 // register's count and sums under any of its filters.
 AddedTable journalRegisterTotals() {
@@ -323,6 +470,32 @@ const QList<AddedTable>& tables() {
                  "selected_payment_method"),
         // The login log's outcomes, counted.
         rowTally(kLoginStatusCountsTable, "login_log", "%1.login_status", "1", "login_status"),
+        // The expenses list's count and total under its date and category filters.
+        groupedTotals(kExpensesListTotalsTable,
+                      "group_key TEXT PRIMARY KEY, expense_date TEXT, expense_category TEXT, "
+                      "row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0",
+                      "expenses",
+                      {{QStringLiteral("expense_date"), QStringLiteral("%1.expense_date")},
+                       {QStringLiteral("expense_category"), QStringLiteral("%1.expense_category")}},
+                      {{QStringLiteral("amount"), storedNumberOf("expense_amount")}},
+                      {QStringLiteral("expense_date"), QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
+        groupedTotals(kExpenseCategoryTotalsTable,
+                      "group_key TEXT PRIMARY KEY, expense_category TEXT, row_count INTEGER NOT NULL DEFAULT 0, "
+                      "amount REAL NOT NULL DEFAULT 0",
+                      "expenses", {{QStringLiteral("expense_category"), QStringLiteral("%1.expense_category")}},
+                      {{QStringLiteral("amount"), storedNumberOf("expense_amount")}},
+                      {QStringLiteral("expense_category"), QStringLiteral("expense_amount")}),
+        // The movement screens' counts and totals for a day range.
+        movementTotals(kTreasuryMovementTotalsTable, "treasury_transactions", "treasury_id", true),
+        movementTotals(kBankMovementTotalsTable, "bank_transactions", "bank_id", true),
+        movementTotals(kTreasuryOwnerTotalsTable, "treasury_transactions", "treasury_id", false),
+        movementTotals(kBankOwnerTotalsTable, "bank_transactions", "bank_id", false),
+        // The e-invoices screen's counts and totals.
+        zatcaTotals(kZatcaInvoiceTotalsTable, true),
+        zatcaTotals(kZatcaStatusTotalsTable, false),
+        // The voucher registers' counts under their filters.
+        voucherTally(kPaymentVoucherTallyTable, "payment_vouchers", "payment_to"),
+        voucherTally(kReceiptVoucherTallyTable, "receipt_vouchers", "payment_from"),
     };
     return list;
 }

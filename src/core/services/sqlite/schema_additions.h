@@ -66,6 +66,50 @@ inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferr
 inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
 inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
 
+// A stored amount read as the lists read it (`%1` the value): a number, or
+// a text that holds one between blanks; anything else counts 0.
+inline constexpr const char* kStoredNumberSql =
+    "CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 + 0.0 "
+    "WHEN trim(%1, ' ' || char(9, 10, 11, 12, 13)) GLOB '*[0-9]*' "
+    "AND trim(%1, ' ' || char(9, 10, 11, 12, 13)) NOT GLOB '*[^0-9.eE+-]*' "
+    "THEN CAST(trim(%1, ' ' || char(9, 10, 11, 12, 13)) AS REAL) ELSE 0.0 END";
+
+// The expenses counted (row_count) and their amounts summed (amount, read
+// as kStoredNumberSql reads them) by expense_date and expense_category as
+// stored: the expenses list's count and total under its date and category
+// filters.
+inline constexpr const char* kExpensesListTotalsTable = "ext_expenses_list_totals";
+// The same by expense_category alone: the list's count, total and
+// categories without a date range read a row per category.
+inline constexpr const char* kExpenseCategoryTotalsTable = "ext_expense_category_totals";
+
+// A cash box's (bank's) movements counted (row_count) and their amounts
+// summed (amount) by owner_id, the movement's day (day: SQLite's date of
+// created_at, kMovementDaySql of the row `%1`), the text's first ten
+// characters (day_text, kMovementPrefixSql) and transaction_type: the
+// movement screen's count and totals for a range of days, filtered as its
+// rows are (both the day and the stored text within the bounds).
+inline constexpr const char* kTreasuryMovementTotalsTable = "ext_treasury_movement_totals";
+inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_totals";
+// The same by owner_id and transaction_type alone: a screen without a day
+// range reads two rows, however many days the movements span.
+inline constexpr const char* kTreasuryOwnerTotalsTable = "ext_treasury_owner_totals";
+inline constexpr const char* kBankOwnerTotalsTable = "ext_bank_owner_totals";
+// The payment (receipt) vouchers counted (row_count) by payment_method and
+// payment_to (payment_from) as stored: the voucher register's count under
+// its filters.
+inline constexpr const char* kPaymentVoucherTallyTable = "ext_payment_voucher_tally";
+inline constexpr const char* kReceiptVoucherTallyTable = "ext_receipt_voucher_tally";
+// The e-invoices counted (row_count) and summed (net, vat, total: netAmount,
+// vatAmount and totalAmount as TOTAL() reads them) by status and by the day
+// of their reference time (day: the first ten characters of sentAt, else
+// createdAt), and by status alone: the e-invoices screen's status counts and
+// totals under its status and date filters.
+inline constexpr const char* kZatcaInvoiceTotalsTable = "ext_zatca_invoice_totals";
+inline constexpr const char* kZatcaStatusTotalsTable = "ext_zatca_status_totals";
+inline constexpr const char* kMovementDaySql = "date(%1.created_at)";
+inline constexpr const char* kMovementPrefixSql = "substr(%1.created_at, 1, 10)";
+
 // The journal entries counted and summed by what the journal register
 // filters on: one row per entry date, reference type and posted state (the
 // stored values, keyed together by group_key) with entry_count and the sums

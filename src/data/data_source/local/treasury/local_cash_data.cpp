@@ -5,6 +5,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_local_database.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -203,6 +204,97 @@ QString LocalCashData::movementSql(CashKind kind, bool from, bool to) {
     if (to) sql += QStringLiteral(" AND created_at < date(?, '+1 day') AND date(created_at) <= ?");
     sql += QStringLiteral(" ORDER BY created_at DESC");
     return sql;
+}
+
+namespace {
+
+// The owner and day-range conditions of the movement screen on the row
+// `row`: of the movements (owner, created_at) or of their tally (owner_id,
+// day_text, day). Both the stored text and SQLite's day of it lie within the
+// bounds, as loadMovements reads them.
+struct MovementConditions {
+    QString where;
+    QVariantList values;
+};
+MovementConditions movementConditions(const QString& owner, const QString& text, const QString& day, const QString& id,
+                                      const QString& fromDate, const QString& toDate) {
+    MovementConditions c{owner + QStringLiteral(" = ?"), {id}};
+    if (const QString from = fromDate.trimmed(); !from.isEmpty()) {
+        c.where += QStringLiteral(" AND %1 >= ? AND %2 >= ?").arg(text, day);
+        c.values << from << from;
+    }
+    if (const QString to = toDate.trimmed(); !to.isEmpty()) {
+        c.where += QStringLiteral(" AND %1 < date(?, '+1 day') AND %2 <= ?").arg(text, day);
+        c.values << to << to;
+    }
+    return c;
+}
+
+// The tally that answers: by day for a range of days, else by owner alone.
+QString movementTallyTable(CashKind kind, const QString& fromDate, const QString& toDate) {
+    const bool byDay = !fromDate.trimmed().isEmpty() || !toDate.trimmed().isEmpty();
+    if (kind == CashKind::Treasury)
+        return QLatin1String(byDay ? SchemaAdditions::kTreasuryMovementTotalsTable : SchemaAdditions::kTreasuryOwnerTotalsTable);
+    return QLatin1String(byDay ? SchemaAdditions::kBankMovementTotalsTable : SchemaAdditions::kBankOwnerTotalsTable);
+}
+
+}  // namespace
+
+SqlRowsQuery LocalCashData::movementRows(const QString& id, const QString& fromDate, const QString& toDate) const {
+    const CashTables& t = CashTables::of(m_kind);
+    const MovementConditions rows =
+        movementConditions(QStringLiteral("m.") + t.ownerColumn, QStringLiteral("m.created_at"),
+                           QString::fromLatin1(SchemaAdditions::kMovementDaySql).arg(QStringLiteral("m")), id, fromDate, toDate);
+    const MovementConditions tally = movementConditions(QStringLiteral("t.owner_id"), QStringLiteral("t.day_text"),
+                                                        QStringLiteral("t.day"), id, fromDate, toDate);
+    return SqlRowsQuery{.columns = QStringLiteral("m.id, m.transaction_type, m.amount, m.reference_type, m.reference_id, "
+                                                  "m.balance_before, m.balance_after, m.description, m.created_at"),
+                        .from = QStringLiteral("FROM ") + t.movementTable + QStringLiteral(" m"),
+                        .key = QStringLiteral("m.id"),
+                        .where = rows.where,
+                        .values = rows.values,
+                        .newestFirst = true,
+                        .order = QStringLiteral("m.created_at"),
+                        .countSql = QStringLiteral("SELECT COALESCE(SUM(t.row_count), 0) FROM %1 t WHERE ")
+                                        .arg(movementTallyTable(m_kind, fromDate, toDate)) +
+                                    tally.where,
+                        .countValues = tally.values};
+}
+
+CashMovementRow LocalCashData::movementRow(const QSqlQuery& q) {
+    CashMovementRow r;
+    r.id = q.value(0);
+    r.transactionType = q.value(1).toString();
+    r.amount = q.value(2);
+    r.referenceType = q.value(3).toString();
+    r.referenceId = q.value(4);
+    r.balanceBefore = q.value(5);
+    r.balanceAfter = q.value(6);
+    r.description = q.value(7).toString();
+    r.createdAt = q.value(8).toString();
+    return r;
+}
+
+CashMovementStatistics LocalCashData::movementStatistics(const QString& id, const QString& fromDate,
+                                                         const QString& toDate) const {
+    const MovementConditions tally = movementConditions(QStringLiteral("t.owner_id"), QStringLiteral("t.day_text"),
+                                                        QStringLiteral("t.day"), id, fromDate, toDate);
+    QSqlQuery q = SqlRunner::forwardQuery(
+        openLocalDatabase(),
+        QStringLiteral("SELECT COALESCE(SUM(t.row_count), 0), COALESCE(SUM(CASE WHEN t.transaction_type = 'in' THEN "
+                       "t.amount END), 0), COALESCE(SUM(CASE WHEN t.transaction_type = 'out' THEN t.amount END), 0) "
+                       "FROM %1 t WHERE ")
+                .arg(movementTallyTable(m_kind, fromDate, toDate)) +
+            tally.where,
+        tally.values);
+    CashMovementStatistics out;
+    if (q.next()) {
+        out.transactionCount = q.value(0).toInt();
+        out.totalIn = q.value(1).toDouble();
+        out.totalOut = q.value(2).toDouble();
+    }
+    out.netBalance = out.totalIn - out.totalOut;
+    return out;
 }
 
 CashMovementLoad LocalCashData::loadMovements(const QString& id, const QString& fromDate, const QString& toDate) const {

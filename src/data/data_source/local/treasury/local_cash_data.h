@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/treasury/cash_kind.h"
 #include "data/data_source/local/treasury/cash_movement_rows.h"
 #include "data/model/cash_movement_statistics.h"
@@ -50,6 +51,16 @@ public:
 
     // Active asset accounts, code in text order (the linked-account selector). Throws.
     QVariantList assetAccounts() const;
+
+    // The movement screen's rows as paged queries (SqlPagedRows): the same
+    // movements in the same order as loadMovements (newest first, within a
+    // time the highest id first), read a page at a time; the count and the
+    // totals come from the movements' kept tally, filtered as the rows are.
+    SqlRowsQuery movementRows(const QString& id, const QString& fromDate = {}, const QString& toDate = {}) const;
+    static CashMovementRow movementRow(const QSqlQuery& q);
+    // Throws SqlRunner::Error.
+    CashMovementStatistics movementStatistics(const QString& id, const QString& fromDate = {},
+                                              const QString& toDate = {}) const;
 
     // The statement behind loadMovements (for the benchmark's comparison).
     static QString movementSql(CashKind kind, bool from, bool to);

@@ -1,27 +1,50 @@
 #include "data/data_source/local/vouchers/voucher_register_data.h"
 
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
 #include <QSqlQuery>
 
-VoucherRegisterModel::VoucherRegisterModel(VoucherRegisterKind kind, RowBuilder build, int pageSize, QObject* parent)
-    : KitTableModel(parent), m_kind(kind), m_build(std::move(build)), m_pageSize(pageSize) {
+#include <memory>
+#include <optional>
+
+VoucherRegisterModel::VoucherRegisterModel(VoucherRegisterKind kind, RowBuilder build, QObject* parent)
+    : CountedRowsTableModel(parent), m_kind(kind), m_build(std::move(build)) {
     reload();
 }
 
-QString VoucherRegisterModel::pageSql(VoucherRegisterKind kind, bool byMethod, bool byParty, bool after, int limit) {
+SqlRowsQuery VoucherRegisterModel::rowsQuery(VoucherRegisterKind kind, const QString& paymentMethod,
+                                             const QString& partyKind) {
     const bool payment = kind == VoucherRegisterKind::Payment;
-    const QString table = payment ? QStringLiteral("payment_vouchers") : QStringLiteral("receipt_vouchers");
-    const QString order = payment ? QStringLiteral("COALESCE(created_at, '')") : QStringLiteral("COALESCE(voucher_date, '')");
     const QString party = payment ? QStringLiteral("payment_to") : QStringLiteral("payment_from");
-    QStringList where;
-    if (byMethod) where << QStringLiteral("payment_method = ?");
-    if (byParty) where << party + QStringLiteral(" = ?");
-    if (after) where << QStringLiteral("(%1 < ? OR (%1 = ? AND id < ?))").arg(order);
-    QString sql = QStringLiteral("SELECT * FROM ") + table;
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    return sql + QStringLiteral(" ORDER BY %1 DESC, id DESC LIMIT %2").arg(order).arg(limit);
+    QStringList rows, tally;
+    QVariantList values;
+    if (paymentMethod != QLatin1String("all")) {
+        rows << QStringLiteral("v.payment_method = ?");
+        tally << QStringLiteral("t.payment_method = ?");
+        values << paymentMethod;
+    }
+    if (partyKind != QLatin1String("all")) {
+        rows << QStringLiteral("v.%1 = ?").arg(party);
+        tally << QStringLiteral("t.%1 = ?").arg(party);
+        values << partyKind;
+    }
+    const QString and_ = QStringLiteral(" AND ");
+    return SqlRowsQuery{
+        .columns = QStringLiteral("v.*"),
+        .from = QStringLiteral("FROM %1 v").arg(payment ? QStringLiteral("payment_vouchers") : QStringLiteral("receipt_vouchers")),
+        .key = QStringLiteral("v.id"),
+        .where = rows.join(and_),
+        .values = values,
+        .newestFirst = true,
+        .order = payment ? QStringLiteral("COALESCE(v.created_at, '')") : QStringLiteral("COALESCE(v.voucher_date, '')"),
+        .countSql = QStringLiteral("SELECT COALESCE(SUM(t.row_count), 0) FROM %1 t")
+                        .arg(QLatin1String(payment ? SchemaAdditions::kPaymentVoucherTallyTable
+                                                   : SchemaAdditions::kReceiptVoucherTallyTable)) +
+                    (tally.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tally.join(and_)),
+        .countValues = values};
 }
 
 void VoucherRegisterModel::setFilters(const QString& paymentMethod, const QString& partyKind) {
@@ -31,85 +54,50 @@ void VoucherRegisterModel::setFilters(const QString& paymentMethod, const QStrin
 }
 
 void VoucherRegisterModel::reload() {
-    beginResetModel();
-    m_vouchers.clear();
-    m_rows.clear();
-    m_atEnd = false;
     m_error.clear();
-    const QList<QVariantMap> page = readPage();
-    for (const QVariantMap& v : page) {
-        m_vouchers.append(v);
-        m_rows.append(m_build ? m_build(v) : TableRow{v.value(QStringLiteral("id")), {}});
-    }
-    endResetModel();
-}
-
-QList<QVariantMap> VoucherRegisterModel::readPage() {
-    QList<QVariantMap> out;
-    if (m_atEnd) return out;
+    m_byId.clear();
     const QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) {
         m_error = SqliteService::lastError();
-        m_atEnd = true;
-        return out;
+        m_rows.clear();
+        setRows(0, {});
+        return;
     }
-    const bool byMethod = m_method != QLatin1String("all");
-    const bool byParty = m_party != QLatin1String("all");
-    const bool after = !m_vouchers.isEmpty();
-    QVariantList values;
-    if (byMethod) values << m_method;
-    if (byParty) values << m_party;
-    if (after) {
-        const QVariantMap& last = m_vouchers.constLast();
-        const QString key = last.value(m_kind == VoucherRegisterKind::Payment ? QStringLiteral("created_at")
-                                                                               : QStringLiteral("voucher_date"))
-                                .toString();
-        values << key << key << last.value(QStringLiteral("id"));
-    }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(pageSql(m_kind, byMethod, byParty, after, m_pageSize))) {
-        m_error = SqlRunner::describe(q.lastError());
-        m_atEnd = true;
-        return out;
-    }
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) {
-        m_error = SqlRunner::describe(q.lastError());
-        m_atEnd = true;
-        return out;
-    }
-    out = SqlRunner::rows(q);
-    if (out.size() < m_pageSize) m_atEnd = true;
-    return out;
+    // Every page holds the table's columns: their names are read once.
+    auto reader = std::make_shared<std::optional<SqlRunner::RowReader>>();
+    m_rows.setQuery(
+        db, rowsQuery(m_kind, m_method, m_party),
+        [reader](const QSqlQuery& q) {
+            if (!*reader) reader->emplace(q);
+            return (*reader)->read(q);
+        },
+        [](const QVariantMap& v) { return v.value(QStringLiteral("id")).toLongLong(); });
+    const qsizetype count = m_rows.size();
+    m_error = m_rows.lastError();
+    setRows(m_error.isEmpty() ? int(count) : 0, [this](int row) {
+        const QVariantMap* v = voucherAt(row);
+        if (!v) return TableRow{};
+        return m_build ? m_build(*v) : TableRow{v->value(QStringLiteral("id")), {}};
+    });
 }
 
 const QVariantMap* VoucherRegisterModel::voucherAt(int row) const {
-    return row >= 0 && row < m_vouchers.size() ? &m_vouchers.at(row) : nullptr;
+    if (row < 0 || row >= rowCount()) return nullptr;
+    const QVariantMap& v = m_rows.at(row);
+    return v.isEmpty() ? nullptr : &v;
 }
 
 const QVariantMap* VoucherRegisterModel::voucherById(const QString& id) const {
-    for (const QVariantMap& v : m_vouchers)
-        if (v.value(QStringLiteral("id")).toString() == id) return &v;
-    return nullptr;
-}
-
-const TableRow* VoucherRegisterModel::rowAt(int row) const {
-    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
-}
-
-int VoucherRegisterModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-
-bool VoucherRegisterModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !m_atEnd; }
-
-void VoucherRegisterModel::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid() || m_atEnd) return;
-    const QList<QVariantMap> page = readPage();
-    if (page.isEmpty()) return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
-    for (const QVariantMap& v : page) {
-        m_vouchers.append(v);
-        m_rows.append(m_build ? m_build(v) : TableRow{v.value(QStringLiteral("id")), {}});
+    // The one voucher read again by its id: the row it was picked on may
+    // have left the kept page meanwhile.
+    const QString table = m_kind == VoucherRegisterKind::Payment ? QStringLiteral("payment_vouchers")
+                                                                  : QStringLiteral("receipt_vouchers");
+    try {
+        QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
+        if (!q.next()) return nullptr;
+        m_byId = SqlRunner::row(q);
+    } catch (const SqlRunner::Error&) {
+        return nullptr;
     }
-    endInsertRows();
+    return &m_byId;
 }

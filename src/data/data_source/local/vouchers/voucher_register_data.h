@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/table/kit_table_model.h"
+#include "core/table/counted_rows_table_model.h"
+#include "core/table/sql_paged_rows.h"
 
 #include <QList>
 #include <QString>
@@ -12,49 +13,40 @@
 // their own tables.
 enum class VoucherRegisterKind { Payment, Receipt };
 
-// A voucher register read from SQLite a page at a time, newest first
-// (payments by creation time, receipts by voucher date, then id), narrowed in
-// SQL by payment method and payee/payer kind: the register grows without
-// end, so the page never holds the whole table. Each page continues from the
-// last row read (keyset), so the hundredth page costs what the first does.
-class VoucherRegisterModel : public KitTableModel {
+// A voucher register read as it is shown, newest first (payments by
+// creation time, receipts by voucher date, then id), narrowed in SQL by
+// payment method and payee/payer kind: a count from the vouchers' kept
+// tally and the page of rows on screen (SqlPagedRows), so the register
+// never holds the whole table, however far it is scrolled.
+class VoucherRegisterModel : public CountedRowsTableModel {
     Q_OBJECT
 public:
     using RowBuilder = std::function<TableRow(const QVariantMap& voucher)>;
-    static constexpr int kPageSize = 200;
 
-    VoucherRegisterModel(VoucherRegisterKind kind, RowBuilder build, int pageSize = kPageSize, QObject* parent = nullptr);
+    VoucherRegisterModel(VoucherRegisterKind kind, RowBuilder build, QObject* parent = nullptr);
 
-    // "all" or a stored value; starts again from the first page.
+    // "all" or a stored value; starts again from the first row.
     void setFilters(const QString& paymentMethod, const QString& partyKind);
-    // Reads the first page again (after a delete or a save).
+    // Reads the count and the first rows again (after a delete or a save).
     void reload();
 
     VoucherRegisterKind kind() const { return m_kind; }
-    // The voucher shown at a row, or nullptr past the loaded rows.
+    // The voucher shown at a row, or nullptr past the rows (valid until
+    // another row is asked for).
     const QVariantMap* voucherAt(int row) const;
-    // The loaded voucher with this id, or nullptr.
+    // The voucher with this id as the register reads it, or nullptr.
     const QVariantMap* voucherById(const QString& id) const;
     QString lastError() const { return m_error; }
 
-    const TableRow* rowAt(int row) const override;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    // The statement of one page: the filters and the keyset bound, never written in.
-    static QString pageSql(VoucherRegisterKind kind, bool byMethod, bool byParty, bool after, int limit);
+    // The register's rows under the filters ("all" for none).
+    static SqlRowsQuery rowsQuery(VoucherRegisterKind kind, const QString& paymentMethod, const QString& partyKind);
 
 private:
-    QList<QVariantMap> readPage();
-
     VoucherRegisterKind m_kind;
     RowBuilder m_build;
-    int m_pageSize;
     QString m_method = QStringLiteral("all");
     QString m_party = QStringLiteral("all");
-    QList<QVariantMap> m_vouchers;
-    QList<TableRow> m_rows;
-    bool m_atEnd = false;
+    SqlPagedRows<QVariantMap> m_rows;
+    mutable QVariantMap m_byId;
     QString m_error;
 };
