@@ -4,10 +4,10 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/document_print_helper.h"
 #include "helper/quote_print/quote_document.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <exception>
@@ -68,9 +68,7 @@ void LocalQuoteCartController::_printStored(qint64 id, std::function<void(const 
         done(PrintOutcome::failure(translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found")));
         return;
     }
-    QVariantMap company;
-    QSqlQuery q(SqliteService::db());
-    if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) company = SqlRunner::row(q);
+    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
     DocumentPrintHelper::printDocument(
         QuoteDocument::data(*quote, company, true, QuoteDocument::localDate(quote->createdAt)), std::move(done));
 }

@@ -7,8 +7,8 @@
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 #include "core/localization/my_translation.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/model/json_read.h"
 
 #include <QSqlQuery>
@@ -39,13 +39,7 @@ void LocalSalesCartController::_clearCartFromPrefs() const {
 
 QVariantMap LocalSalesCartController::_companyInfo() {
     if (m_companyInfoCache) return *m_companyInfoCache;
-    QVariantMap row;
-    try {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) row = SqlRunner::row(q);
-    } catch (const std::exception&) {
-        row.clear();
-    }
+    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
     m_companyInfoCache = row;
     return row;
 }

@@ -11,6 +11,7 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/voucher_print_helper.h"
 
 #include <QDebug>
@@ -95,10 +96,8 @@ void VoucherFormController::loadTreasuriesAndBanks(bool keepChoices) {
 
 void VoucherFormController::loadCompanyInfo() {
     try {
-        QSqlQuery q(SqliteService::db());
-        if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
-            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        if (q.next()) m_company = SqlRunner::row(q);
+        const QVariantMap row = LocalCompanyInfoData::companyRow(SqliteService::db());
+        if (!row.isEmpty()) m_company = row;
     } catch (const std::exception& e) {
         qWarning().noquote() << txt("2030") << voucherErrorText(e);
     }
