@@ -73,6 +73,8 @@ public:
     // accounts that are not parents and not inactive (a flag left NULL by an
     // older file counts as neither), ordered by code.
     QVariantList getExpenseFormAccounts() const;
+    // The id of the first account whose code is exactly code; nothing when none has it.
+    std::optional<qint64> getAccountIdByCode(const QString& code) const;
     // Active accounts of the type, parents included, ordered by code: id,
     // code, name_ar, name_en, account_type, account_nature, opening_balance
     // and current_balance = opening_balance + the posted movement between the

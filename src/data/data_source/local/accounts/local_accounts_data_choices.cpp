@@ -20,3 +20,9 @@ QVariantList LocalAccountsData::getExpenseFormAccounts() const {
                        "AND (is_parent = 0 OR is_parent IS NULL) AND (is_active = 1 OR is_active IS NULL) "
                        "ORDER BY code ASC"));
 }
+
+std::optional<qint64> LocalAccountsData::getAccountIdByCode(const QString& code) const {
+    const std::optional<QVariantMap> row = getAccountByCode(code);
+    if (!row) return std::nullopt;
+    return row->value(QStringLiteral("id")).toLongLong();
+}
