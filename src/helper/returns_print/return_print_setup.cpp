@@ -12,7 +12,6 @@
 #include "helper/print/print_helper.h"
 #include "helper/sales_register_print/register_invoice_qr.h"
 
-
 namespace {
 
 QString setupText(const QVariantMap& row, const char* key) { return ReturnPrintText::text(row.value(QString::fromLatin1(key))); }

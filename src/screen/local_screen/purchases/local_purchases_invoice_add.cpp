@@ -12,7 +12,6 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
-
 namespace {
 
 QString purchaseCompanyName() {
