@@ -6,7 +6,7 @@
 // libxlsxwriter writing the same cells unformatted. Prints
 // "ratio <target>: X" (ours / bare) for import and export.
 
-#include "controller/local_controller/items_excel/local_items_import_sink.h"
+#include "data/data_source/local/items/local_items_import_sink.h"
 #include "core/excel/items_category_exporter.h"
 #include "core/excel/items_workbook_import.h"
 #include "core/excel/items_import_run.h"

@@ -1,6 +1,6 @@
 #include "items_excel_fixture.h"
 
-#include "controller/local_controller/items_excel/local_items_import_sink.h"
+#include "data/data_source/local/items/local_items_import_sink.h"
 #include "core/excel/items_import_run.h"
 
 #include <QPointer>

@@ -11,12 +11,13 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/treasury/local_cash_data.h"
 #include "helper/print/voucher_print_helper.h"
 #include "data/model/json_read.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include <exception>
@@ -76,14 +77,8 @@ void VoucherFormController::generateVoucherNumber() {
 
 void VoucherFormController::loadTreasuriesAndBanks(bool keepChoices) {
     try {
-        QSqlQuery q(SqliteService::db());
-        if (!q.exec(QStringLiteral("SELECT * FROM treasuries ORDER BY id DESC")))
-            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        m_treasuries = SqlRunner::rowList(q);
-        QSqlQuery b(SqliteService::db());
-        if (!b.exec(QStringLiteral("SELECT * FROM banks ORDER BY id DESC")))
-            throw SqlRunner::Error(SqlRunner::describe(b.lastError()));
-        m_banks = SqlRunner::rowList(b);
+        m_treasuries = LocalCashData(CashKind::Treasury).getData();
+        m_banks = LocalCashData(CashKind::Bank).getData();
         if (!keepChoices) {
             if (!m_treasuries.isEmpty()) m_treasuryId = m_treasuries.first().toMap().value(QStringLiteral("id")).toString();
             if (!m_banks.isEmpty()) m_bankId = m_banks.first().toMap().value(QStringLiteral("id")).toString();
@@ -96,10 +91,8 @@ void VoucherFormController::loadTreasuriesAndBanks(bool keepChoices) {
 
 void VoucherFormController::loadCompanyInfo() {
     try {
-        QSqlQuery q(SqliteService::db());
-        if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
-            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        if (q.next()) m_company = SqlRunner::row(q);
+        const QVariantMap row = LocalCompanyInfoData::companyRow(SqliteService::db());
+        if (!row.isEmpty()) m_company = row;
     } catch (const std::exception& e) {
         qWarning().noquote() << txt("2030") << voucherErrorText(e);
     }

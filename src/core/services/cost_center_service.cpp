@@ -1,4 +1,5 @@
 #include "core/services/cost_center_service.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/class/crud.h"
@@ -12,7 +13,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -21,13 +21,8 @@
 QList<CostCenterModel> CostCenterService::getLocalActiveCostCenters() {
     QList<CostCenterModel> out;
     try {
-        QSqlQuery q(SqliteService::db());
-        q.prepare(QStringLiteral("SELECT * FROM cost_centers WHERE is_active = ? ORDER BY code ASC"));
-        q.addBindValue(1);
-        if (!q.exec()) {
-            Console::print(QStringLiteral("Error loading cost centers: ") + q.lastError().text());
-            return {};
-        }
+        QSqlQuery q = SqlRunner::forwardQuery(
+            SqliteService::db(), QStringLiteral("SELECT * FROM cost_centers WHERE is_active = ? ORDER BY code ASC"), {1});
         for (const QVariantMap& row : SqlRunner::rows(q)) out.append(CostCenterModel::fromJson(row));
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("Error loading cost centers: ") + QString::fromUtf8(e.what()));

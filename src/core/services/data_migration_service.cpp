@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
 #include "core/services/data_migration/migration_json.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
 #include <QJsonArray>
@@ -70,10 +71,11 @@ MigrationRun* DataMigrationService::migrateOnlineToLocal(const QString& apiUrl) 
 }
 
 bool DataMigrationService::_tableExists(const QSqlDatabase& db, const QString& table) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"));
-    q.addBindValue(table);
-    return q.exec() && q.next();
+    try {
+        return SqlRunner::tableExists(db, table);
+    } catch (const SqlRunner::Error&) {
+        return false;
+    }
 }
 
 MigrationRun::MigrationRun(DataMigrationService* service, Direction direction, const QString& apiUrl)

@@ -3,8 +3,8 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/print_output.h"
@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
-#include <QSqlQuery>
 
 #include <exception>
 #include <memory>
@@ -38,11 +37,12 @@ Print::BlockPtr figure(const QString& caption, double captionSize, Print::BlockP
 
 LocalCompany readLocalCompany() {
     LocalCompany out;
-    QSqlQuery q(SqliteService::db());
-    if (q.exec(QStringLiteral("SELECT name_ar, name_en, address, phone, email, logo FROM company_info LIMIT 1")) && q.next()) {
-        out.company = {translateDatabase(q.value(0).toString(), q.value(1).toString()), q.value(2).toString(),
-                       q.value(3).toString(), q.value(4).toString()};
-        const QString logo = q.value(5).toString();
+    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
+    if (!row.isEmpty()) {
+        const auto field = [&row](const char* key) { return row.value(QString::fromLatin1(key)).toString(); };
+        out.company = {translateDatabase(field("name_ar"), field("name_en")), field("address"), field("phone"),
+                       field("email")};
+        const QString logo = field("logo");
         if (!logo.isEmpty()) out.logo.load(logo);
     }
     return out;

@@ -1,6 +1,7 @@
 #include "helper/print/local_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/print_format.h"
 #include "helper/report_docs/aging_document.h"
 #include "helper/report_docs/cash_flow_document.h"
@@ -13,20 +14,16 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 std::optional<QVariantMap> LocalAdvancedPrintHelper::_loadCompanyInfo() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"))) {
-        qDebug().noquote() << QStringLiteral("⚠️ تعذر قراءة بيانات الشركة: ") + q.lastError().text();
+    QVariantMap row;
+    try {
+        row = LocalCompanyInfoData::companyRow(SqliteService::db());
+    } catch (const SqlRunner::Error& e) {
+        qDebug().noquote() << QStringLiteral("⚠️ تعذر قراءة بيانات الشركة: ") + e.message();
         return std::nullopt;
     }
-    if (!q.next()) return std::nullopt;
-    QVariantMap row;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i), q.value(i));
+    if (row.isEmpty()) return std::nullopt;
     return row;
 }
 

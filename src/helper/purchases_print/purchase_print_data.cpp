@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/purchase_invoice_model.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -41,10 +42,9 @@ void readPurchaseCompany(PurchasePrintData& d, const QVariantMap& company) {
 }
 
 QString storedCreatedAt(const QString& invoiceId) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT created_at FROM purchases_invoices WHERE id = ?"));
-    q.addBindValue(invoiceId);
-    if (q.exec() && q.next()) return q.value(0).toString();
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        SqliteService::db(), QStringLiteral("SELECT created_at FROM purchases_invoices WHERE id = ?"), {invoiceId});
+    if (q && q->next()) return q->value(0).toString();
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "helper/returns_print/return_print_setup.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/paper_choice.h"
 
 #include "core/localization/my_translation.h"
@@ -10,9 +11,6 @@
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_register_print/register_invoice_qr.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -25,11 +23,12 @@ ReturnPrintSetup ReturnPrintSetup::load() {
     s.printTime = QDateTime::currentDateTime();
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
-        throw PrintError(SqlRunner::describe(q.lastError()));
     QVariantMap company;
-    if (q.next()) company = SqlRunner::row(q);
+    try {
+        company = LocalCompanyInfoData::companyRow(SqliteService::db());
+    } catch (const SqlRunner::Error& e) {
+        throw PrintError(e.message());
+    }
     s.companyName = translateDatabase(setupText(company, "name_ar"), setupText(company, "name_en"));
     s.phone = setupText(company, "phone");
     s.address = setupText(company, "address");

@@ -5,7 +5,9 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/print/local_advanced_print_helper.h"
@@ -20,11 +22,10 @@
 namespace {
 
 QDateTime savedTimeOf(const QString& invoiceId) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"));
-    q.addBindValue(invoiceId);
-    if (q.exec() && q.next()) {
-        const QString text = q.value(0).toString().trimmed();
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        SqliteService::db(), QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"), {invoiceId});
+    if (q && q->next()) {
+        const QString text = q->value(0).toString().trimmed();
         for (Qt::DateFormat f : {Qt::ISODateWithMs, Qt::ISODate}) {
             QDateTime at = QDateTime::fromString(text, f);
             if (at.isValid()) return at.timeSpec() == Qt::LocalTime ? at : at.toLocalTime();
@@ -43,18 +44,23 @@ struct PosItemFacts {
 
 QHash<QString, PosItemFacts> itemFactsOf(const QVariantList& details) {
     QHash<QString, PosItemFacts> out;
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT name_ar, name_en, categories_id FROM items WHERE id = ?"));
+    // Prepared once, run for each sold item.
+    static SqlStatementCache statements;
     for (const QVariant& d : details) {
         const QString id = d.toMap().value(QStringLiteral("product_id")).toString();
         if (id.isEmpty() || out.contains(id)) continue;
-        q.addBindValue(id);
-        if (q.exec() && q.next()) {
-            const QVariant category = q.value(2);
-            out.insert(id, {q.value(0).toString(), q.value(1).toString(),
-                            category.isNull() ? QString() : category.toString().trimmed()});
+        try {
+            QSqlQuery& q = statements.run(SqliteService::db(),
+                                          QStringLiteral("SELECT name_ar, name_en, categories_id FROM items WHERE id = ?"), {id});
+            if (q.next()) {
+                const QVariant category = q.value(2);
+                out.insert(id, {q.value(0).toString(), q.value(1).toString(),
+                                category.isNull() ? QString() : category.toString().trimmed()});
+            }
+            q.finish();
+        } catch (const SqlRunner::Error&) {
+            // An item that cannot be read prints without its names.
         }
-        q.finish();
     }
     return out;
 }

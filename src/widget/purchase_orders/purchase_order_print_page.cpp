@@ -3,8 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "helper/print/document_print_helper.h"
 #include "helper/purchase_order_print/purchase_order_document.h"
@@ -21,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,13 +103,7 @@ PurchaseOrderPrintPage::PurchaseOrderPrintPage(bool local, QWidget* parent) : QW
 
 void PurchaseOrderPrintPage::_loadCompany() {
     if (m_local) {
-        QVariantMap company;
-        try {
-            QSqlQuery q(SqliteService::db());
-            if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) company = SqlRunner::row(q);
-        } catch (const std::exception&) {
-            company.clear();
-        }
+        const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
         QImage logo;
         const QString path = company.value(QStringLiteral("logo")).toString();
         if (!path.isEmpty() && QFileInfo::exists(path)) logo.load(path);

@@ -2,7 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/services/my_services.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/print_output.h"
 #include "helper/zatca_print/zatca_cleared_invoice_print.h"
 #include "core/localization/my_translation.h"
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QFile>
 #include <QImage>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace ZatcaClearedInvoice {
@@ -84,9 +83,7 @@ bool g_printing = false;
 // The local company logo, when the company record names a readable file.
 QImage localLogo() {
     if (prefs().getString(QStringLiteral("mode")) != QLatin1String("local")) return {};
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT logo FROM company_info LIMIT 1")) || !q.next()) return {};
-    const QString path = q.value(0).toString();
+    const QString path = LocalCompanyInfoData::readableCompanyRow().value(QStringLiteral("logo")).toString();
     if (path.isEmpty()) return {};
     QImage img(path);
     return img;

@@ -1,29 +1,21 @@
 #include "zatca_settings/services/zatca_database.h"
 
 #include "core/functions/console_print.h"
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "zatca_settings/services/zatca_database_service.h"
 
 #include <QDateTime>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <stdexcept>
+#include <exception>
 
 namespace {
 
-struct ZatcaReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 QSqlQuery zatcaRowOne() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.prepare(QStringLiteral("SELECT * FROM zatca_settings WHERE id = ? LIMIT 1")))
-        throw ZatcaReadError(q.lastError().text().toStdString());
-    q.addBindValue(1);
-    if (!q.exec()) throw ZatcaReadError(q.lastError().text().toStdString());
-    return q;
+    return SqlRunner::forwardQuery(SqliteService::db(), QStringLiteral("SELECT * FROM zatca_settings WHERE id = ? LIMIT 1"), {1});
 }
 
 }  // namespace
@@ -33,13 +25,10 @@ void ZatcaDatabase::_ensureSettingsExist() const {
     if (existing.next()) return;
     Console::print(QStringLiteral("🆕 إنشاء السجل الأول في zatca_settings..."));
     const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("INSERT INTO zatca_settings (id, country, isActive, icvCounter, createdAt, updatedAt) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v : {QVariant(1), QVariant(QStringLiteral("SA")), QVariant(0), QVariant(0), QVariant(now),
-                              QVariant(now)})
-        q.addBindValue(v);
-    if (!q.exec()) throw ZatcaReadError(q.lastError().text().toStdString());
+    SqlRunner::exec(SqliteService::db(),
+                    QStringLiteral("INSERT INTO zatca_settings (id, country, isActive, icvCounter, createdAt, updatedAt) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    {1, QStringLiteral("SA"), 0, 0, now, now});
     Console::print(QStringLiteral("✅ تم إنشاء السجل الأول بنجاح"));
 }
 

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QList>
 #include <QThread>
 
 #include <algorithm>
@@ -247,10 +249,7 @@ void LocalFinancialReportsControllerImp::beforePrinting() {
     m_companyRow.reset();
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) throw std::runtime_error(SqliteService::lastError().toStdString());
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")))
-        throw std::runtime_error(SqlRunner::describe(q.lastError()).toStdString());
-    m_companyRow = q.next() ? SqlRunner::row(q) : QVariantMap();
+    m_companyRow = LocalCompanyInfoData::companyRow(db);
 }
 
 void LocalFinancialReportsControllerImp::gatherPrintCompany(std::function<void(const PrintCompany&)> done) {

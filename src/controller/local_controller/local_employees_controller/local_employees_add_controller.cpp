@@ -1,7 +1,5 @@
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
 
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 
 #include <QRandomGenerator>
@@ -35,10 +33,7 @@ QString LocalEmployeesAddControllerImp::generateEmployeeCode() {
     QString code = draw();
     // The field is read-only: a taken code would be a dead end, so draw again.
     for (int tries = 0; tries < 50; ++tries) {
-        if (!SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT 1 FROM employees WHERE employee_code = ?"),
-                               {code})
-                 .isValid())
-            break;
+        if (!LocalEmployeeData().employeeCodeTaken(code)) break;
         code = draw();
     }
     return code;

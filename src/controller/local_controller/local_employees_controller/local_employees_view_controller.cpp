@@ -12,7 +12,6 @@
 
 #include <QPointer>
 #include <QSet>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <exception>

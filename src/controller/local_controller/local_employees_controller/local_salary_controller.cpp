@@ -8,7 +8,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
-#include <QSqlQuery>
 
 #include <cmath>
 #include <exception>
@@ -235,15 +234,9 @@ void LocalSalaryControllerImp::clearFilters() {
 void LocalSalaryControllerImp::_loadAccounts() {
     try {
         _dbLog(QStringLiteral("_loadAccounts: await db ..."));
-        const QSqlDatabase db = SqliteService::db();
         _dbLog(QStringLiteral("_loadAccounts: query accounts BEFORE"));
-        QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral("SELECT * FROM accounts WHERE account_type = ? AND is_active = 1 AND is_parent = 0 "
-                                      "ORDER BY code ASC")))
-            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        q.addBindValue(QStringLiteral("asset"));
-        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        const QList<QVariantMap> rows = SqlRunner::rows(q);
+        QList<QVariantMap> rows;
+        for (const QVariant& r : LocalAccountsData().getFinalAccountsOfType(QStringLiteral("asset"))) rows.append(r.toMap());
         _dbLog(QStringLiteral("_loadAccounts: query accounts AFTER (%1)").arg(rows.size()));
         paymentAccounts = rows;
         if (!rows.isEmpty()) {

@@ -6,8 +6,9 @@
 #include "core/services/features_helper.h"
 #include "core/services/image_service.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "controller/local_controller/settings/settings_keys.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/treasury/local_bank_data.h"
 #include "data/data_source/local/treasury/local_treasury_data.h"
@@ -15,8 +16,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <exception>
 
@@ -51,19 +50,21 @@ void LocalAddExpensesControllerImp::onInit() {
 }
 
 void LocalAddExpensesControllerImp::_loadExpenseAccounts() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT id, code, name_ar, name_en FROM accounts WHERE account_type = 'expense' "
-                               "AND (is_parent = 0 OR is_parent IS NULL) AND (is_active = 1 OR is_active IS NULL) "
-                               "ORDER BY code ASC"))) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل حسابات المصروفات: ") + q.lastError().text();
+    QVariantList stored;
+    try {
+        stored = LocalAccountsData().getExpenseFormAccounts();
+    } catch (const SqlRunner::Error& e) {
+        qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل حسابات المصروفات: ") + e.message();
         return;
     }
     QVariantList rows;
-    while (q.next())
-        rows.append(QVariantMap{{QStringLiteral("id"), q.value(0).toLongLong()},
-                                {QStringLiteral("code"), q.value(1).toString()},
-                                {QStringLiteral("name_ar"), q.value(2).toString()},
-                                {QStringLiteral("name_en"), q.value(3).toString()}});
+    for (const QVariant& r : stored) {
+        const QVariantMap a = r.toMap();
+        rows.append(QVariantMap{{QStringLiteral("id"), a.value(QStringLiteral("id")).toLongLong()},
+                                {QStringLiteral("code"), a.value(QStringLiteral("code")).toString()},
+                                {QStringLiteral("name_ar"), a.value(QStringLiteral("name_ar")).toString()},
+                                {QStringLiteral("name_en"), a.value(QStringLiteral("name_en")).toString()}});
+    }
     expenseAccounts = rows;
     preselectAccount();
     notify();

@@ -12,26 +12,15 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
+#include "data/data_source/local/treasury/local_cash_data.h"
 
 #include <QDebug>
-#include <QSqlQuery>
 
 namespace {
 
-QList<QVariantMap> formActiveRows(const QString& table) {
-    QSqlQuery q(SqliteService::db());
-    // The table name comes from the two fixed names of the caller.
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE is_active = 1").arg(table)))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-    return SqlRunner::rows(q);
-}
-
-std::optional<qint64> formLinkedAccount(const QString& table, const std::optional<QString>& id) {
+std::optional<qint64> formLinkedAccount(CashKind kind, const std::optional<QString>& id) {
     if (!id || id->isEmpty()) return std::nullopt;
-    const QVariant v = SqlRunner::scalar(SqliteService::db(),
-                                         QStringLiteral("SELECT account_id FROM %1 WHERE id = ? LIMIT 1").arg(table), {*id});
-    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) return std::nullopt;
-    return v.toLongLong();
+    return LocalCashData(kind).linkedAccount(*id);
 }
 
 }  // namespace
@@ -50,9 +39,10 @@ void LocalFixedAssetFormController::loadAccounts() {
 void LocalFixedAssetFormController::_loadTreasuriesAndBanks() {
     try {
         QList<TreasuryModel> boxes;
-        for (const QVariantMap& r : formActiveRows(QStringLiteral("treasuries"))) boxes.append(TreasuryModel::fromJson(r));
+        for (const QVariant& r : LocalCashData(CashKind::Treasury).activeRows())
+            boxes.append(TreasuryModel::fromJson(r.toMap()));
         QList<BankModel> bankList;
-        for (const QVariantMap& r : formActiveRows(QStringLiteral("banks"))) bankList.append(BankModel::fromJson(r));
+        for (const QVariant& r : LocalCashData(CashKind::Bank).activeRows()) bankList.append(BankModel::fromJson(r.toMap()));
         treasuries = boxes;
         banks = bankList;
         // A choice the edit form took from the purchase in force stays.
@@ -77,12 +67,9 @@ void LocalFixedAssetFormController::loadSuppliers() {
 
 std::optional<qint64> LocalFixedAssetFormController::payingAccount() const {
     std::optional<qint64> account;
-    if (paymentMethod == QLatin1String("cash")) account = formLinkedAccount(QStringLiteral("treasuries"), selectedTreasuryId);
-    else if (paymentMethod == QLatin1String("bank")) account = formLinkedAccount(QStringLiteral("banks"), selectedBankId);
-    else if (paymentMethod == QLatin1String("credit")) {
-        const QVariant v = SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT id FROM accounts WHERE code = '2100' LIMIT 1"));
-        if (v.isValid()) account = v.toLongLong();
-    }
+    if (paymentMethod == QLatin1String("cash")) account = formLinkedAccount(CashKind::Treasury, selectedTreasuryId);
+    else if (paymentMethod == QLatin1String("bank")) account = formLinkedAccount(CashKind::Bank, selectedBankId);
+    else if (paymentMethod == QLatin1String("credit")) account = LocalAccountsData().getAccountIdByCode(QStringLiteral("2100"));
     if (!account) account = LocalAssetJournalHelper::getDefaultPaymentAccount(SqliteService::db());
     return account;
 }

@@ -6,28 +6,22 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "data/data_source/local/treasury/local_cash_data.h"
 #include "helper/print/local_advanced_print_helper.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QSqlQuery>
 
 namespace {
 
-std::optional<qint64> registerAccount(const QString& sql, const QVariantList& values = {}) {
-    const QVariant v = SqlRunner::scalar(SqliteService::db(), sql, values);
-    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) return std::nullopt;
-    return v.toLongLong();
-}
-
-QList<QVariantMap> registerActiveRows(const QString& table) {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE is_active = 1").arg(table)))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-    return SqlRunner::rows(q);
+// Where a sale's proceeds go: the box's or bank's own account, else the
+// chart's account of that kind.
+std::optional<qint64> proceedsAccount(CashKind kind, const QString& id, const QString& fallbackCode) {
+    if (const std::optional<qint64> linked = LocalCashData(kind).linkedAccount(id)) return linked;
+    return LocalAccountsData().getAccountIdByCode(fallbackCode);
 }
 
 }  // namespace
@@ -61,10 +55,11 @@ void LocalFixedAssetsViewControllerImp::getData() {
 void LocalFixedAssetsViewControllerImp::_loadTreasuriesAndBanks() {
     try {
         QList<TreasuryModel> boxes;
-        for (const QVariantMap& r : registerActiveRows(QStringLiteral("treasuries"))) boxes.append(TreasuryModel::fromJson(r));
+        for (const QVariant& r : LocalCashData(CashKind::Treasury).activeRows())
+            boxes.append(TreasuryModel::fromJson(r.toMap()));
         treasuries = boxes;
         QList<BankModel> list;
-        for (const QVariantMap& r : registerActiveRows(QStringLiteral("banks"))) list.append(BankModel::fromJson(r));
+        for (const QVariant& r : LocalCashData(CashKind::Bank).activeRows()) list.append(BankModel::fromJson(r.toMap()));
         banks = list;
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("⚠️ خطأ تحميل الخزائن/البنوك: ") + QString::fromUtf8(e.what());
@@ -127,17 +122,11 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
             d.userId = prefs().getString(QStringLiteral("id"));
             if (choice.type == QLatin1String("sold") && amount > 0) {
                 if (choice.method == QLatin1String("cash") && choice.treasuryId) {
-                    d.proceedsAccountId = registerAccount(QStringLiteral("SELECT account_id FROM treasuries WHERE id = ?"),
-                                                          {*choice.treasuryId});
-                    if (!d.proceedsAccountId)
-                        d.proceedsAccountId = registerAccount(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'"));
+                    d.proceedsAccountId = proceedsAccount(CashKind::Treasury, *choice.treasuryId, QStringLiteral("1111"));
                     d.treasuryId = *choice.treasuryId;
                     d.receivingMethod = choice.method;
                 } else if (choice.method == QLatin1String("bank") && choice.bankId) {
-                    d.proceedsAccountId =
-                        registerAccount(QStringLiteral("SELECT account_id FROM banks WHERE id = ?"), {*choice.bankId});
-                    if (!d.proceedsAccountId)
-                        d.proceedsAccountId = registerAccount(QStringLiteral("SELECT id FROM accounts WHERE code = '1112'"));
+                    d.proceedsAccountId = proceedsAccount(CashKind::Bank, *choice.bankId, QStringLiteral("1112"));
                     d.bankId = *choice.bankId;
                     d.receivingMethod = choice.method;
                 }

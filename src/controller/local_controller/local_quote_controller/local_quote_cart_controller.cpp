@@ -2,13 +2,10 @@
 
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/parties/local_customers_data.h"
 #include "helper/print/document_print_helper.h"
 #include "helper/quote_print/quote_document.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <exception>
 
@@ -22,14 +19,9 @@ void LocalQuoteCartController::onInit() {
 }
 
 void LocalQuoteCartController::_loadCustomers() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM customers ORDER BY name ASC"))) {
-        Console::print(QStringLiteral("⚠️ quotation customers not read: ") + q.lastError().text());
-        return;
-    }
     QList<CustomersModel> read;
     try {
-        for (const QVariantMap& row : SqlRunner::rows(q)) read.append(CustomersModel::fromJson(row));
+        for (const QVariantMap& row : LocalCustomersData().getByName()) read.append(CustomersModel::fromJson(row));
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation customers not read: ") + QString::fromUtf8(e.what()));
         return;
@@ -68,9 +60,7 @@ void LocalQuoteCartController::_printStored(qint64 id, std::function<void(const 
         done(PrintOutcome::failure(translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found")));
         return;
     }
-    QVariantMap company;
-    QSqlQuery q(SqliteService::db());
-    if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) company = SqlRunner::row(q);
+    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
     DocumentPrintHelper::printDocument(
         QuoteDocument::data(*quote, company, true, QuoteDocument::localDate(quote->createdAt)), std::move(done));
 }

@@ -7,13 +7,11 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "helper/purchases_print/purchase_invoice_printer.h"
 
 #include <QPointer>
-#include <QSqlQuery>
 
 #include <cmath>
 #include <exception>
@@ -50,9 +48,7 @@ void LocalPurchasesCartController::_clearCartFromPrefs() const {
 // ---- the save ----
 
 bool LocalPurchasesCartController::_ensureCompanyInfoComplete() const {
-    QVariantMap row;
-    QSqlQuery q(SqliteService::db());
-    if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) row = SqlRunner::row(q);
+    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
     const bool named = !row.value(QStringLiteral("name_ar")).toString().trimmed().isEmpty() ||
                        !row.value(QStringLiteral("name_en")).toString().trimmed().isEmpty();
     if (!row.isEmpty() && named && !row.value(QStringLiteral("tax_number")).toString().trimmed().isEmpty())

@@ -6,11 +6,9 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite_service.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/categories/local_categories_data.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariantList>
 
 LocalPurchasesInvoiceAddControllerImp::LocalPurchasesInvoiceAddControllerImp(QObject* parent)
@@ -37,17 +35,11 @@ QList<ItemsModel> LocalPurchasesInvoiceAddControllerImp::itemsOf(const QVariant&
 void LocalPurchasesInvoiceAddControllerImp::getCategories() {
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
-    QSqlQuery q(SqliteService::db());
-    if (q.exec(QStringLiteral("SELECT * FROM categories"))) {
-        while (q.next()) {
-            QVariantMap row;
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i) row.insert(r.fieldName(i), q.value(i));
-            appendCategory(row);
-        }
+    try {
+        for (const QVariant& row : LocalCategoriesData().getData()) appendCategory(row.toMap());
         setStatus(StatusRequest::success);
-    } else {
-        Console::print(QStringLiteral("❌ Error in getCategories: ") + q.lastError().text());
+    } catch (const SqlRunner::Error& e) {
+        Console::print(QStringLiteral("❌ Error in getCategories: ") + e.message());
         setStatus(StatusRequest::serverFailure);
     }
     Q_EMIT changed();

@@ -7,11 +7,9 @@
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 #include "core/localization/my_translation.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/model/json_read.h"
-
-#include <QSqlQuery>
 
 #include <exception>
 
@@ -39,29 +37,21 @@ void LocalSalesCartController::_clearCartFromPrefs() const {
 
 QVariantMap LocalSalesCartController::_companyInfo() {
     if (m_companyInfoCache) return *m_companyInfoCache;
-    QVariantMap row;
-    try {
-        QSqlQuery q(SqliteService::db());
-        if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) row = SqlRunner::row(q);
-    } catch (const std::exception&) {
-        row.clear();
-    }
+    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
     m_companyInfoCache = row;
     return row;
 }
 
 void LocalSalesCartController::fetchExchangeInvoiceAmount(const QString& returnNumber) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT final_return_amount FROM returns_sales_invoices WHERE id = ?"));
-    q.addBindValue(returnNumber);
-    if (!q.exec()) {
-        CustomDefaultDialogs::error(txt("105"), txt("607"));
-        return;
-    }
-    if (!q.next()) {
+    const QVariantMap found = LocalSalesInvoiceData().getExchangeReturnAmount(returnNumber);
+    if (found.value(QStringLiteral("not_found")).toBool()) {
         CustomDefaultDialogs::error(txt("105"), txt("606"), QStringLiteral("606"));
         return;
     }
-    exchangeAmountController.setText(JsonRead::realText(q.value(0).toDouble()));
+    if (found.value(QStringLiteral("status")) != QLatin1String("success")) {
+        CustomDefaultDialogs::error(txt("105"), txt("607"));
+        return;
+    }
+    exchangeAmountController.setText(JsonRead::realText(found.value(QStringLiteral("data")).toDouble()));
     Q_EMIT changed();
 }

@@ -14,15 +14,14 @@
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/posting/derived_balance_helper.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
-#include <QSqlQuery>
 
 #include <cmath>
 #include <exception>
@@ -36,19 +35,7 @@ QString byLanguage(const char* ar, const char* en) {
 
 // The company's names and tax number as stored now: the check before each
 // sale, whose row the success message then names.
-QVariantMap freshCompanyRow() {
-    static SqlStatementCache statements;
-    QVariantMap row;
-    try {
-        QSqlQuery& q = statements.run(SqliteService::db(),
-                                      QStringLiteral("SELECT name_ar, name_en, tax_number FROM company_info LIMIT 1"), {});
-        if (q.next()) row = SqlRunner::row(q);
-        q.finish();
-    } catch (const std::exception&) {
-        row.clear();
-    }
-    return row;
-}
+QVariantMap freshCompanyRow() { return LocalCompanyInfoData::readableCompanyRow(); }
 
 // A number as the save takes it: the whole text must be one.
 std::optional<double> strictNumber(const QString& text) {

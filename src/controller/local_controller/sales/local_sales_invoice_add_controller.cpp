@@ -1,6 +1,6 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 
-#include "controller/local_controller/sales/pos_item_catalogue.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"

@@ -1,13 +1,12 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/print/paper_choice.h"
 
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -18,7 +17,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QSqlQuery>
 
 #include <exception>
 
@@ -26,9 +24,9 @@ namespace {
 
 // The first company row; nullopt when there is none or it cannot be read.
 std::optional<QVariantMap> registerCompanyRow() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) || !q.next()) return std::nullopt;
-    return SqlRunner::row(q);
+    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
+    if (row.isEmpty()) return std::nullopt;
+    return row;
 }
 
 QImage registerLogo(const QVariantMap& company) {

@@ -1,6 +1,6 @@
 #include "controller/local_controller/sales/pos_item_browser.h"
 
-#include "controller/local_controller/sales/pos_item_catalogue.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 
 #include <QStringMatcher>
 

@@ -5,23 +5,17 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/model/json_read.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
-#include <QSqlQuery>
 
 #include <exception>
 
 void LocalPaymentVoucherAddController::loadAccounts() {
     try {
-        QSqlQuery q(SqliteService::db());
-        q.prepare(QStringLiteral("SELECT * FROM accounts WHERE account_type = ? AND is_active = 1 ORDER BY code ASC"));
-        q.addBindValue(QStringLiteral("expense"));
-        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        m_accounts = SqlRunner::rowList(q);
+        m_accounts = LocalAccountsData().getActiveAccounts(QStringLiteral("expense"));
         if (!m_accounts.isEmpty()) {
             m_accountId = m_accounts.first().toMap().value(QStringLiteral("id")).toLongLong();
             for (const QVariant& a : m_accounts)

@@ -3,22 +3,17 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
-#include <QSqlQuery>
 
 #include <exception>
 
 void LocalReceiptVoucherAddController::loadAccounts() {
     try {
-        QSqlQuery q(SqliteService::db());
-        if (!q.exec(QStringLiteral("SELECT * FROM accounts WHERE is_active = 1 ORDER BY code ASC")))
-            throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        m_accounts = SqlRunner::rowList(q);
+        m_accounts = LocalAccountsData().getActiveAccounts();
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") << e.what();
     }

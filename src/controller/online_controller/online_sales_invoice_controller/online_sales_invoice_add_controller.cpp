@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 
-#include "controller/local_controller/sales/pos_item_catalogue.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 

@@ -1,5 +1,6 @@
 #include "core/services/email/local_email_service.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPointer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -94,15 +94,14 @@ std::optional<LocalEmailService::SmtpCredentials> LocalEmailService::_getSmtpCre
 }
 
 void LocalEmailService::_logEmail(int attachmentsCount, const QString& subject, const QString& to) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("INSERT INTO email_log (to_email, subject, status, attachments_count, user_id, sent_at) "
-                             "VALUES (?, ?, 'sent', ?, ?, ?)"));
-    q.addBindValue(to);
-    q.addBindValue(subject);
-    q.addBindValue(attachmentsCount);
-    q.addBindValue(prefs().getString(QStringLiteral("id")));
-    q.addBindValue(sentAtNow());
-    if (!q.exec()) Console::print(QStringLiteral("⚠️ فشل تسجيل الإيميل: ") + q.lastError().text());
+    try {
+        SqlRunner::exec(SqliteService::db(),
+                        QStringLiteral("INSERT INTO email_log (to_email, subject, status, attachments_count, user_id, "
+                                       "sent_at) VALUES (?, ?, 'sent', ?, ?, ?)"),
+                        {to, subject, attachmentsCount, prefs().getString(QStringLiteral("id")), sentAtNow()});
+    } catch (const SqlRunner::Error& e) {
+        Console::print(QStringLiteral("⚠️ فشل تسجيل الإيميل: ") + e.message());
+    }
 }
 
 QList<QVariantMap> LocalEmailService::getEmailLog(QString* error) const {
@@ -115,11 +114,11 @@ QList<QVariantMap> LocalEmailService::getEmailLog(QString* error) const {
 }
 
 QList<QVariantMap> LocalEmailService::getEmailLogByEmail(const QString& email) const {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT * FROM email_log WHERE to_email = ? ORDER BY sent_at DESC LIMIT 50"));
-    q.addBindValue(email);
-    if (!q.exec()) return {};
-    return SqlRunner::rows(q);
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        SqliteService::db(), QStringLiteral("SELECT * FROM email_log WHERE to_email = ? ORDER BY sent_at DESC LIMIT 50"),
+        {email});
+    if (!q) return {};
+    return SqlRunner::rows(*q);
 }
 
 void LocalEmailService::sendEmail(const QString& to, const QString& subject, const QString& html,

@@ -17,4 +17,12 @@ QSqlQuery forwardQuery(const QSqlDatabase& db, const QString& sql, const QVarian
     return q;
 }
 
+std::optional<QSqlQuery> tryForwardQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    try {
+        return forwardQuery(db, sql, values);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace SqlRunner

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // A plain statement read once, front to back: prepared, its values bound by
 // position, run, and handed back at its first row. A statement that fails
 // to prepare or to run throws SqlRunner::Error with SQLite's words and the
@@ -16,5 +18,9 @@ QSqlQuery forwardQuery(const QSqlDatabase& db, const QString& sql, const QVarian
 // On a query the caller already holds (a data source that keeps one alive
 // across a read).
 void runForward(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
+// forwardQuery for a caller that answers a refusal with a code of its own
+// rather than an exception: nothing when the statement does not prepare or
+// run.
+std::optional<QSqlQuery> tryForwardQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 }  // namespace SqlRunner

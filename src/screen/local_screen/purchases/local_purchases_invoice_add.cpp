@@ -9,17 +9,16 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
-
-#include <QSqlQuery>
 
 namespace {
 
 QString purchaseCompanyName() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT name_ar, name_en FROM company_info LIMIT 1")) || !q.next()) return {};
-    return translateDatabase(q.value(0).toString(), q.value(1).toString());
+    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
+    if (company.isEmpty()) return {};
+    return translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
+                             company.value(QStringLiteral("name_en")).toString());
 }
 
 }  // namespace

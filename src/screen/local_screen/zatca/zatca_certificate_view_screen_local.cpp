@@ -5,7 +5,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/login/local_login_data.h"
 #include "zatca_settings/services/zatca_seller_fields.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
@@ -27,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
@@ -60,17 +59,12 @@ QString ZatcaCertificateViewScreenLocal::shownKey(const QString& value, bool rev
 }
 
 bool ZatcaCertificateViewScreenLocal::verifyPassword(const QString& userName, const QString& password) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral("SELECT user_type, password FROM myadmin WHERE user_name = ? AND is_active = 1 LIMIT 1"));
-    q.addBindValue(userName);
-    if (!q.exec() || !q.next()) {
-        PasswordHash::burnVerification(password);
-        return false;
-    }
-    const QString type = q.value(0).toString();
-    const QString stored = q.value(1).toString();
-    const bool matches = PasswordHash::verify(password, stored);
-    return matches && (type == QLatin1String("admin") || type == QLatin1String("accountant"));
+    const LocalLoginData::SignInResult r = LocalLoginData().checkSignIn(userName, {password});
+    // A check the database could not make costs what a refused one does.
+    if (r.outcome == LocalLoginData::SignIn::Error) PasswordHash::burnVerification(password);
+    if (r.outcome != LocalLoginData::SignIn::Accepted) return false;
+    const QString type = r.row.value(QStringLiteral("user_type")).toString();
+    return type == QLatin1String("admin") || type == QLatin1String("accountant");
 }
 
 std::optional<ZatcaSettings> ZatcaCertificateViewScreenLocal::ensureExpiry(std::optional<ZatcaSettings> s) {

@@ -7,8 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite_service.h"
+#include "data/data_source/local/items/local_items_data.h"
 #include "data/model/item_unit.h"
 #include "widget/barcode_cart/barcode_shortcut_grid.h"
 #include "widget/general/app_icons.h"
@@ -279,10 +278,8 @@ std::optional<QList<ItemUnit>> LocalCustomSalesInvoiceCartBarcodeMode::unitsFor(
     if (item.units && !item.units->isEmpty()) return *item.units;
     QList<ItemUnit> units;
     try {
-        QSqlQuery& q = m_statements.run(SqliteService::db(),
-                                        QStringLiteral("SELECT * FROM items_units WHERE items_id = ? ORDER BY id"),
-                                        {item.itemsId.value_or(QString())});
-        while (q.next()) units.append(ItemUnit::fromJson(SqlRunner::row(q)));
+        for (const QVariant& row : LocalItemsData().getUnitsAndAddonsForItem(item.itemsId.value_or(QString())).units)
+            units.append(ItemUnit::fromJson(row.toMap()));
     } catch (const std::exception&) {
         return std::nullopt;
     }

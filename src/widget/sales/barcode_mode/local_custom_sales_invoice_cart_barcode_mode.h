@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "controller/local_controller/sales/pos_barcode_index.h"
-#include "core/services/sqlite/statement_cache.h"
 #include "widget/barcode_cart/barcode_cart_mode_base.h"
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
@@ -100,5 +99,4 @@ private:
 
     // The barcode index over the browser's list.
     PosBarcodeIndex m_barcodes;
-    SqlStatementCache m_statements;
 };

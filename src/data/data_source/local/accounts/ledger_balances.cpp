@@ -8,7 +8,6 @@
 #include "data/model/json_read.h"
 #include "data/model/ledger_lines.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <map>
@@ -156,13 +155,7 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
         "WHERE l.account_id = ? AND je.entry_date >= ? AND je.entry_date <= ? AND je.is_posted = 1 "
         "AND (je.reference_type IS NULL OR je.reference_type <> 'period_closing') "
         "ORDER BY je.entry_date, je.id, l.line_number");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    q.addBindValue(accountId);
-    q.addBindValue(startDate);
-    q.addBindValue(endDate);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, {accountId, startDate, endDate});
     LedgerLines lines;
     double balance = opening;
     double totalDebit = 0;

@@ -62,6 +62,19 @@ public:
     // a parent in the chart, yet every credit sale posts to it); ordered by
     // code, all columns.
     QVariantList getLedgerAccounts() const;
+
+    // --- the forms' account choices -----------------------------------------
+    // Active accounts, parents included, all columns, ordered by code; of the
+    // type only when one is given.
+    QVariantList getActiveAccounts(const std::optional<QString>& accountType = std::nullopt) const;
+    // Active accounts of the type with is_parent = 0, all columns, ordered by code.
+    QVariantList getFinalAccountsOfType(const QString& accountType) const;
+    // The expense form's accounts: id, code, name_ar, name_en of the expense
+    // accounts that are not parents and not inactive (a flag left NULL by an
+    // older file counts as neither), ordered by code.
+    QVariantList getExpenseFormAccounts() const;
+    // The id of the first account whose code is exactly code; nothing when none has it.
+    std::optional<qint64> getAccountIdByCode(const QString& code) const;
     // Active accounts of the type, parents included, ordered by code: id,
     // code, name_ar, name_en, account_type, account_nature, opening_balance
     // and current_balance = opening_balance + the posted movement between the

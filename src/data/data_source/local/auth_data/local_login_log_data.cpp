@@ -1,6 +1,7 @@
 #include "data/data_source/local/auth_data/local_login_log_data.h"
 #include "core/services/sqlite/sql_runner.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite_service.h"
 
 #include <QSqlQuery>
@@ -14,12 +15,7 @@ QString logTime(const QDateTime& t) { return t.toLocalTime().toString(QStringLit
 std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values) {
     QSqlDatabase db = SqliteService::db();
     if (!db.isValid() || !db.isOpen()) return std::nullopt;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) return std::nullopt;
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) return std::nullopt;
-    return q;
+    return SqlRunner::tryForwardQuery(db, sql, values);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
@@ -125,21 +126,14 @@ qint64 LocalBudgetsData::saveBudget(const QVariantMap& header, const QList<QVari
     const QString sql = QStringLiteral(
         "INSERT INTO budget_lines (budget_id, account_id, cost_center_id, period, budgeted_amount, actual_amount, "
         "variance, variance_percentage, notes, created_at) VALUES (?, ?, ?, ?, ?, 0, 0, 0, ?, ?)");
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    SqlRunner::Batch insert(db, sql);
     // One stamp for the whole save: the lines are written in one commit.
     const QString now = LocalClock::nowText();
     for (const QVariantMap& line : lines) {
         const QVariant account = line.value(QStringLiteral("account_id"));
         if (account.isNull()) continue;
-        q.bindValue(0, id);
-        q.bindValue(1, account);
-        q.bindValue(2, line.value(QStringLiteral("cost_center_id")));
-        q.bindValue(3, line.value(QStringLiteral("period")));
-        q.bindValue(4, line.value(QStringLiteral("budgeted_amount")));
-        q.bindValue(5, line.value(QStringLiteral("notes")));
-        q.bindValue(6, now);
-        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+        insert.run({id, account, line.value(QStringLiteral("cost_center_id")), line.value(QStringLiteral("period")),
+                    line.value(QStringLiteral("budgeted_amount")), line.value(QStringLiteral("notes")), now});
     }
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
     return id;
@@ -260,25 +254,17 @@ void LocalBudgetsData::updateActualAmounts(qint64 budgetId) const {
         "AND e.is_posted = 1 AND e.entry_date BETWEEN ? AND ? AND COALESCE(e.reference_type, '') <> 'period_closing'");
     const QString updateSql = QStringLiteral(
         "UPDATE budget_lines SET actual_amount = ?, variance = ?, variance_percentage = ?, updated_at = ? WHERE id = ?");
-    QSqlQuery whole(db);
-    QSqlQuery byCenter(db);
-    QSqlQuery update(db);
-    whole.setForwardOnly(true);
-    byCenter.setForwardOnly(true);
-    if (!whole.prepare(wholeSql)) throw SqlRunner::Error(SqlRunner::describe(whole.lastError()), wholeSql);
-    if (!byCenter.prepare(centerSql)) throw SqlRunner::Error(SqlRunner::describe(byCenter.lastError()), centerSql);
-    if (!update.prepare(updateSql)) throw SqlRunner::Error(SqlRunner::describe(update.lastError()), updateSql);
+    // Each statement is prepared once and runs once per line.
+    static SqlStatementCache sums;
+    SqlRunner::Batch update(db, updateSql);
     const QString now = LocalClock::nowText();
     for (const Line& line : lines) {
         if (!line.accountFound) continue;
         const QPair<QString, QString> range = _periodRange(line.period, type, start, end);
-        QSqlQuery& q = line.center.isNull() ? whole : byCenter;
-        int i = 0;
-        if (!line.center.isNull()) q.bindValue(i++, line.center);
-        q.bindValue(i++, line.account);
-        q.bindValue(i++, range.first);
-        q.bindValue(i++, range.second);
-        if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+        QVariantList values;
+        if (!line.center.isNull()) values.append(line.center);
+        values += QVariantList{line.account, range.first, range.second};
+        QSqlQuery& q = sums.run(db, line.center.isNull() ? wholeSql : centerSql, values);
         double debit = 0;
         double credit = 0;
         if (q.next()) {
@@ -290,12 +276,7 @@ void LocalBudgetsData::updateActualAmounts(qint64 budgetId) const {
         const double actual = debitNature ? debit - credit : credit - debit;
         const double variance = actual - line.budgeted;
         const double percentage = line.budgeted != 0 ? variance / line.budgeted * 100.0 : 0.0;
-        update.bindValue(0, actual);
-        update.bindValue(1, variance);
-        update.bindValue(2, percentage);
-        update.bindValue(3, now);
-        update.bindValue(4, line.id);
-        if (!update.exec()) throw SqlRunner::Error(SqlRunner::describe(update.lastError()), updateSql);
+        update.run({actual, variance, percentage, now, line.id});
     }
     if (!work.commit()) throw SqlRunner::Error(work.lastError());
 }

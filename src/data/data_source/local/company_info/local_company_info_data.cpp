@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/company_email_password.h"
@@ -53,12 +54,30 @@ QList<QVariantMap> LocalCompanyInfoData::getData() const {
     return SqlRunner::rows(q);
 }
 
+QVariantMap LocalCompanyInfoData::companyRow(const QSqlDatabase& db) {
+    // Read before every sale: prepared once per connection.
+    static SqlStatementCache statements;
+    QSqlQuery& q = statements.run(db, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"), {});
+    QVariantMap row;
+    if (q.next()) row = SqlRunner::row(q);
+    q.finish();
+    return row;
+}
+
+QVariantMap LocalCompanyInfoData::companyRow() const { return companyRow(openLocalDatabase()); }
+
+QVariantMap LocalCompanyInfoData::readableCompanyRow() {
+    try {
+        return companyRow(SqliteService::db());
+    } catch (const SqlRunner::Error&) {
+        return {};
+    }
+}
+
 std::optional<CompanyInfoModel> LocalCompanyInfoData::companyRecord() const {
-    QSqlQuery q(openLocalDatabase());
-    SqlRunner::runForward(q, QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1"));
-    const QList<QVariantMap> rows = SqlRunner::rows(q);
-    if (rows.isEmpty()) return std::nullopt;
-    CompanyInfoModel m = CompanyInfoModel::fromJson(rows.first());
+    const QVariantMap row = companyRow();
+    if (row.isEmpty()) return std::nullopt;
+    CompanyInfoModel m = CompanyInfoModel::fromJson(row);
     if (m.emailPassword) m.emailPassword = CompanyEmailPassword::reveal(*m.emailPassword);
     return m;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/services/sqlite/sql_runner.h"
 #include "data/model/company_info_model.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QVariantMap>
 
 #include <optional>
@@ -20,6 +22,17 @@ public:
     // The company record every other reader uses: the row with the lowest
     // id, its password in clear; nothing when the table is empty.
     std::optional<CompanyInfoModel> companyRecord() const;
+    // The same row as stored, keyed by column (its password sealed: the
+    // column's reference), on the application's connection or on db (a
+    // worker's own, or one inside a caller's transaction); an empty map when
+    // the table is empty. Documents and the checks before a sale read it
+    // here, so every heading and check sees one row.
+    static QVariantMap companyRow(const QSqlDatabase& db);
+    QVariantMap companyRow() const;
+    // companyRow() on the application's connection, or an empty map also
+    // when the database cannot be read: for a heading that then prints
+    // blank rather than not at all.
+    static QVariantMap readableCompanyRow();
     // Inserts one row from the map's known columns; the new row id.
     qint64 addData(const QVariantMap& row) const;
     // Writes the map's known columns (id included) into the row whose id is

@@ -29,10 +29,7 @@ const QStringList& writableColumns() {
 }
 
 QVariantList selectRows(const QString& sql, const QVariantList& values = {}) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, values);
     return SqlRunner::rowList(q);
 }
 
@@ -120,10 +117,7 @@ qint64 LocalCostCentersData::addData(const QVariantMap& row) const {
         throw CostCenterRefusal(codeTakenText());
     const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
     const QString sql = written.insertSql(QStringLiteral("cost_centers"));
-    QSqlQuery q(SqliteService::db());
-    q.prepare(sql);
-    for (const QVariant& v : written.values) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, written.values);
     return q.lastInsertId().toLongLong();
 }
 
@@ -154,10 +148,7 @@ int LocalCostCentersData::editData(const QVariantMap& given) const {
     QVariantList bound = written.values;
     bound.append(id);
     const QString sql = QStringLiteral("UPDATE cost_centers SET %1 WHERE id = ?").arg(written.assignments().join(QStringLiteral(", ")));
-    QSqlQuery q(SqliteService::db());
-    q.prepare(sql);
-    for (const QVariant& v : bound) q.addBindValue(v);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, bound);
     return q.numRowsAffected();
 }
 
@@ -172,9 +163,6 @@ int LocalCostCentersData::deleteData(const QString& idText) const {
                {id, id}))
         throw CostCenterRefusal(inUseText());
     const QString sql = QStringLiteral("DELETE FROM cost_centers WHERE id = ?");
-    QSqlQuery q(SqliteService::db());
-    q.prepare(sql);
-    q.addBindValue(id);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, {id});
     return q.numRowsAffected();
 }

@@ -1,5 +1,7 @@
 #include "data/data_source/local/home/local_home_data.h"
 
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
 #include <QSqlQuery>
@@ -56,14 +58,11 @@ QVariantList LocalHomeData::monthPurchasesArgs(const QDate& today) {
 std::optional<QString> LocalHomeData::firstValue(const QString& sql, const QVariantList& args) {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) return std::nullopt;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) return std::nullopt;
-    for (const QVariant& a : args) q.addBindValue(a);
-    if (!q.exec()) return std::nullopt;
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(db, sql, args);
+    if (!q) return std::nullopt;
     // An answer without a row or with NULL reads as 0, as an empty table does.
-    if (!q.next() || q.value(0).isNull()) return QStringLiteral("0");
-    return q.value(0).toString();
+    if (!q->next() || q->value(0).isNull()) return QStringLiteral("0");
+    return q->value(0).toString();
 }
 
 std::optional<double> LocalHomeData::todaySales(const QDate& today) const {

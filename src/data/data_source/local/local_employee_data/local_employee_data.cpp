@@ -341,6 +341,11 @@ QVariantMap LocalEmployeeData::editEmployee(QVariantMap employee, const std::opt
     }
 }
 
+bool LocalEmployeeData::employeeCodeTaken(const QString& code) const {
+    return SqlRunner::scalar(SqliteService::db(), QStringLiteral("SELECT 1 FROM employees WHERE employee_code = ?"), {code})
+        .isValid();
+}
+
 QVariantMap LocalEmployeeData::deleteEmployee(const QString& id) const {
     try {
         SqlRunner::exec(SqliteService::db(),

@@ -41,6 +41,8 @@ public:
                              const QVariantList& allowances) const;
     // Marks the employee "inactive"; nothing is removed.
     QVariantMap deleteEmployee(const QString& id) const;
+    // Whether an employee, active or not, has the code. Throws SqlRunner::Error.
+    bool employeeCodeTaken(const QString& code) const;
 
     // --- salaries and deductions (local_employee_salaries.cpp) --------------
     // Salary and deduction operations answer "success" or "fail" with an

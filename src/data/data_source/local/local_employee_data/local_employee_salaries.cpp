@@ -10,6 +10,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/model/employee_salary_model.h"
 #include "data/model/json_read.h"
@@ -72,7 +73,7 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
 
         QString companyEmail;
         try {
-            const QVariant e = SqlRunner::scalar(db, QStringLiteral("SELECT email FROM company_info LIMIT 1"));
+            const QVariant e = LocalCompanyInfoData::companyRow(db).value(QStringLiteral("email"));
             if (!JsonRead::isNull(e)) companyEmail = JsonRead::textOf(e);
         } catch (const std::exception& e) {
             JsonRead::console(QStringLiteral("⚠️ لم يتم العثور على بريد الشركة: ") + errorText(e));

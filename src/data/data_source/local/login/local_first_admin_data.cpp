@@ -2,10 +2,11 @@
 
 #include "core/functions/password_hash.h"
 #include "core/services/sqlite/unit_of_work.h"
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/managers_model.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -75,12 +76,11 @@ LocalFirstAdminData::Result LocalFirstAdminData::createAdmin(const QString& user
         marks += QStringLiteral(", 1");
     }
     QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("INSERT INTO myadmin (") + columns + QStringLiteral(") VALUES (") + marks +
-                QLatin1Char(')'));
-    ins.addBindValue(userName);
-    ins.addBindValue(name.isEmpty() ? QStringLiteral("المدير") : name);
-    ins.addBindValue(hash);
-    if (!ins.exec()) {
+    try {
+        SqlRunner::runForward(ins, QStringLiteral("INSERT INTO myadmin (") + columns + QStringLiteral(") VALUES (") + marks +
+                                       QLatin1Char(')'),
+                              {userName, name.isEmpty() ? QStringLiteral("المدير") : name, hash});
+    } catch (const SqlRunner::Error&) {
         setError(error, ins.lastError().text());
         return Result::Error;
     }

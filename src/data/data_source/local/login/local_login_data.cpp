@@ -1,10 +1,10 @@
 #include "data/data_source/local/login/local_login_data.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/functions/password_hash.h"
 #include "core/services/sqlite_service.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -13,6 +13,17 @@ namespace {
 
 const QString kSelectActiveUser =
     QStringLiteral("SELECT * FROM myadmin WHERE user_name = ? AND is_active = 1 LIMIT 1");
+
+// Runs the active user's row on q; false when SQLite refuses, its reason
+// left in q.lastError().
+bool activeUser(QSqlQuery& q, const QString& userName) {
+    try {
+        SqlRunner::runForward(q, kSelectActiveUser, {userName});
+        return true;
+    } catch (const SqlRunner::Error&) {
+        return false;
+    }
+}
 
 QString dbError() {
     const QString why = SqliteService::lastError();
@@ -44,16 +55,16 @@ std::optional<int> LocalLoginData::recentFailures(const QString& userName) const
     // The text bound only narrows the rows read (through the date index): a
     // day's margin covers any clock change, and the count below compares
     // instants, so the hour that repeats when summer time ends counts right.
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT login_date FROM login_log WHERE username = ? AND login_status = 'failed' "
-                             "AND login_date >= ? ORDER BY id DESC"));
-    q.addBindValue(userName);
-    q.addBindValue(logTime(present.addSecs(-kWindowSeconds - kTextMarginSeconds)));
-    if (!q.exec()) return std::nullopt;
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        db,
+        QStringLiteral("SELECT login_date FROM login_log WHERE username = ? AND login_status = 'failed' "
+                       "AND login_date >= ? ORDER BY id DESC"),
+        {userName, logTime(present.addSecs(-kWindowSeconds - kTextMarginSeconds))});
+    if (!q) return std::nullopt;
     int count = 0;
     qint64 newerMs = presentMs;
-    while (q.next()) {
-        const std::optional<qint64> at = logInstant(q.value(0).toString(), newerMs);
+    while (q->next()) {
+        const std::optional<qint64> at = logInstant(q->value(0).toString(), newerMs);
         if (!at) continue;
         if (*at > windowStartMs) ++count;
         newerMs = std::min(newerMs, *at);
@@ -96,16 +107,10 @@ bool LocalLoginData::insertLog(const QString& userName, const QString& status, c
                                const QVariant& sessionId, const QVariant& reason) const {
     QSqlDatabase db = SqliteService::db();
     if (!db.isValid() || !db.isOpen()) return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO login_log (user_id, username, login_status, session_id, login_date, "
-                             "failure_reason) VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(userId);
-    q.addBindValue(userName);
-    q.addBindValue(status);
-    q.addBindValue(sessionId);
-    q.addBindValue(logTime(now()));
-    q.addBindValue(reason);
-    return q.exec();
+    return SqlRunner::tryExec(db,
+                              QStringLiteral("INSERT INTO login_log (user_id, username, login_status, session_id, "
+                                             "login_date, failure_reason) VALUES (?, ?, ?, ?, ?, ?)"),
+                              {userId, userName, status, sessionId, logTime(now()), reason});
 }
 
 QVariantMap LocalLoginData::login(const QString& userName, const QString& password) {
@@ -123,11 +128,8 @@ QVariantMap LocalLoginData::login(const QString& userName, const QString& passwo
         return locked;
     }
 
-    QSqlDatabase db = SqliteService::db();
-    QSqlQuery q(db);
-    q.prepare(kSelectActiveUser);
-    q.addBindValue(userName);
-    if (!q.exec()) return error(q.lastError().text());
+    QSqlQuery q(SqliteService::db());
+    if (!activeUser(q, userName)) return error(q.lastError().text());
     QString reason;
     if (q.next()) {
         QVariantMap row = SqlRunner::row(q);
@@ -165,9 +167,7 @@ LocalLoginData::SignInResult LocalLoginData::checkSignIn(const QString& userName
         return r;
     }
     QSqlQuery q(db);
-    q.prepare(kSelectActiveUser);
-    q.addBindValue(userName);
-    if (!q.exec()) {
+    if (!activeUser(q, userName)) {
         r.error = q.lastError().text();
         return r;
     }

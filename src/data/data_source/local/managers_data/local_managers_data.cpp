@@ -1,5 +1,6 @@
 #include "data/data_source/local/managers_data/local_managers_data.h"
 #include "data/data_source/local/local_row_columns.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite_service.h"
@@ -17,13 +18,11 @@ QSqlDatabase openDb() {
 
 // Whether another row holds the name; nullopt on a database error.
 std::optional<bool> nameTaken(QSqlDatabase& db, const QString& userName, const QVariant& exceptId) {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM myadmin WHERE user_name = ? AND (? IS NULL OR id <> ?) LIMIT 1"));
-    q.addBindValue(userName);
-    q.addBindValue(exceptId);
-    q.addBindValue(exceptId);
-    if (!q.exec()) return std::nullopt;
-    return q.next();
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        db, QStringLiteral("SELECT 1 FROM myadmin WHERE user_name = ? AND (? IS NULL OR id <> ?) LIMIT 1"),
+        {userName, exceptId, exceptId});
+    if (!q) return std::nullopt;
+    return q->next();
 }
 
 bool on(const QVariant& v) { return v.toString() == QLatin1String("1") || v.toString() == QLatin1String("true"); }
@@ -43,9 +42,9 @@ const QStringList& LocalManagersData::writableColumns() {
 std::optional<QList<QVariantMap>> LocalManagersData::getData() const {
     QSqlDatabase db = openDb();
     if (!db.isValid()) return std::nullopt;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT * FROM myadmin"))) return std::nullopt;
-    return SqlRunner::rows(q);
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(db, QStringLiteral("SELECT * FROM myadmin"));
+    if (!q) return std::nullopt;
+    return SqlRunner::rows(*q);
 }
 
 int LocalManagersData::addData(const QVariantMap& row) const {
@@ -55,22 +54,22 @@ int LocalManagersData::addData(const QVariantMap& row) const {
     if (!taken) return kDbError;
     if (*taken) return kNameTaken;
     const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
-    QSqlQuery q(db);
-    q.prepare(written.insertSql(QStringLiteral("myadmin")));
-    for (const QVariant& v : written.values) q.addBindValue(v);
-    if (!q.exec()) return kDbError;
-    return q.lastInsertId().toInt();
+    const std::optional<QSqlQuery> q =
+        SqlRunner::tryForwardQuery(db, written.insertSql(QStringLiteral("myadmin")), written.values);
+    if (!q) return kDbError;
+    return q->lastInsertId().toInt();
 }
 
 std::optional<bool> LocalManagersData::isLastActiveAdmin(const QString& id) {
     QSqlDatabase db = openDb();
     if (!db.isValid()) return std::nullopt;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM myadmin WHERE id = ? AND user_type = 'admin' AND is_active = 1), "
-                             "(SELECT COUNT(*) FROM myadmin WHERE user_type = 'admin' AND is_active = 1)"));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next()) return std::nullopt;
-    return q.value(0).toInt() == 1 && q.value(1).toInt() == 1;
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        db,
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM myadmin WHERE id = ? AND user_type = 'admin' AND is_active = 1), "
+                       "(SELECT COUNT(*) FROM myadmin WHERE user_type = 'admin' AND is_active = 1)"),
+        {id});
+    if (!q || !q->next()) return std::nullopt;
+    return q->value(0).toInt() == 1 && q->value(1).toInt() == 1;
 }
 
 int LocalManagersData::editData(const QVariantMap& row) const {
@@ -92,12 +91,11 @@ int LocalManagersData::editData(const QVariantMap& row) const {
     }
     const LocalRowColumns written = LocalRowColumns::of(row, writableColumns());
     if (written.columns.isEmpty()) return 0;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE myadmin SET %1 WHERE id = ?").arg(written.assignments().join(QStringLiteral(", "))));
-    for (const QVariant& v : written.values) q.addBindValue(v);
-    q.addBindValue(id);
-    if (!q.exec()) return kDbError;
-    return q.numRowsAffected();
+    const std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        db, QStringLiteral("UPDATE myadmin SET %1 WHERE id = ?").arg(written.assignments().join(QStringLiteral(", "))),
+        written.values + QVariantList{id});
+    if (!q) return kDbError;
+    return q->numRowsAffected();
 }
 
 int LocalManagersData::deleteData(const QString& id) const {
@@ -106,9 +104,8 @@ int LocalManagersData::deleteData(const QString& id) const {
     const std::optional<bool> last = isLastActiveAdmin(id);
     if (!last) return kDbError;
     if (*last) return kLastAdmin;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE myadmin SET is_active = 0 WHERE id = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) return kDbError;
-    return q.numRowsAffected();
+    const std::optional<QSqlQuery> q =
+        SqlRunner::tryForwardQuery(db, QStringLiteral("UPDATE myadmin SET is_active = 0 WHERE id = ?"), {id});
+    if (!q) return kDbError;
+    return q->numRowsAffected();
 }

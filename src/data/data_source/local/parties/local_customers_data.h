@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -10,6 +11,8 @@
 class LocalCustomersData {
 public:
     QVariantList getData() const;
+    // Every row as stored (the stored balance column), by name: a picker's list.
+    QList<QVariantMap> getByName() const;
     // values: column -> value. The new row's id.
     qint64 addData(const QVariantMap& values) const;
     // values holds "id". The number of rows changed (0 when none has the id).

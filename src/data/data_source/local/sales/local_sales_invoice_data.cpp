@@ -4,6 +4,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "helper/stock/local_stock_functions.h"
@@ -98,7 +99,7 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
     return InvoiceEditRules::guarded(failed, [&]() -> QVariantMap {
         const bool allowNegative = allowNegativeStock(m_services);
         const QSqlDatabase db = database();
-        if (!firstRow(db, QStringLiteral("SELECT id FROM company_info LIMIT 1"))) {
+        if (LocalCompanyInfoData::companyRow(db).isEmpty()) {
             QVariantMap out = failure(kCompanyMissing);
             out.insert(QStringLiteral("company_info_missing"), true);
             return out;

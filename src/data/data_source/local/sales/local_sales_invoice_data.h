@@ -60,6 +60,10 @@ public:
     // "data": the invoice with "details" (its lines in stored order, each with
     // "addons"); "error" with text "323" when no invoice has the id.
     QVariantMap getInvoiceById(qint64 invoiceId) const;
+    // "data": the final_return_amount of the sales return with the id (the
+    // credit a sale paid by exchange draws on); "error" with "not_found"
+    // true when no return has the id.
+    QVariantMap getExchangeReturnAmount(const QString& returnId) const;
     // "data": every item with its category ("items_*", "categories_*").
     QVariantMap getItemsView() const;
     // "categories": every category row (the key is not "data").

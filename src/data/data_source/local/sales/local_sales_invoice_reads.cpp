@@ -53,6 +53,21 @@ QVariantMap LocalSalesInvoiceData::getAllInvoices() const {
     });
 }
 
+QVariantMap LocalSalesInvoiceData::getExchangeReturnAmount(const QString& returnId) const {
+    return salesRead(txt("708"), [&returnId](const QSqlDatabase& db) {
+        const std::optional<QVariantMap> row =
+            firstRow(db, QStringLiteral("SELECT final_return_amount FROM returns_sales_invoices WHERE id = ?"), {returnId});
+        if (!row) {
+            QVariantMap out = failure(txt("606"));
+            out.insert(QStringLiteral("not_found"), true);
+            return out;
+        }
+        QVariantMap out = reply(QStringLiteral("success"), QString());
+        out.insert(QStringLiteral("data"), row->value(QStringLiteral("final_return_amount")));
+        return out;
+    });
+}
+
 QVariantMap LocalSalesInvoiceData::getInvoiceById(qint64 invoiceId) const {
     return salesRead(txt("708"), [invoiceId](const QSqlDatabase& db) {
         std::optional<QVariantMap> invoice = firstRow(db, kInvoiceSelect + QStringLiteral(" WHERE si.id = ?"), {invoiceId});

@@ -12,6 +12,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <optional>
+
 // The movements of one load with their totals.
 struct CashMovementLoad {
     QString status;  // "success", "empty" or "error"
@@ -32,6 +34,9 @@ public:
     QVariantList getData() const;
     // The active rows, id ascending (the transfer screen's lists). Throws.
     QVariantList activeRows() const;
+    // The account the row with the id posts to; nothing when no row has the
+    // id or it names none. Throws SqlRunner::Error.
+    std::optional<qint64> linkedAccount(const QString& id) const;
     // In one unit of work: the row (flagged default when it is the first),
     // and its opening balance as an "initial" movement; then, with the
     // opening-balance journal switch on, the opening entry. A failed entry

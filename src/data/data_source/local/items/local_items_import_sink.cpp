@@ -1,4 +1,4 @@
-#include "controller/local_controller/items_excel/local_items_import_sink.h"
+#include "data/data_source/local/items/local_items_import_sink.h"
 
 #include "core/excel/items_excel_texts.h"
 #include "core/services/image_service.h"

@@ -1,5 +1,6 @@
-#include "controller/local_controller/sales/pos_item_catalogue.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -60,24 +61,22 @@ void installCatalogueCounter(const QSqlDatabase& db) {
 
 // The count of writes, when the counter and all its triggers are in place.
 std::optional<qint64> catalogueLocalWrites(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT n, (SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND "
-                               "name LIKE 'ext\\_catalogue\\_%' ESCAPE '\\') FROM temp.ext_catalogue_writes")) ||
-        !q.next())
-        return std::nullopt;
-    if (q.value(1).toInt() != kCatalogueTriggerCount) return std::nullopt;
-    return q.value(0).toLongLong();
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        db, QStringLiteral("SELECT n, (SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND "
+                           "name LIKE 'ext\\_catalogue\\_%' ESCAPE '\\') FROM temp.ext_catalogue_writes"));
+    if (!q || !q->next()) return std::nullopt;
+    if (q->value(1).toInt() != kCatalogueTriggerCount) return std::nullopt;
+    return q->value(0).toLongLong();
 }
 
 // Commits by other connections, and changes of the file's schema (a table
 // renamed or rebuilt changes what the read gives without writing a row).
 std::optional<QPair<qint64, qint64>> catalogueFileVersions(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version), "
-                               "(SELECT schema_version FROM pragma_schema_version)")) ||
-        !q.next())
-        return std::nullopt;
-    return qMakePair(q.value(0).toLongLong(), q.value(1).toLongLong());
+    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
+        db, QStringLiteral("SELECT (SELECT data_version FROM pragma_data_version), "
+                           "(SELECT schema_version FROM pragma_schema_version)"));
+    if (!q || !q->next()) return std::nullopt;
+    return qMakePair(q->value(0).toLongLong(), q->value(1).toLongLong());
 }
 
 // The mark now; the counter is made on first use (and again if a rolled-back
