@@ -1,5 +1,7 @@
 #include "helper/closure_print/closures_history_report.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
+
 #include "helper/print/paper_choice.h"
 
 #include "helper/print/plain_list_cell.h"
@@ -186,12 +188,9 @@ QString _formatDateRange(const QVariant& start, const QVariant& end) {
 }
 
 ClosureReportPrint::Company localCompany() {
-    QSqlQuery q(SqliteService::db());
-    if (!q.exec(QStringLiteral("SELECT * FROM company_info ORDER BY id LIMIT 1")))
-        throw std::runtime_error(SqlRunner::describe(q.lastError()).toStdString());
     ClosureReportPrint::Company c;
-    if (!q.next()) return c;
-    const std::optional<QVariantMap> row = SqlRunner::row(q);
+    const std::optional<QVariantMap> row = LocalCompanyInfoData::companyRow(SqliteService::db());
+    if (row->isEmpty()) return c;
     c.name = translateDatabase(row->value(QStringLiteral("name_ar")).toString(),
                                row->value(QStringLiteral("name_en")).toString());
     c.address = row->value(QStringLiteral("address")).toString();

@@ -7,7 +7,9 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
+#include "data/data_source/local/vouchers/voucher_register_data.h"
 #include "helper/print/voucher_print_helper.h"
 
 #include <QColor>
@@ -206,18 +208,9 @@ VoucherPrintData VoucherRegisterController::printDataOf(const QVariantMap& v, bo
         return x.isNull() ? QString() : x.toString();
     };
     VoucherPrintData d = rowPrintData(v, receipt);
-    const QSqlDatabase db = SqliteService::db();
-    const auto one = [&db](const QString& sql, const QVariantList& values) -> QVariantMap {
-        QSqlQuery q(db);
-        if (!q.prepare(sql)) return {};
-        for (const QVariant& x : values) q.addBindValue(x);
-        return q.exec() && q.next() ? SqlRunner::row(q) : QVariantMap{};
-    };
-    if (!text("treasury_id").isEmpty())
-        d.treasuryName = one(QStringLiteral("SELECT name_ar FROM treasuries WHERE id = ?"), {text("treasury_id")}).value(QStringLiteral("name_ar")).toString();
-    if (!text("bank_id").isEmpty())
-        d.bankName = one(QStringLiteral("SELECT bank_name_ar FROM banks WHERE id = ?"), {text("bank_id")}).value(QStringLiteral("bank_name_ar")).toString();
-    const QVariantMap company = one(QStringLiteral("SELECT * FROM company_info LIMIT 1"), {});
+    d.treasuryName = voucherTreasuryName(text("treasury_id"));
+    d.bankName = voucherBankName(text("bank_id"));
+    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
     const auto field = [&company](const char* key) {
         const QVariant x = company.value(QString::fromLatin1(key));
         return x.isNull() ? QString() : x.toString();

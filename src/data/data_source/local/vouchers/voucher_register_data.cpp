@@ -101,3 +101,24 @@ const QVariantMap* VoucherRegisterModel::voucherById(const QString& id) const {
     }
     return &m_byId;
 }
+
+namespace {
+
+QString storedName(const QString& sql, const QString& id) {
+    if (id.isEmpty()) return {};
+    try {
+        return SqlRunner::scalar(SqliteService::db(), sql, {id}).toString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+QString voucherTreasuryName(const QString& treasuryId) {
+    return storedName(QStringLiteral("SELECT name_ar FROM treasuries WHERE id = ?"), treasuryId);
+}
+
+QString voucherBankName(const QString& bankId) {
+    return storedName(QStringLiteral("SELECT bank_name_ar FROM banks WHERE id = ?"), bankId);
+}

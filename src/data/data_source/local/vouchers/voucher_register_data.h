@@ -50,3 +50,9 @@ private:
     mutable QVariantMap m_byId;
     QString m_error;
 };
+
+// The names a voucher's paper prints for its cash box and its bank, as
+// stored in Arabic; empty for an empty or unknown id, or a database that
+// cannot be read (the paper then prints the line blank).
+QString voucherTreasuryName(const QString& treasuryId);
+QString voucherBankName(const QString& bankId);
