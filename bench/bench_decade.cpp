@@ -4,7 +4,7 @@
 // rows, a twentieth as many quotations, and a journal of an entry of four
 // lines per invoice over a decade. Each step opens what a user opens, the
 // way its screen opens it, on each file:
-//   sales, purchases and sales-returns registers, quotations, expenses, the
+//   sales, purchases and both returns registers, quotations, expenses, the
 //   journal register, the login log, the customers list with balances, the
 //   items list page, the home's figures, the trial balance over the last
 //   month and over the whole decade, and a sale saved at the till.
@@ -25,6 +25,7 @@
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
@@ -191,6 +192,42 @@ bool fillDecade(qint64 invoices) {
     return ok && db.commit();
 }
 
+// The rows of the registers measured since the first files were made, added
+// to a file that has none: a hundredth as many purchase returns as invoices.
+bool topUpDecade(qint64 invoices) {
+    QSqlDatabase db = SqliteService::db();
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM returns_purchases_invoices)")) || !q.next()) return false;
+    if (q.value(0).toBool()) return true;
+    q.finish();
+    const qint64 purchases = std::max<qint64>(10, invoices / 10);
+    const qint64 small = std::max<qint64>(10, invoices / 100);
+    if (!db.transaction()) return false;
+    bool ok = exec(db, numbers(small) +
+                           QStringLiteral("INSERT INTO returns_purchases_invoices (original_invoice_id, "
+                                          "total_return_amount, tax_return_percent, final_return_amount, refund_method, "
+                                          "created_at) SELECT i * 97 % %1 + 1, 10, 0, 10, 'نقدي', %2 FROM n")
+                               .arg(purchases)
+                               .arg(stampOf("i", small)));
+    ok = ok && exec(db, numbers(small) +
+                            QStringLiteral("INSERT INTO returns_purchases_invoice_details (return_invoice_id, "
+                                           "original_item_id, product_id, product_name, return_quantity, unit_price, "
+                                           "return_amount, unit) SELECT r.id, d.id, d.product_id, d.product_name, 1, 10, "
+                                           "10, 'حبة' FROM returns_purchases_invoices r JOIN purchases_invoice_details d "
+                                           "ON d.id = (SELECT MIN(id) FROM purchases_invoice_details WHERE invoice_id = "
+                                           "r.original_invoice_id) WHERE r.id IN (SELECT i FROM n)"));
+    return ok && db.commit();
+}
+
+// A register of returns as its page opens it: the figures and the first
+// screen of cards.
+template <class Register>
+void openReturns() {
+    Register c;
+    c.getData();
+    for (qsizetype i = 0; i < 40 && i < c.filteredReturns.size(); ++i) benchmark::DoNotOptimize(c.filteredReturns.at(i).id);
+}
+
 // The file of `invoices` invoices, opened as the program opens it: made in
 // folder (or taken from there when an earlier run left it).
 bool openDecade(qint64 invoices, const QString& folder) {
@@ -203,7 +240,7 @@ bool openDecade(qint64 invoices, const QString& folder) {
     std::fflush(stdout);
     QuietStdout quiet;
     if (!SqliteService::db().isOpen()) return false;
-    return existed || fillDecade(invoices);
+    return (existed || fillDecade(invoices)) && topUpDecade(invoices);
 }
 
 double medianMs(const std::function<void()>& step, int runs = 5) {
@@ -289,7 +326,8 @@ Steps steps() {
     return {
         {"sales_register", [] { LocalSalesInvoiceViewControllerImp().getData(); }},
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
-        {"sales_returns_register", [] { LocalReturnsSalesInvoiceViewControllerImp().getData(); }},
+        {"sales_returns_register", openReturns<LocalReturnsSalesInvoiceViewControllerImp>},
+        {"purchase_returns_register", openReturns<LocalReturnsPurchasesInvoiceViewControllerImp>},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
         {"expenses", [] { LocalViewExpensesControllerImp().getData(); }},
         {"journal_register",

@@ -59,7 +59,10 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     }
     QString sql = QStringLiteral("SELECT ") + m_q.columns + QLatin1Char(' ') + m_q.from;
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + key + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    const QString way = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    QString order = key + way;
+    if (!m_q.orderFirst.isEmpty()) order = (narrow ? QStringLiteral("+") : QString()) + m_q.orderFirst + way + QStringLiteral(", ") + order;
+    sql += QStringLiteral(" ORDER BY ") + order;
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     values << qlonglong(limit) << qlonglong(offset);
     try {

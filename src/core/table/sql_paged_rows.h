@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/table/position_iterator.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -33,6 +35,9 @@ struct SqlRowsQuery {
     // (one number, its values bound in order); empty: COUNT(*) of the rows.
     QString countSql{};
     QVariantList countValues{};
+    // A column the rows are ordered by before the key, the same way
+    // ("ri.created_at"): pages are then read by position, not by key.
+    QString orderFirst{};
 };
 
 // A filter's "the column's text is exactly this" as SQL, appended to a
@@ -91,16 +96,30 @@ public:
         m_keyOf = std::move(keyOf);
         m_kept.clear();
         m_start = 0;
+        m_held = false;
+    }
+    // Rows already in hand (a company server's answer), held as they are:
+    // a register shared by both systems keeps one kind of list.
+    void setRows(QList<Row> rows) {
+        m_pages.setQuery({}, {});
+        m_kept = std::move(rows);
+        m_start = 0;
+        m_held = true;
     }
     // No rows, no query.
     void clear() { setQuery({}, {}, m_read, m_keyOf); }
 
     qsizetype size() const {
+        if (m_held) return m_kept.size();
         if (!m_read) return 0;
         if (!m_pages.countKnown()) readFirst();
         return m_pages.count();
     }
     bool isEmpty() const { return size() == 0; }
+    // Whether the rows were handed over (setRows) rather than read.
+    bool isHeld() const { return m_held; }
+    // The count found otherwise (read with the list's figures).
+    void setCount(qsizetype count) { m_pages.setCount(count); }
     const Row& at(qsizetype i) const {
         if (i < m_start || i >= m_start + m_kept.size()) readAround(i);
         if (i < m_start || i >= m_start + m_kept.size()) return m_none;
@@ -109,6 +128,7 @@ public:
     const Row& first() const { return at(0); }
     // Every row in order: the working list's printout.
     QList<Row> all() const {
+        if (m_held) return m_kept;
         QList<Row> out;
         if (!m_read) return out;
         out.reserve(size());
@@ -116,6 +136,10 @@ public:
         return out;
     }
     operator QList<Row>() const { return all(); }
+    // In order, a page at a time.
+    using const_iterator = PositionIterator<SqlPagedRows, Row>;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
     // A row read again (its stored totals) in place of the kept one.
     void replaceKept(const Row& row) {
         for (Row& r : m_kept)
@@ -143,11 +167,16 @@ private:
         constexpr int page = SqlRowPages::kPageSize;
         QList<Row> got;
         const auto take = [&](const QSqlQuery& q) { got.append(m_read(q)); };
+        // Walking on by key needs rows ordered by the key alone; otherwise
+        // the next page is read by its position.
+        const bool byKey = m_pages.query().orderFirst.isEmpty();
         if (!m_kept.isEmpty() && i == m_start + m_kept.size()) {
-            m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take);
-            m_start += m_kept.size();
+            if (byKey) m_pages.read(false, 0, m_keyOf(m_kept.last()), page, take);
+            else m_pages.read(false, i, {}, page, take);
+            m_start = i;
         } else if (!m_kept.isEmpty() && i == m_start - 1) {
-            m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
+            if (byKey) m_pages.read(true, 0, m_keyOf(m_kept.first()), page, take);
+            else m_pages.read(true, n - 1 - i, {}, page, take);
             std::reverse(got.begin(), got.end());
             m_start -= got.size();
         } else if (i < n / 2) {
@@ -167,5 +196,6 @@ private:
     KeyOf m_keyOf;
     mutable QList<Row> m_kept;
     mutable qsizetype m_start = 0;
+    bool m_held = false;
     Row m_none{};
 };

@@ -65,6 +65,10 @@ inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferr
 // rows by login_status.
 inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
 inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
+// Every return of a side (one row, tally 1) with amount, the sum of
+// final_return_amount.
+inline constexpr const char* kSalesReturnsTallyTable = "ext_returns_sales_tally";
+inline constexpr const char* kPurchaseReturnsTallyTable = "ext_returns_purchases_tally";
 
 // The journal entries counted and summed by what the journal register
 // filters on: one row per entry date, reference type and posted state (the
