@@ -3,6 +3,7 @@
 #include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
+#include "register_ids.h"
 #include "support/sqlite_rows_read.h"
 
 #include <cmath>
@@ -73,13 +74,6 @@ std::unique_ptr<ReturnsRegisterController> openRegister(ReturnSide side) {
     else c = std::make_unique<LocalReturnsPurchasesInvoiceViewControllerImp>();
     c->setClock([] { return registerNow(); });
     return c;
-}
-
-template <class Rows>
-QList<qint64> idsOf(const Rows& rows) {
-    QList<qint64> out;
-    for (const ReturnRegisterRow& r : rows) out.append(r.id);
-    return out;
 }
 
 // What a filter pass keeps, read the way the register read it before:

@@ -48,19 +48,33 @@ void LocalQuoteInvoiceViewControllerImp::onInit() { getData(); }
 void LocalQuoteInvoiceViewControllerImp::getData() {
     if (statusRequest == StatusRequest::none) statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    QString why;
-    std::optional<QList<QuoteRegisterRow>> rows = LocalQuoteInvoiceData::registerRows(&why);
-    if (!rows) {
-        Console::print(QStringLiteral("⚠️ quotations not read: ") + why);
-        rows = QList<QuoteRegisterRow>();
+    // A count and the first page: the rows the list shows are read as it
+    // asks for them.
+    setRows(allQuotes, QString());
+    if (!allQuotes.lastError().isEmpty()) {
+        Console::print(QStringLiteral("⚠️ quotations not read: ") + allQuotes.lastError());
+        allQuotes.setRows({});
     }
-    if (takeRows(std::move(*rows))) {
+    if (takeLists()) {
         // The newest is selected by its header; its lines are read when its
         // tile is tapped, as any other's.
         selectedIndex = 0;
         selectedQuote = quoteOf(m_store.getQuoteHeader(allQuotes.first().id));
     }
     statusRequest = StatusRequest::success;
+    Q_EMIT changed();
+}
+
+void LocalQuoteInvoiceViewControllerImp::setRows(SqlPagedRows<QuoteRegisterRow>& rows, const QString& search) {
+    QSqlDatabase db = SqliteService::db();
+    rows.setQuery(db, LocalQuoteInvoiceData::registerQuery(db, search), &LocalQuoteInvoiceData::registerRow,
+                  [](const QuoteRegisterRow& r) { return r.id; });
+    // The first page read now, once for both lists.
+    rows.isEmpty();
+}
+
+void LocalQuoteInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
+    setRows(filteredQuotes, text);
     Q_EMIT changed();
 }
 
