@@ -4,7 +4,7 @@
 // rows, a twentieth as many quotations, and a journal of an entry of four
 // lines per invoice over a decade. Each step opens what a user opens, the
 // way its screen opens it, on each file:
-//   sales, purchases and both returns registers, quotations, expenses, the
+//   sales, purchases and both returns registers, quotations, purchase orders, expenses, the
 //   journal register, the login log, the customers list with balances, the
 //   items list page, the home's figures, the trial balance over the last
 //   month and over the whole decade, and a sale saved at the till.
@@ -24,6 +24,7 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
@@ -192,31 +193,52 @@ bool fillDecade(qint64 invoices) {
     return ok && db.commit();
 }
 
-// The rows of the registers measured since the first files were made, added
-// to a file that has none: a hundredth as many purchase returns as invoices.
-bool topUpDecade(qint64 invoices) {
-    QSqlDatabase db = SqliteService::db();
+// Whether `table` has rows; the statements run in one transaction when it has none.
+bool fillIfEmpty(QSqlDatabase& db, const char* table, const QStringList& statements) {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM returns_purchases_invoices)")) || !q.next()) return false;
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(QLatin1String(table))) || !q.next()) return false;
     if (q.value(0).toBool()) return true;
     q.finish();
+    if (!db.transaction()) return false;
+    for (const QString& sql : statements)
+        if (!exec(db, sql)) {
+            db.rollback();
+            return false;
+        }
+    return db.commit();
+}
+
+// The rows of the registers measured since the first files were made, added
+// to a file that has none: a hundredth as many purchase returns and
+// purchase orders (two lines each) as invoices.
+bool topUpDecade(qint64 invoices) {
+    QSqlDatabase db = SqliteService::db();
     const qint64 purchases = std::max<qint64>(10, invoices / 10);
     const qint64 small = std::max<qint64>(10, invoices / 100);
-    if (!db.transaction()) return false;
-    bool ok = exec(db, numbers(small) +
-                           QStringLiteral("INSERT INTO returns_purchases_invoices (original_invoice_id, "
-                                          "total_return_amount, tax_return_percent, final_return_amount, refund_method, "
-                                          "created_at) SELECT i * 97 % %1 + 1, 10, 0, 10, 'نقدي', %2 FROM n")
-                               .arg(purchases)
-                               .arg(stampOf("i", small)));
-    ok = ok && exec(db, numbers(small) +
-                            QStringLiteral("INSERT INTO returns_purchases_invoice_details (return_invoice_id, "
-                                           "original_item_id, product_id, product_name, return_quantity, unit_price, "
-                                           "return_amount, unit) SELECT r.id, d.id, d.product_id, d.product_name, 1, 10, "
-                                           "10, 'حبة' FROM returns_purchases_invoices r JOIN purchases_invoice_details d "
-                                           "ON d.id = (SELECT MIN(id) FROM purchases_invoice_details WHERE invoice_id = "
-                                           "r.original_invoice_id) WHERE r.id IN (SELECT i FROM n)"));
-    return ok && db.commit();
+    const bool returns = fillIfEmpty(
+        db, "returns_purchases_invoices",
+        {numbers(small) + QStringLiteral("INSERT INTO returns_purchases_invoices (original_invoice_id, "
+                                         "total_return_amount, tax_return_percent, final_return_amount, refund_method, "
+                                         "created_at) SELECT i * 97 % %1 + 1, 10, 0, 10, 'نقدي', %2 FROM n")
+                              .arg(purchases)
+                              .arg(stampOf("i", small)),
+         numbers(small) + QStringLiteral("INSERT INTO returns_purchases_invoice_details (return_invoice_id, "
+                                         "original_item_id, product_id, product_name, return_quantity, unit_price, "
+                                         "return_amount, unit) SELECT r.id, d.id, d.product_id, d.product_name, 1, 10, "
+                                         "10, 'حبة' FROM returns_purchases_invoices r JOIN purchases_invoice_details d "
+                                         "ON d.id = (SELECT MIN(id) FROM purchases_invoice_details WHERE invoice_id = "
+                                         "r.original_invoice_id) WHERE r.id IN (SELECT i FROM n)")});
+    const bool orders = fillIfEmpty(
+        db, "purchase_orders",
+        {numbers(small) + QStringLiteral("INSERT INTO purchase_orders (order_number, supplier_id, order_date, status, "
+                                         "total_amount, tax_amount, final_amount, created_by, created_at) SELECT "
+                                         "printf('PO-%06d', i), i % 10 + 1, substr(%1, 1, 10), CASE i % 3 WHEN 0 THEN "
+                                         "'draft' WHEN 1 THEN 'sent' ELSE 'received' END, 100, 0, 100, 7, %1 FROM n")
+                              .arg(stampOf("i", small)),
+         numbers(small * 2) + QStringLiteral("INSERT INTO purchase_order_items (order_id, product_id, product_name, "
+                                             "unit, quantity, unit_price, total_price) SELECT (i + 1) / 2, i % 90 + 1, "
+                                             "'صنف', 'حبة', 5, 10, 50 FROM n")});
+    return returns && orders;
 }
 
 // A register of returns as its page opens it: the figures and the first
@@ -329,6 +351,13 @@ Steps steps() {
         {"sales_returns_register", openReturns<LocalReturnsSalesInvoiceViewControllerImp>},
         {"purchase_returns_register", openReturns<LocalReturnsPurchasesInvoiceViewControllerImp>},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
+        {"purchase_orders",
+         [] {
+             // As the page opens it: the counts and the first screen of cards.
+             LocalPurchaseOrdersViewControllerImp c;
+             c.getData();
+             for (qsizetype i = 0; i < 40 && i < c.orders.size(); ++i) benchmark::DoNotOptimize(c.orders.at(i).id);
+         }},
         {"expenses", [] { LocalViewExpensesControllerImp().getData(); }},
         {"journal_register",
          [] {

@@ -338,6 +338,8 @@ const QList<AddedTable>& tables() {
                  "final_return_amount"),
         rowTally(kPurchaseReturnsTallyTable, "returns_purchases_invoices", "1", "1", "final_return_amount",
                  "final_return_amount"),
+        // The purchase-order register's state chips and total.
+        rowTally(kPurchaseOrdersTallyTable, "purchase_orders", "%1.status", "1", "status, final_amount", "final_amount"),
     };
     return list;
 }

@@ -69,6 +69,8 @@ inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts"
 // final_return_amount.
 inline constexpr const char* kSalesReturnsTallyTable = "ext_returns_sales_tally";
 inline constexpr const char* kPurchaseReturnsTallyTable = "ext_returns_purchases_tally";
+// The purchase orders by status (tally) with amount, the sum of final_amount.
+inline constexpr const char* kPurchaseOrdersTallyTable = "ext_purchase_orders_tally";
 
 // The journal entries counted and summed by what the journal register
 // filters on: one row per entry date, reference type and posted state (the
