@@ -48,7 +48,7 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     // LIMIT and test every row on the way. "+" keeps the key's index out.
     // Before the count is known (the first page) the filter is taken to be
     // narrow: a broad one then costs one more pass, a narrow one saves it.
-    const bool narrow = !m_q.where.isEmpty() && (m_count < 0 || m_count <= kSortedAtMost);
+    const bool narrow = m_q.filtersIndexed && !m_q.where.isEmpty() && (m_count < 0 || m_count <= kSortedAtMost);
     const QString key = narrow ? QStringLiteral("+") + m_q.key : m_q.key;
     QStringList conditions;
     QVariantList values = m_q.values;

@@ -38,6 +38,10 @@ struct SqlRowsQuery {
     // A column the rows are ordered by before the key, the same way
     // ("ri.created_at"): pages are then read by position, not by key.
     QString orderFirst{};
+    // Whether the filters have indexes of their own: a filtered list of few
+    // rows is then read through them and sorted. Without (a filter on a
+    // function of a column), the order's index is walked until the page is full.
+    bool filtersIndexed = true;
 };
 
 // A filter's "the column's text is exactly this" as SQL, appended to a

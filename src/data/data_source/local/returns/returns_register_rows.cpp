@@ -133,9 +133,12 @@ void returnConditions(const QSqlDatabase& db, ReturnSide side, const ReturnRegis
         values.append(f.search);
     }
     if (f.after) {
+        // A text from two days after the start on is after it (an offset
+        // moves a time less than a day) or does not read: it stays unread.
         ensureReturnTime(db);
-        where.append(QStringLiteral("COALESCE(navo_return_local_key(ri.created_at) > ?, 1)"));
-        values.append(*f.after);
+        where.append(QStringLiteral("(ri.created_at >= ? OR COALESCE(navo_return_local_key(ri.created_at) > ?, 1))"));
+        values << QDate::fromJulianDay(*f.after / kRegisterMicrosPerDay).addDays(2).toString(QStringLiteral("yyyy-MM-dd"))
+               << *f.after;
     }
 }
 
@@ -211,7 +214,8 @@ SqlRowsQuery filtered(const QSqlDatabase& db, ReturnSide side, const ReturnRegis
             .key = QStringLiteral("ri.id"),
             .where = where.join(QStringLiteral(" AND ")),
             .values = values,
-            .orderFirst = QStringLiteral("ri.created_at")};
+            .orderFirst = QStringLiteral("ri.created_at"),
+            .filtersIndexed = false};
 }
 
 ReturnRegisterRow read(const QSqlQuery& q) {
@@ -250,11 +254,14 @@ std::optional<ReturnRegisterStatistics> filteredStatistics(const QSqlDatabase& d
                                                            const ReturnRegisterFilters& f, QString* error) {
     const SqlRowsQuery rows = filtered(db, side, f);
     ensureReturnTime(db);
-    // A time that does not read is never today's.
+    // A time that does not read is never today's. A time is written from
+    // its date on and an offset moves it less than a day: a text before the
+    // day before yesterday is no time of today, and is not read.
     const QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(ri.final_return_amount), 0), "
-                                       "COALESCE(SUM(navo_return_local_key(ri.created_at) > ?), 0) ") +
+                                       "COALESCE(SUM(CASE WHEN ri.created_at >= ? THEN navo_return_local_key(ri.created_at) > ? END), 0) ") +
                         rows.countFrom + (rows.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + rows.where);
-    QVariantList values{f.todayFrom};
+    const QDate today = QDate::fromJulianDay(f.todayFrom / kRegisterMicrosPerDay);
+    QVariantList values{today.addDays(-2).toString(QStringLiteral("yyyy-MM-dd")), f.todayFrom};
     values += rows.values;
     return figuresOf(db, sql, values, error);
 }
