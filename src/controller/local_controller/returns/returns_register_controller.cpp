@@ -171,7 +171,8 @@ void ReturnsRegisterController::filterInto(QList<ReturnRegisterRow>& out) const 
     out.clear();
     // The cheap tests first: reading a date is the dearest step. No
     // reserve: a filter usually keeps a small part of a shop's history.
-    for (const ReturnRegisterRow& r : allReturns) {
+    const QList<ReturnRegisterRow> rows = allReturns.all();
+    for (const ReturnRegisterRow& r : rows) {
         if (f.refundMethod && !matchesRefund(r.refundMethod, *f.refundMethod)) continue;
         if (!f.search.isEmpty()) {
             if (!r.originalInvoiceNumber) continue;
@@ -247,7 +248,8 @@ void ReturnsRegisterController::calculateStatistics() {
     totalReturnsAmount = filteredTotal();
     const qint64 midnight = localKey(now().toLocalTime().date().startOfDay());
     qint64 today = 0;
-    for (const ReturnRegisterRow& r : filteredReturns) {
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    for (const ReturnRegisterRow& r : shown) {
         const std::optional<qint64> k = localKey(r.createdAt);
         if (k && *k > midnight) ++today;
     }
@@ -258,7 +260,8 @@ double ReturnsRegisterController::filteredTotal() const {
     // Rows read as shown: the store summed them with the figures.
     if (!filteredReturns.isHeld()) return totalReturnsAmount;
     double sum = 0;
-    for (const ReturnRegisterRow& r : filteredReturns) sum += r.finalReturnAmount;
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    for (const ReturnRegisterRow& r : shown) sum += r.finalReturnAmount;
     return sum;
 }
 
