@@ -6,12 +6,12 @@
 // sale and a bank's of every tenth, a payment and a receipt voucher and an
 // e-invoice for every tenth sale. Each step opens what a user opens, the
 // way its screen opens it, on each file:
-//   sales, purchases and sales-returns registers, quotations, expenses, the
-//   cash box's and the bank's movements, the payment and receipt voucher
-//   registers, the e-invoices' figures, the journal register, the login log,
-//   the customers list with balances, the items list page, the home's
-//   figures, the trial balance over the last month and over the whole
-//   decade, and a sale saved at the till.
+//   sales, purchases and both returns registers, quotations, purchase
+//   orders, expenses, the cash box's and the bank's movements, the payment
+//   and receipt voucher registers, the e-invoices' figures, the journal
+//   register, the login log, the customers list with balances, the items
+//   list page, the home's figures, the trial balance over the last month and
+//   over the whole decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
 // largest file over the median on the smallest (target 2: a screen reads
 // what it shows, not the history), and for the pages a user comes back to
@@ -31,7 +31,9 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
+#include "controller/local_controller/returns/local_returns_purchases_invoice_view_controller.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
@@ -271,6 +273,63 @@ void openVouchers(VoucherRegisterController&& c) {
     for (int i = 0; i < 40 && i < c.model()->rowCount(); ++i) benchmark::DoNotOptimize(c.model()->rowAt(i));
 }
 
+// Whether `table` has rows; the statements run in one transaction when it has none.
+bool fillIfEmpty(QSqlDatabase& db, const char* table, const QStringList& statements) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(QLatin1String(table))) || !q.next()) return false;
+    if (q.value(0).toBool()) return true;
+    q.finish();
+    if (!db.transaction()) return false;
+    for (const QString& sql : statements)
+        if (!exec(db, sql)) {
+            db.rollback();
+            return false;
+        }
+    return db.commit();
+}
+
+// The rows of the registers measured since the first files were made, added
+// to a file that has none: a hundredth as many purchase returns and
+// purchase orders (two lines each) as invoices.
+bool topUpDecade(qint64 invoices) {
+    QSqlDatabase db = SqliteService::db();
+    const qint64 purchases = std::max<qint64>(10, invoices / 10);
+    const qint64 small = std::max<qint64>(10, invoices / 100);
+    const bool returns = fillIfEmpty(
+        db, "returns_purchases_invoices",
+        {numbers(small) + QStringLiteral("INSERT INTO returns_purchases_invoices (original_invoice_id, "
+                                         "total_return_amount, tax_return_percent, final_return_amount, refund_method, "
+                                         "created_at) SELECT i * 97 % %1 + 1, 10, 0, 10, 'نقدي', %2 FROM n")
+                              .arg(purchases)
+                              .arg(stampOf("i", small)),
+         numbers(small) + QStringLiteral("INSERT INTO returns_purchases_invoice_details (return_invoice_id, "
+                                         "original_item_id, product_id, product_name, return_quantity, unit_price, "
+                                         "return_amount, unit) SELECT r.id, d.id, d.product_id, d.product_name, 1, 10, "
+                                         "10, 'حبة' FROM returns_purchases_invoices r JOIN purchases_invoice_details d "
+                                         "ON d.id = (SELECT MIN(id) FROM purchases_invoice_details WHERE invoice_id = "
+                                         "r.original_invoice_id) WHERE r.id IN (SELECT i FROM n)")});
+    const bool orders = fillIfEmpty(
+        db, "purchase_orders",
+        {numbers(small) + QStringLiteral("INSERT INTO purchase_orders (order_number, supplier_id, order_date, status, "
+                                         "total_amount, tax_amount, final_amount, created_by, created_at) SELECT "
+                                         "printf('PO-%06d', i), i % 10 + 1, substr(%1, 1, 10), CASE i % 3 WHEN 0 THEN "
+                                         "'draft' WHEN 1 THEN 'sent' ELSE 'received' END, 100, 0, 100, 7, %1 FROM n")
+                              .arg(stampOf("i", small)),
+         numbers(small * 2) + QStringLiteral("INSERT INTO purchase_order_items (order_id, product_id, product_name, "
+                                             "unit, quantity, unit_price, total_price) SELECT (i + 1) / 2, i % 90 + 1, "
+                                             "'صنف', 'حبة', 5, 10, 50 FROM n")});
+    return returns && orders;
+}
+
+// A register of returns as its page opens it: the figures and the first
+// screen of cards.
+template <class Register>
+void openReturns() {
+    Register c;
+    c.getData();
+    for (qsizetype i = 0; i < 40 && i < c.filteredReturns.size(); ++i) benchmark::DoNotOptimize(c.filteredReturns.at(i).id);
+}
+
 // The file of `invoices` invoices, opened as the program opens it: made in
 // folder (or taken from there when an earlier run left it).
 bool openDecade(qint64 invoices, const QString& folder) {
@@ -283,7 +342,7 @@ bool openDecade(qint64 invoices, const QString& folder) {
     std::fflush(stdout);
     QuietStdout quiet;
     if (!SqliteService::db().isOpen()) return false;
-    return (existed || fillDecade(invoices)) && fillMoneyScreens(invoices);
+    return (existed || fillDecade(invoices)) && fillMoneyScreens(invoices) && topUpDecade(invoices);
 }
 
 double medianMs(const std::function<void()>& step, int runs = 5) {
@@ -369,8 +428,16 @@ Steps steps() {
     return {
         {"sales_register", [] { LocalSalesInvoiceViewControllerImp().getData(); }},
         {"purchases_register", [] { LocalPurchasesInvoiceViewControllerImp().getData(); }},
-        {"sales_returns_register", [] { LocalReturnsSalesInvoiceViewControllerImp().getData(); }},
+        {"sales_returns_register", openReturns<LocalReturnsSalesInvoiceViewControllerImp>},
+        {"purchase_returns_register", openReturns<LocalReturnsPurchasesInvoiceViewControllerImp>},
         {"quotations", [] { LocalQuoteInvoiceViewControllerImp().getData(); }},
+        {"purchase_orders",
+         [] {
+             // As the page opens it: the counts and the first screen of cards.
+             LocalPurchaseOrdersViewControllerImp c;
+             c.getData();
+             for (qsizetype i = 0; i < 40 && i < c.orders.size(); ++i) benchmark::DoNotOptimize(c.orders.at(i).id);
+         }},
         {"expenses",
          [] {
              // As the page opens it: the count, the total and the first screen of rows.

@@ -196,7 +196,7 @@ CompanyInfoModel benchCompany() {
 void BM_Report_Bare(benchmark::State& state) {
     BenchRegister c;
     c.getData();
-    const QList<ReturnRegisterRow> rows = c.filteredReturns.mid(0, kReportRows);
+    const QList<ReturnRegisterRow> rows = c.filteredReturns.all().mid(0, kReportRows);
     QImage currency(14, 14, QImage::Format_ARGB32);
     currency.fill(Qt::darkGreen);
     double sum = 0;
@@ -241,7 +241,7 @@ void BM_Report_Ours(benchmark::State& state) {
     BenchRegister c;
     c.setCompanyInfo(benchCompany());
     c.getData();
-    c.filteredReturns = c.filteredReturns.mid(0, kReportRows);
+    c.filteredReturns.setRows(c.filteredReturns.all().mid(0, kReportRows));
     for (auto _ : state) {
         QString error = QStringLiteral("unset");
         c.printFilteredResults([&error](const QString& e) { error = e; });

@@ -163,7 +163,7 @@ QList<ReturnRegisterRow>& reportRows() {
     static QList<ReturnRegisterRow> rows = [] {
         LocalReturnsSalesInvoiceViewControllerImp c;
         c.getData();
-        return c.filteredReturns.mid(0, kReportRows);
+        return c.filteredReturns.all().mid(0, kReportRows);
     }();
     return rows;
 }

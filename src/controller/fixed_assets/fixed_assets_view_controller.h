@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "core/table/position_iterator.h"
 #include "data/model/bank_model.h"
 #include "data/model/fixed_asset_model.h"
 #include "data/model/treasury_model.h"
@@ -45,27 +46,7 @@ public:
     QList<FixedAssetModel> toList() const;
     operator QList<FixedAssetModel>() const { return toList(); }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = FixedAssetModel;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const FixedAssetModel*;
-        using reference = const FixedAssetModel&;
-        const_iterator(const FixedAssetSelection* s, qsizetype i) : m_s(s), m_i(i) {}
-        reference operator*() const { return m_s->at(m_i); }
-        pointer operator->() const { return &m_s->at(m_i); }
-        const_iterator& operator++() {
-            ++m_i;
-            return *this;
-        }
-        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
-        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
-
-    private:
-        const FixedAssetSelection* m_s;
-        qsizetype m_i;
-    };
+    using const_iterator = PositionIterator<FixedAssetSelection, FixedAssetModel>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 

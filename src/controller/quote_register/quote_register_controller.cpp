@@ -35,7 +35,7 @@ void QuoteRegisterController::filterByInvoiceNumber(const QString& text) {
                 (r.hasCustomerName && r.customerName.contains(lowered, Qt::CaseInsensitive)))
                 out.append(r);
         }
-        filteredQuotes = std::move(out);
+        filteredQuotes.setRows(std::move(out));
     }
     Q_EMIT changed();
 }
@@ -88,7 +88,11 @@ void QuoteRegisterController::setConverting(bool on) {
 }
 
 bool QuoteRegisterController::takeRows(QList<QuoteRegisterRow> rows) {
-    allQuotes = std::move(rows);
+    allQuotes.setRows(std::move(rows));
+    return takeLists();
+}
+
+bool QuoteRegisterController::takeLists() {
     filteredQuotes = allQuotes;
     // With nothing left (the last one deleted) nothing stays selected: a
     // quotation that is gone must not keep offering Delete and Convert.

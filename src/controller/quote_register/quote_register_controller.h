@@ -3,6 +3,7 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
 #include "data/model/quote_invoice_model.h"
 #include "helper/print/document_print_data.h"
@@ -23,8 +24,10 @@ class QuoteRegisterController : public Controller {
 public:
     explicit QuoteRegisterController(QObject* parent = nullptr);
 
-    QList<QuoteRegisterRow> allQuotes;
-    QList<QuoteRegisterRow> filteredQuotes;
+    // The local file's quotations are read as they are shown; the company
+    // server's answer is held as it came.
+    SqlPagedRows<QuoteRegisterRow> allQuotes;
+    SqlPagedRows<QuoteRegisterRow> filteredQuotes;
     std::optional<QuoteInvoiceModel> selectedQuote;
     int selectedIndex = 0;
     bool isLoading = false;     // a reprint runs
@@ -48,7 +51,7 @@ public:
     // Every quotation whose number contains text, or whose customer's name
     // contains it whatever the letter case; all of them for an empty text.
     // The selection stays as it was.
-    void filterByInvoiceNumber(const QString& text);
+    virtual void filterByInvoiceNumber(const QString& text);
     // The quotation cart's route of this system.
     QString addRoute() const;
     // A register page was built on this controller. Home and the menu push
@@ -75,6 +78,8 @@ protected:
     // Replaces the lists after a load; an empty list clears the selection.
     // Returns whether the list has rows (the caller then selects the first).
     bool takeRows(QList<QuoteRegisterRow> rows);
+    // The same once allQuotes holds the load (rows in hand or a query).
+    bool takeLists();
     // Prints the document through the system print dialog, with the loading
     // layer up meanwhile; a failure says why ("105").
     void printQuoteDocument(const DocumentPrintData& data);

@@ -143,7 +143,7 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     // LIMIT and test every row on the way. "+" keeps the key's index out.
     // Before the count is known (the first page) the filter is taken to be
     // narrow: a broad one then costs one more pass, a narrow one saves it.
-    const bool narrow = m_q.order.isEmpty() && !m_q.where.isEmpty() && (m_count < 0 || m_count <= kSortedAtMost);
+    const bool narrow = m_q.filtersIndexed && !m_q.where.isEmpty() && (m_count < 0 || m_count <= kSortedAtMost);
     const QString key = narrow ? QStringLiteral("+") + m_q.key : m_q.key;
     QStringList conditions;
     QVariantList values = m_q.values;
@@ -155,8 +155,9 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
     QString sql = QStringLiteral("SELECT ") + m_q.columns + QLatin1Char(' ') + m_q.from;
     if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
-    sql += QStringLiteral(" ORDER BY ") + (m_q.order.isEmpty() ? QString() : m_q.order + direction + QStringLiteral(", ")) +
-           key + direction;
+    // A narrow filter keeps the order's index out as it does the key's.
+    const QString order = m_q.order.isEmpty() ? QString() : (narrow ? QStringLiteral("+") : QString()) + m_q.order + direction + QStringLiteral(", ");
+    sql += QStringLiteral(" ORDER BY ") + order + key + direction;
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     values << qlonglong(limit) << qlonglong(offset);
     try {

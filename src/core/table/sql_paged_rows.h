@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/table/position_iterator.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -37,6 +39,10 @@ struct SqlRowsQuery {
     // (one number, its values bound in order); empty: COUNT(*) of the rows.
     QString countSql{};
     QVariantList countValues{};
+    // Whether the filters have indexes of their own: a filtered list of few
+    // rows is then read through them and sorted. Without (a filter on a
+    // function of a column), the order's index is walked until the page is full.
+    bool filtersIndexed = true;
 };
 
 // A filter's "the column's text is exactly this" as SQL, appended to a
@@ -104,6 +110,15 @@ public:
         m_keyOf = std::move(keyOf);
         m_kept.clear();
         m_start = 0;
+        m_held = false;
+    }
+    // Rows already in hand (a company server's answer), held as they are:
+    // a register shared by both systems keeps one kind of list.
+    void setRows(QList<Row> rows) {
+        m_pages.setQuery({}, {});
+        m_kept = std::move(rows);
+        m_start = 0;
+        m_held = true;
     }
     // No rows, no query.
     void clear() { setQuery({}, {}, m_read, m_keyOf); }
@@ -112,11 +127,14 @@ public:
     void setKnownCount(qsizetype count) { m_pages.setCount(count); }
 
     qsizetype size() const {
+        if (m_held) return m_kept.size();
         if (!m_read) return 0;
         if (!m_pages.countKnown()) readFirst();
         return m_pages.count();
     }
     bool isEmpty() const { return size() == 0; }
+    // Whether the rows were handed over (setRows) rather than read.
+    bool isHeld() const { return m_held; }
     const Row& at(qsizetype i) const {
         if (i < m_start || i >= m_start + m_kept.size()) readAround(i);
         if (i < m_start || i >= m_start + m_kept.size()) return m_none;
@@ -125,6 +143,7 @@ public:
     const Row& first() const { return at(0); }
     // Every row in order: the working list's printout.
     QList<Row> all() const {
+        if (m_held) return m_kept;
         QList<Row> out;
         if (!m_read) return out;
         out.reserve(size());
@@ -132,6 +151,10 @@ public:
         return out;
     }
     operator QList<Row>() const { return all(); }
+    // In order, a page at a time.
+    using const_iterator = PositionIterator<SqlPagedRows, Row>;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
     // A row read again (its stored totals) in place of the kept one.
     void replaceKept(const Row& row) {
         for (Row& r : m_kept)
@@ -197,5 +220,6 @@ private:
     KeyOf m_keyOf;
     mutable QList<Row> m_kept;
     mutable qsizetype m_start = 0;
+    bool m_held = false;
     Row m_none{};
 };

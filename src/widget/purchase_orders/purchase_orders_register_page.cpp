@@ -247,7 +247,7 @@ QDialog* PurchaseOrdersRegisterPage::pickDate(bool start) {
 
 void PurchaseOrdersRegisterPage::onAction(qint64 id, const QString& action) {
     if (!m_c) return;
-    const PurchaseOrderModel* order = m_c->findOrder(id);
+    const std::optional<PurchaseOrderModel> order = m_c->findOrder(id);
     if (!order) return;
     if (action == QLatin1String("print")) m_c->printOrder(*order);
     else if (action == QLatin1String("edit")) m_c->goToEdit(*order);

@@ -1,5 +1,6 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "controller/local_controller/sales/sale_completion.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
@@ -48,19 +49,33 @@ void LocalQuoteInvoiceViewControllerImp::onInit() { getData(); }
 void LocalQuoteInvoiceViewControllerImp::getData() {
     if (statusRequest == StatusRequest::none) statusRequest = StatusRequest::loading;
     Q_EMIT changed();
-    QString why;
-    std::optional<QList<QuoteRegisterRow>> rows = LocalQuoteInvoiceData::registerRows(&why);
-    if (!rows) {
-        Console::print(QStringLiteral("⚠️ quotations not read: ") + why);
-        rows = QList<QuoteRegisterRow>();
+    // A count and the first page: the rows the list shows are read as it
+    // asks for them.
+    setRows(allQuotes, QString());
+    if (!allQuotes.lastError().isEmpty()) {
+        Console::print(QStringLiteral("⚠️ quotations not read: ") + allQuotes.lastError());
+        allQuotes.setRows({});
     }
-    if (takeRows(std::move(*rows))) {
+    if (takeLists()) {
         // The newest is selected by its header; its lines are read when its
         // tile is tapped, as any other's.
         selectedIndex = 0;
         selectedQuote = quoteOf(m_store.getQuoteHeader(allQuotes.first().id));
     }
     statusRequest = StatusRequest::success;
+    Q_EMIT changed();
+}
+
+void LocalQuoteInvoiceViewControllerImp::setRows(SqlPagedRows<QuoteRegisterRow>& rows, const QString& search) {
+    QSqlDatabase db = SqliteService::db();
+    rows.setQuery(db, LocalQuoteInvoiceData::registerQuery(db, search), &LocalQuoteInvoiceData::registerRow,
+                  [](const QuoteRegisterRow& r) { return r.id; });
+    // The first page read now, once for both lists.
+    rows.isEmpty();
+}
+
+void LocalQuoteInvoiceViewControllerImp::filterByInvoiceNumber(const QString& text) {
+    setRows(filteredQuotes, text);
     Q_EMIT changed();
 }
 
@@ -85,9 +100,7 @@ void LocalQuoteInvoiceViewControllerImp::reprintQuote(const QuoteInvoiceModel& g
     QuoteInvoiceModel quote = given;
     if (quote.lines().isEmpty() && quote.id)
         if (const std::optional<QuoteInvoiceModel> full = quoteOf(m_store.getQuoteWithDetails(*quote.id))) quote = *full;
-    QVariantMap company;
-    QSqlQuery q(SqliteService::db());
-    if (q.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && q.next()) company = SqlRunner::row(q);
+    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
     printQuoteDocument(QuoteDocument::data(quote, company, true, QuoteDocument::localDate(quote.createdAt)));
 }
 

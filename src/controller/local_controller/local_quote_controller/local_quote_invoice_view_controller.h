@@ -7,7 +7,8 @@
 
 struct ZatcaSendInput;
 
-// The local quotation register: the list read straight from SQL, one
+// The local quotation register: the list and its search read from SQL as
+// they are shown, one
 // quotation read in full on selection, reprint, delete, and the conversion
 // into a sales invoice in one commit with the quotation's mark.
 class LocalQuoteInvoiceViewControllerImp : public QuoteRegisterController {
@@ -20,6 +21,8 @@ public:
 
     bool isOnline() const override { return false; }
     void getData() override;
+    // The search in SQL: the list is read as it is shown.
+    void filterByInvoiceNumber(const QString& text) override;
     void selectQuote(int position) override;
     void loadQuoteDetails(qint64 id) override;
     void reprintQuote(const QuoteInvoiceModel& quote) override;
@@ -48,6 +51,8 @@ public:
                                          const QString& userId, std::optional<qint64> costCenterId);
 
 private:
+    // rows: the register's query for the search (every quotation for "").
+    static void setRows(SqlPagedRows<QuoteRegisterRow>& rows, const QString& search);
     void _sendConvertedInvoiceToZatca(const QString& invoiceId, const QVariantList& lines, const QuoteInvoiceModel& quote);
 
     LocalQuoteInvoiceData m_store;

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite_service.h"
 
 namespace {
 
@@ -25,22 +26,47 @@ LocalPurchaseOrdersViewControllerImp::LocalPurchaseOrdersViewControllerImp(QObje
     : PurchaseOrdersViewController(parent) {}
 
 void LocalPurchaseOrdersViewControllerImp::load(std::function<void()> done) {
-    orders.clear();
+    orders.setRows({});
     bumpList();
     statusRequest = StatusRequest::loading;
     Q_EMIT changed();
     try {
-        orders = m_store.getRecords(filterText(statusFilter), filterText(startDate), filterText(endDate));
+        // The count and the first page: the cards are read as they are shown.
+        readOrders();
+        if (!orders.lastError().isEmpty()) throw PurchaseOrderError(orders.lastError());
         statusRequest = orders.isEmpty() ? StatusRequest::empty : StatusRequest::success;
         stats = m_store.getStats();
     } catch (const PurchaseOrderError& e) {
         Console::print(QStringLiteral("⚠️ purchase orders not read: ") + e.message());
-        orders.clear();
+        orders.setRows({});
         statusRequest = StatusRequest::failure;
     }
     bumpList();
     Q_EMIT changed();
     if (done) done();
+}
+
+void LocalPurchaseOrdersViewControllerImp::readOrders() {
+    orders.setQuery(SqliteService::db(),
+                    LocalPurchaseOrdersData::registerQuery(filterText(statusFilter), filterText(startDate),
+                                                           filterText(endDate)),
+                    &LocalPurchaseOrdersData::registerRow, [](const PurchaseOrderModel& o) { return o.id.value_or(0); });
+    orders.isEmpty();
+}
+
+std::optional<PurchaseOrderModel> LocalPurchaseOrdersViewControllerImp::findOrder(qint64 id) const {
+    try {
+        return m_store.getRecord(id);
+    } catch (const PurchaseOrderError& e) {
+        Console::print(QStringLiteral("⚠️ purchase order not read: ") + e.message());
+        return std::nullopt;
+    }
+}
+
+void LocalPurchaseOrdersViewControllerImp::removeOrder(qint64) {
+    // The same filters read again: the list goes on without it.
+    readOrders();
+    bumpList();
 }
 
 void LocalPurchaseOrdersViewControllerImp::clearFilters() {

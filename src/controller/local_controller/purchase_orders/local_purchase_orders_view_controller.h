@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 // The local purchase-order register: the orders of the database for the
-// current filters, the counts of every order whatever the filters, and the
+// current filters (read as the cards are shown), the counts of every order whatever the filters, and the
 // conversion through the local store (invoice, stock, balance, entry and
 // the order's mark in one commit).
 class LocalPurchaseOrdersViewControllerImp : public PurchaseOrdersViewController {
@@ -22,13 +22,19 @@ public:
     void load(std::function<void()> done) override;
     void clearFilters();
     int chipCount(const QString& status) const override;
+    // The order read with its lines.
+    std::optional<PurchaseOrderModel> findOrder(qint64 id) const override;
 
 protected:
+    void removeOrder(qint64 id) override;
     void doDelete(qint64 id) override;
     void doUpdateStatus(qint64 id, const QString& status) override;
     void doConvert(qint64 id, const QString& method, double taxPercent, double discountPercent) override;
 
 private:
+    // The orders of the filters as a paged query, its first page read.
+    void readOrders();
+
     LocalPurchaseOrdersData m_store;
 };
 

@@ -55,15 +55,16 @@ void PurchaseOrdersViewController::printOrder(const PurchaseOrderModel& order) {
     Navigator::get()->to(route("print"), QVariantMap{{QStringLiteral("order"), QVariant::fromValue(order)}});
 }
 
-const PurchaseOrderModel* PurchaseOrdersViewController::findOrder(qint64 id) const {
+std::optional<PurchaseOrderModel> PurchaseOrdersViewController::findOrder(qint64 id) const {
     for (const PurchaseOrderModel& o : orders)
-        if (o.id == id) return &o;
-    return nullptr;
+        if (o.id == id) return o;
+    return std::nullopt;
 }
 
 void PurchaseOrdersViewController::removeOrder(qint64 id) {
-    orders.erase(std::remove_if(orders.begin(), orders.end(), [id](const PurchaseOrderModel& o) { return o.id == id; }),
-                 orders.end());
+    QList<PurchaseOrderModel> kept = orders.all();
+    kept.removeIf([id](const PurchaseOrderModel& o) { return o.id == id; });
+    orders.setRows(std::move(kept));
     bumpList();
 }
 
@@ -119,7 +120,7 @@ void PurchaseOrdersViewController::convertToInvoice(qint64 id) {
     // The method starts as "cash" every time; the percentages are the
     // order's own as loaded.
     const QString initial = QStringLiteral("cash");
-    const PurchaseOrderModel* order = findOrder(id);
+    const std::optional<PurchaseOrderModel> order = findOrder(id);
     const double tax = order ? order->taxPercent : 0;
     const double discount = order ? order->discountPercent : 0;
     if (!m_askPayment) {

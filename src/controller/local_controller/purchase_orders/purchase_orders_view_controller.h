@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "core/table/sql_paged_rows.h"
 #include "data/model/purchase_order_model.h"
 
 #include <QColor>
@@ -32,7 +33,10 @@ public:
         std::function<void(const QList<PaymentChoice>& methods, const QString& initial, PaymentAnswer answer)>;
 
     StatusRequest statusRequest = StatusRequest::none;
-    QList<PurchaseOrderModel> orders;
+    // The local file's orders are read as they are shown (a card's fields;
+    // an order's lines when it is acted on); the company server's answer is
+    // held as it came.
+    SqlPagedRows<PurchaseOrderModel> orders;
     QString statusFilter;
     QString startDate;
     QString endDate;
@@ -63,14 +67,16 @@ public:
 
     // The confirm verb of a state ("Send", "Confirm", ...), the state itself otherwise.
     static QString statusVerb(const QString& status);
-    // The order of that id in the loaded list.
-    const PurchaseOrderModel* findOrder(qint64 id) const;
+    // The order of that id in the loaded list, as the edit and print pages
+    // take it.
+    virtual std::optional<PurchaseOrderModel> findOrder(qint64 id) const;
 
 protected:
     using Controller::Controller;
 
     void bumpList() { ++m_listVersion; }
-    void removeOrder(qint64 id);
+    // The list without that order.
+    virtual void removeOrder(qint64 id);
     QString route(const char* suffix) const;
 
     virtual void doDelete(qint64 id) = 0;

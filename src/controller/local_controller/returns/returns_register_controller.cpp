@@ -2,72 +2,13 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
 #include "helper/returns_print/returns_print.h"
 
 #include <QDebug>
 #include <QPointer>
 
 #include <exception>
-
-namespace {
-
-constexpr qint64 kRegisterMicrosPerDay = qint64(86400) * 1000000;
-
-int registerDigitsAt(const QString& s, qsizetype at, int count, bool* ok) {
-    int v = 0;
-    for (int i = 0; i < count; ++i) {
-        const QChar c = at + i < s.size() ? s.at(at + i) : QChar();
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            *ok = false;
-            return 0;
-        }
-        v = v * 10 + (c.unicode() - '0');
-    }
-    return v;
-}
-
-// created_at without a zone: the common case, read without QDateTime (a
-// filter reads every loaded row).
-std::optional<qint64> registerPlainLocalKey(const QString& s) {
-    bool ok = true;
-    const int y = registerDigitsAt(s, 0, 4, &ok), mo = registerDigitsAt(s, 5, 2, &ok), d = registerDigitsAt(s, 8, 2, &ok);
-    if (!ok || s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-')) return std::nullopt;
-    const QDate date(y, mo, d);
-    if (!date.isValid()) return std::nullopt;
-    qint64 micros = 0;
-    if (s.size() > 10) {
-        if ((s.at(10) != QLatin1Char('T') && s.at(10) != QLatin1Char(' ')) || s.size() < 16 ||
-            s.at(13) != QLatin1Char(':'))
-            return std::nullopt;
-        const int h = registerDigitsAt(s, 11, 2, &ok), mi = registerDigitsAt(s, 14, 2, &ok);
-        int sec = 0;
-        qsizetype at = 16;
-        if (at < s.size() && s.at(at) == QLatin1Char(':')) {
-            sec = registerDigitsAt(s, 17, 2, &ok);
-            at = 19;
-        }
-        if (!ok || h > 23 || mi > 59 || sec > 59) return std::nullopt;
-        qint64 fraction = 0;
-        if (at < s.size() && s.at(at) == QLatin1Char('.')) {
-            ++at;
-            int taken = 0;
-            while (at < s.size() && s.at(at).isDigit()) {
-                if (taken < 6) {
-                    fraction = fraction * 10 + (s.at(at).unicode() - '0');
-                    ++taken;
-                }
-                ++at;
-            }
-            if (taken == 0) return std::nullopt;
-            while (taken++ < 6) fraction *= 10;
-        }
-        if (at != s.size()) return std::nullopt;
-        micros = (qint64(h) * 3600 + mi * 60 + sec) * 1000000 + fraction;
-    }
-    return date.toJulianDay() * kRegisterMicrosPerDay + micros;
-}
-
-}  // namespace
 
 ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, QObject* parent)
     : ReturnsRegisterController(side, std::make_unique<LocalReturnsRegisterStore>(side), parent) {}
@@ -84,32 +25,18 @@ void ReturnsRegisterController::onClose() { searchController.clear(); }
 
 QDateTime ReturnsRegisterController::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
-qint64 ReturnsRegisterController::localKey(const QDateTime& at) {
-    const QDateTime local = at.toLocalTime();
-    return local.date().toJulianDay() * kRegisterMicrosPerDay + qint64(local.time().msecsSinceStartOfDay()) * 1000;
-}
+qint64 ReturnsRegisterController::localKey(const QDateTime& at) { return ReturnsRegisterRows::localKey(at); }
 
 std::optional<qint64> ReturnsRegisterController::localKey(const QString& createdAt) {
-    if (createdAt.isEmpty()) return std::nullopt;
-    if (std::optional<qint64> k = registerPlainLocalKey(createdAt)) return k;
-    // A zone designator: converted to the local clock.
-    QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
-    if (!at.isValid()) return std::nullopt;
-    return localKey(at);
+    return ReturnsRegisterRows::localKey(createdAt);
 }
 
 bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& stored, const QString& chosen) {
     if (stored.isNull()) return false;
     if (stored == chosen) return true;
     if (side != ReturnSide::Purchases) return false;
-    static const struct {
-        const char* arabic;
-        const char* english;
-    } labels[] = {{"نقدي", "Cash"}, {"تحويل بنكي", "Bank transfer"}, {"رصيد عميل", "Customer credit"},
-                  {"إستبدال", "Exchange"}};
-    for (const auto& l : labels)
-        if (chosen == QString::fromUtf8(l.arabic)) return stored == QLatin1String(l.english);
-    return false;
+    const std::optional<QString> english = ReturnsRegisterRows::englishRefundLabel(chosen);
+    return english && stored == *english;
 }
 
 QString ReturnsRegisterController::loadFailureMessage(const QString& why) const {
@@ -160,7 +87,17 @@ void ReturnsRegisterController::takeLoad(const ReturnsRegisterLoad& load) {
         CustomDefaultDialogs::error(txt("105"), load.error.isEmpty() ? txt("502") : load.error);
         return;
     }
-    allReturns = load.rows;
+    SqlPagedRows<ReturnRegisterRow> fresh;
+    showRows(fresh, load);
+    // The first screen is read now: a list that does not read keeps the
+    // rows shown before and says why.
+    if (!fresh.isEmpty()) fresh.at(0);
+    if (!fresh.lastError().isEmpty()) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), fresh.lastError());
+        return;
+    }
+    allReturns = std::move(fresh);
     if (!showsAllAfterLoad() && hasActiveFilters()) {
         // What the page says is applied stays applied after a reload.
         applyFilters();
@@ -202,41 +139,84 @@ bool ReturnsRegisterController::hasActiveFilters() const {
            !searchController.text().isEmpty();
 }
 
-void ReturnsRegisterController::filterInto(QList<ReturnRegisterRow>& out) const {
-    const QDateTime at = now();
-    std::optional<qint64> start;
-    if (selectedDateFilter != QLatin1String("all")) {
-        const QDate today = at.toLocalTime().date();
-        if (selectedDateFilter == QLatin1String("today")) start = localKey(today.startOfDay());
-        else if (selectedDateFilter == QLatin1String("week")) start = localKey(at.addSecs(-7 * 24 * 3600));
-        else if (selectedDateFilter == QLatin1String("month"))
-            start = localKey(QDate(today.year(), today.month(), 1).startOfDay());
-        else start = localKey(QDate(2000, 1, 1).startOfDay());
+void ReturnsRegisterController::showRows(SqlPagedRows<ReturnRegisterRow>& rows, const ReturnsRegisterLoad& load) {
+    if (load.query) {
+        rows.setQuery(SqliteService::db(), *load.query, &ReturnsRegisterRows::read,
+                      [](const ReturnRegisterRow& r) { return r.id; });
+        if (load.statistics) rows.setKnownCount(load.statistics->totalReturns);
+    } else {
+        rows.setRows(load.rows);
     }
-    const bool byMethod = selectedRefundMethod != QLatin1String("all");
-    const QString search = searchController.text();
+}
+
+ReturnRegisterFilters ReturnsRegisterController::currentFilters() const {
+    ReturnRegisterFilters f;
+    const QDateTime at = now();
+    const QDate today = at.toLocalTime().date();
+    if (selectedDateFilter != QLatin1String("all")) {
+        if (selectedDateFilter == QLatin1String("today")) f.after = localKey(today.startOfDay());
+        else if (selectedDateFilter == QLatin1String("week")) f.after = localKey(at.addSecs(-7 * 24 * 3600));
+        else if (selectedDateFilter == QLatin1String("month"))
+            f.after = localKey(QDate(today.year(), today.month(), 1).startOfDay());
+        else f.after = localKey(QDate(2000, 1, 1).startOfDay());
+    }
+    if (selectedRefundMethod != QLatin1String("all")) f.refundMethod = selectedRefundMethod;
+    f.search = searchController.text();
+    f.todayFrom = localKey(today.startOfDay());
+    return f;
+}
+
+void ReturnsRegisterController::filterInto(QList<ReturnRegisterRow>& out) const {
+    const ReturnRegisterFilters f = currentFilters();
     out.clear();
     // The cheap tests first: reading a date is the dearest step. No
     // reserve: a filter usually keeps a small part of a shop's history.
-    for (const ReturnRegisterRow& r : allReturns) {
-        if (byMethod && !matchesRefund(r.refundMethod, selectedRefundMethod)) continue;
-        if (!search.isEmpty()) {
+    const QList<ReturnRegisterRow> rows = allReturns.all();
+    for (const ReturnRegisterRow& r : rows) {
+        if (f.refundMethod && !matchesRefund(r.refundMethod, *f.refundMethod)) continue;
+        if (!f.search.isEmpty()) {
             if (!r.originalInvoiceNumber) continue;
-            if (!QString::number(*r.originalInvoiceNumber).contains(search)) continue;
+            if (!QString::number(*r.originalInvoiceNumber).contains(f.search)) continue;
         }
-        if (start) {
+        if (f.after) {
             // A row whose date does not read stays: it is never hidden by a period.
             const std::optional<qint64> k = localKey(r.createdAt);
-            if (k && !(*k > *start)) continue;
+            if (k && !(*k > *f.after)) continue;
         }
         out.append(r);
     }
 }
 
+bool ReturnsRegisterController::filterInStore() {
+    std::optional<ReturnsRegisterLoad> kept = m_store->filtered(currentFilters());
+    if (!kept) return false;
+    if (!kept->ok) {
+        // The list and figures stay as they were.
+        CustomDefaultDialogs::error(txt("105"), kept->error);
+        return true;
+    }
+    SqlPagedRows<ReturnRegisterRow> fresh;
+    showRows(fresh, *kept);
+    if (!fresh.isEmpty()) fresh.at(0);
+    if (!fresh.lastError().isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), fresh.lastError());
+        return true;
+    }
+    filteredReturns = std::move(fresh);
+    ++m_listVersion;
+    markApplied();
+    totalReturns = kept->statistics->totalReturns;
+    totalReturnsAmount = kept->statistics->totalAmount;
+    todayReturns = kept->statistics->todayReturns;
+    Q_EMIT changed();
+    return true;
+}
+
 void ReturnsRegisterController::applyFilters() {
+    if (filterInStore()) return;
     QList<ReturnRegisterRow> kept;
     filterInto(kept);
-    filteredReturns = std::move(kept);
+    filteredReturns.setRows(std::move(kept));
     ++m_listVersion;
     markApplied();
     calculateStatistics();
@@ -255,6 +235,7 @@ void ReturnsRegisterController::clearFilters() {
     selectedDateFilter = QStringLiteral("all");
     selectedRefundMethod = QStringLiteral("all");
     searchController.clear();
+    if (filterInStore()) return;
     filteredReturns = allReturns;
     ++m_listVersion;
     markApplied();
@@ -267,7 +248,8 @@ void ReturnsRegisterController::calculateStatistics() {
     totalReturnsAmount = filteredTotal();
     const qint64 midnight = localKey(now().toLocalTime().date().startOfDay());
     qint64 today = 0;
-    for (const ReturnRegisterRow& r : filteredReturns) {
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    for (const ReturnRegisterRow& r : shown) {
         const std::optional<qint64> k = localKey(r.createdAt);
         if (k && *k > midnight) ++today;
     }
@@ -275,8 +257,11 @@ void ReturnsRegisterController::calculateStatistics() {
 }
 
 double ReturnsRegisterController::filteredTotal() const {
+    // Rows read as shown: the store summed them with the figures.
+    if (!filteredReturns.isHeld()) return totalReturnsAmount;
     double sum = 0;
-    for (const ReturnRegisterRow& r : filteredReturns) sum += r.finalReturnAmount;
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    for (const ReturnRegisterRow& r : shown) sum += r.finalReturnAmount;
     return sum;
 }
 
@@ -330,8 +315,9 @@ QVariantMap ReturnsRegisterController::filterMap() const {
 
 QVariantList ReturnsRegisterController::filteredRows() const {
     QVariantList rows;
-    rows.reserve(filteredReturns.size());
-    for (const ReturnRegisterRow& r : filteredReturns) rows.append(r.toMap(m_side));
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    rows.reserve(shown.size());
+    for (const ReturnRegisterRow& r : shown) rows.append(r.toMap(m_side));
     return rows;
 }
 

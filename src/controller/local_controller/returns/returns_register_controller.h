@@ -16,10 +16,11 @@
 #include <memory>
 #include <optional>
 
-// A register of one side's returns: every return held in memory newest
-// first, the three figures, the filters (period, refund method, returned
-// invoice number) applied in memory, one return's details and the two
-// printouts that start from the register.
+// A register of one side's returns: every return newest first, the three
+// figures, the filters (period, refund method, returned invoice number),
+// one return's details and the two printouts that start from the register.
+// The local file's returns are read as they are shown, the filters and
+// figures in SQL; the company server's answer is held and narrowed here.
 //
 // The filter fields hold only what was applied: the filter dialog edits its
 // own copy and hands it over on Apply, so what a list shows, what its figures
@@ -54,8 +55,8 @@ public:
     }
 
     // --- state the page reads --------------------------------------------
-    QList<ReturnRegisterRow> allReturns;
-    QList<ReturnRegisterRow> filteredReturns;
+    SqlPagedRows<ReturnRegisterRow> allReturns;
+    SqlPagedRows<ReturnRegisterRow> filteredReturns;
     bool isLoading = false;
     qint64 totalReturns = 0;
     double totalReturnsAmount = 0;
@@ -100,7 +101,7 @@ public:
     void printSelectedReturn(ReturnsRegisterStore::Printed done);
     // The applied filters as the list printout names them.
     QVariantMap filterMap() const;
-    // Count and sum of final_return_amount of the shown rows.
+    // The sum of final_return_amount of the shown rows.
     double filteredTotal() const;
 
     // created_at as a point on the local clock in microseconds, comparable
@@ -152,6 +153,12 @@ private:
     QString detailsPrinted(const QVariantMap& details) const;
     void calculateStatistics();
     void filterInto(QList<ReturnRegisterRow>& out) const;
+    // The applied choices as the store narrows by them.
+    ReturnRegisterFilters currentFilters() const;
+    // The rows of a load: held, or read through its query.
+    static void showRows(SqlPagedRows<ReturnRegisterRow>& rows, const ReturnsRegisterLoad& load);
+    // The filters narrowed by the store (false: it leaves that to us).
+    bool filterInStore();
     void takeLoad(const ReturnsRegisterLoad& load);
     void takeDetails(const QVariant& reply, const QString& failure);
     void markApplied();

@@ -14,11 +14,13 @@
 #include <optional>
 
 // One load of a register: the rows, newest first as the store keeps them,
-// and the store's figures (none: the register counts the rows itself).
+// or the query that reads them as they are shown (the local file), and the
+// store's figures (none: the register counts the rows itself).
 struct ReturnsRegisterLoad {
     bool ok = false;
     QString error;  // what the user is told when !ok
     QList<ReturnRegisterRow> rows;
+    std::optional<SqlRowsQuery> query;
     std::optional<ReturnRegisterStatistics> statistics;
 };
 
@@ -37,6 +39,9 @@ public:
 
     virtual void load(QObject* receiver, Loaded done) = 0;
     virtual void details(const QString& returnId, QObject* receiver, Details done) = 0;
+    // The returns that pass the filters and their figures, where the store
+    // narrows them itself; none: the register narrows the loaded rows.
+    virtual std::optional<ReturnsRegisterLoad> filtered(const ReturnRegisterFilters&) { return std::nullopt; }
 };
 
 // The local file's registers.
@@ -45,6 +50,7 @@ public:
     explicit LocalReturnsRegisterStore(ReturnSide side) : m_side(side) {}
     void load(QObject* receiver, Loaded done) override;
     void details(const QString& returnId, QObject* receiver, Details done) override;
+    std::optional<ReturnsRegisterLoad> filtered(const ReturnRegisterFilters& f) override;
 
 private:
     ReturnSide m_side;

@@ -45,7 +45,7 @@ OnlineQuoteInvoiceViewControllerImp::OnlineQuoteInvoiceViewControllerImp(QObject
         QList<QuoteRegisterRow> out;
         for (const QuoteRegisterRow& r : allQuotes)
             if (branchFilter == BranchesMixin::kAll || r.branchId == branchFilter) out.append(r);
-        filteredQuotes = std::move(out);
+        filteredQuotes.setRows(std::move(out));
         Q_EMIT changed();
     });
 }

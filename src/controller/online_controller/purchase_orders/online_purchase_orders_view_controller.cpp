@@ -56,7 +56,7 @@ QString OnlinePurchaseOrdersViewControllerImp::messageOf(const QJsonObject& repl
 }
 
 void OnlinePurchaseOrdersViewControllerImp::load(std::function<void()> done) {
-    orders.clear();
+    orders.setRows({});
     bumpList();
     statusRequest = StatusRequest::loading;
     Q_EMIT changed();
@@ -78,17 +78,18 @@ void OnlinePurchaseOrdersViewControllerImp::load(std::function<void()> done) {
             return;
         }
         const QString status = onlineStatusText(reply);
-        self->orders.clear();
+        QList<PurchaseOrderModel> came;
         if (status == QLatin1String("success")) {
             const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
             for (const QJsonValue& v : data)
-                if (v.isObject()) self->orders.append(PurchaseOrderModel::fromJson(v.toObject().toVariantMap()));
+                if (v.isObject()) came.append(PurchaseOrderModel::fromJson(v.toObject().toVariantMap()));
             self->statusRequest = StatusRequest::success;
         } else if (status == QLatin1String("empty")) {
             self->statusRequest = StatusRequest::empty;
         } else {
             self->statusRequest = StatusRequest::failure;
         }
+        self->orders.setRows(std::move(came));
         self->bumpList();
         Q_EMIT self->changed();
         if (done) done();

@@ -219,33 +219,44 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
 
 // The rows of `source` that pass `counted` (a condition on the row `%1`),
 // counted by `key` (an expression of the row `%1`): a table of tally,
-// row_count kept by triggers on the rows (added, replaced, deleted, or
-// changed in a column of `columns`).
-AddedTable rowTally(const char* table, const char* source, const char* key, const char* counted, const char* columns) {
+// row_count (and, with `summed`, amount: the column's sum, a missing value
+// as 0) kept by triggers on the rows (added, replaced, deleted, or changed
+// in a column of `columns`).
+AddedTable rowTally(const char* table, const char* source, const char* key, const char* counted, const char* columns,
+                    const char* summed = nullptr) {
     const QString t = QLatin1String(table), src = QLatin1String(source);
     const auto keyOf = [&](const char* row) { return QString::fromLatin1(key).arg(QLatin1String(row)); };
     const auto passes = [&](const char* row) { return QLatin1Char('(') + QString::fromLatin1(counted).arg(QLatin1String(row)) + QLatin1Char(')'); };
+    const auto amountOf = [&](const char* row) {
+        return QStringLiteral("(COALESCE(%1.%2, 0) + 0.0)").arg(QLatin1String(row), QLatin1String(summed));
+    };
+    const QString sumColumn = summed ? QStringLiteral(", amount") : QString();
+    const QString sumUpdate = summed ? QStringLiteral(", amount = amount + excluded.amount") : QString();
     const auto move = [&](const char* row, const QString& by) {
-        return QStringLiteral("INSERT INTO %1 (tally, row_count) SELECT %2, %3 WHERE %4 ON CONFLICT (tally) DO UPDATE "
-                              "SET row_count = row_count + excluded.row_count;")
-            .arg(t, keyOf(row), by, passes(row));
+        const QString amount = summed ? QStringLiteral(", %1 * %2").arg(by, amountOf(row)) : QString();
+        return QStringLiteral("INSERT INTO %1 (tally, row_count%5) SELECT %2, %3%6 WHERE %4 ON CONFLICT (tally) DO UPDATE "
+                              "SET row_count = row_count + excluded.row_count%7;")
+            .arg(t, keyOf(row), by, passes(row), sumColumn, amount, sumUpdate);
     };
     const QString prefix = QStringLiteral("ext_trg_%1_").arg(QString::fromLatin1(table).mid(4));
-    AddedTable out{table, "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0"};
+    AddedTable out{table, summed ? "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0"
+                                 : "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0"};
+    const QString replacedAmount = summed ? QStringLiteral(", -%1").arg(amountOf("o")) : QString();
     out.triggers = {
         {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, move("NEW", QStringLiteral("1")))},
         // An INSERT OR REPLACE deletes the row it replaces without the delete
         // trigger (recursive triggers are off): that row is taken out before.
         {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN INSERT INTO %2 (tally, row_count) SELECT %3, -1 "
-                        "FROM %1 o WHERE o.id = NEW.id AND %4 ON CONFLICT (tally) DO UPDATE SET row_count = row_count - 1; END")
-             .arg(src, t, keyOf("o"), passes("o"))},
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN INSERT INTO %2 (tally, row_count%5) SELECT %3, -1%6 "
+                        "FROM %1 o WHERE o.id = NEW.id AND %4 ON CONFLICT (tally) DO UPDATE SET row_count = row_count - 1%7; END")
+             .arg(src, t, keyOf("o"), passes("o"), sumColumn, replacedAmount, sumUpdate)},
         {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, move("OLD", QStringLiteral("-1")))},
         {prefix + QStringLiteral("update"),
          QStringLiteral("AFTER UPDATE OF %1 ON %2 BEGIN %3 %4 END")
              .arg(QLatin1String(columns), src, move("OLD", QStringLiteral("-1")), move("NEW", QStringLiteral("1")))},
     };
-    out.fill = QStringLiteral("SELECT %1, COUNT(*) FROM %2 r WHERE %3 GROUP BY 1").arg(keyOf("r"), src, passes("r"));
+    out.fill = QStringLiteral("SELECT %1, COUNT(*)%4 FROM %2 r WHERE %3 GROUP BY 1")
+                   .arg(keyOf("r"), src, passes("r"), summed ? QStringLiteral(", SUM(%1)").arg(amountOf("r")) : QString());
     return out;
 }
 
@@ -496,6 +507,13 @@ const QList<AddedTable>& tables() {
         // The voucher registers' counts under their filters.
         voucherTally(kPaymentVoucherTallyTable, "payment_vouchers", "payment_to"),
         voucherTally(kReceiptVoucherTallyTable, "receipt_vouchers", "payment_from"),
+        // The return registers' count and sum of every return.
+        rowTally(kSalesReturnsTallyTable, "returns_sales_invoices", "1", "1", "final_return_amount",
+                 "final_return_amount"),
+        rowTally(kPurchaseReturnsTallyTable, "returns_purchases_invoices", "1", "1", "final_return_amount",
+                 "final_return_amount"),
+        // The purchase-order register's state chips and total.
+        rowTally(kPurchaseOrdersTallyTable, "purchase_orders", "%1.status", "1", "status, final_amount", "final_amount"),
     };
     return list;
 }

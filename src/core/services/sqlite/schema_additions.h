@@ -65,6 +65,12 @@ inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferr
 // rows by login_status.
 inline constexpr const char* kDeferredSalesCountTable = "ext_sales_deferred_tally";
 inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts";
+// Every return of a side (one row, tally 1) with amount, the sum of
+// final_return_amount.
+inline constexpr const char* kSalesReturnsTallyTable = "ext_returns_sales_tally";
+inline constexpr const char* kPurchaseReturnsTallyTable = "ext_returns_purchases_tally";
+// The purchase orders by status (tally) with amount, the sum of final_amount.
+inline constexpr const char* kPurchaseOrdersTallyTable = "ext_purchase_orders_tally";
 
 // A stored amount read as the lists read it (`%1` the value): a number, or
 // a text that holds one between blanks; anything else counts 0.

@@ -76,35 +76,31 @@ QList<QVariantMap> LocalQuoteInvoiceData::getAllQuotes() const {
     return SqlRunner::rows(q);
 }
 
-std::optional<QList<QuoteRegisterRow>> LocalQuoteInvoiceData::registerRows(QString* error) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    qsizetype expected = 0;
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM quote_invoices")) && q.next()) expected = q.value(0).toLongLong();
-    q.finish();
-    if (!q.exec(QStringLiteral("SELECT id, customer_name, created_at, final_amount, converted_to_invoice "
-                               "FROM quote_invoices ORDER BY created_at DESC"))) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
+SqlRowsQuery LocalQuoteInvoiceData::registerQuery(const QSqlDatabase& db, const QString& search) {
+    SqlRowsQuery q{.columns = QStringLiteral("id, customer_name, created_at, final_amount, converted_to_invoice"),
+                   .from = QStringLiteral("FROM quote_invoices"),
+                   .key = QStringLiteral("id"),
+                   .order = QStringLiteral("created_at")};
+    if (!search.isEmpty()) {
+        QStringList name;
+        QVariantList nameValues;
+        appendTextContains(db, name, nameValues, {QStringLiteral("customer_name")}, search);
+        q.where = QStringLiteral("instr(CAST(id AS TEXT), ?) > 0 OR ") + name.join(QStringLiteral(" AND "));
+        q.values = QVariantList{search} + nameValues;
     }
-    QList<QuoteRegisterRow> out;
-    out.reserve(expected);
-    while (q.next()) {
-        QuoteRegisterRow r;
-        r.id = q.value(0).toLongLong();
-        const QVariant name = q.value(1);
-        r.hasCustomerName = !name.isNull();
-        r.customerName = name.toString();
-        r.createdAt = q.value(2).toString();
-        r.finalAmount = q.value(3).toDouble();
-        r.converted = q.value(4).toLongLong() == 1;
-        out.append(std::move(r));
-    }
-    if (q.lastError().isValid()) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
-    }
-    return out;
+    return q;
+}
+
+QuoteRegisterRow LocalQuoteInvoiceData::registerRow(const QSqlQuery& q) {
+    QuoteRegisterRow r;
+    r.id = q.value(0).toLongLong();
+    const QVariant name = q.value(1);
+    r.hasCustomerName = !name.isNull();
+    r.customerName = name.toString();
+    r.createdAt = q.value(2).toString();
+    r.finalAmount = q.value(3).toDouble();
+    r.converted = q.value(4).toLongLong() == 1;
+    return r;
 }
 
 QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId, const QString& customerName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
 #include "data/model/document_amounts.h"
 #include "data/model/new_quote_line.h"
@@ -22,9 +23,14 @@ public:
     // Every row of quote_invoices, all columns, newest created_at first; an
     // empty list when the read fails.
     QList<QVariantMap> getAllQuotes() const;
-    // The register's list straight from SQL, in the same order; nullopt,
-    // with why, when the read failed.
-    static std::optional<QList<QuoteRegisterRow>> registerRows(QString* error = nullptr);
+    // The register's list as a paged query (SqlPagedRows), newest
+    // created_at first (then highest number): the quotations whose number
+    // contains the text, or whose customer's name contains it whatever the
+    // letter case; every one for an empty text. Registers the case-folding
+    // function on db's connection.
+    static SqlRowsQuery registerQuery(const QSqlDatabase& db, const QString& search = {});
+    // The register's row at the statement's current position.
+    static QuoteRegisterRow registerRow(const QSqlQuery& q);
 
     // {"status": "success", "quote_id": id} or {"status": "error", "message"}.
     // items: maps with "product_id", "product_name", "quantity", "unit_price",

@@ -4,6 +4,7 @@
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
 
 #include "core/services/sqlite/local_clock.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -222,11 +223,76 @@ QList<QVariantMap> LocalPurchaseOrdersData::getData(const std::optional<QString>
     return orders;
 }
 
+namespace {
+QList<PurchaseOrderModel> recordsOf(const Filter& f);
+}  // namespace
+
 QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optional<QString>& status,
                                                              const std::optional<QString>& from,
                                                              const std::optional<QString>& to) const {
+    return recordsOf(filterOf(status, from, to));
+}
+
+std::optional<PurchaseOrderModel> LocalPurchaseOrdersData::getRecord(qint64 id) const {
+    QList<PurchaseOrderModel> one = recordsOf(Filter{QStringLiteral(" WHERE o.id = ?"), {id}});
+    if (one.isEmpty()) return std::nullopt;
+    return one.takeFirst();
+}
+
+SqlRowsQuery LocalPurchaseOrdersData::registerQuery(const std::optional<QString>& status,
+                                                    const std::optional<QString>& from,
+                                                    const std::optional<QString>& to) {
+    Filter f = filterOf(status, from, to);
+    return {.columns = QStringLiteral("o.id, o.order_number, o.supplier_id, s.name, o.order_date, "
+                                      "o.expected_delivery_date, o.status, o.total_amount, o.tax_amount, "
+                                      "o.discount_amount, o.final_amount, o.tax_percent, o.discount_percent, "
+                                      "COALESCE(f.tax_inclusive, 0), o.notes, o.created_by, o.created_at, o.updated_at, "
+                                      "o.converted_to_invoice_id"),
+            .from = kOrderFrom.trimmed(),
+            .countFrom = QStringLiteral("FROM purchase_orders o"),
+            .key = QStringLiteral("o.id"),
+            .where = f.where.isEmpty() ? QString() : f.where.mid(QStringLiteral(" WHERE ").size()),
+            .values = f.values,
+            .order = QStringLiteral("o.created_at")};
+}
+
+PurchaseOrderModel LocalPurchaseOrdersData::registerRow(const QSqlQuery& q) {
+    // As a full read takes each cell (records()): NULL is missing.
+    const auto text = [&q](int i) -> std::optional<QString> {
+        if (q.isNull(i)) return std::nullopt;
+        const QVariant v = q.value(i);
+        return v.typeId() == QMetaType::QString ? v.toString() : PurchaseOrderModel::readText(v);
+    };
+    const auto id = [&q](int i) { return q.isNull(i) ? std::nullopt : PurchaseOrderModel::readId(q.value(i)); };
+    const auto amount = [&q](int i) { return q.isNull(i) ? 0.0 : PurchaseOrderModel::readAmount(q.value(i)); };
+    PurchaseOrderModel m;
+    m.id = id(0);
+    m.orderNumber = text(1);
+    m.supplierId = text(2);
+    m.supplierName = text(3);
+    m.orderDate = text(4);
+    m.expectedDeliveryDate = text(5);
+    m.status = text(6).value_or(QStringLiteral("draft"));
+    m.totalAmount = amount(7);
+    m.taxAmount = amount(8);
+    m.discountAmount = amount(9);
+    m.finalAmount = amount(10);
+    m.taxPercent = amount(11);
+    m.discountPercent = amount(12);
+    m.taxInclusive = q.value(13).toLongLong() == 1;
+    m.notes = text(14);
+    m.createdBy = text(15);
+    m.createdAt = text(16);
+    m.updatedAt = text(17);
+    m.convertedToInvoiceId = text(18);
+    return m;
+}
+
+namespace {
+
+// The orders that pass the filter as records, with their lines.
+QList<PurchaseOrderModel> recordsOf(const Filter& f) {
     const QSqlDatabase db = orderDb();
-    const Filter f = filterOf(status, from, to);
     // Sized once: a record moved on every growth of a long list costs more
     // than this count.
     qsizetype expected = 0;
@@ -316,16 +382,21 @@ QList<PurchaseOrderModel> LocalPurchaseOrdersData::getRecords(const std::optiona
     return orders;
 }
 
+}  // namespace
+
 QVariantMap LocalPurchaseOrdersData::getStats() const {
     const QSqlDatabase db = orderDb();
-    QSqlQuery q = prepared(
-        db, QStringLiteral("SELECT COUNT(*) AS total, "
-                           "SUM(CASE WHEN status = 'draft' THEN 1 ELSE 0 END) AS draft_count, "
-                           "SUM(CASE WHEN status = 'sent' THEN 1 ELSE 0 END) AS sent_count, "
-                           "SUM(CASE WHEN status = 'confirmed' THEN 1 ELSE 0 END) AS confirmed_count, "
-                           "SUM(CASE WHEN status = 'received' THEN 1 ELSE 0 END) AS received_count, "
-                           "SUM(CASE WHEN status = 'cancelled' THEN 1 ELSE 0 END) AS cancelled_count, "
-                           "COALESCE(SUM(final_amount), 0) AS total_amount FROM purchase_orders"));
+    // From the tally the triggers keep: a shop's years of orders are not
+    // counted at every opening. No order at all: the states' counts are null.
+    const auto state = [](const char* name) {
+        return QStringLiteral("CASE WHEN SUM(row_count) > 0 THEN SUM(CASE WHEN tally = '%1' THEN row_count ELSE 0 END) "
+                              "END AS %1_count, ")
+            .arg(QLatin1String(name));
+    };
+    QSqlQuery q = prepared(db, QStringLiteral("SELECT COALESCE(SUM(row_count), 0) AS total, ") + state("draft") +
+                                   state("sent") + state("confirmed") + state("received") + state("cancelled") +
+                                   QStringLiteral("COALESCE(SUM(amount), 0) AS total_amount FROM %1")
+                                       .arg(QLatin1String(SchemaAdditions::kPurchaseOrdersTallyTable)));
     if (!q.next()) return {};
     return SqlRunner::row(q);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/model/document_amounts.h"
 #include "data/model/purchase_order_model.h"
 
@@ -51,6 +52,15 @@ public:
     QList<PurchaseOrderModel> getRecords(const std::optional<QString>& status = {},
                                          const std::optional<QString>& from = {},
                                          const std::optional<QString>& to = {}) const;
+    // One order as getRecords reads it (its lines too); none when it is gone.
+    std::optional<PurchaseOrderModel> getRecord(qint64 id) const;
+    // The register's orders for the same filters as a paged query
+    // (SqlPagedRows), newest created first, the lines left out: a row is
+    // what a card shows.
+    static SqlRowsQuery registerQuery(const std::optional<QString>& status = {}, const std::optional<QString>& from = {},
+                                      const std::optional<QString>& to = {});
+    // The register's row at the statement's current position.
+    static PurchaseOrderModel registerRow(const QSqlQuery& q);
     // "total", "draft_count", "sent_count", "confirmed_count",
     // "received_count", "cancelled_count" (null on an empty table) and
     // "total_amount" (sum of final_amount, 0 for none).

@@ -1,7 +1,11 @@
 #include "data/data_source/local/returns/returns_register_rows.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/sales/register_time_sql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,82 +53,232 @@ QVariantMap ReturnRegisterRow::toMap(ReturnSide side) const {
 
 namespace ReturnsRegisterRows {
 
-std::optional<QList<ReturnRegisterRow>> readAll(ReturnSide side, QString* error) {
+namespace {
+
+constexpr qint64 kRegisterMicrosPerDay = qint64(86400) * 1000000;
+
+int registerDigitsAt(const QString& s, qsizetype at, int count, bool* ok) {
+    int v = 0;
+    for (int i = 0; i < count; ++i) {
+        const QChar c = at + i < s.size() ? s.at(at + i) : QChar();
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            *ok = false;
+            return 0;
+        }
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+// created_at without a zone: the common case, read without QDateTime (a
+// filter reads every row's time).
+std::optional<qint64> registerPlainLocalKey(const QString& s) {
+    bool ok = true;
+    const int y = registerDigitsAt(s, 0, 4, &ok), mo = registerDigitsAt(s, 5, 2, &ok), d = registerDigitsAt(s, 8, 2, &ok);
+    if (!ok || s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-')) return std::nullopt;
+    const QDate date(y, mo, d);
+    if (!date.isValid()) return std::nullopt;
+    qint64 micros = 0;
+    if (s.size() > 10) {
+        if ((s.at(10) != QLatin1Char('T') && s.at(10) != QLatin1Char(' ')) || s.size() < 16 ||
+            s.at(13) != QLatin1Char(':'))
+            return std::nullopt;
+        const int h = registerDigitsAt(s, 11, 2, &ok), mi = registerDigitsAt(s, 14, 2, &ok);
+        int sec = 0;
+        qsizetype at = 16;
+        if (at < s.size() && s.at(at) == QLatin1Char(':')) {
+            sec = registerDigitsAt(s, 17, 2, &ok);
+            at = 19;
+        }
+        if (!ok || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+        qint64 fraction = 0;
+        if (at < s.size() && s.at(at) == QLatin1Char('.')) {
+            ++at;
+            int taken = 0;
+            while (at < s.size() && s.at(at).isDigit()) {
+                if (taken < 6) {
+                    fraction = fraction * 10 + (s.at(at).unicode() - '0');
+                    ++taken;
+                }
+                ++at;
+            }
+            if (taken == 0) return std::nullopt;
+            while (taken++ < 6) fraction *= 10;
+        }
+        if (at != s.size()) return std::nullopt;
+        micros = (qint64(h) * 3600 + mi * 60 + sec) * 1000000 + fraction;
+    }
+    return date.toJulianDay() * kRegisterMicrosPerDay + micros;
+}
+
+const char* const kReturnTimeFunction = "navo_return_local_key";
+
+void ensureReturnTime(const QSqlDatabase& db) {
+    RegisterTimeSql::ensure(db, kReturnTimeFunction, [](QStringView at) { return localKey(at.toString()); });
+}
+
+// The conditions of the filters over the list's tables (ri, inv).
+void returnConditions(const QSqlDatabase& db, ReturnSide side, const ReturnRegisterFilters& f, QStringList& where,
+                      QVariantList& values) {
+    if (f.refundMethod) {
+        // The purchases side stores the label of the interface language.
+        const std::optional<QString> english =
+            side == ReturnSide::Purchases ? englishRefundLabel(*f.refundMethod) : std::nullopt;
+        where.append(english ? QStringLiteral("ri.refund_method IN (?, ?)") : QStringLiteral("ri.refund_method = ?"));
+        values.append(*f.refundMethod);
+        if (english) values.append(*english);
+    }
+    if (!f.search.isEmpty()) {
+        where.append(QStringLiteral("inv.id IS NOT NULL AND instr(CAST(inv.id AS TEXT), ?) > 0"));
+        values.append(f.search);
+    }
+    if (f.after) {
+        // A text from two days after the start on is after it (an offset
+        // moves a time less than a day) or does not read: it stays unread.
+        ensureReturnTime(db);
+        where.append(QStringLiteral("(ri.created_at >= ? OR COALESCE(navo_return_local_key(ri.created_at) > ?, 1))"));
+        values << QDate::fromJulianDay(*f.after / kRegisterMicrosPerDay).addDays(2).toString(QStringLiteral("yyyy-MM-dd"))
+               << *f.after;
+    }
+}
+
+QString returnsFrom(ReturnSide side) {
     const ReturnSideNames& n = ReturnSideNames::of(side);
-    const bool sales = side == ReturnSide::Sales;
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    qsizetype expected = 0;
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(n.returns))) && q.next())
-        expected = q.value(0).toLongLong();
-    q.finish();
-    // The line count is a correlated count over the return_invoice_id index:
-    // a join and GROUP BY over every line would sort the whole line table.
-    const QString sql =
-        QStringLiteral(
-            "SELECT ri.id, ri.original_invoice_id, ri.total_return_amount, ri.tax_return_percent, "
-            "ri.final_return_amount, ri.return_reason, ri.notes, ri.refund_method, ri.created_at, "
-            "inv.id, inv.created_at, inv.final_amount, "
-            "(SELECT COUNT(d.id) FROM %3 d WHERE d.return_invoice_id = ri.id), p.name, p.tax_number "
-            "FROM %1 ri LEFT JOIN %2 inv ON ri.original_invoice_id = inv.id "
-            "LEFT JOIN %4 p ON inv.%5 = p.id "
-            "ORDER BY ri.created_at DESC, ri.id DESC")
-            .arg(QLatin1String(n.returns), QLatin1String(n.invoices), QLatin1String(n.returnLines),
-                 sales ? QLatin1String("customers") : QLatin1String("supplier"),
-                 sales ? QLatin1String("customer_id") : QLatin1String("supplier_id"));
-    if (!q.exec(sql)) {
-        if (error) *error = q.lastError().text();
+    return QStringLiteral("FROM %1 ri LEFT JOIN %2 inv ON ri.original_invoice_id = inv.id")
+        .arg(QLatin1String(n.returns), QLatin1String(n.invoices));
+}
+
+// The three figures a statement reads: count, amount, today's count.
+std::optional<ReturnRegisterStatistics> figuresOf(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                                                  QString* error) {
+    try {
+        QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
+        ReturnRegisterStatistics s;
+        if (q.next()) {
+            s.totalReturns = q.value(0).toLongLong();
+            s.totalAmount = q.value(1).toDouble();
+            s.todayReturns = q.value(2).toLongLong();
+        }
+        return s;
+    } catch (const SqlRunner::Error& e) {
+        if (error) *error = e.message();
         return std::nullopt;
     }
-    QList<ReturnRegisterRow> out;
-    out.reserve(expected);
-    while (q.next()) {
-        ReturnRegisterRow r;
-        r.id = q.value(0).toLongLong();
-        r.originalInvoiceId = q.value(1).toLongLong();
-        r.totalReturnAmount = q.value(2).toDouble();
-        r.taxReturnPercent = q.value(3).toDouble();
-        r.finalReturnAmount = q.value(4).toDouble();
-        r.returnReason = q.value(5).toString();
-        r.notes = q.value(6).toString();
-        r.refundMethod = q.value(7).toString();
-        r.createdAt = q.value(8).toString();
-        if (!q.isNull(9)) r.originalInvoiceNumber = q.value(9).toLongLong();
-        r.originalInvoiceDate = q.value(10).toString();
-        r.originalInvoiceAmount = q.value(11).toDouble();
-        r.itemsCount = q.value(12).toLongLong();
-        r.partyName = q.value(13).toString();
-        r.partyTaxNumber = q.value(14).toString();
-        out.append(std::move(r));
-    }
-    if (q.lastError().isValid()) {
-        if (error) *error = q.lastError().text();
+}
+
+}  // namespace
+
+std::optional<qint64> localKey(const QString& createdAt) {
+    if (createdAt.isEmpty()) return std::nullopt;
+    if (std::optional<qint64> k = registerPlainLocalKey(createdAt)) return k;
+    // A zone designator: converted to the local clock.
+    QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
+    if (!at.isValid()) return std::nullopt;
+    return localKey(at);
+}
+
+qint64 localKey(const QDateTime& at) {
+    const QDateTime local = at.toLocalTime();
+    return local.date().toJulianDay() * kRegisterMicrosPerDay + qint64(local.time().msecsSinceStartOfDay()) * 1000;
+}
+
+std::optional<QString> englishRefundLabel(const QString& chosen) {
+    static const struct {
+        const char* arabic;
+        const char* english;
+    } labels[] = {{"نقدي", "Cash"}, {"تحويل بنكي", "Bank transfer"}, {"رصيد عميل", "Customer credit"},
+                  {"إستبدال", "Exchange"}};
+    for (const auto& l : labels)
+        if (chosen == QString::fromUtf8(l.arabic)) return QString::fromUtf8(l.english);
+    return std::nullopt;
+}
+
+SqlRowsQuery filtered(const QSqlDatabase& db, ReturnSide side, const ReturnRegisterFilters& f) {
+    const ReturnSideNames& n = ReturnSideNames::of(side);
+    const bool sales = side == ReturnSide::Sales;
+    QStringList where;
+    QVariantList values;
+    returnConditions(db, side, f, where, values);
+    // The line count is a correlated count over the return_invoice_id index:
+    // a join and GROUP BY over every line would sort the whole line table.
+    return {.columns = QStringLiteral("ri.id, ri.original_invoice_id, ri.total_return_amount, ri.tax_return_percent, "
+                                      "ri.final_return_amount, ri.return_reason, ri.notes, ri.refund_method, "
+                                      "ri.created_at, inv.id, inv.created_at, inv.final_amount, "
+                                      "(SELECT COUNT(d.id) FROM %1 d WHERE d.return_invoice_id = ri.id), p.name, "
+                                      "p.tax_number")
+                                  .arg(QLatin1String(n.returnLines)),
+            .from = returnsFrom(side) + QStringLiteral(" LEFT JOIN %1 p ON inv.%2 = p.id")
+                                            .arg(sales ? QLatin1String("customers") : QLatin1String("supplier"),
+                                                 sales ? QLatin1String("customer_id") : QLatin1String("supplier_id")),
+            .countFrom = returnsFrom(side),
+            .key = QStringLiteral("ri.id"),
+            .where = where.join(QStringLiteral(" AND ")),
+            .values = values,
+            .order = QStringLiteral("ri.created_at"),
+            .filtersIndexed = false};
+}
+
+ReturnRegisterRow read(const QSqlQuery& q) {
+    ReturnRegisterRow r;
+    r.id = q.value(0).toLongLong();
+    r.originalInvoiceId = q.value(1).toLongLong();
+    r.totalReturnAmount = q.value(2).toDouble();
+    r.taxReturnPercent = q.value(3).toDouble();
+    r.finalReturnAmount = q.value(4).toDouble();
+    r.returnReason = q.value(5).toString();
+    r.notes = q.value(6).toString();
+    r.refundMethod = q.value(7).toString();
+    r.createdAt = q.value(8).toString();
+    if (!q.isNull(9)) r.originalInvoiceNumber = q.value(9).toLongLong();
+    r.originalInvoiceDate = q.value(10).toString();
+    r.originalInvoiceAmount = q.value(11).toDouble();
+    r.itemsCount = q.value(12).toLongLong();
+    r.partyName = q.value(13).toString();
+    r.partyTaxNumber = q.value(14).toString();
+    return r;
+}
+
+std::optional<QList<ReturnRegisterRow>> readAll(ReturnSide side, QString* error) {
+    QSqlDatabase db = SqliteService::db();
+    SqlPagedRows<ReturnRegisterRow> rows;
+    rows.setQuery(db, filtered(db, side), &read, [](const ReturnRegisterRow& r) { return r.id; });
+    QList<ReturnRegisterRow> out = rows.all();
+    if (!rows.lastError().isEmpty()) {
+        if (error) *error = rows.lastError();
         return std::nullopt;
     }
     return out;
 }
 
+std::optional<ReturnRegisterStatistics> filteredStatistics(const QSqlDatabase& db, ReturnSide side,
+                                                           const ReturnRegisterFilters& f, QString* error) {
+    const SqlRowsQuery rows = filtered(db, side, f);
+    ensureReturnTime(db);
+    // A time that does not read is never today's. A time is written from
+    // its date on and an offset moves it less than a day: a text before the
+    // day before yesterday is no time of today, and is not read.
+    const QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(ri.final_return_amount), 0), "
+                                       "COALESCE(SUM(CASE WHEN ri.created_at >= ? THEN navo_return_local_key(ri.created_at) > ? END), 0) ") +
+                        rows.countFrom + (rows.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + rows.where);
+    const QDate today = QDate::fromJulianDay(f.todayFrom / kRegisterMicrosPerDay);
+    QVariantList values{today.addDays(-2).toString(QStringLiteral("yyyy-MM-dd")), f.todayFrom};
+    values += rows.values;
+    return figuresOf(db, sql, values, error);
+}
+
 std::optional<ReturnRegisterStatistics> statistics(ReturnSide side, QString* error) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    // Today's returns by the text's date part, a range over the created_at
-    // index rather than DATE() of every row.
-    const QString sql = QStringLiteral(
-                            "SELECT COUNT(*), COALESCE(SUM(final_return_amount), 0), "
-                            "(SELECT COUNT(*) FROM %1 WHERE created_at >= DATE('now', 'localtime') "
-                            "AND created_at < DATE('now', 'localtime', '+1 day')) FROM %1")
-                            .arg(QLatin1String(ReturnSideNames::of(side).returns));
-    if (!q.exec(sql)) {
-        if (error) *error = q.lastError().text();
-        return std::nullopt;
-    }
-    ReturnRegisterStatistics s;
-    if (q.next()) {
-        s.totalReturns = q.value(0).toLongLong();
-        s.totalAmount = q.value(1).toDouble();
-        s.todayReturns = q.value(2).toLongLong();
-    }
-    return s;
+    // The count and sum of every return from the tally the triggers keep (a
+    // shop's years of returns are not summed at every opening); today's
+    // returns by the text's date part, a range over the created_at index
+    // rather than DATE() of every row.
+    const QString tally = QLatin1String(side == ReturnSide::Sales ? SchemaAdditions::kSalesReturnsTallyTable
+                                                                  : SchemaAdditions::kPurchaseReturnsTallyTable);
+    const QString sql = QStringLiteral("SELECT COALESCE((SELECT row_count FROM %2 WHERE tally = 1), 0), "
+                                       "COALESCE((SELECT amount FROM %2 WHERE tally = 1), 0), "
+                                       "(SELECT COUNT(*) FROM %1 WHERE created_at >= DATE('now', 'localtime') "
+                                       "AND created_at < DATE('now', 'localtime', '+1 day'))")
+                            .arg(QLatin1String(ReturnSideNames::of(side).returns), tally);
+    return figuresOf(SqliteService::db(), sql, {}, error);
 }
 
 QVariantMap getReturnDetails(ReturnSide side, const QString& returnId) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/returns/return_side.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -9,9 +11,8 @@
 #include <optional>
 
 // One return of a register's list: what the cards, the filters, the figures
-// and the list printout read. A shop's whole history stays in memory, so a
-// row holds plain values rather than a column map. A null text is a column
-// that was NULL (the cards tell "missing" from "empty").
+// and the list printout read, as plain values rather than a column map. A
+// null text is a column that was NULL (the cards tell "missing" from "empty").
 struct ReturnRegisterRow {
     qint64 id = 0;
     qint64 originalInvoiceId = 0;
@@ -43,12 +44,43 @@ struct ReturnRegisterStatistics {
     qint64 todayReturns = 0;
 };
 
-// The registers' reads: the list of every return of a side, newest first,
-// its figures, and one return with its lines for the details dialog.
+// What narrows a register's list: returns saved after a local time (a
+// return whose time does not read stays), of one refund method (the
+// purchases side also takes its English label), of an invoice whose number
+// contains the text. An empty field narrows nothing.
+struct ReturnRegisterFilters {
+    std::optional<qint64> after;  // localKey
+    std::optional<QString> refundMethod;
+    QString search;
+    // Today's returns are those saved after this local time (localKey).
+    qint64 todayFrom = 0;
+};
+
+// The registers' reads: the list of a side, newest first, as paged queries
+// (its filters and figures in SQL), the figures of the whole table, and one
+// return with its lines for the details dialog.
 namespace ReturnsRegisterRows {
 
-// nullopt, with why in error, when the read failed.
+// Every return, newest first, read through filtered(); nullopt, with why
+// in error, when the read failed.
 std::optional<QList<ReturnRegisterRow>> readAll(ReturnSide side, QString* error = nullptr);
+// The returns that pass the filters, newest first (by created_at, then
+// number). Registers the time function on db's connection.
+SqlRowsQuery filtered(const QSqlDatabase& db, ReturnSide side, const ReturnRegisterFilters& f = {});
+// The row at the statement's current position.
+ReturnRegisterRow read(const QSqlQuery& q);
+// The figures of the returns that pass the filters, today's counted from
+// f.todayFrom; nullopt, with why in error, when the read failed.
+std::optional<ReturnRegisterStatistics> filteredStatistics(const QSqlDatabase& db, ReturnSide side,
+                                                           const ReturnRegisterFilters& f, QString* error = nullptr);
+
+// created_at as a point on the local clock in microseconds, comparable
+// with localKey(QDateTime); nullopt when the text is no date.
+std::optional<qint64> localKey(const QString& createdAt);
+qint64 localKey(const QDateTime& at);
+// The English label the purchases side may have stored for a refund
+// method chosen by its Arabic value; none for any other.
+std::optional<QString> englishRefundLabel(const QString& chosen);
 
 // "Today" is the local calendar date: created_at is written in local time,
 // and a shop closing after midnight UTC must still see tonight's returns.
