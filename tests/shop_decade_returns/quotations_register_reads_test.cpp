@@ -17,7 +17,7 @@ void fillQuotes() {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT INTO quote_invoices (id, customer_id, customer_name, total_amount, final_amount, created_at, "
         "converted_to_invoice) SELECT i, NULL, CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN 'Ahmed ' || i WHEN 2 THEN "
-        "'AHMED Ali' WHEN 3 THEN 'عميل ' || i WHEN 4 THEN 'Émile' ELSE '' END, i, i * 1.5, "
+        "'AHMED Ali' WHEN 3 THEN 'عميل ' || i WHEN 4 THEN 'Émile STRAẞE' ELSE '' END, i, i * 1.5, "
         "strftime('%Y-%m-%dT%H:%M:%S', '2025-03-10 12:00:00', '-' || (((i / 2) * 7919) % %1) || ' hours'), "
         "CASE WHEN i % 5 = 0 THEN 1 ELSE 0 END FROM n")
                           .arg(kQuotes)});
@@ -59,7 +59,7 @@ TEST_F(ShopDecade, TheQuotationsRegisterReadsWhatItShowsAndItsSearchAgreesWithTh
     }
     c.selectQuote(3);
     const qint64 selected = c.selectedQuote->id.value_or(0);
-    for (const char* text : {"12", "1", "0", "ahmed", "AHMED", "ali", "émile", "ÉMILE", "عميل 3", "zzz", ""}) {
+    for (const char* text : {"12", "1", "0", "ahmed", "AHMED", "ali", "émile", "ÉMILE", "straße", "ß", "عميل 3", "zzz", ""}) {
         const QString search = QString::fromUtf8(text);
         SCOPED_TRACE(text);
         c.filterByInvoiceNumber(search);

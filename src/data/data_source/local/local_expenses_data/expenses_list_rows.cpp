@@ -81,8 +81,8 @@ SqlRowsQuery filtered(const Filter& f) {
                         .order = QStringLiteral("e.expense_date"),
                         .countSql = f.search.isEmpty() ? tallySql(QStringLiteral("COALESCE(SUM(t.row_count), 0)"), f, tally)
                                                        : QString(),
-                        .countValues = f.search.isEmpty() ? tally.values : QVariantList{}},
-            .filtersIndexed = false};
+                        .countValues = f.search.isEmpty() ? tally.values : QVariantList{},
+                        .filtersIndexed = false};
 }
 
 ExpensesModel read(const QSqlQuery& q) {

@@ -87,6 +87,8 @@ SqlRowsQuery LocalQuoteInvoiceData::registerQuery(const QSqlDatabase& db, const 
         appendTextContains(db, name, nameValues, {QStringLiteral("customer_name")}, search);
         q.where = QStringLiteral("instr(CAST(id AS TEXT), ?) > 0 OR ") + name.join(QStringLiteral(" AND "));
         q.values = QVariantList{search} + nameValues;
+        // No index serves the search: the first page walks the time index.
+        q.filtersIndexed = false;
     }
     return q;
 }

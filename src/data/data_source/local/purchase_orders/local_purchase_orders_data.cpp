@@ -264,7 +264,7 @@ PurchaseOrderModel LocalPurchaseOrdersData::registerRow(const QSqlQuery& q) {
         return v.typeId() == QMetaType::QString ? v.toString() : PurchaseOrderModel::readText(v);
     };
     const auto id = [&q](int i) { return q.isNull(i) ? std::nullopt : PurchaseOrderModel::readId(q.value(i)); };
-    const auto amount = [&q](int i) { return q.isNull(i) ? 0.0 : PurchaseOrderModel::readAmount(q.value(i)); };
+    const auto amount = [&q](int i) { return q.isNull(i) ? 0.0 : JsonRead::safeDouble(q.value(i)); };
     PurchaseOrderModel m;
     m.id = id(0);
     m.orderNumber = text(1);

@@ -258,8 +258,8 @@ SqlRowsQuery LocalCashData::movementRows(const QString& id, const QString& fromD
                         .countSql = QStringLiteral("SELECT COALESCE(SUM(t.row_count), 0) FROM %1 t WHERE ")
                                         .arg(movementTallyTable(m_kind, fromDate, toDate)) +
                                     tally.where,
-                        .countValues = tally.values},
-            .filtersIndexed = false};
+                        .countValues = tally.values,
+        .filtersIndexed = false};
 }
 
 CashMovementRow LocalCashData::movementRow(const QSqlQuery& q) {

@@ -44,8 +44,8 @@ SqlRowsQuery VoucherRegisterModel::rowsQuery(VoucherRegisterKind kind, const QSt
                         .arg(QLatin1String(payment ? SchemaAdditions::kPaymentVoucherTallyTable
                                                    : SchemaAdditions::kReceiptVoucherTallyTable)) +
                     (tally.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tally.join(and_)),
-        .countValues = values},
-            .filtersIndexed = false};
+        .countValues = values,
+        .filtersIndexed = false};
 }
 
 void VoucherRegisterModel::setFilters(const QString& paymentMethod, const QString& partyKind) {
