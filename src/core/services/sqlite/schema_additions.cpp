@@ -225,8 +225,13 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
 AddedTable rowTally(const char* table, const char* source, const char* key, const char* counted, const char* columns,
                     const char* summed = nullptr) {
     const QString t = QLatin1String(table), src = QLatin1String(source);
-    const auto keyOf = [&](const char* row) { return QString::fromLatin1(key).arg(QLatin1String(row)); };
-    const auto passes = [&](const char* row) { return QLatin1Char('(') + QString::fromLatin1(counted).arg(QLatin1String(row)) + QLatin1Char(')'); };
+    // An expression of the row "%1"; a constant ("1") names no row.
+    const auto ofRow = [](const char* expression, const char* row) {
+        const QString e = QString::fromLatin1(expression);
+        return e.contains(QLatin1String("%1")) ? e.arg(QLatin1String(row)) : e;
+    };
+    const auto keyOf = [&](const char* row) { return ofRow(key, row); };
+    const auto passes = [&](const char* row) { return QLatin1Char('(') + ofRow(counted, row) + QLatin1Char(')'); };
     const auto amountOf = [&](const char* row) {
         return QStringLiteral("(COALESCE(%1.%2, 0) + 0.0)").arg(QLatin1String(row), QLatin1String(summed));
     };
