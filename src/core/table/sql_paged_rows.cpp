@@ -1,5 +1,6 @@
 #include "core/table/sql_paged_rows.h"
 
+#include "core/services/sqlite_service.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
@@ -77,9 +78,7 @@ void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
 }
 
 bool ensureContains(const QSqlDatabase& db) {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = SqliteService::rawHandle(db);
     if (!connection) return false;
     return sqlite3_create_function_v2(connection, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       &lowerContains, nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -1,5 +1,6 @@
 #include "core/services/sqlite/closed_period_guard.h"
 
+#include "core/services/sqlite_service.h"
 #include "core/localization/my_translation.h"
 
 #include <QSqlDriver>
@@ -78,10 +79,7 @@ void refuse(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }  // namespace
 
 void install(const QSqlDatabase& db) {
-    if (!db.isOpen() || !db.driver()) return;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-    sqlite3* raw = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* raw = SqliteService::rawHandle(db);
     if (!raw) return;
     sqlite3_create_function_v2(raw, kFunction, -1, SQLITE_UTF8, nullptr, &refuse, nullptr, nullptr, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "data/data_source/local/sales/register_time_sql.h"
 
+#include "core/services/sqlite_service.h"
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -36,9 +37,7 @@ void registerTimeOf(sqlite3_context* context, int, sqlite3_value** args) {
 namespace RegisterTimeSql {
 
 bool ensure(const QSqlDatabase& db, const char* name, Reader reader) {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = SqliteService::rawHandle(db);
     if (!connection) return false;
     // Deterministic: the local time zone does not change while the program runs.
     return sqlite3_create_function_v2(connection, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
