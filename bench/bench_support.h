@@ -55,7 +55,8 @@ inline bool bareExec(benchmark::State& state, QSqlQuery& q, const QVariantList& 
     for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(int(i), values.at(i));
     if (q.exec()) return true;
     if (!state.error_occurred())
-        state.SkipWithError(qPrintable(QStringLiteral("bare statement failed: ") + q.lastError().text()));
+        state.SkipWithError(qPrintable(QStringLiteral("bare statement failed: ") + q.lastError().text() +
+                                             QStringLiteral(" (") + q.lastQuery().left(80) + QLatin1Char(')')));
     return false;
 }
 

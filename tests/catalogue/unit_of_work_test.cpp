@@ -4,6 +4,8 @@
 #include "core/services/sqlite/unit_of_work.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -52,6 +54,35 @@ TEST_F(UnitOfWorkTest, KeepsOnlyWhatIsCommittedAndNestsAsASavepoint) {
     EXPECT_FALSE(closed.isOpen());
     EXPECT_FALSE(closed.commit());
     EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+// A shift's closing marks again, in the same unit, thousands of documents it
+// has just marked: SQLite copies every page the statement changes aside, here
+// far more than it keeps in memory, and that copy must reach its temporary
+// file whole or the whole unit is lost.
+TEST_F(UnitOfWorkTest, AUnitRewritingMegabytesItHasJustChangedCommits) {
+    QSqlDatabase db = SqliteService::db();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "CREATE TABLE scratch_marks (id INTEGER PRIMARY KEY, mark INTEGER CHECK (mark >= 0), body TEXT)")));
+    {
+        UnitOfWork fill(db);
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO scratch_marks (mark, body) VALUES (0, ?)")));
+        const QString body(1000, QLatin1Char('x'));
+        for (int i = 0; i < 12000; ++i) {
+            q.bindValue(0, body);
+            ASSERT_TRUE(q.exec());
+        }
+        ASSERT_TRUE(fill.commit());
+    }
+    {
+        UnitOfWork work(db);
+        for (int mark = 1; mark <= 2; ++mark)
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE scratch_marks SET mark = %1").arg(mark)))
+                << "mark " << mark << ": " << q.lastError().text().toStdString();
+        ASSERT_TRUE(work.commit()) << work.lastError().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("scratch_marks"), QStringLiteral("mark = 2")), 12000);
 }
 
 // The speed indexes come on top of the version-21 schema: made at every open

@@ -28,13 +28,17 @@ namespace {
 // A unit of work is a savepoint, and SQLite copies every page a savepoint
 // changes into a statement journal. Past 64 KiB (its default) that journal
 // becomes a temporary file, created, written and deleted by each commit: a
-// sale of a few lines, with its entry and stock, already crossed it and
-// spent more on that file than on its rows. Up to 8 MiB it stays in memory;
-// a larger unit (an import) still spills. Set before SQLite starts (static
-// initialization, before any connection opens); a later call is refused by
-// SQLite and changes nothing.
+// sale of a few lines, with its entry and stock, crossed it and spent more on
+// that file than on its rows, so the journal stays in memory a little longer.
+// Not much longer: the journal is kept in blocks of this size, and when it
+// spills each block goes to the file in one write, which SQLite's file layer
+// keeps under 128 KiB. A larger block is written short and the statement fails
+// as "database or disk is full", taking its whole unit with it (a shift's
+// closing that marks thousands of documents again did). Set before SQLite
+// starts (static initialization, before any connection opens); a later call
+// is refused by SQLite and changes nothing.
 [[maybe_unused]] const bool statementJournalInMemory = [] {
-    return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 * 1024 * 1024) == SQLITE_OK;
+    return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 120 * 1024) == SQLITE_OK;
 }();
 
 // SQLite counts every allocation under one process-wide lock unless told
