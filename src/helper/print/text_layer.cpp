@@ -2,6 +2,8 @@
 
 #include "helper/print/print_blocks.h"
 
+#include <QByteArrayMatcher>
+#include <QByteArrayView>
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -79,9 +81,14 @@ QList<Stretch> stretchesOf(const QString& text) {
 QString fromUcs4(const QList<char32_t>& chars) { return QString::fromUcs4(chars.constData(), chars.size()); }
 
 QByteArray hexUtf16(const QString& text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     QByteArray out("FEFF");
     out.reserve(4 + text.size() * 4);
-    for (const QChar c : text) out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char four[4] = {kDigits[(u >> 12) & 0xF], kDigits[(u >> 8) & 0xF], kDigits[(u >> 4) & 0xF], kDigits[u & 0xF]};
+        out.append(four, 4);
+    }
     return out;
 }
 
@@ -105,11 +112,14 @@ std::optional<QByteArray> inflate(const QByteArray& data) {
     return out;
 }
 
+// The page written again is packed at the fastest level: it is packed once
+// more for every document printed, and the stronger level saved a few per
+// cent of a page's bytes for four times the time.
 QByteArray deflate(const QByteArray& data) {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+                  uLong(data.size()), Z_BEST_SPEED) != Z_OK)
         return {};
     out.resize(qsizetype(size));
     return out;
@@ -126,6 +136,51 @@ struct Mark {
     int run = 0;
     bool end = false;
 };
+
+// The line of content that starts at from (without its "\n"), and where the next one starts.
+QByteArrayView lineAt(const QByteArray& content, qsizetype from, qsizetype* next) {
+    const qsizetype end = content.indexOf('\n', from);
+    if (end < 0) {
+        *next = -1;
+        return {};
+    }
+    *next = end + 1;
+    return QByteArrayView(content.constData() + from, end - from);
+}
+
+// The marks of one page's content, in paint order. A mark as the writer
+// draws it: its colour ("/CS cs r g b scn"), its opacity ("/GS gs"), perhaps
+// a transformation ("q" and a "cm" line), the square ("... re") and its fill
+// ("f"), each on its own line. Read by hand rather than by a pattern: a
+// page of a long report holds tens of thousands of them.
+QList<Mark> marksIn(const QByteArray& content, const QSet<QByteArray>& markNames, qsizetype runs) {
+    QList<Mark> marks;
+    static const QByteArrayMatcher colour(QByteArrayLiteral(" scn\n/"));
+    for (qsizetype at = colour.indexIn(content); at >= 0; at = colour.indexIn(content, at + 1)) {
+        const qsizetype start = content.lastIndexOf('\n', at) + 1;
+        const QList<QByteArray> fields = content.mid(start, at - start).split(' ');
+        if (fields.size() != 5 || !fields.at(0).startsWith('/') || fields.at(1) != "cs") continue;
+        int channel[3];
+        bool read = true;
+        for (int c = 0; c < 3 && read; ++c) channel[c] = qRound(fields.at(c + 2).toDouble(&read) * 255);
+        if (!read || !(channel[2] & kMarkBit)) continue;
+        qsizetype next = 0;
+        const QByteArrayView state = lineAt(content, at + 5, &next);
+        if (next < 0 || !state.endsWith(" gs") || !markNames.contains(state.sliced(1, state.size() - 4).toByteArray()))
+            continue;
+        QByteArrayView line = lineAt(content, next, &next);
+        if (next >= 0 && line == "q") {
+            if (!lineAt(content, next, &next).endsWith(" cm") || next < 0) continue;
+            line = lineAt(content, next, &next);
+        }
+        if (next < 0 || !line.endsWith(" re") || lineAt(content, next, &next) != "f" || next < 0) continue;
+        const int run = channel[0] | (channel[1] << 8) | ((channel[2] & 0x3F) << 16);
+        if (run >= runs) continue;
+        marks.append({start, next - start, run, bool(channel[2] & kEndBit)});
+        at = next - 1;
+    }
+    return marks;
+}
 
 }  // namespace
 
@@ -248,11 +303,6 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
     }
     if (markNames.isEmpty()) return pdf;
 
-    // A mark as the writer draws it: its colour, opacity, perhaps a
-    // transformation, the square and its fill ("f"), which becomes an
-    // unpainted path ("n") in the file written.
-    static const QRegularExpression markPattern(QStringLiteral(
-        "/\\S+ cs ([0-9.]+) ([0-9.]+) ([0-9.]+) scn\\n/(\\S+) gs\\n(?:q\\n[^\\n]* cm\\n)?[^\\n]* re\\nf\\n"));
     static const QRegularExpression directLength(QStringLiteral("/Length (\\d+)(?! \\d+ R)"));
     static const QRegularExpression indirectLength(QStringLiteral("/Length (\\d+) 0 R"));
     QMap<int, QByteArray> lengths;  // length objects to write again
@@ -277,19 +327,7 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
         if (length <= 0 || dataAt + length > o.bytes.size()) continue;
         const std::optional<QByteArray> content = inflate(o.bytes.mid(dataAt, length));
         if (!content || !content->contains(" re\nf\n")) continue;
-        const QString text = QString::fromLatin1(*content);
-
-        QList<Mark> marks;
-        for (auto m = markPattern.globalMatch(text); m.hasNext();) {
-            const auto hit = m.next();
-            if (!markNames.contains(hit.captured(4).toLatin1())) continue;
-            int channel[3];
-            for (int c = 0; c < 3; ++c) channel[c] = qRound(hit.captured(c + 1).toDouble() * 255);
-            if (!(channel[2] & kMarkBit)) continue;
-            const int run = channel[0] | (channel[1] << 8) | ((channel[2] & 0x3F) << 16);
-            if (run >= m_runs.size()) continue;
-            marks.append({hit.capturedStart(), hit.capturedLength(), run, bool(channel[2] & kEndBit)});
-        }
+        const QList<Mark> marks = marksIn(*content, markNames, m_runs.size());
         if (marks.isEmpty()) continue;
         // A run counts where its two marks follow each other.
         QList<int> paired;
