@@ -129,7 +129,8 @@ int& scanRound() {
     static int n = 0;
     return n;
 }
-int invoiceOfScan() { return 1 + (scanRound()++ * 7907) % kInvoices; }
+// An invoice takes one return: the scans look up those not returned yet.
+int invoiceOfScan() { return kEarlierReturns + 1 + (scanRound()++ * 7907) % (kInvoices - kEarlierReturns); }
 
 // The invoice card and the line cards drawn as the page's delegate draws
 // their texts (the widgets themselves are not linked into this program).
