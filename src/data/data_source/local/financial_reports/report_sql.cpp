@@ -24,19 +24,19 @@ StatementObserver& statementObserver() {
     return observer;
 }
 
-QSqlQuery runReportStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+}  // namespace
+
+QSqlQuery query(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     if (const StatementObserver& observer = statementObserver()) observer(sql, values);
     return SqlRunner::forwardQuery(db, sql, values);
 }
-
-}  // namespace
 
 void setStatementObserverForTesting(StatementObserver observer) {
     statementObserver() = std::move(observer);
 }
 
 QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = runReportStatement(db, sql, values);
+    QSqlQuery q = query(db, sql, values);
     return SqlRunner::rowList(q);
 }
 
@@ -217,13 +217,13 @@ QString itemName(const QString& items, const QString& storedName, bool english) 
 }
 
 QVariantMap one(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = runReportStatement(db, sql, values);
+    QSqlQuery q = query(db, sql, values);
     if (!q.next()) return {};
     return SqlRunner::row(q);
 }
 
 QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = runReportStatement(db, sql, values);
+    QSqlQuery q = query(db, sql, values);
     if (!q.next()) return {};
     return q.value(0);
 }

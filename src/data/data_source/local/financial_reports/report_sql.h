@@ -20,6 +20,8 @@ struct sqlite3_stmt;
 
 namespace ReportSql {
 
+// A report's statement run forward only, seen by the statement observer.
+QSqlQuery query(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // Every row of the statement.
 QVariantList list(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // Sees every report statement with its values before it runs (tests that

@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/financial_reports/report_sql.h"
 #include "data/model/json_read.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ QString taxLines(const char* referenceType) {
 }
 
 double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, const QVariantList& range) {
-    QSqlQuery q = SqlRunner::forwardQuery(db,
+    QSqlQuery q = ReportSql::query(db,
                            QStringLiteral("SELECT COALESCE(SUM(jel.%1), 0) AS tax").arg(QLatin1String(side)) +
                                taxLines(referenceType) + QStringLiteral("AND jel.%1 > 0").arg(QLatin1String(side)),
                            range);
@@ -29,7 +30,7 @@ double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, c
 }
 
 QList<QVariantMap> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {
-    QSqlQuery q = SqlRunner::forwardQuery(
+    QSqlQuery q = ReportSql::query(
         db,
         QStringLiteral("SELECT je.reference_id AS invoice_id, MAX(si.created_at) AS created_at, "
                        "COALESCE(MAX(c.name), 'نقدي') AS party_name, MAX(si.total_amount) AS total_amount, "
@@ -86,7 +87,7 @@ QList<QVariantMap> taxPurchaseRows(QSqlDatabase& db, const QVariantList& range) 
                         assetRows("asset_purchase", "debit", "", "fa.purchase_cost") + QStringLiteral("UNION ALL ") +
                         assetRows("asset_disposal", "credit", "-", "fa.disposal_amount") +
                         QStringLiteral("ORDER BY 1, 2 DESC");
-    QSqlQuery q = SqlRunner::forwardQuery(db, sql, range + range + range + range);
+    QSqlQuery q = ReportSql::query(db, sql, range + range + range + range);
     QList<QVariantMap> rows = SqlRunner::rows(q);
     for (QVariantMap& r : rows) {
         r.remove(QStringLiteral("kind_order"));
@@ -119,7 +120,7 @@ QList<QVariantMap> taxReturnRows(QSqlDatabase& db, const QVariantList& range) {
                                     "LEFT JOIN purchases_invoices pi ON pi.id = rpi.original_invoice_id "
                                     "LEFT JOIN supplier s ON s.id = pi.supplier_id WHERE")) +
         QStringLiteral("AND jel.credit > 0 GROUP BY je.reference_id ORDER BY 2 DESC");
-    QSqlQuery q = SqlRunner::forwardQuery(db, sql, range + range);
+    QSqlQuery q = ReportSql::query(db, sql, range + range);
     return SqlRunner::rows(q);
 }
 
