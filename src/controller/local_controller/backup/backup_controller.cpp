@@ -7,7 +7,6 @@
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite_service.h"
 #include "core/shared/main_layout_actions.h"
 
 #include <QCoreApplication>
@@ -148,9 +147,6 @@ void BackupController::restoreEnhancedBackup(const BackupInfo& backup) {
 }
 
 void BackupController::runRestore(const BackupInfo& backup, const QString& password) {
-    // The shared handle belongs to this thread: close it here, before the
-    // worker replaces the file.
-    SqliteService::close();
     const QString path = backup.filePath;
     runWork(
         QStringLiteral("restore"),
