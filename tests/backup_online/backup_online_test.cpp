@@ -386,7 +386,7 @@ TEST_F(BackupOnlineTest, ABackupLeftWhileTheServerHoldsItsExportEndsAtOnce) {
     EXPECT_LT(clock.elapsed(), 1000);
     server.replyJson("/backup.php", QJsonObject{{"status", "success"}, {"data", QJsonObject{}}});
     server.release("/backup.php");
-    waitFor([] { return false; }, 300);
+    RealScreens::settle();
     EXPECT_EQ(dialogs->count(), 0);
     EXPECT_TRUE(backups.getBackupsList().isEmpty());
     backups.resetForTesting();
