@@ -73,7 +73,8 @@ void bareBackup(const QString& to) {
 
 void BM_Plain_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        const BackupResult r = BackupManager::instance().createBackup();
+        const BackupResult r = BackupManager::answerInline(
+            [](const auto& c, auto d) { BackupManager::instance().createBackup(c, std::move(d)); });
         if (!r.isSuccess) state.SkipWithError("backup failed");
         state.PauseTiming();
         QFile::remove(r.data.toString());
@@ -148,7 +149,9 @@ void BM_Packed_Bare(benchmark::State& state) {
 
 void BM_Restore_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        if (!BackupManager::instance().restoreBackup(g_copy).isSuccess) state.SkipWithError("restore failed");
+        if (!BackupManager::answerInline([](const auto& c, auto d) {
+                 BackupManager::instance().restoreBackup(g_copy, c, std::move(d));
+             }).isSuccess) state.SkipWithError("restore failed");
         state.PauseTiming();
         const QDir dir(QFileInfo(SqliteService::databasePath()).absolutePath());
         for (const QString& f : dir.entryList({"*_before_restore_*.backup"})) QFile::remove(dir.filePath(f));
@@ -215,7 +218,8 @@ BENCHMARK(BM_List_Bare)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 bool prepare() {
     SqliteService::db();
-    const BackupResult r = BackupManager::instance().createBackup();
+    const BackupResult r = BackupManager::answerInline(
+            [](const auto& c, auto d) { BackupManager::instance().createBackup(c, std::move(d)); });
     if (!r.isSuccess) return false;
     g_copy = scratch("bench_copy.db");
     QFile::remove(g_copy);

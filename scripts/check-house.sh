@@ -52,11 +52,6 @@ outside_clients() {
 http_allowed='src/core/class/crud[a-z_]*\.(h|cpp)'
 outside=$(outside_clients)
 [ -n "$outside" ] && http_allowed="$http_allowed|$outside"
-# One known exception, kept visible here: the backup chain runs on workers
-# without the interface thread's loop, and BackupManager::postToServer still
-# waits for the company server in a loop of its own. It joins Crud when that
-# chain answers through callbacks.
-http_allowed="$http_allowed|src/core/services/backup/backup_manager(_server)?\.cpp"
 
 rule http-outside-clients \
     "a QNetworkAccessManager is Crud's own (the company server) or an OutsideServerRequest user's (other servers), which hold the TLS, time-out and reply rules" \

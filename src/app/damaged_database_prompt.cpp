@@ -5,6 +5,7 @@
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -39,9 +40,10 @@ void finish(bool restored, const QString& error, const std::function<void(int)>&
     b->open();
 }
 
+// A local backup: its work runs here, before the program has opened anything.
 void restore(const QString& backup, const QString& password, const std::function<void(int)>& done) {
-    const BackupResult r = BackupManager::instance().restoreWithRollback(backup, password);
-    finish(r.isSuccess, r.errorMessage, done);
+    BackupManager::instance().restoreWithRollback(backup, password, {QCoreApplication::instance(), true},
+                                                  [done](const BackupResult& r) { finish(r.isSuccess, r.errorMessage, done); });
 }
 
 bool isEncrypted(const QString& path) {

@@ -15,14 +15,14 @@ void AppRoute::runBinding() const {
                 if (auto* kept = dynamic_cast<Lifecycle*>(Services::findNamed(c.className))) kept->onRevisit();
                 continue;
             }
-            Services::putNamed(c.className, c.make());
+            Services::putNamed(c.className, c.make(), c.permanent);
         }
         break;
     case BindingKind::Lazy:
-        for (const ControllerSpec& c : controllers) Services::lazyPutNamed(c.className, [c] { return c.make(); });
+        for (const ControllerSpec& c : controllers) Services::lazyPutNamed(c.className, [c] { return c.make(); }, c.permanent);
         break;
     case BindingKind::Fresh:
-        for (const ControllerSpec& c : controllers) Services::replaceNamed(c.className, c.make());
+        for (const ControllerSpec& c : controllers) Services::replaceNamed(c.className, c.make(), c.permanent);
         break;
     }
 }

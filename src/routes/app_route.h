@@ -20,6 +20,9 @@ enum class BindingKind {
 struct ControllerSpec {
     QString className;
     std::function<QObject*()> create;
+    // Kept to the end of the run once registered (a service whose timers
+    // outlive the route), not released with the route.
+    bool permanent = false;
     QObject* make() const;
 };
 
@@ -46,6 +49,14 @@ template <class C> ControllerSpec controllerOf() {
 // One made by make (a controller with constructor arguments).
 template <class C> ControllerSpec controllerOf(std::function<C*()> make) {
     return {QString::fromLatin1(C::staticMetaObject.className()), [make] { return static_cast<QObject*>(make()); }};
+}
+
+// A service the route registers at its first opening and the registry keeps
+// for the rest of the run.
+template <class C> ControllerSpec serviceOf() {
+    ControllerSpec spec = controllerOf<C>();
+    spec.permanent = true;
+    return spec;
 }
 
 template <class P> PageBuilder pageOf() {

@@ -87,8 +87,10 @@ const QList<AppRoute>& localRoutes() {
         ExpensesRoutes::localExpensesEdit(),
         FinancialReportsRoutes::localFinancialReportsView(),
         WarehouseRoutes::localWarehouseView(),
-        // The page registers its own controller; administrators only.
-        AppRoute{"/localBackup", "BackupScreenLocal", BindingKind::None, {}, pageOf<BackupScreenLocal>(),
+        // Administrators only. The automatic backup's schedule goes on after
+        // the page is left: its service stays to the end of the run.
+        AppRoute{"/localBackup", "BackupScreenLocal", BindingKind::Single,
+                 {controllerOf<BackupController>(), serviceOf<AutoBackupService>()}, pageOf<BackupScreenLocal>(),
                  {UsersRoutes::adminOnly(false)}},
         TreasuryRoutes::localTreasuryView(),
         TreasuryRoutes::localTreasuryAdd(),

@@ -119,7 +119,7 @@ TEST_F(AutoBackupTest, TicksMakeBackupsThatFollowCompressionAndThePassword) {
             // Opened with the password the administrator set.
             seed(5);
             fakeNow += 20'000;
-            EXPECT_TRUE(manager().restoreWithRollback(manager().getBackupsList().first().filePath, "secret1").isSuccess);
+            EXPECT_TRUE(restoreWithRollback(manager().getBackupsList().first().filePath, "secret1").isSuccess);
         }
     }
 }

@@ -18,7 +18,7 @@ int modeOf(const QString& path) {
 }  // namespace
 
 TEST_F(BackupTest, CompressedEncryptedBackupIsPrivateAndDescribedBySidecar) {
-    const BackupResult r = manager().createEnhancedBackup(true, true, QStringLiteral("secret1"));
+    const BackupResult r = createEnhancedBackup(true, true, QStringLiteral("secret1"));
     ASSERT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
     const QString path = r.data.toString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/backup_sqlite_\\d+\\.db\\.gz\\.encrypted$")).match(path).hasMatch())
@@ -56,7 +56,7 @@ TEST_F(BackupTest, CompressedEncryptedBackupIsPrivateAndDescribedBySidecar) {
 }
 
 TEST_F(BackupTest, EncryptWithEmptyPasswordMakesPlainBackup) {
-    const BackupResult r = manager().createEnhancedBackup(false, true, QString());
+    const BackupResult r = createEnhancedBackup(false, true, QString());
     ASSERT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
     EXPECT_TRUE(r.data.toString().endsWith(".db"));
     const auto meta = BackupSecurityService::loadBackupMetadata(r.data.toString());
@@ -67,17 +67,17 @@ TEST_F(BackupTest, EncryptWithEmptyPasswordMakesPlainBackup) {
 }
 
 TEST_F(BackupTest, RateLimitAndRetries) {
-    ASSERT_TRUE(manager().createEnhancedBackup(false, false).isSuccess);
+    ASSERT_TRUE(createEnhancedBackup(false, false).isSuccess);
     fakeNow += 5000;
-    BackupResult r = manager().createEnhancedBackup(false, false);
+    BackupResult r = createEnhancedBackup(false, false);
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.errorMessage, "يجب الانتظار قبل إنشاء نسخة جديدة");
     // 5 s after: refused at 5 s and 7 s, made at 11 s.
-    r = manager().createBackupWithRetry(false, false, {});
+    r = createBackupWithRetry(false, false, {});
     EXPECT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
     // 1 s after: refused at 1, 3 and 7 s.
     fakeNow += 1000;
-    r = manager().createBackupWithRetry(false, false, {});
+    r = createBackupWithRetry(false, false, {});
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.errorMessage, "فشل بعد 3 محاولات");
 }
@@ -146,13 +146,13 @@ TEST_F(BackupTest, DecryptionRefusesWrongPasswordChangedByteAndCutFile) {
 }
 
 TEST_F(BackupTest, RestoreOfEncryptedCompressedBackupBringsDataBack) {
-    const BackupResult made = manager().createEnhancedBackup(true, true, "secret1");
+    const BackupResult made = createEnhancedBackup(true, true, "secret1");
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
     seed(50);
     ASSERT_EQ(probeRows(), 250);
     const QStringList before = folderFiles();
 
-    const BackupResult r = manager().restoreWithRollback(made.data.toString(), "secret1");
+    const BackupResult r = restoreWithRollback(made.data.toString(), "secret1");
     ASSERT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
     EXPECT_FALSE(SqliteService::isOpen());
     EXPECT_EQ(probeRows(), 200);
@@ -168,12 +168,12 @@ TEST_F(BackupTest, RestoreOfEncryptedCompressedBackupBringsDataBack) {
     ASSERT_TRUE(progress.has_value());
     EXPECT_TRUE(progress->isCompleted);
     // A second restore straight after waits.
-    EXPECT_EQ(manager().restoreWithRollback(made.data.toString(), "secret1").errorMessage,
+    EXPECT_EQ(restoreWithRollback(made.data.toString(), "secret1").errorMessage,
               "يجب الانتظار قبل استعادة نسخة جديدة");
 }
 
 TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseAsItWas) {
-    const BackupResult made = manager().createEnhancedBackup(true, true, "secret1");
+    const BackupResult made = createEnhancedBackup(true, true, "secret1");
     ASSERT_TRUE(made.isSuccess);
     const QString enc = made.data.toString();
     const QString dir = folder();
@@ -213,7 +213,7 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseAsItWas) {
     };
     for (const Case& c : cases) {
         const QStringList filesBefore = folderFiles();
-        const BackupResult r = manager().restoreWithRollback(c.path, c.password);
+        const BackupResult r = restoreWithRollback(c.path, c.password);
         EXPECT_FALSE(r.isSuccess) << c.name;
         EXPECT_TRUE(r.errorMessage.startsWith(c.expected)) << c.name << ": " << r.errorMessage.toStdString();
         EXPECT_EQ(folderFiles(), filesBefore) << c.name;  // no rollback copy left, no intermediate
@@ -223,7 +223,7 @@ TEST_F(BackupTest, RefusedRestoresLeaveTheDatabaseAsItWas) {
 }
 
 TEST_F(BackupTest, SidecarCatchesAChangedBackup) {
-    const BackupResult made = manager().createEnhancedBackup(false, false);
+    const BackupResult made = createEnhancedBackup(false, false);
     ASSERT_TRUE(made.isSuccess);
     const QString path = made.data.toString();
     QFile f(path);
@@ -233,13 +233,13 @@ TEST_F(BackupTest, SidecarCatchesAChangedBackup) {
     f.close();
     const ValidationResult v = BackupSecurityService::instance().validateBackup(path);
     EXPECT_FALSE(v.isValid());
-    const BackupResult r = manager().restoreWithRollback(path);
+    const BackupResult r = restoreWithRollback(path);
     EXPECT_TRUE(r.errorMessage.startsWith("النسخة غير صحيحة: ")) << r.errorMessage.toStdString();
     EXPECT_EQ(probeRows(), 200);
 }
 
 TEST_F(BackupTest, FailureAfterTheSwapRollsBackToTheFileThatWasThere) {
-    const BackupResult made = manager().createEnhancedBackup(false, false);
+    const BackupResult made = createEnhancedBackup(false, false);
     ASSERT_TRUE(made.isSuccess);
     seed(30);
     const QStringList filesBefore = folderFiles();
@@ -247,7 +247,7 @@ TEST_F(BackupTest, FailureAfterTheSwapRollsBackToTheFileThatWasThere) {
     manager().setAfterSwapHookForTesting([&swaps]() -> QString {
         return ++swaps == 1 ? QStringLiteral("فشل التحقق من حجم القاعدة المستعادة") : QString();
     });
-    const BackupResult r = manager().restoreWithRollback(made.data.toString());
+    const BackupResult r = restoreWithRollback(made.data.toString());
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.errorMessage, "فشل استعادة SQLite: فشل التحقق من حجم القاعدة المستعادة");
     EXPECT_EQ(swaps, 2);
@@ -257,7 +257,7 @@ TEST_F(BackupTest, FailureAfterTheSwapRollsBackToTheFileThatWasThere) {
     EXPECT_EQ(run("sqlite3", {SqliteService::databasePath(), "PRAGMA integrity_check"}), "ok");
     // A failed restore does not hold the next one back.
     manager().setAfterSwapHookForTesting({});
-    EXPECT_TRUE(manager().restoreWithRollback(made.data.toString()).isSuccess);
+    EXPECT_TRUE(restoreWithRollback(made.data.toString()).isSuccess);
     EXPECT_EQ(probeRows(), 200);
 }
 
@@ -270,7 +270,7 @@ TEST_F(BackupTest, ListingTheBackupsWritesNothing) {
     EXPECT_TRUE(manager().getBackupsList().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir));
 
-    const BackupResult made = manager().createBackup();
+    const BackupResult made = createBackup();
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
     ASSERT_TRUE(QFile::remove(QDir(dir).filePath(QStringLiteral("README.txt"))));
     const auto files = [&dir] { return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); };

@@ -6,6 +6,7 @@
 #include "support/navo_test.h"
 
 #include <QDir>
+#include <QObject>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +14,9 @@
 #include <QVariant>
 
 #include <sodium.h>
+
+#include <memory>
+#include <optional>
 
 // A real database file with a probe table, the private documents folder and
 // a clock that the retries' waits move forward.
@@ -34,6 +38,27 @@ protected:
     }
 
     BackupManager& manager() { return BackupManager::instance(); }
+
+    // The manager's answer to one call, waited for: its file work on
+    // workers, its requests to the server on this thread's loop.
+    BackupResult answered(const std::function<void(const BackupManager::Caller&, BackupManager::Done)>& call) {
+        auto answer = std::make_shared<std::optional<BackupResult>>();
+        call({&receiver}, [answer](const BackupResult& r) { *answer = r; });
+        waitFor([answer] { return answer->has_value(); }, 30000);
+        return answer->value_or(BackupResult::fail("no answer"));
+    }
+    BackupResult createBackup() {
+        return answered([this](const auto& c, auto d) { manager().createBackup(c, std::move(d)); });
+    }
+    BackupResult createEnhancedBackup(bool compress, bool encrypt, const QString& password = {}) {
+        return answered([&](const auto& c, auto d) { manager().createEnhancedBackup(compress, encrypt, password, c, std::move(d)); });
+    }
+    BackupResult createBackupWithRetry(bool compress, bool encrypt, const QString& password = {}) {
+        return answered([&](const auto& c, auto d) { manager().createBackupWithRetry(compress, encrypt, password, c, std::move(d)); });
+    }
+    BackupResult restoreWithRollback(const QString& path, const QString& password = {}) {
+        return answered([&](const auto& c, auto d) { manager().restoreWithRollback(path, password, c, std::move(d)); });
+    }
 
     void seed(int rows) {
         QSqlDatabase db = SqliteService::db();
@@ -69,4 +94,5 @@ protected:
     }
 
     qint64 fakeNow = 1'000'000;
+    QObject receiver;
 };

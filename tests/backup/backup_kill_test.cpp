@@ -9,7 +9,7 @@
 // A restore or a backup cut off by a killed process: the database is the old
 // file or the new one, whole.
 TEST_F(BackupTest, KilledRestoreLeavesOneWholeDatabase) {
-    const BackupResult made = manager().createEnhancedBackup(true, false);
+    const BackupResult made = createEnhancedBackup(true, false);
     ASSERT_TRUE(made.isSuccess);
     seed(50);  // the live file: 250 rows; the backup: 200
     struct Case {
@@ -37,6 +37,6 @@ TEST_F(BackupTest, KilledBackupLeavesTheDatabaseAndListUntouched) {
     EXPECT_EQ(probeRows(), 200);
     EXPECT_TRUE(manager().getBackupsList().isEmpty());
     // The next backup is made as usual and clears what the killed one left.
-    EXPECT_TRUE(manager().createEnhancedBackup(true, false).isSuccess);
+    EXPECT_TRUE(createEnhancedBackup(true, false).isSuccess);
     for (const QString& name : folderFiles()) EXPECT_FALSE(name.endsWith(".partial")) << name.toStdString();
 }

@@ -131,7 +131,7 @@ TEST_F(BackupTest, SummaryListsTheTablesOfAnExport) {
     EXPECT_EQ(s->tables, QStringList({"items", "sales"}));
     EXPECT_EQ(s->totalRows, 5);
     EXPECT_EQ(s->version, "غير معروف");
-    const BackupResult db = manager().createEnhancedBackup(false, false);
+    const BackupResult db = createEnhancedBackup(false, false);
     const QStringList before = folderFiles();
     EXPECT_FALSE(manager().getBackupSummary(db.data.toString()).has_value());
     EXPECT_EQ(folderFiles(), before);

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(BackupServerTest, ExportWritesTheServersDataWithTheSessionsHeaders) {
     replies["export"] = json({{"status", "success"}, {"data", QJsonObject{{"items", QJsonArray{1, 2, 3}}}}});
-    const BackupResult r = manager().createBackup();
+    const BackupResult r = createBackup();
     ASSERT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
     EXPECT_TRUE(r.data.toString().contains("/backup_mysql_"));
     ASSERT_EQ(server.requests().size(), 1);
@@ -71,7 +71,7 @@ TEST_F(BackupServerTest, ExportFailuresSayWhy) {
     };
     for (const Case& c : cases) {
         replies["export"] = c.reply;
-        const BackupResult r = manager().createBackup();
+        const BackupResult r = createBackup();
         EXPECT_FALSE(r.isSuccess) << c.name;
         EXPECT_EQ(r.errorMessage, c.expected) << c.name;
     }
@@ -80,10 +80,10 @@ TEST_F(BackupServerTest, ExportFailuresSayWhy) {
 
 TEST_F(BackupServerTest, TokenGoesOnlyOverHttpsOrToThisMachine) {
     prefs().setString("api_url", "http://example.com");
-    EXPECT_FALSE(manager().createBackup().isSuccess);
+    EXPECT_FALSE(createBackup().isSuccess);
     prefs().setString("api_url", server.baseUrl());
     prefs().remove("user_token");
-    EXPECT_EQ(manager().createBackup().errorMessage, "يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي");
+    EXPECT_EQ(createBackup().errorMessage, "يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي");
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(BackupServerTest, ImportSendsTheFileWithItsChecksum) {
     const QString path = folder() + "/backup_mysql_1.json";
     const QByteArray text = R"({"items":[{"a":1},{"a":2}],"backup_info":{"date":"2026-01-01"}})";
     BackupSecurityService::writePrivateFile(path, text);
-    const BackupResult r = manager().restoreWithRollback(path);
+    const BackupResult r = restoreWithRollback(path);
     ASSERT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
     FakeCompanyServer::Request sent;
     for (const auto& q : server.requests())
@@ -106,5 +106,5 @@ TEST_F(BackupServerTest, ImportSendsTheFileWithItsChecksum) {
 
     replies["import"] = json({}, 403);
     fakeNow += 20000;
-    EXPECT_EQ(manager().restoreWithRollback(path).errorMessage, "لا تملك صلاحية للقيام بالاستعادة");
+    EXPECT_EQ(restoreWithRollback(path).errorMessage, "لا تملك صلاحية للقيام بالاستعادة");
 }

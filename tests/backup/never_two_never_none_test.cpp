@@ -132,7 +132,7 @@ TEST_F(NeverTwoNeverNone, RestoreTakesOnlyABookOfThisProgram) {
     int n = 0;
     for (const Case& c : cases) {
         const QString path = sqliteBackup(QStringLiteral("backup_sqlite_%1.db").arg(++n), QString::fromUtf8(c.sql));
-        const BackupResult r = manager().restoreWithRollback(path);
+        const BackupResult r = restoreWithRollback(path);
         EXPECT_FALSE(r.isSuccess) << c.name;
         EXPECT_TRUE(r.errorMessage.startsWith(QStringLiteral("النسخة غير صحيحة: ") + QString::fromUtf8(c.reason)))
             << c.name << ": " << r.errorMessage.toStdString();
@@ -141,10 +141,10 @@ TEST_F(NeverTwoNeverNone, RestoreTakesOnlyABookOfThisProgram) {
     }
     EXPECT_TRUE(safetyCopies().isEmpty());
     // A whole book of this program still restores.
-    const BackupResult made = manager().createEnhancedBackup(false, false);
+    const BackupResult made = createEnhancedBackup(false, false);
     ASSERT_TRUE(made.isSuccess);
     seed(10);
-    EXPECT_TRUE(manager().restoreWithRollback(made.data.toString()).isSuccess);
+    EXPECT_TRUE(restoreWithRollback(made.data.toString()).isSuccess);
     EXPECT_EQ(probeRows(), 200);
 }
 
@@ -153,7 +153,7 @@ TEST_F(NeverTwoNeverNone, RestoreTakesOnlyABookOfThisProgram) {
 // password is the one set, and a wrong password is still called one.
 TEST_F(NeverTwoNeverNone, RestoreFailuresSpeakTheInterfacesLanguageAndNameADamagedFile) {
     ASSERT_TRUE(BackupSecurityService::instance().savePasswordHash("secret1"));
-    const BackupResult made = manager().createEnhancedBackup(true, true, "secret1");
+    const BackupResult made = createEnhancedBackup(true, true, "secret1");
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
     const QByteArray sealed = bytesOf(made.data.toString());
     QByteArray changed = sealed;
@@ -189,7 +189,7 @@ TEST_F(NeverTwoNeverNone, RestoreFailuresSpeakTheInterfacesLanguageAndNameADamag
     static const QRegularExpression arabic(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
     for (const Case& c : cases) {
         setLanguage(QString::fromLatin1(c.lang));
-        const BackupResult r = manager().restoreWithRollback(c.path, c.password);
+        const BackupResult r = restoreWithRollback(c.path, c.password);
         EXPECT_FALSE(r.isSuccess) << c.name;
         EXPECT_TRUE(r.errorMessage.startsWith(c.expected)) << c.name << ": " << r.errorMessage.toStdString();
         if (QLatin1String(c.lang) == QLatin1String("en")) {
@@ -237,7 +237,7 @@ TEST_F(NeverTwoNeverNone, KilledProtectedBackupLeavesNoClearCopy) {
 // file.
 TEST_F(NeverTwoNeverNone, KilledRestoreOfAProtectedInstallationLeavesNothingClear) {
     ASSERT_TRUE(BackupSecurityService::instance().savePasswordHash("secret1"));
-    const BackupResult made = manager().createEnhancedBackup(true, true, "secret1");
+    const BackupResult made = createEnhancedBackup(true, true, "secret1");
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
     seed(50);  // the live books: 250 rows; the backup: 200
     const QString dir = folder();
@@ -267,7 +267,7 @@ TEST_F(NeverTwoNeverNone, KilledRestoreOfAProtectedInstallationLeavesNothingClea
 // latest backup, the file's bytes as they were; restoring through the
 // message brings the backup's books back.
 TEST_F(NeverTwoNeverNone, StartOnADamagedFileStopsNamesItAndOffersTheLatestBackup) {
-    const BackupResult made = manager().createEnhancedBackup(false, false);
+    const BackupResult made = createEnhancedBackup(false, false);
     ASSERT_TRUE(made.isSuccess);
     const QString path = damageTheProbesPages();
     ASSERT_FALSE(path.isEmpty());

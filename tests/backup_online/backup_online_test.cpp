@@ -1,7 +1,11 @@
 #include "backup/backup_online_service.h"
+#include "controller/local_controller/backup/backup_controller.h"
 #include "core/constant/app_link.h"
+#include "core/services/backup/backup_manager.h"
+#include "core/services/backup/backup_security_service.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "core/services/worker_threads.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/backup/backup_screen_online.h"
 #include "support/fake_company_server.h"
@@ -12,12 +16,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -315,4 +322,72 @@ TEST_F(BackupOnlineTest, AnAnswerAfterThePageClosedDoesNothing) {
     waitFor([] { return false; }, 300);
     EXPECT_FALSE(shownWithId("online_backup_deleted"));
     EXPECT_EQ(server.count(kList), listed);
+}
+
+// The online system's restore through the local backup core: the server read
+// the import and closed the connection (kept from the rollback export) before
+// answering. The import may
+// have written the server's rows: the network layer must not send it again,
+// and the restore says it got no answer.
+TEST_F(BackupOnlineTest, AnImportWhoseConnectionDropsReachesTheServerOnce) {
+    BackupManager& backups = BackupManager::instance();
+    backups.resetForTesting();
+    setLanguage("en");
+    prefs().setString("mode", "online");
+    prefs().setString("api_url", server.baseUrl());
+    prefs().setString("user_token", "tok-123");
+    prefs().setInt("user_id", 7);
+    const QString folder = backups.getBackupDirectory();
+    ASSERT_FALSE(folder.isEmpty());
+    const QString path = folder + "/backup_mysql_1.json";
+    ASSERT_TRUE(BackupSecurityService::writePrivateFile(path, R"({"items":[{"a":1}],"backup_info":{"date":"2026-01-01"}})"));
+    // The rollback export answers (its connection stays open for the
+    // import), the import is read and dropped.
+    server.setResolver([](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (r.query.queryItemValue("action") == "export")
+            return FakeCompanyServer::Reply{200, R"({"status":"success","data":{"items":[]}})", "application/json"};
+        return FakeCompanyServer::Reply{200, {}, "application/json", false, true};
+    });
+    QObject receiver;
+    std::optional<BackupResult> answer;
+    backups.restoreWithRollback(path, QString(), {&receiver}, [&answer](const BackupResult& r) { answer = r; });
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, 8000));
+    EXPECT_FALSE(answer->isSuccess);
+    EXPECT_EQ(answer->errorMessage, "Network error\nCheck your internet connection");
+    int imports = 0;
+    for (const FakeCompanyServer::Request& r : server.requests())
+        if (r.query.queryItemValue("action") == "import") ++imports;
+    EXPECT_EQ(imports, 1);
+    backups.resetForTesting();
+}
+
+// The local backup page in the online system asks the server for its export
+// and the user leaves while the server holds the answer: the request ends
+// with the page's controller, nothing waits for the server (the program's
+// end waits for the workers), and nothing is written or shown afterwards.
+TEST_F(BackupOnlineTest, ABackupLeftWhileTheServerHoldsItsExportEndsAtOnce) {
+    BackupManager& backups = BackupManager::instance();
+    backups.resetForTesting();
+    backups.setServerTimeLimitsForTesting(5000, 5000);
+    prefs().setString("mode", "online");
+    prefs().setString("api_url", server.baseUrl());
+    prefs().setString("user_token", "tok-123");
+    prefs().setInt("user_id", 7);
+    server.hold("/backup.php");
+    auto controller = std::make_unique<BackupController>();
+    controller->onInit();
+    controller->createEnhancedBackup();
+    ASSERT_TRUE(waitFor([&] { return server.heldCount("/backup.php") == 1; }));
+    dialogs->clear();
+    controller.reset();
+    QElapsedTimer clock;
+    clock.start();
+    WorkerThreads::waitForAll();
+    EXPECT_LT(clock.elapsed(), 1000);
+    server.replyJson("/backup.php", QJsonObject{{"status", "success"}, {"data", QJsonObject{}}});
+    server.release("/backup.php");
+    RealScreens::settle();
+    EXPECT_EQ(dialogs->count(), 0);
+    EXPECT_TRUE(backups.getBackupsList().isEmpty());
+    backups.resetForTesting();
 }

@@ -221,7 +221,9 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     BackupManager::instance().resetForTesting();
     BackupSecurityService::setKdfLimitsForTesting(
         BackupSecurityService::KdfLimits{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
-    const BackupResult made = BackupManager::instance().createEnhancedBackup(true, true, "secret1");
+    const BackupResult made = BackupManager::answerInline([](const auto& c, auto d) {
+        BackupManager::instance().createEnhancedBackup(true, true, "secret1", c, std::move(d));
+    });
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
     // After the backup the month is reopened and takes two more documents.
     prefs().setString("userType", "accountant");
@@ -229,7 +231,9 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     prefs().setString("userType", "admin");
     spend("40.00");
     sell("deferred", {}, "15", "0", customer);
-    const BackupResult restored = BackupManager::instance().restoreWithRollback(made.data.toString(), "secret1");
+    const BackupResult restored = BackupManager::answerInline([&](const auto& c, auto d) {
+        BackupManager::instance().restoreWithRollback(made.data.toString(), "secret1", c, std::move(d));
+    });
     BackupSecurityService::setKdfLimitsForTesting(std::nullopt);
     ASSERT_TRUE(restored.isSuccess) << restored.errorMessage.toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 6);

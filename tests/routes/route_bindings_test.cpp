@@ -252,7 +252,7 @@ TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack
     prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
     prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     nav->offAllNamed(QStringLiteral("/errorLog"));
-    const QStringList before = Services::registeredNames();
+    QStringList before = Services::registeredNames();
     for (const QList<AppRoute>* table : {&localRoutes(), &onlineRoutes()}) {
         for (const AppRoute& r : *table) {
             SCOPED_TRACE(r.name.toStdString());
@@ -260,12 +260,16 @@ TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack
             ASSERT_EQ(nav->currentRoute(), r.name);
             EXPECT_EQ(nav->currentPage()->objectName(), r.pageClass);
             QSet<QString> expected;
-            for (const ControllerSpec& c : r.controllers) expected << c.className;
+            for (const ControllerSpec& c : r.controllers)
+                if (!before.contains(c.className)) expected << c.className;
             const QStringList now = Services::registeredNames();
             QSet<QString> added(now.begin(), now.end());
             added.subtract(QSet<QString>(before.begin(), before.end()));
             EXPECT_EQ(added, expected);
             nav->back();
+            // A route's permanent service stays to the end of the run.
+            for (const ControllerSpec& c : r.controllers)
+                if (c.permanent && !before.contains(c.className)) before << c.className;
             EXPECT_EQ(Services::registeredNames(), before);
         }
     }

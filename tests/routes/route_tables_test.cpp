@@ -57,7 +57,7 @@ const char* const kLocalRows[] = {
     "/localExpensesEdit LocalExpensesEdit single LocalEditExpensesControllerImp",
     "/localFinancialReportsView LocalFinancialReportsView single LocalFinancialReportsControllerImp",
     "/localWarehouseView LocalWarehouseView single LocalWarehouseControllerImp",
-    "/localBackup BackupScreenLocal none",
+    "/localBackup BackupScreenLocal single BackupController AutoBackupService",
     "/local-treasury-view LocalTreasuryView single LocalTreasuryControllerImp",
     "/local-treasury-add LocalTreasuryAdd single LocalTreasuryAddControllerImp",
     "/local-treasury-edit LocalTreasuryEdit single LocalTreasuryEditControllerImp",
@@ -321,9 +321,13 @@ TEST_F(RouteTablesTest, EveryLocalRouteHasItsOnlineTwinAndOnlyTheOnlineExtrasAre
         // controller per registration is enough there.
         const BindingKind kind = local.name == QLatin1String("/localCashierClosureReport") ? BindingKind::Single
                                                                                            : local.binding;
-        EXPECT_EQ(twin->binding, kind);
+        // The server keeps the online system's backups: its page needs
+        // neither the local backups' controller nor the automatic backup.
+        const bool serverBackups = local.name == QLatin1String("/localBackup");
+        EXPECT_EQ(twin->binding, serverBackups ? BindingKind::None : kind);
         QStringList expected;
-        for (const ControllerSpec& c : local.controllers) expected << twinController(c.className);
+        for (const ControllerSpec& c : local.controllers)
+            if (!serverBackups) expected << twinController(c.className);
         QStringList actual;
         for (const ControllerSpec& c : twin->controllers) actual << c.className;
         EXPECT_EQ(actual, expected);

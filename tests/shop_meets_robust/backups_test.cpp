@@ -20,12 +20,15 @@ QStringList besideBackups() {
 TEST_F(WhatTheShopMeets, TheLatestBackupOfferedIsOneTheRestoreTakesAndNoLogLiesBesideTheBackups) {
     ASSERT_TRUE(SqliteService::db().isValid());
     BackupManager& backups = BackupManager::instance();
-    const BackupResult made = backups.createEnhancedBackup(false, false);
+    const BackupResult made = BackupManager::answerInline(
+        [&](const auto& c, auto d) { backups.createEnhancedBackup(false, false, QString(), c, std::move(d)); });
     ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
     const QString backup = made.data.toString();
     EXPECT_EQ(besideBackups(), QStringList()) << "after the backup";
     // The restore reads the backup through SQLite: still nothing beside it.
-    ASSERT_TRUE(backups.restoreWithRollback(backup, QString()).isSuccess);
+    ASSERT_TRUE(BackupManager::answerInline([&](const auto& c, auto d) {
+                    backups.restoreWithRollback(backup, QString(), c, std::move(d));
+                }).isSuccess);
     EXPECT_EQ(besideBackups(), QStringList()) << "after the restore";
 
     // What another reader of the folder left beside the backup, newer than it.

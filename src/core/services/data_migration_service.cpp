@@ -103,13 +103,21 @@ void MigrationRun::start() {
         return;
     }
     if (m_direction == Direction::Download) {
-        // Whatever the download does, the data as it was stays in a backup.
-        const BackupResult safety = BackupManager::instance().createBackup(DatabaseType::sqlite);
-        if (!safety.isSuccess) {
-            fail(safety.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : safety.errorMessage);
-            return;
-        }
+        // Whatever the download does, the data as it was stays in a backup,
+        // made before the first table is asked for.
+        BackupManager::instance().createBackup(DatabaseType::sqlite, {this, true}, [this](const BackupResult& safety) {
+            if (!safety.isSuccess) {
+                fail(safety.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : safety.errorMessage);
+                return;
+            }
+            beginTables();
+        });
+        return;
     }
+    beginTables();
+}
+
+void MigrationRun::beginTables() {
     m_tables = MigrationTables::runList();
     nextTable();
 }

@@ -41,6 +41,7 @@ private:
     friend class DataMigrationService;
     MigrationRun(class DataMigrationService* service, Direction direction, const QString& apiUrl);
 
+    void beginTables();
     void nextTable();
     void tableDone(bool ok, qint64 rows, const QString& error);
     void endRun();

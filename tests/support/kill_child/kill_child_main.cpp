@@ -560,14 +560,18 @@ const std::map<QString, Operation>& operations() {
                  BackupSecurityService::setKdfLimitsForTesting(
                      BackupSecurityService::KdfLimits{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
              const QString password = a.value("password").toString();
-             const BackupResult r = BackupManager::instance().createEnhancedBackup(a.value("compress").toBool(),
-                                                                                   !password.isEmpty(), password);
+             const BackupResult r = BackupManager::answerInline([&](const auto& c, auto d) {
+                 BackupManager::instance().createEnhancedBackup(a.value("compress").toBool(), !password.isEmpty(),
+                                                                password, c, std::move(d));
+             });
              return QVariantMap{{"status", r.isSuccess ? "success" : "error"}, {"message", r.errorMessage}};
          }},
         {QStringLiteral("backup_restore"),
          [](const QVariantMap& a) {
-             const BackupResult r = BackupManager::instance().restoreWithRollback(a.value("path").toString(),
-                                                                                  a.value("password").toString());
+             const BackupResult r = BackupManager::answerInline([&](const auto& c, auto d) {
+                 BackupManager::instance().restoreWithRollback(a.value("path").toString(), a.value("password").toString(),
+                                                               c, std::move(d));
+             });
              return QVariantMap{{"status", r.isSuccess ? "success" : "error"}, {"message", r.errorMessage}};
          }},
         // A quotation saved (points header, line, addon, before_commit) and a

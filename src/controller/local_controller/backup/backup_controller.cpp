@@ -7,8 +7,6 @@
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite_service.h"
-#include "core/services/worker_threads.h"
 #include "core/shared/main_layout_actions.h"
 
 #include <QCoreApplication>
@@ -71,22 +69,15 @@ void BackupController::ask(PasswordMode mode, PasswordAnswer answer) {
         answer(std::nullopt);
 }
 
-void BackupController::runWork(const QString& operation, std::function<BackupResult()> work,
-                               std::function<void(BackupResult)> done) {
+void BackupController::runWork(const QString& operation, const Work& work, std::function<void(BackupResult)> done) {
     if (isBusy()) return;
     m_busy = operation;
     Q_EMIT busyChanged();
-    const auto finish = [this, done](const BackupResult& r) {
+    work({this, m_inline}, [this, done](const BackupResult& r) {
         m_busy.clear();
         Q_EMIT busyChanged();
         done(r);
-    };
-    if (m_inline) {
-        finish(work());
-        return;
-    }
-    auto result = std::make_shared<BackupResult>();
-    WorkerThreads::start([work, result] { *result = work(); }, this, [finish, result] { finish(*result); });
+    });
 }
 
 void BackupController::createEnhancedBackup() {
@@ -94,8 +85,9 @@ void BackupController::createEnhancedBackup() {
     const auto start = [this, compress](const QString& password) {
         runWork(
             QStringLiteral("backup"),
-            [compress, password] {
-                return BackupManager::instance().createBackupWithRetry(compress, !password.isEmpty(), password);
+            [compress, password](const BackupManager::Caller& caller, BackupManager::Done done) {
+                BackupManager::instance().createBackupWithRetry(compress, !password.isEmpty(), password, caller,
+                                                                std::move(done));
             },
             [this](const BackupResult& r) {
                 if (r.isSuccess) {
@@ -155,12 +147,12 @@ void BackupController::restoreEnhancedBackup(const BackupInfo& backup) {
 }
 
 void BackupController::runRestore(const BackupInfo& backup, const QString& password) {
-    // The shared handle belongs to this thread: close it here, before the
-    // worker replaces the file.
-    SqliteService::close();
     const QString path = backup.filePath;
     runWork(
-        QStringLiteral("restore"), [path, password] { return BackupManager::instance().restoreWithRollback(path, password); },
+        QStringLiteral("restore"),
+        [path, password](const BackupManager::Caller& caller, BackupManager::Done done) {
+            BackupManager::instance().restoreWithRollback(path, password, caller, std::move(done));
+        },
         [this](const BackupResult& r) {
             if (r.isSuccess)
                 showRestartDialog();

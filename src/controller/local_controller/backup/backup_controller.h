@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/controller.h"
+#include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_types.h"
 
 #include <QList>
@@ -82,14 +83,17 @@ public:
     void setSessionKeys(std::function<QStringList()> keys) { m_sessionKeys = std::move(keys); }
     // Ends the program (QCoreApplication::exit by default).
     void setQuitForTesting(std::function<void(int)> quit) { m_quit = std::move(quit); }
-    // Runs the core's work on the calling thread (tests that drive no loop).
+    // Runs the core's file work on the calling thread (tests that drive no
+    // loop).
     void setRunInlineForTesting(bool inlineRun) { m_inline = inlineRun; }
 
 Q_SIGNALS:
     void busyChanged();
 
 private:
-    void runWork(const QString& operation, std::function<BackupResult()> work, std::function<void(BackupResult)> done);
+    // Starts the manager's work for this controller; done sees its answer.
+    using Work = std::function<void(const BackupManager::Caller&, BackupManager::Done)>;
+    void runWork(const QString& operation, const Work& work, std::function<void(BackupResult)> done);
     void reload();
     void showError(const QString& message, const QString& fallbackKey);
     void ask(PasswordMode mode, PasswordAnswer answer);

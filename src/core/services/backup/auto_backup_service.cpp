@@ -7,10 +7,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/worker_threads.h"
 
-
-#include <memory>
 
 namespace {
 
@@ -121,19 +118,13 @@ void AutoBackupService::_performAutoBackup() {
         return;
     }
     m_running = true;
-    const auto work = [compress, keyed] {
-        return keyed ? BackupManager::instance().createStoredKeyBackup(compress)
-                     : BackupManager::instance().createEnhancedBackup(compress, false);
-    };
     const auto& t = testTiming();
-    if (t && t->inlineRun) {
-        const BackupResult r = work();
-        finishBackup(r.isSuccess, r.errorMessage);
-        return;
-    }
-    auto result = std::make_shared<BackupResult>();
-    WorkerThreads::start([work, result] { *result = work(); }, this,
-                         [this, result] { finishBackup(result->isSuccess, result->errorMessage); });
+    const BackupManager::Caller caller{this, t && t->inlineRun};
+    const auto finished = [this](const BackupResult& r) { finishBackup(r.isSuccess, r.errorMessage); };
+    if (keyed)
+        BackupManager::instance().createStoredKeyBackup(compress, caller, finished);
+    else
+        BackupManager::instance().createEnhancedBackup(compress, false, QString(), caller, finished);
 }
 
 void AutoBackupService::finishBackup(bool ok, const QString& error) {

@@ -11,8 +11,9 @@
 
 // Makes a full backup every `backup_interval_hours` hours while
 // `auto_backup_enabled` is on, and gives the status line of the automatic
-// backup card. The local backup page registers it as permanent the first
-// time it is built, so the schedule keeps running after the page is left.
+// backup card. The local backup route registers it at its first opening and
+// the registry keeps it to the end of the run, so the schedule keeps running
+// after the page is left.
 //
 // With a backup password set, every automatic backup is encrypted under the
 // key the secret store keeps for it; without that key the tick is skipped

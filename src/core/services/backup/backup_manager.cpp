@@ -2,8 +2,6 @@
 
 #include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
-#include "core/class/secure_http_client.h"
-#include "core/class/server_credential.h"
 #include "core/services/app_paths.h"
 #include "core/services/backup/backup_progress_service.h"
 #include "core/services/backup/backup_security_service.h"
@@ -14,14 +12,11 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/database_file_check.h"
+#include "core/services/worker_threads.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QJsonParseError>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -79,48 +74,6 @@ QString readmeText() {
                          QStringLiteral("- *.enc: Encrypted files"), QStringLiteral("- *.meta: Version information"),
                          QString(), QStringLiteral("To restore, use the app from the settings menu.")};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
-// One POST to the company's server from this thread, waiting at most
-// limitMs. status 0 with networkError set when no HTTP answer came.
-struct ServerAnswer {
-    int status = 0;
-    QByteArray body;
-    bool timedOut = false;
-    bool networkError = false;
-    QString error;
-};
-ServerAnswer postToServer(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body,
-                          int limitMs) {
-    ServerAnswer a;
-    QNetworkAccessManager nam;
-    QNetworkRequest req(url);
-    if (url.scheme() == QLatin1String("https")) SecureHttpClient::prepare(req);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    for (const auto& [k, v] : headers) req.setRawHeader(k, v);
-    QNetworkReply* reply = nam.post(req, body);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&a, &loop] {
-        a.timedOut = true;
-        loop.quit();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(limitMs);
-    loop.exec();
-    if (a.timedOut) {
-        reply->abort();
-    } else {
-        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        a.body = reply->readAll();
-        if (a.status == 0) {
-            a.networkError = true;
-            a.error = reply->errorString();
-        }
-    }
-    delete reply;
-    return a;
 }
 
 struct RawDb {
@@ -316,12 +269,35 @@ QList<BackupInfo> BackupManager::getBackupsList() const {
     return out;
 }
 
-BackupResult BackupManager::createBackup() { return createBackup(getCurrentDatabaseType()); }
+void BackupManager::offThread(const Caller& caller, std::function<BackupResult()> work, Done then) {
+    if (caller.inlineWork || !caller.receiver) {
+        then(work());
+        return;
+    }
+    auto result = std::make_shared<BackupResult>();
+    WorkerThreads::start([work = std::move(work), result] { *result = work(); }, caller.receiver,
+                         [then = std::move(then), result] { then(*result); });
+}
 
-BackupResult BackupManager::createBackup(DatabaseType type) { return createPlain(type, QString()); }
+BackupResult BackupManager::answerInline(const std::function<void(const Caller&, Done)>& call) {
+    std::optional<BackupResult> answer;
+    call(Caller{}, [&answer](const BackupResult& r) { answer = r; });
+    return answer.value_or(BackupResult::fail(QStringLiteral("no answer without an event loop")));
+}
 
-BackupResult BackupManager::createPlain(DatabaseType type, const QString& intoDir) {
-    return type == DatabaseType::sqlite ? createSQLiteBackup(intoDir) : createMySQLBackup(intoDir);
+void BackupManager::createBackup(const Caller& caller, Done done) {
+    createBackup(getCurrentDatabaseType(), caller, std::move(done));
+}
+
+void BackupManager::createBackup(DatabaseType type, const Caller& caller, Done done) {
+    createPlain(type, QString(), caller, std::move(done));
+}
+
+void BackupManager::createPlain(DatabaseType type, const QString& intoDir, const Caller& caller, Done done) {
+    if (type == DatabaseType::sqlite)
+        offThread(caller, [this, intoDir] { return createSQLiteBackup(intoDir); }, std::move(done));
+    else
+        createMySQLBackup(intoDir, caller, std::move(done));
 }
 
 BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
@@ -376,50 +352,87 @@ bool BackupManager::checkRestoreRateLimit() const {
     return !m_lastRestoreMs || now - *m_lastRestoreMs >= kRateLimitMs;
 }
 
-BackupResult BackupManager::createEnhancedBackup(bool compress, bool encrypt, const QString& password) {
-    return createEnhanced(compress, encrypt && !password.isEmpty() ? Encryption::Password : Encryption::None, password);
+// What a backup becomes after its plain copy: compressed, encrypted, moved
+// out of its work folder (none: made in the backups folder itself).
+struct BackupManager::Sealing {
+    bool compress = false;
+    Encryption encryption = Encryption::None;
+    QString password;
+    std::shared_ptr<BackupWorkFolder> work;
+    QString backups;
+};
+
+// One restore on its way: what it opened, where, and how to go back.
+struct BackupManager::RestoreRun {
+    QString path;
+    QString password;
+    std::shared_ptr<BackupWorkFolder> work;
+    QString current;
+    QString rollbackPath;
+    std::shared_ptr<bool> swapped = std::make_shared<bool>(false);
+};
+
+void BackupManager::createEnhancedBackup(bool compress, bool encrypt, const QString& password, const Caller& caller,
+                                         Done done) {
+    createEnhanced(compress, encrypt && !password.isEmpty() ? Encryption::Password : Encryption::None, password, caller,
+                   std::move(done));
 }
 
-BackupResult BackupManager::createStoredKeyBackup(bool compress) {
-    if (!BackupSecurityService::instance().hasStoredKey())
-        return BackupResult::fail(QStringLiteral("لا يوجد مفتاح تشفير للنسخ الاحتياطية"));
-    return createEnhanced(compress, Encryption::StoredKey, QString());
+void BackupManager::createStoredKeyBackup(bool compress, const Caller& caller, Done done) {
+    if (!BackupSecurityService::instance().hasStoredKey()) {
+        done(BackupResult::fail(QStringLiteral("لا يوجد مفتاح تشفير للنسخ الاحتياطية")));
+        return;
+    }
+    createEnhanced(compress, Encryption::StoredKey, QString(), caller, std::move(done));
 }
 
-BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption, const QString& password) {
-    if (!checkBackupRateLimit()) return BackupResult::fail(QStringLiteral("يجب الانتظار قبل إنشاء نسخة جديدة"));
+void BackupManager::createEnhanced(bool compress, Encryption encryption, const QString& password, const Caller& caller,
+                                   Done done) {
+    if (!checkBackupRateLimit()) {
+        done(BackupResult::fail(QStringLiteral("يجب الانتظار قبل إنشاء نسخة جديدة")));
+        return;
+    }
     BackupProgressService& progress = BackupProgressService::instance();
-    BackupSecurityService& security = BackupSecurityService::instance();
     progress.startOperation(QStringLiteral("backup"));
     progress.updateProgress(10, translateDatabase("جاري إنشاء النسخة الاحتياطية...", "Backup being created..."));
     // A backup that is compressed or encrypted is made in a work folder and
     // renamed into the backups folder only as the finished file: a clear
     // copy never stands there under a backup's name, not even while it is
     // being encrypted.
-    std::unique_ptr<BackupWorkFolder> work;
-    QString backups;
+    auto sealing = std::make_shared<Sealing>(Sealing{compress, encryption, password, {}, {}});
     if (compress || encryption != Encryption::None) {
         QString error;
-        backups = getBackupDirectory(&error);
-        if (!backups.isEmpty()) {
-            work = std::make_unique<BackupWorkFolder>(backups);
-            if (!work->isValid()) error = work->errorString();
+        sealing->backups = getBackupDirectory(&error);
+        if (!sealing->backups.isEmpty()) {
+            sealing->work = std::make_shared<BackupWorkFolder>(sealing->backups);
+            if (!sealing->work->isValid()) error = sealing->work->errorString();
         }
-        if (!work || !work->isValid()) {
+        if (!sealing->work || !sealing->work->isValid()) {
             const QString message = QStringLiteral("خطأ في إنشاء النسخة: ") + error;
             progress.failOperation(message);
-            return BackupResult::fail(message);
+            done(BackupResult::fail(message));
+            return;
         }
     }
-    const BackupResult plain = createPlain(getCurrentDatabaseType(), work ? work->path() : QString());
-    if (!plain.isSuccess) {
-        progress.failOperation(plain.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : plain.errorMessage);
-        return plain;
-    }
-    QString current = plain.data.toString();
+    createPlain(getCurrentDatabaseType(), sealing->work ? sealing->work->path() : QString(), caller,
+                [this, sealing, caller, done](const BackupResult& plain) {
+                    if (!plain.isSuccess) {
+                        BackupProgressService::instance().failOperation(
+                            plain.errorMessage.isEmpty() ? QStringLiteral("فشل إنشاء النسخة") : plain.errorMessage);
+                        done(plain);
+                        return;
+                    }
+                    offThread(caller, [this, sealing, path = plain.data.toString()] { return seal(*sealing, path); },
+                              done);
+                });
+}
+
+BackupResult BackupManager::seal(const Sealing& sealing, const QString& plainPath) {
+    BackupProgressService& progress = BackupProgressService::instance();
+    QString current = plainPath;
     bool compressed = false;
     bool encrypted = false;
-    if (compress) {
+    if (sealing.compress) {
         progress.updateProgress(40, translateDatabase("جاري ضغط الملف...", "File compression is in progress..."));
         const QString gz = current + QStringLiteral(".gz");
         if (BackupSecurityService::compressFile(current, gz)) {
@@ -428,14 +441,15 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
             compressed = true;
         }
     }
-    if (encryption != Encryption::None) {
+    if (sealing.encryption != Encryption::None) {
         progress.updateProgress(60, translateDatabase("جاري تشفير النسخة...", "The copy is being encrypted..."));
         passPoint("encrypting");
         const QString enc = current + QStringLiteral(".encrypted");
         QString why;
         // An encryption asked for and not made is a failed backup: a clear
         // copy left behind would be the very file the password was to guard.
-        if (!security.encryptFile(current, enc, encryption == Encryption::Password ? password : QString(), &why)) {
+        if (!BackupSecurityService::instance().encryptFile(
+                current, enc, sealing.encryption == Encryption::Password ? sealing.password : QString(), &why)) {
             QFile::remove(current);
             QFile::remove(enc);
             const QString message = QStringLiteral("فشل تشفير النسخة: ") + why;
@@ -446,8 +460,8 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
         current = enc;
         encrypted = true;
     }
-    if (work) {
-        const QString finished = QDir(backups).filePath(QFileInfo(current).fileName());
+    if (sealing.work) {
+        const QString finished = QDir(sealing.backups).filePath(QFileInfo(current).fileName());
         const bool placed = syncPath(current) && !QFileInfo::exists(finished) &&
                             std::rename(QFile::encodeName(current).constData(), QFile::encodeName(finished).constData()) == 0;
         if (!placed) {
@@ -455,7 +469,7 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
             progress.failOperation(message);
             return BackupResult::fail(message);
         }
-        syncPath(backups);
+        syncPath(sealing.backups);
         current = finished;
     }
     progress.updateProgress(80, translateDatabase("جاري التحقق من سلامة البيانات...", "Data integrity is being verified..."));
@@ -478,36 +492,50 @@ BackupResult BackupManager::createEnhanced(bool compress, Encryption encryption,
     return BackupResult::ok(current);
 }
 
-BackupResult BackupManager::createBackupWithRetry(bool compress, bool encrypt, const QString& password) {
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        const BackupResult r = createEnhancedBackup(compress, encrypt, password);
-        if (r.isSuccess) return r;
-        if (attempt < 3) {
-            const int waitMs = (1 << attempt) * 1000;
-            std::function<void(int)> sleep;
-            {
-                QMutexLocker lock(&m_lock);
-                sleep = m_timing.sleepMs;
-            }
-            if (sleep)
-                sleep(waitMs);
-            else
-                QThread::msleep(waitMs);
+void BackupManager::createBackupWithRetry(bool compress, bool encrypt, const QString& password, const Caller& caller,
+                                          Done done) {
+    retry(1, compress, encrypt, password, caller, std::move(done));
+}
+
+void BackupManager::retry(int attempt, bool compress, bool encrypt, const QString& password, const Caller& caller,
+                          Done done) {
+    createEnhancedBackup(compress, encrypt, password, caller, [=, this](const BackupResult& r) {
+        if (r.isSuccess) return done(r);
+        if (attempt >= 3) return done(BackupResult::fail(QStringLiteral("فشل بعد 3 محاولات")));
+        const int waitMs = (1 << attempt) * 1000;
+        std::function<void(int)> sleep;
+        {
+            QMutexLocker lock(&m_lock);
+            sleep = m_timing.sleepMs;
         }
+        const auto again = [=, this] { retry(attempt + 1, compress, encrypt, password, caller, done); };
+        if (sleep) {
+            sleep(waitMs);
+            again();
+        } else if (caller.receiver) {
+            QTimer::singleShot(waitMs, caller.receiver, again);
+        } else {
+            QTimer::singleShot(waitMs, again);
+        }
+    });
+}
+
+void BackupManager::restoreBackup(const QString& path, const Caller& caller, Done done) {
+    restoreOne(path, std::make_shared<bool>(false), caller, std::move(done));
+}
+
+void BackupManager::restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller,
+                               Done done) {
+    if (!QFileInfo::exists(path)) return done(BackupResult::fail(missingText()));
+    if (path.endsWith(QLatin1String(".db"))) {
+        // The shared handle belongs to this thread: it closes here, before
+        // the worker replaces the file.
+        SqliteService::close();
+        return offThread(caller, [this, path, swapped] { return restoreSQLiteBackup(path, swapped.get()); },
+                         std::move(done));
     }
-    return BackupResult::fail(QStringLiteral("فشل بعد 3 محاولات"));
-}
-
-BackupResult BackupManager::restoreBackup(const QString& path) {
-    bool swapped = false;
-    return restoreOne(path, &swapped);
-}
-
-BackupResult BackupManager::restoreOne(const QString& path, bool* swapped) {
-    if (!QFileInfo::exists(path)) return BackupResult::fail(missingText());
-    if (path.endsWith(QLatin1String(".db"))) return restoreSQLiteBackup(path, swapped);
-    if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path);
-    return BackupResult::fail(unknownKindText());
+    if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path, caller, std::move(done));
+    done(BackupResult::fail(unknownKindText()));
 }
 
 BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped) {
@@ -584,70 +612,105 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     return BackupResult::ok(true);
 }
 
-BackupResult BackupManager::restoreWithRollback(const QString& path, const QString& password) {
-    if (!checkRestoreRateLimit())
-        return BackupResult::fail(
-            translateDatabase("يجب الانتظار قبل استعادة نسخة جديدة", "Please wait before restoring another backup"));
+void BackupManager::restoreWithRollback(const QString& path, const QString& password, const Caller& caller, Done done) {
+    if (!checkRestoreRateLimit()) {
+        done(BackupResult::fail(
+            translateDatabase("يجب الانتظار قبل استعادة نسخة جديدة", "Please wait before restoring another backup")));
+        return;
+    }
+    BackupProgressService::instance().startOperation(QStringLiteral("restore"));
+    if (!QFileInfo::exists(path)) return done(BackupResult::fail(missingText()));
+    auto run = std::make_shared<RestoreRun>();
+    run->path = path;
+    run->password = password;
+    offThread(caller, [this, run] { return openForRestore(*run); },
+              [this, run, caller, done](const BackupResult& opened) {
+                  if (!opened.isSuccess) return done(opened);
+                  restoreUnsealed(run, caller, done);
+              });
+}
+
+BackupResult BackupManager::openForRestore(RestoreRun& run) {
     BackupProgressService& progress = BackupProgressService::instance();
-    BackupSecurityService& security = BackupSecurityService::instance();
-    progress.startOperation(QStringLiteral("restore"));
-    if (!QFileInfo::exists(path)) return BackupResult::fail(missingText());
     const auto failWith = [&progress](const QString& m) {
         progress.failOperation(m);
         return BackupResult::fail(m);
     };
     progress.updateProgress(10, translateDatabase("جاري التحقق من صحة النسخة...", "Validating backup..."));
-    const ValidationResult v = security.validateBackup(path);
+    const ValidationResult v = BackupSecurityService::instance().validateBackup(run.path);
     if (!v.isValid()) return failWith(invalidText() + v.errors.join(QStringLiteral(", ")));
-    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(path);
+    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(run.path);
     // Decrypted and decompressed copies and the rollback copy live in a
-    // work folder that goes with this call, never beside (or over) the
+    // work folder that goes with the run, never beside (or over) the
     // backup; a killed restore's folder goes at the next start.
     QString error;
     const QString backups = getBackupDirectory(&error);
-    std::optional<BackupWorkFolder> work;
     if (!backups.isEmpty()) {
-        work.emplace(backups);
-        if (!work->isValid()) error = work->errorString();
+        run.work = std::make_shared<BackupWorkFolder>(backups);
+        if (!run.work->isValid()) error = run.work->errorString();
     }
-    if (!work || !work->isValid())
+    if (!run.work || !run.work->isValid())
         return failWith(translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + error);
-    const bool encrypted = path.endsWith(QLatin1String(".encrypted")) || path.endsWith(QLatin1String(".enc")) ||
+    const bool encrypted = run.path.endsWith(QLatin1String(".encrypted")) || run.path.endsWith(QLatin1String(".enc")) ||
                            (meta && meta->value(QStringLiteral("encrypted")).toBool());
     const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(
-        path, encrypted, meta && meta->value(QStringLiteral("compressed")).toBool(), password, *work);
+        run.path, encrypted, meta && meta->value(QStringLiteral("compressed")).toBool(), run.password, *run.work);
     if (!plain.error.isEmpty()) return BackupResult::fail(plain.error);
-    const QString current = plain.path;
+    run.current = plain.path;
     // A file of no kind the restore knows changes nothing: refuse it before
     // any copy is made.
-    if (!current.endsWith(QLatin1String(".db")) && !current.endsWith(QLatin1String(".json")))
+    if (!run.current.endsWith(QLatin1String(".db")) && !run.current.endsWith(QLatin1String(".json")))
         return failWith(unknownKindText());
-    progress.updateProgress(40, translateDatabase("جاري إنشاء نسخة احتياطية للحالة الحالية...", "Creating rollback backup..."));
-    const QString rollbackPath = makeRollbackCopy(work->path());
-    progress.updateProgress(60, translateDatabase("جاري استعادة النسخة الاحتياطية...", "Restoring backup..."));
-    bool swapped = false;
-    const BackupResult r = restoreOne(current, &swapped);
-    if (!r.isSuccess) {
-        progress.updateProgress(80, translateDatabase("فشلت الاستعادة، جاري التراجع...", "Restore failed, rolling back..."));
-        if (swapped && !rollbackPath.isEmpty()) {
-            const QString earlier = BackupUnsealing::openRollbackCopy(rollbackPath);
-            bool again = false;
-            if (!earlier.isEmpty()) restoreOne(earlier, &again);
-        }
-        progress.failOperation(r.errorMessage.isEmpty() ? translateDatabase("فشلت الاستعادة", "Restore failed")
-                                                        : r.errorMessage);
-        return r;
-    }
-    progress.completeOperation(translateDatabase("تم استعادة النسخة الاحتياطية بنجاح", "Backup restored successfully"));
-    {
-        const qint64 now = nowMs();
-        QMutexLocker lock(&m_lock);
-        m_lastRestoreMs = now;
-    }
     return BackupResult::ok(true);
 }
 
-QString BackupManager::makeRollbackCopy(const QString& workDir) {
-    const BackupResult made = createPlain(getCurrentDatabaseType(), workDir);
-    return made.isSuccess ? BackupUnsealing::sealRollbackCopy(made.data.toString()) : QString();
+void BackupManager::restoreUnsealed(const std::shared_ptr<RestoreRun>& run, const Caller& caller, Done done) {
+    BackupProgressService::instance().updateProgress(
+        40, translateDatabase("جاري إنشاء نسخة احتياطية للحالة الحالية...", "Creating rollback backup..."));
+    makeRollbackCopy(run->work->path(), caller, [this, run, caller, done](const QString& rollback) {
+        run->rollbackPath = rollback;
+        BackupProgressService::instance().updateProgress(
+            60, translateDatabase("جاري استعادة النسخة الاحتياطية...", "Restoring backup..."));
+        restoreOne(run->current, run->swapped, caller,
+                   [this, run, caller, done](const BackupResult& r) { restoreFinished(run, r, caller, done); });
+    });
+}
+
+void BackupManager::restoreFinished(const std::shared_ptr<RestoreRun>& run, const BackupResult& r, const Caller& caller,
+                                    Done done) {
+    BackupProgressService& progress = BackupProgressService::instance();
+    if (r.isSuccess) {
+        progress.completeOperation(translateDatabase("تم استعادة النسخة الاحتياطية بنجاح", "Backup restored successfully"));
+        {
+            const qint64 now = nowMs();
+            QMutexLocker lock(&m_lock);
+            m_lastRestoreMs = now;
+        }
+        done(BackupResult::ok(true));
+        return;
+    }
+    progress.updateProgress(80, translateDatabase("فشلت الاستعادة، جاري التراجع...", "Restore failed, rolling back..."));
+    // The run (its work folder with the rollback copy) lives until the end.
+    const auto failed = [run, r, done] {
+        BackupProgressService::instance().failOperation(
+            r.errorMessage.isEmpty() ? translateDatabase("فشلت الاستعادة", "Restore failed") : r.errorMessage);
+        done(r);
+    };
+    if (!*run->swapped || run->rollbackPath.isEmpty()) return failed();
+    offThread(
+        caller, [path = run->rollbackPath] { return BackupResult::ok(BackupUnsealing::openRollbackCopy(path)); },
+        [this, caller, failed](const BackupResult& opened) {
+            const QString earlier = opened.data.toString();
+            if (earlier.isEmpty()) return failed();
+            restoreOne(earlier, std::make_shared<bool>(false), caller, [failed](const BackupResult&) { failed(); });
+        });
+}
+
+void BackupManager::makeRollbackCopy(const QString& workDir, const Caller& caller, std::function<void(QString)> done) {
+    createPlain(getCurrentDatabaseType(), workDir, caller, [caller, done](const BackupResult& made) {
+        if (!made.isSuccess) return done(QString());
+        offThread(
+            caller, [path = made.data.toString()] { return BackupResult::ok(BackupUnsealing::sealRollbackCopy(path)); },
+            [done](const BackupResult& sealed) { done(sealed.data.toString()); });
+    });
 }

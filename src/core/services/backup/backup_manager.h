@@ -6,13 +6,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QObject;
+
 // The local backups: the folder "NavoDB_Backups" in the documents folder,
-// creation through SQLite's online backup, restore with its checks and its
-// rollback, retention and statistics. Every operation is synchronous,
-// never throws and may run on a worker thread (the copy uses a connection
-// of its own); the controller runs them off the interface thread.
+// creation through SQLite's online backup (or the company server's export in
+// the online system), restore with its checks and its rollback, retention
+// and statistics. Nothing here throws.
+//
+// Creation and restore answer through a callback: their file work runs on
+// workers (each copy uses a connection of its own), their requests to the
+// company server go through Crud on the caller's thread, and the answer comes
+// back on that thread. The listing, retention and statistics are synchronous.
 class BackupManager {
 public:
     static BackupManager& instance();
@@ -43,23 +50,40 @@ public:
     static bool isRestorableName(const QString& fileName);
     DatabaseType getCurrentDatabaseType() const;
 
-    // SQLite's online backup on a raw connection of the calling thread; the
+    // Who waits for a creation or a restore. done runs on receiver's thread,
+    // which has an event loop, and not at all once receiver is gone. The
+    // file work runs on workers; with inlineWork, or without a receiver, it
+    // runs on the calling thread, so that a chain needing no server answers
+    // before the call returns (start-up, tests, child processes). A chain
+    // that needs the company server needs a receiver.
+    struct Caller {
+        QObject* receiver = nullptr;
+        bool inlineWork = false;
+    };
+    using Done = std::function<void(const BackupResult&)>;
+    // The answer of a call run without a receiver, its file work on this
+    // thread: a local backup or restore for a tool or a child process that
+    // drives no event loop. A call that would need the server fails.
+    static BackupResult answerInline(const std::function<void(const Caller&, Done)>& call);
+
+    // SQLite's online backup on a raw connection of the working thread; the
     // copy's integrity_check passes before it is renamed into place.
-    BackupResult createBackup();
+    void createBackup(const Caller& caller, Done done);
     // A plain backup of that kind whatever the mode: the data transfer keeps
     // the local file before a download replaces its rows, even when the
     // installation runs online.
-    BackupResult createBackup(DatabaseType type);
+    void createBackup(DatabaseType type, const Caller& caller, Done done);
     // Adds gzip, encryption, the ".meta" sidecar and the count rule. A
     // compressed or encrypted backup is made in a BackupWorkFolder (an
     // owner-only folder of its own under the backups folder's hidden
     // ".navo_work"); only the finished file is renamed into the folder.
-    BackupResult createEnhancedBackup(bool compress, bool encrypt, const QString& password = {});
+    void createEnhancedBackup(bool compress, bool encrypt, const QString& password, const Caller& caller, Done done);
     // A backup encrypted under the key the secret store keeps for the backup
     // password (the automatic backups: nobody is there to type it). Fails,
     // leaving no file, when there is no key or the encryption fails.
-    BackupResult createStoredKeyBackup(bool compress);
-    BackupResult createBackupWithRetry(bool compress, bool encrypt, const QString& password = {});
+    void createStoredKeyBackup(bool compress, const Caller& caller, Done done);
+    // Up to three attempts, 2 s and then 4 s apart (waited on a timer).
+    void createBackupWithRetry(bool compress, bool encrypt, const QString& password, const Caller& caller, Done done);
 
     // Before anything is touched: validates (the sidecar's "hash" and
     // "size" too), decrypts and decompresses into its work folder, and checks
@@ -72,14 +96,14 @@ public:
     // database, flushed, "-wal"/"-shm" removed and renamed over it; a failure
     // after the rename restores the rollback copy. Failure texts follow the
     // interface's language.
-    BackupResult restoreWithRollback(const QString& path, const QString& password = {});
+    void restoreWithRollback(const QString& path, const QString& password, const Caller& caller, Done done);
     // At start: removes what a stopped backup or restore left (its work
     // folder, partial copies, the incoming file beside the database).
     // Creates no folder.
     void removeLeftovers() const;
     // The backups folder's path, made or not.
     static QString backupFolderPath();
-    BackupResult restoreBackup(const QString& path);
+    void restoreBackup(const QString& path, const Caller& caller, Done done);
 
     bool deleteBackup(const QString& path);
     void deleteOldBackups(int keep);
@@ -93,20 +117,38 @@ private:
     bool checkBackupRateLimit() const;
     bool checkRestoreRateLimit() const;
     enum class Encryption { None, Password, StoredKey };
-    BackupResult createEnhanced(bool compress, Encryption encryption, const QString& password);
+    struct Sealing;
+    struct RestoreRun;
+    // work on the caller's worker (or inline, see Caller), then on the
+    // caller's thread.
+    static void offThread(const Caller& caller, std::function<BackupResult()> work, Done then);
+    void createEnhanced(bool compress, Encryption encryption, const QString& password, const Caller& caller, Done done);
+    // Compression, encryption, the move into the folder, the sidecar and the
+    // count rule, after the plain copy.
+    BackupResult seal(const Sealing& sealing, const QString& plainPath);
+    void retry(int attempt, bool compress, bool encrypt, const QString& password, const Caller& caller, Done done);
     // A plain backup in intoDir (empty: the backups folder), named as a
     // backup of the folder would be.
-    BackupResult createPlain(DatabaseType type, const QString& intoDir);
+    void createPlain(DatabaseType type, const QString& intoDir, const Caller& caller, Done done);
     BackupResult createSQLiteBackup(const QString& intoDir);
-    BackupResult createMySQLBackup(const QString& intoDir);
+    // The server's export: asked for on the caller's thread, written to a
+    // file on its worker.
+    void createMySQLBackup(const QString& intoDir, const Caller& caller, Done done);
+    // Validates the backup and opens it (decrypted, decompressed) in the
+    // run's work folder.
+    BackupResult openForRestore(RestoreRun& run);
+    // The restore's steps after the backup was opened: the rollback copy,
+    // the restore and, after a failure that replaced the file, the way back.
+    void restoreUnsealed(const std::shared_ptr<RestoreRun>& run, const Caller& caller, Done done);
+    void restoreFinished(const std::shared_ptr<RestoreRun>& run, const BackupResult& r, const Caller& caller, Done done);
     // The restore's copy of the current state in workDir, encrypted under
     // the stored key when the installation is protected. Empty: none.
-    QString makeRollbackCopy(const QString& workDir);
+    void makeRollbackCopy(const QString& workDir, const Caller& caller, std::function<void(QString)> done);
     // swapped: the database file was replaced (a later failure needs the
     // rollback copy).
     BackupResult restoreSQLiteBackup(const QString& file, bool* swapped);
-    BackupResult restoreOne(const QString& path, bool* swapped);
-    BackupResult restoreMySQLBackup(const QString& file);
+    void restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller, Done done);
+    void restoreMySQLBackup(const QString& file, const Caller& caller, Done done);
 
     mutable QMutex m_lock;
     Timing m_timing;

@@ -2,7 +2,7 @@
 // export and import through "/backup.php".
 #include "core/services/backup/backup_manager.h"
 
-#include "core/class/secure_http_client.h"
+#include "core/class/crud.h"
 #include "core/class/server_credential.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_progress_service.h"
@@ -10,19 +10,18 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QNetworkAccessManager>
+#include <QMutexLocker>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -37,43 +36,61 @@ QString serverRefusal(const QString& base) {
     return {};
 }
 
-// Read here rather than through AppLink: this may run on a worker.
 QString serverBase() {
     QString base = prefs().getString(QStringLiteral("api_url")).trimmed();
     while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     return base;
 }
 
-}  // namespace
+// What came back from the company server: status 0 with networkError set
+// when no HTTP answer came.
+struct ServerAnswer {
+    int status = 0;
+    QByteArray body;
+    bool timedOut = false;
+    bool networkError = false;
+};
 
-BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
-    const QString base = serverBase();
-    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
-    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
-        return BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي"));
-    const QString token = prefs().getString(QStringLiteral("user_token"));
-    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+// One POST to "/backup.php" through Crud on the receiver's thread, given at
+// most limitMs in all.
+void askServer(const QUrl& url, const Headers& headers, const QByteArray& body, int limitMs, Crud::Sending sending,
+               QObject* receiver, std::function<void(const ServerAnswer&)> answered) {
+    Crud::sendRequest(
+        Crud::Request{url, QByteArrayLiteral("POST"), headers, body}, limitMs, receiver,
+        [answered = std::move(answered)](QNetworkReply* reply, bool timedOut) {
+            ServerAnswer a;
+            a.timedOut = timedOut;
+            if (!timedOut) {
+                a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                a.body = reply->readAll();
+                a.networkError = a.status == 0;
+            }
+            answered(a);
+        },
+        limitMs, sending);
+}
+
+// The session's headers on every request of the backup.
+Headers sessionHeaders(const QString& token, int userId) {
+    return {{"Content-Type", "application/json"},
+            {"Accept", "application/json"},
+            {"Authorization", "Bearer " + token.toUtf8()},
+            {"X-User-ID", QByteArray::number(userId)}};
+}
+
+QString noConnectionText() {
+    return translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة ورابط API",
+                             "Internet connection error\nCheck your network connection and API link");
+}
+
+// The export's answer written as a backup in intoDir (empty: the backups
+// folder).
+BackupResult writeExport(const ServerAnswer& a, const QString& intoDir) {
     const QString viaApi = QStringLiteral("فشل النسخ الاحتياطي عبر API:\n");
-    const QByteArray body = QJsonDocument(QJsonObject{
-        {QStringLiteral("user_id"), userId},
-        {QStringLiteral("timestamp"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("app_version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))}})
-                                .toJson(QJsonDocument::Compact);
-    int limit;
-    {
-        QMutexLocker lock(&m_lock);
-        limit = m_exportMs;
-    }
-    const ServerAnswer a = postToServer(QUrl(base + QStringLiteral("/backup.php?action=export")),
-                                        {{"Content-Type", "application/json"},
-                                         {"Accept", "application/json"},
-                                         {"Authorization", "Bearer " + token.toUtf8()},
-                                         {"X-User-ID", QByteArray::number(userId)}},
-                                        body, limit);
     if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("انتهت مهلة الاتصال بـ API (60 ثانية)"));
-    if (a.networkError)
-        return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة ورابط API",
-                                                    "Internet connection error\nCheck your network connection and API link"));
+    if (a.networkError) return BackupResult::fail(noConnectionText());
     if (a.status == 401) return BackupResult::fail(QStringLiteral("انتهت صلاحية الجلسة. يرجى تسجيل الدخول مرة أخرى"));
     if (a.status == 403) return BackupResult::fail(QStringLiteral("لا تملك صلاحية للقيام بالنسخ الاحتياطي"));
     QJsonParseError pe{};
@@ -97,7 +114,7 @@ BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
     if (!o.contains(QStringLiteral("data")))
         return BackupResult::fail(viaApi + QStringLiteral("لم يتم استلام بيانات من السيرفر"));
     QString error;
-    const QString backups = getBackupDirectory(&error);
+    const QString backups = BackupManager::instance().getBackupDirectory(&error);
     if (backups.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: ") + error);
     const QString dir = intoDir.isEmpty() ? backups : intoDir;
     const QString target =
@@ -117,19 +134,9 @@ BackupResult BackupManager::createMySQLBackup(const QString& intoDir) {
     return BackupResult::ok(target);
 }
 
-BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
-    const QString base = serverBase();
-    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return BackupResult::fail(refusal);
-    const qint64 size = QFileInfo(file).size();
-    if (size > 104857600) {
-        const QString mb = QString::number(double(size) / 1048576.0, 'f', 2);
-        return BackupResult::fail(
-            translateDatabase("حجم النسخة الاحتياطية كبير جداً (", "Backup size is too large (") + mb +
-            translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB"));
-    }
-    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
-        return BackupResult::fail(translateDatabase("يجب تسجيل الدخول أولاً للقيام بالاستعادة", "Sign in first to restore"));
-    const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
+// The file an import sends: the bytes of a server export (with its
+// "backup_info"), read on the worker.
+BackupResult readImport(const QString& file, const QString& viaApi) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return BackupResult::fail(translateDatabase("خطأ في استعادة النسخة: ", "Backup restore error: ") + f.errorString());
@@ -137,21 +144,10 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
     const QJsonDocument d = QJsonDocument::fromJson(text);
     if (!d.isObject() || !d.object().contains(QStringLiteral("backup_info")))
         return BackupResult::fail(viaApi + QStringLiteral("ملف النسخة الاحتياطية غير صحيح (مفقود backup_info)"));
-    const QString token = prefs().getString(QStringLiteral("user_token"));
-    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
-    int limit;
-    {
-        QMutexLocker lock(&m_lock);
-        limit = m_importMs;
-    }
-    const ServerAnswer a =
-        postToServer(QUrl(base + QStringLiteral("/backup.php?action=import")),
-                     {{"Content-Type", "application/json"},
-                      {"Accept", "application/json"},
-                      {"Authorization", "Bearer " + token.toUtf8()},
-                      {"X-User-ID", QByteArray::number(userId)},
-                      {"X-Data-Checksum", QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()}},
-                     text, limit);
+    return BackupResult::ok(text);
+}
+
+BackupResult importResult(const ServerAnswer& a, const QString& viaApi) {
     if (a.timedOut) return BackupResult::fail(viaApi + QStringLiteral("انتهت مهلة الاستعادة (120 ثانية)"));
     if (a.networkError)
         return BackupResult::fail(translateDatabase("خطأ في الاتصال بالإنترنت\nتحقق من اتصالك بالشبكة",
@@ -176,4 +172,67 @@ BackupResult BackupManager::restoreMySQLBackup(const QString& file) {
         return BackupResult::ok(true);
     const QString m = r.isObject() ? r.object().value(QStringLiteral("message")).toString() : QString();
     return BackupResult::fail(viaApi + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));
+}
+
+}  // namespace
+
+void BackupManager::createMySQLBackup(const QString& intoDir, const Caller& caller, Done done) {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return done(BackupResult::fail(refusal));
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return done(BackupResult::fail(QStringLiteral("يجب تسجيل الدخول أولاً للقيام بالنسخ الاحتياطي")));
+    if (!caller.receiver) return done(BackupResult::fail(noConnectionText()));
+    const QString token = prefs().getString(QStringLiteral("user_token"));
+    const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
+    const QByteArray body = QJsonDocument(QJsonObject{
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("timestamp"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("app_version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))}})
+                                .toJson(QJsonDocument::Compact);
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_exportMs;
+    }
+    // An export only reads: a resend does no harm.
+    askServer(QUrl(base + QStringLiteral("/backup.php?action=export")), sessionHeaders(token, userId), body, limit,
+              Crud::Sending::MayRepeat, caller.receiver, [intoDir, caller, done](const ServerAnswer& a) {
+                  offThread(caller, [a, intoDir] { return writeExport(a, intoDir); }, done);
+              });
+}
+
+void BackupManager::restoreMySQLBackup(const QString& file, const Caller& caller, Done done) {
+    const QString base = serverBase();
+    if (const QString refusal = serverRefusal(base); !refusal.isEmpty()) return done(BackupResult::fail(refusal));
+    const qint64 size = QFileInfo(file).size();
+    if (size > 104857600) {
+        const QString mb = QString::number(double(size) / 1048576.0, 'f', 2);
+        return done(BackupResult::fail(
+            translateDatabase("حجم النسخة الاحتياطية كبير جداً (", "Backup size is too large (") + mb +
+            translateDatabase(" MB)\nالحد الأقصى: ", " MB)\nMaximum allowed: ") + QStringLiteral("100.00 MB")));
+    }
+    if (!prefs().contains(QStringLiteral("user_token")) || !prefs().contains(QStringLiteral("user_id")))
+        return done(
+            BackupResult::fail(translateDatabase("يجب تسجيل الدخول أولاً للقيام بالاستعادة", "Sign in first to restore")));
+    if (!caller.receiver) return done(BackupResult::fail(noConnectionText()));
+    const QString viaApi = QStringLiteral("فشل استعادة النسخة عبر API:\n");
+    const QUrl url(base + QStringLiteral("/backup.php?action=import"));
+    const Headers headers = sessionHeaders(prefs().getString(QStringLiteral("user_token")),
+                                           prefs().getInt(QStringLiteral("user_id"), 0));
+    int limit;
+    {
+        QMutexLocker lock(&m_lock);
+        limit = m_importMs;
+    }
+    offThread(caller, [file, viaApi] { return readImport(file, viaApi); },
+              [url, headers, limit, viaApi, caller, done](const BackupResult& read) {
+                  if (!read.isSuccess) return done(read);
+                  const QByteArray text = read.data.toByteArray();
+                  Headers withSum = headers;
+                  withSum.append({"X-Data-Checksum", QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()});
+                  // An import writes the server's rows: it goes out once,
+                  // never again on Qt's own after a dropped connection.
+                  askServer(url, withSum, text, limit, Crud::Sending::Once, caller.receiver,
+                            [viaApi, done](const ServerAnswer& a) { done(importResult(a, viaApi)); });
+              });
 }

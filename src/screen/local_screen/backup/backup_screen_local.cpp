@@ -72,11 +72,9 @@ QDialog* backupDialog(QWidget* from, const QString& title) {
 
 BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BackupScreenLocal"));
+    // Both come from the route's binding.
     m_c = Services::find<BackupController>();
-    if (!m_c) m_c = Services::put<BackupController>(new BackupController);
-    // Kept to the end of the run: the schedule goes on after the page closes.
     m_auto = Services::find<AutoBackupService>();
-    if (!m_auto) m_auto = Services::put<AutoBackupService>(new AutoBackupService, true);
     m_c->setPasswordAsker([this](BackupController::PasswordMode m, BackupController::PasswordAnswer a) {
         askPassword(m, std::move(a));
     });

@@ -14,8 +14,8 @@ class CustomDataTable;
 class QFrame;
 
 // "/localBackup": the local backups with their actions, the backup
-// settings and the statistics. Registers its BackupController with the
-// service locator (or uses the one registered).
+// settings and the statistics, over the BackupController and the
+// AutoBackupService that its route registers.
 class BackupScreenLocal : public QWidget {
     Q_OBJECT
 public:
