@@ -290,8 +290,8 @@ bool fillIfEmpty(QSqlDatabase& db, const char* table, const QStringList& stateme
 }
 
 // The rows of the registers measured since the first files were made, added
-// to a file that has none: a hundredth as many purchase returns, purchase
-// orders (two lines each) and cashier closures as invoices.
+// to a file that has none: a hundredth as many purchase returns and purchase
+// orders (two lines each) as invoices, and the cashier closures.
 bool topUpDecade(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
     const qint64 purchases = std::max<qint64>(10, invoices / 10);
@@ -319,15 +319,19 @@ bool topUpDecade(qint64 invoices) {
          numbers(small * 2) + QStringLiteral("INSERT INTO purchase_order_items (order_id, product_id, product_name, "
                                              "unit, quantity, unit_price, total_price) SELECT (i + 1) / 2, i % 90 + 1, "
                                              "'صنف', 'حبة', 5, 10, 50 FROM n")});
-    const bool closures = fillIfEmpty(
-        db, "cashier_closures",
-        {numbers(small) + QStringLiteral("INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, "
-                                         "shift_end_date, total_cash_sales, total_network_sales, total_deferred_sales, "
-                                         "total_returns, opening_balance, expected_cash, actual_cash, cash_difference, "
-                                         "status, created_at, tax_percent) SELECT 'كاشير ' || (i % 3 + 1), 7, %1, %1, "
-                                         "450, 50, 50, 0, 100, 550, 550 - i % 3, -(i % 3), 'closed', %1, 15 FROM n")
-                              .arg(stampOf("i", small))});
-    return returns && orders && closures;
+    // A shift closed every day at least, and a hundredth as many as invoices.
+    const qint64 closures = std::max<qint64>(kDecadeDays, invoices / 100);
+    const qint64 had = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM cashier_closures")).toLongLong();
+    const bool closed =
+        had >= closures ||
+        exec(db, numbers(closures - had) +
+                     QStringLiteral("INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, "
+                                    "shift_end_date, total_cash_sales, total_network_sales, total_deferred_sales, "
+                                    "total_returns, opening_balance, expected_cash, actual_cash, cash_difference, status, "
+                                    "created_at, tax_percent) SELECT 'كاشير ' || (i % 3 + 1), 7, %1, %1, 450, 50, 50, 0, "
+                                    "100, 550, 550 - i % 3, -(i % 3), 'closed', %1, 15 FROM n")
+                         .arg(stampOf("i", closures - had)));
+    return returns && orders && closed;
 }
 
 // A register of returns as its page opens it: the figures and the first
