@@ -1,8 +1,10 @@
 // The closures history at shop scale: 50,000 closures of 20 cashiers (or
 // the database given with --db FILE, measured on a copy). Two targets, each
 // beside a bare baseline in the same run:
-//   load   a filtered load with its totals (cashier-name search over a month),
-//          beside the bare SELECT of the same rows read into a list.
+//   load   a filtered load as the page makes it (cashier-name search over
+//          three years): its count and totals and the first screen of rows,
+//          beside the bare plain sums of the same rows and the bare SELECT
+//          of their first page read into a list.
 //   a4     a 5,000-closure A4 history to PDF, beside a bare QPdfWriter loop
 //          drawing the same strings at fixed places.
 // Also prints the time of one keystroke's load and repaint of the page.
@@ -76,7 +78,7 @@ void BM_Load_Bare(benchmark::State& state) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT * FROM cashier_closures WHERE cashier_name LIKE ? AND DATE(shift_end_date) >= ? "
-                             "AND DATE(shift_end_date) <= ? ORDER BY shift_end_date DESC"));
+                             "AND DATE(shift_end_date) <= ? ORDER BY shift_end_date DESC, id DESC LIMIT 200"));
     // The totals of the same rows, plain sums.
     QSqlQuery t(db);
     t.setForwardOnly(true);
@@ -104,9 +106,14 @@ void BM_Load_Bare(benchmark::State& state) {
 
 void BM_Load_Ours(benchmark::State& state) {
     LocalClosuresHistoryData data;
+    const ClosuresHistoryFilter filter{.cashierName = kSearch, .fromDate = kFrom, .toDate = kTo};
     for (auto _ : state) {
-        const QVariantMap reply = data.getClosuresHistory(kSearch, std::nullopt, kFrom, kTo, QString());
-        benchmark::DoNotOptimize(reply.size());
+        const QVariantMap reply = data.getClosuresHistory(filter);
+        SqlPagedRows<QVariantMap> rows;
+        rows.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows(filter),
+                      LocalClosuresHistoryData::recordReader(), &ClosuresHistoryControllerBase::closureKey);
+        rows.setKnownCount(reply.value(QStringLiteral("totals")).toMap().value(QStringLiteral("count")).toLongLong());
+        for (int i = 0; i < 40 && i < rows.size(); ++i) benchmark::DoNotOptimize(rows.at(i).size());
     }
 }
 
@@ -160,7 +167,6 @@ void BM_A4_Ours(benchmark::State& state) {
     ClosuresHistoryReportInput in;
     in.closures = printedRows();
     in.totals = LocalClosuresHistoryData::_calculateTotals(in.closures);
-    in.money = [](const QVariant& v) { return LocalClosuresHistoryControllerImp::_formatMoney(v); };
     in.company.name = QStringLiteral("شركة النور للتجارة");
     in.company.logo = benchLogo();
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // A shop's history at three sizes in one run: files of 10,000, 100,000 and
 // 1,000,000 sales invoices (five lines each), with a tenth as many items and
-// purchases, a hundredth as many customers, returns, expenses and login
-// rows, a twentieth as many quotations, a journal of an entry of four
+// purchases, a hundredth as many customers, returns, expenses, login rows
+// and cashier closures, a twentieth as many quotations, a journal of an entry of four
 // lines per invoice over a decade, the cash box's movement of every cash
 // sale and a bank's of every tenth, a payment and a receipt voucher and an
 // e-invoice for every tenth sale. Each step opens what a user opens, the
@@ -9,8 +9,8 @@
 //   sales, purchases and both returns registers, quotations, purchase
 //   orders, expenses, the cash box's and the bank's movements, the payment
 //   and receipt voucher registers, the e-invoices' figures, the journal
-//   register, the login log, the customers list with balances, the items
-//   list page, the home's figures, the trial balance over the last month and
+//   register, the login log, the closures history, the customers list with
+//   balances, the items list page, the home's figures, the trial balance over the last month and
 //   over the whole decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
 // largest file over the median on the smallest (target 2: a screen reads
@@ -22,6 +22,7 @@
 // as decade_<N>.db and reused by a later run; without it they go with the run),
 // --steps a,b (only the steps named, as printed: "journal_register,home").
 
+#include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
@@ -289,8 +290,8 @@ bool fillIfEmpty(QSqlDatabase& db, const char* table, const QStringList& stateme
 }
 
 // The rows of the registers measured since the first files were made, added
-// to a file that has none: a hundredth as many purchase returns and
-// purchase orders (two lines each) as invoices.
+// to a file that has none: a hundredth as many purchase returns and purchase
+// orders (two lines each) as invoices, and the cashier closures.
 bool topUpDecade(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
     const qint64 purchases = std::max<qint64>(10, invoices / 10);
@@ -318,7 +319,19 @@ bool topUpDecade(qint64 invoices) {
          numbers(small * 2) + QStringLiteral("INSERT INTO purchase_order_items (order_id, product_id, product_name, "
                                              "unit, quantity, unit_price, total_price) SELECT (i + 1) / 2, i % 90 + 1, "
                                              "'صنف', 'حبة', 5, 10, 50 FROM n")});
-    return returns && orders;
+    // A shift closed every day at least, and a hundredth as many as invoices.
+    const qint64 closures = std::max<qint64>(kDecadeDays, invoices / 100);
+    const qint64 had = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM cashier_closures")).toLongLong();
+    const bool closed =
+        had >= closures ||
+        exec(db, numbers(closures - had) +
+                     QStringLiteral("INSERT INTO cashier_closures (cashier_name, user_id, shift_start_date, "
+                                    "shift_end_date, total_cash_sales, total_network_sales, total_deferred_sales, "
+                                    "total_returns, opening_balance, expected_cash, actual_cash, cash_difference, status, "
+                                    "created_at, tax_percent) SELECT 'كاشير ' || (i % 3 + 1), 7, %1, %1, 450, 50, 50, 0, "
+                                    "100, 550, 550 - i % 3, -(i % 3), 'closed', %1, 15 FROM n")
+                         .arg(stampOf("i", closures - had)));
+    return returns && orders && closed;
 }
 
 // A register of returns as its page opens it: the figures and the first
@@ -469,6 +482,15 @@ Steps steps() {
              for (int i = 0; i < 40 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).id);
          }},
         {"login_log", [] { LocalLoginLogController().loadData(); }},
+        {"closures_history",
+         [] {
+             // As the page opens it: the count, the totals and the first screen of rows.
+             LocalClosuresHistoryControllerImp c;
+             c.setReadHereForTesting(true);
+             c.onInit();
+             for (int i = 0; i < 40 && i < c.closures.size(); ++i) benchmark::DoNotOptimize(c.closures.at(i).size());
+             c.onClose();
+         }},
         {"customers_list",
          [] {
              // As the page opens it: the count and the first screen of rows with their balances.

@@ -4,6 +4,7 @@
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
 #include "helper/closure_print/closures_history_report.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
@@ -63,9 +64,16 @@ protected:
         seed({21, "Sara Ali", 9, "05/03/2025", 3});  // a deleted user, an unreadable date
         seed({30, "sara", 7, "2025-03-07T00:00:00.000", 4});
     }
-    static QList<qint64> ids(const QVariantMap& reply) {
+    // The rows the filter keeps, read as the page reads them.
+    static QList<QVariantMap> rowsOf(const ClosuresHistoryFilter& f) {
+        SqlPagedRows<QVariantMap> rows;
+        rows.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows(f), LocalClosuresHistoryData::recordReader(),
+                      &ClosuresHistoryControllerBase::closureKey);
+        return rows.all();
+    }
+    static QList<qint64> ids(const QList<QVariantMap>& rows) {
         QList<qint64> out;
-        for (const QVariant& v : reply.value("data").toList()) out.append(v.toMap().value("id").toLongLong());
+        for (const QVariantMap& r : rows) out.append(r.value("id").toLongLong());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -121,9 +129,11 @@ TEST_F(ClosuresHistoryTest, FiltersSelectRowsAndSqlTotalsEqualRawSums) {
         {"everything", {}, {}, {}, {}, "", {1, 2, 10, 12, 21, 30}},
     };
     for (const Case& c : cases) {
-        const QVariantMap reply = LocalClosuresHistoryData().getClosuresHistory(c.cashier, c.number, c.from, c.to, c.user);
+        const ClosuresHistoryFilter f{c.cashier, c.number, c.from, c.to, c.user};
+        const QVariantMap reply = LocalClosuresHistoryData().getClosuresHistory(f);
         ASSERT_EQ(reply.value("status").toString(), "success") << c.name;
-        EXPECT_EQ(ids(reply), c.expected) << c.name;
+        const QList<QVariantMap> rows = rowsOf(f);
+        EXPECT_EQ(ids(rows), c.expected) << c.name;
         const QVariantMap totals = reply.value("totals").toMap();
         EXPECT_EQ(totals.value("count").toInt(), c.expected.size()) << c.name;
         EXPECT_DOUBLE_EQ(totals.value("total_cash_sales").toDouble(), rawSum("total_cash_sales", c.expected)) << c.name;
@@ -131,26 +141,29 @@ TEST_F(ClosuresHistoryTest, FiltersSelectRowsAndSqlTotalsEqualRawSums) {
             << c.name;
         EXPECT_DOUBLE_EQ(totals.value("total_actual_cash").toDouble(), 100.0 * c.expected.size()) << c.name;
         // The same totals as the program's own reading of the rows.
-        QList<QVariantMap> rows;
-        for (const QVariant& v : reply.value("data").toList()) rows.append(v.toMap());
         EXPECT_EQ(LocalClosuresHistoryData::_calculateTotals(rows), totals) << c.name;
     }
     // "12.5" stored as text adds 12.5, "abc" adds 0.
-    const QVariantMap two = LocalClosuresHistoryData().getClosuresHistory({}, O("10"), {}, {}, "");
+    const QVariantMap two = LocalClosuresHistoryData().getClosuresHistory({.closureId = O("10")});
     EXPECT_DOUBLE_EQ(two.value("totals").toMap().value("total_cash_sales").toDouble(), 0);
-    const QVariantMap omar = LocalClosuresHistoryData().getClosuresHistory(O("Omar"), {}, {}, {}, "");
+    const QVariantMap omar = LocalClosuresHistoryData().getClosuresHistory({.cashierName = O("Omar")});
     EXPECT_DOUBLE_EQ(omar.value("totals").toMap().value("total_cash_sales").toDouble(), 12.5);
     // The deleted user's row comes without a user name; the others with theirs.
-    const QVariantMap all = LocalClosuresHistoryData().getClosuresHistory({}, O("21"), {}, {}, "");
-    ASSERT_EQ(all.value("data").toList().size(), 1);
-    EXPECT_TRUE(all.value("data").toList().first().toMap().value("user_name").isNull());
+    const QList<QVariantMap> all = rowsOf({.closureId = O("21")});
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_TRUE(all.first().value("user_name").isNull());
 
-    // A broken table: the Arabic message, nothing listed.
+    // A broken table: the Arabic message, nothing read.
     run("ALTER TABLE cashier_closures RENAME TO cashier_closures_gone");
-    const QVariantMap broken = LocalClosuresHistoryData().getClosuresHistory({}, {}, {}, {}, "");
+    const QVariantMap broken = LocalClosuresHistoryData().getClosuresHistory({.cashierName = O("a")});
     EXPECT_EQ(broken.value("status").toString(), "error");
     EXPECT_TRUE(broken.value("message").toString().startsWith(QStringLiteral("خطأ في استرجاع البيانات: ")));
-    EXPECT_TRUE(broken.value("data").toList().isEmpty());
+    EXPECT_TRUE(broken.value("totals").toMap().isEmpty());
+    SqlPagedRows<QVariantMap> gone;
+    gone.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows({}), LocalClosuresHistoryData::recordReader(),
+                  &ClosuresHistoryControllerBase::closureKey);
+    EXPECT_TRUE(gone.all().isEmpty());
+    EXPECT_FALSE(gone.lastError().isEmpty());
     run("ALTER TABLE cashier_closures_gone RENAME TO cashier_closures");
 }
 
@@ -222,8 +235,8 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     ClosureDetailsDialog* d = openDialog();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->titleLabel()->text(), "Closing Details #12");
-    EXPECT_EQ(d->findChild<QLabel*>("detailsCash")->text(), "1,234.50");
-    EXPECT_EQ(d->findChild<QLabel*>("detailsDifference")->text(), "-1,234.50");
+    EXPECT_EQ(d->findChild<QLabel*>("detailsCash")->text(), "1234.50");
+    EXPECT_EQ(d->findChild<QLabel*>("detailsDifference")->text(), "-1234.50");
     EXPECT_EQ(d->findChild<QLabel*>("detailsCashier")->text(), "-");
     EXPECT_EQ(d->findChild<QLabel*>("detailsEnd")->text(), "2025-03-06 23:59");
     EXPECT_EQ(d->findChild<QLabel*>("detailsSalesCount")->text(), "0");
@@ -371,7 +384,9 @@ TEST_F(ClosuresHistoryTest, PrintedHistoryA4AndRoll) {
 }
 
 TEST_F(ClosuresHistoryTest, MoneyAndDatesOfTheHistory) {
-    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(1234.5), "1,234.50");
+    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(1234.5), "1234.50");
+    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney("12.5"), "12.50");
+    EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(-0.001), "0.00");
     EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(-20), "-20.00");
     EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney("abc"), "0.00");
     EXPECT_EQ(LocalClosuresHistoryControllerImp::_formatMoney(QVariant()), "0.00");

@@ -166,3 +166,18 @@ void SqlRowPages::read(bool reversed, qsizetype offset, const QVariant& afterKey
         m_error = e.message();
     }
 }
+
+void SqlRowPages::readKey(const QVariant& key, const Take& take) const {
+    if (!m_db.isValid() || m_q.from.isEmpty()) return;
+    QString sql = QStringLiteral("SELECT ") + m_q.columns + QLatin1Char(' ') + m_q.from + QStringLiteral(" WHERE ");
+    if (!m_q.where.isEmpty()) sql += QLatin1Char('(') + m_q.where + QStringLiteral(") AND ");
+    sql += m_q.key + QStringLiteral(" = ? LIMIT 1");
+    QVariantList values = m_q.values;
+    values.append(key);
+    try {
+        QSqlQuery q = SqlRunner::forwardQuery(m_db, sql, values);
+        if (q.next()) take(q);
+    } catch (const SqlRunner::Error& e) {
+        m_error = e.message();
+    }
+}

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 class QSqlQuery;
 
@@ -79,6 +80,8 @@ public:
     // Reads up to `limit` rows in the query's order (or against it), after
     // position `offset` from that end, or beyond `afterKey` when it is valid.
     void read(bool reversed, qsizetype offset, const QVariant& afterKey, int limit, const Take& take) const;
+    // Reads the row of this key when the filters keep it.
+    void readKey(const QVariant& key, const Take& take) const;
     const QString& lastError() const { return m_error; }
 
 private:
@@ -113,9 +116,11 @@ public:
         m_held = false;
     }
     // Rows already in hand (a company server's answer), held as they are:
-    // a register shared by both systems keeps one kind of list.
-    void setRows(QList<Row> rows) {
+    // a register shared by both systems keeps one kind of list. `keyOf`,
+    // when given, is what find() compares.
+    void setRows(QList<Row> rows, KeyOf keyOf = {}) {
         m_pages.setQuery({}, {});
+        if (keyOf) m_keyOf = std::move(keyOf);
         m_kept = std::move(rows);
         m_start = 0;
         m_held = true;
@@ -151,6 +156,18 @@ public:
         return out;
     }
     operator QList<Row>() const { return all(); }
+    // The row of this key among the rows (one picked on screen, read again:
+    // it may have left the kept page), or none.
+    std::optional<Row> find(qint64 key) const {
+        if (m_held) {
+            for (const Row& r : m_kept)
+                if (m_keyOf && m_keyOf(r) == key) return r;
+            return std::nullopt;
+        }
+        std::optional<Row> out;
+        if (m_read) m_pages.readKey(key, [&](const QSqlQuery& q) { out = m_read(q); });
+        return out;
+    }
     // In order, a page at a time.
     using const_iterator = PositionIterator<SqlPagedRows, Row>;
     const_iterator begin() const { return {this, 0}; }

@@ -21,7 +21,6 @@
 #include "helper/print/print_helper.h"
 #include "helper/sales_register_print/register_print_output.h"
 #include "data/model/json_read.h"
-#include "core/functions/money.h"
 
 #include <QDateTime>
 #include "core/constant/kit_palette.h"
@@ -48,7 +47,7 @@ QColor signColor(const QVariant& v) { return JsonRead::finiteDouble(v) < 0 ? kRe
 
 // The amount (two decimals, no grouping) and the currency symbol on its left.
 BlockPtr amountWithSymbol(const QVariant& v, const QImage& currency, double size, QColor color) {
-    return row(Blocks{say(ltrIsolate(Money::text(JsonRead::finiteDouble(v))), size, true, Qt::AlignLeading, color),
+    return row(Blocks{say(ltrIsolate(ClosuresHistoryControllerBase::_formatMoney(v)), size, true, Qt::AlignLeading, color),
                       hgap(2), image(currency, 10, 10)},
                Spread::Center);
 }
@@ -127,7 +126,7 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     head.background = kGreyHead;
     for (const QString& h : heads) head.cells << tableCell(h, Qt::black, true);
     spec.headerRows = {head};
-    const auto money = in.money ? in.money : [](const QVariant& v) { return Money::text(JsonRead::finiteDouble(v)); };
+    const auto money = &ClosuresHistoryControllerBase::_formatMoney;
     spec.rows.reserve(in.closures.size());
     for (int i = 0; i < in.closures.size(); ++i) {
         const QVariantMap& r = in.closures.at(i);
@@ -161,7 +160,7 @@ BlockPtr signatureBox(const QString& label) {
 }
 
 BlockPtr thermalRow(const QString& label, const QVariant& value, const QImage& currency, QColor color = Qt::black) {
-    BlockPtr end = row(Blocks{say(ltrIsolate(Money::text(JsonRead::finiteDouble(value))), 8, true,
+    BlockPtr end = row(Blocks{say(ltrIsolate(ClosuresHistoryControllerBase::_formatMoney(value)), 8, true,
                                   Qt::AlignLeading, color),
                               hgap(2), image(currency, 10, 10)},
                        Spread::Center);
@@ -280,8 +279,6 @@ void print(const ClosuresHistoryControllerBase& c, std::function<std::optional<C
         in.fromDate = c.fromDate;
         in.toDate = c.toDate;
         in.online = c.isOnline();
-        const ClosuresHistoryControllerBase* source = &c;
-        in.money = [source](const QVariant& v) { return source->formatMoney(v); };
         const bool thermalForm =
             Print::thermalChosen();
         const std::optional<ClosureReportPrint::Company> co = company();

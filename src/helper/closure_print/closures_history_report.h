@@ -25,8 +25,6 @@ struct ClosuresHistoryReportInput {
     std::optional<QDate> fromDate{};
     std::optional<QDate> toDate{};
     bool online = false;
-    // Money of the A4 table (the local list groups thousands).
-    std::function<QString(const QVariant&)> money{};
     ClosureReportPrint::Company company{};
     QImage currency{};
 };

@@ -176,8 +176,7 @@ ClosureDetailsDialog* ClosuresHistoryPage::openDetails(const QVariantMap& closur
             if (c) c->printClosure(id);
         };
     }
-    auto* dialog = new ClosureDetailsDialog(
-        closure, m_online, [c](const QVariant& v) { return c ? c->formatMoney(v) : QString(); }, onPrint);
+    auto* dialog = new ClosureDetailsDialog(closure, m_online, &ClosuresHistoryControllerBase::_formatMoney, onPrint);
     if (QWidget* w = window()) dialog->setPanelMaxHeight(int(w->height() * 0.9));
     dialog->openOver(this);
     return dialog;
@@ -208,12 +207,12 @@ void ClosuresHistoryPage::refresh() {
     m_overlay->setVisible(m_c->isPrinting());
     m_view->setStatusRequest(m_c->status);
     m_filtersCard->refresh();
-    const QList<QVariantMap>& list = m_c->closures;
+    const SqlPagedRows<QVariantMap>& list = m_c->closures;
     m_tableSection->setVisible(m_c->filtersApplied || m_c->listLoaded);
     m_empty->setVisible(list.isEmpty());
     m_tableCard->setVisible(!list.isEmpty());
     m_tableTitle->setText(txt("1304") + QStringLiteral(" (") + QString::number(list.size()) + u')');
-    m_rows->setClosures(list);
+    m_rows->setClosures(&list, m_c->listVersion());
 
     const QVariantMap& t = m_c->totals;
     m_totals->setVisible(!list.isEmpty() && !t.isEmpty());

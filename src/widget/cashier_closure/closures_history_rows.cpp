@@ -10,34 +10,17 @@
 
 using namespace ClosureParts;
 
-void ClosuresHistoryRows::setClosures(const QList<QVariantMap>& closures) {
+void ClosuresHistoryRows::setClosures(const SqlPagedRows<QVariantMap>* closures, quint64 version) {
     // The page refreshes on every change of the controller (printing, a
     // status); the same list keeps its rows and the view its place.
-    if (closures.constData() == m_closures.constData() && closures.size() == m_closures.size()) return;
-    beginResetModel();
+    if (closures == m_closures && version == m_version && rowCount() == (closures ? int(closures->size()) : 0)) return;
     m_closures = closures;
-    m_built.clear();
-    endResetModel();
-}
-
-void ClosuresHistoryRows::rebuild() {
-    m_built.clear();
-    if (!m_closures.isEmpty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
-const TableRow* ClosuresHistoryRows::rowAt(int row) const {
-    if (row < 0 || row >= m_closures.size()) return nullptr;
-    auto it = m_built.find(row);
-    if (it == m_built.end()) it = m_built.insert(row, build(row));
-    return &it.value();
-}
-
-int ClosuresHistoryRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_closures.size());
+    m_version = version;
+    setRows(closures ? int(closures->size()) : 0, [this](int row) { return build(row); });
 }
 
 TableRow ClosuresHistoryRows::build(int i) const {
-    const QVariantMap& r = m_closures.at(i);
+    const QVariantMap& r = m_closures->at(i);
     const qint64 id = qint64(JsonRead::finiteDouble(r.value(QStringLiteral("id"))));
     const double diff = JsonRead::finiteDouble(r.value(QStringLiteral("cash_difference")));
     TableCell number(QString::number(i + 1));

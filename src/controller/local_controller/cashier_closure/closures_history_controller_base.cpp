@@ -2,11 +2,14 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "helper/closure_print/closure_figures.h"
+#include "core/functions/money.h"
+#include "data/data_source/local/cashier_closure/local_closures_history_data.h"
 #include "data/model/json_read.h"
 
 #include <QDateTime>
 #include <QPointer>
+
+#include <cmath>
 
 void ClosuresHistoryControllerBase::onInit() {
     cashierFilterController = new TextEditingController(this);
@@ -42,7 +45,7 @@ void ClosuresHistoryControllerBase::clearFilters() {
     toDate.reset();
     filtersApplied = false;
     listLoaded = false;
-    closures.clear();
+    showClosures({});
     totals.clear();
     if (status == StatusRequest::loading) status = StatusRequest::none;
     Q_EMIT changed();
@@ -53,28 +56,27 @@ void ClosuresHistoryControllerBase::takeReply(const QVariantMap& reply) {
     const QVariantList data = reply.value(QStringLiteral("data")).toList();
     rows.reserve(data.size());
     for (const QVariant& v : data) rows.append(v.toMap());
-    closures = std::move(rows);
+    SqlPagedRows<QVariantMap> held;
+    held.setRows(std::move(rows), &closureKey);
+    showClosures(std::move(held));
     totals = reply.value(QStringLiteral("totals")).toMap();
     listLoaded = true;
     status = StatusRequest::success;
 }
 
-QVariantMap ClosuresHistoryControllerBase::_calculateTotals(const QList<QVariantMap>& list) {
-    static const QList<std::pair<const char*, const char*>> sums = {
-        {"total_cash_sales", "total_cash_sales"},     {"total_network_sales", "total_network_sales"},
-        {"total_deferred_sales", "total_deferred_sales"}, {"total_exchange_sales", "total_exchange_sales"},
-        {"total_returns", "total_returns"},           {"total_cash_returns", "total_cash_returns"},
-        {"total_exchange_returns", "total_exchange_returns"}, {"total_expected_cash", "expected_cash"},
-        {"total_actual_cash", "actual_cash"},         {"total_cash_difference", "cash_difference"},
-    };
-    QVariantMap out;
-    for (const auto& [key, column] : sums) {
-        double total = 0;
-        for (const QVariantMap& r : list) total += JsonRead::finiteDouble(r.value(QString::fromLatin1(column)));
-        out.insert(QString::fromLatin1(key), total);
-    }
-    out.insert(QStringLiteral("count"), list.size());
-    return out;
+void ClosuresHistoryControllerBase::showClosures(SqlPagedRows<QVariantMap> rows) {
+    closures = std::move(rows);
+    ++m_listVersion;
+}
+
+QString ClosuresHistoryControllerBase::_formatMoney(const QVariant& value) {
+    return Money::text(JsonRead::finiteDouble(value));
+}
+
+qint64 ClosuresHistoryControllerBase::closureKey(const QVariantMap& record) {
+    // A number with a fraction is no closure's.
+    const double id = JsonRead::finiteDouble(record.value(QStringLiteral("id")));
+    return id == std::trunc(id) ? qint64(id) : -1;
 }
 
 QString ClosuresHistoryControllerBase::_formatDateTime(const QVariant& value) {
@@ -98,27 +100,29 @@ QString ClosuresHistoryControllerBase::_formatDateTime(const QVariant& value) {
 }
 
 void ClosuresHistoryControllerBase::setLoaded(const QList<QVariantMap>& list, bool applied) {
-    closures = list;
-    totals = _calculateTotals(list);
+    SqlPagedRows<QVariantMap> held;
+    held.setRows(list, &closureKey);
+    showClosures(std::move(held));
+    totals = LocalClosuresHistoryData::_calculateTotals(list);
     filtersApplied = applied;
     status = StatusRequest::success;
     Q_EMIT changed();
 }
 
 void ClosuresHistoryControllerBase::printClosure(qint64 closureId) {
-    for (const QVariantMap& r : closures) {
-        if (JsonRead::finiteDouble(r.value(QStringLiteral("id"))) != double(closureId)) continue;
-        m_printing = true;
-        Q_EMIT changed();
-        QPointer<ClosuresHistoryControllerBase> self(this);
-        printWithCompany(r, QString::number(closureId), [self] {
-            if (!self) return;
-            self->m_printing = false;
-            Q_EMIT self->changed();
-        });
+    const std::optional<QVariantMap> r = closures.find(closureId);
+    if (!r) {
+        CustomDefaultDialogs::error(txt("105"), txt("698"));
         return;
     }
-    CustomDefaultDialogs::error(txt("105"), txt("698"));
+    m_printing = true;
+    Q_EMIT changed();
+    QPointer<ClosuresHistoryControllerBase> self(this);
+    printWithCompany(*r, QString::number(closureId), [self] {
+        if (!self) return;
+        self->m_printing = false;
+        Q_EMIT self->changed();
+    });
 }
 
 void ClosuresHistoryControllerBase::printClosuresHistory() {

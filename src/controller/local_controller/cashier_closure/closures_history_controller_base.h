@@ -4,6 +4,7 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "core/table/sql_paged_rows.h"
 
 #include <QDate>
 #include <QList>
@@ -11,21 +12,24 @@
 
 #include <optional>
 
-// What both closures histories share: the four filters, the loaded closure
+// What both closures histories share: the four filters, the listed closure
 // records with their totals, the filter operations, the details of one
 // closure and the print of one closure by id from that list.
 //
 // Every filter change (applyFilters) starts a load at once, and only the
-// newest load's answer is kept. The local history loads every closure when
+// newest load's answer is kept. The local history lists every closure when
 // it opens and when its filters are cleared, so a closure that exists is a
-// row the page shows.
+// row the page shows; it reads the rows as the page shows them, while the
+// company server's answer is held as it came.
 class ClosuresHistoryControllerBase : public Controller {
     Q_OBJECT
 public:
     explicit ClosuresHistoryControllerBase(QObject* parent = nullptr) : Controller(parent) {}
 
     StatusRequest status = StatusRequest::none;
-    QList<QVariantMap> closures;
+    // The listed closures in the page's order; only the interface thread
+    // reads them.
+    SqlPagedRows<QVariantMap> closures;
     QVariantMap totals;
     bool filtersApplied = false;
     // A load's list is in closures (filtered or not); cleared with the list.
@@ -52,6 +56,8 @@ public:
 
     // Shows the loaded closures (and their totals) as the filters selected them.
     void setLoaded(const QList<QVariantMap>& list, bool applied);
+    // Changes whenever closures is given another list.
+    quint64 listVersion() const { return m_listVersion; }
     // Prints the loaded closure of that id; "698" when the list holds none.
     void printClosure(qint64 closureId);
     bool isPrinting() const { return m_printing; }
@@ -60,11 +66,11 @@ public:
     // The printed history of the loaded closures; "1473" when there are none.
     void printClosuresHistory();
     virtual bool isOnline() const = 0;
-    // Money as this system's history writes it in the dialog and the report.
-    virtual QString formatMoney(const QVariant& value) const = 0;
-
-    // The totals map of a list: sums of the shown columns and "count".
-    static QVariantMap _calculateTotals(const QList<QVariantMap>& list);
+    // Money as both histories write it on the page, in the dialog and the
+    // report: two decimals, no grouping; "0.00" for nothing or no number.
+    static QString _formatMoney(const QVariant& value);
+    // A closure record's number, as the row actions give it.
+    static qint64 closureKey(const QVariantMap& record);
     // "yyyy-MM-dd HH:mm"; "-" for nothing; a text that is no date as it is.
     static QString _formatDateTime(const QVariant& value);
     // The filter texts as the request sends them.
@@ -83,9 +89,12 @@ protected:
     // Builds and hands out the printed history; done when it has ended.
     virtual void printHistory(std::function<void()> done) = 0;
     void takeReply(const QVariantMap& reply);
+    // Lists these closures (a new list for the page).
+    void showClosures(SqlPagedRows<QVariantMap> rows);
     // Only the newest load's answer is taken.
     NewestLoad m_loads;
 
 private:
     bool m_printing = false;
+    quint64 m_listVersion = 0;
 };

@@ -4,11 +4,11 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
 #include "helper/closure_print/closure_report_print.h"
 #include "helper/closure_print/closures_history_report.h"
 
-#include <QLocale>
 #include <QPointer>
 
 #include <memory>
@@ -44,29 +44,29 @@ void LocalClosuresHistoryControllerImp::getData() {
         return d ? std::optional<QString>(d->toString(QStringLiteral("yyyy-MM-dd"))) : std::nullopt;
     };
     // Administrators see every user's closures; others their own.
-    const QString whose = showsSearchFields() ? QString() : userId;
-    const auto cashier = optional(cashierFilterText());
-    const auto number = optional(closureIdFilterText());
-    const auto from = date(fromDate);
-    const auto to = date(toDate);
+    const ClosuresHistoryFilter filter{.cashierName = optional(cashierFilterText()),
+                                       .closureId = optional(closureIdFilterText()),
+                                       .fromDate = date(fromDate),
+                                       .toDate = date(toDate),
+                                       .userId = showsSearchFields() ? QString() : userId};
     if (m_readHere) {
         status = StatusRequest::loading;
         Q_EMIT changed();
-        finishLoad(m_data.getClosuresHistory(cashier, number, from, to, whose));
+        finishLoad(m_data.getClosuresHistory(filter), filter);
         return;
     }
-    // The rows are read on a worker; only the newest load's answer is shown.
-    // The page stays as it is meanwhile (no loading layer over the search
-    // field being typed in): a read takes a moment, and the rows then change.
+    // The figures are read on a worker; only the newest load's answer is
+    // shown. The page stays as it is meanwhile (no loading layer over the
+    // search field being typed in): a read takes a moment, and the rows then
+    // change.
     auto reply = std::make_shared<QVariantMap>();
     const LocalClosuresHistoryData data = m_data;
     QPointer<LocalClosuresHistoryControllerImp> self(this);
     m_pending = true;
-    WorkerThreads::start([data, cashier, number, from, to, whose, reply] {
-        *reply = data.getClosuresHistory(cashier, number, from, to, whose);
-    }, this, [self, load, reply] {
-        if (self && self->m_loads.isNewest(load)) self->finishLoad(*reply);
-    });
+    WorkerThreads::start([data, filter, reply] { *reply = data.getClosuresHistory(filter); }, this,
+                         [self, load, reply, filter] {
+                             if (self && self->m_loads.isNewest(load)) self->finishLoad(*reply, filter);
+                         });
 }
 
 void LocalClosuresHistoryControllerImp::clearFilters() {
@@ -76,15 +76,33 @@ void LocalClosuresHistoryControllerImp::clearFilters() {
     if (!prefs().getString(QStringLiteral("id")).isEmpty()) getData();
 }
 
-void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply) {
+void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply, const ClosuresHistoryFilter& filter) {
     m_pending = false;
-    if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-        takeReply(reply);
-    } else {
+    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         status = StatusRequest::failure;
         const QString message = reply.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("1490") : message);
+        Q_EMIT changed();
+        return;
     }
+    // The rows are read as the page shows them, the first screen now: a
+    // list that does not read keeps the rows shown before and says why.
+    const QVariantMap figures = reply.value(QStringLiteral("totals")).toMap();
+    SqlPagedRows<QVariantMap> rows;
+    rows.setQuery(SqliteService::db(), LocalClosuresHistoryData::historyRows(filter),
+                  LocalClosuresHistoryData::recordReader(), &closureKey);
+    rows.setKnownCount(figures.value(QStringLiteral("count")).toLongLong());
+    if (!rows.isEmpty()) rows.at(0);
+    if (!rows.lastError().isEmpty()) {
+        status = StatusRequest::failure;
+        CustomDefaultDialogs::error(txt("105"), txt("1490") + QStringLiteral(" : ") + rows.lastError());
+        Q_EMIT changed();
+        return;
+    }
+    showClosures(std::move(rows));
+    totals = figures;
+    listLoaded = true;
+    status = StatusRequest::success;
     Q_EMIT changed();
 }
 
@@ -96,21 +114,6 @@ void LocalClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
     }
     const QString message = reply.value(QStringLiteral("message")).toString();
     CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("1491") : message);
-}
-
-QString LocalClosuresHistoryControllerImp::_formatMoney(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QStringLiteral("0.00");
-    double v = 0;
-    if (value.typeId() == QMetaType::Double) {
-        v = value.toDouble();
-    } else {
-        bool ok = false;
-        v = value.toString().trimmed().toDouble(&ok);
-        if (!ok) return QStringLiteral("0.00");
-    }
-    static const QLocale en(QLocale::English, QLocale::UnitedStates);
-    if (qAbs(v) < 0.005) v = 0;  // no "-0.00"
-    return en.toString(v, 'f', 2);
 }
 
 void LocalClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,

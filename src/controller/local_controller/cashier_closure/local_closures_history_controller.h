@@ -19,24 +19,21 @@ public:
     void getData() override;
     bool showsSearchFields() const override;
     void viewClosureDetails(qint64 closureId) override;
-    QString formatMoney(const QVariant& value) const override { return _formatMoney(value); }
 
-    // Loads read on a worker thread, so a keystroke in a search never waits
-    // for the rows; on for tests that check a load at once.
+    // A load's count and totals are read on a worker thread, so a keystroke
+    // in a search never waits for them; on for tests that check a load at once.
     void setReadHereForTesting(bool here) { m_readHere = here; }
     // Whether the newest load is still being read.
     bool isLoadPending() const { return m_pending; }
     void clearFilters() override;
-
-    // "#,##0.00" with the en_US symbols (1,234.50); "0.00" for nothing or no number.
-    static QString _formatMoney(const QVariant& value);
 
 protected:
     void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) override;
     void printHistory(std::function<void()> done) override;
 
 private:
-    void finishLoad(const QVariantMap& reply);
+    // Lists the closures the filter keeps, with the figures read for it.
+    void finishLoad(const QVariantMap& reply, const ClosuresHistoryFilter& filter);
 
     LocalClosuresHistoryData m_data;
     bool m_readHere = false;

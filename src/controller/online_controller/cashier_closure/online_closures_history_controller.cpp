@@ -7,8 +7,6 @@
 #include "helper/closure_print/closure_figures.h"
 #include "helper/closure_print/closure_report_print.h"
 #include "helper/closure_print/closures_history_report.h"
-#include "data/model/json_read.h"
-#include "core/functions/money.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -114,16 +112,7 @@ void OnlineClosuresHistoryControllerImp::applyBranchFilter(const QString& value)
 }
 
 void OnlineClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
-    for (const QVariantMap& r : closures) {
-        if (JsonRead::finiteDouble(r.value(QStringLiteral("id"))) == double(closureId)) {
-            Q_EMIT detailsReady(r);
-            return;
-        }
-    }
-}
-
-QString OnlineClosuresHistoryControllerImp::_formatMoney(const QVariant& value) {
-    return Money::text(JsonRead::finiteDouble(value));
+    if (const std::optional<QVariantMap> r = closures.find(closureId)) Q_EMIT detailsReady(*r);
 }
 
 void OnlineClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,

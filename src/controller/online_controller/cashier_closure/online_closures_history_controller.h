@@ -32,12 +32,9 @@ public:
     void applyBranchFilter(const QString& value);
     bool showsSearchFields() const override { return m_branches.canViewAllBranches(); }
     void viewClosureDetails(qint64 closureId) override;
-    QString formatMoney(const QVariant& value) const override { return _formatMoney(value); }
 
     // The history request's fields.
     QVariantMap requestFields() const;
-
-    static QString _formatMoney(const QVariant& value);
 
 protected:
     void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) override;

@@ -136,6 +136,10 @@ const QList<AddedIndex>& indexes() {
         // quotation's lines and their add-ons are read by their owner, and a
         // delete cascades down the same columns.
         {"ext_idx_quote_invoices_created_at", "quote_invoices", "created_at"},
+        // The closures history lists newest shift end first, a user's own or
+        // everybody's, a page at a time along these.
+        {"ext_idx_cashier_closures_end", "cashier_closures", "shift_end_date"},
+        {"ext_idx_cashier_closures_user_end", "cashier_closures", "user_id, shift_end_date"},
         {"ext_idx_quote_invoice_details_quote", "quote_invoice_details", "quote_id, id"},
         {"ext_idx_quote_invoice_addons_detail", "quote_invoice_addons", "quote_detail_id"},
         // A period's amounts are summed over the daily totals of its days.
@@ -347,6 +351,25 @@ QString storedNumberOf(const char* column) {
     return QString::fromLatin1(kStoredNumberSql).arg(QStringLiteral("%1.") + QLatin1String(column));
 }
 
+// The closures by user with their figures: the closures history's count and
+// totals for one user or for all.
+AddedTable closuresUserTotals() {
+    QList<TallyColumn> sums;
+    QStringList watched{QStringLiteral("user_id")};
+    for (const ClosureSum& s : closureSums()) {
+        sums.append({QLatin1String(s.total), storedNumberOf(s.column)});
+        watched.append(QLatin1String(s.column));
+    }
+    return groupedTotals(kClosuresUserTotalsTable,
+                         "group_key TEXT PRIMARY KEY, user_id INTEGER, row_count INTEGER NOT NULL DEFAULT 0, "
+                         "total_cash_sales REAL NOT NULL DEFAULT 0, total_network_sales REAL NOT NULL DEFAULT 0, "
+                         "total_deferred_sales REAL NOT NULL DEFAULT 0, total_exchange_sales REAL NOT NULL DEFAULT 0, "
+                         "total_returns REAL NOT NULL DEFAULT 0, total_cash_returns REAL NOT NULL DEFAULT 0, "
+                         "total_exchange_returns REAL NOT NULL DEFAULT 0, total_expected_cash REAL NOT NULL DEFAULT 0, "
+                         "total_actual_cash REAL NOT NULL DEFAULT 0, total_cash_difference REAL NOT NULL DEFAULT 0",
+                         "cashier_closures", {{QStringLiteral("user_id"), QStringLiteral("%1.user_id")}}, sums, watched);
+}
+
 // A cash box's (bank's) movements by owner, (`byDay`) day, and type: the
 // movement screen's count and totals, for any day range or for all time.
 AddedTable movementTotals(const char* table, const char* source, const char* owner, bool byDay) {
@@ -454,6 +477,17 @@ AddedTable journalRegisterTotals() {
 
 }  // namespace
 
+const QList<ClosureSum>& closureSums() {
+    static const QList<ClosureSum> list = {
+        {"total_cash_sales", "total_cash_sales"},         {"total_network_sales", "total_network_sales"},
+        {"total_deferred_sales", "total_deferred_sales"}, {"total_exchange_sales", "total_exchange_sales"},
+        {"total_returns", "total_returns"},               {"total_cash_returns", "total_cash_returns"},
+        {"total_exchange_returns", "total_exchange_returns"}, {"total_expected_cash", "expected_cash"},
+        {"total_actual_cash", "actual_cash"},             {"total_cash_difference", "cash_difference"},
+    };
+    return list;
+}
+
 const QList<AddedTable>& tables() {
     static const QList<AddedTable> list = {
         // payer_kind: "treasury", "bank", "supplier" or "none"; movement_id the
@@ -519,6 +553,8 @@ const QList<AddedTable>& tables() {
                  "final_return_amount"),
         // The purchase-order register's state chips and total.
         rowTally(kPurchaseOrdersTallyTable, "purchase_orders", "%1.status", "1", "status, final_amount", "final_amount"),
+        // The closures history's count and totals by user.
+        closuresUserTotals(),
     };
     return list;
 }

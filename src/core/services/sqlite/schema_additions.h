@@ -72,6 +72,17 @@ inline constexpr const char* kPurchaseReturnsTallyTable = "ext_returns_purchases
 // The purchase orders by status (tally) with amount, the sum of final_amount.
 inline constexpr const char* kPurchaseOrdersTallyTable = "ext_purchase_orders_tally";
 
+// The closures counted (row_count) and summed by user_id: a column per
+// figure of the closures history (closureSums: the total's name and the
+// closure column it sums, each value read as kStoredNumberSql reads it), so
+// the history's count and totals without a search read a row per user.
+inline constexpr const char* kClosuresUserTotalsTable = "ext_closures_user_totals";
+struct ClosureSum {
+    const char* total;
+    const char* column;
+};
+const QList<ClosureSum>& closureSums();
+
 // A stored amount read as the lists read it (`%1` the value): a number, or
 // a text that holds one between blanks; anything else counts 0.
 inline constexpr const char* kStoredNumberSql =

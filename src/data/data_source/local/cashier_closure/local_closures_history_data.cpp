@@ -2,44 +2,20 @@
 
 #include "core/functions/console_print.h"
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "helper/closure_print/closure_figures.h"
 #include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
+#include <memory>
+
 namespace {
 
-// Total key and the column it sums.
-const QList<std::pair<QString, QString>>& historySums() {
-    static const QList<std::pair<QString, QString>> list = {
-        {QStringLiteral("total_cash_sales"), QStringLiteral("total_cash_sales")},
-        {QStringLiteral("total_network_sales"), QStringLiteral("total_network_sales")},
-        {QStringLiteral("total_deferred_sales"), QStringLiteral("total_deferred_sales")},
-        {QStringLiteral("total_exchange_sales"), QStringLiteral("total_exchange_sales")},
-        {QStringLiteral("total_returns"), QStringLiteral("total_returns")},
-        {QStringLiteral("total_cash_returns"), QStringLiteral("total_cash_returns")},
-        {QStringLiteral("total_exchange_returns"), QStringLiteral("total_exchange_returns")},
-        {QStringLiteral("total_expected_cash"), QStringLiteral("expected_cash")},
-        {QStringLiteral("total_actual_cash"), QStringLiteral("actual_cash")},
-        {QStringLiteral("total_cash_difference"), QStringLiteral("cash_difference")},
-    };
-    return list;
-}
-
-// A column read as a number the way the program reads one: numbers as they
-// are, text that is a whole decimal number parsed, anything else 0. "+x < ''"
-// holds exactly for a number (unary plus drops the column's affinity, so
-// nothing is converted, and every number sorts before every text; null
-// gives null): the common case costs one comparison instead of typeof().
-QString tolerantNumber(const QString& column) {
-    const QString c = QStringLiteral("cc.") + column;
-    return QStringLiteral(
-               "CASE WHEN +%1 < '' THEN %1 "
-               "WHEN typeof(%1) = 'text' THEN CASE WHEN trim(%1) GLOB '*[0-9]*' AND trim(%1) NOT GLOB '*[^0-9.eE+-]*' "
-               "THEN CAST(trim(%1) AS REAL) ELSE 0 END ELSE 0 END")
-        .arg(c);
+// A closure column read as a number the way the program reads one.
+QString tolerantNumber(const char* column) {
+    return QString::fromLatin1(SchemaAdditions::kStoredNumberSql).arg(QStringLiteral("cc.") + QLatin1String(column));
 }
 
 bool filterGiven(const std::optional<QString>& v) { return v && !v->isEmpty(); }
@@ -54,72 +30,116 @@ QString historyCause(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+// The user's condition alone (on the closures `cc` or on the kept tally).
+void userCondition(const QString& userId, const QString& column, QStringList& where, QVariantList& values) {
+    if (userId.isEmpty()) return;
+    where.append(column + QStringLiteral(" = ?"));
+    bool ok = false;
+    const qint64 id = userId.trimmed().toLongLong(&ok);
+    values << (ok ? QVariant(id) : QVariant(userId));
+}
+
+// Whether the filter searches or bounds the dates: the tally by user
+// cannot answer it.
+bool narrowed(const ClosuresHistoryFilter& f) {
+    return filterGiven(f.cashierName) || filterGiven(f.closureId) || filterGiven(f.fromDate) || filterGiven(f.toDate);
+}
+
+// The filter's conditions on the closures `cc`, bound in this order.
+void historyConditions(const ClosuresHistoryFilter& f, QStringList& where, QVariantList& values) {
+    userCondition(f.userId, QStringLiteral("cc.user_id"), where, values);
+    if (filterGiven(f.cashierName)) {
+        where.append(QStringLiteral("cc.cashier_name LIKE ?"));
+        values << QStringLiteral("%") + *f.cashierName + QStringLiteral("%");
+    }
+    if (filterGiven(f.closureId)) {
+        where.append(QStringLiteral("cc.id LIKE ?"));
+        values << QStringLiteral("%") + *f.closureId + QStringLiteral("%");
+    }
+    if (filterGiven(f.fromDate)) {
+        where.append(QStringLiteral("DATE(cc.shift_end_date) >= ?"));
+        values << *f.fromDate;
+    }
+    if (filterGiven(f.toDate)) {
+        where.append(QStringLiteral("DATE(cc.shift_end_date) <= ?"));
+        values << *f.toDate;
+    }
+}
+
+// The figures' statement: over the kept tally's rows (nothing but the user
+// asked), else over the filtered closures.
+QString figuresSql(const ClosuresHistoryFilter& f, bool fromTally, QVariantList& values) {
+    QStringList where;
+    QStringList parts;
+    QString from;
+    if (!fromTally) {
+        historyConditions(f, where, values);
+        parts << QStringLiteral("COUNT(*) AS count");
+        for (const SchemaAdditions::ClosureSum& s : SchemaAdditions::closureSums())
+            parts << QStringLiteral("TOTAL(%1) AS %2").arg(tolerantNumber(s.column), QLatin1String(s.total));
+        from = QStringLiteral(" FROM cashier_closures cc");
+    } else {
+        userCondition(f.userId, QStringLiteral("user_id"), where, values);
+        parts << QStringLiteral("TOTAL(row_count) AS count");
+        for (const SchemaAdditions::ClosureSum& s : SchemaAdditions::closureSums())
+            parts << QStringLiteral("TOTAL(%1) AS %1").arg(QLatin1String(s.total));
+        from = QStringLiteral(" FROM ") + QLatin1String(SchemaAdditions::kClosuresUserTotalsTable);
+    }
+    QString sql = QStringLiteral("SELECT ") + parts.join(QStringLiteral(", ")) + from;
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return sql;
+}
+
 }  // namespace
 
-QVariantMap LocalClosuresHistoryData::getClosuresHistory(const std::optional<QString>& cashierName,
-                                                         const std::optional<QString>& closureId,
-                                                         const std::optional<QString>& fromDate,
-                                                         const std::optional<QString>& toDate,
-                                                         const QString& userId) const {
+QVariantMap LocalClosuresHistoryData::getClosuresHistory(const ClosuresHistoryFilter& filter) const {
     try {
-        QString where = QStringLiteral(" WHERE 1=1");
         QVariantList values;
-        if (!userId.isEmpty()) {
-            where += QStringLiteral(" AND cc.user_id = ?");
-            bool ok = false;
-            const qint64 id = userId.trimmed().toLongLong(&ok);
-            values << (ok ? QVariant(id) : QVariant(userId));
-        }
-        if (filterGiven(cashierName)) {
-            where += QStringLiteral(" AND cc.cashier_name LIKE ?");
-            values << QStringLiteral("%") + *cashierName + QStringLiteral("%");
-        }
-        if (filterGiven(closureId)) {
-            where += QStringLiteral(" AND cc.id LIKE ?");
-            values << QStringLiteral("%") + *closureId + QStringLiteral("%");
-        }
-        if (filterGiven(fromDate)) {
-            where += QStringLiteral(" AND DATE(cc.shift_end_date) >= ?");
-            values << *fromDate;
-        }
-        if (filterGiven(toDate)) {
-            where += QStringLiteral(" AND DATE(cc.shift_end_date) <= ?");
-            values << *toDate;
-        }
-
-        QSqlQuery rows = runHistory(QStringLiteral("SELECT cc.*, m.name AS user_name FROM cashier_closures cc "
-                                            "LEFT JOIN myadmin m ON cc.user_id = m.id") +
-                                 where + QStringLiteral(" ORDER BY cc.shift_end_date DESC"),
-                             values);
-        QVariantList data;
-        const SqlRunner::RowReader reader(rows);
-        while (rows.next()) data.append(reader.read(rows));
-        rows.finish();
-
-        QStringList parts;
-        for (const auto& [key, column] : historySums())
-            parts << QStringLiteral("TOTAL(%1) AS %2").arg(tolerantNumber(column), key);
-        parts << QStringLiteral("COUNT(*) AS count");
-        QSqlQuery t = runHistory(QStringLiteral("SELECT ") + parts.join(QStringLiteral(", ")) +
-                              QStringLiteral(" FROM cashier_closures cc") + where,
-                          values);
+        // A file that could not be given the tally (read-only) sums its closures.
+        const bool fromTally = !narrowed(filter) && SqlRunner::tableExists(SqliteService::readConnection(),
+                                                                          QLatin1String(SchemaAdditions::kClosuresUserTotalsTable));
+        QSqlQuery t = runHistory(figuresSql(filter, fromTally, values), values);
         QVariantMap totals;
         if (t.next()) {
-            for (const auto& [key, column] : historySums()) totals.insert(key, t.value(key).toDouble());
-            totals.insert(QStringLiteral("count"), t.value(QStringLiteral("count")).toInt());
+            for (const SchemaAdditions::ClosureSum& s : SchemaAdditions::closureSums())
+                totals.insert(QLatin1String(s.total), t.value(QLatin1String(s.total)).toDouble());
+            totals.insert(QStringLiteral("count"), int(t.value(QStringLiteral("count")).toLongLong()));
         }
         t.finish();
-        return {{QStringLiteral("status"), QStringLiteral("success")},
-                {QStringLiteral("data"), data},
-                {QStringLiteral("totals"), totals}};
+        return {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("totals"), totals}};
     } catch (const std::exception& e) {
         const QString cause = historyCause(e);
         Console::print(QStringLiteral("Error in getClosuresHistory: ") + cause);
         return {{QStringLiteral("status"), QStringLiteral("error")},
                 {QStringLiteral("message"), QStringLiteral("خطأ في استرجاع البيانات: ") + cause},
-                {QStringLiteral("data"), QVariantList()},
                 {QStringLiteral("totals"), QVariantMap()}};
     }
+}
+
+SqlRowsQuery LocalClosuresHistoryData::historyRows(const ClosuresHistoryFilter& filter) {
+    QStringList where;
+    QVariantList values;
+    historyConditions(filter, where, values);
+    // The searches and the calendar days have no index: the shift end's
+    // index (the user's, for a cashier's own list) is walked until a page
+    // is full.
+    return {.columns = QStringLiteral("cc.*, m.name AS user_name"),
+            .from = QStringLiteral("FROM cashier_closures cc LEFT JOIN myadmin m ON cc.user_id = m.id"),
+            .countFrom = QStringLiteral("FROM cashier_closures cc"),
+            .key = QStringLiteral("cc.id"),
+            .where = where.join(QStringLiteral(" AND ")),
+            .values = values,
+            .order = QStringLiteral("cc.shift_end_date"),
+            .filtersIndexed = false};
+}
+
+SqlPagedRows<QVariantMap>::Read LocalClosuresHistoryData::recordReader() {
+    // Every page holds the same columns: their names are read once.
+    auto reader = std::make_shared<std::optional<SqlRunner::RowReader>>();
+    return [reader](const QSqlQuery& q) {
+        if (!*reader) reader->emplace(q);
+        return (*reader)->read(q);
+    };
 }
 
 QVariantMap LocalClosuresHistoryData::getClosureDetails(qint64 closureId) const {
@@ -149,10 +169,10 @@ QVariantMap LocalClosuresHistoryData::getClosureDetails(qint64 closureId) const 
 
 QVariantMap LocalClosuresHistoryData::_calculateTotals(const QList<QVariantMap>& rows) {
     QVariantMap out;
-    for (const auto& [key, column] : historySums()) {
+    for (const SchemaAdditions::ClosureSum& s : SchemaAdditions::closureSums()) {
         double total = 0;
-        for (const QVariantMap& r : rows) total += JsonRead::finiteDouble(r.value(column));
-        out.insert(key, total);
+        for (const QVariantMap& r : rows) total += JsonRead::finiteDouble(r.value(QLatin1String(s.column)));
+        out.insert(QLatin1String(s.total), total);
     }
     out.insert(QStringLiteral("count"), rows.size());
     return out;
