@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/json_read.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "helper/posting/local_journal_entry_helper.h"
@@ -79,8 +80,6 @@ std::optional<qint64> plainLocal(const QString& s) {
     if (!t.isValid()) return std::nullopt;
     return wallOf(d, t);
 }
-
-QString amountText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 std::optional<QString> idText(const QVariant& v) {
     if (v.isNull()) return std::nullopt;
@@ -190,23 +189,7 @@ void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<S
 
 }  // namespace
 
-double StatementHelper::_d(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return 0;
-    switch (v.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Float:
-            return v.toDouble();
-        default:
-            break;
-    }
-    bool ok = false;
-    const double d = amountText(v).trimmed().toDouble(&ok);
-    return ok ? d : 0;
-}
+double StatementHelper::_d(const QVariant& v) { return JsonRead::safeDouble(v); }
 
 qint64 StatementHelper::_parseDate(const QVariant& stored) {
     const QString s = stored.isNull() ? QString() : stored.toString().trimmed();

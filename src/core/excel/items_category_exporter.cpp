@@ -3,6 +3,7 @@
 #include "core/excel/items_excel_format.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/excel/xlsx_writer_library.h"
+#include "data/model/json_read.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QSet>
 #include <QTemporaryFile>
 
-#include <cmath>
 
 namespace {
 
@@ -108,11 +108,7 @@ QString categoryFileBase(const CategoriesModel& category) {
 
 }  // namespace
 
-double ItemsCategoryExporter::unitPriceNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
+double ItemsCategoryExporter::unitPriceNumber(const QString& text) { return JsonRead::finiteDouble(text); }
 
 qint64 ItemsCategoryExporter::unitQuantityNumber(const QString& text) {
     bool ok = false;

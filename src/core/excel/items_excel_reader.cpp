@@ -2,8 +2,8 @@
 
 #include "core/excel/items_excel_format.h"
 #include "core/excel/items_excel_texts.h"
+#include "data/model/json_read.h"
 
-#include <cmath>
 
 namespace {
 
@@ -27,10 +27,9 @@ void readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColum
         unit.unitPrice = priceCell.toDouble();
     } else {
         const QString price = XlsxSheet::cellText(priceCell).trimmed();
-        bool ok = false;
-        const double p = price.toDouble(&ok);
-        unit.unitPrice = ok && std::isfinite(p) ? p : 0.0;
-        if (!price.isEmpty() && !(ok && std::isfinite(p)) && notes)
+        const std::optional<double> p = JsonRead::finiteOrNull(price);
+        unit.unitPrice = p.value_or(0.0);
+        if (!price.isEmpty() && !p && notes)
             notes->append({sheetName, unit.sheetRow, ItemsExcelReader::priceNotNumberReason(price)});
     }
     const QVariant quantityCell = quantityColumn >= 0 && quantityColumn < row.size() ? row[quantityColumn] : QVariant();

@@ -6,6 +6,7 @@
 
 #include "core/excel/zip_archive.h"
 #include "core/services/worker_threads.h"
+#include "data/model/json_read.h"
 
 #include <cmath>
 #include <exception>
@@ -117,8 +118,9 @@ QVariant numberCell(const QString& raw) {
     if (text.isEmpty()) return {};
     const qlonglong whole = text.toLongLong(&ok);
     if (ok) return whole;
-    const double d = text.toDouble(&ok);
-    if (!ok) return text;
+    const std::optional<double> read = JsonRead::safeDoubleOrNull(text);
+    if (!read) return text;
+    const double d = *read;
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return qlonglong(d);
     return d;
 }

@@ -1,6 +1,7 @@
 #include "core/functions/money.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <cmath>
 
@@ -16,10 +17,9 @@ double round(double value) {
 QString text(double value) { return QString::number(round(value), 'f', 2); }
 
 QString typed(const QString& entered) {
-    bool ok = false;
-    const double value = entered.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || round(value) == value) return entered;
-    return text(value);
+    const std::optional<double> value = JsonRead::finiteOrNull(entered);
+    if (!value || round(*value) == *value) return entered;
+    return text(*value);
 }
 
 QString shortBalanceText(Source source, double available) {

@@ -2,10 +2,10 @@
 
 #include "core/functions/latin_digits.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <QRegularExpression>
 
-#include <cmath>
 
 namespace {
 
@@ -27,9 +27,7 @@ bool isEmail(const QString& v) {
 thread_local InputRule* t_probe = nullptr;
 
 bool isNumber(const QString& v) {
-    bool ok = false;
-    const double d = latinDigits(v).toDouble(&ok);
-    return ok && std::isfinite(d);
+    return JsonRead::finiteOrNull(latinDigits(v)).has_value();
 }
 
 bool isPhone(const QString& v) {

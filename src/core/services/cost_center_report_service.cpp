@@ -65,7 +65,7 @@ QList<QVariantMap> accountRowsCc(const QSqlDatabase& db, const QString& type, co
 
 double sumOfTotalsCc(const QList<QVariantMap>& rows) {
     double sum = 0.0;
-    for (const QVariantMap& r : rows) sum += CostCenterReportService::_toDouble(r.value(QStringLiteral("total")));
+    for (const QVariantMap& r : rows) sum += JsonRead::safeDouble(r.value(QStringLiteral("total")));
     return sum;
 }
 
@@ -82,8 +82,8 @@ QList<QVariantMap> rolledUpCc(QList<QVariantMap> rows) {
     figures.reserve(rows.size());
     for (const QVariantMap& r : rows)
         figures.append({r.value(QStringLiteral("id")).toLongLong(), CostCenterReportService::_toId(r.value(QStringLiteral("parent_id"))),
-                        CostCenterReportService::_toDouble(r.value(QStringLiteral("total_revenue"))),
-                        CostCenterReportService::_toDouble(r.value(QStringLiteral("total_expenses")))});
+                        JsonRead::safeDouble(r.value(QStringLiteral("total_revenue"))),
+                        JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")))});
     CostCenterRollUp::apply(figures);
     QList<std::pair<double, qsizetype>> order;
     order.reserve(rows.size());
@@ -143,8 +143,6 @@ void postForDataCc(const QString& endpoint, const Crud::FormFields& fields, QObj
 }
 
 }  // namespace
-
-double CostCenterReportService::_toDouble(const QVariant& value) { return JsonRead::safeDouble(value); }
 
 std::optional<qint64> CostCenterReportService::_toId(const QVariant& value) {
     if (JsonRead::isNull(value)) return std::nullopt;
@@ -254,8 +252,8 @@ QList<QVariantMap> CostCenterReportService::getAllCentersPerformanceLocal(const 
                      {QStringLiteral("name_en"), q.value(3)},
                      {QStringLiteral("level"), q.value(4)},
                      {QStringLiteral("parent_id"), q.value(5)},
-                     {QStringLiteral("total_revenue"), _toDouble(q.value(6))},
-                     {QStringLiteral("total_expenses"), _toDouble(q.value(7))}});
+                     {QStringLiteral("total_revenue"), JsonRead::safeDouble(q.value(6))},
+                     {QStringLiteral("total_expenses"), JsonRead::safeDouble(q.value(7))}});
     }
     return rolledUpCc(std::move(rows));
 }
@@ -271,8 +269,8 @@ void CostCenterReportService::_aggregateParents(QHash<qint64, QVariantMap>& rows
     figures.reserve(keys.size());
     for (qint64 id : keys) {
         const QVariantMap& r = rows[id];
-        figures.append({id, _toId(r.value(QStringLiteral("parent_id"))), _toDouble(r.value(QStringLiteral("total_revenue"))),
-                        _toDouble(r.value(QStringLiteral("total_expenses")))});
+        figures.append({id, _toId(r.value(QStringLiteral("parent_id"))), JsonRead::safeDouble(r.value(QStringLiteral("total_revenue"))),
+                        JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")))});
     }
     CostCenterRollUp::apply(figures);
     for (const CostCenterFigures& f : figures) {
@@ -293,8 +291,8 @@ QList<QVariantMap> CostCenterReportService::_aggregateOnlineParents(const QVaria
         const std::optional<qint64> parent = _toId(r.value(QStringLiteral("parent_id")));
         r.insert(QStringLiteral("parent_id"), parent ? QVariant(*parent) : QVariant());
         r.insert(QStringLiteral("level"), _toId(r.value(QStringLiteral("level"))).value_or(0));
-        r.insert(QStringLiteral("total_revenue"), _toDouble(r.value(QStringLiteral("total_revenue"))));
-        r.insert(QStringLiteral("total_expenses"), _toDouble(r.value(QStringLiteral("total_expenses"))));
+        r.insert(QStringLiteral("total_revenue"), JsonRead::safeDouble(r.value(QStringLiteral("total_revenue"))));
+        r.insert(QStringLiteral("total_expenses"), JsonRead::safeDouble(r.value(QStringLiteral("total_expenses"))));
         // A later row with the same id replaces the earlier one.
         const auto it = at.constFind(*id);
         if (it != at.constEnd()) {

@@ -52,7 +52,6 @@ public:
     // Server rows read tolerantly (rows without a readable id dropped),
     // rolled up, given net_income and sorted by it, highest first.
     static QList<QVariantMap> _aggregateOnlineParents(const QVariantList& rows);
-    static double _toDouble(const QVariant& value);
     // A whole number from a number or its text; none otherwise.
     static std::optional<qint64> _toId(const QVariant& value);
 

@@ -4,6 +4,7 @@
 #include "core/services/durable_file.h"
 #include "core/services/file_stamp.h"
 #include "core/services/preferences_ini.h"
+#include "data/model/json_read.h"
 
 #include <QFile>
 #include <QHash>
@@ -414,9 +415,7 @@ bool Preferences::getBool(const QString& key, bool fallback) const {
 double Preferences::getDouble(const QString& key, double fallback) const {
     const std::optional<QVariant> v = stored(key);
     if (!v) return fallback;
-    bool ok = false;
-    const double d = v->toString().toDouble(&ok);
-    return ok ? d : fallback;
+    return JsonRead::safeDoubleOrNull(*v).value_or(fallback);
 }
 
 int Preferences::getInt(const QString& key, int fallback) const {

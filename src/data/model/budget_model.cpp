@@ -5,7 +5,6 @@
 
 #include <QDate>
 
-#include <cmath>
 
 const QStringList& BudgetModel::keys() {
     static const QStringList k{"id",          "branch_id", "budget_name",   "budget_year", "start_date",
@@ -94,17 +93,9 @@ QString statusName(const std::optional<QString>& status) {
     return QString();
 }
 
-double amountOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    // "inf" and "nan" read as numbers but are no amount.
-    return ok && std::isfinite(v) ? v : 0.0;
-}
+double amountOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
-double amountOf(const QVariant& value) {
-    const double v = JsonRead::safeDouble(value);
-    return std::isfinite(v) ? v : 0.0;
-}
+double amountOf(const QVariant& value) { return JsonRead::finiteDouble(value); }
 
 QString amountText(double value) { return JsonRead::realText(value); }
 

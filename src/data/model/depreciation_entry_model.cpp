@@ -1,7 +1,5 @@
 #include "data/model/depreciation_entry_model.h"
 
-#include "core/functions/plain_decimal.h"
-
 #include "data/model/json_read.h"
 
 #include <QJsonValue>
@@ -35,18 +33,7 @@ std::optional<QString> entryString(const Get& get, const char* key) {
 // when it is not one.
 std::optional<double> entryAmount(const QVariant& v) {
     if (JsonRead::isNull(v)) return 0.0;
-    // A number's shortest text reads back as the same number: no round trip.
-    switch (v.typeId()) {
-    case QMetaType::Double: return v.toDouble();
-    case QMetaType::Int:
-    case QMetaType::LongLong: return double(v.toLongLong());
-    default: break;
-    }
-    const QString text = JsonRead::textOf(v).trimmed();
-    if (const auto plain = plainDecimal(text)) return plain;
-    bool ok = false;
-    const double d = text.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
+    return JsonRead::safeDoubleOrNull(v);
 }
 
 DepreciationEntryModel readEntry(const Get& get) {

@@ -1,7 +1,5 @@
 #include "data/model/employee_salary_model.h"
 
-#include "core/functions/plain_decimal.h"
-
 #include "data/model/json_read.h"
 
 #include <cmath>
@@ -225,25 +223,12 @@ QVariantMap EmployeeSalaryModel::toJson() const {
     return m;
 }
 
-namespace {
-
-double textToDouble(QStringView text) {
-    const QStringView trimmed = text.trimmed();
-    if (const std::optional<double> plain = plainDecimal(trimmed)) return *plain;
-    bool ok = false;
-    const double d = trimmed.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
-
-}  // namespace
-
 namespace SalaryValues {
 
 double toDouble(const QVariant& value) {
-    if (JsonRead::isNull(value)) return 0;
+    // A stored number is taken as it is; of the other values only text is read.
     if (JsonRead::isNumber(value)) return value.toDouble();
-    if (value.typeId() == QMetaType::QString) return textToDouble(value.toString());
-    return 0;
+    return value.typeId() == QMetaType::QString ? JsonRead::finiteDouble(value) : 0;
 }
 
 std::optional<qint64> toInt(const QVariant& value) {
@@ -262,6 +247,6 @@ std::optional<qint64> toInt(const QVariant& value) {
     return std::nullopt;
 }
 
-double number(const std::optional<QString>& field) { return field ? textToDouble(*field) : 0; }
+double number(const std::optional<QString>& field) { return field ? JsonRead::finiteDouble(*field) : 0; }
 
 }  // namespace SalaryValues

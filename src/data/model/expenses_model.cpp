@@ -56,9 +56,4 @@ QVariantMap ExpensesModel::toJson() const {
             {QStringLiteral("tax_percent"), expenseValue(taxPercent)}};
 }
 
-double ExpensesModel::amountOf(const std::optional<QString>& text) {
-    if (!text) return 0;
-    bool ok = false;
-    const double v = text->trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
+double ExpensesModel::amountOf(const std::optional<QString>& text) { return text ? JsonRead::safeDouble(*text) : 0; }

@@ -1,5 +1,7 @@
 #include "data/model/json_read.h"
 
+#include "core/functions/plain_decimal.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
@@ -365,14 +367,7 @@ void console(const QString& line) {
     std::fflush(stdout);
 }
 
-double safeDouble(const QVariant& value) {
-    if (isNull(value)) return 0.0;
-    if (isNumber(value)) return value.toDouble();
-    if (isList(value) || value.typeId() == QMetaType::QVariantMap) return 0.0;
-    bool ok = false;
-    const double parsed = textOf(value).trimmed().toDouble(&ok);
-    return ok ? parsed : 0.0;
-}
+double safeDouble(const QVariant& value) { return safeDoubleOrNull(value).value_or(0.0); }
 
 double finiteDouble(const QVariant& value) {
     const double d = safeDouble(value);
@@ -403,5 +398,31 @@ std::optional<double> groupedOrNull(const QVariant& value) {
 }
 
 double groupedDouble(const QVariant& value) { return groupedOrNull(value).value_or(0.0); }
+
+// readers for stored text
+
+namespace {
+
+// Text as QString::toDouble reads it (C locale, blanks around ignored, "inf"
+// and "nan" taken); the common plain amount straight from its characters,
+// which gives the same number faster on lists of many rows.
+std::optional<double> storedTextNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (const std::optional<double> plain = plainDecimal(t)) return plain;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+std::optional<double> safeDoubleOrNull(const QVariant& value) {
+    if (isNull(value)) return std::nullopt;
+    if (isNumber(value)) return value.toDouble();
+    if (value.typeId() == QMetaType::QString) return storedTextNumber(value.toString());
+    if (isList(value) || value.typeId() == QMetaType::QVariantMap) return std::nullopt;
+    return storedTextNumber(textOf(value));
+}
 
 }  // namespace JsonRead

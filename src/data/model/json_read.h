@@ -205,4 +205,11 @@ QVariant value(const std::optional<T>& field) {
 // A progress or problem line on the standard output (not the error log).
 void console(const QString& line);
 
+// readers for stored text
+
+// safeDouble's reading with its failures kept: absent when missing, null or
+// where safeDouble finds no number (so "inf" and "nan" read as such, and
+// "Infinity" is absent), for a caller that must tell "0" from no number.
+std::optional<double> safeDoubleOrNull(const QVariant& value);
+
 }  // namespace JsonRead

@@ -1,17 +1,13 @@
 #include "data/model/stock_model.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <QHash>
 
 #include <array>
 
 namespace {
-
-bool stockModelIsNumber(const QVariant& v) {
-    const int t = v.typeId();
-    return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Double;
-}
 
 // Every value is read through its text form, so numbers may come as texts.
 std::optional<qint64> stockModelInt(const QVariant& v) {
@@ -21,14 +17,6 @@ std::optional<qint64> stockModelInt(const QVariant& v) {
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     if (!ok) return std::nullopt;
     return n;
-}
-
-std::optional<double> stockModelNumber(const QVariant& v) {
-    if (stockModelIsNumber(v)) return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
 }
 
 std::optional<QString> stockModelText(const QVariant& v) {
@@ -113,7 +101,7 @@ std::optional<StockModel> StockModel::fromValues(const std::array<QVariant, kKey
     m.branchId = *branch;
     m.itemsId = *item;
     m.unitName = v[3].toString();
-    m.quantity = stockModelNumber(v[4]).value_or(0);
+    m.quantity = JsonRead::safeDoubleOrNull(v[4]).value_or(0);
     const QString updated = v[5].toString().trimmed();
     m.lastUpdated = stockModelFastDate(updated);
     if (!m.lastUpdated.isValid()) m.lastUpdated = QDateTime::fromString(updated, Qt::ISODateWithMs);
@@ -125,7 +113,7 @@ std::optional<StockModel> StockModel::fromValues(const std::array<QVariant, kKey
     m.itemNameAr = stockModelText(v[8]);
     m.itemNameEn = stockModelText(v[9]);
     m.barcode = stockModelText(v[10]);
-    if (!v[11].isNull() && v[11].isValid()) m.unitPrice = stockModelNumber(v[11]);
+    if (!v[11].isNull() && v[11].isValid()) m.unitPrice = JsonRead::safeDoubleOrNull(v[11]);
     return m;
 }
 

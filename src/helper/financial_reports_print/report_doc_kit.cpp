@@ -83,9 +83,8 @@ QString countText(const QVariant& v) {
 
 QString quantityText(const QVariant& v) {
     if (!present(v)) return QStringLiteral("0");
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok ? Print::quantity(d) : v.toString();
+    const std::optional<double> d = JsonRead::safeDoubleOrNull(v);
+    return d ? Print::quantity(*d) : v.toString();
 }
 
 QString textOf(const QVariant& v, const QString& fallback) {

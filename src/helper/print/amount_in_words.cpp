@@ -2,6 +2,7 @@
 
 #include "core/functions/latin_digits.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <QHash>
 #include <QLocale>
@@ -161,10 +162,7 @@ std::optional<double> parseAmountText(const QString& text) {
     // separators, Latin and Arabic, are left out.
     QString plain = latinDigits(text.trimmed());
     plain.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return JsonRead::finiteOrNull(plain);
 }
 
 QString amountInWords(const QString& amountText, const CurrencyWordNames& names) {

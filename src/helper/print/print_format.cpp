@@ -3,6 +3,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 
 #include <QLocale>
 
@@ -13,9 +14,8 @@ namespace Print {
 QString money(double value) { return Money::text(value); }
 
 QString money(const QString& kept) {
-    bool ok = false;
-    const double value = kept.trimmed().toDouble(&ok);
-    return ok ? Money::text(value) : kept;
+    const std::optional<double> value = JsonRead::safeDoubleOrNull(kept);
+    return value ? Money::text(*value) : kept;
 }
 
 QString quantity(double value) {

@@ -4,6 +4,7 @@
 #include "helper/print/paper_choice.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
@@ -80,9 +81,8 @@ QString money(const QVariant& value) {
 
 QString quantity(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
-    bool ok = false;
-    const double d = value.toString().trimmed().toDouble(&ok);
-    return ok ? Print::quantity(d) : value.toString();
+    const std::optional<double> d = JsonRead::safeDoubleOrNull(value);
+    return d ? Print::quantity(*d) : value.toString();
 }
 
 QDateTime storedTime(const QString& raw) {

@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "helper/employees_print/employees_report.h"
 #include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/plain_list_cell.h"
@@ -14,7 +15,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cmath>
 #include "core/constant/kit_palette.h"
 
 namespace {
@@ -30,11 +30,9 @@ QColor badgeColour(const std::optional<QString>& status) {
 
 // An amount a row must hold: present and a number.
 double strictAmount(const std::optional<QString>& v, const char* what, int row) {
-    bool ok = false;
-    const double d = v ? v->trimmed().toDouble(&ok) : 0;
-    if (!v || !ok || !std::isfinite(d))
-        throw PrintError(QStringLiteral("row %1: %2 is not a number").arg(row).arg(QString::fromLatin1(what)));
-    return d;
+    const std::optional<double> d = v ? JsonRead::finiteOrNull(*v) : std::nullopt;
+    if (!d) throw PrintError(QStringLiteral("row %1: %2 is not a number").arg(row).arg(QString::fromLatin1(what)));
+    return *d;
 }
 
 // Left to right: status, paid, net, deductions, allowances, basic, month, name, "#".

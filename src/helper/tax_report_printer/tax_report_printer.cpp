@@ -2,6 +2,7 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -78,9 +79,8 @@ QString TaxReportPrinter::dayMonthYear(const QDate& date) {
 
 QString TaxReportPrinter::amountCell(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("0.00");
-    bool ok = false;
-    const double v = value.toString().trimmed().toDouble(&ok);
-    return ok ? Money::text(v) : QStringLiteral("0");
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(value);
+    return v ? Money::text(*v) : QStringLiteral("0");
 }
 
 QString TaxReportPrinter::percentCell(const QVariant& value) {

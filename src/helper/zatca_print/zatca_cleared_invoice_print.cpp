@@ -1,6 +1,7 @@
 #include "helper/zatca_print/zatca_cleared_invoice_print.h"
 
 #include "core/functions/money.h"
+#include "data/model/json_read.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/sales_print/qr_code_block.h"
@@ -128,10 +129,9 @@ QString generateZatcaQr(const ZatcaClearedInvoiceData& d) {
 }
 
 QString taxLabel(const ZatcaClearedInvoiceData& d) {
-    bool ok = false;
-    const double rate = d.taxPercent.toDouble(&ok);
-    if (d.taxPercent.isEmpty() || !ok || qFuzzyCompare(rate, 15.0)) return QStringLiteral("(15%)");
-    return QStringLiteral("(") + QString::number(rate) + QStringLiteral("%)");
+    const std::optional<double> rate = JsonRead::safeDoubleOrNull(d.taxPercent);
+    if (!rate || qFuzzyCompare(*rate, 15.0)) return QStringLiteral("(15%)");
+    return QStringLiteral("(") + QString::number(*rate) + QStringLiteral("%)");
 }
 
 QString jobName(const QString& invoiceId) { return QStringLiteral("ZATCA_Invoice_") + invoiceId + QStringLiteral(".pdf"); }

@@ -1,5 +1,7 @@
 #include "data/data_source/remote/crud_list_reader.h"
 
+#include "data/model/json_read.h"
+
 #include <vector>
 
 #include <QJsonDocument>
@@ -484,6 +486,18 @@ std::optional<qint64> CrudListReader::Row::wholeNumber(QLatin1StringView key, in
     const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
     if (t.isEmpty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
     return n;
+}
+
+std::optional<double> CrudListReader::Row::number(QLatin1StringView key, int* hint) const {
+    const Field* f = find(key, hint);
+    if (!f || f->kind == 'z') return std::nullopt;
+    if (f->kind == 'n' || (f->kind == 's' && !f->escaped)) {
+        bool ok = false;
+        const double d = QByteArray::fromRawData(f->raw.data(), f->raw.size()).trimmed().toDouble(&ok);
+        if (!ok) return std::nullopt;
+        return d;
+    }
+    return JsonRead::safeDoubleOrNull(valueOf(*f));
 }
 
 bool CrudListReader::Row::forEachObject(QLatin1StringView key, const std::function<void(const Row&)>& onRow,

@@ -51,6 +51,10 @@ public:
         // A whole number given as a JSON number (12 or 12.0) or as its decimal
         // text ("12", blanks around allowed); nullopt otherwise.
         std::optional<qint64> wholeNumber(QLatin1StringView key, int* hint = nullptr) const;
+        // A real given as a JSON number or as its text ("115.50", blanks
+        // around allowed), read where it lies when it needs no unescaping;
+        // nullopt for a missing key, a null or a value that is no number.
+        std::optional<double> number(QLatin1StringView key, int* hint = nullptr) const;
         // Every object in the array under key, in order; false when the value
         // is not an array (entries that are not objects are passed over and
         // counted in *skipped when given).

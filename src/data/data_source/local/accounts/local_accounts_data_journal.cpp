@@ -6,6 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
+#include "data/model/json_read.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
 #include "helper/posting/posting_sql.h"
@@ -19,7 +20,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -36,12 +36,11 @@ qint64 writeJournalRows(const QVariantMap& entry, const LocalJournalEntryHelper:
 // A line's amount as the posting reads it: a stored value that is not a
 // number (a missing one) stops the whole call.
 double journalLineAmount(const QVariantMap& line, const QString& key) {
-    bool ok = false;
     const QVariant raw = line.value(key);
-    const double value = raw.isNull() ? 0.0 : raw.toString().toDouble(&ok);
-    if (raw.isNull() || !ok || !std::isfinite(value))
+    const std::optional<double> value = JsonRead::finiteOrNull(raw);
+    if (!value)
         throw SqlRunner::Error(QStringLiteral("FormatException: Invalid double (%1 = \"%2\")").arg(key, raw.toString()));
-    return value;
+    return *value;
 }
 
 // Applies a line to its account by the account's nature; `sign` -1 takes

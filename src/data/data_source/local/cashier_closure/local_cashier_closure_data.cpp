@@ -62,10 +62,9 @@ QString causeOf(const std::exception& e) {
 // A request amount: a number written as text; anything else fails the closing.
 double requestAmount(const QVariantMap& request, const QString& key) {
     const QVariant v = request.value(key);
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d)) throw ClosureError(QStringLiteral("Invalid number for %1: \"%2\"").arg(key, v.toString()));
-    return d;
+    const std::optional<double> d = JsonRead::finiteOrNull(v);
+    if (!d) throw ClosureError(QStringLiteral("Invalid number for %1: \"%2\"").arg(key, v.toString()));
+    return *d;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -32,9 +33,7 @@ QString homeDayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-
 
 std::optional<double> homeParseDouble(const std::optional<QString>& text) {
     if (!text) return std::nullopt;
-    bool ok = false;
-    const double v = text->toDouble(&ok);
-    return ok ? v : 0.0;
+    return JsonRead::safeDouble(*text);
 }
 
 std::optional<qint64> homeParseCount(const std::optional<QString>& text) {

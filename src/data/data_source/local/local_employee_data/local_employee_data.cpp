@@ -74,9 +74,8 @@ void insertEmployeeAllowances(const QSqlDatabase& db, qint64 employeeId, const Q
         const QVariant kind = a.value(QStringLiteral("allowance_id"));
         const QVariant amount = a.value(QStringLiteral("allowance_amount"));
         if (JsonRead::isNull(kind) || JsonRead::isNull(amount)) continue;
-        bool ok = false;
-        const double value = JsonRead::textOf(amount).trimmed().toDouble(&ok);
-        if (!ok || !(value > 0)) continue;
+        const std::optional<double> value = JsonRead::safeDoubleOrNull(amount);
+        if (!value || !(*value > 0)) continue;
         const QVariant type = a.value(QStringLiteral("allowance_type"));
         employeeStatements().run(db, sql,
                                  {employeeId, kind, amount, JsonRead::isNull(type) ? QVariant(QStringLiteral("fixed")) : type, now});

@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QSqlQuery>
 
-#include <cmath>
 #include <exception>
 #include <variant>
 
@@ -61,11 +60,10 @@ qint64 yearOr(const QVariant& v) { return toInt(v).value_or(QDate::currentDate()
 
 // An amount as a request carries it: a number above 0, or nothing.
 std::optional<double> positiveAmount(const QVariant& v) {
-    if (JsonRead::isNull(v)) return std::nullopt;
-    bool ok = JsonRead::isNumber(v);
-    double d = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
-    if (ok) d = Money::round(d);
-    if (!ok || !std::isfinite(d) || d <= 0) return std::nullopt;
+    const std::optional<double> read = JsonRead::finiteOrNull(v);
+    if (!read) return std::nullopt;
+    const double d = Money::round(*read);
+    if (d <= 0) return std::nullopt;
     return d;
 }
 

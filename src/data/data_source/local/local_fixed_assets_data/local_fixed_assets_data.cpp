@@ -77,11 +77,8 @@ std::optional<QString> recordText(const QVariant& v, FixedAssetField f) {
 
 std::optional<double> recordNumber(const QVariant& v, FixedAssetField f) {
     if (v.isNull()) return std::nullopt;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a number").arg(assetKey(f)));
+    const std::optional<double> d = JsonRead::safeDoubleOrNull(v);
+    if (!d) throw JsonRead::RecordReadError(QStringLiteral("\"%1\" is not a number").arg(assetKey(f)));
     return d;
 }
 

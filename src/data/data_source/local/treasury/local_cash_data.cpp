@@ -318,12 +318,7 @@ CashMovementLoad LocalCashData::loadMovements(const QString& id, const QString& 
         while (q.next()) {
             const QString type = q.value(1).toString();
             const QVariant amount = q.value(2);
-            bool ok = false;
-            const int amountType = amount.typeId();
-            double a = amountType == QMetaType::Double || amountType == QMetaType::LongLong
-                           ? amount.toDouble(&ok)
-                           : amount.toString().trimmed().toDouble(&ok);
-            if (!ok) a = 0;
+            const double a = JsonRead::safeDouble(amount);
             if (type == inText)
                 in += a;
             else if (type == outText)

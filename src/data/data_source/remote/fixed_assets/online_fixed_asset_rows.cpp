@@ -15,20 +15,6 @@ const std::array<QLatin1StringView, OnlineFixedAssetRows::kKeyCount>& assetRowKe
     return keys;
 }
 
-// A number or numeric text, parsed where it lies; nullopt otherwise.
-std::optional<double> assetRowNumber(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
-    const CrudListReader::Row::Field* f = row.find(key, hint);
-    if (!f || f->kind == 'z') return std::nullopt;
-    if (f->kind == 'n' || (f->kind == 's' && !f->escaped)) {
-        bool ok = false;
-        const double d = QByteArray::fromRawData(f->raw.data(), f->raw.size()).trimmed().toDouble(&ok);
-        return ok ? std::optional<double>(d) : std::nullopt;
-    }
-    bool ok = false;
-    const double d = row.value(key, hint).toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 // The row's fields by their kind, each found from its last place in the rows
 // before (the hint).
 struct AssetReplyFields {
@@ -39,7 +25,7 @@ struct AssetReplyFields {
     std::optional<QString> text(FixedAssetField f) const { return row.textOrNull(key(f), &hints[f]); }
     std::optional<QString> own(FixedAssetField f) const { return row.textOrNull(key(f), &hints[f], false); }
     double amount(FixedAssetField f) const { return number(f).value_or(0); }
-    std::optional<double> number(FixedAssetField f) const { return assetRowNumber(row, key(f), &hints[f]); }
+    std::optional<double> number(FixedAssetField f) const { return row.number(key(f), &hints[f]); }
     std::optional<QString> branch() const { return text(kAssetBranch); }
 };
 

@@ -8,16 +8,6 @@
 
 namespace {
 
-double rowNumber(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
-    const CrudListReader::Row::Field* f = row.find(key, hint);
-    if (!f) return 0;
-    if (f->kind != 'n' && f->kind != 's') return 0;
-    bool ok = false;
-    const double v = f->kind == 'n' ? QByteArray(f->raw.data(), f->raw.size()).toDouble(&ok)
-                                    : QString::fromUtf8(f->raw.data(), f->raw.size()).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
 QString rowText(const CrudListReader::Row& row, QLatin1StringView key, int* hint, bool shared) {
     const std::optional<QString> t = row.textOrNull(key, hint, shared);
     return t ? *t : QString();
@@ -50,9 +40,9 @@ Reply read(ReturnSide side, QByteArrayView body) {
         r.id = row.wholeNumber(QLatin1StringView("id"), &hId).value_or(0);
         r.originalInvoiceNumber = row.wholeNumber(QLatin1StringView("original_invoice_number"), &hInv);
         r.createdAt = rowText(row, QLatin1StringView("created_at"), &hAt, false);
-        r.finalReturnAmount = rowNumber(row, QLatin1StringView("final_return_amount"), &hFinal);
-        r.totalReturnAmount = rowNumber(row, QLatin1StringView("total_return_amount"), &hTotal);
-        r.taxReturnPercent = rowNumber(row, QLatin1StringView("tax_return_percent"), &hRate);
+        r.finalReturnAmount = row.number(QLatin1StringView("final_return_amount"), &hFinal).value_or(0);
+        r.totalReturnAmount = row.number(QLatin1StringView("total_return_amount"), &hTotal).value_or(0);
+        r.taxReturnPercent = row.number(QLatin1StringView("tax_return_percent"), &hRate).value_or(0);
         r.refundMethod = rowText(row, QLatin1StringView("refund_method"), &hMethod, true);
         r.returnReason = rowText(row, QLatin1StringView("return_reason"), &hReason, true);
         r.notes = rowText(row, QLatin1StringView("notes"), &hNotes, false);

@@ -187,9 +187,9 @@ struct InvoiceRowReader {
         r.paymentMethod = row.textOrNull(QLatin1StringView("selected_payment_method"), &hints[2]).value_or(QString());
         r.createdAtText = row.textOrNull(QLatin1StringView("created_at"), &hints[3], false).value_or(QString());
         r.stamp = InvoiceRegisterRules::wallMs(r.createdAtText);
-        r.totalAmount = number(row, "total_amount", &hints[4]);
-        r.taxAmount = number(row, "tax_amount", &hints[5]);
-        r.finalAmount = number(row, "final_amount", &hints[6]);
+        r.totalAmount = row.number(QLatin1StringView("total_amount"), &hints[4]).value_or(0);
+        r.taxAmount = row.number(QLatin1StringView("tax_amount"), &hints[5]).value_or(0);
+        r.finalAmount = row.number(QLatin1StringView("final_amount"), &hints[6]).value_or(0);
         r.branchId = row.textOrNull(QLatin1StringView("branch_id"), &hints[7]).value_or(QString());
         r.deliveryNumber = row.textOrNull(QLatin1StringView("delivery_number"), &hints[8], false).value_or(QString());
         return r;
@@ -204,14 +204,6 @@ struct InvoiceRowReader {
         };
         return text(partyKey, &hints[1]) && text(QLatin1StringView("selected_payment_method"), &hints[2]) &&
                text(QLatin1StringView("created_at"), &hints[3]);
-    }
-    // A number or its text ("115.50"); 0 for anything else.
-    static double number(const CrudListReader::Row& row, const char* key, int* hint) {
-        const CrudListReader::Row::Field* f = row.find(QLatin1StringView(key), hint);
-        if (!f || (f->kind != 'n' && f->kind != 's')) return 0;
-        bool ok = false;
-        const double d = QByteArray::fromRawData(f->raw.data(), f->raw.size()).trimmed().toDouble(&ok);
-        return ok ? d : 0.0;
     }
 };
 

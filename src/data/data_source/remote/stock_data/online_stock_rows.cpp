@@ -16,32 +16,6 @@ const std::array<QLatin1StringView, StockModel::kKeyCount>& stockRowKeys() {
     return keys;
 }
 
-// A number, or text that reads as one.
-std::optional<double> stockRowNumber(const QVariant& v) {
-    const int t = v.typeId();
-    if (t == QMetaType::LongLong || t == QMetaType::Double) return v.toDouble();
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
-// The same reading straight from the field's bytes: a JSON number, or text
-// without escapes, is parsed where it lies (C locale, blanks around
-// ignored, as QString::toDouble after trimmed()); anything else goes the
-// QVariant way. nullopt for a missing key or a null.
-std::optional<double> stockRowNumberAt(const CrudListReader::Row& row, QLatin1StringView key, int* hint) {
-    const CrudListReader::Row::Field* f = row.find(key, hint);
-    if (!f || f->kind == 'z') return std::nullopt;
-    if (f->kind == 'n' || (f->kind == 's' && !f->escaped)) {
-        bool ok = false;
-        const double d = QByteArray::fromRawData(f->raw.data(), f->raw.size()).toDouble(&ok);
-        if (ok) return d;
-        if (f->kind == 's') return std::nullopt;
-    }
-    return stockRowNumber(row.value(key, hint));
-}
-
 }  // namespace
 
 QDateTime OnlineStockRows::dateOf(const QString& text) {
@@ -70,7 +44,7 @@ std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) 
     m.branchId = *branch;
     m.itemsId = *item;
     m.unitName = text(kUnit).value_or(QString());
-    m.quantity = stockRowNumberAt(row, keys[kQuantity], &m_hints[size_t(kQuantity)]).value_or(0);
+    m.quantity = row.number(keys[kQuantity], &m_hints[size_t(kQuantity)]).value_or(0);
     m.lastUpdated = dateOf(text(kUpdated).value_or(QString()).trimmed());
     m.branchNameAr = text(kBranchAr);
     m.branchNameEn = text(kBranchEn);
@@ -78,6 +52,6 @@ std::optional<StockModel> OnlineStockRows::read(const CrudListReader::Row& row) 
     m.itemNameEn = own(kItemEn);
     m.barcode = own(kBarcode);
     const CrudListReader::Row::Field* price = row.find(keys[kPrice], &m_hints[size_t(kPrice)]);
-    if (price && price->kind != 'z') m.unitPrice = stockRowNumberAt(row, keys[kPrice], &m_hints[size_t(kPrice)]);
+    if (price && price->kind != 'z') m.unitPrice = row.number(keys[kPrice], &m_hints[size_t(kPrice)]);
     return m;
 }
