@@ -23,8 +23,8 @@ QString shown(std::optional<double> d) {
 struct ReaderCase {
     const char* name;
     QVariant value;
-    // safeDouble, finiteDouble, realOrNull, finiteOrNull, groupedOrNull, groupedDouble
-    const char* expected[6];
+    // safeDouble, finiteDouble, realOrNull, finiteOrNull, groupedOrNull, groupedDouble, doubleOrNull
+    const char* expected[7];
 };
 
 // Every odd value a row or a reply may hold, read by each number reader of
@@ -32,31 +32,37 @@ struct ReaderCase {
 TEST(StoredNumberReaders, EachReaderReadsTheOddValuesByItsRule) {
     const double inf = std::numeric_limits<double>::infinity();
     const ReaderCase cases[] = {
-        {"missing", QVariant(), {"0", "0", "-", "-", "-", "0"}},
-        {"null", QVariant(QMetaType::fromType<double>()), {"0", "0", "-", "-", "-", "0"}},
-        {"empty text", QStringLiteral(""), {"0", "0", "-", "-", "-", "0"}},
-        {"spaced text", QStringLiteral("  12.5 "), {"12.5", "12.5", "12.5", "12.5", "12.5", "12.5"}},
-        {"thousands", QStringLiteral("1,234.50"), {"0", "0", "-", "-", "1234.5", "1234.5"}},
-        {"Arabic-Indic digits", QStringLiteral("١٢٣"), {"0", "0", "-", "-", "-", "0"}},
-        {"word", QStringLiteral("abc"), {"0", "0", "-", "-", "-", "0"}},
-        {"boolean", QVariant(true), {"0", "0", "-", "-", "-", "0"}},
-        {"list", QVariantList{1}, {"0", "0", "-", "-", "-", "0"}},
-        {"nested", QVariantMap{{QStringLiteral("a"), 1}}, {"0", "0", "-", "-", "-", "0"}},
-        {"integer", QVariant(qint64(42)), {"42", "42", "42", "42", "42", "42"}},
-        {"real", QVariant(2.5), {"2.5", "2.5", "2.5", "2.5", "2.5", "2.5"}},
-        {"exponent", QStringLiteral("1e3"), {"1000", "1000", "1000", "1000", "1000", "1000"}},
-        {"short infinity", QStringLiteral("inf"), {"inf", "0", "-", "-", "-", "0"}},
-        {"long infinity", QStringLiteral("Infinity"), {"0", "0", "inf", "-", "-", "0"}},
-        {"NaN text", QStringLiteral("NaN"), {"nan", "0", "nan", "-", "-", "0"}},
-        {"infinite real", QVariant(inf), {"inf", "0", "inf", "-", "-", "0"}},
+        {"missing", QVariant(), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"null", QVariant(QMetaType::fromType<double>()), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"empty text", QStringLiteral(""), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"spaced text", QStringLiteral("  12.5 "), {"12.5", "12.5", "12.5", "12.5", "12.5", "12.5", "12.5"}},
+        {"thousands", QStringLiteral("1,234.50"), {"0", "0", "-", "-", "1234.5", "1234.5", "-"}},
+        {"Arabic-Indic digits", QStringLiteral("١٢٣"), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"word", QStringLiteral("abc"), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"boolean", QVariant(true), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"list", QVariantList{1}, {"0", "0", "-", "-", "-", "0", "-"}},
+        {"nested", QVariantMap{{QStringLiteral("a"), 1}}, {"0", "0", "-", "-", "-", "0", "-"}},
+        {"integer", QVariant(qint64(42)), {"42", "42", "42", "42", "42", "42", "42"}},
+        {"real", QVariant(2.5), {"2.5", "2.5", "2.5", "2.5", "2.5", "2.5", "2.5"}},
+        {"exponent", QStringLiteral("1e3"), {"1000", "1000", "1000", "1000", "1000", "1000", "1000"}},
+        {"short infinity", QStringLiteral("inf"), {"inf", "0", "-", "-", "-", "0", "inf"}},
+        {"long infinity", QStringLiteral("Infinity"), {"0", "0", "inf", "-", "-", "0", "-"}},
+        {"NaN text", QStringLiteral("NaN"), {"nan", "0", "nan", "-", "-", "0", "nan"}},
+        {"infinite real", QVariant(inf), {"inf", "0", "inf", "-", "-", "0", "inf"}},
+        {"lower-case nan", QStringLiteral("nan"), {"nan", "0", "-", "-", "-", "0", "nan"}},
+        {"negative infinity", QStringLiteral(" -inf "), {"-inf", "0", "-", "-", "-", "0", "-inf"}},
+        {"overflow", QStringLiteral("1e400"), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"no-break spaces", QStringLiteral("\u00A05\u00A0"), {"5", "5", "5", "5", "5", "5", "5"}},
+        {"signed point", QStringLiteral("+.5"), {"0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5"}},
     };
     for (const ReaderCase& c : cases) {
-        const QString got[6] = {shown(JsonRead::safeDouble(c.value)),   shown(JsonRead::finiteDouble(c.value)),
-                                shown(JsonRead::realOrNull(c.value)),   shown(JsonRead::finiteOrNull(c.value)),
-                                shown(JsonRead::groupedOrNull(c.value)), shown(JsonRead::groupedDouble(c.value))};
-        const char* readers[6] = {"safeDouble", "finiteDouble", "realOrNull", "finiteOrNull", "groupedOrNull",
-                                  "groupedDouble"};
-        for (int i = 0; i < 6; ++i)
+        const QString got[7] = {shown(JsonRead::safeDouble(c.value)),    shown(JsonRead::finiteDouble(c.value)),
+                                shown(JsonRead::realOrNull(c.value)),    shown(JsonRead::finiteOrNull(c.value)),
+                                shown(JsonRead::groupedOrNull(c.value)), shown(JsonRead::groupedDouble(c.value)),
+                                shown(JsonRead::doubleOrNull(c.value))};
+        const char* readers[7] = {"safeDouble",    "finiteDouble",  "realOrNull",  "finiteOrNull",
+                                  "groupedOrNull", "groupedDouble", "doubleOrNull"};
+        for (int i = 0; i < 7; ++i)
             EXPECT_EQ(got[i], QString::fromLatin1(c.expected[i])) << c.name << " read by " << readers[i];
     }
 }

@@ -404,4 +404,14 @@ std::optional<double> groupedOrNull(const QVariant& value) {
 
 double groupedDouble(const QVariant& value) { return groupedOrNull(value).value_or(0.0); }
 
+// readers for typed text
+std::optional<double> doubleOrNull(const QVariant& value) {
+    if (isNull(value) || isList(value) || value.typeId() == QMetaType::QVariantMap) return std::nullopt;
+    if (isNumber(value)) return value.toDouble();
+    bool ok = false;
+    const double parsed = textOf(value).trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return parsed;
+}
+
 }  // namespace JsonRead

@@ -205,4 +205,11 @@ QVariant value(const std::optional<T>& field) {
 // A progress or problem line on the standard output (not the error log).
 void console(const QString& line);
 
+// readers for typed text
+// safeDouble's reading with the failure kept: absent where safeDouble gives 0
+// for want of a number (missing, null, empty, a word, "1,234.50", a list).
+// The twin for text a user types, where "inf" and "nan" read as such and
+// "Infinity" is no number (realOrNull takes the words the other way round).
+std::optional<double> doubleOrNull(const QVariant& value);
+
 }  // namespace JsonRead
