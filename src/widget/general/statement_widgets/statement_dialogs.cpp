@@ -370,7 +370,7 @@ void WriteOffDialog::_submit() {
         _setError(problem);
         return;
     }
-    const double amount = m_amount->text().trimmed().toDouble();
+    const double amount = JsonRead::safeDouble(m_amount->text());
     m_saving = true;
     _setError({});
     m_submit->setEnabled(false);
