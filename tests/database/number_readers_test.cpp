@@ -58,6 +58,11 @@ TEST(StoredNumberReaders, EachReaderReadsTheOddValuesByItsRule) {
         {"capital infinity", QStringLiteral("-INF"), {"-inf", "0", "-", "-", "-", "0", "-inf"}},
         {"number in a byte array", QVariant(QByteArray(" 7.25 ")), {"7.25", "7.25", "7.25", "7.25", "7.25", "7.25", "7.25"}},
         {"zero text", QStringLiteral("0"), {"0", "0", "0", "0", "0", "0", "0"}},
+        {"lower-case nan", QStringLiteral("nan"), {"nan", "0", "-", "-", "-", "0", "nan"}},
+        {"negative infinity", QStringLiteral(" -inf "), {"-inf", "0", "-", "-", "-", "0", "-inf"}},
+        {"overflow", QStringLiteral("1e400"), {"0", "0", "-", "-", "-", "0", "-"}},
+        {"no-break spaces", QStringLiteral("\u00A05\u00A0"), {"5", "5", "5", "5", "5", "5", "5"}},
+        {"signed point", QStringLiteral("+.5"), {"0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5"}},
     };
     for (const ReaderCase& c : cases) {
         const QString got[7] = {shown(JsonRead::safeDouble(c.value)),    shown(JsonRead::finiteDouble(c.value)),

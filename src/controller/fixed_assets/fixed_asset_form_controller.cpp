@@ -86,9 +86,7 @@ bool FixedAssetFormController::hasCategoryAndAccounts(const QString& title) cons
 void FixedAssetFormController::onDepreciationMethodChanged(const QString& value) {
     depreciationMethod = value;
     if (value == QLatin1String("declining_balance")) {
-        bool ok = false;
-        double years = usefulLifeYears.text().trimmed().toDouble(&ok);
-        if (!ok) years = 5;
+        const double years = JsonRead::safeDoubleOrNull(usefulLifeYears.text()).value_or(5);
         if (years > 0) depreciationRate.setText(QString::number(100.0 / years, 'f', 2));
     } else {
         depreciationRate.setText(QStringLiteral("0"));
@@ -137,7 +135,7 @@ double FixedAssetFormController::selectedBalance() const {
         for (const BankModel& b : banks)
             if (selectedBankId && b.id == selectedBankId) balance = b.currentBalance;
     }
-    return balance ? lenientNumber(*balance) : 0.0;
+    return JsonRead::safeDouble(balance.value_or(QString()));
 }
 
 QString FixedAssetFormController::balanceText() const {
@@ -182,11 +180,10 @@ void FixedAssetFormController::splitAccounts(const QList<AccountModel>& chart, b
 
 double FixedAssetFormController::strictNumber(const TextEditingController& field, const QString& ar,
                                               const QString& en) const {
-    bool ok = false;
-    const double v = field.text().trimmed().toDouble(&ok);
-    if (!ok) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير رقمية في الحقل: ") + ar,
-                                                      QStringLiteral("Not a number in the field: ") + en));
-    return v;
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(field.text());
+    if (!v) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير رقمية في الحقل: ") + ar,
+                                                     QStringLiteral("Not a number in the field: ") + en));
+    return *v;
 }
 
 double FixedAssetFormController::strictAmount(const TextEditingController& field, const QString& ar,
@@ -201,10 +198,4 @@ qint64 FixedAssetFormController::strictWhole(const TextEditingController& field,
     if (!ok) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير صحيحة في الحقل: ") + ar,
                                                       QStringLiteral("Not a whole number in the field: ") + en));
     return v;
-}
-
-double FixedAssetFormController::lenientNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
 }

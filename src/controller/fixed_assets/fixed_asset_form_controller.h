@@ -103,7 +103,6 @@ protected:
     // strictNumber of an amount, kept in halalas.
     double strictAmount(const TextEditingController& field, const QString& ar, const QString& en) const;
     qint64 strictWhole(const TextEditingController& field, const QString& ar, const QString& en) const;
-    static double lenientNumber(const QString& text);
 
     bool m_editing;
     bool m_saving = false;

@@ -2,12 +2,9 @@
 
 #include "core/localization/my_translation.h"
 #include "core/constant/kit_palette.h"
+#include "data/model/json_read.h"
 
-double DisposalChoice::amount() const {
-    bool ok = false;
-    const double v = amountText.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+double DisposalChoice::amount() const { return JsonRead::safeDouble(amountText); }
 
 void FixedAssetsViewController::applyFilters() {
     const bool byCategory = categoryFilter != QLatin1String("all");

@@ -6,7 +6,6 @@
 #include "data/model/json_read.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -95,13 +94,7 @@ void JournalEntryForm::_maybeAddAutoLine(int index) {
     if (last.accountId || last.debit > 0 || last.credit > 0) addLine();
 }
 
-double JournalEntryForm::amountOf(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
-    if (!plain.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
-}
+double JournalEntryForm::amountOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
 QString JournalEntryForm::balanceText() const {
     if (isBalanced) return translateDatabase("متوازن — الفرق 0.00", "Balanced — Difference 0.00");

@@ -177,10 +177,9 @@ void VoucherFormController::setVoucherDate(const QDate& date) {
 
 std::optional<QString> VoucherFormController::amountRule(const QString& text) {
     if (auto refused = validInput(text, 1, 20, QStringLiteral("number"))) return refused;
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(text);
     // A negative amount would move the money the other way round.
-    if (!ok || v <= 0) return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
+    if (!v || *v <= 0) return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
     return std::nullopt;
 }
 
@@ -199,9 +198,7 @@ void VoucherFormController::addVoucher() {
     if (cash && (!m_treasuryId || m_treasuryId->isEmpty())) return showError(txt("2005"));
     if (!cash && (!m_bankId || m_bankId->isEmpty())) return showError(txt("2006"));
     if (isPartyKind() && (!m_partyId || m_partyId->isEmpty())) return showError(txt(missingPartyKey()));
-    bool ok = false;
-    double value = fieldText(amount).trimmed().toDouble(&ok);
-    value = ok ? Money::round(value) : 0;
+    const double value = Money::round(JsonRead::safeDouble(fieldText(amount)));
     if (!extraChecks(value)) return;
     if (isPartyKind() && !isUnderAccount()) {
         const auto inv = voucherRowById(m_unpaid, m_invoiceId);

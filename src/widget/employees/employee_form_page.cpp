@@ -5,6 +5,7 @@
 #include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "data/model/static_employee_data.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/accent_bar.h"
@@ -492,10 +493,7 @@ void EmployeeFormPage::refresh() {
         rebuildAllowances();
     }
     m_count->setText(QString::number(c->allowances.size()) + QStringLiteral(" ") + txt("823"));
-    bool ok = false;
-    double basic = c->basicSalaryController.text().trimmed().toDouble(&ok);
-    if (!ok) basic = 0;
-    m_basic->setText(Money::text(basic));
+    m_basic->setText(Money::text(JsonRead::safeDouble(c->basicSalaryController.text())));
     m_total->setText(Money::text(c->totalAllowances));
     m_net->setText(Money::text(c->netSalary));
     if (c->imageFile) {

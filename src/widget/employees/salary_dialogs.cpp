@@ -168,7 +168,7 @@ ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel&
             CustomDefaultDialogs::error(txt("105"), refusal);
             return;
         }
-        const double value = amount->text().trimmed().toDouble();
+        const double value = JsonRead::finiteDouble(amount->text());
         d->close();
         if (full)
             guard->paySalary(id, ref->text(), value);

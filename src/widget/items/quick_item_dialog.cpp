@@ -1,6 +1,7 @@
 #include "widget/items/quick_item_dialog.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
@@ -85,11 +86,7 @@ QWidget* QuickItemDialog::basicInformationCard(LocalItemFormController* form) {
 namespace {
 
 // The whole text must be one number, as the stored price is: "12,5" is not.
-bool quickItemPriceIsNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v);
-}
+bool quickItemPriceIsNumber(const QString& text) { return JsonRead::finiteOrNull(text).has_value(); }
 
 }  // namespace
 

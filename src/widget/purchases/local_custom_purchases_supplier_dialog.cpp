@@ -6,6 +6,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "data/model/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
@@ -166,9 +167,7 @@ void LocalCustomPurchasesSupplierDialog::rebuild() {
     }
     for (int i = 0; i < shown; ++i) {
         const PartyModel& s = m_suppliers->shownAt(i);
-        bool ok = false;
-        double b = s.balance.value_or(QString()).toDouble(&ok);
-        if (!ok) b = 0;
+        const double b = JsonRead::safeDouble(s.balance.value_or(QString()));
         auto* row = new QStandardItem(s.name.value_or(QString()));
         row->setData(balanceText(b), BalanceTextRole);
         row->setData(balanceColor(b, m_zeroOrange), BalanceColorRole);

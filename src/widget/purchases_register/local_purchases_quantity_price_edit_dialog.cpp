@@ -1,6 +1,7 @@
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
 
 #include "core/functions/money.h"
+#include "data/model/json_read.h"
 #include "helper/print/print_format.h"
 #include "widget/purchases_register/purchase_line_number.h"
 
@@ -22,8 +23,8 @@ void LocalPurchasesQuantityPriceEditDialog::_submit() {
     if (!showProblems(PurchaseLineNumber::problem(m_quantity->text()), PurchaseLineNumber::problem(m_price->text())))
         return;
     const SaveAction onSave = m_onSave;
-    const double quantity = *PurchaseLineNumber::read(m_quantity->text());
-    const double price = *PurchaseLineNumber::read(m_price->text());
+    const double quantity = *JsonRead::finiteOrNull(m_quantity->text());
+    const double price = *JsonRead::finiteOrNull(m_price->text());
     accept();
     if (onSave) onSave(quantity, price);
 }

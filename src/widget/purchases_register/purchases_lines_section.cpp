@@ -2,13 +2,13 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 #include "helper/print/print_format.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
-#include "widget/purchases_register/purchase_line_number.h"
 #include "widget/register_kit/register_lines_parts.h"
 #include "widget/register_kit/register_page_wiring.h"
 
@@ -137,8 +137,8 @@ ItemPanelDialog* PurchasesLinesSection::showAddItemDialog() {
     LocalCustomAddInvoiceItemDialog::AddAction onAdd = [owner, add, invoiceId](const QVariantMap& line) {
         if (!owner || !add) return;
         // Both numbers were checked by the dialog; anything unreadable counts as 0.
-        const double quantity = PurchaseLineNumber::read(line.value(QStringLiteral("quantity")).toString()).value_or(0);
-        const double price = PurchaseLineNumber::read(line.value(QStringLiteral("unit_price")).toString()).value_or(0);
+        const double quantity = JsonRead::finiteDouble(line.value(QStringLiteral("quantity")));
+        const double price = JsonRead::finiteDouble(line.value(QStringLiteral("unit_price")));
         add(invoiceId, line.value(QStringLiteral("items_id")).toLongLong(), line.value(QStringLiteral("items_name")).toString(),
             line.value(QStringLiteral("unit")).toString(), quantity, quantity * price, price);
     };

@@ -108,18 +108,17 @@ void ReturnDetailsDialog::showEvent(QShowEvent* e) {
 }
 
 QString ReturnDetailsDialog::plainNumber(const QVariant& value) {
-    bool ok = false;
-    const double v = value.toString().toDouble(&ok);
-    if (!ok) return value.toString();
-    QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    // Through its text: a stored null is the number 0.
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(value.toString());
+    if (!v) return value.toString();
+    QString s = QString::number(*v, 'g', QLocale::FloatingPointShortest);
     if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e'))) s += QStringLiteral(".0");
     return s;
 }
 
 QString ReturnDetailsDialog::amountText(const QVariant& value) {
-    bool ok = false;
-    const double v = value.toString().toDouble(&ok);
-    return ok ? Money::text(v) : value.toString();
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(value.toString());
+    return v ? Money::text(*v) : value.toString();
 }
 
 QString ReturnDetailsDialog::returnPercentage(const QVariant& returnAmount, const QVariant& invoiceAmount) {

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "data/model/json_read.h"
 #include "helper/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -73,12 +74,6 @@ QString addItemFieldLook(bool current) {
 int addItemWhole(const QString& text) {
     bool ok = false;
     const int v = text.toInt(&ok);
-    return ok ? v : 0;
-}
-
-double addItemDecimal(const QString& text) {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
     return ok ? v : 0;
 }
 
@@ -296,7 +291,7 @@ void RegisterAddItemDialog::build() {
 }
 
 double RegisterAddItemDialog::total() const {
-    return addItemDecimal(m_quantity) * addItemDecimal(m_price) + m_addonsTotal;
+    return JsonRead::safeDouble(m_quantity) * JsonRead::safeDouble(m_price) + m_addonsTotal;
 }
 
 bool RegisterAddItemDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -453,7 +448,7 @@ void RegisterAddItemDialog::pressEnterKey() {
 void RegisterAddItemDialog::submit() {
     if (!m_item) return;
     const int q = addItemWhole(m_quantity);
-    const double p = addItemDecimal(m_price);
+    const double p = JsonRead::safeDouble(m_price);
     if (q <= 0 || p <= 0) {
         CustomDefaultDialogs::error(txt("105"), txt("225"));
         return;
@@ -492,7 +487,7 @@ void RegisterAddItemDialog::rebuildAddons() {
     const QList<ItemAddons>& all = m_s.addons();
     for (int i = 0; i < all.size(); ++i) {
         const QString name = addonShownName(i);
-        const double price = addItemDecimal(all.at(i).addonsPrice);
+        const double price = JsonRead::safeDouble(all.at(i).addonsPrice);
         const auto sel = std::find_if(m_addons.cbegin(), m_addons.cend(), [&name](const auto& a) { return a.first == name; });
         const bool on = sel != m_addons.cend();
         auto* row = new QWidget;

@@ -3,6 +3,7 @@
 #include "controller/local_controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
@@ -84,7 +85,7 @@ QWidget* CashMovementsPage::buildInfoCard() {
         const QString number = record.value(QStringLiteral("account_number")).toString();
         lines->addWidget(new QLabel(txt("2081") + QStringLiteral(": ") + (number.isEmpty() ? QStringLiteral("-") : number)));
     }
-    const double balance = CashTexts::number(record.value(QStringLiteral("current_balance")).toString());
+    const double balance = JsonRead::safeDouble(record.value(QStringLiteral("current_balance")));
     m_balance = new QLabel(txt("2099") + QStringLiteral(": ") + Money::text(balance));
     m_balance->setObjectName(QStringLiteral("cashRecordBalance"));
     m_balance->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: %1;").arg(CashTexts::signColour(balance).name()));

@@ -8,6 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/accounts/account_rules.h"
+#include "data/model/json_read.h"
 
 #include <QPointer>
 
@@ -56,9 +57,8 @@ void AccountFormController::setIsParent(bool on) { setAndRepaint(*this, m_isPare
 void AccountFormController::setIsActive(bool on) { setAndRepaint(*this, m_isActive, on); }
 
 bool AccountFormController::openingBalanceShowsSwitch() const {
-    bool ok = false;
-    const double v = openingBalance.text().trimmed().toDouble(&ok);
-    return ok && v > 0;
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(openingBalance.text());
+    return v && *v > 0;
 }
 
 void AccountFormController::readRecordArguments() {

@@ -5,6 +5,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
+#include "data/model/json_read.h"
 
 #include <QDebug>
 
@@ -29,9 +30,9 @@ void LocalAccountsAddControllerImp::addAccount() {
         double opening = 0;
         const QString openingText = openingBalance.text().trimmed();
         if (!openingText.isEmpty()) {
-            bool ok = false;
-            opening = openingText.toDouble(&ok);
-            if (!ok) throw std::invalid_argument(QStringLiteral("FormatException: Invalid double: %1").arg(openingText).toStdString());
+            const std::optional<double> typed = JsonRead::safeDoubleOrNull(openingText);
+            if (!typed) throw std::invalid_argument(QStringLiteral("FormatException: Invalid double: %1").arg(openingText).toStdString());
+            opening = *typed;
         }
         QVariantMap row = chartRow();
         row.insert(QStringLiteral("opening_balance"), opening);

@@ -7,6 +7,7 @@
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 
 #include <QPointer>
 
@@ -115,10 +116,9 @@ bool CompanyInfoFormController::sameAs(const CompanyInfoModel& r) const {
     };
     // The return period is a number of days: "30" and "30.0" are the same.
     auto sameNumber = [&same](const TextEditingController& field, const std::optional<QString>& stored) {
-        bool okField = false, okStored = false;
-        const double typed = field.text().trimmed().toDouble(&okField);
-        const double before = stored ? stored->trimmed().toDouble(&okStored) : 0.0;
-        if (okField && okStored) return typed == before;
+        const std::optional<double> typed = JsonRead::safeDoubleOrNull(field.text());
+        const std::optional<double> before = stored ? JsonRead::safeDoubleOrNull(*stored) : std::nullopt;
+        if (typed && before) return *typed == *before;
         return same(field, stored);
     };
     return !m_file && same(m_nameAr, r.nameAr) && same(m_nameEn, r.nameEn) && same(m_taxNumber, r.taxNumber) &&

@@ -10,6 +10,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/json_read.h"
 #include "helper/barcode/ean13_code.h"
 
 #include <QPointer>
@@ -228,11 +229,7 @@ std::optional<QString> LocalItemFormController::validateNameEn(const QString& te
     return optionalInput(text, QString());
 }
 
-double LocalItemFormController::priceOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
+double LocalItemFormController::priceOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
 QString LocalItemFormController::priceText(const QVariant& price) { return Money::text(price.toDouble()); }
 

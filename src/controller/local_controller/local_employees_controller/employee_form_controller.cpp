@@ -18,12 +18,6 @@
 
 namespace {
 
-double employeeNumberOr0(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 QString employeeDateText(const std::optional<QDate>& d) {
     return d ? QStringLiteral("%1/%2/%3").arg(d->day()).arg(d->month()).arg(d->year()) : QString();
 }
@@ -103,15 +97,15 @@ void EmployeeFormController::setAllowanceAmountText(int index, const QString& te
     // card: the line keeps the stored text until the user changes it.
     const QVariant& kept = allowances[index].amount;
     if (kept.typeId() == QMetaType::QString && kept.toString() == text) return;
-    allowances[index].amount = employeeNumberOr0(text);
+    allowances[index].amount = JsonRead::safeDouble(text);
     calculateNetSalary();
 }
 
 void EmployeeFormController::calculateNetSalary() {
-    const double basic = employeeNumberOr0(basicSalaryController.text());
+    const double basic = JsonRead::safeDouble(basicSalaryController.text());
     totalAllowances = 0;
     for (const EmployeeAllowanceRow& row : allowances) {
-        const double amount = employeeNumberOr0(JsonRead::textOf(row.amount));
+        const double amount = JsonRead::safeDouble(JsonRead::textOf(row.amount));
         const QString type = row.type.isEmpty() ? QStringLiteral("fixed") : row.type;
         if (type == QLatin1String("fixed")) totalAllowances += amount;
     }
@@ -179,9 +173,10 @@ QVariantList EmployeeFormController::allowancesToSave() const {
     QVariantList out;
     for (const EmployeeAllowanceRow& row : allowances) {
         if (!row.allowanceId || JsonRead::isNull(row.amount)) continue;
-        bool ok = false;
-        const double amount = JsonRead::textOf(row.amount).trimmed().toDouble(&ok);
-        if (!ok || !(amount > 0)) continue;
+        // Through its text, as the total reads it: a typed "inf" is no amount.
+        const std::optional<double> read = JsonRead::safeDoubleOrNull(JsonRead::textOf(row.amount));
+        if (!read || !(*read > 0)) continue;
+        const double amount = *read;
         // A number goes out with its decimal point ("500.0"); a stored text as it was.
         const QString text = row.amount.typeId() == QMetaType::QString ? row.amount.toString() : JsonRead::realText(amount);
         out.append(QVariantMap{{QStringLiteral("allowance_id"), *row.allowanceId},

@@ -21,7 +21,6 @@
 #include <QImage>
 #include <QPointer>
 
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -40,13 +39,6 @@ QString messageOr(const QVariantMap& answer, const char* key) {
 
 // A number as Dart-like default text: 1500 reads 1500.0.
 QString plain(double v) { return JsonRead::realText(v); }
-
-// A typed amount: a plain decimal number, else 0 (a thousands separator is not one).
-double typedAmount(const QString& text) {
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
 
 }  // namespace
 
@@ -317,13 +309,13 @@ QString LocalSalaryControllerImp::paymentResultText(bool full, double paidNow, s
 
 QString LocalSalaryControllerImp::fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
-    const double amount = typedAmount(amountText);
+    const double amount = JsonRead::finiteDouble(amountText);
     return amount > 0 && amount <= remaining ? QString() : txt("301");
 }
 
 QString LocalSalaryControllerImp::partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
-    const double amount = typedAmount(amountText);
+    const double amount = JsonRead::finiteDouble(amountText);
     return amount > 0 && amount < remaining ? QString() : txt("758");
 }
 
@@ -491,9 +483,8 @@ void LocalSalaryControllerImp::loadEmployeeDeductions(const QString& employeeId,
 }
 
 bool LocalSalaryControllerImp::validDeductionAmount(const QString& text) {
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) && d > 0;
+    const std::optional<double> d = JsonRead::finiteOrNull(text);
+    return d && *d > 0;
 }
 
 void LocalSalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {

@@ -7,25 +7,16 @@
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 
 #include <QLocale>
 
 #include <cmath>
 
-namespace {
-
-double expenseNumberOr0(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
-}  // namespace
-
 ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : ExpenseFormBase(parent), taxPercentController(QStringLiteral("15")) {}
 
-double ExpenseEntryForm::_enteredAmount() const { return expenseNumberOr0(amountController.text()); }
-double ExpenseEntryForm::_taxPercent() const { return expenseNumberOr0(taxPercentController.text()); }
+double ExpenseEntryForm::_enteredAmount() const { return JsonRead::safeDouble(amountController.text()); }
+double ExpenseEntryForm::_taxPercent() const { return JsonRead::safeDouble(taxPercentController.text()); }
 
 // One line of a document: the tax is split off the entered amount in halalas.
 static DocumentTotals expenseTotals(double entered, bool taxed, bool inclusive, double percent) {
@@ -71,8 +62,8 @@ std::optional<qint64> ExpenseEntryForm::accountIdOf(const QVariant& v) {
     bool ok = false;
     const qint64 id = v.toString().trimmed().toLongLong(&ok);
     if (ok) return id;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (ok && d == std::floor(d)) return qint64(d);
+    const std::optional<double> d = JsonRead::finiteOrNull(v.toString());
+    if (d && *d == std::floor(*d)) return qint64(*d);
     return std::nullopt;
 }
 
@@ -128,12 +119,12 @@ std::optional<double> ExpenseEntryForm::chosenBalance() const {
     if (paymentMethod == QLatin1String("cash")) {
         if (!selectedTreasuryId) return std::nullopt;
         for (const TreasuryModel& t : treasuries)
-            if (t.id == selectedTreasuryId) return expenseNumberOr0(t.currentBalance.value_or(QString()));
+            if (t.id == selectedTreasuryId) return JsonRead::safeDouble(t.currentBalance.value_or(QString()));
         return 0.0;
     }
     if (!selectedBankId) return std::nullopt;
     for (const BankModel& b : banks)
-        if (b.id == selectedBankId) return expenseNumberOr0(b.currentBalance.value_or(QString()));
+        if (b.id == selectedBankId) return JsonRead::safeDouble(b.currentBalance.value_or(QString()));
     return 0.0;
 }
 
@@ -145,7 +136,7 @@ QString ExpenseEntryForm::notAboveZeroText() {
 
 std::optional<QString> ExpenseEntryForm::amountRule(const QString& text) {
     if (auto problem = validInput(text, 1, 10, QStringLiteral("number"))) return problem;
-    const double v = text.trimmed().toDouble();
+    const double v = JsonRead::safeDouble(text);
     if (!std::isfinite(v) || v <= 0) return notAboveZeroText();
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "data/model/json_read.h"
 
 #include <QDebug>
 
@@ -26,7 +27,7 @@ void LocalFixedAssetsAddControllerImp::generateAssetNumber() {
 
 void LocalFixedAssetsAddControllerImp::runSave() {
     if (!hasCategoryAndAccounts(translateDatabase("تنبيه", "Notice"))) return;
-    if (!passesBalanceCheck(lenientNumber(purchaseCost.text()))) return;
+    if (!passesBalanceCheck(JsonRead::safeDouble(purchaseCost.text()))) return;
     const std::optional<AssetSaveOutcome> outcome = trySave([this]() -> std::optional<AssetSaveOutcome> {
         QVariantMap row = commonColumns();
         const double cost = row.value(QStringLiteral("purchase_cost")).toDouble();

@@ -6,6 +6,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 
 #include <QLocale>
 
@@ -187,9 +188,7 @@ void PurchaseEntryController::showAddItemDialog() {
 // ---- number texts ----
 
 double PurchaseEntryController::readNumber(const QString& text, double fallback) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : fallback;
+    return JsonRead::finiteOrNull(text).value_or(fallback);
 }
 
 QString PurchaseEntryController::stepQuantity(const QString& text, int step) {

@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/cart_line_pieces.h"
 #include "core/functions/document_totals.h"
 #include "data/model/document_amounts.h"
+#include "data/model/json_read.h"
 
 #include <QString>
 
@@ -47,11 +48,7 @@ public:
     }
 
     // A field's text as a number: anything that is not one counts as 0.
-    static double numberOf(const QString& text) {
-        bool ok = false;
-        const double v = text.trimmed().toDouble(&ok);
-        return ok && std::isfinite(v) ? v : 0.0;
-    }
+    static double numberOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
 protected:
     // The tax rate as typed.

@@ -17,13 +17,13 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/model/json_read.h"
 #include "helper/posting/derived_balance_helper.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
 
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -36,14 +36,6 @@ QString byLanguage(const char* ar, const char* en) {
 // The company's names and tax number as stored now: the check before each
 // sale, whose row the success message then names.
 QVariantMap freshCompanyRow() { return LocalCompanyInfoData::readableCompanyRow(); }
-
-// A number as the save takes it: the whole text must be one.
-std::optional<double> strictNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
 
 std::optional<qint64> wholeNumber(const QString& text) {
     bool ok = false;
@@ -149,8 +141,9 @@ void LocalSalesCartController::_commitSale(bool print) {
     }
     const QString discountText = discountPercentController.text();
     const QString taxText = taxPercentController.text();
-    const std::optional<double> typedDiscount = strictNumber(discountText);
-    const std::optional<double> typedTax = strictNumber(taxText);
+    // The save takes a number only when the whole text is one.
+    const std::optional<double> typedDiscount = JsonRead::finiteOrNull(discountText);
+    const std::optional<double> typedTax = JsonRead::finiteOrNull(taxText);
     if (!typedDiscount || !typedTax) {
         const QString bad = !typedDiscount ? discountText : taxText;
         Console::print(QStringLiteral("⚠️ رقم غير صالح في الفاتورة: \"") + bad + QStringLiteral("\""));

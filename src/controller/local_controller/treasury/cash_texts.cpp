@@ -2,6 +2,7 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 namespace CashTexts {
 
@@ -21,16 +22,11 @@ QString referenceTypeText(const QString& type) {
     return QStringLiteral("-");
 }
 
-double number(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+double number(const QString& text) { return JsonRead::safeDouble(text); }
 
 QString moneyOrText(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? Money::text(v) : text;
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(text);
+    return v ? Money::text(*v) : text;
 }
 
 QColor typeColour(const QString& type) {

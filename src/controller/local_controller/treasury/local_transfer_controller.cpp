@@ -8,6 +8,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/model/json_read.h"
 #include "helper/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
@@ -57,9 +58,7 @@ double LocalTransferControllerImp::availableBalance() const {
         for (const BankModel& b : banks)
             if (b.id == fromBankId) balance = b.currentBalance;
     }
-    bool ok = false;
-    const double v = balance.value_or(QString()).toDouble(&ok);
-    return ok ? v : 0;
+    return JsonRead::safeDouble(balance.value_or(QString()));
 }
 
 void LocalTransferControllerImp::onFromTypeChanged(TransferSource type) {
@@ -138,18 +137,15 @@ QString LocalTransferControllerImp::_buildDefaultDescription() const {
 
 QString LocalTransferControllerImp::amountError(const QString& text) {
     if (text.isEmpty()) return translateDatabase(QStringLiteral("أدخل المبلغ"), QStringLiteral("Enter amount"));
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !(v > 0))
+    const std::optional<double> v = JsonRead::safeDoubleOrNull(text);
+    if (!v || !(*v > 0))
         return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
     return {};
 }
 
 std::optional<double> LocalTransferControllerImp::checkedAmount() const {
-    bool ok = false;
-    double amount = amountController.text().toDouble(&ok);
     // The transfer moves whole halalas, as both accounts keep them.
-    amount = ok ? Money::round(amount) : 0;
+    const double amount = Money::round(JsonRead::safeDouble(amountController.text()));
     const auto fail = [](const QString& ar, const QString& en) -> std::optional<double> {
         CustomDefaultDialogs::error(txt("8"), translateDatabase(ar, en));
         return std::nullopt;

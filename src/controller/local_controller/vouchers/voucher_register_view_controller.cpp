@@ -10,6 +10,7 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
 #include "data/data_source/local/vouchers/voucher_register_data.h"
+#include "data/model/json_read.h"
 #include "helper/print/voucher_print_helper.h"
 
 #include <QColor>
@@ -69,9 +70,9 @@ QString VoucherRegisterController::fmtDate(const QString& text) {
 TableRow VoucherRegisterController::buildRow(const QVariantMap& v) const {
     const QString id = v.value(QStringLiteral("id")).toString();
     const QString number = v.value(QStringLiteral("voucher_number")).toString();
-    bool ok = false;
-    const double amount = v.value(QStringLiteral("amount")).toString().toDouble(&ok);
-    TableCell amountCell(ok ? Money::text(amount) : QStringLiteral("0"));
+    // Through its text: a stored null is the number 0.
+    const std::optional<double> amount = JsonRead::safeDoubleOrNull(v.value(QStringLiteral("amount")).toString());
+    TableCell amountCell(amount ? Money::text(*amount) : QStringLiteral("0"));
     amountCell.foreground = isPayment() ? kRegisterRed : kRegisterGreen;
     amountCell.bold = true;
     const bool cash = v.value(QStringLiteral("payment_method")).toString() == QLatin1String("cash");

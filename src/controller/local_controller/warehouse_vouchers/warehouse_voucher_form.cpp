@@ -1,6 +1,7 @@
 #include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -33,9 +34,8 @@ QString WarehouseVoucherForm::formatQuantity(double value) {
 }
 
 std::optional<double> WarehouseVoucherForm::readQuantity(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || !(v > 0)) return std::nullopt;
+    const std::optional<double> v = JsonRead::finiteOrNull(text);
+    if (!v || !(*v > 0)) return std::nullopt;
     return v;
 }
 

@@ -97,10 +97,8 @@ OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalcu
         [&out, &dataObject, &entriesKind](const CrudListReader::Row& data) {
             dataObject = true;
             if (const CrudListReader::Row::Field* list = data.find(QLatin1StringView("entries"))) entriesKind = list->kind;
-            const QVariant total = data.value(QLatin1StringView("total_depreciation"));
-            bool ok = false;
-            const double v = JsonRead::isNull(total) ? 0 : JsonRead::textOf(total).trimmed().toDouble(&ok);
-            out.total = ok ? v : 0;
+            // A reply's number is never infinite, so its value reads as its text would.
+            out.total = JsonRead::safeDouble(data.value(QLatin1StringView("total_depreciation")));
         });
     if (!read.ok) {
         out.error = read.error;

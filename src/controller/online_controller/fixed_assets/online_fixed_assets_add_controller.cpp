@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
+#include "data/model/json_read.h"
 
 #include <QPointer>
 
@@ -49,7 +50,7 @@ Crud::FormFields OnlineFixedAssetsAddControllerImp::addFields() const {
 void OnlineFixedAssetsAddControllerImp::runSave() {
     if (m_busy) return;
     if (!hasCategoryAndAccounts(translateDatabase("تنبيه", "Warning"))) return;
-    const double cost = lenientNumber(purchaseCost.text());
+    const double cost = JsonRead::safeDouble(purchaseCost.text());
     const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_balance"), false);
     const bool cash = paymentMethod == QLatin1String("cash") && selectedTreasuryId;
     const bool bank = paymentMethod == QLatin1String("bank") && selectedBankId;
@@ -85,12 +86,11 @@ void OnlineFixedAssetsAddControllerImp::afterSaved(const QString& assetId) {
         finish({});
         return;
     }
-    bool ok = false;
-    const double amount = purchaseCost.text().trimmed().toDouble(&ok);
-    if (!ok) {
+    const std::optional<double> amount = JsonRead::safeDoubleOrNull(purchaseCost.text());
+    if (!amount) {
         Console::print(QStringLiteral("⚠️ خطأ في قيد شراء الأصل: تكلفة غير رقمية"));
         finish({});
         return;
     }
-    OnlineAssetJournalHelper::createPurchaseEntry(purchaseSummary(idText(assetAccountId), assetId, amount), this, finish);
+    OnlineAssetJournalHelper::createPurchaseEntry(purchaseSummary(idText(assetAccountId), assetId, *amount), this, finish);
 }

@@ -12,11 +12,7 @@ QString homeFieldText(const QJsonObject& o, const QString& key) {
     return BranchesMixin::idText(v);
 }
 
-double homeFieldNumber(const QJsonObject& o, const QString& key) {
-    bool ok = false;
-    const double d = homeFieldText(o, key).toDouble(&ok);
-    return ok ? d : 0.0;
-}
+double homeFieldNumber(const QJsonObject& o, const QString& key) { return JsonRead::safeDouble(homeFieldText(o, key)); }
 
 QString homeDay(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 

@@ -39,15 +39,6 @@ QString replyText(const QJsonValue& v) {
     return QString();
 }
 
-// A figure of money from a reply with two decimals, whether the server wrote
-// it as a number or as text; any other text as written, nothing as 0.00.
-QString replyMoney(const QJsonValue& v) {
-    if (v.isUndefined() || v.isNull()) return Money::text(0);
-    bool ok = v.isDouble();
-    const double amount = ok ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
-    return ok ? Money::text(amount) : replyText(v);
-}
-
 }  // namespace
 
 OnlineSalaryControllerImp::OnlineSalaryControllerImp(QObject* parent)

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "data/model/json_read.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/online_return_invoice_print.h"
 #include "helper/returns_print/return_details_document.h"
@@ -38,17 +39,16 @@ StoredReturn detailsOf(bool purchases, const QVariantMap& details) {
     d.lines = details.value(QStringLiteral("return_details")).toList();
     if (d.id().isEmpty())
         throw PrintError(Print::arEn(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found")));
-    bool totalOk = false, rateOk = false;
-    d.row.value(QStringLiteral("total_return_amount")).toString().trimmed().toDouble(&totalOk);
-    const double rate = d.row.value(QStringLiteral("tax_return_percent")).toString().trimmed().toDouble(&rateOk);
-    if (!totalOk || !rateOk)
+    const bool totalRead = JsonRead::safeDoubleOrNull(d.row.value(QStringLiteral("total_return_amount"))).has_value();
+    const std::optional<double> rate = JsonRead::safeDoubleOrNull(d.row.value(QStringLiteral("tax_return_percent")));
+    if (!totalRead || !rate)
         throw PrintError(Print::arEn(QStringLiteral("مبالغ المرتجع غير مقروءة"), QStringLiteral("The return's amounts cannot be read")));
     const QString createdAt = d.row.value(QStringLiteral("created_at")).toString();
     if (!createdAt.isEmpty() && !ReturnPrintText::storedTime(createdAt).isValid())
         throw PrintError(Print::arEn(QStringLiteral("تاريخ المرتجع غير مقروء"), QStringLiteral("The return's date cannot be read")));
     // The tax is the rate on top of the subtotal, as the server stored it.
-    d.row.insert(QStringLiteral("invoice_tax_amount"), rate);
-    d.row.insert(QStringLiteral("invoice_tax_percent"), rate);
+    d.row.insert(QStringLiteral("invoice_tax_amount"), *rate);
+    d.row.insert(QStringLiteral("invoice_tax_percent"), *rate);
     d.row.insert(QStringLiteral("invoice_tax_inclusive"), 0);
     return d;
 }

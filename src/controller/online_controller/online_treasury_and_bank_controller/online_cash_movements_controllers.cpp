@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/crud_list_reader.h"
+#include "data/model/json_read.h"
 #include "helper/treasury/cash_statement_print.h"
 
 #include <QDateTime>
@@ -23,9 +24,7 @@ QVariant movementValue(const CrudListReader::Row& row, QLatin1StringView key, in
 
 bool isNumber(const QVariant& v) {
     if (v.isNull()) return true;  // an absent amount prints as 0
-    bool ok = false;
-    v.toString().toDouble(&ok);
-    return ok;
+    return JsonRead::safeDoubleOrNull(v).has_value();
 }
 
 // "yyyy-MM-dd HH:mm:ss", the ISO form, or a bare day.

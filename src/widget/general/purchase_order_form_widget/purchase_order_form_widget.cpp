@@ -38,11 +38,9 @@ namespace PurchaseOrderNumbers {
 QString text(double value) { return JsonRead::realText(value); }
 
 double read(const QString& text, bool* ok) {
-    bool good = false;
-    const double v = text.trimmed().toDouble(&good);
-    const bool valid = good && std::isfinite(v);
-    if (ok) *ok = valid;
-    return valid ? v : 0;
+    const std::optional<double> v = JsonRead::finiteOrNull(text);
+    if (ok) *ok = v.has_value();
+    return v.value_or(0);
 }
 
 QString amount(double value) { return Money::text(value); }

@@ -1,6 +1,7 @@
 #include "widget/general/statement_widgets/statement_dialogs.h"
 
 #include "core/class/dialog_presenter.h"
+#include "data/model/json_read.h"
 #include "helper/statement_helper.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
@@ -280,9 +281,7 @@ LinkPaymentDialog* showLinkPaymentDialog(QWidget* from, bool ar, LinkPaymentDial
 // --- write-off -------------------------------------------------------------
 
 QString WriteOffDialog::amountProblem(const QString& text, double currentDebt, bool ar) {
-    bool ok = false;
-    double amount = text.trimmed().toDouble(&ok);
-    if (!ok) amount = 0;
+    const double amount = JsonRead::safeDouble(text);
     if (!(amount > 0)) return pick(ar, "أدخل مبلغاً صحيحاً", "Enter a valid amount");
     if (amount > currentDebt + 0.01)
         return pick(ar, "المبلغ أكبر من الدين الحالي (", "Amount exceeds current debt (") + Money::text(currentDebt) + QLatin1Char(')');
@@ -371,7 +370,7 @@ void WriteOffDialog::_submit() {
         _setError(problem);
         return;
     }
-    const double amount = m_amount->text().trimmed().toDouble();
+    const double amount = JsonRead::safeDouble(m_amount->text());
     m_saving = true;
     _setError({});
     m_submit->setEnabled(false);

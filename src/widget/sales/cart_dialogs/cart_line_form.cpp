@@ -1,14 +1,12 @@
 #include "widget/sales/cart_dialogs/cart_line_form.h"
 
+#include "data/model/json_read.h"
+
 #include <QVariantMap>
 
 #include <cmath>
 
-double CartLineForm::numberOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
+double CartLineForm::numberOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
 void CartLineForm::pressKey(const QString& key) {
     QString& text = activeText();
@@ -50,9 +48,7 @@ void CartLineForm::minus() {
 }
 
 double CartLineForm::total() const {
-    bool ok = false;
-    double q = quantity.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(q)) q = m_kind == Kind::Edit ? 1.0 : 0.0;
+    const double q = JsonRead::finiteOrNull(quantity).value_or(m_kind == Kind::Edit ? 1.0 : 0.0);
     return q * numberOf(price) + m_addonsTotal;
 }
 

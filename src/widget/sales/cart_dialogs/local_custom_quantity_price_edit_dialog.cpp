@@ -3,22 +3,11 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 
 #include <QLineEdit>
 
-#include <cmath>
 #include <optional>
-
-namespace {
-
-std::optional<double> quantityDialogNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-}  // namespace
 
 LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line,
                                                                        SaveAction onSave, QWidget* parent)
@@ -33,14 +22,14 @@ LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const Sal
 
 QString LocalCustomQuantityPriceEditDialog::check(const QString& text) {
     if (text.trimmed().isEmpty()) return txt("223");
-    if (!quantityDialogNumber(text)) return txt("226");
+    if (!JsonRead::finiteOrNull(text)) return txt("226");
     return {};
 }
 
 void LocalCustomQuantityPriceEditDialog::_submitForm() {
     if (!showProblems(check(m_quantity->text()), check(m_price->text()))) return;
-    const double quantity = *quantityDialogNumber(m_quantity->text());
-    const double price = *quantityDialogNumber(m_price->text());
+    const double quantity = *JsonRead::finiteOrNull(m_quantity->text());
+    const double price = *JsonRead::finiteOrNull(m_price->text());
     if (quantity <= 0 || price <= 0) {
         CustomDefaultDialogs::error(txt("105"), txt("106"), QStringLiteral("106"));
         return;
