@@ -89,6 +89,32 @@ TEST_F(ClosureHistoryTest, TableAndTotalsOfLoadedClosuresAndPrintFromARow) {
     EXPECT_TRUE(PdfText::text(recorder->shares.last().pdf).contains("19.50"));
 }
 
+// A shift closed on a page opened over the history shows in it when the
+// menu opens the history again.
+TEST_F(ClosureHistoryTest, AShiftClosedAboveTheHistoryIsListedWhenTheHistoryOpensAgain) {
+    sale({.amount = 10});
+    LocalCashierClosureData().closeCashierAccount(request("0", "10"));
+    window = std::make_unique<AppWindow>();
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/localClosuresHistoryView"));
+    auto* c = Services::find<LocalClosuresHistoryControllerImp>();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(waitFor([c] { return c->status == StatusRequest::success && !c->isLoadPending(); }, 5000));
+    ASSERT_EQ(c->closures.size(), 1);
+
+    window->nav()->to(QStringLiteral("/localCashierClosure"));
+    QApplication::processEvents();
+    sale({.amount = 20});
+    LocalCashierClosureData().closeCashierAccount(request("0", "20"));
+    window->nav()->to(QStringLiteral("/localClosuresHistoryView"));
+    QApplication::processEvents();
+    ASSERT_EQ(Services::find<LocalClosuresHistoryControllerImp>(), c);
+    ASSERT_TRUE(waitFor([c] { return c->closures.size() == 2 && !c->isLoadPending(); }, 5000));
+    CustomDataTable* table = window->page<LocalClosuresHistoryView>()->page()->table();
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(label("closuresTableTitle"), "Closings (2)");
+}
+
 TEST_F(ClosureHistoryTest, DatesOfTheTable) {
     EXPECT_EQ(ClosuresHistoryPage::_fmtDate(QVariant("2024-05-31T18:45:12.123")), "2024-05-31 18:45");
     EXPECT_EQ(ClosuresHistoryPage::_fmtDate(QVariant("not a date")), "not a date");

@@ -44,6 +44,9 @@ public:
 
     void onInit() override;
     void onClose() override;
+    // Opened again from the menu while it lies beneath: the closures made
+    // meanwhile (a shift closed on the page above) are read in.
+    void onRevisit() override { getData(); }
 
     // Loads the history with the current filters.
     virtual void getData() = 0;
