@@ -103,9 +103,7 @@ template <std::size_t N>
 QHash<qint64, std::array<double, N>> partySums(const QSqlDatabase& db, const PartySum (&sums)[N]) {
     QHash<qint64, std::array<double, N>> out;
     for (std::size_t i = 0; i < N; ++i) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(withPartyDocuments(sums[i].sql))) throw PostingError(SqlRunner::describe(q.lastError()));
+        QSqlQuery q = SqlRunner::forwardQueryAs<PostingError>(db, withPartyDocuments(sums[i].sql));
         while (q.next()) {
             bool ok = false;
             const qint64 party = q.value(0).toLongLong(&ok);

@@ -278,10 +278,7 @@ qint64 ZatcaDatabaseService::saveLog(const ZatcaLogEntry& entry) const {
 }
 
 QList<QVariantMap> ZatcaDatabaseService::getLogs() const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM zatca_logs ORDER BY createdAt DESC, id DESC LIMIT 200")))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(database(), QStringLiteral("SELECT * FROM zatca_logs ORDER BY createdAt DESC, id DESC LIMIT 200"));
     return SqlRunner::rows(q);
 }
 
@@ -312,11 +309,9 @@ qint64 ZatcaDatabaseService::addToQueue(const ZatcaQueueItem& item) const {
 }
 
 QList<ZatcaQueueItem> ZatcaDatabaseService::getQueuedItems() const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, ") + queueColumns().join(QLatin1Char(',')) +
-                QStringLiteral(" FROM zatca_queue WHERE status = 'queued' ORDER BY priority DESC, createdAt ASC")))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(
+        database(), QStringLiteral("SELECT id, ") + queueColumns().join(QLatin1Char(',')) +
+                        QStringLiteral(" FROM zatca_queue WHERE status = 'queued' ORDER BY priority DESC, createdAt ASC"));
     QList<ZatcaQueueItem> out;
     while (q.next()) out.append(queueItemAt(q));
     return out;

@@ -88,9 +88,7 @@ ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate to
 ZatcaStatusCounts counts(QSqlDatabase db) {
     const QString sql = QStringLiteral("SELECT status, SUM(row_count) FROM %1 GROUP BY status")
                             .arg(QLatin1String(SchemaAdditions::kZatcaStatusTotalsTable));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql);
     ZatcaStatusCounts c;
     while (q.next()) {
         const QString s = q.value(0).toString();
