@@ -203,7 +203,9 @@ AddedTable keptTally(const TallyShape& s) {
     for (const TallyColumn& c : s.sums) names.append(c.name);
     for (const QString& n : names.mid(s.groups.size() + 1)) updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(n));
     // The row `row` in (`sign` empty) or out ("-") of its key: the trigger's
-    // own row, or the one `from` reads.
+    // own row, or the one `from` reads. A row goes out as its negative added,
+    // not by an UPDATE of its key's row: a null key equals no other, so only
+    // an added negative nets it to nothing.
     const auto move = [&](const QString& row, const QString& sign, const QString& from = QString()) {
         QStringList values{ofRow(s.key, row)};
         for (const TallyColumn& g : s.groups) values.append(ofRow(g.of, row));
