@@ -196,4 +196,134 @@ TEST_F(DatabaseCreateTest, EveryOpenMarksTheSeededAccountsAsSystemAgain) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM permissions")).toInt(), 45);
 }
 
+// The counts and sums the lists read from kept tallies, against the plain
+// COUNT and SUM over the rows they stand for, after each write of a run of
+// inserts, updates, INSERT OR REPLACE and deletes, and again once the file is
+// reopened after a trigger went missing (the tally is counted afresh).
+TEST_F(DatabaseCreateTest, KeptTalliesEqualPlainCountsAndSumsAfterEveryKindOfWrite) {
+    // Rows of (key, count, sum) as one text, groups with no rows left out and
+    // sums to four decimals (the order of additions differs).
+    const auto text = [](const QString& keyCountSum) {
+        return QStringLiteral("SELECT COALESCE(group_concat(quote(k) || ':' || n || ':' || printf('%.4f', round(s, 4) + 0.0), "
+                              "';'), '') FROM (SELECT k, SUM(n) AS n, SUM(s) AS s FROM (%1) GROUP BY k HAVING SUM(n) <> 0 "
+                              "ORDER BY k)")
+            .arg(keyCountSum);
+    };
+    struct Tally {
+        QString kept;   // k, n, s from the kept table
+        QString plain;  // the same from the rows
+    };
+    struct Case {
+        const char* name;
+        QStringList writes;
+        QList<Tally> tallies;
+        QString dropped;  // a trigger taken away before the reopen
+    };
+    const QString sale = QStringLiteral(
+        "INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, final_amount, "
+        "selected_payment_method, selected_network_or_cash_payment) VALUES (%1, %2, %3, 0, 0, %3, '%4', 'cash_payment')");
+    const QString replaceSale = QString(sale).replace(QStringLiteral("INSERT INTO"), QStringLiteral("INSERT OR REPLACE INTO"));
+    const QString expense = QStringLiteral(
+        "INSERT INTO expenses (id, expense_title, expense_description, expense_amount, expense_category, expense_date) "
+        "VALUES (%1, 't', 'd', %2, '%3', '%4')");
+    const QString order = QStringLiteral("INSERT INTO purchase_orders (id, order_number, order_date, status, final_amount) "
+                                         "VALUES (%1, 'PO-%1', '2026-03-01', %2, %3)");
+    const QString entry = QStringLiteral(
+        "INSERT INTO journal_entries (id, entry_number, entry_date, reference_type, total_debit, total_credit, is_posted) "
+        "VALUES (%1, 'JE-T%1', '%2', %3, %4, %4, %5)");
+    const QList<Case> cases = {
+        {"sales invoices",
+         {sale.arg(1).arg(QStringLiteral("'7'")).arg(10.1).arg(QStringLiteral("deferred")),
+          sale.arg(2).arg(QStringLiteral("'07'")).arg(20.2).arg(QStringLiteral("deferred")),
+          sale.arg(3).arg(QStringLiteral("NULL")).arg(5).arg(QStringLiteral("deferred")),
+          sale.arg(4).arg(QStringLiteral("'8'")).arg(30.3).arg(QStringLiteral("cash")),
+          QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'deferred' WHERE id = 4"),
+          QStringLiteral("UPDATE sales_invoices SET final_amount = 11.5 WHERE id = 1"),
+          QStringLiteral("UPDATE sales_invoices SET customer_id = '9' WHERE id = 2"),
+          QStringLiteral("UPDATE sales_invoices SET notes = 'n' WHERE id = 2"),
+          replaceSale.arg(1).arg(QStringLiteral("'8'")).arg(2.25).arg(QStringLiteral("cash")),
+          replaceSale.arg(3).arg(QStringLiteral("'9'")).arg(1.75).arg(QStringLiteral("deferred")),
+          QStringLiteral("UPDATE sales_invoices SET selected_payment_method = 'cash' WHERE id = 2"),
+          QStringLiteral("DELETE FROM sales_invoices WHERE id = 4"),
+          QStringLiteral("DELETE FROM sales_invoices WHERE id = 1")},
+         {{QStringLiteral("SELECT tally AS k, row_count AS n, 0 AS s FROM ext_sales_deferred_tally"),
+           QStringLiteral("SELECT 1 AS k, 1 AS n, 0 AS s FROM sales_invoices WHERE selected_payment_method = 'deferred'")},
+          {QStringLiteral("SELECT party_key AS k, invoice_count AS n, total AS s FROM ext_customer_deferred_totals"),
+           QStringLiteral("SELECT CAST(customer_id AS INTEGER) AS k, 1 AS n, final_amount AS s FROM sales_invoices "
+                          "WHERE selected_payment_method = 'deferred' AND customer_id IS NOT NULL")}},
+         QStringLiteral("ext_trg_sales_invoices_deferred_update")},
+        {"expenses",
+         {expense.arg(1).arg(QStringLiteral("'12.5'")).arg(QStringLiteral("rent")).arg(QStringLiteral("2026-01-02")),
+          expense.arg(2).arg(QStringLiteral("' 7.25 '")).arg(QStringLiteral("rent")).arg(QStringLiteral("2026-01-02")),
+          expense.arg(3).arg(QStringLiteral("'abc'")).arg(QStringLiteral("food")).arg(QStringLiteral("2026-01-03")),
+          expense.arg(4).arg(QStringLiteral("3")).arg(QStringLiteral("food")).arg(QStringLiteral("2026-01-03")),
+          QStringLiteral("UPDATE expenses SET expense_amount = '4.5' WHERE id = 3"),
+          QStringLiteral("UPDATE expenses SET expense_category = 'food' WHERE id = 1"),
+          QStringLiteral("UPDATE expenses SET expense_date = '2026-02-01' WHERE id = 2"),
+          QString(expense).replace(QStringLiteral("INSERT INTO"), QStringLiteral("INSERT OR REPLACE INTO"))
+              .arg(4).arg(QStringLiteral("'9'")).arg(QStringLiteral("rent")).arg(QStringLiteral("2026-01-03")),
+          QStringLiteral("DELETE FROM expenses WHERE id = 2")},
+         {{QStringLiteral("SELECT expense_date || '|' || expense_category AS k, row_count AS n, amount AS s "
+                          "FROM ext_expenses_list_totals"),
+           QStringLiteral("SELECT expense_date || '|' || expense_category AS k, 1 AS n, CASE WHEN expense_amount = 'abc' "
+                          "THEN 0 ELSE CAST(trim(expense_amount) AS REAL) END AS s FROM expenses")},
+          {QStringLiteral("SELECT expense_category AS k, row_count AS n, amount AS s FROM ext_expense_category_totals"),
+           QStringLiteral("SELECT expense_category AS k, 1 AS n, CASE WHEN expense_amount = 'abc' THEN 0 "
+                          "ELSE CAST(trim(expense_amount) AS REAL) END AS s FROM expenses")}},
+         QStringLiteral("ext_trg_expense_category_totals_delete")},
+        {"purchase orders",
+         {order.arg(1).arg(QStringLiteral("'draft'")).arg(100.1), order.arg(2).arg(QStringLiteral("'draft'")).arg(50),
+          order.arg(3).arg(QStringLiteral("NULL")).arg(7), order.arg(4).arg(QStringLiteral("'sent'")).arg(0.1),
+          QStringLiteral("UPDATE purchase_orders SET status = 'confirmed' WHERE id = 2"),
+          QStringLiteral("UPDATE purchase_orders SET final_amount = NULL WHERE id = 1"),
+          QStringLiteral("UPDATE purchase_orders SET status = 'received' WHERE id = 3"),
+          QStringLiteral("INSERT OR REPLACE INTO purchase_orders (id, order_number, order_date, status, final_amount) "
+                         "VALUES (4, 'PO-4', '2026-03-01', 'draft', 0.2)"),
+          QStringLiteral("DELETE FROM purchase_orders WHERE id = 2")},
+         {{QStringLiteral("SELECT tally AS k, row_count AS n, amount AS s FROM ext_purchase_orders_tally"),
+           QStringLiteral("SELECT status AS k, 1 AS n, COALESCE(final_amount, 0) AS s FROM purchase_orders")}},
+         QStringLiteral("ext_trg_purchase_orders_tally_insert")},
+        {"login log",
+         {QStringLiteral("INSERT INTO login_log (id, username, login_status) VALUES (1, 'a', 'success')"),
+          QStringLiteral("INSERT INTO login_log (id, username, login_status) VALUES (2, 'a', 'failed')"),
+          QStringLiteral("INSERT INTO login_log (id, username, login_status) VALUES (3, 'b', 'failed')"),
+          QStringLiteral("UPDATE login_log SET login_status = 'locked' WHERE id = 3"),
+          QStringLiteral("INSERT OR REPLACE INTO login_log (id, username, login_status) VALUES (1, 'a', 'logout')"),
+          QStringLiteral("DELETE FROM login_log WHERE id = 2")},
+         {{QStringLiteral("SELECT tally AS k, row_count AS n, 0 AS s FROM ext_login_status_counts"),
+           QStringLiteral("SELECT login_status AS k, 1 AS n, 0 AS s FROM login_log")}},
+         QStringLiteral("ext_trg_login_status_counts_replace")},
+        {"journal entries",
+         {entry.arg(901).arg(QStringLiteral("2026-04-01")).arg(QStringLiteral("'manual'")).arg(10.5).arg(0),
+          entry.arg(902).arg(QStringLiteral("2026-04-01")).arg(QStringLiteral("'manual'")).arg(4).arg(0),
+          entry.arg(903).arg(QStringLiteral("2026-04-02")).arg(QStringLiteral("NULL")).arg(2.5).arg(0),
+          QStringLiteral("UPDATE journal_entries SET is_posted = 1 WHERE id = 902"),
+          QStringLiteral("UPDATE journal_entries SET total_debit = 6, total_credit = 6 WHERE id = 901"),
+          QStringLiteral("INSERT OR REPLACE INTO journal_entries (id, entry_number, entry_date, reference_type, "
+                         "total_debit, total_credit, is_posted) VALUES (903, 'JE-T903', '2026-04-01', 'manual', 1, 1, 0)"),
+          QStringLiteral("DELETE FROM journal_entries WHERE id = 902")},
+         {{QStringLiteral("SELECT group_key AS k, entry_count AS n, debit + credit AS s FROM ext_journal_register_totals"),
+           QStringLiteral("SELECT quote(entry_date) || '|' || quote(reference_type) || '|' || quote(is_posted) AS k, 1 AS n, "
+                          "total_debit + total_credit AS s FROM journal_entries")}},
+         QStringLiteral("ext_trg_journal_register_totals_update")},
+    };
+    ASSERT_TRUE(SqliteService::db().isValid());
+    for (const Case& c : cases) {
+        for (const QString& write : c.writes) {
+            ASSERT_TRUE(tryExec(write)) << c.name << ": " << write.toStdString();
+            for (const Tally& t : c.tallies)
+                EXPECT_EQ(scalar(text(t.kept)).toString().toStdString(), scalar(text(t.plain)).toString().toStdString())
+                    << c.name << " after " << write.toStdString();
+        }
+        ASSERT_TRUE(tryExec(QStringLiteral("DROP TRIGGER ") + c.dropped)) << c.name;
+        SqliteService::close();
+        ASSERT_TRUE(SqliteService::db().isValid());
+        for (const Tally& t : c.tallies) {
+            const std::string plain = scalar(text(t.plain)).toString().toStdString();
+            EXPECT_FALSE(plain.empty()) << c.name;
+            EXPECT_EQ(scalar(text(t.kept)).toString().toStdString(), plain) << c.name << " counted afresh";
+        }
+    }
+}
+
 }  // namespace

@@ -345,17 +345,13 @@ bool SqliteService::backupTo(const QString& path, QString* error) {
     }
     // VACUUM INTO runs SQLite's own copy of the pages under one read
     // transaction: a consistent file, whatever the log holds.
-    QSqlQuery q(source);
-    if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
-        if (error) *error = SqlRunner::describe(q.lastError());
+    try {
+        SqlRunner::exec(source, QStringLiteral("VACUUM INTO ?"), {path});
+        return true;
+    } catch (const SqlRunner::Error& e) {
+        if (error) *error = e.message();
         return false;
     }
-    q.addBindValue(path);
-    if (!q.exec()) {
-        if (error) *error = SqlRunner::describe(q.lastError());
-        return false;
-    }
-    return true;
 }
 
 bool SqliteService::isOpen() { return underLock(&State::open); }

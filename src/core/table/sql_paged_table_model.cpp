@@ -1,8 +1,9 @@
 #include "core/table/sql_paged_table_model.h"
 
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/table/sql_identifier.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -87,24 +88,21 @@ QString SqlPagedTableModel::pageSql() const {
 QList<TableRow> SqlPagedTableModel::readPage() {
     QList<TableRow> page;
     if (m_atEnd) return page;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(pageSql())) {
-        m_error = q.lastError().text();
-        m_atEnd = true;
-        return page;
-    }
+    QVariantList values;
     if (!m_search.isEmpty()) {
         const QString lowered = m_search.toLower();
-        for (qsizetype i = 0; i < m_q.searched().size(); ++i) q.addBindValue(lowered);
+        for (qsizetype i = 0; i < m_q.searched().size(); ++i) values.append(lowered);
     }
-    for (const QVariant& v : m_q.whereValues) q.addBindValue(v);
-    if (m_lastKey.isValid()) q.addBindValue(m_lastKey);
+    values += m_q.whereValues;
+    if (m_lastKey.isValid()) values.append(m_lastKey);
     // One row more than a page says whether another page follows, so the
     // view never asks for a page that turns out empty.
-    q.addBindValue(m_pageSize + 1);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
+    values.append(m_pageSize + 1);
+    QSqlQuery q(m_db);
+    try {
+        SqlRunner::runForward(q, pageSql(), values);
+    } catch (const SqlRunner::Error& e) {
+        m_error = e.message();
         m_atEnd = true;
         return page;
     }

@@ -1,5 +1,6 @@
 #include "helper/posting/derived_balance_helper.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "helper/posting/party_documents_sql.h"
 #include "helper/posting/posting_error.h"
@@ -48,11 +49,7 @@ QString withPartyDocuments(const char* sql) {
 
 QList<QVariantMap> balanceRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     if (!db.isValid() || !db.isOpen()) throw PostingError(QStringLiteral("قاعدة البيانات غير متاحة"));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw PostingError(SqlRunner::describe(q.lastError()));
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw PostingError(SqlRunner::describe(q.lastError()));
+    QSqlQuery q = SqlRunner::forwardQueryAs<PostingError>(db, sql, values);
     const QSqlRecord rec = q.record();
     QStringList names;
     for (int i = 0; i < rec.count(); ++i) names.append(rec.fieldName(i));
@@ -106,9 +103,7 @@ template <std::size_t N>
 QHash<qint64, std::array<double, N>> partySums(const QSqlDatabase& db, const PartySum (&sums)[N]) {
     QHash<qint64, std::array<double, N>> out;
     for (std::size_t i = 0; i < N; ++i) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(withPartyDocuments(sums[i].sql))) throw PostingError(SqlRunner::describe(q.lastError()));
+        QSqlQuery q = SqlRunner::forwardQueryAs<PostingError>(db, withPartyDocuments(sums[i].sql));
         while (q.next()) {
             bool ok = false;
             const qint64 party = q.value(0).toLongLong(&ok);

@@ -1,12 +1,12 @@
 #include "helper/returns_print/stored_return.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_print_setup.h"
 #include "data/model/json_read.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -34,10 +34,7 @@ const StoredSide& storedSide(bool purchases) {
 }
 
 QList<QVariantMap> storedRows(const QString& sql, const QVariantList& values) {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw PrintError(SqlRunner::describe(q.lastError()));
+    QSqlQuery q = SqlRunner::forwardQueryAs<PrintError>(SqliteService::db(), sql, values);
     return SqlRunner::rows(q);
 }
 

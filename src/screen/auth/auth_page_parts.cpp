@@ -40,9 +40,7 @@ Field field(const QString& caption, AppIcon icon, TextEditingController* control
     f.frame = frame;
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(12, 0, 6, 0);
-    auto* iconLabel = new QLabel(frame);
-    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 20));
-    row->addWidget(iconLabel);
+    row->addWidget(AppIcons::label(icon, KitPalette::navy, 20, frame));
     f.edit = new QLineEdit(frame);
     f.edit->setFrame(false);
     f.edit->setMinimumHeight(46);

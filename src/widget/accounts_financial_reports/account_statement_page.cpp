@@ -29,9 +29,7 @@ QWidget* centredMessage(AppIcon icon, const QColor& color, const QString& text, 
     auto* w = new QWidget;
     auto* col = new QVBoxLayout(w);
     col->addStretch(1);
-    auto* i = new QLabel;
-    i->setPixmap(AppIcons::pixmap(icon, color, 56));
-    col->addWidget(i, 0, Qt::AlignHCenter);
+    col->addWidget(AppIcons::label(icon, color, 56), 0, Qt::AlignHCenter);
     auto* t = new QLabel(text);
     t->setObjectName(name);
     t->setAlignment(Qt::AlignCenter);

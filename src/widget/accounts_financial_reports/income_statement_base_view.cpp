@@ -31,9 +31,7 @@ NetIncomeBanner::NetIncomeBanner(double netIncome, bool isProfit, QWidget* paren
     setStyleSheet((QStringLiteral("QFrame#netIncomeBanner{background:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";border:2px solid %1;border-radius:14px;}")).arg(c.name()));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 14, 18, 14);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(isProfit ? AppIcon::ArrowUpCircle : AppIcon::ArrowDownCircle, c, 40));
-    row->addWidget(icon);
+    row->addWidget(AppIcons::label(isProfit ? AppIcon::ArrowUpCircle : AppIcon::ArrowDownCircle, c, 40));
     auto* caption = new QLabel(isProfit ? translateDatabase("صافي الربح", "Net Profit") : translateDatabase("صافي الخسارة", "Net Loss"));
     caption->setObjectName(QStringLiteral("netIncomeCaption"));
     caption->setStyleSheet(QStringLiteral("color:white;font-size:16px;font-weight:bold;background:transparent;"));

@@ -104,9 +104,7 @@ ReportDateField::ReportDateField(TextEditingController* text, const QString& lab
     setStyleSheet(QStringLiteral("QFrame#reportDateField{background:") + KitPalette::css(KitPalette::snow) + QStringLiteral(";border:1px solid ") + KitPalette::css(KitPalette::frame) + QStringLiteral(";border-radius:8px;}"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 10, 2);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Calendar, ReportColors::navy(), 18));
-    row->addWidget(icon);
+    row->addWidget(AppIcons::label(AppIcon::Calendar, ReportColors::navy(), 18));
     auto* col = new QVBoxLayout;
     col->setSpacing(0);
     col->addWidget(label(labelText, 10, ReportColors::muted()));

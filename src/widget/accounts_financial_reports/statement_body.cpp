@@ -213,9 +213,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     if (lines.isEmpty()) {
         QFrame* empty = reportCard();
         auto* er = new QVBoxLayout(empty);
-        auto* icon = new QLabel;
-        icon->setPixmap(AppIcons::pixmap(AppIcon::Box, ReportColors::muted(), 40));
-        er->addWidget(icon, 0, Qt::AlignHCenter);
+        er->addWidget(AppIcons::label(AppIcon::Box, ReportColors::muted(), 40), 0, Qt::AlignHCenter);
         auto* text = new QLabel(translateDatabase("لا توجد حركات في هذه الفترة", "No transactions in this period"));
         text->setObjectName(QStringLiteral("ledgerEmptyText"));
         text->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:14px;background:transparent;"));

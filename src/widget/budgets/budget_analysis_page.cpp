@@ -120,9 +120,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
     auto* tv = new QVBoxLayout(tableBox);
     tv->setContentsMargins(0, 0, 0, 0);
     auto* strip = new QHBoxLayout;
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::MenuBook, KitPalette::navy, 18));
-    strip->addWidget(icon);
+    strip->addWidget(AppIcons::label(AppIcon::MenuBook, KitPalette::navy, 18));
     auto* heading = new QLabel(translateDatabase("بنود الموازنة", "Budget Lines"));
     heading->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     strip->addWidget(heading, 1);

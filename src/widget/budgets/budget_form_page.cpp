@@ -35,9 +35,7 @@ QFrame* sectionCard(const QString& title, AppIcon icon, QWidget* action, QVBoxLa
     QVBoxLayout* v = paddedColumn(card, {16, 12, 16, 16}, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(accentBar(KitPalette::navy, 22));
-    auto* pic = new QLabel;
-    pic->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 20));
-    head->addWidget(pic);
+    head->addWidget(AppIcons::label(icon, KitPalette::navy, 20));
     auto* text = new QLabel(title);
     text->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     head->addWidget(text, 1);

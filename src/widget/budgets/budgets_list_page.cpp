@@ -53,9 +53,7 @@ BudgetsListPage::BudgetsListPage(BudgetsViewController* controller, QWidget* par
         sep->setStyleSheet(KitPalette::textSheet(KitPalette::mistLine));
         row->addWidget(sep);
     }
-    auto* calendar = new QLabel;
-    calendar->setPixmap(AppIcons::pixmap(AppIcon::Calendar, KitPalette::navy, 18));
-    row->addWidget(calendar);
+    row->addWidget(AppIcons::label(AppIcon::Calendar, KitPalette::navy, 18));
     row->addWidget(new QLabel(translateDatabase("السنة المالية:", "Fiscal Year:")));
     m_year = new QComboBox;
     m_year->setObjectName(QStringLiteral("budgetYear"));

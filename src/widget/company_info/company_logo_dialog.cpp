@@ -53,9 +53,7 @@ CompanyLogoDialog::CompanyLogoDialog(QWidget* parent) : QDialog(parent, Qt::Dial
                                          " border-top-right-radius: 16px; }").arg(KitPalette::navy.name()));
     auto* h = new QHBoxLayout(header);
     h->setContentsMargins(16, 0, 8, 0);
-    auto* sign = new QLabel(header);
-    sign->setPixmap(AppIcons::pixmap(AppIcon::Badge, Qt::white, 22));
-    h->addWidget(sign);
+    h->addWidget(AppIcons::label(AppIcon::Badge, Qt::white, 22, header));
     auto* title = new QLabel(txt("162"), header);
     title->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 16px;"));
     h->addWidget(title, 1);

@@ -30,16 +30,12 @@ LogoPreview::LogoPreview(QWidget* parent) : QFrame(parent), m_grow(new QVariantA
                            .arg(KitPalette::css(KitPalette::alpha(KitPalette::green, 0.85))));
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(12, 0, 12, 0);
-    auto* sign = new QLabel(bar);
-    sign->setPixmap(AppIcons::pixmap(AppIcon::Badge, Qt::white, 18));
-    h->addWidget(sign);
+    h->addWidget(AppIcons::label(AppIcon::Badge, Qt::white, 18, bar));
     auto* text = new QLabel(txt("361"), bar);
     text->setObjectName(QStringLiteral("uploadedText"));
     text->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     h->addWidget(text, 1);
-    auto* verified = new QLabel(bar);
-    verified->setPixmap(AppIcons::pixmap(AppIcon::CheckCircle, Qt::white, 18));
-    h->addWidget(verified);
+    h->addWidget(AppIcons::label(AppIcon::CheckCircle, Qt::white, 18, bar));
     v->addWidget(bar);
 
     m_grow->setDuration(kPreviewGrowMs);

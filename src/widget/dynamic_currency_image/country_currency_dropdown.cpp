@@ -46,9 +46,7 @@ CountryCurrencyDropdown::CountryCurrencyDropdown(std::function<void(const Countr
     texts->addWidget(m_title);
     texts->addWidget(m_subtitle);
     h->addLayout(texts, 1);
-    auto* arrow = new QLabel(this);
-    arrow->setPixmap(AppIcons::pixmap(AppIcon::ChevronDown, KitPalette::grey, 20));
-    h->addWidget(arrow);
+    h->addWidget(AppIcons::label(AppIcon::ChevronDown, KitPalette::grey, 20, this));
     loadSaved();
 }
 

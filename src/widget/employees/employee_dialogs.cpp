@@ -170,9 +170,7 @@ QWidget* employeeImageError() {
     box->setMinimumHeight(200);
     box->setStyleSheet(QStringLiteral("#_imageError { background: ") + KitPalette::css(KitPalette::errorWash) + QStringLiteral("; border-radius: 10px; }"));
     auto* b = new QVBoxLayout(box);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Cancel, KitPalette::red, 48));
-    b->addWidget(icon, 0, Qt::AlignHCenter);
+    b->addWidget(AppIcons::label(AppIcon::Cancel, KitPalette::red, 48), 0, Qt::AlignHCenter);
     auto* failed = new QLabel(txt("851"));
     failed->setObjectName(QStringLiteral("imageErrorText"));
     failed->setStyleSheet(KitPalette::textSheet(KitPalette::red));

@@ -36,9 +36,7 @@ QVBoxLayout* filterWithHint(QComboBox* filter, AppIcon icon, const QString& hint
     column->setSpacing(2);
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
-    auto* mark = new QLabel;
-    mark->setPixmap(AppIcons::pixmap(icon, KitPalette::grey, 14));
-    line->addWidget(mark);
+    line->addWidget(AppIcons::label(icon, KitPalette::grey, 14));
     auto* text = new QLabel(hint);
     text->setObjectName(name);
     text->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));

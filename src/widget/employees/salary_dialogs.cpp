@@ -216,9 +216,7 @@ ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from
     info->setObjectName(QStringLiteral("runInfo"));
     info->setStyleSheet(QStringLiteral("#runInfo { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.08))));
     auto* ih = new QHBoxLayout(info);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Info, KitPalette::navy, 20));
-    ih->addWidget(icon);
+    ih->addWidget(AppIcons::label(AppIcon::Info, KitPalette::navy, 20));
     ih->addWidget(salaryLabel(txt("779")), 1);
     v->addWidget(info);
     auto* mails = new QCheckBox(txt("1542"));
@@ -483,9 +481,7 @@ ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) 
         auto* sv = new QVBoxLayout(w);
         sv->setContentsMargins(0, 0, 0, 0);
         auto* head = new QHBoxLayout;
-        auto* i = new QLabel;
-        i->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, 18));
-        head->addWidget(i);
+        head->addWidget(AppIcons::label(icon, KitPalette::navy, 18));
         auto* t = new QLabel(title);
         t->setStyleSheet(QStringLiteral("font-weight: bold;"));
         head->addWidget(t);
@@ -516,9 +512,7 @@ ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) 
     status->setObjectName(QStringLiteral("statusBox"));
     status->setStyleSheet(QStringLiteral("#statusBox { background: %1; border-radius: 8px; }").arg(KitPalette::css(KitPalette::alpha(colour, 0.12))));
     auto* sh = new QHBoxLayout(status);
-    auto* si = new QLabel;
-    si->setPixmap(AppIcons::pixmap(AppIcon::Info, colour, 18));
-    sh->addWidget(si);
+    sh->addWidget(AppIcons::label(AppIcon::Info, colour, 18));
     sh->addWidget(new QLabel(txt("868")));
     sh->addStretch(1);
     auto* st = new QLabel(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus));

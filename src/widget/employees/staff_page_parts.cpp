@@ -28,9 +28,7 @@ QWidget* statCard(const QString& objectName, const QString& labelKey, AppIcon ic
                             .arg(objectName, KitPalette::css(KitPalette::alpha(colour, 0.06)),
                                  KitPalette::css(KitPalette::alpha(colour, 0.3))));
     auto* h = new QHBoxLayout(card);
-    auto* i = new QLabel;
-    i->setPixmap(AppIcons::pixmap(icon, colour, 28));
-    h->addWidget(i);
+    h->addWidget(AppIcons::label(icon, colour, 28));
     auto* v = new QVBoxLayout;
     auto* label = new QLabel(txt(labelKey));
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(KitPalette::css(KitPalette::grey)));

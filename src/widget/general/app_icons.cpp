@@ -1,6 +1,7 @@
 #include "widget/general/app_icons.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -165,6 +166,12 @@ QPixmap pixmap(AppIcon icon, const QColor& color, int size, Qt::LayoutDirection 
 
 QPixmap forwardPixmap(const QColor& color, int size, Qt::LayoutDirection reading) {
     return pixmap(AppIcon::ArrowBack, color, size, reading == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+}
+
+QLabel* label(AppIcon icon, const QColor& color, int size, QWidget* parent) {
+    auto* out = new QLabel(parent);
+    out->setPixmap(pixmap(icon, color, size));
+    return out;
 }
 
 QIcon icon(AppIcon icon, const QColor& color, int size, Qt::LayoutDirection dir) {

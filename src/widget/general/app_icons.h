@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QLabel;
+class QWidget;
+
 // Draws the interface's line icons (24-unit drawings, 2-unit strokes) in
 // any colour and size. Icons that point along the reading direction (back,
 // sign-out, return) are mirrored for right-to-left.
@@ -16,6 +19,9 @@ QIcon icon(AppIcon icon, const QColor& color, int size = 20, Qt::LayoutDirection
 // The arrow that points the way one reads in `reading` (a chevron at the end
 // of a tile or entry): the back arrow drawn for the other direction.
 QPixmap forwardPixmap(const QColor& color, int size, Qt::LayoutDirection reading);
+// An icon shown on its own (a heading's or a field's mark): a label
+// holding the icon's pixmap.
+QLabel* label(AppIcon icon, const QColor& color, int size, QWidget* parent = nullptr);
 // True for the icons that mirror in right-to-left.
 bool isDirectional(AppIcon icon);
 }  // namespace AppIcons

@@ -40,9 +40,7 @@ QWidget* CustomTableViewScreen::buildToolBar() {
         frame->setMinimumHeight(kAddButtonHeight);
         frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         auto* s = paddedRow(frame, {12, 0, 12, 0}, 8);
-        auto* icon = new QLabel(frame);
-        icon->setPixmap(AppIcons::pixmap(AppIcon::Search, KitPalette::grey, 18));
-        s->addWidget(icon);
+        s->addWidget(AppIcons::label(AppIcon::Search, KitPalette::grey, 18, frame));
         m_search = new QLineEdit(frame);
         m_search->setObjectName(QStringLiteral("searchField"));
         m_search->setFrame(false);

@@ -31,9 +31,7 @@ ExpenseTaxSection::ExpenseTaxSection(bool useTax, bool inclusive, TextEditingCon
 
     if (!readOnly) {
         auto* header = new QHBoxLayout;
-        auto* icon = new QLabel;
-        icon->setPixmap(AppIcons::pixmap(AppIcon::Receipt, KitPalette::navy, 20));
-        header->addWidget(icon);
+        header->addWidget(AppIcons::label(AppIcon::Receipt, KitPalette::navy, 20));
         auto* title = new QLabel(txt("7053"));
         title->setStyleSheet(QStringLiteral("font-weight: 600; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
         header->addWidget(title);
@@ -51,9 +49,7 @@ ExpenseTaxSection::ExpenseTaxSection(bool useTax, bool inclusive, TextEditingCon
         m_percentRow = new QWidget;
         auto* row = new QHBoxLayout(m_percentRow);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* percentLabel = new QLabel;
-        percentLabel->setPixmap(AppIcons::pixmap(AppIcon::Percent, KitPalette::navy, 18));
-        row->addWidget(percentLabel);
+        row->addWidget(AppIcons::label(AppIcon::Percent, KitPalette::navy, 18));
         auto* percentCaption = new QLabel(txt("202"));
         row->addWidget(percentCaption);
         m_percent = new QLineEdit(percent ? percent->text() : QString());

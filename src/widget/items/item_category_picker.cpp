@@ -16,9 +16,7 @@ ItemCategoryPicker::ItemCategoryPicker(LocalItemFormController* form, QWidget* p
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Category, KitPalette::navy, 20));
-    head->addWidget(icon);
+    head->addWidget(AppIcons::label(AppIcon::Category, KitPalette::navy, 20));
     auto* title = new QLabel(txt("93"));
     title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     head->addWidget(title, 1);

@@ -9,9 +9,7 @@
 #include <QVBoxLayout>
 
 QLabel* addIconTitle(QHBoxLayout* head, AppIcon icon, int iconSize, const QString& title) {
-    auto* iconLabel = new QLabel;
-    iconLabel->setPixmap(AppIcons::pixmap(icon, KitPalette::navy, iconSize));
-    head->addWidget(iconLabel);
+    head->addWidget(AppIcons::label(icon, KitPalette::navy, iconSize));
     auto* titleLabel = new QLabel(title);
     titleLabel->setStyleSheet(
         QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));

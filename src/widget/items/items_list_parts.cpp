@@ -68,9 +68,7 @@ QPushButton* addButton() {
 }
 
 QComboBox* addCategoryFilter(QHBoxLayout* row) {
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Category, KitPalette::navy, 22));
-    row->addWidget(icon);
+    row->addWidget(AppIcons::label(AppIcon::Category, KitPalette::navy, 22));
     auto* filter = new QComboBox;
     filter->setObjectName(QStringLiteral("categoryFilter"));
     filter->setPlaceholderText(txt("93"));

@@ -55,9 +55,7 @@ ItemsWithoutPriceDialog::ItemsWithoutPriceDialog(const QVariantList& items, QWid
                             .arg(KitPalette::css(KitPalette::alpha(KitPalette::gold, 0.15))));
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(16, 14, 16, 14);
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Info, KitPalette::gold, 26));
-    headRow->addWidget(icon);
+    headRow->addWidget(AppIcons::label(AppIcon::Info, KitPalette::gold, 26));
     auto* texts = new QVBoxLayout;
     auto* title = new QLabel(txt("2181"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; background: transparent;"));

@@ -17,9 +17,7 @@ CustomOnlineAddItemsBranches::CustomOnlineAddItemsBranches(QWidget* parent)
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Store, KitPalette::navy, 20));
-    head->addWidget(icon);
+    head->addWidget(AppIcons::label(AppIcon::Store, KitPalette::navy, 20));
     auto* title = new QLabel(txt("96"));
     title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     head->addWidget(title, 1);

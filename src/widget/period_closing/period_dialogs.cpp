@@ -59,6 +59,12 @@ ItemPanelDialog* frameDialog(AppIcon icon, const QString& title, double widthSha
     return dlg;
 }
 
+// Opens a frame made by frameDialog, its rows kept at the top of the content.
+void openWithRowsOnTop(ItemPanelDialog* dlg, QVBoxLayout* body, QWidget* from) {
+    body->addStretch(1);
+    dlg->openOver(from);
+}
+
 QLabel* coloured(const QString& text, const QColor& color, bool bold = false, int pointDelta = 0, const char* name = nullptr) {
     auto* l = new QLabel(text);
     if (name) l->setObjectName(QString::fromLatin1(name));
@@ -192,8 +198,7 @@ void showClosingLog(const ClosingLogView& v, QWidget* from) {
         row->addLayout(texts, 1);
         body->addWidget(card);
     }
-    body->addStretch(1);
-    dlg->openOver(from);
+    openWithRowsOnTop(dlg, body, from);
 }
 
 void showPeriodSummary(const PeriodSummaryView& v, QWidget* from) {
@@ -237,8 +242,7 @@ void showPeriodSummary(const PeriodSummaryView& v, QWidget* from) {
         netResult(col);
         body->addWidget(panel);
     }
-    body->addStretch(1);
-    dlg->openOver(from);
+    openWithRowsOnTop(dlg, body, from);
 }
 
 void showFiscalYearSummary(const FiscalYearSummaryView& v, QWidget* from) {
@@ -299,8 +303,7 @@ void showFiscalYearSummary(const FiscalYearSummaryView& v, QWidget* from) {
     col->addWidget(lineOf(coloured(v.net >= 0 ? profit : loss, result, true, 2, "yearResultLabel"),
                           coloured(Money::text(std::abs(v.net)), result, true, 2, "yearResult")));
     body->addWidget(totals);
-    body->addStretch(1);
-    dlg->openOver(from);
+    openWithRowsOnTop(dlg, body, from);
 }
 
 }  // namespace PeriodDialogs

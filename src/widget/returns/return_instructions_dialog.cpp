@@ -29,9 +29,7 @@ QWidget* noticeBox(const QString& objectName, AppIcon icon, const QColor& iconCo
     box->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(objectName, boxStyle));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(10, 8, 10, 8);
-    auto* mark = new QLabel;
-    mark->setPixmap(AppIcons::pixmap(icon, iconColor, 20));
-    row->addWidget(mark, 0, Qt::AlignTop);
+    row->addWidget(AppIcons::label(icon, iconColor, 20), 0, Qt::AlignTop);
     row->addWidget(text, 1);
     return box;
 }

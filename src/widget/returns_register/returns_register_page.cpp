@@ -69,9 +69,7 @@ QWidget* ReturnsRegisterPage::_buildCompactStatItem(const QString& label, QLabel
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(4, 0, 4, 0);
     auto* top = new QHBoxLayout;
-    auto* mark = new QLabel;
-    mark->setPixmap(AppIcons::pixmap(static_cast<AppIcon>(icon), color, 16));
-    top->addWidget(mark);
+    top->addWidget(AppIcons::label(static_cast<AppIcon>(icon), color, 16));
     auto* caption = new QLabel(label);
     caption->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; font-size: 12px;"));
     top->addWidget(caption);
@@ -98,9 +96,7 @@ QWidget* ReturnsRegisterPage::buildHeader() {
     notice->setObjectName(QStringLiteral("returnsNotice"));
     notice->setStyleSheet(QStringLiteral("QFrame#returnsNotice { background: rgba(201,168,76,30); border-radius: 8px; }"));
     auto* n = new QHBoxLayout(notice);
-    auto* warn = new QLabel;
-    warn->setPixmap(AppIcons::pixmap(AppIcon::Info, KitPalette::gold, 18));
-    n->addWidget(warn);
+    n->addWidget(AppIcons::label(AppIcon::Info, KitPalette::gold, 18));
     auto* noticeText = new QLabel(txt("565"));
     noticeText->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     n->addWidget(noticeText, 1);

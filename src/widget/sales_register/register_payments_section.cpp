@@ -88,9 +88,7 @@ RegisterPaymentsSection::RegisterPaymentsSection(QWidget* parent) : QWidget(pare
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 4, 0, 0);
     auto* head = new QHBoxLayout;
-    auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::History, KitPalette::navy, 18));
-    head->addWidget(icon);
+    head->addWidget(AppIcons::label(AppIcon::History, KitPalette::navy, 18));
     auto* title = new QLabel(txt("291"));
     title->setStyleSheet(KitPalette::textSheet(KitPalette::navy, true));
     head->addWidget(title);

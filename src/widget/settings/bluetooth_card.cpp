@@ -47,10 +47,8 @@ QWidget* build(PrintingSettingsController* c) {
     auto* statusRow = new QHBoxLayout(status);
     statusRow->setContentsMargins(0, 0, 0, 0);
     const bool connected = c->isBluetoothConnected();
-    auto* mark = new QLabel;
-    mark->setPixmap(AppIcons::pixmap(connected ? AppIcon::CheckCircle : AppIcon::Cancel,
+    statusRow->addWidget(AppIcons::label(connected ? AppIcon::CheckCircle : AppIcon::Cancel,
                                      connected ? KitPalette::green : KitPalette::grey, 20));
-    statusRow->addWidget(mark);
     auto* texts = new QVBoxLayout;
     auto* state = new QLabel(connected ? txt("1536") : txt("1537"));
     state->setObjectName(QStringLiteral("bluetoothStatus"));

@@ -160,9 +160,7 @@ void SettingsView::_buildSidebar() {
     auto* col = paddedColumn(m_sidebar, {compact ? 6 : 10, 14, compact ? 6 : 10, 14}, 4);
 
     auto* head = new QHBoxLayout;
-    auto* gear = new QLabel;
-    gear->setPixmap(AppIcons::pixmap(AppIcon::Settings, KitPalette::navy, 24));
-    head->addWidget(gear, 0, compact ? Qt::AlignCenter : Qt::AlignLeading);
+    head->addWidget(AppIcons::label(AppIcon::Settings, KitPalette::navy, 24), 0, compact ? Qt::AlignCenter : Qt::AlignLeading);
     if (!compact) {
         auto* title = new QLabel(translateDatabase("إعدادات نافو", "NAVO Settings"));
         title->setObjectName(QStringLiteral("sidebarTitle"));

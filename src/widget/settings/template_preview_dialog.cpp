@@ -56,9 +56,7 @@ TemplatePreviewDialog::TemplatePreviewDialog(bool detailed, QWidget* parent)
     auto* col = paddedColumn(m_panel, 0, 0);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 10, 8, 10);
-    auto* sign = new QLabel;
-    sign->setPixmap(AppIcons::pixmap(AppIcon::Receipt, KitPalette::navy, 22));
-    header->addWidget(sign);
+    header->addWidget(AppIcons::label(AppIcon::Receipt, KitPalette::navy, 22));
     auto* title = new QLabel(detailed ? txt("7063") : txt("7062"));
     title->setObjectName(QStringLiteral("templatePreviewTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));

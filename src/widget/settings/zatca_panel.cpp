@@ -61,9 +61,7 @@ private:
         card->setStyleSheet(QStringLiteral("QFrame#zatcaStatusCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
                                 .arg(KitPalette::css(KitPalette::alpha(tone, 0.10)), KitPalette::css(KitPalette::alpha(tone, 0.5))));
         auto* row = new QHBoxLayout(card);
-        auto* sign = new QLabel;
-        sign->setPixmap(AppIcons::pixmap(active ? AppIcon::CheckCircle : AppIcon::Info, tone, 24));
-        row->addWidget(sign);
+        row->addWidget(AppIcons::label(active ? AppIcon::CheckCircle : AppIcon::Info, tone, 24));
         auto* texts = new QVBoxLayout;
         if (active) {
             texts->addWidget(line(txt("1616") + QStringLiteral(": ") + txt("1392"), QStringLiteral("zatcaStatusTitle"), tone, true));

@@ -3,6 +3,7 @@
 #include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "core/services/secret_store.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -259,21 +260,14 @@ void ZatcaDatabaseService::updateInvoice(const QString& invoiceId, const QVarian
 }
 
 QList<ZatcaInvoice> ZatcaDatabaseService::getAllInvoices() const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(invoiceSelect() + QStringLiteral(" ORDER BY createdAt DESC LIMIT 500")) || !q.exec())
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(database(), invoiceSelect() + QStringLiteral(" ORDER BY createdAt DESC LIMIT 500"));
     QList<ZatcaInvoice> out;
     while (q.next()) out.append(invoiceAt(q));
     return out;
 }
 
 std::optional<ZatcaInvoice> ZatcaDatabaseService::getInvoice(const QString& invoiceId) const {
-    QSqlQuery q(database());
-    if (!q.prepare(invoiceSelect() + QStringLiteral(" WHERE invoiceId = ?"))) 
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
-    q.addBindValue(invoiceId);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(database(), invoiceSelect() + QStringLiteral(" WHERE invoiceId = ?"), {invoiceId});
     if (!q.next()) return std::nullopt;
     return invoiceAt(q);
 }
@@ -284,10 +278,7 @@ qint64 ZatcaDatabaseService::saveLog(const ZatcaLogEntry& entry) const {
 }
 
 QList<QVariantMap> ZatcaDatabaseService::getLogs() const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM zatca_logs ORDER BY createdAt DESC, id DESC LIMIT 200")))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(database(), QStringLiteral("SELECT * FROM zatca_logs ORDER BY createdAt DESC, id DESC LIMIT 200"));
     return SqlRunner::rows(q);
 }
 
@@ -318,11 +309,9 @@ qint64 ZatcaDatabaseService::addToQueue(const ZatcaQueueItem& item) const {
 }
 
 QList<ZatcaQueueItem> ZatcaDatabaseService::getQueuedItems() const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, ") + queueColumns().join(QLatin1Char(',')) +
-                QStringLiteral(" FROM zatca_queue WHERE status = 'queued' ORDER BY priority DESC, createdAt ASC")))
-        throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    QSqlQuery q = SqlRunner::forwardQuery(
+        database(), QStringLiteral("SELECT id, ") + queueColumns().join(QLatin1Char(',')) +
+                        QStringLiteral(" FROM zatca_queue WHERE status = 'queued' ORDER BY priority DESC, createdAt ASC"));
     QList<ZatcaQueueItem> out;
     while (q.next()) out.append(queueItemAt(q));
     return out;
@@ -408,11 +397,9 @@ int ZatcaDatabaseService::recoverInterruptedSends() const {
     SqlRunner::exec(db,
                     QStringLiteral("UPDATE zatca_queue SET status = 'queued' WHERE status = 'processing' AND invoiceId IN "
                                    "(SELECT invoiceId FROM zatca_invoices WHERE status = 'pending')"));
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE zatca_invoices SET status = 'failed', errorMessage = ?, retryCount = 1 "
-                             "WHERE status = 'pending'"));
-    q.addBindValue(kInterrupted);
-    if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), q.lastQuery());
+    const QSqlQuery q = SqlRunner::forwardQuery(
+        db, QStringLiteral("UPDATE zatca_invoices SET status = 'failed', errorMessage = ?, retryCount = 1 WHERE status = 'pending'"),
+        {kInterrupted});
     const int n = q.numRowsAffected();
     commitOrThrow(work);
     return n;

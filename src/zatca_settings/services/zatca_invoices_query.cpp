@@ -80,20 +80,15 @@ ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate to
     values.append(f.search.toLower());
     QString sql = QStringLiteral("SELECT COUNT(*), TOTAL(netAmount), TOTAL(vatAmount), TOTAL(totalAmount) FROM zatca_invoices");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec() || !q.next()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
+    if (!q.next()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
     return {q.value(0).toLongLong(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
 }
 
 ZatcaStatusCounts counts(QSqlDatabase db) {
     const QString sql = QStringLiteral("SELECT status, SUM(row_count) FROM %1 GROUP BY status")
                             .arg(QLatin1String(SchemaAdditions::kZatcaStatusTotalsTable));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql);
     ZatcaStatusCounts c;
     while (q.next()) {
         const QString s = q.value(0).toString();

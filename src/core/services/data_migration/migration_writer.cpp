@@ -2,13 +2,13 @@
 
 #include "core/functions/kill_points.h"
 #include "core/services/data_migration/migration_json.h"
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <memory>
@@ -24,21 +24,24 @@ QString quoted(const QString& name) {
 }
 
 QSet<QString> columnsOf(const QSqlDatabase& db, const QString& table) {
-    QSet<QString> cols;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) return cols;
-    while (q.next()) cols.insert(q.value(1).toString());
-    return cols;
+    try {
+        const QStringList names = SqlRunner::tableColumns(db, table);
+        return QSet<QString>(names.cbegin(), names.cend());
+    } catch (const SqlRunner::Error&) {
+        return {};
+    }
 }
 
 bool foreignKeysOn(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("PRAGMA foreign_keys")) && q.next() && q.value(0).toInt() == 1;
+    try {
+        return SqlRunner::scalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() == 1;
+    } catch (const SqlRunner::Error&) {
+        return false;
+    }
 }
 
 void setForeignKeys(const QSqlDatabase& db, bool on) {
-    QSqlQuery q(db);
-    q.exec(on ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("PRAGMA foreign_keys = OFF"));
+    SqlRunner::tryExec(db, on ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("PRAGMA foreign_keys = OFF"));
 }
 
 // The INSERT of one shape of row (the set of its written keys), prepared
@@ -46,7 +49,7 @@ void setForeignKeys(const QSqlDatabase& db, bool on) {
 struct RowShape {
     QStringList keys;  // as they come in the JSON object (sorted)
     QList<int> writtenKeyIndex;
-    std::unique_ptr<QSqlQuery> insert;
+    std::unique_ptr<SqlRunner::Batch> insert;
 };
 
 }  // namespace
@@ -80,9 +83,10 @@ MigrationWriter::Outcome MigrationWriter::write(const QSqlDatabase& db, const QL
             if (t.rows.isEmpty()) continue;
             const QSet<QString> columns = columnsOf(db, t.name);
             if (columns.isEmpty()) continue;
-            QSqlQuery del(db);
-            if (!del.exec(QStringLiteral("DELETE FROM %1").arg(quoted(t.name)))) {
-                out.errors.append(t.name + QStringLiteral(": ") + del.lastError().text());
+            try {
+                SqlRunner::exec(db, QStringLiteral("DELETE FROM %1").arg(quoted(t.name)));
+            } catch (const SqlRunner::Error& e) {
+                out.errors.append(t.name + QStringLiteral(": ") + e.message());
                 out.failedTables.append(t.name);
                 break;
             }
@@ -108,22 +112,26 @@ MigrationWriter::Outcome MigrationWriter::write(const QSqlDatabase& db, const QL
                         names.append(quoted(keys[i]));
                         marks.append(QStringLiteral("?"));
                     }
-                    shape.insert = std::make_unique<QSqlQuery>(db);
+                    shape.insert.reset();
                     const QString sql =
                         names.isEmpty() ? QStringLiteral("INSERT OR REPLACE INTO %1 DEFAULT VALUES").arg(quoted(t.name))
                                         : QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
                                               .arg(quoted(t.name), names.join(QLatin1Char(',')),
                                                    marks.join(QLatin1Char(',')));
-                    if (!shape.insert->prepare(sql)) {
-                        failure = QStringLiteral("row %1: %2").arg(r + 1).arg(shape.insert->lastError().text());
+                    try {
+                        shape.insert = std::make_unique<SqlRunner::Batch>(db, sql);
+                    } catch (const SqlRunner::Error& e) {
+                        failure = QStringLiteral("row %1: %2").arg(r + 1).arg(e.message());
                         break;
                     }
                 }
-                int bindAt = 0;
-                for (const int i : shape.writtenKeyIndex)
-                    shape.insert->bindValue(bindAt++, MigrationJson::toSqlite(row.value(keys[i])));
-                if (!shape.insert->exec())
-                    failure = QStringLiteral("row %1: %2").arg(r + 1).arg(shape.insert->lastError().text());
+                QVariantList values;
+                for (const int i : shape.writtenKeyIndex) values.append(MigrationJson::toSqlite(row.value(keys[i])));
+                try {
+                    shape.insert->run(values);
+                } catch (const SqlRunner::Error& e) {
+                    failure = QStringLiteral("row %1: %2").arg(r + 1).arg(e.message());
+                }
             }
             if (!failure.isEmpty()) {
                 out.errors.append(t.name + QStringLiteral(": ") + failure);
@@ -135,12 +143,10 @@ MigrationWriter::Outcome MigrationWriter::write(const QSqlDatabase& db, const QL
         }
         if (out.errors.isEmpty()) {
             // Broken references into or out of a written table undo the lot.
-            QSqlQuery check(db);
             QHash<QString, int> broken;
             QStringList order;
-            if (!check.exec(QStringLiteral("PRAGMA foreign_key_check"))) {
-                out.errors.append(QStringLiteral("database: ") + check.lastError().text());
-            } else {
+            try {
+                QSqlQuery check = SqlRunner::forwardQuery(db, QStringLiteral("PRAGMA foreign_key_check"));
                 while (check.next()) {
                     const QString child = check.value(0).toString();
                     const QString parent = check.value(2).toString();
@@ -148,6 +154,8 @@ MigrationWriter::Outcome MigrationWriter::write(const QSqlDatabase& db, const QL
                     if (!broken.contains(child)) order.append(child);
                     broken[child] += 1;
                 }
+            } catch (const SqlRunner::Error& e) {
+                out.errors.append(QStringLiteral("database: ") + e.message());
             }
             for (const QString& table : order) {
                 out.errors.append(QStringLiteral("%1: FOREIGN KEY constraint failed (%2 rows)").arg(table).arg(broken[table]));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include "core/services/sqlite/sql_runner.h"
+
 #include <optional>
 
 // A plain statement read once, front to back: prepared, its values bound by
@@ -22,5 +24,15 @@ void runForward(QSqlQuery& q, const QString& sql, const QVariantList& values = {
 // rather than an exception: nothing when the statement does not prepare or
 // run.
 std::optional<QSqlQuery> tryForwardQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// forwardQuery for a caller whose refusals are an error of its own kind
+// (`E`, made from SQLite's words), so its one catch still sees them.
+template <class E>
+QSqlQuery forwardQueryAs(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    try {
+        return forwardQuery(db, sql, values);
+    } catch (const Error& e) {
+        throw E(e.message());
+    }
+}
 
 }  // namespace SqlRunner

@@ -7,8 +7,6 @@
 
 #include <QSet>
 
-#include <functional>
-
 namespace SchemaAdditions {
 
 const QList<AddedIndex>& indexes() {
@@ -164,61 +162,115 @@ const QList<AddedIndex>& indexes() {
 
 namespace {
 
-// A party's deferred invoices by the party's number: the table's triggers
-// and its fill, for one side (invoices table, party column).
-AddedTable deferredTotals(const char* table, const char* invoices, const char* party) {
-    const QString t = QLatin1String(table), i = QLatin1String(invoices), k = QLatin1String(party);
-    const auto counted = [&](const char* row) {
-        return QStringLiteral("(%1.selected_payment_method = 'deferred' AND %1.%2 IS NOT NULL)").arg(QLatin1String(row), k);
+// A column of a kept tally: its name and what it holds, an expression of
+// the row `%1` of the rows it is kept for.
+struct TallyColumn {
+    QString name;
+    QString of;
+};
+
+// An expression of the row `row`; a constant ("1") names no row.
+QString ofRow(const QString& expression, const QString& row) {
+    return QLatin1Char('(') + (expression.contains(QLatin1String("%1")) ? expression.arg(row) : expression) +
+           QLatin1Char(')');
+}
+
+// What every kept tally is: the rows of `source` that pass `counted` (a
+// condition on the row `%1`; empty: every row), counted (in the column
+// `count`) and summed (`sums`) by `key` (an expression of the row `%1`, in
+// the column `keyColumn`), with `groups` stored beside the key; `definition`
+// lists the key, the groups, the count and the sums in that order. Kept by
+// triggers on the rows (added, replaced, deleted, or changed in a column of
+// `watched`) inside the writer's transaction; a key whose rows are all gone
+// leaves the table.
+struct TallyShape {
+    const char* table;
+    const char* definition;
+    QString source;
+    QString keyColumn;
+    QString key;
+    QList<TallyColumn> groups;
+    QString counted;
+    QString count;
+    QList<TallyColumn> sums;
+    QStringList watched;
+    QString triggerPrefix = {};  // empty: "ext_trg_" and the table's name after "ext_"
+};
+
+AddedTable keptTally(const TallyShape& s) {
+    const QString t = QLatin1String(s.table);
+    const QString comma = QStringLiteral(", ");
+    const auto passes = [&](const QString& row) { return s.counted.isEmpty() ? QStringLiteral("1") : ofRow(s.counted, row); };
+    QStringList names{s.keyColumn}, updates;
+    for (const TallyColumn& g : s.groups) names.append(g.name);
+    names.append(s.count);
+    for (const TallyColumn& c : s.sums) names.append(c.name);
+    for (const QString& n : names.mid(s.groups.size() + 1)) updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(n));
+    // The row `row` in (`sign` empty) or out ("-") of its key: the trigger's
+    // own row, or the one `from` reads. A row goes out as its negative added,
+    // not by an UPDATE of its key's row: a null key equals no other, so only
+    // an added negative nets it to nothing.
+    const auto move = [&](const QString& row, const QString& sign, const QString& from = QString()) {
+        QStringList values{ofRow(s.key, row)};
+        for (const TallyColumn& g : s.groups) values.append(ofRow(g.of, row));
+        values.append(sign + QStringLiteral("1"));
+        for (const TallyColumn& c : s.sums) values.append(sign + ofRow(c.of, row));
+        const QString where = (from.isEmpty() ? QStringLiteral(" WHERE ") : from + QStringLiteral(" AND ")) + passes(row);
+        return QStringLiteral("INSERT INTO %1 (%2) SELECT %3%4 ON CONFLICT (%5) DO UPDATE SET %6;")
+            .arg(t, names.join(comma), values.join(comma), where, s.keyColumn, updates.join(comma));
     };
-    const auto amount = [](const char* row) {
-        return QStringLiteral("(COALESCE(%1.final_amount, 0) + 0.0)").arg(QLatin1String(row));
+    const auto drop = [&](const QString& key) {
+        return QStringLiteral("DELETE FROM %1 WHERE %2 = %3 AND %4 <= 0;").arg(t, s.keyColumn, key, s.count);
     };
-    const auto key = [&](const char* row) { return QStringLiteral("CAST(%1.%2 AS INTEGER)").arg(QLatin1String(row), k); };
-    const auto add = [&](const char* row) {
-        return QStringLiteral("INSERT INTO %1 (party_key, invoice_count, total) SELECT %2, 1, %3 WHERE %4 "
-                              "ON CONFLICT (party_key) DO UPDATE SET invoice_count = invoice_count + 1, "
-                              "total = total + excluded.total;")
-            .arg(t, key(row), amount(row), counted(row));
-    };
-    const auto remove = [&](const char* row) {
-        return QStringLiteral("UPDATE %1 SET invoice_count = invoice_count - 1, total = total - %3 "
-                              "WHERE party_key = %2 AND %4; "
-                              "DELETE FROM %1 WHERE party_key = %2 AND invoice_count <= 0 AND %4;")
-            .arg(t, key(row), amount(row), counted(row));
-    };
+    const QString removeOld = move(QStringLiteral("OLD"), QStringLiteral("-")) + drop(ofRow(s.key, QStringLiteral("OLD")));
     // An INSERT OR REPLACE deletes the row it replaces without the delete
     // trigger (recursive triggers are off): that row is taken out before.
-    const QString replaced = QStringLiteral("(SELECT %1 FROM %2 o WHERE o.id = NEW.id AND %3)")
-                                 .arg(key("o"), i, counted("o"));
-    const QString replace =
-        QStringLiteral("UPDATE %1 SET invoice_count = invoice_count - 1, total = total - "
-                       "(SELECT %2 FROM %3 o WHERE o.id = NEW.id) WHERE party_key = %4; "
-                       "DELETE FROM %1 WHERE party_key = %4 AND invoice_count <= 0;")
-            .arg(t, amount("o"), i, replaced);
-    const QString changed =
-        QStringLiteral("(OLD.selected_payment_method IS NOT NEW.selected_payment_method OR OLD.%1 IS NOT NEW.%1 "
-                       "OR OLD.final_amount IS NOT NEW.final_amount)")
-            .arg(k);
-    const QString prefix = QStringLiteral("ext_trg_%1_deferred_").arg(i);
-    AddedTable out{table, "party_key INTEGER PRIMARY KEY, invoice_count INTEGER NOT NULL DEFAULT 0, "
-                          "total REAL NOT NULL DEFAULT 0"};
+    const QString replaced = QStringLiteral(" FROM %1 o WHERE o.id = NEW.id").arg(s.source);
+    const QString removeReplaced = move(QStringLiteral("o"), QStringLiteral("-"), replaced) +
+                                   drop(QStringLiteral("(SELECT %1%2)").arg(ofRow(s.key, QStringLiteral("o")), replaced));
+    QStringList changed;
+    for (const QString& c : s.watched) changed.append(QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(c));
+    QString whenInsert, whenDelete, whenUpdate = changed.join(QStringLiteral(" OR "));
+    if (!s.counted.isEmpty()) {
+        whenInsert = QStringLiteral(" WHEN ") + passes(QStringLiteral("NEW"));
+        whenDelete = QStringLiteral(" WHEN ") + passes(QStringLiteral("OLD"));
+        whenUpdate = QStringLiteral("(%1 OR %2) AND (%3)").arg(passes(QStringLiteral("OLD")), passes(QStringLiteral("NEW")), whenUpdate);
+    }
+    const QString prefix = s.triggerPrefix.isEmpty() ? QStringLiteral("ext_trg_") + t.mid(4) + QLatin1Char('_') : s.triggerPrefix;
+    AddedTable out{s.table, s.definition};
     out.triggers = {
         {prefix + QStringLiteral("insert"),
-         QStringLiteral("AFTER INSERT ON %1 WHEN %2 BEGIN %3 END").arg(i, counted("NEW"), add("NEW"))},
+         QStringLiteral("AFTER INSERT ON %1%2 BEGIN %3 END").arg(s.source, whenInsert, move(QStringLiteral("NEW"), QString()))},
         {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(i, replace)},
-        {prefix + QStringLiteral("delete"),
-         QStringLiteral("AFTER DELETE ON %1 WHEN %2 BEGIN %3 END").arg(i, counted("OLD"), remove("OLD"))},
+         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(s.source, removeReplaced)},
+        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1%2 BEGIN %3 END").arg(s.source, whenDelete, removeOld)},
         {prefix + QStringLiteral("update"),
-         QStringLiteral("AFTER UPDATE OF selected_payment_method, %1, final_amount ON %2 WHEN (%3 OR %4) AND %5 "
-                        "BEGIN %6 %7 END")
-             .arg(k, i, counted("OLD"), counted("NEW"), changed, remove("OLD"), add("NEW"))},
+         QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN %3 BEGIN %4 %5 END")
+             .arg(s.watched.join(comma), s.source, whenUpdate, removeOld, move(QStringLiteral("NEW"), QString()))},
     };
-    out.fill = QStringLiteral("SELECT CAST(%2 AS INTEGER), COUNT(*), SUM(COALESCE(final_amount, 0) + 0.0) FROM %1 "
-                              "WHERE selected_payment_method = 'deferred' AND %2 IS NOT NULL GROUP BY CAST(%2 AS INTEGER)")
-                   .arg(i, k);
+    QStringList filled{ofRow(s.key, QStringLiteral("r"))};
+    for (const TallyColumn& g : s.groups) filled.append(ofRow(g.of, QStringLiteral("r")));
+    filled.append(QStringLiteral("COUNT(*)"));
+    for (const TallyColumn& c : s.sums) filled.append(QStringLiteral("SUM") + ofRow(c.of, QStringLiteral("r")));
+    out.fill = QStringLiteral("SELECT %1 FROM %2 r WHERE %3 GROUP BY 1").arg(filled.join(comma), s.source, passes(QStringLiteral("r")));
     return out;
+}
+
+// An amount as the tallies sum it: a missing value counts 0.
+QString amountOf(const QString& column) { return QStringLiteral("COALESCE(%1.") + column + QStringLiteral(", 0) + 0.0"); }
+
+// A party's deferred invoices by the party's number (the stored key read as
+// a whole number), for one side (invoices table, party column).
+AddedTable deferredTotals(const char* table, const char* invoices, const char* party) {
+    const QString k = QLatin1String(party);
+    return keptTally({table,
+                      "party_key INTEGER PRIMARY KEY, invoice_count INTEGER NOT NULL DEFAULT 0, "
+                      "total REAL NOT NULL DEFAULT 0",
+                      QLatin1String(invoices), QStringLiteral("party_key"), QStringLiteral("CAST(%1.") + k + QStringLiteral(" AS INTEGER)"),
+                      {}, QStringLiteral("%1.selected_payment_method = 'deferred' AND %1.") + k + QStringLiteral(" IS NOT NULL"),
+                      QStringLiteral("invoice_count"), {{QStringLiteral("total"), amountOf(QStringLiteral("final_amount"))}},
+                      {QStringLiteral("selected_payment_method"), k, QStringLiteral("final_amount")},
+                      QStringLiteral("ext_trg_%1_deferred_").arg(QLatin1String(invoices))});
 }
 
 // The rows of `source` that pass `counted` (a condition on the row `%1`),
@@ -228,53 +280,26 @@ AddedTable deferredTotals(const char* table, const char* invoices, const char* p
 // in a column of `columns`).
 AddedTable rowTally(const char* table, const char* source, const char* key, const char* counted, const char* columns,
                     const char* summed = nullptr) {
-    const QString t = QLatin1String(table), src = QLatin1String(source);
-    // An expression of the row "%1"; a constant ("1") names no row.
-    const auto ofRow = [](const char* expression, const char* row) {
-        const QString e = QString::fromLatin1(expression);
-        return e.contains(QLatin1String("%1")) ? e.arg(QLatin1String(row)) : e;
-    };
-    const auto keyOf = [&](const char* row) { return ofRow(key, row); };
-    const auto passes = [&](const char* row) { return QLatin1Char('(') + ofRow(counted, row) + QLatin1Char(')'); };
-    const auto amountOf = [&](const char* row) {
-        return QStringLiteral("(COALESCE(%1.%2, 0) + 0.0)").arg(QLatin1String(row), QLatin1String(summed));
-    };
-    const QString sumColumn = summed ? QStringLiteral(", amount") : QString();
-    const QString sumUpdate = summed ? QStringLiteral(", amount = amount + excluded.amount") : QString();
-    const auto move = [&](const char* row, const QString& by) {
-        const QString amount = summed ? QStringLiteral(", %1 * %2").arg(by, amountOf(row)) : QString();
-        return QStringLiteral("INSERT INTO %1 (tally, row_count%5) SELECT %2, %3%6 WHERE %4 ON CONFLICT (tally) DO UPDATE "
-                              "SET row_count = row_count + excluded.row_count%7;")
-            .arg(t, keyOf(row), by, passes(row), sumColumn, amount, sumUpdate);
-    };
-    const QString prefix = QStringLiteral("ext_trg_%1_").arg(QString::fromLatin1(table).mid(4));
-    AddedTable out{table, summed ? "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0"
-                                 : "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0"};
-    const QString replacedAmount = summed ? QStringLiteral(", -%1").arg(amountOf("o")) : QString();
-    out.triggers = {
-        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, move("NEW", QStringLiteral("1")))},
-        // An INSERT OR REPLACE deletes the row it replaces without the delete
-        // trigger (recursive triggers are off): that row is taken out before.
-        {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN INSERT INTO %2 (tally, row_count%5) SELECT %3, -1%6 "
-                        "FROM %1 o WHERE o.id = NEW.id AND %4 ON CONFLICT (tally) DO UPDATE SET row_count = row_count - 1%7; END")
-             .arg(src, t, keyOf("o"), passes("o"), sumColumn, replacedAmount, sumUpdate)},
-        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, move("OLD", QStringLiteral("-1")))},
-        {prefix + QStringLiteral("update"),
-         QStringLiteral("AFTER UPDATE OF %1 ON %2 BEGIN %3 %4 END")
-             .arg(QLatin1String(columns), src, move("OLD", QStringLiteral("-1")), move("NEW", QStringLiteral("1")))},
-    };
-    out.fill = QStringLiteral("SELECT %1, COUNT(*)%4 FROM %2 r WHERE %3 GROUP BY 1")
-                   .arg(keyOf("r"), src, passes("r"), summed ? QStringLiteral(", SUM(%1)").arg(amountOf("r")) : QString());
-    return out;
+    QStringList watched;
+    for (const QString& c : QString::fromLatin1(columns).split(QLatin1Char(','))) watched.append(c.trimmed());
+    const QString condition = QLatin1String(counted);
+    return keptTally({table,
+                      summed ? "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0, amount REAL NOT NULL DEFAULT 0"
+                             : "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0",
+                      QLatin1String(source), QStringLiteral("tally"), QLatin1String(key), {},
+                      condition == QLatin1String("1") ? QString() : condition, QStringLiteral("row_count"),
+                      summed ? QList<TallyColumn>{{QStringLiteral("amount"), amountOf(QLatin1String(summed))}}
+                             : QList<TallyColumn>{},
+                      watched});
 }
 
-// A column of a kept tally: its name and what it holds, an expression of
-// the row `%1` of the rows it is kept for.
-struct TallyColumn {
-    QString name;
-    QString of;
-};
+// The key of a row by the values of `groups`, each quoted: two groups are
+// one key only when every value is the same value of the same type.
+QString groupKey(const QList<TallyColumn>& groups) {
+    QStringList parts;
+    for (const TallyColumn& g : groups) parts.append(QStringLiteral("quote(") + g.of + QLatin1Char(')'));
+    return parts.join(QStringLiteral(" || '|' || "));
+}
 
 // The rows of `source` counted (row_count) and summed (`sums`) by the values
 // of `groups` (keyed together by group_key): a list's count and sums under
@@ -284,66 +309,8 @@ struct TallyColumn {
 // `watched`).
 AddedTable groupedTotals(const char* table, const char* definition, const char* source, const QList<TallyColumn>& groups,
                          const QList<TallyColumn>& sums, const QStringList& watched) {
-    const QString t = QLatin1String(table), src = QLatin1String(source);
-    const auto valueOf = [](const TallyColumn& c, const QString& row) { return QLatin1Char('(') + c.of.arg(row) + QLatin1Char(')'); };
-    const auto key = [&](const QString& row) {
-        QStringList parts;
-        for (const TallyColumn& g : groups) parts.append(QStringLiteral("quote%1").arg(valueOf(g, row)));
-        return QLatin1Char('(') + parts.join(QStringLiteral(" || '|' || ")) + QLatin1Char(')');
-    };
-    QStringList names;
-    for (const TallyColumn& g : groups) names.append(g.name);
-    names.append(QStringLiteral("row_count"));
-    for (const TallyColumn& s : sums) names.append(s.name);
-    const auto add = [&](const QString& row) {
-        QStringList values{key(row)}, updates{QStringLiteral("row_count = row_count + 1")};
-        for (const TallyColumn& g : groups) values.append(valueOf(g, row));
-        values.append(QStringLiteral("1"));
-        for (const TallyColumn& s : sums) {
-            values.append(valueOf(s, row));
-            updates.append(QStringLiteral("%1 = %1 + excluded.%1").arg(s.name));
-        }
-        return QStringLiteral("INSERT INTO %1 (group_key, %2) VALUES (%3) ON CONFLICT (group_key) DO UPDATE SET %4;")
-            .arg(t, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), updates.join(QStringLiteral(", ")));
-    };
-    // Takes a row out of its group: `of` gives the group key (for an empty
-    // expression) or a value of the row.
-    const auto remove = [&](const std::function<QString(const QString&)>& of) {
-        QStringList updates{QStringLiteral("row_count = row_count - 1")};
-        for (const TallyColumn& s : sums) updates.append(QStringLiteral("%1 = %1 - %2").arg(s.name, of(s.of)));
-        const QString group = of(QString());
-        return QStringLiteral("UPDATE %1 SET %2 WHERE group_key = %3; DELETE FROM %1 WHERE group_key = %3 AND row_count <= 0;")
-            .arg(t, updates.join(QStringLiteral(", ")), group);
-    };
-    const auto ofOld = [&](const QString& of) {
-        return of.isEmpty() ? key(QStringLiteral("OLD")) : QLatin1Char('(') + of.arg(QStringLiteral("OLD")) + QLatin1Char(')');
-    };
-    // An INSERT OR REPLACE deletes the row it replaces without the delete
-    // trigger (recursive triggers are off): that row is taken out before.
-    const auto ofReplaced = [&](const QString& of) {
-        const QString what = of.isEmpty() ? key(QStringLiteral("o")) : of.arg(QStringLiteral("o"));
-        return QStringLiteral("(SELECT %1 FROM %2 o WHERE o.id = NEW.id)").arg(what, src);
-    };
-    QStringList changed;
-    for (const QString& c : watched) changed.append(QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(c));
-    const QString prefix = QStringLiteral("ext_trg_%1_").arg(t.mid(4));
-    AddedTable out{table, definition};
-    out.triggers = {
-        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(src, add(QStringLiteral("NEW")))},
-        {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(src, remove(ofReplaced))},
-        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(src, remove(ofOld))},
-        {prefix + QStringLiteral("update"),
-         QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN %3 BEGIN %4 %5 END")
-             .arg(watched.join(QStringLiteral(", ")), src, changed.join(QStringLiteral(" OR ")), remove(ofOld),
-                  add(QStringLiteral("NEW")))},
-    };
-    QStringList filled{key(QStringLiteral("r"))};
-    for (const TallyColumn& g : groups) filled.append(valueOf(g, QStringLiteral("r")));
-    filled.append(QStringLiteral("COUNT(*)"));
-    for (const TallyColumn& s : sums) filled.append(QStringLiteral("SUM%1").arg(valueOf(s, QStringLiteral("r"))));
-    out.fill = QStringLiteral("SELECT %1 FROM %2 r GROUP BY 1").arg(filled.join(QStringLiteral(", ")), src);
-    return out;
+    return keptTally({table, definition, QLatin1String(source), QStringLiteral("group_key"), groupKey(groups), groups,
+                      QString(), QStringLiteral("row_count"), sums, watched});
 }
 
 // A stored amount as the lists read it, for the row `%1`'s column `column`.
@@ -424,55 +391,18 @@ AddedTable voucherTally(const char* table, const char* source, const char* party
 // The journal entries by date, reference type and posted state: the
 // register's count and sums under any of its filters.
 AddedTable journalRegisterTotals() {
-    const QString t = QLatin1String(kJournalRegisterTotalsTable);
-    const auto key = [](const char* row) {
-        const QString r = QLatin1String(row);
-        return QStringLiteral("(quote(%1.entry_date) || '|' || quote(%1.reference_type) || '|' || quote(%1.is_posted))")
-            .arg(r);
-    };
-    const auto add = [&](const char* row) {
-        return QStringLiteral("INSERT INTO %1 (group_key, entry_date, reference_type, is_posted, entry_count, debit, "
-                              "credit) VALUES (%2, %3.entry_date, %3.reference_type, %3.is_posted, 1, "
-                              "COALESCE(%3.total_debit, 0) + 0.0, COALESCE(%3.total_credit, 0) + 0.0) "
-                              "ON CONFLICT (group_key) DO UPDATE SET entry_count = entry_count + 1, "
-                              "debit = debit + excluded.debit, credit = credit + excluded.credit;")
-            .arg(t, key(row), QLatin1String(row));
-    };
-    const auto remove = [&](const QString& group, const QString& debit, const QString& credit) {
-        return QStringLiteral("UPDATE %1 SET entry_count = entry_count - 1, debit = debit - %3, credit = credit - %4 "
-                              "WHERE group_key = %2; DELETE FROM %1 WHERE group_key = %2 AND entry_count <= 0;")
-            .arg(t, group, debit, credit);
-    };
-    const QString removeOld = remove(key("OLD"), QStringLiteral("(COALESCE(OLD.total_debit, 0) + 0.0)"),
-                                     QStringLiteral("(COALESCE(OLD.total_credit, 0) + 0.0)"));
-    // An INSERT OR REPLACE deletes the row it replaces without the delete
-    // trigger (recursive triggers are off): that row is taken out before.
-    const auto ofReplaced = [](const QString& what) {
-        return QStringLiteral("(SELECT %1 FROM journal_entries o WHERE o.id = NEW.id)").arg(what);
-    };
-    const QString removeReplaced = remove(ofReplaced(key("o")), ofReplaced(QStringLiteral("COALESCE(o.total_debit, 0) + 0.0")),
-                                          ofReplaced(QStringLiteral("COALESCE(o.total_credit, 0) + 0.0")));
-    const QString prefix = QStringLiteral("ext_trg_journal_register_totals_");
-    AddedTable out{kJournalRegisterTotalsTable,
-                   "group_key TEXT PRIMARY KEY, entry_date TEXT NOT NULL, reference_type TEXT, is_posted INTEGER, "
-                   "entry_count INTEGER NOT NULL DEFAULT 0, debit REAL NOT NULL DEFAULT 0, credit REAL NOT NULL DEFAULT 0"};
-    out.triggers = {
-        {prefix + QStringLiteral("insert"), QStringLiteral("AFTER INSERT ON journal_entries BEGIN %1 END").arg(add("NEW"))},
-        {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON journal_entries WHEN NEW.id IS NOT NULL BEGIN %1 END").arg(removeReplaced)},
-        {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON journal_entries BEGIN %1 END").arg(removeOld)},
-        {prefix + QStringLiteral("update"),
-         QStringLiteral("AFTER UPDATE OF entry_date, reference_type, is_posted, total_debit, total_credit ON "
-                        "journal_entries WHEN OLD.entry_date IS NOT NEW.entry_date OR OLD.reference_type IS NOT "
-                        "NEW.reference_type OR OLD.is_posted IS NOT NEW.is_posted OR OLD.total_debit IS NOT "
-                        "NEW.total_debit OR OLD.total_credit IS NOT NEW.total_credit BEGIN %1 %2 END")
-             .arg(removeOld, add("NEW"))},
-    };
-    out.fill = QStringLiteral("SELECT %1, entry_date, reference_type, is_posted, COUNT(*), "
-                              "SUM(COALESCE(total_debit, 0) + 0.0), SUM(COALESCE(total_credit, 0) + 0.0) "
-                              "FROM journal_entries je GROUP BY 1")
-                   .arg(key("je"));
-    return out;
+    const QList<TallyColumn> groups{{QStringLiteral("entry_date"), QStringLiteral("%1.entry_date")},
+                                    {QStringLiteral("reference_type"), QStringLiteral("%1.reference_type")},
+                                    {QStringLiteral("is_posted"), QStringLiteral("%1.is_posted")}};
+    return keptTally({kJournalRegisterTotalsTable,
+                      "group_key TEXT PRIMARY KEY, entry_date TEXT NOT NULL, reference_type TEXT, is_posted INTEGER, "
+                      "entry_count INTEGER NOT NULL DEFAULT 0, debit REAL NOT NULL DEFAULT 0, credit REAL NOT NULL DEFAULT 0",
+                      QStringLiteral("journal_entries"), QStringLiteral("group_key"), groupKey(groups), groups, QString(),
+                      QStringLiteral("entry_count"),
+                      {{QStringLiteral("debit"), amountOf(QStringLiteral("total_debit"))},
+                       {QStringLiteral("credit"), amountOf(QStringLiteral("total_credit"))}},
+                      {QStringLiteral("entry_date"), QStringLiteral("reference_type"), QStringLiteral("is_posted"),
+                       QStringLiteral("total_debit"), QStringLiteral("total_credit")}});
 }
 
 }  // namespace

@@ -229,28 +229,26 @@ QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
 }
 
 int LocalExpensesData::editData(const QVariantMap& v) const {
-    QSqlQuery q(SqliteService::db());
-    q.prepare(QStringLiteral(
+    const QString sql = QStringLiteral(
         "UPDATE expenses SET expense_title = ?, expense_description = ?, expense_amount = ?, expense_category = ?, "
         "expense_date = ?, net_amount = ?, tax_amount = ?, tax_percent = ?, expense_invoice = ?, expense_updated_at = ? "
-        "WHERE id = ?"));
-    for (const QVariant& value :
-         QVariantList{expenseNotNullText(v.value(QStringLiteral("expense_title"))),
-                      expenseNotNullText(v.value(QStringLiteral("expense_description"))),
-                      expenseNotNullText(v.value(QStringLiteral("expense_amount"))),
-                      expenseNotNullText(v.value(QStringLiteral("expense_category"))),
-                      expenseNotNullText(v.value(QStringLiteral("expense_date"))),
-                      JsonRead::safeDouble(v.value(QStringLiteral("net_amount"))),
-                      JsonRead::safeDouble(v.value(QStringLiteral("tax_amount"))),
-                      JsonRead::safeDouble(v.value(QStringLiteral("tax_percent"))),
-                      expenseNotNullText(v.value(QStringLiteral("expense_invoice"))), expenseNow(),
-                      v.value(QStringLiteral("id")).toString().toLongLong()})
-        q.addBindValue(value);
-    if (!q.exec()) {
-        ErrorLogService::logError(QStringLiteral("expenses.editData"), SqlRunner::describe(q.lastError()), QString());
+        "WHERE id = ?");
+    const QVariantList values{expenseNotNullText(v.value(QStringLiteral("expense_title"))),
+                              expenseNotNullText(v.value(QStringLiteral("expense_description"))),
+                              expenseNotNullText(v.value(QStringLiteral("expense_amount"))),
+                              expenseNotNullText(v.value(QStringLiteral("expense_category"))),
+                              expenseNotNullText(v.value(QStringLiteral("expense_date"))),
+                              JsonRead::safeDouble(v.value(QStringLiteral("net_amount"))),
+                              JsonRead::safeDouble(v.value(QStringLiteral("tax_amount"))),
+                              JsonRead::safeDouble(v.value(QStringLiteral("tax_percent"))),
+                              expenseNotNullText(v.value(QStringLiteral("expense_invoice"))), expenseNow(),
+                              v.value(QStringLiteral("id")).toString().toLongLong()};
+    try {
+        return SqlRunner::forwardQuery(SqliteService::db(), sql, values).numRowsAffected();
+    } catch (const SqlRunner::Error& e) {
+        ErrorLogService::logError(QStringLiteral("expenses.editData"), e.message(), QString());
         return 0;
     }
-    return q.numRowsAffected();
 }
 
 QVariantMap LocalExpensesData::deleteData(const QString& id) const {

@@ -1,6 +1,7 @@
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
 
 #include "core/functions/kill_points.h"
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 
@@ -19,12 +20,7 @@ QSqlDatabase orderDb() {
 }
 
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw PurchaseOrderError(SqlRunner::describe(q.lastError()));
-    return q;
+    return SqlRunner::forwardQueryAs<PurchaseOrderError>(db, sql, values);
 }
 
 // Statements an order's reads, writes and conversion run each time,

@@ -283,33 +283,34 @@ std::optional<ReturnRegisterStatistics> statistics(ReturnSide side, QString* err
 
 QVariantMap getReturnDetails(ReturnSide side, const QString& returnId) {
     const ReturnSideNames& n = ReturnSideNames::of(side);
-    QSqlDatabase db = SqliteService::db();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT ri.*, inv.id AS original_invoice_number, inv.created_at AS original_invoice_date, "
-                             "inv.final_amount AS original_invoice_amount FROM %1 ri "
-                             "LEFT JOIN %2 inv ON ri.original_invoice_id = inv.id WHERE ri.id = ?")
-                  .arg(QLatin1String(n.returns), QLatin1String(n.invoices)));
-    q.addBindValue(returnId);
-    if (!q.exec()) return registerErrorReply(q.lastError().text());
-    if (!q.next()) return registerErrorReply(txt("606"));
-    const QVariantMap info = registerRecordMap(q);
-    q.finish();
-
-    QSqlQuery lines(db);
-    if (side == ReturnSide::Sales)
-        lines.prepare(QStringLiteral("SELECT d.*, i.name_ar, i.name_en, i.barcode FROM %1 d "
-                                     "LEFT JOIN items i ON d.product_id = i.id WHERE d.return_invoice_id = ?")
-                          .arg(QLatin1String(n.returnLines)));
-    else
-        lines.prepare(QStringLiteral("SELECT * FROM %1 WHERE return_invoice_id = ?").arg(QLatin1String(n.returnLines)));
-    lines.addBindValue(returnId);
-    if (!lines.exec()) return registerErrorReply(lines.lastError().text());
-    QVariantList details;
-    while (lines.next()) details.append(registerRecordMap(lines));
-    if (lines.lastError().isValid()) return registerErrorReply(lines.lastError().text());
-    return {{QStringLiteral("status"), QStringLiteral("success")},
-            {QStringLiteral("return_info"), info},
-            {QStringLiteral("return_details"), details}};
+    const QSqlDatabase db = SqliteService::db();
+    const QString linesSql =
+        side == ReturnSide::Sales
+            ? QStringLiteral("SELECT d.*, i.name_ar, i.name_en, i.barcode FROM %1 d "
+                             "LEFT JOIN items i ON d.product_id = i.id WHERE d.return_invoice_id = ?")
+                  .arg(QLatin1String(n.returnLines))
+            : QStringLiteral("SELECT * FROM %1 WHERE return_invoice_id = ?").arg(QLatin1String(n.returnLines));
+    try {
+        QSqlQuery q = SqlRunner::forwardQuery(
+            db,
+            QStringLiteral("SELECT ri.*, inv.id AS original_invoice_number, inv.created_at AS original_invoice_date, "
+                           "inv.final_amount AS original_invoice_amount FROM %1 ri "
+                           "LEFT JOIN %2 inv ON ri.original_invoice_id = inv.id WHERE ri.id = ?")
+                .arg(QLatin1String(n.returns), QLatin1String(n.invoices)),
+            {returnId});
+        if (!q.next()) return registerErrorReply(txt("606"));
+        const QVariantMap info = registerRecordMap(q);
+        q.finish();
+        QSqlQuery lines = SqlRunner::forwardQuery(db, linesSql, {returnId});
+        QVariantList details;
+        while (lines.next()) details.append(registerRecordMap(lines));
+        if (lines.lastError().isValid()) return registerErrorReply(lines.lastError().text());
+        return {{QStringLiteral("status"), QStringLiteral("success")},
+                {QStringLiteral("return_info"), info},
+                {QStringLiteral("return_details"), details}};
+    } catch (const SqlRunner::Error& e) {
+        return registerErrorReply(e.message());
+    }
 }
 
 }  // namespace ReturnsRegisterRows
