@@ -318,11 +318,12 @@ public:
         }
         return m_lines;
     }
-    // Before a change: the file as it is now.
-    void catchUp() {
-        if (stampNow() == m_seen) return;
+    // Before a change: the file as it is now. True when it was read again.
+    bool catchUp() {
+        if (stampNow() == m_seen) return false;
         QSettings::sync();
         read();
+        return true;
     }
     // After this store's own write.
     void wrote() { m_seen = stampNow(); }
@@ -372,6 +373,17 @@ Preferences::Preferences(const QString& filePath) {
     // The folder and the file exist owner-only before the first write.
     AppPaths::prepareOwnerOnlyFile(filePath);
     m_settings = std::make_unique<PreferencesStore>(filePath);
+}
+
+Preferences::~Preferences() {
+    {
+        QMutexLocker lock(&m_lock);
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    m_laterWriter.join();
+    QMutexLocker lock(&m_lock);
+    if (!m_waiting.isEmpty()) syncLocked();
 }
 
 QByteArray PreferencesIni::text(const QMap<QString, QVariant>& values) {
@@ -444,15 +456,30 @@ QVariant Preferences::getJson(const QString& key) const {
 
 void Preferences::setString(const QString& key, const QString& v) {
     QMutexLocker lock(&m_lock);
-    storeOf(m_settings).catchUp();
+    catchUpLocked();
     storeOf(m_settings).set(key, v);
     syncLocked();
 }
 void Preferences::setStrings(const QList<QPair<QString, QString>>& values) {
     QMutexLocker lock(&m_lock);
-    storeOf(m_settings).catchUp();
+    catchUpLocked();
     for (const auto& [key, v] : values) storeOf(m_settings).set(key, v);
     syncLocked();
+}
+void Preferences::setStringsSoon(const QList<QPair<QString, QString>>& values) {
+    QMutexLocker lock(&m_lock);
+    catchUpLocked();
+    for (const auto& [key, v] : values) {
+        storeOf(m_settings).set(key, v);
+        m_waiting.insert(key, v);
+    }
+    if (!m_laterWriter.running()) m_laterWriter.start([this] { writeLaterLoop(); });
+    m_wake.wakeAll();
+}
+void Preferences::holdLaterWritesForTesting(bool held) {
+    QMutexLocker lock(&m_lock);
+    m_heldForTesting = held;
+    m_wake.wakeAll();
 }
 void Preferences::setBool(const QString& key, bool v) { setString(key, v ? QStringLiteral("true") : QStringLiteral("false")); }
 void Preferences::setDouble(const QString& key, double v) { setString(key, QString::number(v, 'g', 17)); }
@@ -467,12 +494,12 @@ void Preferences::setJson(const QString& key, const QVariant& v) {
 
 void Preferences::remove(const QString& key) {
     QMutexLocker lock(&m_lock);
-    storeOf(m_settings).catchUp();
+    catchUpLocked();
     if (storeOf(m_settings).take(key)) syncLocked();
 }
 void Preferences::removeAll(const QStringList& keys) {
     QMutexLocker lock(&m_lock);
-    storeOf(m_settings).catchUp();
+    catchUpLocked();
     bool removed = false;
     for (const QString& key : keys) removed = storeOf(m_settings).take(key) || removed;
     if (removed) syncLocked();
@@ -482,16 +509,43 @@ QStringList Preferences::keys() const {
     return storeOf(m_settings).values.keys();
 }
 void Preferences::sync() {
-    // Every change of this program is in the file already: it goes to the
-    // disk now (callers sync before the program quits), then the file is
-    // read again, as another program may have changed it.
+    // Every change of this program is in the file (what waited for the
+    // background is written now): it goes to the disk now (callers sync
+    // before the program quits), then the file is read again, as another
+    // program may have changed it.
+    {
+        QMutexLocker lock(&m_lock);
+        if (!m_waiting.isEmpty()) {
+            catchUpLocked();
+            syncLocked();
+        }
+    }
     DurableFile::flushPending();
     QMutexLocker lock(&m_lock);
     PreferencesStore& store = storeOf(m_settings);
     store.QSettings::sync();
     store.read();
 }
+void Preferences::catchUpLocked() {
+    if (!storeOf(m_settings).catchUp()) return;
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) storeOf(m_settings).set(it.key(), it.value());
+}
+void Preferences::writeLaterLoop() {
+    QMutexLocker lock(&m_lock);
+    for (;;) {
+        // What waits is written before the thread ends.
+        if (!m_waiting.isEmpty() && (!m_heldForTesting || m_stopping)) {
+            catchUpLocked();
+            syncLocked();
+            continue;
+        }
+        if (m_stopping) return;
+        m_wake.wait(&m_lock);
+    }
+}
 void Preferences::syncLocked() {
+    // The whole file goes: nothing waits for the background any more.
+    m_waiting.clear();
     writeLines(m_settings->fileName(), storeOf(m_settings).lines());
     storeOf(m_settings).wrote();
 }
