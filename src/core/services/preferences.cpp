@@ -327,6 +327,9 @@ public:
     }
     // After this store's own write.
     void wrote() { m_seen = stampNow(); }
+    // After a write of this store's values made by its background writer.
+    void wroteAs(const FileStamp& stamp) { m_seen = stamp; }
+    FileStamp stampOfFile() const { return stampNow(); }
     QMap<QString, QVariant> values;
 
 private:
@@ -358,8 +361,7 @@ PreferencesStore& storeOf(const std::unique_ptr<QSettings>& settings) {
 // killed at any moment leaves the file as it was before or after a change,
 // never a part of one. The flush to the disk follows in the background (and
 // before the program ends): a change costs no wait for the disk.
-void writeLines(const QString& path, const QMap<QString, QByteArray>& lines) {
-    const QByteArray text = textOf(lines);
+void writeText(const QString& path, const QByteArray& text) {
     QString error;
     if (DurableFile::write(path, text, &error)) return;
     // The folder went while the program runs: made again owner-only.
@@ -527,6 +529,11 @@ void Preferences::sync() {
     store.read();
 }
 void Preferences::catchUpLocked() {
+    {
+        // The background writer's last write is this store's own.
+        QMutexLocker file(&m_fileLock);
+        if (m_laterStamp) storeOf(m_settings).wroteAs(*std::exchange(m_laterStamp, std::nullopt));
+    }
     if (!storeOf(m_settings).catchUp()) return;
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) storeOf(m_settings).set(it.key(), it.value());
 }
@@ -536,7 +543,17 @@ void Preferences::writeLaterLoop() {
         // What waits is written before the thread ends.
         if (!m_waiting.isEmpty() && (!m_heldForTesting || m_stopping)) {
             catchUpLocked();
-            syncLocked();
+            m_waiting.clear();
+            const QByteArray text = textOf(storeOf(m_settings).lines());
+            const QString path = m_settings->fileName();
+            // Written without holding the values: readers and setters of
+            // other keys go on meanwhile; a write of the file waits for it.
+            QMutexLocker file(&m_fileLock);
+            lock.unlock();
+            writeText(path, text);
+            m_laterStamp = storeOf(m_settings).stampOfFile();
+            file.unlock();
+            lock.relock();
             continue;
         }
         if (m_stopping) return;
@@ -546,7 +563,9 @@ void Preferences::writeLaterLoop() {
 void Preferences::syncLocked() {
     // The whole file goes: nothing waits for the background any more.
     m_waiting.clear();
-    writeLines(m_settings->fileName(), storeOf(m_settings).lines());
+    QMutexLocker file(&m_fileLock);
+    m_laterStamp.reset();
+    writeText(m_settings->fileName(), textOf(storeOf(m_settings).lines()));
     storeOf(m_settings).wrote();
 }
 QString Preferences::filePath() const {

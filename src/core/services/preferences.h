@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QWaitCondition>
 
+#include "core/services/file_stamp.h"
 #include "core/services/worker_threads.h"
 
 #include <memory>
@@ -85,6 +86,10 @@ private:
 
     // Set by setStringsSoon and not in the file yet.
     QMap<QString, QString> m_waiting;
+    // Held while the file is written (after m_lock when both are taken);
+    // the stamp of the file the background writer left, not yet noted.
+    QMutex m_fileLock;
+    std::optional<FileStamp> m_laterStamp;
     bool m_stopping = false;
     bool m_heldForTesting = false;
     QWaitCondition m_wake;
