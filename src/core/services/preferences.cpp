@@ -329,7 +329,6 @@ public:
     void wrote() { m_seen = stampNow(); }
     // After a write of this store's values made by its background writer.
     void wroteAs(const FileStamp& stamp) { m_seen = stamp; }
-    FileStamp stampOfFile() const { return stampNow(); }
     QMap<QString, QVariant> values;
 
 private:
@@ -521,12 +520,20 @@ void Preferences::sync() {
             catchUpLocked();
             syncLocked();
         }
+        // A background write under way is in the file before the flush.
+        QMutexLocker file(&m_fileLock);
     }
     DurableFile::flushPending();
     QMutexLocker lock(&m_lock);
+    {
+        QMutexLocker file(&m_fileLock);
+        m_laterStamp.reset();
+    }
     PreferencesStore& store = storeOf(m_settings);
     store.QSettings::sync();
     store.read();
+    // Set meanwhile by another thread and not written yet: still the values.
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) store.set(it.key(), it.value());
 }
 void Preferences::catchUpLocked() {
     {
@@ -551,7 +558,7 @@ void Preferences::writeLaterLoop() {
             QMutexLocker file(&m_fileLock);
             lock.unlock();
             writeText(path, text);
-            m_laterStamp = storeOf(m_settings).stampOfFile();
+            m_laterStamp = fileStamp(path);
             file.unlock();
             lock.relock();
             continue;
