@@ -2,13 +2,19 @@
 // items with three units and a barcode each), beside the bare work in the
 // same run:
 //  - quote_scan: a code submitted in the barcode mode until the add dialog
-//    is shown, against a bare indexed SQLite look-up of the same item
-//    (target 2x; the p95 over 1,000 scans is printed too, under 16 ms);
+//    is shown and painted, against a bare indexed SQLite look-up of the same
+//    item shown bare as the edit below is (target 2x; the p95 over 1,000
+//    scans is printed too, under 16 ms);
 //  - quote_typed_quantity: on a 500-line cart, F11, a digit and Enter, with
 //    the lines table, the panel and the totals repainted, against a bare
 //    QTableView repaint of the same rows (target 2x; p95 printed, under 16 ms);
 //  - quote_edit_open: the edit dialog of a line whose item has 200 add-ons
-//    opened, against the bare reads of its units and add-ons (target 2x).
+//    opened and painted over the cart, against the same work done bare: the
+//    same reads of its units and add-ons in a plain dialog holding a
+//    QTableView of each (the units shown, the add-ons collapsed as the
+//    dialog opens with them), a layer of the same window dimmed the same way
+//    and painted the same way (target 2x). The reads alone are not the same
+//    work: a dialog over the dimmed page paints the page beneath it.
 // Prints "ratio <target>: X" (ours / bare).
 //
 //   bench_quote_scan [--db FILE] [benchmark flags]
@@ -21,6 +27,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
+#include "widget/general/dialog_host.h"
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 #include "widget/quote_cart/quote_cart_bottom_bar.h"
 #include "widget/quote_cart/quote_cart_summary.h"
@@ -32,7 +39,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -140,6 +149,85 @@ std::vector<double>& typedTimes() {
     return t;
 }
 
+// The rows as read, for the bare dialog's table.
+class ReadRows : public QAbstractTableModel {
+public:
+    void take(QList<QVariantList> rows, int columns) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_columns = columns;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(m_rows.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return m_columns; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return m_rows.at(index.row()).value(index.column());
+    }
+
+private:
+    QList<QVariantList> m_rows;
+    int m_columns = 0;
+};
+
+// A plain dialog over the cart's window, as the kit makes a layer: one card
+// (its white panel) holding the rows' tables, the page dimmed beneath it.
+struct BareDialog {
+    QDialog dialog;
+    ReadRows units;
+    ReadRows addons;
+
+    QSqlQuery unitsOf{SqliteService::db()};
+    QSqlQuery addonsOf{SqliteService::db()};
+
+    explicit BareDialog(QWidget* window) : dialog(window) {
+        unitsOf.prepare(QStringLiteral("SELECT * FROM items_units WHERE items_id = ?"));
+        addonsOf.prepare(QStringLiteral("SELECT * FROM items_addons WHERE items_id = ?"));
+        embedInWindow(&dialog, window);
+        dimBehind(&dialog);
+        auto* outer = new QVBoxLayout(&dialog);
+        outer->setAlignment(Qt::AlignCenter);
+        auto* card = new QWidget;
+        card->setAutoFillBackground(true);
+        card->setMaximumSize(600, int(window->height() * 0.85));
+        auto* column = new QVBoxLayout(card);
+        for (ReadRows* rows : {&units, &addons}) {
+            auto* table = new QTableView;
+            table->setModel(rows);
+            table->setVisible(rows == &units);
+            column->addWidget(table);
+        }
+        outer->addWidget(card, 0, Qt::AlignCenter);
+    }
+    // The item's units and add-ons read into the tables, the dialog shown
+    // and painted (as the window paints it, then at once).
+    bool show(const QVariant& item) {
+        for (QSqlQuery* q : {&unitsOf, &addonsOf}) {
+            q->bindValue(0, item);
+            q->exec();
+            const int columns = q->record().count();
+            QList<QVariantList> read;
+            while (q->next()) {
+                QVariantList row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c) row.append(q->value(c));
+                read.append(std::move(row));
+            }
+            q->finish();
+            (q == &unitsOf ? units : addons).take(std::move(read), columns);
+        }
+        dialog.open();
+        QApplication::processEvents();
+        dialog.repaint();
+        return dialog.isVisible();
+    }
+    // Closed, the window painted without it.
+    void close() {
+        dialog.close();
+        QApplication::processEvents();
+    }
+};
+
 void BM_Scan_Ours(benchmark::State& state) {
     ScanScreen& s = screen();
     int n = 0;
@@ -167,16 +255,29 @@ void BM_Scan_Ours(benchmark::State& state) {
 }
 
 void BM_Scan_Bare(benchmark::State& state) {
+    ScanScreen& s = screen();
+    BareDialog bare(&s.host);
     QSqlQuery q(SqliteService::db());
     q.prepare(QStringLiteral("SELECT * FROM items WHERE barcode = ?"));
     int n = 0;
     for (auto _ : state) {
         q.bindValue(0, codeOf(1 + (n++ * 7919) % kItems));
         q.exec();
-        if (!q.next()) state.SkipWithError("the item is missing");
+        if (!q.next()) {
+            state.SkipWithError("the item is missing");
+            break;
+        }
         const int columns = q.record().count();
         for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+        const QVariant id = q.value(QStringLiteral("id"));
         q.finish();
+        if (!bare.show(id)) {
+            state.SkipWithError("no bare dialog");
+            break;
+        }
+        state.PauseTiming();
+        bare.close();
+        state.ResumeTiming();
     }
 }
 
@@ -241,7 +342,8 @@ void BM_TypedQuantity_Bare(benchmark::State& state) {
     }
 }
 
-void BM_EditOpen_Ours(benchmark::State& state) {
+// The cart beneath both edit dialogs: the one line of the item with add-ons.
+ScanScreen& editScreen() {
     ScanScreen& s = screen();
     s.cart.cartItems.clear();
     CartItemsModel line;
@@ -251,6 +353,13 @@ void BM_EditOpen_Ours(benchmark::State& state) {
     line.price = 2.5;
     line.unit = QStringLiteral("حبة");
     s.cart.cartItems.append(line);
+    s.cart.lineChanged();
+    QApplication::processEvents();
+    return s;
+}
+
+void BM_EditOpen_Ours(benchmark::State& state) {
+    ScanScreen& s = editScreen();
     for (auto _ : state) {
         CartLineDialog* d = SalesCartDialogs::showEditCartItemDialogForQuoteLocal(&s.cart, 0, &s.host);
         QApplication::processEvents();
@@ -267,18 +376,16 @@ void BM_EditOpen_Ours(benchmark::State& state) {
 }
 
 void BM_EditOpen_Bare(benchmark::State& state) {
-    QSqlQuery units(SqliteService::db()), addons(SqliteService::db());
-    units.prepare(QStringLiteral("SELECT * FROM items_units WHERE items_id = ?"));
-    addons.prepare(QStringLiteral("SELECT * FROM items_addons WHERE items_id = ?"));
+    ScanScreen& s = editScreen();
+    BareDialog bare(&s.host);
     for (auto _ : state) {
-        for (QSqlQuery* q : {&units, &addons}) {
-            q->bindValue(0, kAddonItem);
-            q->exec();
-            const int columns = q->record().count();
-            while (q->next())
-                for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q->value(c));
-            q->finish();
+        if (!bare.show(kAddonItem) || bare.addons.rowCount() != kAddons) {
+            state.SkipWithError("no bare dialog");
+            break;
         }
+        state.PauseTiming();
+        bare.close();
+        state.ResumeTiming();
     }
 }
 

@@ -59,7 +59,8 @@ public:
                  const QList<InvoiceAddonsModel>& addons, double addonsTotal) override;
     void lineChanged() override;
     // Only line `row` changed (a typed quantity): only its stored text is
-    // made again; the whole cart is still written at once.
+    // made again, and the preferences file takes the cart from the
+    // background (Preferences::setStringsSoon).
     void lineChanged(int row);
 
     // ---- the stored lines ----
