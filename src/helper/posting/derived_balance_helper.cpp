@@ -1,5 +1,6 @@
 #include "helper/posting/derived_balance_helper.h"
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "helper/posting/party_documents_sql.h"
 #include "helper/posting/posting_error.h"
@@ -10,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <array>
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -171,32 +173,43 @@ QList<QVariantMap> DerivedBalanceHelper::suppliersWithBalance(const QSqlDatabase
     return everyPartyWithBalance(db, "supplier", kSupplierSums);
 }
 
-// Each sum of one party is read through the party's index ("+" keeps the
-// payment method's index, which would walk every credit invoice, out of it).
-QString DerivedBalanceHelper::customerBalanceSql(const char* alias) {
-    return withPartyDocuments(R"(
-(COALESCE(%1.opening_balance, 0)
- + COALESCE((SELECT SUM(final_amount) FROM sales_invoices
-             WHERE +selected_payment_method = 'deferred' AND CAST(customer_id AS INTEGER) = %1.id), 0)
- - COALESCE((SELECT SUM(paid_amount) FROM customers_payments WHERE customer_id = %1.id), 0)
- - COALESCE((SELECT SUM(amount) FROM customer_write_offs WHERE customer_id = %1.id), 0)
- - COALESCE((SELECT SUM(r.final_return_amount) FROM returns_sales_invoices r
-             JOIN sales_invoices s ON s.id = r.original_invoice_id
-             WHERE {RETURN_ON_ACCOUNT} AND CAST(s.customer_id AS INTEGER) = %1.id), 0)))")
-        .arg(QLatin1String(alias));
+namespace {
+
+// One kept total of a party's balance: its table (kept by party_key, or by
+// group_key when `grouped`) and whether it adds.
+struct KeptTotal {
+    const char* table;
+    bool grouped;
+    bool adds;
+};
+
+// The opening balance and each kept total, found by the party's number,
+// added up in the order of the derived balance.
+QString keptBalanceSql(const char* alias, std::initializer_list<KeptTotal> totals) {
+    const QString a = QLatin1String(alias);
+    QString sql = QStringLiteral("(COALESCE(%1.opening_balance, 0)").arg(a);
+    for (const KeptTotal& t : totals)
+        sql += (t.adds ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+               (t.grouped ? QStringLiteral("COALESCE((SELECT amount FROM %1 WHERE group_key = quote(%2.id)), 0)")
+                          : QStringLiteral("COALESCE((SELECT total FROM %1 WHERE party_key = %2.id), 0)"))
+                   .arg(QLatin1String(t.table), a);
+    return sql + QLatin1Char(')');
 }
 
-QString DerivedBalanceHelper::supplierBalanceSql(const char* alias) {
-    return withPartyDocuments(R"(
-(COALESCE(%1.opening_balance, 0)
- + COALESCE((SELECT SUM(final_amount) FROM purchases_invoices
-             WHERE +selected_payment_method = 'deferred' AND CAST(supplier_id AS INTEGER) = %1.id), 0)
- + COALESCE((SELECT SUM(a.amount) FROM ({ASSETS_ON_CREDIT}) a WHERE a.supplier_id = %1.id), 0)
- - COALESCE((SELECT SUM(paid_amount) FROM supplier_payments WHERE supplier_id = %1.id), 0)
- - COALESCE((SELECT SUM(r.final_return_amount) FROM returns_purchases_invoices r
-             JOIN purchases_invoices s ON s.id = r.original_invoice_id
-             WHERE {RETURN_ON_ACCOUNT} AND CAST(s.supplier_id AS INTEGER) = %1.id), 0)))")
-        .arg(QLatin1String(alias));
+}  // namespace
+
+QString DerivedBalanceHelper::keptCustomerBalanceSql(const char* alias) {
+    return keptBalanceSql(alias, {{SchemaAdditions::kCustomerDeferredTotalsTable, false, true},
+                                  {SchemaAdditions::kCustomerPaymentTotalsTable, true, false},
+                                  {SchemaAdditions::kCustomerWriteOffTotalsTable, true, false},
+                                  {SchemaAdditions::kCustomerReturnTotalsTable, false, false}});
+}
+
+QString DerivedBalanceHelper::keptSupplierBalanceSql(const char* alias) {
+    return keptBalanceSql(alias, {{SchemaAdditions::kSupplierDeferredTotalsTable, false, true},
+                                  {SchemaAdditions::kSupplierAssetTotalsTable, false, true},
+                                  {SchemaAdditions::kSupplierPaymentTotalsTable, true, false},
+                                  {SchemaAdditions::kSupplierReturnTotalsTable, false, false}});
 }
 
 QList<QVariantMap> DerivedBalanceHelper::_remap(const QList<QVariantMap>& rows) {

@@ -21,10 +21,12 @@ public:
     static QList<QVariantMap> suppliersWithBalance(const QSqlDatabase& db);
 
     // The same balance of the party row under `alias` (a customers or a
-    // supplier row) as one SQL expression over that party's own documents,
-    // added up in the same order: a list reads it only for the rows it shows.
-    static QString customerBalanceSql(const char* alias);
-    static QString supplierBalanceSql(const char* alias);
+    // supplier row) as one SQL expression over the per-party totals every
+    // write keeps in its own transaction: a few key lookups per party,
+    // however many documents it has, equal to the derived figure to the
+    // halala. A list reads it for its balance filter and the rows it shows.
+    static QString keptCustomerBalanceSql(const char* alias);
+    static QString keptSupplierBalanceSql(const char* alias);
 
     // Rows with `balance` taken from `derived_balance` (which is dropped).
     static QList<QVariantMap> _remap(const QList<QVariantMap>& rows);

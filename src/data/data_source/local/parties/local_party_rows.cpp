@@ -44,10 +44,13 @@ SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const QStri
     QStringList where;
     appendTextContains(db, where, q.values, {QStringLiteral("p.name")}, f.name);
     appendTextContains(db, where, q.values, {QStringLiteral("p.name"), QStringLiteral("CAST(p.id AS TEXT)")}, f.search);
+    // The side of the balance as shown, to the halala: a balance that shows
+    // 0.00 is zero, whatever is left in the last bits of its sums.
+    const QString shown = QStringLiteral("ROUND(") + balance + QStringLiteral(", 2)");
     switch (f.side) {
-    case LocalPartyRows::BalanceSide::AboveZero: where.append(balance + QStringLiteral(" > 0")); break;
-    case LocalPartyRows::BalanceSide::BelowZero: where.append(balance + QStringLiteral(" < 0")); break;
-    case LocalPartyRows::BalanceSide::Zero: where.append(balance + QStringLiteral(" = 0")); break;
+    case LocalPartyRows::BalanceSide::AboveZero: where.append(shown + QStringLiteral(" > 0")); break;
+    case LocalPartyRows::BalanceSide::BelowZero: where.append(shown + QStringLiteral(" < 0")); break;
+    case LocalPartyRows::BalanceSide::Zero: where.append(shown + QStringLiteral(" = 0")); break;
     case LocalPartyRows::BalanceSide::Any: break;
     }
     q.where = where.join(QStringLiteral(" AND "));
@@ -63,11 +66,11 @@ QVariantList customers() { return asPartyVariantList(DerivedBalanceHelper::custo
 QVariantList suppliers() { return asPartyVariantList(DerivedBalanceHelper::suppliersWithBalance(openLocalDatabase())); }
 
 SqlRowsQuery customerRows(const QSqlDatabase& db, const Filter& filter) {
-    return partyRows(db, QStringLiteral("customers"), DerivedBalanceHelper::customerBalanceSql("p"), filter);
+    return partyRows(db, QStringLiteral("customers"), DerivedBalanceHelper::keptCustomerBalanceSql("p"), filter);
 }
 
 SqlRowsQuery supplierRows(const QSqlDatabase& db, const Filter& filter) {
-    return partyRows(db, QStringLiteral("supplier"), DerivedBalanceHelper::supplierBalanceSql("p"), filter);
+    return partyRows(db, QStringLiteral("supplier"), DerivedBalanceHelper::keptSupplierBalanceSql("p"), filter);
 }
 
 QVariantMap rowMap(const QSqlQuery& q) {
@@ -81,13 +84,13 @@ QVariantMap rowMap(const QSqlQuery& q) {
 
 double customerBalance(const QSqlDatabase& db, qint64 id) {
     static const QString sql =
-        QStringLiteral("SELECT ") + DerivedBalanceHelper::customerBalanceSql("p") + QStringLiteral(" FROM customers p WHERE p.id = ?");
+        QStringLiteral("SELECT ") + DerivedBalanceHelper::keptCustomerBalanceSql("p") + QStringLiteral(" FROM customers p WHERE p.id = ?");
     return balanceOf(db, sql, id);
 }
 
 double supplierBalance(const QSqlDatabase& db, qint64 id) {
     static const QString sql =
-        QStringLiteral("SELECT ") + DerivedBalanceHelper::supplierBalanceSql("p") + QStringLiteral(" FROM supplier p WHERE p.id = ?");
+        QStringLiteral("SELECT ") + DerivedBalanceHelper::keptSupplierBalanceSql("p") + QStringLiteral(" FROM supplier p WHERE p.id = ?");
     return balanceOf(db, sql, id);
 }
 
