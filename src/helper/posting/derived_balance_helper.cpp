@@ -11,7 +11,6 @@
 #include <QSqlRecord>
 
 #include <array>
-#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -175,41 +174,19 @@ QList<QVariantMap> DerivedBalanceHelper::suppliersWithBalance(const QSqlDatabase
 
 namespace {
 
-// One kept total of a party's balance: its table (kept by party_key, or by
-// group_key when `grouped`) and whether it adds.
-struct KeptTotal {
-    const char* table;
-    bool grouped;
-    bool adds;
-};
-
-// The opening balance and each kept total, found by the party's number,
-// added up in the order of the derived balance.
-QString keptBalanceSql(const char* alias, std::initializer_list<KeptTotal> totals) {
-    const QString a = QLatin1String(alias);
-    QString sql = QStringLiteral("(COALESCE(%1.opening_balance, 0)").arg(a);
-    for (const KeptTotal& t : totals)
-        sql += (t.adds ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-               (t.grouped ? QStringLiteral("COALESCE((SELECT amount FROM %1 WHERE group_key = quote(%2.id)), 0)")
-                          : QStringLiteral("COALESCE((SELECT total FROM %1 WHERE party_key = %2.id), 0)"))
-                   .arg(QLatin1String(t.table), a);
-    return sql + QLatin1Char(')');
+QString keptBalanceSql(const char* table, const char* alias) {
+    return QStringLiteral("COALESCE((SELECT balance FROM %1 WHERE party_id = %2.id), 0.0)")
+        .arg(QLatin1String(table), QLatin1String(alias));
 }
 
 }  // namespace
 
 QString DerivedBalanceHelper::keptCustomerBalanceSql(const char* alias) {
-    return keptBalanceSql(alias, {{SchemaAdditions::kCustomerDeferredTotalsTable, false, true},
-                                  {SchemaAdditions::kCustomerPaymentTotalsTable, true, false},
-                                  {SchemaAdditions::kCustomerWriteOffTotalsTable, true, false},
-                                  {SchemaAdditions::kCustomerReturnTotalsTable, false, false}});
+    return keptBalanceSql(SchemaAdditions::kCustomerBalancesTable, alias);
 }
 
 QString DerivedBalanceHelper::keptSupplierBalanceSql(const char* alias) {
-    return keptBalanceSql(alias, {{SchemaAdditions::kSupplierDeferredTotalsTable, false, true},
-                                  {SchemaAdditions::kSupplierAssetTotalsTable, false, true},
-                                  {SchemaAdditions::kSupplierPaymentTotalsTable, true, false},
-                                  {SchemaAdditions::kSupplierReturnTotalsTable, false, false}});
+    return keptBalanceSql(SchemaAdditions::kSupplierBalancesTable, alias);
 }
 
 QList<QVariantMap> DerivedBalanceHelper::_remap(const QList<QVariantMap>& rows) {

@@ -21,10 +21,9 @@ public:
     static QList<QVariantMap> suppliersWithBalance(const QSqlDatabase& db);
 
     // The same balance of the party row under `alias` (a customers or a
-    // supplier row) as one SQL expression over the per-party totals every
-    // write keeps in its own transaction: a few key lookups per party,
-    // however many documents it has, equal to the derived figure to the
-    // halala. A list reads it for its balance filter and the rows it shows.
+    // supplier row), read from the balance every write keeps for each party
+    // in its own transaction: one key lookup, however many documents the
+    // party has, equal to the derived figure to the halala.
     static QString keptCustomerBalanceSql(const char* alias);
     static QString keptSupplierBalanceSql(const char* alias);
 

@@ -73,6 +73,12 @@ inline constexpr const char* kSupplierPaymentTotalsTable = "ext_supplier_payment
 inline constexpr const char* kCustomerReturnTotalsTable = "ext_customer_return_totals";
 inline constexpr const char* kSupplierReturnTotalsTable = "ext_supplier_return_totals";
 inline constexpr const char* kSupplierAssetTotalsTable = "ext_supplier_asset_totals";
+// Every party's balance from those and its opening balance: party_id,
+// balance, side (1 above zero, -1 below, 0 zero, to the halala; NULL for a
+// number that no party row has), indexed by side; equal to the derived
+// balance to the halala.
+inline constexpr const char* kCustomerBalancesTable = "ext_customer_balances";
+inline constexpr const char* kSupplierBalancesTable = "ext_supplier_balances";
 
 // Rows counted by a key (tally, row_count), kept by triggers on the rows:
 // the sales invoices paid "deferred" (one row, tally 1), the login log's
