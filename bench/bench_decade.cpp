@@ -10,8 +10,9 @@
 //   orders, expenses, the cash box's and the bank's movements, the payment
 //   and receipt voucher registers, the e-invoices' figures, the journal
 //   register, the login log, the closures history, the customers list with
-//   balances, the items list page, the home's figures, the trial balance over the last month and
-//   over the whole decade, and a sale saved at the till.
+//   balances (and under each balance side), the items list page, the home's
+//   figures, the trial balance over the last month and over the whole
+//   decade, and a sale saved at the till.
 // Prints per step "ratio decade_<step>: X", X = the median time on the
 // largest file over the median on the smallest (target 2: a screen reads
 // what it shows, not the history), and for the pages a user comes back to
@@ -497,6 +498,17 @@ Steps steps() {
              LocalViewCustomersControllerImp c;
              c.getData();
              for (int i = 0; i < 20 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).balance);
+         }},
+        {"customers_with_balance",
+         [] {
+             // The list narrowed to each side of the balance, as the filter
+             // opens it: the count and the first screen of rows.
+             LocalViewCustomersControllerImp c;
+             c.getData();
+             for (const char* side : {"negative", "positive", "zero"}) {
+                 c.applyBalanceFilter(QString::fromLatin1(side));
+                 for (int i = 0; i < 20 && i < c.shownCount(); ++i) benchmark::DoNotOptimize(c.shownAt(i).balance);
+             }
          }},
         {"items_list", visitItemsPage},
         {"home",

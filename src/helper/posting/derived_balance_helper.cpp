@@ -1,6 +1,7 @@
 #include "helper/posting/derived_balance_helper.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "helper/posting/party_documents_sql.h"
 #include "helper/posting/posting_error.h"
@@ -166,32 +167,21 @@ QList<QVariantMap> DerivedBalanceHelper::suppliersWithBalance(const QSqlDatabase
     return everyPartyWithBalance(db, "supplier", kSupplierSums);
 }
 
-// Each sum of one party is read through the party's index ("+" keeps the
-// payment method's index, which would walk every credit invoice, out of it).
-QString DerivedBalanceHelper::customerBalanceSql(const char* alias) {
-    return withPartyDocuments(R"(
-(COALESCE(%1.opening_balance, 0)
- + COALESCE((SELECT SUM(final_amount) FROM sales_invoices
-             WHERE +selected_payment_method = 'deferred' AND CAST(customer_id AS INTEGER) = %1.id), 0)
- - COALESCE((SELECT SUM(paid_amount) FROM customers_payments WHERE customer_id = %1.id), 0)
- - COALESCE((SELECT SUM(amount) FROM customer_write_offs WHERE customer_id = %1.id), 0)
- - COALESCE((SELECT SUM(r.final_return_amount) FROM returns_sales_invoices r
-             JOIN sales_invoices s ON s.id = r.original_invoice_id
-             WHERE {RETURN_ON_ACCOUNT} AND CAST(s.customer_id AS INTEGER) = %1.id), 0)))")
-        .arg(QLatin1String(alias));
+namespace {
+
+QString keptBalanceSql(const char* table, const char* alias) {
+    return QStringLiteral("COALESCE((SELECT balance FROM %1 WHERE party_id = %2.id), 0.0)")
+        .arg(QLatin1String(table), QLatin1String(alias));
 }
 
-QString DerivedBalanceHelper::supplierBalanceSql(const char* alias) {
-    return withPartyDocuments(R"(
-(COALESCE(%1.opening_balance, 0)
- + COALESCE((SELECT SUM(final_amount) FROM purchases_invoices
-             WHERE +selected_payment_method = 'deferred' AND CAST(supplier_id AS INTEGER) = %1.id), 0)
- + COALESCE((SELECT SUM(a.amount) FROM ({ASSETS_ON_CREDIT}) a WHERE a.supplier_id = %1.id), 0)
- - COALESCE((SELECT SUM(paid_amount) FROM supplier_payments WHERE supplier_id = %1.id), 0)
- - COALESCE((SELECT SUM(r.final_return_amount) FROM returns_purchases_invoices r
-             JOIN purchases_invoices s ON s.id = r.original_invoice_id
-             WHERE {RETURN_ON_ACCOUNT} AND CAST(s.supplier_id AS INTEGER) = %1.id), 0)))")
-        .arg(QLatin1String(alias));
+}  // namespace
+
+QString DerivedBalanceHelper::keptCustomerBalanceSql(const char* alias) {
+    return keptBalanceSql(SchemaAdditions::kCustomerBalancesTable, alias);
+}
+
+QString DerivedBalanceHelper::keptSupplierBalanceSql(const char* alias) {
+    return keptBalanceSql(SchemaAdditions::kSupplierBalancesTable, alias);
 }
 
 QList<QVariantMap> DerivedBalanceHelper::_remap(const QList<QVariantMap>& rows) {

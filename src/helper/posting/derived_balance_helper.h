@@ -21,10 +21,11 @@ public:
     static QList<QVariantMap> suppliersWithBalance(const QSqlDatabase& db);
 
     // The same balance of the party row under `alias` (a customers or a
-    // supplier row) as one SQL expression over that party's own documents,
-    // added up in the same order: a list reads it only for the rows it shows.
-    static QString customerBalanceSql(const char* alias);
-    static QString supplierBalanceSql(const char* alias);
+    // supplier row), read from the balance every write keeps for each party
+    // in its own transaction: one key lookup, however many documents the
+    // party has, equal to the derived figure to the halala.
+    static QString keptCustomerBalanceSql(const char* alias);
+    static QString keptSupplierBalanceSql(const char* alias);
 
     // Rows with `balance` taken from `derived_balance` (which is dropped).
     static QList<QVariantMap> _remap(const QList<QVariantMap>& rows);

@@ -53,6 +53,8 @@ PartyBalanceState state(PartyKind kind, double value) {
 
 bool keeps(PartyKind kind, const QString& filter, double value) {
     const bool customer = kind == PartyKind::Customer;
+    // Filtered by the side it shows: a balance that rounds to 0.00 is zero.
+    if (absoluteAmount(value) == QLatin1String("0.00")) value = 0;
     if (filter == QLatin1String("negative")) return customer ? value > 0 : value < 0;
     if (filter == QLatin1String("positive")) return customer ? value < 0 : value > 0;
     if (filter == QLatin1String("zero")) return value == 0;

@@ -60,6 +60,26 @@ inline constexpr const char* kQuoteMarksTable = "ext_quote_marks";
 inline constexpr const char* kCustomerDeferredTotalsTable = "ext_customer_deferred_totals";
 inline constexpr const char* kSupplierDeferredTotalsTable = "ext_supplier_deferred_totals";
 
+// The rest of what a party's derived balance counts, by the party's number,
+// each kept by triggers in the writer's transaction: a customer's payments
+// and write-offs, a supplier's payments (group_key the quoted number,
+// party_id, row_count, amount); the returns that settle against the party's
+// account and the fixed assets bought on a supplier's credit and still in
+// force (party_key, row_count, total), kept also when the invoice (journal
+// entry) they hang on changes its party or method, or goes.
+inline constexpr const char* kCustomerPaymentTotalsTable = "ext_customer_payment_totals";
+inline constexpr const char* kCustomerWriteOffTotalsTable = "ext_customer_write_off_totals";
+inline constexpr const char* kSupplierPaymentTotalsTable = "ext_supplier_payment_totals";
+inline constexpr const char* kCustomerReturnTotalsTable = "ext_customer_return_totals";
+inline constexpr const char* kSupplierReturnTotalsTable = "ext_supplier_return_totals";
+inline constexpr const char* kSupplierAssetTotalsTable = "ext_supplier_asset_totals";
+// Every party's balance from those and its opening balance: party_id,
+// balance, side (1 above zero, -1 below, 0 zero, to the halala; NULL for a
+// number that no party row has), indexed by side; equal to the derived
+// balance to the halala.
+inline constexpr const char* kCustomerBalancesTable = "ext_customer_balances";
+inline constexpr const char* kSupplierBalancesTable = "ext_supplier_balances";
+
 // Rows counted by a key (tally, row_count), kept by triggers on the rows:
 // the sales invoices paid "deferred" (one row, tally 1), the login log's
 // rows by login_status.

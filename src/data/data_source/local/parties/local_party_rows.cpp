@@ -1,6 +1,7 @@
 #include "data/data_source/local/parties/local_party_rows.h"
 
 #include "core/services/sqlite/open_local_database.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
@@ -33,8 +34,8 @@ double balanceOf(const QSqlDatabase& db, const QString& sql, qint64 id) {
     return balance;
 }
 
-// `table` and `balance` are fixed in the code.
-SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const QString& balance,
+// `table` and `balances` (the kept balances of its parties) are fixed in the code.
+SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const char* balances,
                        const LocalPartyRows::Filter& f) {
     SqlRowsQuery q;
     q.columns = QStringLiteral("p.*");
@@ -44,11 +45,23 @@ SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const QStri
     QStringList where;
     appendTextContains(db, where, q.values, {QStringLiteral("p.name")}, f.name);
     appendTextContains(db, where, q.values, {QStringLiteral("p.name"), QStringLiteral("CAST(p.id AS TEXT)")}, f.search);
-    switch (f.side) {
-    case LocalPartyRows::BalanceSide::AboveZero: where.append(balance + QStringLiteral(" > 0")); break;
-    case LocalPartyRows::BalanceSide::BelowZero: where.append(balance + QStringLiteral(" < 0")); break;
-    case LocalPartyRows::BalanceSide::Zero: where.append(balance + QStringLiteral(" = 0")); break;
-    case LocalPartyRows::BalanceSide::Any: break;
+    if (f.side != LocalPartyRows::BalanceSide::Any) {
+        // The side of the balance as shown, to the halala (a balance that
+        // shows 0.00 is zero), kept for every party beside its balance: the
+        // rows are the side's index entries, already in the parties' order
+        // (walked, never sorted), each joined to its party; a side alone is
+        // counted from the index.
+        const int side = f.side == LocalPartyRows::BalanceSide::AboveZero   ? 1
+                         : f.side == LocalPartyRows::BalanceSide::BelowZero ? -1
+                                                                            : 0;
+        const QString b = QLatin1String(balances);
+        q.from = QStringLiteral("FROM ") + b + QStringLiteral(" b JOIN ") + table + QStringLiteral(" p ON p.id = b.party_id");
+        q.key = QStringLiteral("b.party_id");
+        q.filtersIndexed = false;
+        if (where.isEmpty()) q.countSql = QStringLiteral("SELECT COUNT(*) FROM ") + b + QStringLiteral(" WHERE side = ?");
+        q.countValues = {side};
+        where.append(QStringLiteral("b.side = ?"));
+        q.values.append(side);
     }
     q.where = where.join(QStringLiteral(" AND "));
     return q;
@@ -63,11 +76,11 @@ QVariantList customers() { return asPartyVariantList(DerivedBalanceHelper::custo
 QVariantList suppliers() { return asPartyVariantList(DerivedBalanceHelper::suppliersWithBalance(openLocalDatabase())); }
 
 SqlRowsQuery customerRows(const QSqlDatabase& db, const Filter& filter) {
-    return partyRows(db, QStringLiteral("customers"), DerivedBalanceHelper::customerBalanceSql("p"), filter);
+    return partyRows(db, QStringLiteral("customers"), SchemaAdditions::kCustomerBalancesTable, filter);
 }
 
 SqlRowsQuery supplierRows(const QSqlDatabase& db, const Filter& filter) {
-    return partyRows(db, QStringLiteral("supplier"), DerivedBalanceHelper::supplierBalanceSql("p"), filter);
+    return partyRows(db, QStringLiteral("supplier"), SchemaAdditions::kSupplierBalancesTable, filter);
 }
 
 QVariantMap rowMap(const QSqlQuery& q) {
@@ -81,13 +94,13 @@ QVariantMap rowMap(const QSqlQuery& q) {
 
 double customerBalance(const QSqlDatabase& db, qint64 id) {
     static const QString sql =
-        QStringLiteral("SELECT ") + DerivedBalanceHelper::customerBalanceSql("p") + QStringLiteral(" FROM customers p WHERE p.id = ?");
+        QStringLiteral("SELECT ") + DerivedBalanceHelper::keptCustomerBalanceSql("p") + QStringLiteral(" FROM customers p WHERE p.id = ?");
     return balanceOf(db, sql, id);
 }
 
 double supplierBalance(const QSqlDatabase& db, qint64 id) {
     static const QString sql =
-        QStringLiteral("SELECT ") + DerivedBalanceHelper::supplierBalanceSql("p") + QStringLiteral(" FROM supplier p WHERE p.id = ?");
+        QStringLiteral("SELECT ") + DerivedBalanceHelper::keptSupplierBalanceSql("p") + QStringLiteral(" FROM supplier p WHERE p.id = ?");
     return balanceOf(db, sql, id);
 }
 

@@ -27,15 +27,15 @@ struct Filter {
 };
 
 // The rows in the table's order (oldest first) as SqlPagedRows reads them:
-// the party's columns without a balance (a balance side sums every row's
-// balance, to filter them).
+// the party's columns without a balance (a balance side reads the parties
+// on that side from their kept balances, not their documents).
 SqlRowsQuery customerRows(const QSqlDatabase& db, const Filter& filter);
 SqlRowsQuery supplierRows(const QSqlDatabase& db, const Filter& filter);
 // A row so read as the record's map, with no "balance".
 QVariantMap rowMap(const QSqlQuery& q);
-// The derived balance of one party from its own documents, as a row on
-// screen needs it (the figure DerivedBalanceHelper derives). Throws
-// SqlRunner::Error.
+// The balance of one party as a row on screen needs it, from the party's
+// kept balance (the figure DerivedBalanceHelper derives, to the halala).
+// Throws SqlRunner::Error.
 double customerBalance(const QSqlDatabase& db, qint64 id);
 double supplierBalance(const QSqlDatabase& db, qint64 id);
 }  // namespace LocalPartyRows
