@@ -6,8 +6,11 @@
 //    item shown bare as the edit below is (target 2x; the p95 over 1,000
 //    scans is printed too, under 16 ms);
 //  - quote_typed_quantity: on a 500-line cart, F11, a digit and Enter, with
-//    the lines table, the panel and the totals repainted, against a bare
-//    QTableView repaint of the same rows (target 2x; p95 printed, under 16 ms);
+//    the lines table, the panel and the totals repainted and the cart kept
+//    for a restart, against the same work done bare: a QTableView repaint of
+//    the same rows and the preferences file's bytes written whole in place
+//    of a copy of it (a temporary file renamed over it), the least that
+//    keeps a cart through a kill (target 2x; p95 printed, under 16 ms);
 //  - quote_edit_open: the edit dialog of a line whose item has 200 add-ons
 //    opened and painted over the cart, against the same work done bare: the
 //    same reads of its units and add-ons in a plain dialog holding a
@@ -43,6 +46,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -335,11 +339,27 @@ void BM_TypedQuantity_Bare(benchmark::State& state) {
         view->show();
         QApplication::processEvents();
     }
+    // The bytes the program keeps the same cart in, written as a whole file.
+    fillLines(screen().cart);
+    const QString kept = MyServices::instance()->sharedPreferences().filePath();
+    QFile source(kept);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (bytes.size() < kCartLines * 10) state.SkipWithError("the cart is not in the preferences");
+    const QString copy = kept + QStringLiteral(".bare");
+    const QString part = copy + QStringLiteral(".part");
     int n = 0;
     for (auto _ : state) {
         model.item(0, 2)->setText(QString::number(2 + n++ % 7));
         view->repaint();
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+            state.SkipWithError("bare write failed");
+            break;
+        }
+        out.close();
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData());
     }
+    QFile::remove(copy);
 }
 
 // The cart beneath both edit dialogs: the one line of the item with add-ons.

@@ -114,12 +114,7 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
         text.append(']');
         QList<QPair<QString, QString>> values{{cartKey(), QString::fromUtf8(text)}};
         values.append(_storedAlongside());
-        // A typed quantity comes at typing speed: the file follows from the
-        // background, the cart whole in it at every moment.
-        if (changedRow >= 0)
-            prefs().setStringsSoon(values);
-        else
-            prefs().setStrings(values);
+        prefs().setStrings(values);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
     }

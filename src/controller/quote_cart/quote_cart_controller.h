@@ -59,8 +59,7 @@ public:
                  const QList<InvoiceAddonsModel>& addons, double addonsTotal) override;
     void lineChanged() override;
     // Only line `row` changed (a typed quantity): only its stored text is
-    // made again, and the preferences file takes the cart from the
-    // background (Preferences::setStringsSoon).
+    // made again; the whole cart is still written at once.
     void lineChanged(int row);
 
     // ---- the stored lines ----

@@ -319,17 +319,14 @@ public:
         }
         return m_lines;
     }
-    // Before a change: the file as it is now. True when it was read again.
-    bool catchUp() {
-        if (stampNow() == m_seen) return false;
+    // Before a change: the file as it is now.
+    void catchUp() {
+        if (stampNow() == m_seen) return;
         QSettings::sync();
         read();
-        return true;
     }
     // After this store's own write.
     void wrote() { m_seen = stampNow(); }
-    // After a write of this store's values made by its background writer.
-    void wroteAs(const FileStamp& stamp) { m_seen = stamp; }
     QMap<QString, QVariant> values;
 
 private:
@@ -361,7 +358,8 @@ PreferencesStore& storeOf(const std::unique_ptr<QSettings>& settings) {
 // killed at any moment leaves the file as it was before or after a change,
 // never a part of one. The flush to the disk follows in the background (and
 // before the program ends): a change costs no wait for the disk.
-void writeText(const QString& path, const QByteArray& text) {
+void writeLines(const QString& path, const QMap<QString, QByteArray>& lines) {
+    const QByteArray text = textOf(lines);
     QString error;
     if (DurableFile::write(path, text, &error)) return;
     // The folder went while the program runs: made again owner-only.
@@ -375,17 +373,6 @@ Preferences::Preferences(const QString& filePath) {
     // The folder and the file exist owner-only before the first write.
     AppPaths::prepareOwnerOnlyFile(filePath);
     m_settings = std::make_unique<PreferencesStore>(filePath);
-}
-
-Preferences::~Preferences() {
-    {
-        QMutexLocker lock(&m_lock);
-        m_stopping = true;
-        m_wake.wakeAll();
-    }
-    m_laterWriter.join();
-    QMutexLocker lock(&m_lock);
-    if (!m_waiting.isEmpty()) syncLocked();
 }
 
 QByteArray PreferencesIni::text(const QMap<QString, QVariant>& values) {
@@ -456,30 +443,15 @@ QVariant Preferences::getJson(const QString& key) const {
 
 void Preferences::setString(const QString& key, const QString& v) {
     QMutexLocker lock(&m_lock);
-    catchUpLocked();
+    storeOf(m_settings).catchUp();
     storeOf(m_settings).set(key, v);
     syncLocked();
 }
 void Preferences::setStrings(const QList<QPair<QString, QString>>& values) {
     QMutexLocker lock(&m_lock);
-    catchUpLocked();
+    storeOf(m_settings).catchUp();
     for (const auto& [key, v] : values) storeOf(m_settings).set(key, v);
     syncLocked();
-}
-void Preferences::setStringsSoon(const QList<QPair<QString, QString>>& values) {
-    QMutexLocker lock(&m_lock);
-    catchUpLocked();
-    for (const auto& [key, v] : values) {
-        storeOf(m_settings).set(key, v);
-        m_waiting.insert(key, v);
-    }
-    if (!m_laterWriter.running()) m_laterWriter.start([this] { writeLaterLoop(); });
-    m_wake.wakeAll();
-}
-void Preferences::holdLaterWritesForTesting(bool held) {
-    QMutexLocker lock(&m_lock);
-    m_heldForTesting = held;
-    m_wake.wakeAll();
 }
 void Preferences::setBool(const QString& key, bool v) { setString(key, v ? QStringLiteral("true") : QStringLiteral("false")); }
 void Preferences::setDouble(const QString& key, double v) { setString(key, QString::number(v, 'g', 17)); }
@@ -494,12 +466,12 @@ void Preferences::setJson(const QString& key, const QVariant& v) {
 
 void Preferences::remove(const QString& key) {
     QMutexLocker lock(&m_lock);
-    catchUpLocked();
+    storeOf(m_settings).catchUp();
     if (storeOf(m_settings).take(key)) syncLocked();
 }
 void Preferences::removeAll(const QStringList& keys) {
     QMutexLocker lock(&m_lock);
-    catchUpLocked();
+    storeOf(m_settings).catchUp();
     bool removed = false;
     for (const QString& key : keys) removed = storeOf(m_settings).take(key) || removed;
     if (removed) syncLocked();
@@ -509,69 +481,17 @@ QStringList Preferences::keys() const {
     return storeOf(m_settings).values.keys();
 }
 void Preferences::sync() {
-    // Every change of this program is in the file (what waited for the
-    // background is written now): it goes to the disk now (callers sync
-    // before the program quits), then the file is read again, as another
-    // program may have changed it.
-    {
-        QMutexLocker lock(&m_lock);
-        if (!m_waiting.isEmpty()) {
-            catchUpLocked();
-            syncLocked();
-        }
-        // A background write under way is in the file before the flush.
-        QMutexLocker file(&m_fileLock);
-    }
+    // Every change of this program is in the file already: it goes to the
+    // disk now (callers sync before the program quits), then the file is
+    // read again, as another program may have changed it.
     DurableFile::flushPending();
     QMutexLocker lock(&m_lock);
-    {
-        QMutexLocker file(&m_fileLock);
-        m_laterStamp.reset();
-    }
     PreferencesStore& store = storeOf(m_settings);
     store.QSettings::sync();
     store.read();
-    // Set meanwhile by another thread and not written yet: still the values.
-    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) store.set(it.key(), it.value());
-}
-void Preferences::catchUpLocked() {
-    {
-        // The background writer's last write is this store's own.
-        QMutexLocker file(&m_fileLock);
-        if (m_laterStamp) storeOf(m_settings).wroteAs(*std::exchange(m_laterStamp, std::nullopt));
-    }
-    if (!storeOf(m_settings).catchUp()) return;
-    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) storeOf(m_settings).set(it.key(), it.value());
-}
-void Preferences::writeLaterLoop() {
-    QMutexLocker lock(&m_lock);
-    for (;;) {
-        // What waits is written before the thread ends.
-        if (!m_waiting.isEmpty() && (!m_heldForTesting || m_stopping)) {
-            catchUpLocked();
-            m_waiting.clear();
-            const QByteArray text = textOf(storeOf(m_settings).lines());
-            const QString path = m_settings->fileName();
-            // Written without holding the values: readers and setters of
-            // other keys go on meanwhile; a write of the file waits for it.
-            QMutexLocker file(&m_fileLock);
-            lock.unlock();
-            writeText(path, text);
-            m_laterStamp = fileStamp(path);
-            file.unlock();
-            lock.relock();
-            continue;
-        }
-        if (m_stopping) return;
-        m_wake.wait(&m_lock);
-    }
 }
 void Preferences::syncLocked() {
-    // The whole file goes: nothing waits for the background any more.
-    m_waiting.clear();
-    QMutexLocker file(&m_fileLock);
-    m_laterStamp.reset();
-    writeText(m_settings->fileName(), textOf(storeOf(m_settings).lines()));
+    writeLines(m_settings->fileName(), storeOf(m_settings).lines());
     storeOf(m_settings).wrote();
 }
 QString Preferences::filePath() const {

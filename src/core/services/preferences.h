@@ -6,13 +6,8 @@
 #include <QVariant>
 
 #include <QList>
-#include <QMap>
 #include <QMutex>
 #include <QPair>
-#include <QWaitCondition>
-
-#include "core/services/file_stamp.h"
-#include "core/services/worker_threads.h"
 
 #include <memory>
 #include <optional>
@@ -28,18 +23,9 @@
 // so that a change encodes only the pieces around it. A file another writer
 // changed meanwhile is read again first, so only this writer's keys go on
 // top; sync() flushes and reads the file again.
-//
-// setStringsSoon() is for a value changed at typing speed (a cart's line
-// per keystroke): the values change at once for every reader, and the file
-// is written by a background thread right after, with whatever the values
-// are then, so that a keystroke does not wait for the whole file to be
-// written. A stop still finds the file whole; a kill in that moment finds it
-// as it was before the change. Any other setter, sync() and the end of the
-// object write what is still waiting.
 class Preferences {
 public:
     explicit Preferences(const QString& filePath);
-    ~Preferences();
 
     bool contains(const QString& key) const;
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
@@ -59,11 +45,6 @@ public:
     void setJson(const QString& key, const QVariant& v);
     // Several keys set in one write of the file: a stop leaves all or none.
     void setStrings(const QList<QPair<QString, QString>>& values);
-    // The same keys set at once; the file follows from the background.
-    void setStringsSoon(const QList<QPair<QString, QString>>& values);
-    // Tests: while held, the background thread writes nothing (any other
-    // setter, sync() and the end still do).
-    void holdLaterWritesForTesting(bool held);
     void remove(const QString& key);
     // Several keys gone in one write of the file.
     void removeAll(const QStringList& keys);
@@ -74,24 +55,9 @@ public:
 private:
     std::optional<QVariant> stored(const QString& key) const;
     void syncLocked();
-    // The file read again when another writer changed it; values still
-    // waiting for the background write stay on top.
-    void catchUpLocked();
-    void writeLaterLoop();
 
     // Reads may come from a worker (a closing's journal reads the default
     // cost center) while the interface thread writes.
     mutable QMutex m_lock;
     std::unique_ptr<QSettings> m_settings;
-
-    // Set by setStringsSoon and not in the file yet.
-    QMap<QString, QString> m_waiting;
-    // Held while the file is written (after m_lock when both are taken);
-    // the stamp of the file the background writer left, not yet noted.
-    QMutex m_fileLock;
-    std::optional<FileStamp> m_laterStamp;
-    bool m_stopping = false;
-    bool m_heldForTesting = false;
-    QWaitCondition m_wake;
-    WorkerThreads::LongLived m_laterWriter;
 };
