@@ -722,6 +722,61 @@ TEST_F(LocalReportQueriesTest, CashFlowKeepsAnEntryAndItsReversalOnTheirSides) {
     EXPECT_DOUBLE_EQ(num(m, "cash_returns"), 0);
 }
 
+TEST_F(LocalReportQueriesTest, CashFlowOpeningReadsTheMonthsBeforeThePeriodNotEachOfTheirDays) {
+    // Movement over three months, a day stored with its time of day, and
+    // days of the period's own month before and after its start.
+    const struct {
+        const char* day;
+        const char* debit;
+        const char* credit;
+        double amount;
+        const char* type;
+    } entries[] = {{"2024-11-05", "1111", "4100", 70, "sales_invoice"},    {"2024-12-31", "5200", "1112", 12.5, "expense"},
+                   {"2025-01-15", "1111", "4100", 8.25, "sales_invoice"},  {"2025-01-31", "1111", "1112", 3, "period_closing"},
+                   {"2025-02-01", "1111", "4100", 100, "sales_invoice"},   {"2025-02-09", "1112", "4100", 40, "sales_invoice"},
+                   {"2025-02-10", "5200", "1111", 25, "expense"},          {"2025-02-20", "1111", "4100", 9, "sales_invoice"}};
+    for (const auto& e : entries)
+        postEntry(QString::fromLatin1(e.day),
+                  {{QString::fromLatin1(e.debit), e.amount, 0}, {QString::fromLatin1(e.credit), 0, e.amount}}, true,
+                  QString::fromLatin1(e.type));
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = '2025-01-15 09:30:00' WHERE entry_date = '2025-01-15'"));
+    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM journal_entries WHERE entry_date = '2025-01-15 09:30:00'")).toInt(), 1);
+    const struct {
+        const char* from;
+        const char* to;
+    } periods[] = {{"2025-02-10", "2025-02-28"}, {"2025-02-01", "2025-02-28"}, {"2025-02-28", "2025-03-31"},
+                   {"2025-01-15", "2025-01-31"}, {"2024-11-05", "2024-11-30"}, {"2026-01-01", "2026-01-31"}};
+    for (const auto& period : periods) {
+        SCOPED_TRACE(period.from);
+        QList<std::pair<QString, QVariantList>> statements;
+        ReportSql::setStatementObserverForTesting(
+            [&statements](const QString& sql, const QVariantList& values) { statements.append({sql, values}); });
+        const QVariantMap m = dataOf(reports().getCashFlowReport(QString::fromLatin1(period.from), QString::fromLatin1(period.to)));
+        ReportSql::setStatementObserverForTesting({});
+        const double fromLines =
+            scalar(QStringLiteral("SELECT COALESCE(SUM(l.debit - l.credit), 0) FROM journal_entry_lines l "
+                                  "JOIN journal_entries e ON e.id = l.journal_entry_id JOIN accounts a ON a.id = l.account_id "
+                                  "WHERE a.code IN ('1110', '1111', '1112') AND e.is_posted = 1 AND e.entry_date < ?"),
+                   {QString::fromLatin1(period.from)})
+                .toDouble();
+        EXPECT_NEAR(num(m, "opening_balance"), fromLines, 1e-9);
+        // Every read of the daily totals is a range of days with both ends:
+        // none walks an account's days from the first one on record.
+        for (const auto& [sql, values] : statements) {
+            if (!sql.contains(QLatin1String(SchemaAdditions::kDailyTotalsTable))) continue;
+            QSqlQuery q(db());
+            ASSERT_TRUE(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) << sql.toStdString();
+            for (const QVariant& v : values) q.addBindValue(v);
+            ASSERT_TRUE(q.exec()) << sql.toStdString();
+            while (q.next()) {
+                const QString detail = q.value(3).toString();
+                if (!detail.contains(QStringLiteral("entry_date<"))) continue;
+                EXPECT_TRUE(detail.contains(QStringLiteral("entry_date>"))) << detail.toStdString() << "\n" << sql.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(LocalReportQueriesTest, StockLevelsAtTheirEdges) {
     run(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES ('مشروبات', 'Drinks')"));
     const qint64 cat = lastId();
