@@ -777,6 +777,46 @@ TEST_F(LocalReportQueriesTest, CashFlowOpeningReadsTheMonthsBeforeThePeriodNotEa
     }
 }
 
+TEST_F(LocalReportQueriesTest, AMonthsReportReadsTheMonthsRowsOnly) {
+    const LocalFinancialReportsData d = reports();
+    const QString f = QStringLiteral("2025-02-01"), t = QStringLiteral("2025-02-28");
+    // Per report: a phrase no statement of it may hold, and, for each plan
+    // step over the journal entries, the search it must be.
+    const struct {
+        const char* name;
+        std::function<void()> load;
+        const char* neverRead;
+        const char* entriesSearch;
+    } cases[] = {
+        // Its sums, by account and by day, come from the kept daily totals.
+        {"profit and loss", [&] { d.getProfitLossReport(f, t); }, "journal_entry_lines", nullptr},
+        // Each document type's entries of the period, not every entry once per type.
+        {"tax", [&] { d.getTaxReport(f, t); }, nullptr, "(reference_type=? AND entry_date>? AND entry_date<?)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<std::pair<QString, QVariantList>> statements;
+        ReportSql::setStatementObserverForTesting(
+            [&statements](const QString& sql, const QVariantList& values) { statements.append({sql, values}); });
+        c.load();
+        ReportSql::setStatementObserverForTesting({});
+        ASSERT_FALSE(statements.isEmpty());
+        for (const auto& [sql, values] : statements) {
+            if (c.neverRead) EXPECT_FALSE(sql.contains(QLatin1String(c.neverRead))) << sql.toStdString();
+            if (!c.entriesSearch) continue;
+            QSqlQuery q(db());
+            ASSERT_TRUE(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) << sql.toStdString();
+            for (const QVariant& v : values) q.addBindValue(v);
+            ASSERT_TRUE(q.exec()) << sql.toStdString();
+            while (q.next()) {
+                const QString detail = q.value(3).toString();
+                if (!detail.startsWith(QStringLiteral("SEARCH je "))) continue;
+                EXPECT_TRUE(detail.contains(QLatin1String(c.entriesSearch))) << detail.toStdString() << "\n" << sql.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(LocalReportQueriesTest, StockLevelsAtTheirEdges) {
     run(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES ('مشروبات', 'Drinks')"));
     const qint64 cat = lastId();
