@@ -37,7 +37,34 @@ TEST(ReportPeriodArithmetic, GrowthPeriodsAndDates) {
     EXPECT_EQ(LocalFinancialReportsData::parseDate(QStringLiteral("no date"), today), QStringLiteral("2025-02-14"));
 }
 
-class LocalReportQueriesTest : public FinancialReportsTest {};
+class LocalReportQueriesTest : public FinancialReportsTest {
+protected:
+    using Statements = QList<std::pair<QString, QVariantList>>;
+
+    // The statements the reports run while `load` runs, with their values.
+    static Statements statementsOf(const std::function<void()>& load) {
+        Statements out;
+        ReportSql::setStatementObserverForTesting([&out](const QString& sql, const QVariantList& values) { out.append({sql, values}); });
+        load();
+        ReportSql::setStatementObserverForTesting({});
+        return out;
+    }
+
+    // The steps of a statement's query plan (empty, with a failure, if it
+    // cannot be planned).
+    static QStringList planOf(const QString& sql, const QVariantList& values) {
+        QSqlQuery q(db());
+        QStringList steps;
+        if (!q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
+            ADD_FAILURE() << sql.toStdString();
+            return steps;
+        }
+        for (const QVariant& v : values) q.addBindValue(v);
+        if (!q.exec()) ADD_FAILURE() << sql.toStdString();
+        while (q.next()) steps.append(q.value(3).toString());
+        return steps;
+    }
+};
 
 TEST_F(LocalReportQueriesTest, ProfitAndLossCountsReversalsWithTheirEntriesAndSkipsClosings) {
     postEntry(QStringLiteral("2025-02-03"), {{QStringLiteral("1111"), 1000, 0}, {QStringLiteral("4100"), 0, 1000}},
@@ -748,11 +775,10 @@ TEST_F(LocalReportQueriesTest, CashFlowOpeningReadsTheMonthsBeforeThePeriodNotEa
                    {"2025-01-15", "2025-01-31"}, {"2024-11-05", "2024-11-30"}, {"2026-01-01", "2026-01-31"}};
     for (const auto& period : periods) {
         SCOPED_TRACE(period.from);
-        QList<std::pair<QString, QVariantList>> statements;
-        ReportSql::setStatementObserverForTesting(
-            [&statements](const QString& sql, const QVariantList& values) { statements.append({sql, values}); });
-        const QVariantMap m = dataOf(reports().getCashFlowReport(QString::fromLatin1(period.from), QString::fromLatin1(period.to)));
-        ReportSql::setStatementObserverForTesting({});
+        QVariantMap m;
+        const Statements statements = statementsOf([&] {
+            m = dataOf(reports().getCashFlowReport(QString::fromLatin1(period.from), QString::fromLatin1(period.to)));
+        });
         const double fromLines =
             scalar(QStringLiteral("SELECT COALESCE(SUM(l.debit - l.credit), 0) FROM journal_entry_lines l "
                                   "JOIN journal_entries e ON e.id = l.journal_entry_id JOIN accounts a ON a.id = l.account_id "
@@ -764,15 +790,9 @@ TEST_F(LocalReportQueriesTest, CashFlowOpeningReadsTheMonthsBeforeThePeriodNotEa
         // none walks an account's days from the first one on record.
         for (const auto& [sql, values] : statements) {
             if (!sql.contains(QLatin1String(SchemaAdditions::kDailyTotalsTable))) continue;
-            QSqlQuery q(db());
-            ASSERT_TRUE(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) << sql.toStdString();
-            for (const QVariant& v : values) q.addBindValue(v);
-            ASSERT_TRUE(q.exec()) << sql.toStdString();
-            while (q.next()) {
-                const QString detail = q.value(3).toString();
-                if (!detail.contains(QStringLiteral("entry_date<"))) continue;
-                EXPECT_TRUE(detail.contains(QStringLiteral("entry_date>"))) << detail.toStdString() << "\n" << sql.toStdString();
-            }
+            for (const QString& step : planOf(sql, values))
+                if (step.contains(QStringLiteral("entry_date<")))
+                    EXPECT_TRUE(step.contains(QStringLiteral("entry_date>"))) << step.toStdString() << "\n" << sql.toStdString();
         }
     }
 }
@@ -795,24 +815,14 @@ TEST_F(LocalReportQueriesTest, AMonthsReportReadsTheMonthsRowsOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QList<std::pair<QString, QVariantList>> statements;
-        ReportSql::setStatementObserverForTesting(
-            [&statements](const QString& sql, const QVariantList& values) { statements.append({sql, values}); });
-        c.load();
-        ReportSql::setStatementObserverForTesting({});
+        const Statements statements = statementsOf(c.load);
         ASSERT_FALSE(statements.isEmpty());
         for (const auto& [sql, values] : statements) {
             if (c.neverRead) EXPECT_FALSE(sql.contains(QLatin1String(c.neverRead))) << sql.toStdString();
             if (!c.entriesSearch) continue;
-            QSqlQuery q(db());
-            ASSERT_TRUE(q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) << sql.toStdString();
-            for (const QVariant& v : values) q.addBindValue(v);
-            ASSERT_TRUE(q.exec()) << sql.toStdString();
-            while (q.next()) {
-                const QString detail = q.value(3).toString();
-                if (!detail.startsWith(QStringLiteral("SEARCH je "))) continue;
-                EXPECT_TRUE(detail.contains(QLatin1String(c.entriesSearch))) << detail.toStdString() << "\n" << sql.toStdString();
-            }
+            for (const QString& step : planOf(sql, values))
+                if (step.startsWith(QStringLiteral("SEARCH je ")))
+                    EXPECT_TRUE(step.contains(QLatin1String(c.entriesSearch))) << step.toStdString() << "\n" << sql.toStdString();
         }
     }
 }
