@@ -37,7 +37,34 @@ TEST(ReportPeriodArithmetic, GrowthPeriodsAndDates) {
     EXPECT_EQ(LocalFinancialReportsData::parseDate(QStringLiteral("no date"), today), QStringLiteral("2025-02-14"));
 }
 
-class LocalReportQueriesTest : public FinancialReportsTest {};
+class LocalReportQueriesTest : public FinancialReportsTest {
+protected:
+    using Statements = QList<std::pair<QString, QVariantList>>;
+
+    // The statements the reports run while `load` runs, with their values.
+    static Statements statementsOf(const std::function<void()>& load) {
+        Statements out;
+        ReportSql::setStatementObserverForTesting([&out](const QString& sql, const QVariantList& values) { out.append({sql, values}); });
+        load();
+        ReportSql::setStatementObserverForTesting({});
+        return out;
+    }
+
+    // The steps of a statement's query plan (empty, with a failure, if it
+    // cannot be planned).
+    static QStringList planOf(const QString& sql, const QVariantList& values) {
+        QSqlQuery q(db());
+        QStringList steps;
+        if (!q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
+            ADD_FAILURE() << sql.toStdString();
+            return steps;
+        }
+        for (const QVariant& v : values) q.addBindValue(v);
+        if (!q.exec()) ADD_FAILURE() << sql.toStdString();
+        while (q.next()) steps.append(q.value(3).toString());
+        return steps;
+    }
+};
 
 TEST_F(LocalReportQueriesTest, ProfitAndLossCountsReversalsWithTheirEntriesAndSkipsClosings) {
     postEntry(QStringLiteral("2025-02-03"), {{QStringLiteral("1111"), 1000, 0}, {QStringLiteral("4100"), 0, 1000}},
@@ -720,6 +747,84 @@ TEST_F(LocalReportQueriesTest, CashFlowKeepsAnEntryAndItsReversalOnTheirSides) {
     EXPECT_EQ(in.first().toMap().value(QStringLiteral("description")).toString(), QStringLiteral("مرتجعات"));
     EXPECT_DOUBLE_EQ(num(m, "net_cash_flow"), 0);
     EXPECT_DOUBLE_EQ(num(m, "cash_returns"), 0);
+}
+
+TEST_F(LocalReportQueriesTest, CashFlowOpeningReadsTheMonthsBeforeThePeriodNotEachOfTheirDays) {
+    // Movement over three months, a day stored with its time of day, and
+    // days of the period's own month before and after its start.
+    const struct {
+        const char* day;
+        const char* debit;
+        const char* credit;
+        double amount;
+        const char* type;
+    } entries[] = {{"2024-11-05", "1111", "4100", 70, "sales_invoice"},    {"2024-12-31", "5200", "1112", 12.5, "expense"},
+                   {"2025-01-15", "1111", "4100", 8.25, "sales_invoice"},  {"2025-01-31", "1111", "1112", 3, "period_closing"},
+                   {"2025-02-01", "1111", "4100", 100, "sales_invoice"},   {"2025-02-09", "1112", "4100", 40, "sales_invoice"},
+                   {"2025-02-10", "5200", "1111", 25, "expense"},          {"2025-02-20", "1111", "4100", 9, "sales_invoice"}};
+    for (const auto& e : entries)
+        postEntry(QString::fromLatin1(e.day),
+                  {{QString::fromLatin1(e.debit), e.amount, 0}, {QString::fromLatin1(e.credit), 0, e.amount}}, true,
+                  QString::fromLatin1(e.type));
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = '2025-01-15 09:30:00' WHERE entry_date = '2025-01-15'"));
+    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM journal_entries WHERE entry_date = '2025-01-15 09:30:00'")).toInt(), 1);
+    const struct {
+        const char* from;
+        const char* to;
+    } periods[] = {{"2025-02-10", "2025-02-28"}, {"2025-02-01", "2025-02-28"}, {"2025-02-28", "2025-03-31"},
+                   {"2025-01-15", "2025-01-31"}, {"2024-11-05", "2024-11-30"}, {"2026-01-01", "2026-01-31"}};
+    for (const auto& period : periods) {
+        SCOPED_TRACE(period.from);
+        QVariantMap m;
+        const Statements statements = statementsOf([&] {
+            m = dataOf(reports().getCashFlowReport(QString::fromLatin1(period.from), QString::fromLatin1(period.to)));
+        });
+        const double fromLines =
+            scalar(QStringLiteral("SELECT COALESCE(SUM(l.debit - l.credit), 0) FROM journal_entry_lines l "
+                                  "JOIN journal_entries e ON e.id = l.journal_entry_id JOIN accounts a ON a.id = l.account_id "
+                                  "WHERE a.code IN ('1110', '1111', '1112') AND e.is_posted = 1 AND e.entry_date < ?"),
+                   {QString::fromLatin1(period.from)})
+                .toDouble();
+        EXPECT_NEAR(num(m, "opening_balance"), fromLines, 1e-9);
+        // Every read of the daily totals is a range of days with both ends:
+        // none walks an account's days from the first one on record.
+        for (const auto& [sql, values] : statements) {
+            if (!sql.contains(QLatin1String(SchemaAdditions::kDailyTotalsTable))) continue;
+            for (const QString& step : planOf(sql, values))
+                if (step.contains(QStringLiteral("entry_date<")))
+                    EXPECT_TRUE(step.contains(QStringLiteral("entry_date>"))) << step.toStdString() << "\n" << sql.toStdString();
+        }
+    }
+}
+
+TEST_F(LocalReportQueriesTest, AMonthsReportReadsTheMonthsRowsOnly) {
+    const LocalFinancialReportsData d = reports();
+    const QString f = QStringLiteral("2025-02-01"), t = QStringLiteral("2025-02-28");
+    // Per report: a phrase no statement of it may hold, and, for each plan
+    // step over the journal entries, the search it must be.
+    const struct {
+        const char* name;
+        std::function<void()> load;
+        const char* neverRead;
+        const char* entriesSearch;
+    } cases[] = {
+        // Its sums, by account and by day, come from the kept daily totals.
+        {"profit and loss", [&] { d.getProfitLossReport(f, t); }, "journal_entry_lines", nullptr},
+        // Each document type's entries of the period, not every entry once per type.
+        {"tax", [&] { d.getTaxReport(f, t); }, nullptr, "(reference_type=? AND entry_date>? AND entry_date<?)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Statements statements = statementsOf(c.load);
+        ASSERT_FALSE(statements.isEmpty());
+        for (const auto& [sql, values] : statements) {
+            if (c.neverRead) EXPECT_FALSE(sql.contains(QLatin1String(c.neverRead))) << sql.toStdString();
+            if (!c.entriesSearch) continue;
+            for (const QString& step : planOf(sql, values))
+                if (step.startsWith(QStringLiteral("SEARCH je ")))
+                    EXPECT_TRUE(step.contains(QLatin1String(c.entriesSearch))) << step.toStdString() << "\n" << sql.toStdString();
+        }
+    }
 }
 
 TEST_F(LocalReportQueriesTest, StockLevelsAtTheirEdges) {

@@ -191,4 +191,25 @@ QString periodMovementSql(const QString& startDate, const QString& endDate, QVar
         .arg(parts.join(QStringLiteral(" UNION ALL ")));
 }
 
+QString movementBeforeSql(const QSqlDatabase& db, const QString& day, const QString& accountIds, QVariantList* values) {
+    const QString rows = QStringLiteral("SELECT t.account_id AS account_id, t.debit AS debit, t.credit AS credit FROM %1 t "
+                                        "WHERE t.account_id IN (%2) AND %3");
+    Day d;
+    if (!readDay(day, &d) || !SqlRunner::tableExists(db, monthly())) {
+        values->append(day);
+        return rows.arg(daily(), accountIds, QStringLiteral("t.entry_date < ?"));
+    }
+    // Whole months before the day's month hold only calendar days before
+    // it; a stored text that is no calendar day ("#" and the text, below
+    // every month) counts where it sorts before the month's first day; the
+    // month's own days before the day, whatever their text, from the days.
+    const QString month = day.left(7);
+    const QString firstDay = month + QStringLiteral("-01");
+    *values << QStringLiteral("0") << month << QStringLiteral("#") + firstDay << firstDay << day;
+    return QStringList{rows.arg(monthly(), accountIds, QStringLiteral("t.month >= ? AND t.month < ?")),
+                       rows.arg(monthly(), accountIds, QStringLiteral("t.month < ?")),
+                       rows.arg(daily(), accountIds, QStringLiteral("t.entry_date >= ? AND t.entry_date < ?"))}
+        .join(QStringLiteral(" UNION ALL "));
+}
+
 }  // namespace MonthlyTotals

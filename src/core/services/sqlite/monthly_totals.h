@@ -43,4 +43,14 @@ void rebuild(const QSqlDatabase& db);
 // the daily totals; `values` receives the statement's bound values in order.
 QString periodMovementSql(const QString& startDate, const QString& endDate, QVariantList* values);
 
+// A SELECT of (account_id, debit, credit): the posted movement, closings
+// included, of the accounts `accountIds` (a SELECT of ids) dated before the
+// stored day `day` (compared as stored text), in several rows per account
+// for the caller to sum. The months before the day's month come from this
+// table, that month's days before the day from the daily totals, so an
+// opening balance reads a row per month, not per day of the whole history.
+// A file without this table (read-only, made before it) reads the daily
+// totals alone. `values` receives the statement's bound values in order.
+QString movementBeforeSql(const QSqlDatabase& db, const QString& day, const QString& accountIds, QVariantList* values);
+
 }  // namespace MonthlyTotals

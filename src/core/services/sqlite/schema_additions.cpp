@@ -160,6 +160,10 @@ const QList<AddedIndex>& indexes() {
         // The cash flow's opening balance adds the opening entries dated inside
         // or after the period: the few opening entries, not every later one.
         {"ext_idx_journal_entries_opening", "journal_entries", "entry_date", "COALESCE(reference_type, '') LIKE '%opening%'"},
+        // The tax report sums one document type's entries of a period at a
+        // time: that type's entries of those days from this index alone, not
+        // every entry of the period once per type.
+        {"ext_idx_journal_entries_type_date", "journal_entries", "reference_type, entry_date, is_posted, is_reversed, reference_id"},
     };
     return list;
 }

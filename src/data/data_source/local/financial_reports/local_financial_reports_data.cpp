@@ -22,16 +22,6 @@ QString dayAfter(const QString& day) {
     return d.isValid() ? d.addDays(1).toString(kDay) : day + QStringLiteral("~");
 }
 
-// Journal lines of entries that count in the profit and loss and the
-// salaries total: posted, not a period closing, dated in [?, ?). A reversed
-// entry and its reversal both count, as the ledger shows them. The entries
-// lead the join so the date index picks the period's entries first.
-const char* kQualifyingLines =
-    " FROM journal_entries e CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
-    "JOIN accounts a ON a.id = l.account_id "
-    "WHERE e.is_posted = 1 AND COALESCE(e.reference_type, '') <> 'period_closing' "
-    "AND e.entry_date >= ? AND e.entry_date < ? ";
-
 const char* kSalaryAccount =
     "(a.name_ar LIKE '%راتب%' OR a.name_ar LIKE '%رواتب%' OR a.name_en LIKE '%salary%' "
     "OR a.name_en LIKE '%salaries%' OR a.name_en LIKE '%payroll%')";
@@ -192,16 +182,19 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         });
         QVariantList byCategory;
         for (const QVariantMap& row : categoryRows) byCategory.append(row);
+        // The revenue by day from the same daily totals: a few rows per
+        // revenue account and day, not every line of the period.
         const QVariantList daily = ReportSql::list(
             db,
-            QStringLiteral("SELECT DATE(e.entry_date) AS sale_date, "
-                           "SUM(COALESCE(l.credit, 0) - COALESCE(l.debit, 0)) AS daily_sales, "
+            QStringLiteral("SELECT DATE(t.entry_date) AS sale_date, SUM(t.credit - t.debit) AS daily_sales, "
                            // The day's invoices, not its revenue entries: a return, a
                            // closing or a receipt on a revenue account is no sale.
-                           "(SELECT COUNT(*) FROM sales_invoices si WHERE si.created_at >= DATE(e.entry_date) "
-                           "AND si.created_at < DATE(e.entry_date, '+1 day')) AS daily_count "
-                           "%1 AND a.account_type = 'revenue' GROUP BY DATE(e.entry_date) ORDER BY sale_date ASC")
-                .arg(QLatin1String(kQualifyingLines)),
+                           "(SELECT COUNT(*) FROM sales_invoices si WHERE si.created_at >= DATE(t.entry_date) "
+                           "AND si.created_at < DATE(t.entry_date, '+1 day')) AS daily_count "
+                           "FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
+                           "WHERE a.account_type = 'revenue' AND t.entry_date >= ? AND t.entry_date < ? "
+                           "AND t.is_closing = 0 GROUP BY DATE(t.entry_date) ORDER BY sale_date ASC")
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable)),
             range);
         const QVariantMap returns = ReportSql::one(
             db,

@@ -1,6 +1,6 @@
 // Inventory valuation, tax and cash-flow reports of LocalFinancialReportsData.
 
-#include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/monthly_totals.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
@@ -186,25 +186,27 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
         double inflows = 0, outflows = 0, returns = 0, opening = 0;
         QVariantList in, out;
         if (!ids.isEmpty()) {
-            // Before the period: the accounts' daily totals (kept by the journal's
-            // triggers, every posted entry); opening entries dated later: their
-            // lines, found through the index of opening entries alone.
+            // Before the period: the accounts' kept totals (the journal's
+            // triggers, every posted entry), by month up to the period's month
+            // and by day within it; opening entries dated later: their lines,
+            // found through the index of opening entries alone.
+            QVariantList values;
+            const QString before = MonthlyTotals::movementBeforeSql(db, p.from, cashAccounts, &values);
+            values.append(p.from);
             opening = JsonRead::safeDouble(ReportSql::value(
                 db,
                 QStringLiteral("SELECT SUM(CASE WHEN COALESCE(a.account_nature, 'debit') = 'credit' "
                                "THEN COALESCE(a.opening_balance, 0) + COALESCE(m.c, 0) - COALESCE(m.d, 0) "
                                "ELSE COALESCE(a.opening_balance, 0) + COALESCE(m.d, 0) - COALESCE(m.c, 0) END) "
-                               "FROM accounts a LEFT JOIN (SELECT k, SUM(d) AS d, SUM(c) AS c FROM ("
-                               "SELECT t.account_id AS k, t.debit AS d, t.credit AS c FROM %2 t "
-                               "WHERE t.account_id IN (%1) AND t.entry_date < ? "
-                               "UNION ALL SELECT l.account_id, COALESCE(l.debit, 0), COALESCE(l.credit, 0) "
+                               "FROM accounts a LEFT JOIN (SELECT account_id AS k, SUM(debit) AS d, SUM(credit) AS c FROM ("
+                               "%2 UNION ALL SELECT l.account_id, COALESCE(l.debit, 0), COALESCE(l.credit, 0) "
                                "FROM journal_entries e INDEXED BY ext_idx_journal_entries_opening "
                                "CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? "
                                "AND COALESCE(e.reference_type, '') LIKE '%opening%' AND l.account_id IN (%1)) "
-                               "GROUP BY k) m ON m.k = a.id WHERE a.id IN (%1)")
-                    .arg(cashAccounts, QLatin1String(SchemaAdditions::kDailyTotalsTable)),
-                {p.from, p.from}));
+                               "GROUP BY account_id) m ON m.k = a.id WHERE a.id IN (%1)")
+                    .arg(cashAccounts, before),
+                values));
             const QVariantList groups = ReportSql::list(
                 db,
                 // The period's entries by their date index; ordering by type would walk them all.

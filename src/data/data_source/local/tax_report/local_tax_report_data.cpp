@@ -10,10 +10,12 @@
 
 namespace {
 
-// The lines of 2120 of one reference type in the range (jel, je, a).
+// The lines of 2120 of one reference type in the range (jel, je, a): the
+// type's entries of the range straight from their index, whatever the
+// planner would guess from the file's statistics.
 QString taxLines(const char* referenceType) {
     return QStringLiteral(" FROM journal_entry_lines jel "
-                          "JOIN journal_entries je ON je.id = jel.journal_entry_id "
+                          "JOIN journal_entries je INDEXED BY ext_idx_journal_entries_type_date ON je.id = jel.journal_entry_id "
                           "JOIN accounts a ON a.id = jel.account_id "
                           "WHERE a.code = '2120' AND je.is_posted = 1 AND je.is_reversed = 0 "
                           "AND je.entry_date >= ? AND je.entry_date < ? AND je.reference_type = '%1' ")
