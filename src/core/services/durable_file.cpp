@@ -208,7 +208,9 @@ public:
             m_stopping = true;
         }
         m_wake.notify_all();
+        m_spareWake.notify_all();
         m_thread.join();
+        m_emptier.join();
     }
 
     void ask(FlushItem item) {
@@ -223,18 +225,24 @@ public:
             // A spare is emptied at once, not at the next round: the next
             // write of its file comes sooner than that. (A replacement always
             // freed the old version at once.)
+            bool spares = false;
             for (qsizetype i = item.setAside.size() - 1; i >= 0; --i)
-                if (!item.setAside.at(i).spareFor.isEmpty()) m_toEmpty.push_back(item.setAside.takeAt(i));
+                if (!item.setAside.at(i).spareFor.isEmpty()) {
+                    m_toEmpty.push_back(item.setAside.takeAt(i));
+                    spares = true;
+                }
+            bool merged = false;
             for (FlushItem& queued : m_queue)
                 if (queued.path == item.path && queued.folder == item.folder) {
                     queued.setAside += item.setAside;
                     queued.sweep = queued.sweep || item.sweep;
-                    lock.unlock();
-                    m_wake.notify_one();
-                    return;
+                    merged = true;
+                    break;
                 }
-            m_queue.push_back(std::move(item));
+            if (!merged) m_queue.push_back(std::move(item));
             if (!m_thread.running()) start();
+            lock.unlock();
+            if (spares) m_spareWake.notify_one();
         }
         m_wake.notify_one();
     }
@@ -267,6 +275,7 @@ public:
             m_held = held;
         }
         m_wake.notify_all();
+        m_spareWake.notify_all();
     }
     void setObserver(std::function<void(const QString&)> observer) {
         std::lock_guard lock(m_mutex);
@@ -276,6 +285,7 @@ public:
 private:
     void start() {
         m_thread.start([this] { run(); });
+        m_emptier.start([this] { emptySpares(); });
         // The application's end flushes what is left and ends the thread
         // before anything else is taken down: a write made later (a
         // destructor's) is flushed at once, never by a thread that runs on
@@ -293,14 +303,15 @@ private:
     // its way.
     static constexpr int kRoundGapMs = 250;
 
-    void run() {
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point nextRound = Clock::now();
+    // The spares are emptied by a thread of their own: a round's flushes
+    // and deletions can take a while (the disk's own pace), and a spare
+    // that waited behind them would not be ready for its file's next write,
+    // which would then make a new file (on ext4 a search past every inode
+    // freed in the last minutes) and leave the unready spare to be deleted.
+    void emptySpares() {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] {
-                return m_stopping || (!m_held && (!m_queue.empty() || !m_toEmpty.empty()));
-            });
+            m_spareWake.wait(lock, [this] { return m_stopping || (!m_held && !m_toEmpty.empty()); });
             if (!m_held && !m_toEmpty.empty()) {
                 std::deque<SetAside> spares;
                 spares.swap(m_toEmpty);
@@ -312,15 +323,22 @@ private:
                 m_idle.notify_all();
                 continue;
             }
+            if (m_stopping) return;
+        }
+    }
+
+    void run() {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point nextRound = Clock::now();
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || (!m_held && !m_queue.empty()); });
             if (m_queue.empty()) {
                 if (m_stopping) return;
                 continue;
             }
             if (!m_stopping && Clock::now() < nextRound) {
-                const bool early = m_wake.wait_until(lock, nextRound, [this] {
-                    return m_stopping || (!m_held && !m_toEmpty.empty());
-                });
-                if (early && !m_stopping) continue;  // spares first, then the round
+                m_wake.wait_until(lock, nextRound, [this] { return m_stopping; });
                 if (m_held && !m_stopping) continue;
             }
             std::deque<FlushItem> round;
@@ -329,10 +347,15 @@ private:
             lock.unlock();
             flushToDisk(round);
             lock.lock();
+            const std::function<void(const QString&)> observer = m_observer;
+            lock.unlock();
+            // Told without the lock: an observer that takes its time holds up
+            // this thread alone, as a slow disk would, never a writer.
+            if (observer)
+                for (const FlushItem& item : round) observer(item.path.isEmpty() ? item.folder : item.path);
+            lock.lock();
             m_inFlight -= int(round.size());
             m_done += qint64(round.size());
-            if (m_observer)
-                for (const FlushItem& item : round) m_observer(item.path.isEmpty() ? item.folder : item.path);
             m_idle.notify_all();
             nextRound = Clock::now() + std::chrono::milliseconds(kRoundGapMs);
         }
@@ -340,19 +363,25 @@ private:
 
     void flushRound(const std::deque<FlushItem>& items) {
         flushToDisk(items);
-        std::lock_guard lock(m_mutex);
-        m_done += qint64(items.size());
-        if (m_observer)
-            for (const FlushItem& item : items) m_observer(item.path.isEmpty() ? item.folder : item.path);
+        std::function<void(const QString&)> observer;
+        {
+            std::lock_guard lock(m_mutex);
+            m_done += qint64(items.size());
+            observer = m_observer;
+        }
+        if (observer)
+            for (const FlushItem& item : items) observer(item.path.isEmpty() ? item.folder : item.path);
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_spareWake;
     std::condition_variable m_idle;
     std::deque<FlushItem> m_queue;
     std::deque<SetAside> m_toEmpty;  // spares to empty, not waiting for a round
     int m_emptying = 0;
     WorkerThreads::LongLived m_thread;
+    WorkerThreads::LongLived m_emptier;
     std::function<void(const QString&)> m_observer;
     int m_inFlight = 0;
     qint64 m_done = 0;

@@ -21,8 +21,9 @@
 // On Linux the new version is written into the file's spare (an emptied
 // former version; else a new "<file>.replaced-<random>") and swapped with
 // the old one in one step; the old one (a removed file too) is set aside
-// under the spare's name and emptied by the background thread to be the
-// next spare (or deleted after the round's flush when the file has one):
+// under the spare's name and emptied by a background thread of its own
+// (never waiting behind a round of flushes) to be the next spare (or
+// deleted after the round's flush when the file has one):
 // making and freeing an inode per write, or freeing blocks in the writer's
 // call, can wait for the disk. What a stopped run left set aside goes at the
 // file's first write of a later run.

@@ -6,12 +6,14 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/durable_file.h"
+#include "core/services/file_stamp.h"
 #include "core/services/my_services.h"
 #include "data/model/json_read.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -227,10 +229,39 @@ QString OnlineSaleGuard::ownedPath() const {
     return QFileInfo(prefs().filePath()).absoluteDir().filePath(m_key + QStringLiteral(".owned.json"));
 }
 
+namespace {
+
+// The till's invoice numbers as last read or written, by file: every sale
+// asks for them twice (the newest before its mark, the list again to add its
+// own), and a shop's list holds a couple of hundred, each with a time to
+// read. A file whose size and time are still the ones seen is not read
+// again; one changed by anyone else is.
+struct OwnedSeen {
+    FileStamp stamp;
+    QList<OnlineSaleGuard::Owned> owned;
+};
+
+QHash<QString, OwnedSeen>& ownedSeen() {
+    static QHash<QString, OwnedSeen> seen;
+    return seen;
+}
+
+}  // namespace
+
 QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
-    QFile file(ownedPath());
+    const QString path = ownedPath();
+    const FileStamp stamp = fileStamp(path);
+    if (!stamp.exists()) {
+        ownedSeen().remove(path);
+        return {};
+    }
+    if (const auto it = ownedSeen().constFind(path); it != ownedSeen().cend() && it->stamp == stamp) return it->owned;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return readOwned(file.readAll());
+    QList<Owned> read = readOwned(file.readAll());
+    // Seen as it was before the read: a change made meanwhile is read next time.
+    ownedSeen().insert(path, OwnedSeen{stamp, read});
+    return read;
 }
 
 void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt) const {
@@ -252,8 +283,12 @@ void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt
     }
     bytes += ']';
     QString error;
-    if (!DurableFile::write(ownedPath(), bytes, &error))
+    const QString path = ownedPath();
+    if (!DurableFile::write(path, bytes, &error)) {
         Console::print(QStringLiteral("⚠️ the till's invoice numbers were not kept: ") + error);
+        return;
+    }
+    ownedSeen().insert(path, OwnedSeen{fileStamp(path), kept});
 }
 
 namespace {
