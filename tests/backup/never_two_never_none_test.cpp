@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QSqlQuery>
 #include <QDirIterator>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -92,11 +93,20 @@ protected:
     // header and schema whole; the database file's path, empty on failure.
     QString damageTheProbesPages() {
         seed(2000);
+        // The probe's own leaves, wherever the file put them (tables added
+        // at an open may take pages among them).
+        QList<qint64> leaves;
+        {
+            QSqlQuery q(SqliteService::db());
+            if (!q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'backup_probe' AND pagetype = 'leaf'")))
+                return {};
+            while (q.next()) leaves.append(q.value(0).toLongLong());
+        }
         SqliteService::close();
         const QString path = SqliteService::databasePath();
         QByteArray bytes = bytesOf(path);
-        if (bytes.size() <= 40 * 4096) return {};
-        bytes.replace(bytes.size() - 12 * 4096, 8 * 4096, QByteArray(8 * 4096, '\x5a'));
+        if (leaves.size() < 4) return {};
+        for (const qint64 page : leaves) bytes.replace((page - 1) * 4096, 4096, QByteArray(4096, '\x5a'));
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return {};
         return path;
