@@ -33,7 +33,7 @@ constexpr char16_t kRlm = 0x200F;
 // has moved to. Drawing a picture changes none of the painter's state: the
 // text after it is written as it would be without it. A filled square, as
 // the marks were first drawn, switched the fill and the pen away and back
-// for every mark, which tripled the bytes of a page of short runs.
+// for every mark, which nearly doubled the bytes of a page of short runs.
 constexpr double kStartWidth = 0.001953125;
 constexpr double kEndWidth = 0.00390625;
 constexpr double kRunStep = 1.0 / (1 << 22);
