@@ -1,8 +1,10 @@
 #include "helper/print/print_document.h"
 #include "helper/print/print_helper.h"
+#include "helper/print/text_layer.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <numeric>
@@ -28,6 +30,32 @@ Print::BlockPtr engineTable(int rows, bool repeatHeader) {
                   .repeatHeader = repeatHeader,
                   .rows = body});
 }
+
+// A text painted as a block of its own may paint it: the painter moved to
+// the block's corner and perhaps scaled, the text in the ink it is given.
+class MovedInkText : public Print::Block {
+public:
+    MovedInkText(QString text, QColor ink, double scale) : m_text(std::move(text)), m_ink(ink), m_scale(scale) {}
+    double naturalWidth(Print::LayoutContext&) override { return 300; }
+    double heightFor(Print::LayoutContext&, double) override { return 20; }
+    void paint(Print::LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
+        const double s = ctx.deviceScale();
+        painter.save();
+        painter.translate(rect.topLeft());
+        painter.scale(m_scale / s, m_scale / s);
+        QFont face = Print::faceOf(ctx.font());
+        face.setPointSizeF(10 / m_scale);
+        painter.setFont(QFont(face, ctx.device()));
+        painter.setPen(m_ink);
+        Print::paintTextRun(ctx, painter, m_text, [&] { painter.drawText(QPointF(0, 14 * s / m_scale), m_text); });
+        painter.restore();
+    }
+
+private:
+    QString m_text;
+    QColor m_ink;
+    double m_scale;
+};
 
 }  // namespace
 
@@ -124,6 +152,21 @@ TEST_F(PrintEngineTest, ArabicWordsWithLamAlefReadBack) {
     const QString page = PdfText::text(doc.toPdf());
     for (const QString& w : {QStringLiteral("الإجمالي"), QStringLiteral("لا"), QStringLiteral("غير"), QStringLiteral("الأول")})
         EXPECT_TRUE(page.contains(w)) << qPrintable(w) << " in " << qPrintable(page);
+}
+
+// A label and its number read in their order in every ink a text is given,
+// a see-through one too, wherever the painter stands and however it is scaled.
+TEST_F(PrintEngineTest, ALabelReadsInItsOrderInEveryInk) {
+    const QString label = QStringLiteral("الرقم الضريبي: 310122393500003");
+    for (const double scale : {1.0, 2.0})
+    for (const QColor& ink : {QColor(Qt::black), QColor(31, 58, 110, 170), QColor(255, 255, 255, 178)}) {
+        SCOPED_TRACE(QStringLiteral("%1 at %2").arg(ink.name(QColor::HexArgb)).arg(scale).toStdString());
+        Print::PrintDocument doc;
+        doc.font = font;
+        doc.body = {Print::gap(30), std::make_shared<MovedInkText>(label, ink, scale)};
+        const QString page = PdfText::text(doc.toPdf());
+        EXPECT_TRUE(page.contains(label)) << qPrintable(page);
+    }
 }
 
 TEST_F(PrintEngineTest, BlocksInsideAColumnFlowOnAndAnUncuttableGiantGetsAPageOfItsOwn) {

@@ -241,7 +241,7 @@ public:
         painter.setFont(QFont(m_font, ctx.device()));
         painter.setPen(m_style.color);
         painter.setLayoutDirection(Qt::LeftToRight);
-        Print::paintTextRun(ctx, painter, QPointF(0, 0), m_value,
+        Print::paintTextRun(ctx, painter, m_value,
                             [&] { painter.drawText(QPointF(0, m_ascent * s), m_value); });
         painter.restore();
     }

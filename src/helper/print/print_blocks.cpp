@@ -115,8 +115,7 @@ public:
         const QString shown = m_layout->text();
         for (int i = 0; i < m_layout->lineCount(); ++i) {
             const QTextLine line = m_layout->lineAt(i);
-            paintTextRun(ctx, painter, origin + line.position(),
-                         withPlainLamAlef(shown.mid(line.textStart(), line.textLength())),
+            paintTextRun(ctx, painter, withPlainLamAlef(shown.mid(line.textStart(), line.textLength())),
                          [&] { line.draw(&painter, origin); });
         }
         painter.restore();
@@ -398,7 +397,7 @@ public:
             one.replace(QChar::LineSeparator, QLatin1Char(' '));
             if (!one.isEmpty()) placed.append({xs[size_t(i)], one});
         }
-        layer->paintRow(painter, rect.topLeft(), placed, [&] {
+        layer->paintRow(painter, placed, [&] {
             ctx.setTextLayer(nullptr);
             paintItems();
             ctx.setTextLayer(layer);

@@ -179,7 +179,7 @@ std::shared_ptr<const ShapedLine> ShapedTexts::line(const std::shared_ptr<const 
 }
 
 void ShapedTexts::draw(LayoutContext& ctx, QPainter& painter, const QPointF& topLeft, const ShapedLine& line) {
-    paintTextRun(ctx, painter, topLeft, line.text, [&] {
+    paintTextRun(ctx, painter, line.text, [&] {
         if (line.layout) {
             line.layout->draw(&painter, topLeft);
             return;

@@ -4,17 +4,19 @@
 
 #include <QByteArrayMatcher>
 #include <QByteArrayView>
-#include <QColor>
+#include <QImage>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <array>
 #include <optional>
 
 namespace Print {
@@ -24,13 +26,27 @@ namespace {
 constexpr char16_t kLrm = 0x200E;
 constexpr char16_t kRlm = 0x200F;
 
-// The marks: a square too small to see, at the lowest opacity there is; the
-// colour names the run (its low 22 bits) and whether the run ends there.
-constexpr double kMarkSide = 0.01;
-constexpr int kMarkAlpha = 1;
-constexpr int kEndBit = 0x40;
-constexpr int kMarkBit = 0x80;
-constexpr int kMaxRuns = 1 << 22;
+// The marks: a picture of one transparent pixel, drawn at a size no page
+// uses, which says what it marks: its width whether the run starts (2^-9
+// of a unit) or ends (2^-8) there, its height the run (its number plus one
+// times 2^-22). The writer gives those sizes as drawn wherever the painter
+// has moved to. Drawing a picture changes none of the painter's state: the
+// text after it is written as it would be without it. A filled square, as
+// the marks were first drawn, switched the fill and the pen away and back
+// for every mark, which nearly doubled the bytes of a page of short runs.
+constexpr double kStartWidth = 0.001953125;
+constexpr double kEndWidth = 0.00390625;
+constexpr double kRunStep = 1.0 / (1 << 22);
+constexpr int kMaxRuns = (1 << 22) - 1;
+
+const QImage& markPicture() {
+    static const QImage picture = [] {
+        QImage p(1, 1, QImage::Format_ARGB32);
+        p.fill(Qt::transparent);
+        return p;
+    }();
+    return picture;
+}
 
 enum class Side { RightToLeft, LeftToRight, Either };
 
@@ -54,31 +70,43 @@ Side sideOf(char32_t c) {
     }
 }
 
+// The character at i and how many UTF-16 units it takes.
+char32_t codePointAt(const QString& text, qsizetype i, qsizetype* units) {
+    const char16_t u = text.at(i).unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+        *units = 2;
+        return QChar::surrogateToUcs4(u, text.at(i + 1).unicode());
+    }
+    *units = 1;
+    return u;
+}
+
+// A stretch of one direction: text[from, to), its blanks and brackets included.
 struct Stretch {
+    qsizetype from = 0;
+    qsizetype to = 0;
     Side side = Side::Either;
-    QList<char32_t> chars;
 };
 
-QList<Stretch> stretchesOf(const QString& text) {
-    QList<Stretch> out;
-    for (const char32_t c : text.toUcs4()) {
-        const Side s = sideOf(c);
+QVarLengthArray<Stretch, 8> stretchesOf(const QString& text) {
+    QVarLengthArray<Stretch, 8> out;
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units) {
+        const Side s = sideOf(codePointAt(text, i, &units));
         if (out.isEmpty()) {
-            out.append({s, {c}});
+            out.append({i, i + units, s});
         } else if (s == Side::Either || s == out.last().side) {
-            out.last().chars.append(c);
+            out.last().to = i + units;
         } else if (out.last().side == Side::Either) {
             // Blanks before the first letter go with it.
             out.last().side = s;
-            out.last().chars.append(c);
+            out.last().to = i + units;
         } else {
-            out.append({s, {c}});
+            out.append({i, i + units, s});
         }
     }
     return out;
 }
-
-QString fromUcs4(const QList<char32_t>& chars) { return QString::fromUcs4(chars.constData(), chars.size()); }
 
 QByteArray hexUtf16(const QString& text) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -137,58 +165,89 @@ struct Mark {
     bool end = false;
 };
 
-// The line of content that starts at from (without its "\n"), and where the next one starts.
-QByteArrayView lineAt(const QByteArray& content, qsizetype from, qsizetype* next) {
-    const qsizetype end = content.indexOf('\n', from);
-    if (end < 0) {
-        *next = -1;
-        return {};
-    }
-    *next = end + 1;
-    return QByteArrayView(content.constData() + from, end - from);
+// A whole number written at from, as the writer writes one; where it ends in *end.
+std::optional<qint64> numberAt(QByteArrayView line, qsizetype from, qsizetype* end) {
+    qsizetype at = from;
+    qint64 value = 0;
+    while (at < line.size() && at - from < 10 && line.at(at) >= '0' && line.at(at) <= '9')
+        value = value * 10 + (line.at(at++) - '0');
+    if (at == from) return std::nullopt;
+    *end = at;
+    return value;
+}
+
+// The run a mark's height names ("0.000000715" for the third), as the
+// writer gives it: at most nine figures, cut rather than rounded.
+std::optional<int> runOfHeight(QByteArrayView line, qsizetype from, qsizetype* end) {
+    static constexpr QByteArrayView zero("0.");
+    if (!line.sliced(from).startsWith(zero)) return std::nullopt;
+    qsizetype at = from + zero.size();
+    const qsizetype figures = at;
+    double value = 0;
+    double unit = 0.1;
+    for (; at < line.size() && line.at(at) >= '0' && line.at(at) <= '9'; ++at, unit /= 10)
+        value += (line.at(at) - '0') * unit;
+    if (at == figures || at - figures > 9) return std::nullopt;
+    const double steps = value / kRunStep;
+    const double whole = std::round(steps);
+    if (std::abs(steps - whole) > 0.1 || whole < 1) return std::nullopt;
+    *end = at;
+    return int(whole) - 1;
+}
+
+// The line of content that ends just before the "\n" at lineEnd, and where it starts.
+QByteArrayView lineBefore(const QByteArray& content, qsizetype lineEnd, qsizetype* start) {
+    if (lineEnd <= 0) return {};
+    *start = content.lastIndexOf('\n', lineEnd - 1) + 1;
+    return QByteArrayView(content.constData() + *start, lineEnd - *start);
 }
 
 // The marks of one page's content, in paint order. A mark as the writer
-// draws it: its colour ("/CS cs r g b scn"), its opacity ("/GS gs"), perhaps
-// a transformation ("q" and a "cm" line), the square ("... re") and its fill
-// ("f"), each on its own line. Read by hand rather than by a pattern: a
-// page of a long report holds tens of thousands of them.
-QList<Mark> marksIn(const QByteArray& content, const QSet<QByteArray>& markNames, qsizetype runs) {
+// draws a picture: "q", the opacity ("/GSa gs"), the picture's size and
+// place ("0.001953125 0 0 0.000000238 X Y cm"), perhaps the painter's fill
+// colour, which a picture does not use, the picture itself
+// ("1 0 0 -1 0 1 cm /ImN Do") and "Q", each on its own line. Read by hand
+// rather than by a pattern: a page of a long report holds tens of
+// thousands of them.
+QList<Mark> marksIn(const QByteArray& content, qsizetype runs) {
     QList<Mark> marks;
-    static const QByteArrayMatcher colour(QByteArrayLiteral(" scn\n/"));
-    for (qsizetype at = colour.indexIn(content); at >= 0; at = colour.indexIn(content, at + 1)) {
-        const qsizetype start = content.lastIndexOf('\n', at) + 1;
-        const QList<QByteArray> fields = content.mid(start, at - start).split(' ');
-        if (fields.size() != 5 || !fields.at(0).startsWith('/') || fields.at(1) != "cs") continue;
-        int channel[3];
-        bool read = true;
-        for (int c = 0; c < 3 && read; ++c) channel[c] = qRound(fields.at(c + 2).toDouble(&read) * 255);
-        if (!read || !(channel[2] & kMarkBit)) continue;
-        qsizetype next = 0;
-        const QByteArrayView state = lineAt(content, at + 5, &next);
-        if (next < 0 || !state.endsWith(" gs") || !markNames.contains(state.sliced(1, state.size() - 4).toByteArray()))
+    static const QByteArray drawn = QByteArrayLiteral("\n1 0 0 -1 0 1 cm /Im");
+    static const QByteArrayMatcher picture(drawn);
+    static constexpr QByteArrayView starts("0.001953125 0 0 ");
+    static constexpr QByteArrayView ends("0.003906250 0 0 ");
+    static constexpr QByteArrayView done("Do\nQ\n");
+    for (qsizetype at = picture.indexIn(content); at >= 0; at = picture.indexIn(content, at + 1)) {
+        qsizetype p = 0;
+        if (!numberAt(content, at + drawn.size(), &p)) continue;
+        while (p < content.size() && content.at(p) == ' ') ++p;
+        if (!QByteArrayView(content).sliced(p).startsWith(done)) continue;
+        const qsizetype end = p + done.size();
+        // Back from the picture to its place, over the fill colour's lines.
+        qsizetype start = 0;
+        QByteArrayView line = lineBefore(content, at, &start);
+        for (int colourLines = 0; colourLines < 3 && !line.endsWith(" cm") && (line.endsWith(" scn") || line.endsWith(" gs"));
+             ++colourLines)
+            line = lineBefore(content, start - 1, &start);
+        const bool closes = line.startsWith(ends);
+        if ((!closes && !line.startsWith(starts)) || !line.endsWith(" cm")) continue;
+        qsizetype q = 0;
+        const std::optional<int> run = runOfHeight(line, (closes ? ends : starts).size(), &q);
+        if (!run || *run >= runs || q >= line.size() || line.at(q) != ' ') continue;
+        if (!lineBefore(content, start - 1, &start).endsWith(" gs") || lineBefore(content, start - 1, &start) != "q")
             continue;
-        QByteArrayView line = lineAt(content, next, &next);
-        if (next >= 0 && line == "q") {
-            if (!lineAt(content, next, &next).endsWith(" cm") || next < 0) continue;
-            line = lineAt(content, next, &next);
-        }
-        if (next < 0 || !line.endsWith(" re") || lineAt(content, next, &next) != "f" || next < 0) continue;
-        const int run = channel[0] | (channel[1] << 8) | ((channel[2] & 0x3F) << 16);
-        if (run >= runs) continue;
-        marks.append({start, next - start, run, bool(channel[2] & kEndBit)});
-        at = next - 1;
+        marks.append({start, end - start, *run, closes});
+        at = end - 1;
     }
     return marks;
 }
 
 }  // namespace
 
-void TextLayer::paintRun(QPainter& painter, const QPointF& at, const QString& text, const std::function<void()>& draw) {
-    paintRow(painter, at, {{at.x(), text}}, draw);
+void TextLayer::paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw) {
+    paintRow(painter, {{0.0, text}}, draw);
 }
 
-void TextLayer::paintRow(QPainter& painter, const QPointF& at, const Placed& texts, const std::function<void()>& draw) {
+void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw) {
     // Blanks read as one space between words: those at a text's ends are the
     // gap the reader sees between it and the next, two in a row one gap.
     Placed shown;
@@ -203,10 +262,19 @@ void TextLayer::paintRow(QPainter& painter, const QPointF& at, const Placed& tex
     }
     const int run = int(m_runs.size());
     m_runs.append(shown);
+    // The mark's size is written as drawn where the painter is moved at
+    // most; a scaled painter would scale it too, so it is set aside for the mark.
+    const bool moved = painter.transform().type() <= QTransform::TxTranslate;
     auto mark = [&](bool end) {
-        const QColor colour(run & 0xFF, (run >> 8) & 0xFF, ((run >> 16) & 0x3F) | (end ? kEndBit : 0) | kMarkBit,
-                            kMarkAlpha);
-        painter.fillRect(QRectF(at, QSizeF(kMarkSide, kMarkSide)), colour);
+        const QRectF size(0, 0, end ? kEndWidth : kStartWidth, (run + 1) * kRunStep);
+        if (moved) {
+            painter.drawImage(size, markPicture());
+            return;
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(size, markPicture());
+        painter.restore();
     };
     mark(false);
     draw();
@@ -225,26 +293,45 @@ QString TextLayer::textOf(qsizetype run, bool rightToLeftPage) const {
 }
 
 QString TextLayer::readerOrder(const QString& text, bool rightToLeftPage) {
-    QStringList parts;
-    for (Stretch& s : stretchesOf(text)) {
-        const bool rtl = s.side == Side::RightToLeft || (s.side == Side::Either && rightToLeftPage);
-        if (rtl) {
-            std::reverse(s.chars.begin(), s.chars.end());
-            parts.append(QChar(kRlm) + fromUcs4(s.chars) + QChar(kRlm));
-        } else {
-            parts.append(QChar(kLrm) + fromUcs4(s.chars) + QChar(kLrm));
-        }
-    }
-    // The reader takes a right to left page's stretches from the right.
-    if (rightToLeftPage) std::reverse(parts.begin(), parts.end());
+    const QVarLengthArray<Stretch, 8> stretches = stretchesOf(text);
     const QChar page(rightToLeftPage ? kRlm : kLrm);
-    return page + parts.join(QString()) + page;
+    QString out;
+    out.reserve(text.size() + 2 * stretches.size() + 2);
+    out.append(page);
+    // The reader takes a right to left page's stretches from the right.
+    for (qsizetype k = 0; k < stretches.size(); ++k) {
+        const Stretch& s = stretches.at(rightToLeftPage ? stretches.size() - 1 - k : k);
+        const bool rtl = s.side == Side::RightToLeft || (s.side == Side::Either && rightToLeftPage);
+        if (!rtl) {
+            out.append(QChar(kLrm));
+            out.append(QStringView(text).sliced(s.from, s.to - s.from));
+            out.append(QChar(kLrm));
+            continue;
+        }
+        // Its characters from the last, each pair of surrogates kept in order.
+        out.append(QChar(kRlm));
+        for (qsizetype i = s.to; i > s.from;) {
+            --i;
+            if (i > s.from && QChar::isLowSurrogate(text.at(i).unicode()) &&
+                QChar::isHighSurrogate(text.at(i - 1).unicode())) {
+                out.append(text.at(i - 1));
+                out.append(text.at(i));
+                --i;
+            } else {
+                out.append(text.at(i));
+            }
+        }
+        out.append(QChar(kRlm));
+    }
+    out.append(page);
+    return out;
 }
 
 int TextLayer::directionWeight(const QString& text) {
     int weight = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const QChar::Direction d = QChar::direction(c);
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units) {
+        const QChar::Direction d = QChar::direction(codePointAt(text, i, &units));
         if (d == QChar::DirL) ++weight;
         else if (d == QChar::DirR || d == QChar::DirAL) --weight;
     }
@@ -286,22 +373,23 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
         objects.append({starts.at(i).second, pdf.mid(from, to - from)});
     }
 
-    // The marks' opacity, by the names the pages' resources give it.
-    QSet<int> markStates;
-    for (const PdfObject& o : objects)
-        if (o.bytes.contains("/ca 0.003921568")) markStates.insert(o.number);
-    if (markStates.isEmpty()) return pdf;
-    QSet<QByteArray> markNames;
-    static const QRegularExpression named(QStringLiteral("/(\\S+) (\\d+) 0 R"));
-    for (const PdfObject& o : objects) {
-        const qsizetype streamAt = o.bytes.indexOf("stream");
-        const QString body = QString::fromLatin1(streamAt < 0 ? o.bytes : o.bytes.left(streamAt));
-        for (auto m = named.globalMatch(body); m.hasNext();) {
-            const auto hit = m.next();
-            if (markStates.contains(hit.captured(2).toInt())) markNames.insert(hit.captured(1).toLatin1());
+    // Each run's text as it reads on a page of either direction, and the
+    // letters it adds to that page's count, made once per run.
+    struct Reading {
+        QString text;
+        int weight = 0;
+        bool made = false;
+    };
+    QList<std::array<Reading, 2>> readings(m_runs.size());
+    auto reading = [&](int run, bool rightToLeft) -> const Reading& {
+        Reading& r = readings[run][rightToLeft ? 1 : 0];
+        if (!r.made) {
+            r.text = readerOrder(textOf(run, rightToLeft), rightToLeft);
+            r.weight = directionWeight(r.text);
+            r.made = true;
         }
-    }
-    if (markNames.isEmpty()) return pdf;
+        return r;
+    };
 
     static const QRegularExpression directLength(QStringLiteral("/Length (\\d+)(?! \\d+ R)"));
     static const QRegularExpression indirectLength(QStringLiteral("/Length (\\d+) 0 R"));
@@ -326,8 +414,8 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
         const qsizetype dataAt = streamAt + 7;
         if (length <= 0 || dataAt + length > o.bytes.size()) continue;
         const std::optional<QByteArray> content = inflate(o.bytes.mid(dataAt, length));
-        if (!content || !content->contains(" re\nf\n")) continue;
-        const QList<Mark> marks = marksIn(*content, markNames, m_runs.size());
+        if (!content) continue;
+        const QList<Mark> marks = marksIn(*content, m_runs.size());
         if (marks.isEmpty()) continue;
         // A run counts where its two marks follow each other.
         QList<int> paired;
@@ -335,52 +423,48 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
             if (!marks.at(i).end && marks.at(i + 1).end && marks.at(i + 1).run == marks.at(i).run) paired.append(int(i));
         // The page's direction as the reader will count it, with the marks the runs get.
         int weight = 0;
-        for (const int i : paired) weight += directionWeight(textOf(marks.at(i).run, false));
+        for (const int i : paired)
+            for (const auto& part : m_runs.at(marks.at(i).run)) weight += directionWeight(part.second);
         bool rtl = weight < 0;
         auto weighed = [&](bool rightToLeft) {
             int w = 0;
-            for (const int i : paired) w += directionWeight(readerOrder(textOf(marks.at(i).run, rightToLeft), rightToLeft));
+            for (const int i : paired) w += reading(marks.at(i).run, rightToLeft).weight;
             return w;
         };
         if ((weighed(rtl) < 0) != rtl && (weighed(!rtl) < 0) == !rtl) rtl = !rtl;
 
-        // Every mark keeps its place, unpainted; a run's marked content
-        // holds its text objects only, in the graphics state they are drawn
-        // in: a reader places the text where that state puts the glyphs.
-        auto unpainted = [&](const Mark& m) {
-            QByteArray mark = content->mid(m.start, m.length);
-            mark.chop(2);
-            return mark + "n\n";
-        };
+        // The marks go; a run's marked content holds its text objects only,
+        // in the graphics state they are drawn in: a reader places the text
+        // where that state puts the glyphs.
         QByteArray out;
         out.reserve(content->size() + paired.size() * 64);
         qsizetype from = 0;
         qsizetype next = 0;
         for (qsizetype k = 0; k < marks.size(); ++k) {
             const Mark& b = marks.at(k);
-            out += content->mid(from, b.start - from);
-            out += unpainted(b);
+            out.append(QByteArrayView(*content).sliced(from, b.start - from));
             from = b.start + b.length;
             if (next >= paired.size() || paired.at(next) != k) continue;
             ++next;
             const Mark& e = marks.at(k + 1);
-            const QByteArray between = content->mid(from, e.start - from);
+            const QByteArrayView between = QByteArrayView(*content).sliced(from, e.start - from);
             const qsizetype firstText = between.startsWith("BT\n") ? 0 : between.indexOf("\nBT\n") + 1;
             const qsizetype lastText = between.lastIndexOf("\nET\n");
             if ((firstText == 0 && !between.startsWith("BT\n")) || lastText < firstText) {
-                out += between;
+                out.append(between);
             } else {
-                out += between.left(firstText);
-                out += "/Span << /ActualText <" + hexUtf16(readerOrder(textOf(b.run, rtl), rtl)) + "> >> BDC\n";
-                out += between.mid(firstText, lastText + 4 - firstText);
+                out.append(between.first(firstText));
+                out += "/Span << /ActualText <";
+                out += hexUtf16(reading(b.run, rtl).text);
+                out += "> >> BDC\n";
+                out.append(between.sliced(firstText, lastText + 4 - firstText));
                 out += "EMC\n";
-                out += between.mid(lastText + 4);
+                out.append(between.sliced(lastText + 4));
             }
-            out += unpainted(e);
             from = e.start + e.length;
             ++k;
         }
-        out += content->mid(from);
+        out.append(QByteArrayView(*content).sliced(from));
         const QByteArray packed = deflate(out);
         if (packed.isEmpty()) continue;
         QByteArray newDict = o.bytes.left(streamAt);
@@ -421,9 +505,9 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
     return result;
 }
 
-void paintTextRun(LayoutContext& ctx, QPainter& painter, const QPointF& at, const QString& text,
+void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,
                   const std::function<void()>& draw) {
-    if (TextLayer* layer = ctx.textLayer()) layer->paintRun(painter, at, text, draw);
+    if (TextLayer* layer = ctx.textLayer()) layer->paintRun(painter, text, draw);
     else draw();
 }
 

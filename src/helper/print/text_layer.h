@@ -25,14 +25,14 @@
 // right and right to left letters that has more (marks counted).
 //
 // Painting: while a PrintDocument writes its PDF, the layout context holds a
-// TextLayer; a block paints its run through paintRun, which paints two
-// invisible marks around it that the PDF's content then holds in paint
-// order; write() turns each pair into the marked content.
+// TextLayer; a block paints its run through paintRun, which draws an
+// invisible mark before and after it (a picture that changes none of the
+// painter's state) that the PDF's content then holds in paint order;
+// write() takes the marks out and turns each pair into the marked content.
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -47,13 +47,13 @@ class LayoutContext;
 class TextLayer {
 public:
     // Paints draw() (the glyphs of one line of text) as a run that reads as text.
-    void paintRun(QPainter& painter, const QPointF& at, const QString& text, const std::function<void()>& draw);
+    void paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw);
     // Paints draw() (texts side by side: a label and its value) as one run
     // whose texts read in the order the page's reader meets them, by where
     // each stands (x, its left edge): from the right on a page read right
     // to left, from the left otherwise.
     using Placed = QList<QPair<double, QString>>;
-    void paintRow(QPainter& painter, const QPointF& at, const Placed& texts, const std::function<void()>& draw);
+    void paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw);
     // The PDF written with the runs painted so far as its text layer; the
     // bytes as they came when they hold none of the marks.
     QByteArray write(const QByteArray& pdf) const;
@@ -71,7 +71,7 @@ private:
 
 // Paints draw() as a run of text: through the context's text layer where the
 // document writes one, else as it is.
-void paintTextRun(LayoutContext& ctx, QPainter& painter, const QPointF& at, const QString& text,
+void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,
                   const std::function<void()>& draw);
 
 }  // namespace Print
