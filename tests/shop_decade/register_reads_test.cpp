@@ -163,6 +163,47 @@ TEST_F(ShopDecade, TheSalesRegisterReadsWhatItShows) {
     EXPECT_LT(count.rows - opened, 1000) << "rows read to step to the oldest and back";
 }
 
+// The count of every invoice, which the registers show and step by, comes
+// from the tally the triggers keep, not from a walk over a decade's
+// invoices, and stays the rows' count through deletions and new invoices.
+TEST_F(ShopDecade, TheRegistersCountEveryInvoiceFromTheKeptTally) {
+    fillSales();
+    fillPurchases();
+    struct Side {
+        const char* table;
+        SqlRowsQuery query;
+    };
+    const QList<Side> sides{{"sales_invoices", SalesRegisterRows::all()},
+                            {"purchases_invoices", PurchasesRegisterRows::all()}};
+    QSqlDatabase db = SqliteService::db();
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.table);
+        ASSERT_FALSE(side.query.countSql.isEmpty());
+        QSqlQuery plan(db);
+        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + side.query.countSql));
+        const QRegularExpression invoices(QStringLiteral("\\b%1\\b").arg(QLatin1String(side.table)));
+        while (plan.next())
+            EXPECT_FALSE(plan.value(3).toString().contains(invoices)) << plan.value(3).toString().toStdString();
+        QSqlQuery change(db);
+        ASSERT_TRUE(change.exec(QStringLiteral("DELETE FROM %1 WHERE id % 7 = 0").arg(QLatin1String(side.table))))
+            << change.lastError().text().toStdString();
+        // A new invoice: the newest one copied under the next number.
+        for (const char* step : {"CREATE TEMP TABLE newest AS SELECT * FROM %1 WHERE id = (SELECT MAX(id) FROM %1)",
+                                 "UPDATE newest SET id = id + 1", "INSERT INTO %1 SELECT * FROM newest",
+                                 "DROP TABLE newest"})
+            ASSERT_TRUE(change.exec(QString::fromLatin1(step).arg(QLatin1String(side.table))))
+                << step << ": " << change.lastError().text().toStdString();
+        ASSERT_TRUE(change.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(side.table))));
+        ASSERT_TRUE(change.next());
+        const qsizetype rows = change.value(0).toLongLong();
+        EXPECT_EQ(rows, kInvoices - kInvoices / 7 + 1);
+        SqlPagedRows<qint64> paged;
+        paged.setQuery(db, side.query, [](const QSqlQuery& q) { return q.value(0).toLongLong(); },
+                       [](const qint64& id) { return id; });
+        EXPECT_EQ(paged.size(), rows);
+    }
+}
+
 struct FilterCase {
     const char* name;
     std::optional<QDateTime> from, to;

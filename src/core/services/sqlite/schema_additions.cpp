@@ -708,12 +708,19 @@ const QList<AddedTable>& tables() {
                  "final_return_amount"),
         rowTally(kPurchaseReturnsTallyTable, "returns_purchases_invoices", "1", "1", "final_return_amount",
                  "final_return_amount"),
+        // The sales and purchase registers' count of every invoice.
+        rowTally(kSalesInvoicesTallyTable, "sales_invoices", "1", "1", "id"),
+        rowTally(kPurchaseInvoicesTallyTable, "purchases_invoices", "1", "1", "id"),
         // The purchase-order register's state chips and total.
         rowTally(kPurchaseOrdersTallyTable, "purchase_orders", "%1.status", "1", "status, final_amount", "final_amount"),
         // The closures history's count and totals by user.
         closuresUserTotals(),
     };
     return list;
+}
+
+QString oneRowCountSql(const char* table) {
+    return QStringLiteral("SELECT COALESCE((SELECT row_count FROM %1 WHERE tally = 1), 0)").arg(QLatin1String(table));
 }
 
 QStringList names() {

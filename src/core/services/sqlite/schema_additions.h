@@ -89,6 +89,12 @@ inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts"
 // final_return_amount.
 inline constexpr const char* kSalesReturnsTallyTable = "ext_returns_sales_tally";
 inline constexpr const char* kPurchaseReturnsTallyTable = "ext_returns_purchases_tally";
+// Every sales and every purchase invoice (one row, tally 1): the registers'
+// count of every invoice, which a decade's COUNT(*) would walk.
+inline constexpr const char* kSalesInvoicesTallyTable = "ext_sales_invoices_tally";
+inline constexpr const char* kPurchaseInvoicesTallyTable = "ext_purchases_invoices_tally";
+// The SQL of a one-row tally's count (tally 1; 0 when the table holds none).
+QString oneRowCountSql(const char* table);
 // The purchase orders by status (tally) with amount, the sum of final_amount.
 inline constexpr const char* kPurchaseOrdersTallyTable = "ext_purchase_orders_tally";
 

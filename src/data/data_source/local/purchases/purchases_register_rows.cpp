@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchases/purchases_register_rows.h"
 
+#include "core/services/sqlite/schema_additions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/register_time_sql.h"
 
@@ -75,7 +76,12 @@ std::optional<qint64> savedAtKey(QStringView createdAt) {
     return purchaseClockKey(at);
 }
 
-SqlRowsQuery all() { return purchasesRegisterQuery(); }
+SqlRowsQuery all() {
+    // Every invoice: counted from the tally the triggers keep.
+    SqlRowsQuery q = purchasesRegisterQuery();
+    q.countSql = SchemaAdditions::oneRowCountSql(SchemaAdditions::kPurchaseInvoicesTallyTable);
+    return q;
+}
 
 SqlRowsQuery byNumber(const QString& text) {
     if (text.isEmpty()) return all();

@@ -1,5 +1,6 @@
 #include "data/data_source/local/sales/sales_register_rows.h"
 
+#include "core/services/sqlite/schema_additions.h"
 #include "data/data_source/local/sales/register_time_sql.h"
 
 #include <QSqlQuery>
@@ -27,7 +28,12 @@ SqlRowsQuery salesRegisterQuery(QString where = {}, QVariantList values = {}, bo
 
 }  // namespace
 
-SqlRowsQuery all() { return salesRegisterQuery(); }
+SqlRowsQuery all() {
+    // Every invoice: counted from the tally the triggers keep.
+    SqlRowsQuery q = salesRegisterQuery();
+    q.countSql = SchemaAdditions::oneRowCountSql(SchemaAdditions::kSalesInvoicesTallyTable);
+    return q;
+}
 
 SqlRowsQuery byNumber(const QString& text) {
     if (text.isEmpty()) return all();
