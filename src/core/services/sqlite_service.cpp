@@ -25,20 +25,22 @@ using SqlRunner::console;
 
 namespace {
 
-// A unit of work is a savepoint, and SQLite copies every page a savepoint
-// changes into a statement journal. Past 64 KiB (its default) that journal
-// becomes a temporary file, created, written and deleted by each commit: a
-// sale of a few lines, with its entry and stock, crossed it and spent more on
-// that file than on its rows, so the journal stays in memory a little longer.
-// Not much longer: the journal is kept in blocks of this size, and when it
-// spills each block goes to the file in one write, which SQLite's file layer
-// keeps under 128 KiB. A larger block is written short and the statement fails
-// as "database or disk is full", taking its whole unit with it (a shift's
-// closing that marks thousands of documents again did). Set before SQLite
+// A savepoint (a unit inside another, a statement that fires triggers)
+// copies every page it changes into a statement journal. Past 64 KiB (its
+// default) that journal becomes a temporary file, created, written and
+// deleted by each commit: a sale's lines crossed it and spent more on that
+// file than on their rows. So it stays in memory, however large: a larger
+// threshold is no way out, since SQLite keeps the journal in blocks of the
+// threshold's size and writes each block at once when it spills, and its
+// file layer writes under 128 KiB at a time; a larger block is written short
+// and the statement fails as "database or disk is full", taking its whole
+// unit with it (a shift's closing that marks thousands of documents again
+// did). The outermost unit begins a plain transaction and journals nothing,
+// so what is held is what the inner savepoints changed. Set before SQLite
 // starts (static initialization, before any connection opens); a later call
 // is refused by SQLite and changes nothing.
 [[maybe_unused]] const bool statementJournalInMemory = [] {
-    return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 120 * 1024) == SQLITE_OK;
+    return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
 }();
 
 // SQLite counts every allocation under one process-wide lock unless told

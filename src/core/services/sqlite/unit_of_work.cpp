@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -13,7 +15,12 @@
 
 namespace {
 
-enum class SavepointStep { Open, Release, RollbackTo };
+// A unit opened when no transaction runs begins one (Begin, Commit,
+// Rollback); any other is a savepoint inside the running transaction.
+// SQLite copies every page a savepoint changes into a statement journal, to
+// undo the savepoint alone; a transaction is undone by dropping its pages,
+// so the outermost unit, most often the only one, copies nothing.
+enum class SavepointStep { Open, Release, RollbackTo, Begin, Commit, Rollback };
 
 // The units open now on each connection. Savepoint names go by depth: a
 // unit and the ones inside it always differ, and the names repeat, so the
@@ -22,7 +29,7 @@ enum class SavepointStep { Open, Release, RollbackTo };
 struct UnitsOnConnection {
     int depth = 0;
     quint64 opens = 0;
-    std::vector<std::array<std::unique_ptr<QSqlQuery>, 3>> prepared;
+    std::vector<std::array<std::unique_ptr<QSqlQuery>, 6>> prepared;
 };
 
 // Per thread: a connection is used only by the thread that made it, and a
@@ -42,6 +49,12 @@ QString savepointSql(SavepointStep step, int depth) {
         return QStringLiteral("RELEASE SAVEPOINT ") + name;
     case SavepointStep::RollbackTo:
         return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    case SavepointStep::Begin:
+        return QStringLiteral("BEGIN");
+    case SavepointStep::Commit:
+        return QStringLiteral("COMMIT");
+    case SavepointStep::Rollback:
+        return QStringLiteral("ROLLBACK");
     }
     return {};
 }
@@ -79,9 +92,8 @@ bool runSavepointStep(const QSqlDatabase& db, SavepointStep step, int depth, QSt
 
 }  // namespace
 
-// SAVEPOINT both opens a transaction when none is running and nests inside
-// one when there is, whoever began it: the same statement serves the
-// outermost unit and every inner one.
+// The outermost unit begins the transaction when none is running; inside
+// one, whoever began it, a unit is a savepoint.
 UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) {
     if (!m_db.isValid() || !m_db.isOpen()) {
         m_error = QStringLiteral("the local database is not open");
@@ -89,7 +101,9 @@ UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) {
     }
     int& depth = unitsByConnection()[m_db.connectionName()].depth;
     m_depth = depth + 1;
-    m_open = runSavepointStep(m_db, SavepointStep::Open, m_depth, &m_error);
+    sqlite3* handle = SqliteService::rawHandle(m_db);
+    m_began = m_depth == 1 && handle && sqlite3_get_autocommit(handle) != 0;
+    m_open = runSavepointStep(m_db, m_began ? SavepointStep::Begin : SavepointStep::Open, m_depth, &m_error);
     if (m_open) depth = m_depth;
 }
 
@@ -114,7 +128,7 @@ bool UnitOfWork::commit() {
         if (m_error.isEmpty()) m_error = QStringLiteral("the unit of work is not open");
         return false;
     }
-    if (runSavepointStep(m_db, SavepointStep::Release, m_depth, &m_error)) {
+    if (runSavepointStep(m_db, m_began ? SavepointStep::Commit : SavepointStep::Release, m_depth, &m_error)) {
         close();
         return true;
     }
@@ -124,12 +138,16 @@ bool UnitOfWork::commit() {
 
 void UnitOfWork::rollback() {
     if (!m_open) return;
-    // ROLLBACK TO keeps the savepoint on the stack; RELEASE then ends it (and
-    // the transaction, when this unit opened it) with nothing written. When
-    // SQLite has already rolled the whole transaction back by itself (a full
-    // disk, for one) both fail harmlessly.
+    // The unit that began the transaction ends it; an inner one's ROLLBACK
+    // TO keeps its savepoint on the stack and RELEASE then ends it with
+    // nothing written. When SQLite has already rolled the whole transaction
+    // back by itself (a full disk, for one) these fail harmlessly.
     QString ignored;
-    runSavepointStep(m_db, SavepointStep::RollbackTo, m_depth, &ignored);
-    runSavepointStep(m_db, SavepointStep::Release, m_depth, &ignored);
+    if (m_began) {
+        runSavepointStep(m_db, SavepointStep::Rollback, m_depth, &ignored);
+    } else {
+        runSavepointStep(m_db, SavepointStep::RollbackTo, m_depth, &ignored);
+        runSavepointStep(m_db, SavepointStep::Release, m_depth, &ignored);
+    }
     close();
 }

@@ -37,5 +37,6 @@ private:
     QSqlDatabase m_db;
     int m_depth = 0;
     bool m_open = false;
+    bool m_began = false;  // this unit began the transaction (no savepoint)
     QString m_error;
 };
