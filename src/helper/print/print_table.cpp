@@ -15,33 +15,46 @@ namespace Print {
 namespace {
 
 // Rows measured at one width keep their heights: a long table is cut page by
-// page, and each cut must not measure the rows before it again.
+// page, and each cut must not measure the rows before it again. body[i] is
+// the height of the spec's row from + i.
 struct TableRowHeights {
     double width = -1;
     int dpi = 0;
     std::vector<double> header;
     std::vector<double> body;
+    qsizetype from = 0;
 };
 
+// A table, or the rows of one that are still to be placed: the pieces a
+// long table is cut into share its rows and their heights and each views a
+// stretch of them, so cutting a table of thousands of rows page by page
+// copies nothing (copying the rest at every cut grew with the square of the
+// pages).
 class GridTableBlock : public Block {
 public:
-    GridTableBlock(TableSpec spec, bool withHeader) : m_spec(std::move(spec)), m_withHeader(withHeader) {}
+    GridTableBlock(TableSpec spec, bool withHeader)
+        : m_spec(std::move(spec)), m_withHeader(withHeader), m_count(m_spec.rows.size()) {}
 
     double naturalWidth(LayoutContext& ctx) override {
         // As wide as the widest column needs, scaled by the shares.
         const double total = shareSum();
         double w = 0;
-        for (const TableRow& r : allRows())
+        auto widen = [&](const TableRow& r) {
             for (qsizetype c = 0; c < r.cells.size() && c < m_spec.columnShares.size(); ++c)
                 if (r.cells.at(c) && m_spec.columnShares.at(c) > 0)
                     w = std::max(w, r.cells.at(c)->naturalWidth(ctx) * total / m_spec.columnShares.at(c));
+        };
+        if (m_withHeader)
+            for (const TableRow& r : m_spec.headerRows) widen(r);
+        for (qsizetype i = 0; i < m_count; ++i) widen(row(i));
         return w;
     }
 
     double heightFor(LayoutContext& ctx, double width) override {
         measure(ctx, width);
-        const double h = std::accumulate(m_heights.header.begin(), m_heights.header.end(), 0.0);
-        return std::accumulate(m_heights.body.begin(), m_heights.body.end(), h);
+        double h = headerHeight();
+        for (qsizetype i = 0; i < m_count; ++i) h += bodyHeight(i);
+        return h;
     }
 
     void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
@@ -51,49 +64,44 @@ public:
         double y = rect.top();
         if (m_withHeader)
             for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) {
-                paintCells(ctx, painter, m_spec.headerRows.at(i), xs, y, m_heights.header[size_t(i)]);
-                y += m_heights.header[size_t(i)];
+                paintCells(ctx, painter, m_spec.headerRows.at(i), xs, y, m_heights->header[size_t(i)]);
+                y += m_heights->header[size_t(i)];
             }
-        for (qsizetype i = 0; i < m_spec.rows.size(); ++i) {
-            paintCells(ctx, painter, m_spec.rows.at(i), xs, y, m_heights.body[size_t(i)]);
-            y += m_heights.body[size_t(i)];
+        for (qsizetype i = 0; i < m_count; ++i) {
+            paintCells(ctx, painter, row(i), xs, y, bodyHeight(i));
+            y += bodyHeight(i);
         }
         paintGrid(painter, xs, rect.top(), y);
     }
 
     std::pair<BlockPtr, BlockPtr> splitAt(LayoutContext& ctx, double width, double height) override {
         measure(ctx, width);
-        double y = std::accumulate(m_heights.header.begin(), m_heights.header.end(), 0.0);
+        double y = headerHeight();
         qsizetype fits = 0;
-        while (fits < m_spec.rows.size() && y + m_heights.body[size_t(fits)] <= height) {
-            y += m_heights.body[size_t(fits)];
+        while (fits < m_count && y + bodyHeight(fits) <= height) {
+            y += bodyHeight(fits);
             ++fits;
         }
         // A header alone on a page says nothing: the table moves on whole.
-        if (fits == 0 || fits == m_spec.rows.size()) return {nullptr, nullptr};
-        TableSpec head = m_spec;
-        head.rows = m_spec.rows.first(fits);
-        if (!m_withHeader) head.headerRows.clear();
-        TableSpec tail = m_spec;
-        tail.rows = m_spec.rows.sliced(fits);
+        if (fits == 0 || fits == m_count) return {nullptr, nullptr};
         const bool tailHeader = m_spec.repeatHeader && m_withHeader;
-        if (!tailHeader) tail.headerRows.clear();
-        auto first = std::make_shared<GridTableBlock>(std::move(head), m_withHeader);
-        auto rest = std::make_shared<GridTableBlock>(std::move(tail), tailHeader);
-        first->adoptHeights(m_heights, 0, fits, m_withHeader);
-        rest->adoptHeights(m_heights, fits, m_spec.rows.size() - fits, tailHeader);
-        return {first, rest};
+        return {piece(m_from, fits, m_withHeader), piece(m_from + fits, m_count - fits, tailHeader)};
     }
 
 private:
-    void adoptHeights(const TableRowHeights& from, qsizetype start, qsizetype count, bool header) {
-        m_heights.width = from.width;
-        m_heights.dpi = from.dpi;
-        if (header) m_heights.header = from.header;
-        m_heights.body.assign(from.body.begin() + start, from.body.begin() + start + count);
+    BlockPtr piece(qsizetype from, qsizetype count, bool withHeader) const {
+        auto p = std::make_shared<GridTableBlock>(*this);
+        p->m_from = from;
+        p->m_count = count;
+        p->m_withHeader = withHeader;
+        return p;
     }
 
-    QList<TableRow> allRows() const { return m_withHeader ? m_spec.headerRows + m_spec.rows : m_spec.rows; }
+    const TableRow& row(qsizetype i) const { return m_spec.rows.at(m_from + i); }
+    double bodyHeight(qsizetype i) const { return m_heights->body[size_t(m_from + i - m_heights->from)]; }
+    double headerHeight() const {
+        return m_withHeader ? std::accumulate(m_heights->header.begin(), m_heights->header.end(), 0.0) : 0.0;
+    }
 
     double shareSum() const {
         double s = 0;
@@ -123,14 +131,15 @@ private:
 
     void measure(LayoutContext& ctx, double width) {
         const int dpi = ctx.device() ? ctx.device()->logicalDpiY() : 0;
-        if (m_heights.width == width && m_heights.dpi == dpi) return;
-        m_heights = {};
-        m_heights.width = width;
-        m_heights.dpi = dpi;
-        if (m_withHeader)
-            for (const TableRow& r : m_spec.headerRows) m_heights.header.push_back(rowHeight(ctx, r, width));
-        m_heights.body.reserve(size_t(m_spec.rows.size()));
-        for (const TableRow& r : m_spec.rows) m_heights.body.push_back(rowHeight(ctx, r, width));
+        if (m_heights && m_heights->width == width && m_heights->dpi == dpi) return;
+        auto h = std::make_shared<TableRowHeights>();
+        h->width = width;
+        h->dpi = dpi;
+        h->from = m_from;
+        for (const TableRow& r : m_spec.headerRows) h->header.push_back(rowHeight(ctx, r, width));
+        h->body.reserve(size_t(m_count));
+        for (qsizetype i = 0; i < m_count; ++i) h->body.push_back(rowHeight(ctx, row(i), width));
+        m_heights = std::move(h);
     }
 
     // Every row's fill before any cell, one colour at a time: a page of
@@ -153,8 +162,8 @@ private:
             y += h;
         };
         if (m_withHeader)
-            for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) add(m_spec.headerRows.at(i), m_heights.header[size_t(i)]);
-        for (qsizetype i = 0; i < m_spec.rows.size(); ++i) add(m_spec.rows.at(i), m_heights.body[size_t(i)]);
+            for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) add(m_spec.headerRows.at(i), m_heights->header[size_t(i)]);
+        for (qsizetype i = 0; i < m_count; ++i) add(row(i), bodyHeight(i));
         if (colours.isEmpty()) return;
         painter.save();
         painter.setPen(Qt::NoPen);
@@ -184,20 +193,21 @@ private:
         for (double x : xs) painter.drawLine(QPointF(x, top), QPointF(x, bottom));
         double y = top;
         painter.drawLine(QPointF(xs.front(), y), QPointF(xs.back(), y));
-        auto across = [&](const std::vector<double>& heights) {
-            for (double h : heights) {
-                y += h;
-                painter.drawLine(QPointF(xs.front(), y), QPointF(xs.back(), y));
-            }
+        auto across = [&](double h) {
+            y += h;
+            painter.drawLine(QPointF(xs.front(), y), QPointF(xs.back(), y));
         };
-        if (m_withHeader) across(m_heights.header);
-        across(m_heights.body);
+        if (m_withHeader)
+            for (double h : m_heights->header) across(h);
+        for (qsizetype i = 0; i < m_count; ++i) across(bodyHeight(i));
         painter.restore();
     }
 
-    TableSpec m_spec;
+    TableSpec m_spec;  // every row of the whole table, shared by its pieces
     bool m_withHeader;
-    TableRowHeights m_heights;
+    qsizetype m_from = 0;  // the first of the spec's rows this piece shows
+    qsizetype m_count = 0;
+    std::shared_ptr<const TableRowHeights> m_heights;
 };
 
 }  // namespace
