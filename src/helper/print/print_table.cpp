@@ -16,7 +16,7 @@ namespace {
 
 // Rows measured at one width keep their heights: a long table is cut page by
 // page, and each cut must not measure the rows before it again. body[i] is
-// the height of the spec's row from + i.
+// the height of the table's row from + i.
 struct TableRowHeights {
     double width = -1;
     int dpi = 0;
@@ -205,7 +205,7 @@ private:
 
     TableSpec m_spec;  // every row of the whole table, shared by its pieces
     bool m_withHeader;
-    qsizetype m_from = 0;  // the first of the spec's rows this piece shows
+    qsizetype m_from = 0;  // the first of the table's rows this piece shows
     qsizetype m_count = 0;
     std::shared_ptr<const TableRowHeights> m_heights;
 };

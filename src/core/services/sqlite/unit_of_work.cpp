@@ -101,8 +101,10 @@ UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) {
     }
     int& depth = unitsByConnection()[m_db.connectionName()].depth;
     m_depth = depth + 1;
-    sqlite3* handle = SqliteService::rawHandle(m_db);
-    m_began = m_depth == 1 && handle && sqlite3_get_autocommit(handle) != 0;
+    if (m_depth == 1) {
+        sqlite3* handle = SqliteService::rawHandle(m_db);
+        m_began = handle && sqlite3_get_autocommit(handle) != 0;
+    }
     m_open = runSavepointStep(m_db, m_began ? SavepointStep::Begin : SavepointStep::Open, m_depth, &m_error);
     if (m_open) depth = m_depth;
 }

@@ -1,6 +1,7 @@
 #include "data/data_source/local/home/local_home_data.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/json_read.h"
@@ -16,7 +17,7 @@ const QString LocalHomeData::kTodaySalesSql = QStringLiteral(
 // The deferred sales are counted by the tally their triggers keep, not by
 // reading every deferred invoice of the shop's history.
 const QString LocalHomeData::kDeferredInvoicesSql =
-    QStringLiteral("SELECT COALESCE((SELECT row_count FROM ext_sales_deferred_tally WHERE tally = 1), 0) AS cnt");
+    SchemaAdditions::oneRowCountSql(SchemaAdditions::kDeferredSalesCountTable);
 // purchases_invoices has no index on created_at: the plain text comparison
 // turns away older rows before DATE() has to parse them.
 const QString LocalHomeData::kMonthPurchasesSql = QStringLiteral(
