@@ -155,6 +155,17 @@ TEST_F(SalesStoreTest, ARefusedSaleLeavesNothingBehind) {
     }
 }
 
+// A cashier on the English interface reads why a sale was refused in English.
+TEST_F(SalesStoreTest, ARefusalReadsInTheInterfacesLanguage) {
+    setLanguage("en");
+    run("UPDATE items_units SET quantity = 0 WHERE items_id = ?", {cup});
+    run("UPDATE stock SET quantity = 1 WHERE items_id = ?", {cup});
+    const QVariantMap noStock = sell({line(cup, "Cup", 5, 3, "حبة")});
+    EXPECT_EQ(noStock.value("message").toString(), txt("701") + "Stock could not be updated for the item: Cup");
+    const QVariantMap noReturn = sell({line(tea, "Tea", 1, 10, "علبة")}, "cash", {}, "exchange_payment", 5, "9999");
+    EXPECT_EQ(noReturn.value("message").toString(), txt("701") + "The return invoice does not exist");
+}
+
 TEST_F(SalesStoreTest, AnExchangeSpendsTheReturnWithinHalfACent) {
     const qint64 original = sellOk({line(tea, "شاي", 1, 10, "علبة")});
     const qint64 ret = run("INSERT INTO returns_sales_invoices (original_invoice_id, total_return_amount, "

@@ -107,7 +107,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                                               QStringLiteral("إضافة منتج لفاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
                                               quantity, unitPrice))
-            throw Refusal(InvoiceEditRules::kStockFailed);
+            throw Refusal(InvoiceEditRules::stockFailed());
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, true, quantity);
         _updateInvoiceTotals(db, invoiceId);
         const QString warning = postPurchaseDifference(
@@ -149,7 +149,7 @@ QVariantMap LocalPurchasesInvoiceData::updateInvoiceDetail(qint64 lineId, double
                                                   QStringLiteral("تعديل فاتورة مشتريات رقم: ") +
                                                       QString::number(invoiceId),
                                                   difference))
-                throw Refusal(InvoiceEditRules::kStockFailed);
+                throw Refusal(InvoiceEditRules::stockFailed());
             if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, difference > 0, std::fabs(difference));
         }
         _updateInvoiceTotals(db, invoiceId);
@@ -191,7 +191,7 @@ QVariantMap LocalPurchasesInvoiceData::deleteInvoiceDetail(qint64 lineId) const 
                                               QStringLiteral("حذف من فاتورة مشتريات رقم: ") +
                                                   QString::number(invoiceId),
                                               -quantity))
-            throw Refusal(InvoiceEditRules::kStockFailed);
+            throw Refusal(InvoiceEditRules::stockFailed());
         run(db, QStringLiteral("DELETE FROM purchases_invoice_details WHERE id = ?"), {lineId});
         if (!unit.isEmpty()) _updateItemUnitQuantity(db, itemId, unit, false, quantity);
         _updateInvoiceTotals(db, invoiceId);

@@ -37,7 +37,7 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
     const QString productName = item.value(QStringLiteral("product_name")).toString();
     const std::optional<QVariantMap> line =
         firstRow(db, tableSql("SELECT product_id, unit, quantity FROM %1 WHERE id = ? LIMIT 1", names.lines), {lineId});
-    if (!line) throw Refusal(QStringLiteral("خطأ في بيانات المنتج: ") + productName);
+    if (!line) throw Refusal(translateDatabase("خطأ في بيانات المنتج: ", "The item's data is wrong: ") + productName);
     const QString itemId = line->value(QStringLiteral("product_id")).toString();
     const QString unit = line->value(QStringLiteral("unit")).toString();
     const double invoiced = JsonRead::safeDouble(line->value(QStringLiteral("quantity")));
@@ -51,8 +51,8 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
                       .value(QStringLiteral("s")));
     const double quantity = JsonRead::safeDouble(item.value(QStringLiteral("return_quantity")));
     if (quantity + returned > invoiced + 0.001)
-        throw Refusal(QStringLiteral("الكمية المرتجعة تتجاوز المتبقّي للصنف: ") + productName +
-                      QStringLiteral(" (المتاح: ") + JsonRead::realText(invoiced - returned) + QStringLiteral(")"));
+        throw Refusal(translateDatabase("الكمية المرتجعة تتجاوز المتبقّي للصنف: ", "The returned quantity is more than what is left of the item: ") +
+                      productName + translateDatabase(" (المتاح: ", " (left: ") + JsonRead::realText(invoiced - returned) + QStringLiteral(")"));
 
     run(db,
         tableSql("INSERT INTO %1 (return_invoice_id, original_item_id, product_id, product_name, return_quantity, "
@@ -68,7 +68,7 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
     if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, unit.isEmpty() ? QStringLiteral("default") : unit,
                                           QString::fromLatin1(names.stockMove), mover, note,
                                           sales ? quantity : -quantity))
-        throw Refusal(QString::fromUtf8(names.stockRefusal) + productName);
+        throw Refusal(translateDatabase(names.stockRefusal, names.stockRefusalEn) + productName);
     returnsPassPoint("line_stock");
     if (unit.isEmpty()) return;
     const std::optional<QVariantMap> unitRow =

@@ -14,6 +14,7 @@ struct ReturnSideNames {
     const char* stockMove;      // return_sale / return_purchase
     const char* stockNote;      // the stock log's words before the invoice number
     const char* stockRefusal;   // the refusal when the stock routine says no
+    const char* stockRefusalEn; // the same in English
     const char* entryKind;      // sales_return / purchase_return
 
     static const ReturnSideNames& of(ReturnSide side);
@@ -27,6 +28,7 @@ inline const ReturnSideNames& ReturnSideNames::of(ReturnSide side) {
                                        "return_sale",
                                        "مرتجع مبيعات للفاتورة رقم: ",
                                        "فشل في تحديث المخزون للمنتج: ",
+                                       "Stock could not be updated for the item: ",
                                        "sales_return"};
     static const ReturnSideNames purchases{"purchases_invoices",
                                            "purchases_invoice_details",
@@ -35,6 +37,7 @@ inline const ReturnSideNames& ReturnSideNames::of(ReturnSide side) {
                                            "return_purchase",
                                            "مرتجع مشتريات للفاتورة رقم: ",
                                            "الكمية غير كافية للصنف: ",
+                                           "Not enough of the item in stock: ",
                                            "purchase_return"};
     return side == ReturnSide::Sales ? sales : purchases;
 }

@@ -1,5 +1,7 @@
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 
+#include "core/localization/my_translation.h"
+
 #include "core/functions/document_totals.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
@@ -9,6 +11,8 @@
 #include <exception>
 
 namespace InvoiceEditRules {
+
+QString stockFailed() { return translateDatabase("فشل في تحديث المخزون", "Stock could not be updated"); }
 
 const InvoiceTables& salesTables() {
     static const InvoiceTables t{QStringLiteral("sales_invoices"), QStringLiteral("sales_invoice_details"),

@@ -30,8 +30,9 @@ const InvoiceTables& purchaseTables();
 
 // How long a saved invoice's lines may be corrected: a day.
 inline constexpr qint64 kEditWindowMinutes = 1440;
-// The refusal when the stock cannot follow a line's change.
-inline const QString kStockFailed = QStringLiteral("فشل في تحديث المخزون");
+// The refusal when the stock cannot follow a line's change, in the
+// interface's language.
+QString stockFailed();
 
 
 // How long ago the invoice was saved: found false when no invoice has the id,

@@ -33,16 +33,16 @@ QVariant checkedExchangeReturn(const QSqlDatabase& db, const QVariant& customerI
                        "returns_sales_invoices r LEFT JOIN sales_invoices s ON s.id = r.original_invoice_id "
                        "WHERE r.id = ? LIMIT 1"),
         {returnId});
-    if (!r) throw Refusal(QStringLiteral("فاتورة المرتجع غير موجودة"));
+    if (!r) throw Refusal(translateDatabase("فاتورة المرتجع غير موجودة", "The return invoice does not exist"));
     if (r->value(QStringLiteral("is_exchange_processed")).toInt() == 1)
-        throw Refusal(QStringLiteral("تم استخدام رصيد هذا المرتجع مسبقاً"));
+        throw Refusal(translateDatabase("تم استخدام رصيد هذا المرتجع مسبقاً", "This return's credit has already been used"));
     const QString saleCustomer = customerId.isNull() ? QString() : customerId.toString();
     const QVariant returnCustomer = r->value(QStringLiteral("customer_id"));
     if (!saleCustomer.isEmpty() && !returnCustomer.isNull() && !returnCustomer.toString().isEmpty() &&
         returnCustomer.toString() != saleCustomer)
-        throw Refusal(QStringLiteral("المرتجع لا يخصّ هذا العميل"));
+        throw Refusal(translateDatabase("المرتجع لا يخصّ هذا العميل", "The return does not belong to this customer"));
     if (exchangeAmount > r->value(QStringLiteral("final_return_amount")).toDouble() + 0.005)
-        throw Refusal(QStringLiteral("قيمة الاستبدال تتجاوز رصيد المرتجع المتاح"));
+        throw Refusal(translateDatabase("قيمة الاستبدال تتجاوز رصيد المرتجع المتاح", "The exchange amount is more than the return's credit left"));
     return r->value(QStringLiteral("id"));
 }
 
@@ -76,7 +76,7 @@ void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& 
                                           QStringLiteral("فاتورة مبيعات رقم: ") + QString::number(invoiceId) +
                                               QStringLiteral(" - ") + productName,
                                           -quantity))
-        throw Refusal(QStringLiteral("فشل في تحديث المخزون للمنتج: ") + productName);
+        throw Refusal(translateDatabase("فشل في تحديث المخزون للمنتج: ", "Stock could not be updated for the item: ") + productName);
     passPoint("line_stock");
     if (unit.isEmpty()) return;
     if (const std::optional<UnitRow> u = findUnitRow(db, productId, unit))

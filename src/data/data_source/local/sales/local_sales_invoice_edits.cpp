@@ -89,7 +89,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
                                                   QStringLiteral("إضافة منتج لفاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId) + QStringLiteral(" - ") + itemName,
                                                   -quantity))
-                throw Refusal(QStringLiteral("فشل في تحديث المخزون للمنتج: ") + itemName);
+                throw Refusal(translateDatabase("فشل في تحديث المخزون للمنتج: ", "Stock could not be updated for the item: ") + itemName);
             if (!unitName.isEmpty()) _updateInventory(db, itemId, unitName, false, quantity);
         }
         _updateInvoiceTotals(db, invoiceId);
@@ -138,7 +138,7 @@ QVariantMap LocalSalesInvoiceData::updateInvoiceItem(qint64 lineId, double quant
                                                   QStringLiteral("تعديل فاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId),
                                                   -difference))
-                throw Refusal(InvoiceEditRules::kStockFailed);
+                throw Refusal(InvoiceEditRules::stockFailed());
             if (!unit.isEmpty()) {
                 if (const std::optional<UnitRow> u = findUnitRow(db, itemId, unit)) {
                     const qint64 left = u->quantity - wholeUnits(difference);
@@ -186,7 +186,7 @@ QVariantMap LocalSalesInvoiceData::deleteInvoiceItem(qint64 lineId) const {
                                                       QString::number(invoiceId) + QStringLiteral(" - ") +
                                                       line->value(QStringLiteral("product_name")).toString(),
                                                   quantity))
-                throw Refusal(InvoiceEditRules::kStockFailed);
+                throw Refusal(InvoiceEditRules::stockFailed());
             if (!unit.isEmpty()) _updateInventory(db, itemId, unit, true, quantity);
         }
         run(db, QStringLiteral("DELETE FROM sales_invoice_addons WHERE invoice_detail_id = ?"), {lineId});
