@@ -13,6 +13,7 @@
 #include "widget/voucher_registers/voucher_register_page.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -86,6 +87,45 @@ TEST_F(WhatTheShopMeets, HomeFromTheOnlineVoucherFormLeadsBackToTheOnlineLists) 
     EXPECT_TRUE(headers.contains(txt("95"))) << "the branch column: " << headers.join(",").toStdString();
     ASSERT_NE(receipts->branchFilter(), nullptr);
     EXPECT_TRUE(receipts->branchFilter()->isVisible()) << "the branch filter";
+}
+
+// The suppliers' list comes late, while the cashier has the cash box
+// drop-down open: the drop-down stays open and the page's bars stay (the
+// whole form was built again on each list, closing what was open and
+// taking the Home button away under the pointer).
+TEST_F(WhatTheShopMeets, APickListThatComesLateLeavesTheOpenFormAsItIs) {
+    OnlineVoucherShop shop;
+    ASSERT_TRUE(shop.open(prefs(), dialogs));
+    const QString suppliers = QStringLiteral("/supplier/viewsupplier.php");
+    shop.server->hold(suppliers);
+    AppWindow& w = *shop.window;
+    w.push("/online-payment-voucher-add");
+    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !c->treasuries().isEmpty() && !c->accounts().isEmpty(); }));
+    RealScreens::settle();
+    QPointer<QWidget> home;
+    for (QWidget* b : w.page()->findChildren<QWidget*>(QStringLiteral("homeButton")))
+        if (b->isVisible()) home = b;
+    ASSERT_TRUE(home);
+    QComboBox* boxes = nullptr;
+    for (QComboBox* combo : w.page()->findChildren<QComboBox*>())
+        if (combo->isVisible() && combo->findText(QStringLiteral("Box")) >= 0) boxes = combo;
+    ASSERT_NE(boxes, nullptr);
+    WindowInput::click(boxes);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activePopupWidget() != nullptr; })) << "the cash boxes open";
+
+    shop.server->release(suppliers);
+    ASSERT_TRUE(waitFor([&] { return !c->parties().isEmpty(); }));
+    RealScreens::settle();
+    EXPECT_TRUE(home) << "the Home button is the one the cashier sees";
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the open drop-down stays open";
+    WindowInput::key(w.page(), Qt::Key_Escape);
+    DropdownField* party = nullptr;
+    for (DropdownField* f : w.page()->findChildren<DropdownField*>(QStringLiteral("voucherPartyField")))
+        if (f->isVisible()) party = f;
+    ASSERT_NE(party, nullptr);
+    EXPECT_GE(party->comboBox()->findText(QStringLiteral("Sami")), 0) << "the suppliers are offered once they come";
 }
 
 // The recipient kind switched to Employee and back to Supplier lets the

@@ -26,6 +26,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -73,6 +76,37 @@ int voucherInvoiceIndex(const VoucherFormController* c) {
     return -1;
 }
 
+// The fields built from the server's pick lists, with the lists they show.
+struct VoucherPickFields {
+    QVariantList accounts, parties, treasuries, banks;
+    QPointer<QWidget> account, treasury, bank;
+    QPointer<DropdownField> party;
+};
+
+// A row item whose one field is replaced in place.
+QWidget* voucherPickSlot() {
+    auto* slot = new QWidget;
+    auto* column = new QVBoxLayout(slot);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return slot;
+}
+
+// The field leaves the form at once (the form's checks find only the new
+// one) and is freed once the event it may be handling is over.
+void voucherPickPut(QWidget* slot, QWidget* field) {
+    QLayout* column = slot->layout();
+    while (QLayoutItem* item = column->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        delete item;
+    }
+    column->addWidget(field);
+    field->show();
+}
+
 }  // namespace
 
 FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem system) {
@@ -104,35 +138,14 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
                                        },
                                        std::optional<QString>(c->partyKind()))}});
 
-    auto* accountPicker = new VoucherAccountPicker(
-        c->accounts(), c->selectedAccountId(),
-        [guard](qint64 id) {
-            if (guard) guard->onAccountChanged(id);
-        },
-        [guard] { return guard && guard->showsAccountPicker(); });
-    accountPicker->setObjectName(receipt ? QStringLiteral("_AccountDrop") : QStringLiteral("_AccountDropdown"));
-    rows.append({{B::custom(accountPicker)}});
-
-    QList<DropdownItem<QString>> parties;
-    for (const QVariant& p : c->parties()) {
-        const QVariantMap m = p.toMap();
-        const QString name = m.value(QStringLiteral("name")).toString();
-        parties.append({m.value(QStringLiteral("id")).toString(), name.isEmpty() ? QStringLiteral("-") : name});
-    }
-    const QString partyKey = receipt ? QStringLiteral("2123") : QStringLiteral("2007");
-    QWidget* partyBox = B::dropdown<QString>(
-        receipt ? QStringLiteral("414") : QStringLiteral("115"), AppIcon::Person, parties,
-        receipt ? QStringLiteral("414") : QStringLiteral("115"),
-        [guard](const QString& id) {
-            if (guard) guard->onPartyChanged(id);
-        },
-        c->selectedPartyId(),
-        [guard, partyKey](const std::optional<QString>& v) -> std::optional<QString> {
-            if (!guard || !guard->isPartyKind() || v) return std::nullopt;
-            return txt(partyKey);
-        });
-    partyBox->setObjectName(QStringLiteral("voucherPartyField"));
-    rows.append({{partyBox}});
+    // The pick lists come from the server one by one: each list's field is
+    // built again in its own place when its list changes, so the rest of the
+    // form (the bars, the scroll, an open drop-down, the focus) stays.
+    auto picks = std::make_shared<VoucherPickFields>();
+    auto* accountSlot = voucherPickSlot();
+    rows.append({{B::custom(accountSlot)}});
+    auto* partySlot = voucherPickSlot();
+    rows.append({{B::custom(partySlot)}});
 
     const QString invoiceLabel = translateDatabase(QStringLiteral("اختر الفاتورة"), QStringLiteral("Select Invoice"));
     auto* invoiceBox = new DropdownField(
@@ -164,20 +177,72 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
                                            if (guard) guard->onPaymentMethodChanged(m);
                                        },
                                        std::optional<QString>(c->paymentMethod()))}});
-    QWidget* treasuryBox = B::dropdown<QString>(QStringLiteral("2118"), AppIcon::Safe,
-                                                voucherNamedRows(c->treasuries(), "name_ar", "name_en"), QStringLiteral("2118"),
-                                                [guard](const QString& id) {
-                                                    if (guard) guard->onTreasuryChanged(id);
-                                                },
-                                                c->selectedTreasuryId());
-    QWidget* bankBox = B::dropdown<QString>(QStringLiteral("2120"), AppIcon::Bank,
-                                            voucherNamedRows(c->banks(), "bank_name_ar", "bank_name_en"), QStringLiteral("2120"),
-                                            [guard](const QString& id) {
-                                                if (guard) guard->onBankChanged(id);
-                                            },
-                                            c->selectedBankId());
-    rows.append({{treasuryBox}});
-    rows.append({{bankBox}});
+    auto* treasurySlot = voucherPickSlot();
+    auto* bankSlot = voucherPickSlot();
+    rows.append({{B::custom(treasurySlot)}});
+    rows.append({{B::custom(bankSlot)}});
+    const auto refill = [=] {
+        if (!guard) return;
+        if (picks->accounts != guard->accounts() || !picks->account) {
+            picks->accounts = guard->accounts();
+            auto* picker = new VoucherAccountPicker(
+                picks->accounts, guard->selectedAccountId(),
+                [guard](qint64 id) {
+                    if (guard) guard->onAccountChanged(id);
+                },
+                [guard] { return guard && guard->showsAccountPicker(); });
+            picker->setObjectName(receipt ? QStringLiteral("_AccountDrop") : QStringLiteral("_AccountDropdown"));
+            voucherPickPut(accountSlot, picker);
+            picks->account = picker;
+        }
+        if (picks->parties != guard->parties() || !picks->party) {
+            picks->parties = guard->parties();
+            QList<DropdownItem<QString>> parties;
+            for (const QVariant& p : picks->parties) {
+                const QVariantMap m = p.toMap();
+                const QString name = m.value(QStringLiteral("name")).toString();
+                parties.append({m.value(QStringLiteral("id")).toString(), name.isEmpty() ? QStringLiteral("-") : name});
+            }
+            const QString partyKey = receipt ? QStringLiteral("2123") : QStringLiteral("2007");
+            QWidget* partyBox = B::dropdown<QString>(
+                receipt ? QStringLiteral("414") : QStringLiteral("115"), AppIcon::Person, parties,
+                receipt ? QStringLiteral("414") : QStringLiteral("115"),
+                [guard](const QString& id) {
+                    if (guard) guard->onPartyChanged(id);
+                },
+                guard->selectedPartyId(),
+                [guard, partyKey](const std::optional<QString>& v) -> std::optional<QString> {
+                    if (!guard || !guard->isPartyKind() || v) return std::nullopt;
+                    return txt(partyKey);
+                });
+            partyBox->setObjectName(QStringLiteral("voucherPartyField"));
+            voucherPickPut(partySlot, partyBox);
+            picks->party = qobject_cast<DropdownField*>(partyBox);
+        }
+        if (picks->treasuries != guard->treasuries() || !picks->treasury) {
+            picks->treasuries = guard->treasuries();
+            picks->treasury = B::dropdown<QString>(QStringLiteral("2118"), AppIcon::Safe,
+                                                   voucherNamedRows(picks->treasuries, "name_ar", "name_en"),
+                                                   QStringLiteral("2118"),
+                                                   [guard](const QString& id) {
+                                                       if (guard) guard->onTreasuryChanged(id);
+                                                   },
+                                                   guard->selectedTreasuryId());
+            voucherPickPut(treasurySlot, picks->treasury);
+        }
+        if (picks->banks != guard->banks() || !picks->bank) {
+            picks->banks = guard->banks();
+            picks->bank = B::dropdown<QString>(QStringLiteral("2120"), AppIcon::Bank,
+                                               voucherNamedRows(picks->banks, "bank_name_ar", "bank_name_en"),
+                                               QStringLiteral("2120"),
+                                               [guard](const QString& id) {
+                                                   if (guard) guard->onBankChanged(id);
+                                               },
+                                               guard->selectedBankId());
+            voucherPickPut(bankSlot, picks->bank);
+        }
+    };
+    refill();
     // The kit's info icon before the words: "ℹ" drawn in the interface's
     // face read as a stray "i" after the Arabic amount.
     auto* balanceRow = new QWidget;
@@ -228,20 +293,20 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
     const auto sync = [=] {
         if (!guard) return;
         const bool party = guard->isPartyKind();
-        accountPicker->setVisible(guard->showsAccountPicker());
-        partyBox->setVisible(party);
+        accountSlot->setVisible(guard->showsAccountPicker());
+        partySlot->setVisible(party);
         invoiceBox->setVisible(party);
         // A party the controller let go (the payee kind changed and back)
         // leaves the drop-down empty, so its "must be selected" shows under it.
-        if (auto* partyField = qobject_cast<DropdownField*>(partyBox); partyField && !guard->selectedPartyId()) {
+        if (DropdownField* partyField = picks->party; partyField && !guard->selectedPartyId()) {
             const QSignalBlocker block(partyField->comboBox());
             partyField->setCurrentIndex(-1);
         }
         if (expenseRow) expenseRow->setVisible(guard->partyKind() == QLatin1String("expense"));
         if (nameField) nameField->lineEdit()->setReadOnly(party);
         const bool cash = guard->paymentMethod() == QLatin1String("cash");
-        treasuryBox->setVisible(cash);
-        bankBox->setVisible(!cash);
+        treasurySlot->setVisible(cash);
+        bankSlot->setVisible(!cash);
         {
             const QSignalBlocker block(invoiceBox->comboBox());
             invoiceBox->comboBox()->clear();
@@ -263,6 +328,9 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
         overlay->setVisible(guard->isPrinting());
         if (guard->isPrinting()) overlay->raise();
     };
+    // A list comes before the change that goes with it: its field is in
+    // place when the change shows the form.
+    QObject::connect(c, &VoucherFormController::listsChanged, form, refill);
     QObject::connect(c, &VoucherFormController::changed, form, sync);
     sync();
     return form;

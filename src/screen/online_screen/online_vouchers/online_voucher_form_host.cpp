@@ -6,11 +6,10 @@
 #include "widget/general/form_screen.h"
 #include "widget/vouchers/voucher_form_page.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWidget* parent)
-    : QWidget(parent), m_controller(c) {
+    : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     if (!c) return;
@@ -24,29 +23,10 @@ OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWi
     picker->setObjectName(QStringLiteral("voucherBranchSelector"));
     m_picker = picker;
     connect(c, &VoucherFormController::changed, picker, &BranchSelectorWidget::refresh);
-    m_holder = new QWidget(this);
-    root->addWidget(m_holder, 1);
-    m_form = buildVoucherForm(m_holder, c, AppSystem::Online);
+    auto* holder = new QWidget(this);
+    root->addWidget(holder, 1);
+    m_form = buildVoucherForm(holder, c, AppSystem::Online);
     placePicker();
-    // The lists come one by one: build once after the last of a burst.
-    auto* again = new QTimer(this);
-    again->setSingleShot(true);
-    again->setInterval(0);
-    connect(again, &QTimer::timeout, this, &OnlineVoucherFormHost::rebuild);
-    connect(c, &VoucherFormController::listsChanged, again, qOverload<>(&QTimer::start));
-}
-
-void OnlineVoucherFormHost::rebuild() {
-    if (!m_controller) return;
-    auto* fresh = new QWidget(this);
-    FormScreen* form = buildVoucherForm(fresh, m_controller, AppSystem::Online);
-    m_form = form;
-    placePicker();
-    // The layout's item that held the old form is the caller's to free.
-    delete layout()->replaceWidget(m_holder, fresh);
-    m_holder->hide();
-    m_holder->deleteLater();
-    m_holder = fresh;
 }
 
 void OnlineVoucherFormHost::placePicker() {

@@ -7,8 +7,7 @@ class FormScreen;
 class OnlineVoucherFormController;
 
 // The page of an online voucher form: the branch picker of administrators
-// at the head of the voucher form, built again whenever the server's pick lists
-// arrive (the typed texts live in the controller and stay).
+// at the head of the voucher form.
 class OnlineVoucherFormHost : public QWidget {
     Q_OBJECT
 public:
@@ -16,11 +15,8 @@ public:
     FormScreen* form() const { return m_form; }
 
 private:
-    void rebuild();
     void placePicker();
 
-    QPointer<OnlineVoucherFormController> m_controller;
     QPointer<QWidget> m_picker;
-    QWidget* m_holder = nullptr;
     FormScreen* m_form = nullptr;
 };
