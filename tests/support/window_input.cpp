@@ -2,9 +2,12 @@
 
 #include "widget/general/custom_data_table.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
@@ -79,8 +82,16 @@ bool ready(QWidget* anyInWindow) {
 
 QPoint inWindow(QWidget* w, QPoint pos) { return pointInWindow(w, pos); }
 
+// A widget the program replaces while the scroll lets events run is a
+// fault of the page, reported as such rather than clicked once freed.
 void click(QWidget* w, QPoint pos, Qt::MouseButton button) {
+    const QPointer<QWidget> alive(w);
+    const QString name = w->objectName();
     if (!w->isWindow()) scrollTo(w);
+    if (!alive) {
+        ADD_FAILURE() << "the widget to click went away as the page settled: " << name.toStdString();
+        return;
+    }
     QTest::mouseClick(handleOf(w), button, Qt::NoModifier, pointInWindow(w, pos));
     settle();
 }
@@ -110,13 +121,14 @@ void type(QWidget* anyInWindow, const QString& text) {
 // leave a second layout pass behind the first: the scroll is tried again
 // until the widget stands in the window.
 void scrollTo(QWidget* w) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const QPointer<QWidget> alive(w);
+    for (int attempt = 0; attempt < 3 && alive; ++attempt) {
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w))
                 area->ensureWidgetVisible(w, 0, 0);
         settle();
-        if (visibleInWindow(w)) return;
+        if (!alive || visibleInWindow(w)) return;
     }
 }
 
