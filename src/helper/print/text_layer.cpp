@@ -27,16 +27,19 @@ constexpr char16_t kLrm = 0x200E;
 constexpr char16_t kRlm = 0x200F;
 
 // The marks: a picture of one transparent pixel, drawn at a size no page
-// uses, which says what it marks: its width whether the run starts (2^-9
-// of a unit) or ends (2^-8) there, its height the run (its number plus one
-// times 2^-22). The writer gives those sizes as drawn wherever the painter
-// has moved to. Drawing a picture changes none of the painter's state: the
-// text after it is written as it would be without it. A filled square, as
-// the marks were first drawn, switched the fill and the pen away and back
-// for every mark, which nearly doubled the bytes of a page of short runs.
-constexpr double kStartWidth = 0.001953125;
-constexpr double kEndWidth = 0.00390625;
-constexpr double kRunStep = 1.0 / (1 << 22);
+// uses, which says what it marks by its height over its width: that many
+// steps of 2^-13 name the run and whether it starts (2 x run + 1) or ends
+// (2 x run + 2) there. The writer gives the picture's size either as drawn
+// or with the painter's scale folded in, as its state has it at that moment;
+// the height over the width is the same either way, so the painter's scale
+// need not be set aside for the mark (setting it aside and back wrote the
+// painter's whole state again around every mark). Drawing a picture changes
+// none of the painter's state: the text after it is written as it would be
+// without it. A filled square, as the marks were first drawn, switched the
+// fill and the pen away and back for every mark, which nearly doubled the
+// bytes of a page of short runs.
+constexpr double kMarkWidth = 1.0 / 16;
+constexpr double kCodeStep = 1.0 / (1 << 17);
 constexpr int kMaxRuns = (1 << 22) - 1;
 
 const QImage& markPicture() {
@@ -176,23 +179,42 @@ std::optional<qint64> numberAt(QByteArrayView line, qsizetype from, qsizetype* e
     return value;
 }
 
-// The run a mark's height names ("0.000000715" for the third), as the
-// writer gives it: at most nine figures, cut rather than rounded.
-std::optional<int> runOfHeight(QByteArrayView line, qsizetype from, qsizetype* end) {
-    static constexpr QByteArrayView zero("0.");
-    if (!line.sliced(from).startsWith(zero)) return std::nullopt;
-    qsizetype at = from + zero.size();
-    const qsizetype figures = at;
+// A number as the writer writes one ("-12.0625", "0.000976562"): at most
+// nine figures after the point, cut rather than rounded.
+std::optional<double> realAt(QByteArrayView line, qsizetype from, qsizetype* end) {
+    qsizetype at = from;
+    const bool negative = at < line.size() && line.at(at) == '-';
+    if (negative) ++at;
+    const qsizetype whole = at;
     double value = 0;
-    double unit = 0.1;
-    for (; at < line.size() && line.at(at) >= '0' && line.at(at) <= '9'; ++at, unit /= 10)
-        value += (line.at(at) - '0') * unit;
-    if (at == figures || at - figures > 9) return std::nullopt;
-    const double steps = value / kRunStep;
-    const double whole = std::round(steps);
-    if (std::abs(steps - whole) > 0.1 || whole < 1) return std::nullopt;
+    for (; at < line.size() && at - whole < 12 && line.at(at) >= '0' && line.at(at) <= '9'; ++at)
+        value = value * 10 + (line.at(at) - '0');
+    if (at == whole) return std::nullopt;
+    if (at < line.size() && line.at(at) == '.') {
+        const qsizetype figures = ++at;
+        double unit = 0.1;
+        for (; at < line.size() && line.at(at) >= '0' && line.at(at) <= '9'; ++at, unit /= 10)
+            value += (line.at(at) - '0') * unit;
+        if (at == figures || at - figures > 9) return std::nullopt;
+    }
     *end = at;
-    return int(whole) - 1;
+    return negative ? -value : value;
+}
+
+// What a mark's place ("W 0 0 H X Y cm") names: its code, the steps of its
+// height over its width. A size the writer cut to nine figures still lands
+// within a small part of a step of its code; anything further is no mark.
+std::optional<qint64> codeOfSize(QByteArrayView line) {
+    qsizetype at = 0;
+    const std::optional<double> width = realAt(line, 0, &at);
+    static constexpr QByteArrayView between(" 0 0 ");
+    if (!width || *width <= 0 || !line.sliced(at).startsWith(between)) return std::nullopt;
+    const std::optional<double> height = realAt(line, at + between.size(), &at);
+    if (!height || *height <= 0 || at >= line.size() || line.at(at) != ' ') return std::nullopt;
+    const double steps = *height / *width * (kMarkWidth / kCodeStep);
+    const double whole = std::round(steps);
+    if (std::abs(steps - whole) > 0.25 || whole < 1 || whole > 2.0 * kMaxRuns) return std::nullopt;
+    return qint64(whole);
 }
 
 // The line of content that ends just before the "\n" at lineEnd, and where it starts.
@@ -213,8 +235,6 @@ QList<Mark> marksIn(const QByteArray& content, qsizetype runs) {
     QList<Mark> marks;
     static const QByteArray drawn = QByteArrayLiteral("\n1 0 0 -1 0 1 cm /Im");
     static const QByteArrayMatcher picture(drawn);
-    static constexpr QByteArrayView starts("0.001953125 0 0 ");
-    static constexpr QByteArrayView ends("0.003906250 0 0 ");
     static constexpr QByteArrayView done("Do\nQ\n");
     for (qsizetype at = picture.indexIn(content); at >= 0; at = picture.indexIn(content, at + 1)) {
         qsizetype p = 0;
@@ -228,14 +248,15 @@ QList<Mark> marksIn(const QByteArray& content, qsizetype runs) {
         for (int colourLines = 0; colourLines < 3 && !line.endsWith(" cm") && (line.endsWith(" scn") || line.endsWith(" gs"));
              ++colourLines)
             line = lineBefore(content, start - 1, &start);
-        const bool closes = line.startsWith(ends);
-        if ((!closes && !line.startsWith(starts)) || !line.endsWith(" cm")) continue;
-        qsizetype q = 0;
-        const std::optional<int> run = runOfHeight(line, (closes ? ends : starts).size(), &q);
-        if (!run || *run >= runs || q >= line.size() || line.at(q) != ' ') continue;
+        if (!line.endsWith(" cm")) continue;
+        const std::optional<qint64> code = codeOfSize(line);
+        if (!code) continue;
+        const int run = int((*code - 1) / 2);
+        const bool closes = (*code - 1) % 2 == 1;
+        if (run >= runs) continue;
         if (!lineBefore(content, start - 1, &start).endsWith(" gs") || lineBefore(content, start - 1, &start) != "q")
             continue;
-        marks.append({start, end - start, *run, closes});
+        marks.append({start, end - start, run, closes});
         at = end - 1;
     }
     return marks;
@@ -262,12 +283,15 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::func
     }
     const int run = int(m_runs.size());
     m_runs.append(shown);
-    // The mark's size is written as drawn where the painter is moved at
-    // most; a scaled painter would scale it too, so it is set aside for the mark.
-    const bool moved = painter.transform().type() <= QTransform::TxTranslate;
+    // The writer folds the painter's scale into the mark's size or not, and
+    // keeps its height over its width when the scale is the same both ways;
+    // a painter turned or stretched is set aside for the mark.
+    const QTransform t = painter.combinedTransform();
+    const bool kept = t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0 &&
+                      std::abs(t.m11() - t.m22()) <= 1e-12 * t.m11();
     auto mark = [&](bool end) {
-        const QRectF size(0, 0, end ? kEndWidth : kStartWidth, (run + 1) * kRunStep);
-        if (moved) {
+        const QRectF size(0, 0, kMarkWidth, double(2 * qint64(run) + (end ? 2 : 1)) * kCodeStep);
+        if (kept) {
             painter.drawImage(size, markPicture());
             return;
         }
