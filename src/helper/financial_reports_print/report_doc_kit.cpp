@@ -225,17 +225,25 @@ public:
         measure(ctx);
         const double total = m_textWidth + (m_size > 0 ? kGap + m_size : 0);
         const double left = rect.left() + std::max(0.0, (rect.width() - total) / 2);
-        painter.save();
         if (m_size > 0) {
             const QSizeF fitted = QSizeF(m_symbol.size()).scaled(QSizeF(m_size, m_size), Qt::KeepAspectRatio);
             const QRectF target(left + (m_size - fitted.width()) / 2, rect.top() + (rect.height() - fitted.height()) / 2,
                                 fitted.width(), fitted.height());
+            const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             painter.drawImage(target, m_symbol);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         }
         const double s = ctx.deviceScale();
         const double textLeft = left + (m_size > 0 ? m_size + kGap : 0);
         const double top = rect.top() + (rect.height() - m_textHeight) / 2;
+        // The painter's state is put back by hand rather than saved: a
+        // restore writes the whole state into the PDF at once, and a table
+        // of thousands of amounts wrote it twice for each.
+        const QTransform was = painter.transform();
+        const QFont font = painter.font();
+        const QPen pen = painter.pen();
+        const Qt::LayoutDirection direction = painter.layoutDirection();
         painter.translate(textLeft, top);
         painter.scale(1 / s, 1 / s);
         painter.setFont(QFont(m_font, ctx.device()));
@@ -243,7 +251,10 @@ public:
         painter.setLayoutDirection(Qt::LeftToRight);
         Print::paintTextRun(ctx, painter, m_value,
                             [&] { painter.drawText(QPointF(0, m_ascent * s), m_value); });
-        painter.restore();
+        painter.setTransform(was);
+        painter.setFont(font);
+        painter.setPen(pen);
+        painter.setLayoutDirection(direction);
     }
 
 private:

@@ -103,8 +103,15 @@ public:
         if (m_text.isEmpty()) return;
         layoutFor(ctx, rect.width());
         const double s = ctx.deviceScale();
-        painter.save();
-        if (m_options.clip) painter.setClipRect(rect, Qt::IntersectClip);
+        // A clip needs the painter saved; otherwise its state is put back by
+        // hand: a restore writes the whole state into the PDF at once, and a
+        // table of thousands of texts wrote it twice for each.
+        const QTransform was = painter.transform();
+        const QPen pen = painter.pen();
+        if (m_options.clip) {
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+        }
         // Placed by its position, not by moving the painter: every text of a
         // page is then drawn in one coordinate system, as a run of the text
         // layer that spans several texts (a row) needs.
@@ -118,7 +125,12 @@ public:
             paintTextRun(ctx, painter, withPlainLamAlef(shown.mid(line.textStart(), line.textLength())),
                          [&] { line.draw(&painter, origin); });
         }
-        painter.restore();
+        if (m_options.clip) {
+            painter.restore();
+            return;
+        }
+        painter.setTransform(was);
+        painter.setPen(pen);
     }
 
     std::optional<QString> shownText() const override { return m_text; }
