@@ -128,6 +128,28 @@ TEST_F(WhatTheShopMeets, APickListThatComesLateLeavesTheOpenFormAsItIs) {
     EXPECT_GE(party->comboBox()->findText(QStringLiteral("Sami")), 0) << "the suppliers are offered once they come";
 }
 
+// A supplier's payment shows no account, a cash payment no bank: those
+// rows go whole, so the form shows no empty row's gap between its fields.
+TEST_F(WhatTheShopMeets, TheVoucherFormShowsNoEmptyRow) {
+    OnlineVoucherShop shop;
+    ASSERT_TRUE(shop.open(prefs(), dialogs));
+    AppWindow& w = *shop.window;
+    w.push("/online-payment-voucher-add");
+    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !c->treasuries().isEmpty() && !c->accounts().isEmpty() && !c->parties().isEmpty(); }));
+    RealScreens::settle();
+    int shown = 0;
+    for (QWidget* row : w.page()->findChildren<QWidget*>(QStringLiteral("formRow"))) {
+        if (!row->isVisible()) continue;
+        ++shown;
+        bool holds = false;
+        for (QWidget* child : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) holds = holds || child->isVisible();
+        EXPECT_TRUE(holds) << "an empty row at y " << row->mapTo(w.page(), QPoint()).y();
+    }
+    EXPECT_GT(shown, 5);
+}
+
 // The recipient kind switched to Employee and back to Supplier lets the
 // supplier go: the drop-down shows none, and Add says under it that one
 // must be chosen, sending nothing.

@@ -287,15 +287,26 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
     CustomTextForm* nameField = fields.size() > 1 ? fields[1] : nullptr;
     CustomTextForm* expenseField = !receipt && fields.size() > 2 ? fields[2] : nullptr;
     // The expense type's whole row (its label with it) goes with the field.
-    QWidget* expenseRow = expenseField;
-    while (expenseRow && expenseRow->objectName() != QLatin1String("formRow")) expenseRow = expenseRow->parentWidget();
-    if (!expenseRow) expenseRow = expenseField;
+    const auto wholeRow = [](QWidget* item) {
+        QWidget* row = item;
+        while (row && row->objectName() != QLatin1String("formRow")) row = row->parentWidget();
+        return row ? row : item;
+    };
+    QWidget* expenseRow = wholeRow(expenseField);
+    // The fields shown for some payees or methods only go with their whole
+    // rows: a row left in place kept its gap in the form while hidden.
+    QWidget* accountRow = wholeRow(accountSlot);
+    QWidget* partyRow = wholeRow(partySlot);
+    QWidget* invoiceRow = wholeRow(invoiceBox);
+    QWidget* treasuryRow = wholeRow(treasurySlot);
+    QWidget* bankRow = wholeRow(bankSlot);
+    QWidget* balanceLineRow = wholeRow(balanceRow);
     const auto sync = [=] {
         if (!guard) return;
         const bool party = guard->isPartyKind();
-        accountSlot->setVisible(guard->showsAccountPicker());
-        partySlot->setVisible(party);
-        invoiceBox->setVisible(party);
+        accountRow->setVisible(guard->showsAccountPicker());
+        partyRow->setVisible(party);
+        invoiceRow->setVisible(party);
         // A party the controller let go (the payee kind changed and back)
         // leaves the drop-down empty, so its "must be selected" shows under it.
         if (DropdownField* partyField = picks->party; partyField && !guard->selectedPartyId()) {
@@ -305,8 +316,8 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
         if (expenseRow) expenseRow->setVisible(guard->partyKind() == QLatin1String("expense"));
         if (nameField) nameField->lineEdit()->setReadOnly(party);
         const bool cash = guard->paymentMethod() == QLatin1String("cash");
-        treasurySlot->setVisible(cash);
-        bankSlot->setVisible(!cash);
+        treasuryRow->setVisible(cash);
+        bankRow->setVisible(!cash);
         {
             const QSignalBlocker block(invoiceBox->comboBox());
             invoiceBox->comboBox()->clear();
@@ -314,7 +325,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
             invoiceBox->setCurrentIndex(voucherInvoiceIndex(guard));
         }
         const auto row = guard->chosenLiquidRow();
-        balanceRow->setVisible(!receipt && row.has_value());
+        balanceLineRow->setVisible(!receipt && row.has_value());
         if (row) {
             const double balance = VoucherFormController::balanceOf(*row);
             const QColor colour = balance > 0 ? KitPalette::green : KitPalette::red;
