@@ -49,6 +49,11 @@ struct OnlineVoucherShop {
         window->open("/onlineHome");
         return true;
     }
+    // The payment form opened over the lists: its controller.
+    OnlinePaymentVoucherAddControllerImp* paymentForm() {
+        window->push("/online-payment-voucher-add");
+        return Services::find<OnlinePaymentVoucherAddControllerImp>();
+    }
     ~OnlineVoucherShop() {
         window.reset();
         RealScreens::settle();
@@ -99,8 +104,7 @@ TEST_F(WhatTheShopMeets, APickListThatComesLateLeavesTheOpenFormAsItIs) {
     const QString suppliers = QStringLiteral("/supplier/viewsupplier.php");
     shop.server->hold(suppliers);
     AppWindow& w = *shop.window;
-    w.push("/online-payment-voucher-add");
-    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    auto* c = shop.paymentForm();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(waitFor([&] { return !c->treasuries().isEmpty() && !c->accounts().isEmpty(); }));
     RealScreens::settle();
@@ -134,8 +138,7 @@ TEST_F(WhatTheShopMeets, TheVoucherFormShowsNoEmptyRow) {
     OnlineVoucherShop shop;
     ASSERT_TRUE(shop.open(prefs(), dialogs));
     AppWindow& w = *shop.window;
-    w.push("/online-payment-voucher-add");
-    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    auto* c = shop.paymentForm();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(waitFor([&] { return !c->treasuries().isEmpty() && !c->accounts().isEmpty() && !c->parties().isEmpty(); }));
     RealScreens::settle();
@@ -157,8 +160,7 @@ TEST_F(WhatTheShopMeets, SwitchingThePayeeKindAndBackEmptiesTheSupplierDropDown)
     OnlineVoucherShop shop;
     ASSERT_TRUE(shop.open(prefs(), dialogs));
     AppWindow& w = *shop.window;
-    w.push("/online-payment-voucher-add");
-    auto* c = Services::find<OnlinePaymentVoucherAddControllerImp>();
+    auto* c = shop.paymentForm();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(waitFor([&] {
         return !c->treasuries().isEmpty() && !c->banks().isEmpty() && !c->parties().isEmpty() && !c->accounts().isEmpty() &&
