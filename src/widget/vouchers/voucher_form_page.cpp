@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,11 +77,13 @@ int voucherInvoiceIndex(const VoucherFormController* c) {
     return -1;
 }
 
-// The fields built from the server's pick lists, with the lists they show.
+// A field built from one of the server's pick lists, with the list it shows.
+struct VoucherPick {
+    QVariantList list;
+    QPointer<QWidget> field;
+};
 struct VoucherPickFields {
-    QVariantList accounts, parties, treasuries, banks;
-    QPointer<QWidget> account, treasury, bank;
-    QPointer<DropdownField> party;
+    VoucherPick account, party, treasury, bank;
 };
 
 // A row item whose one field is replaced in place.
@@ -92,9 +95,12 @@ QWidget* voucherPickSlot() {
     return slot;
 }
 
-// The field leaves the form at once (the form's checks find only the new
-// one) and is freed once the event it may be handling is over.
-void voucherPickPut(QWidget* slot, QWidget* field) {
+// The slot's field built again when the list it shows has changed. The old
+// field leaves the form at once (the form's checks find only the new one)
+// and is freed once the event it may be handling is over.
+void voucherPickRefill(QWidget* slot, VoucherPick& pick, const QVariantList& list, const std::function<QWidget*()>& build) {
+    if (pick.field && pick.list == list) return;
+    pick.list = list;
     QLayout* column = slot->layout();
     while (QLayoutItem* item = column->takeAt(0)) {
         if (QWidget* old = item->widget()) {
@@ -103,8 +109,9 @@ void voucherPickPut(QWidget* slot, QWidget* field) {
         }
         delete item;
     }
-    column->addWidget(field);
-    field->show();
+    pick.field = build();
+    column->addWidget(pick.field);
+    pick.field->show();
 }
 
 }  // namespace
@@ -181,24 +188,31 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
     auto* bankSlot = voucherPickSlot();
     rows.append({{B::custom(treasurySlot)}});
     rows.append({{B::custom(bankSlot)}});
+    // A cash box or bank drop-down of its list's names.
+    using Choose = void (VoucherFormController::*)(const std::optional<QString>&);
+    const auto named = [guard](const char* key, AppIcon icon, const QVariantList& list, const char* ar, const char* en,
+                               Choose choose, const std::optional<QString>& chosen) {
+        return B::dropdown<QString>(QString::fromLatin1(key), icon, voucherNamedRows(list, ar, en), QString::fromLatin1(key),
+                                    [guard, choose](const QString& id) {
+                                        if (guard) (guard.data()->*choose)(id);
+                                    },
+                                    chosen);
+    };
     const auto refill = [=] {
         if (!guard) return;
-        if (picks->accounts != guard->accounts() || !picks->account) {
-            picks->accounts = guard->accounts();
+        voucherPickRefill(accountSlot, picks->account, guard->accounts(), [&] {
             auto* picker = new VoucherAccountPicker(
-                picks->accounts, guard->selectedAccountId(),
+                guard->accounts(), guard->selectedAccountId(),
                 [guard](qint64 id) {
                     if (guard) guard->onAccountChanged(id);
                 },
                 [guard] { return guard && guard->showsAccountPicker(); });
             picker->setObjectName(receipt ? QStringLiteral("_AccountDrop") : QStringLiteral("_AccountDropdown"));
-            voucherPickPut(accountSlot, picker);
-            picks->account = picker;
-        }
-        if (picks->parties != guard->parties() || !picks->party) {
-            picks->parties = guard->parties();
+            return picker;
+        });
+        voucherPickRefill(partySlot, picks->party, guard->parties(), [&] {
             QList<DropdownItem<QString>> parties;
-            for (const QVariant& p : picks->parties) {
+            for (const QVariant& p : guard->parties()) {
                 const QVariantMap m = p.toMap();
                 const QString name = m.value(QStringLiteral("name")).toString();
                 parties.append({m.value(QStringLiteral("id")).toString(), name.isEmpty() ? QStringLiteral("-") : name});
@@ -216,31 +230,16 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
                     return txt(partyKey);
                 });
             partyBox->setObjectName(QStringLiteral("voucherPartyField"));
-            voucherPickPut(partySlot, partyBox);
-            picks->party = qobject_cast<DropdownField*>(partyBox);
-        }
-        if (picks->treasuries != guard->treasuries() || !picks->treasury) {
-            picks->treasuries = guard->treasuries();
-            picks->treasury = B::dropdown<QString>(QStringLiteral("2118"), AppIcon::Safe,
-                                                   voucherNamedRows(picks->treasuries, "name_ar", "name_en"),
-                                                   QStringLiteral("2118"),
-                                                   [guard](const QString& id) {
-                                                       if (guard) guard->onTreasuryChanged(id);
-                                                   },
-                                                   guard->selectedTreasuryId());
-            voucherPickPut(treasurySlot, picks->treasury);
-        }
-        if (picks->banks != guard->banks() || !picks->bank) {
-            picks->banks = guard->banks();
-            picks->bank = B::dropdown<QString>(QStringLiteral("2120"), AppIcon::Bank,
-                                               voucherNamedRows(picks->banks, "bank_name_ar", "bank_name_en"),
-                                               QStringLiteral("2120"),
-                                               [guard](const QString& id) {
-                                                   if (guard) guard->onBankChanged(id);
-                                               },
-                                               guard->selectedBankId());
-            voucherPickPut(bankSlot, picks->bank);
-        }
+            return partyBox;
+        });
+        voucherPickRefill(treasurySlot, picks->treasury, guard->treasuries(), [&] {
+            return named("2118", AppIcon::Safe, guard->treasuries(), "name_ar", "name_en",
+                         &VoucherFormController::onTreasuryChanged, guard->selectedTreasuryId());
+        });
+        voucherPickRefill(bankSlot, picks->bank, guard->banks(), [&] {
+            return named("2120", AppIcon::Bank, guard->banks(), "bank_name_ar", "bank_name_en",
+                         &VoucherFormController::onBankChanged, guard->selectedBankId());
+        });
     };
     refill();
     // The kit's info icon before the words: "ℹ" drawn in the interface's
@@ -309,7 +308,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
         invoiceRow->setVisible(party);
         // A party the controller let go (the payee kind changed and back)
         // leaves the drop-down empty, so its "must be selected" shows under it.
-        if (DropdownField* partyField = picks->party; partyField && !guard->selectedPartyId()) {
+        if (auto* partyField = qobject_cast<DropdownField*>(picks->party.field.data()); partyField && !guard->selectedPartyId()) {
             const QSignalBlocker block(partyField->comboBox());
             partyField->setCurrentIndex(-1);
         }

@@ -21,17 +21,12 @@ OnlineVoucherFormHost::OnlineVoucherFormHost(OnlineVoucherFormController* c, QWi
                                              },
                                              .label = txt("95")});
     picker->setObjectName(QStringLiteral("voucherBranchSelector"));
-    m_picker = picker;
     connect(c, &VoucherFormController::changed, picker, &BranchSelectorWidget::refresh);
     auto* holder = new QWidget(this);
     root->addWidget(holder, 1);
     m_form = buildVoucherForm(holder, c, AppSystem::Online);
-    placePicker();
-}
-
-void OnlineVoucherFormHost::placePicker() {
     // The picker heads the form, under the window's menu bar and title: laid
     // above the whole form it pushed the bars down the window.
-    if (!m_picker || !m_form || !m_form->form()) return;
-    if (auto* column = qobject_cast<QBoxLayout*>(m_form->form()->layout())) column->insertWidget(0, m_picker);
+    if (auto* column = m_form && m_form->form() ? qobject_cast<QBoxLayout*>(m_form->form()->layout()) : nullptr)
+        column->insertWidget(0, picker);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 class FormScreen;
@@ -15,8 +14,5 @@ public:
     FormScreen* form() const { return m_form; }
 
 private:
-    void placePicker();
-
-    QPointer<QWidget> m_picker;
     FormScreen* m_form = nullptr;
 };
