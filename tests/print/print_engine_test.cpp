@@ -205,3 +205,44 @@ TEST_F(PrintEngineTest, AFramedLongTableGoesOnOverPagesWithoutLosingRows) {
         EXPECT_EQ(all.count(line), 1) << row;
     }
 }
+
+// Figures and their separators, signed amounts and labels side by side in a
+// row of cells: each cell reads whole and in its column's place, on a page
+// of either direction.
+TEST_F(PrintEngineTest, ARowOfFiguresReadsCellByCellInBothLanguages) {
+    const QStringList cells{QStringLiteral("1,230.50"), QStringLiteral("2026-03-01"), QStringLiteral("12:30"),
+                            QStringLiteral("-75.50"), QStringLiteral("15%"), QStringLiteral("#7"), QStringLiteral("0.00")};
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        setLanguage(lang);
+        Print::Blocks row;
+        for (const QString& c : cells) row.append(Print::cell(c, {}));
+        Print::PrintDocument doc;
+        doc.font = font;
+        doc.body = {Print::table({.columnShares = QList<double>(cells.size(), 1.0), .rows = {{row}}})};
+        const QString line = PdfText::lineWith(PdfText::text(doc.toPdf()), cells.first());
+        QString why;
+        EXPECT_TRUE(PdfText::inOrder(line, cells, &why)) << qPrintable(why) << "\n" << qPrintable(line);
+    }
+}
+
+// A cell's text too wide for its column even at its smallest size is cut
+// at the cell's edge; it never runs over the cell beside it.
+TEST_F(PrintEngineTest, ATextTooWideForItsCellIsCutAtItsEdge) {
+    const QString wide(80, QLatin1Char('W'));
+    Print::PrintDocument doc;
+    doc.font = font;
+    doc.body = {Print::table({.columnShares = {1, 3}, .borderWidth = 0,
+                              .rows = {{{Print::cell(wide, {}), Print::cell(QString(), {})}}}})};
+    const QByteArray pdf = doc.toPdf();
+    const QRectF at = PdfText::boxOf(pdf, wide);
+    ASSERT_FALSE(at.isNull());
+    // The A4 page is 595 points wide with 15-point margins: the first column ends at 156.
+    const double scale = 2.0;
+    const QImage page = PdfText::render(pdf, 0, scale);
+    const QRect beside = QRectF(QPointF(160, at.top()), QPointF(575, at.bottom())).toAlignedRect();
+    const QImage past = page.copy(QRect(beside.topLeft() * scale, beside.size() * scale));
+    EXPECT_EQ(PdfText::pixelsNear(past, Qt::black, 120), 0);
+    const QImage inside = page.copy(QRect(QPoint(20, int(at.top())) * scale, QSize(130, int(at.height())) * scale));
+    EXPECT_GT(PdfText::pixelsNear(inside, Qt::black, 120), 0);
+}

@@ -105,10 +105,14 @@ public:
         const double s = ctx.deviceScale();
         // A clip needs the painter saved; otherwise its state is put back by
         // hand: a restore writes the whole state into the PDF at once, and a
-        // table of thousands of texts wrote it twice for each.
+        // table of thousands of texts wrote it twice for each. A clipped text
+        // that fits its space is drawn unclipped, the same on the page: the
+        // clip and its restore wrote the page's state twice more for every
+        // table cell.
+        const bool clip = m_options.clip && m_widest > rect.width() * s + 1.0;
         const QTransform was = painter.transform();
         const QPen pen = painter.pen();
-        if (m_options.clip) {
+        if (clip) {
             painter.save();
             painter.setClipRect(rect, Qt::IntersectClip);
         }
@@ -125,7 +129,7 @@ public:
             paintTextRun(ctx, painter, withPlainLamAlef(shown.mid(line.textStart(), line.textLength())),
                          [&] { line.draw(&painter, origin); });
         }
-        if (m_options.clip) {
+        if (clip) {
             painter.restore();
             return;
         }
@@ -203,7 +207,8 @@ private:
             m_laidWidth = width;
             m_height = y / s;
             // A clipped line wider than its cell tells its width, to be set smaller.
-            return m_natural * s;
+            m_widest = m_natural * s;
+            return m_widest;
         }
         m_unbounded = false;
         double y = 0;
@@ -226,6 +231,7 @@ private:
         l.endLayout();
         m_laidWidth = width;
         m_height = y / s;
+        m_widest = widest;
         return widest;
     }
 
@@ -252,6 +258,8 @@ private:
     int m_dpi = 0;
     double m_laidWidth = -1;
     double m_height = 0;
+    // The widest line as laid out, in device units.
+    double m_widest = 0;
     double m_natural = -1;
     // The layout holds the lines of naturalWidth (no width limit).
     bool m_unbounded = false;

@@ -111,6 +111,24 @@ QVarLengthArray<Stretch, 8> stretchesOf(const QString& text) {
     return out;
 }
 
+// Figures, each separator standing between two of them ("1230.50",
+// "2026-03-01", "12:30"): every reader keeps these in their drawn order on a
+// page of either direction, so such a run needs no text of its own.
+bool readsAsDrawn(const QString& text) {
+    bool digitBefore = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            digitBefore = true;
+        } else if (digitBefore && (u == '.' || u == ',' || u == ':' || u == '/' || u == '-')) {
+            digitBefore = false;
+        } else {
+            return false;
+        }
+    }
+    return digitBefore;
+}
+
 QByteArray hexUtf16(const QString& text) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     QByteArray out("FEFF");
@@ -277,7 +295,7 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::func
         text = text.simplified();
         if (!text.isEmpty()) shown.append({x, text});
     }
-    if (shown.isEmpty() || m_runs.size() >= kMaxRuns) {
+    if (shown.isEmpty() || m_runs.size() >= kMaxRuns || (shown.size() == 1 && readsAsDrawn(shown.first().second))) {
         draw();
         return;
     }
