@@ -16,6 +16,8 @@
 // So every run of text a document paints into its PDF (one line of a text
 // block, one list cell) is marked with its text, as PDF marked content with
 // an ActualText: the reader takes those characters in place of the glyphs'.
+// A run of bare figures ("1,230.50", "2026-03-01") reads as drawn in every
+// reader and is left as it is: most cells of a long table are such runs.
 // A reader treats that text again as drawn left to right and reorders it
 // with its own bidi, so it is written in the order that reorders into the
 // run's own reading order: each stretch of one direction with its marks
