@@ -105,6 +105,7 @@ QSqlQuery& prepared(const QString& sql) {
     return *q;
 }
 
+// Called with the clock running: the library aborts on an error reported while it is paused.
 bool failed(benchmark::State& state, const QVariantMap& r) {
     if (r.value(QStringLiteral("success")).toBool()) return false;
     state.SkipWithError(qPrintable(QStringLiteral("period operation failed: ") + r.value(QStringLiteral("message")).toString()));
@@ -115,17 +116,18 @@ void BM_Close_Ours(benchmark::State& state) {
     for (auto _ : state) {
         if (failed(state, LocalPeriodClosingHelper::closePeriod(g_period))) break;
         state.PauseTiming();
-        const bool bad = failed(state, LocalPeriodClosingHelper::reopenPeriod(g_period, QStringLiteral("bench")));
+        const QVariantMap reopened = LocalPeriodClosingHelper::reopenPeriod(g_period, QStringLiteral("bench"));
         state.ResumeTiming();
-        if (bad) break;
+        if (failed(state, reopened)) break;
     }
 }
 
 void BM_Reopen_Ours(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        const bool bad = failed(state, LocalPeriodClosingHelper::closePeriod(g_period));
+        const QVariantMap closed = LocalPeriodClosingHelper::closePeriod(g_period);
         state.ResumeTiming();
+        const bool bad = failed(state, closed);
         if (bad || failed(state, LocalPeriodClosingHelper::reopenPeriod(g_period, QStringLiteral("bench")))) break;
     }
 }
@@ -219,6 +221,12 @@ bool bareReopen(benchmark::State& state) {
     if (!bareExec(state, period, {g_period}) || !period.next()) return false;
     const QVariant entryId = period.value(QStringLiteral("closing_journal_entry_id"));
     period.finish();
+    // Open first, as the program does: a closed period takes no change of
+    // its entries, and the closing entry is marked reversed below.
+    QSqlQuery& mark = prepared(QStringLiteral("UPDATE accounting_periods SET status = 'open', reopened_by = ?, reopened_date = ?, "
+                                              "closing_journal_entry_id = NULL, updated_at = ? WHERE id = ?"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    if (!bareExec(state, mark, {1, today, QDateTime::currentDateTime().toString(Qt::ISODateWithMs), g_period})) return false;
     QSqlQuery& rows = prepared(QStringLiteral("SELECT t.account_id, t.closing_balance, a.account_type, a.account_nature FROM "
                                               "temporary_account_closings t LEFT JOIN accounts a ON a.id = t.account_id "
                                               "WHERE t.period_id = ? ORDER BY t.id"));
@@ -246,13 +254,9 @@ bool bareReopen(benchmark::State& state) {
     line.finish();
     QSqlQuery& reversed = prepared(QStringLiteral("UPDATE journal_entries SET is_reversed = 1 WHERE id = ?"));
     QSqlQuery& drop = prepared(QStringLiteral("DELETE FROM temporary_account_closings WHERE period_id = ?"));
-    QSqlQuery& mark = prepared(QStringLiteral("UPDATE accounting_periods SET status = 'open', reopened_by = ?, reopened_date = ?, "
-                                              "closing_journal_entry_id = NULL, updated_at = ? WHERE id = ?"));
     QSqlQuery& log = prepared(QStringLiteral("INSERT INTO period_closing_log (period_id, action, performed_by, action_date, reason) "
                                              "VALUES (?, 'reopen', ?, ?, ?)"));
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
     if (!bareExec(state, reversed, {entryId}) || !bareExec(state, drop, {g_period}) ||
-        !bareExec(state, mark, {1, today, QDateTime::currentDateTime().toString(Qt::ISODateWithMs), g_period}) ||
         !bareExec(state, log, {g_period, 1, today, QStringLiteral("bench")}))
         return false;
     return db.commit();
@@ -262,17 +266,18 @@ void BM_Close_Bare(benchmark::State& state) {
     for (auto _ : state) {
         if (!bareClose(state)) break;
         state.PauseTiming();
-        const bool bad = failed(state, LocalPeriodClosingHelper::reopenPeriod(g_period, QStringLiteral("bench")));
+        const QVariantMap reopened = LocalPeriodClosingHelper::reopenPeriod(g_period, QStringLiteral("bench"));
         state.ResumeTiming();
-        if (bad) break;
+        if (failed(state, reopened)) break;
     }
 }
 
 void BM_Reopen_Bare(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        const bool bad = failed(state, LocalPeriodClosingHelper::closePeriod(g_period));
+        const QVariantMap closed = LocalPeriodClosingHelper::closePeriod(g_period);
         state.ResumeTiming();
+        const bool bad = failed(state, closed);
         if (bad || !bareReopen(state)) break;
     }
 }
