@@ -1,4 +1,5 @@
 #include "helper/print/print_document.h"
+#include "helper/print/plain_list_cell.h"
 #include "helper/print/print_helper.h"
 #include "helper/print/text_layer.h"
 #include "support/navo_test.h"
@@ -217,12 +218,15 @@ TEST_F(PrintEngineTest, ARowOfFiguresReadsCellByCellInBothLanguages) {
         setLanguage(lang);
         Print::Blocks row;
         for (const QString& c : cells) row.append(Print::cell(c, {}));
+        // A list's amount, isolated as the registers' papers print it.
+        row.append(Print::plainCell(QStringLiteral("\u20664,500.25\u2069"), {}, 4));
         Print::PrintDocument doc;
         doc.font = font;
-        doc.body = {Print::table({.columnShares = QList<double>(cells.size(), 1.0), .rows = {{row}}})};
+        doc.body = {Print::table({.columnShares = QList<double>(row.size(), 1.0), .rows = {{row}}})};
         const QString line = PdfText::lineWith(PdfText::text(doc.toPdf()), cells.first());
         QString why;
-        EXPECT_TRUE(PdfText::inOrder(line, cells, &why)) << qPrintable(why) << "\n" << qPrintable(line);
+        EXPECT_TRUE(PdfText::inOrder(line, cells + QStringList{QStringLiteral("4,500.25")}, &why))
+            << qPrintable(why) << "\n" << qPrintable(line);
     }
 }
 

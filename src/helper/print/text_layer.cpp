@@ -112,12 +112,15 @@ QVarLengthArray<Stretch, 8> stretchesOf(const QString& text) {
 }
 
 // Figures, each separator standing between two of them ("1230.50",
-// "2026-03-01", "12:30"): every reader keeps these in their drawn order on a
-// page of either direction, so such a run needs no text of its own.
+// "2026-03-01", "12:30"), isolated or not: every reader keeps these in their
+// drawn order on a page of either direction, so such a run needs no text of
+// its own. Isolates and marks draw nothing and turn no figure around (an
+// override would); a sign or a percent makes the run need its text.
 bool readsAsDrawn(const QString& text) {
     bool digitBefore = false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
+        if (u == 0x2066 || u == 0x2067 || u == 0x2068 || u == 0x2069 || u == kLrm || u == kRlm) continue;
         if (u >= '0' && u <= '9') {
             digitBefore = true;
         } else if (digitBefore && (u == '.' || u == ',' || u == ':' || u == '/' || u == '-')) {
