@@ -1,7 +1,6 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 
 #include "core/functions/money.h"
-#include "core/localization/my_translation.h"
 
 #include "core/services/my_services.h"
 #include "data/data_source/local/cart_marks/cart_marks.h"
@@ -60,7 +59,7 @@ void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantM
                                                            QString::number(invoiceId) + QStringLiteral(" - ") +
                                                            productName,
                                                        quantity, price))
-        throw Refusal(translateDatabase("فشل في تحديث المخزون: ", "Stock could not be updated: ") + productName);
+        throw Refusal(InvoiceEditRules::stockFailed() + QStringLiteral(": ") + productName);
     PurchasesStoreRules::passPoint("line_stock");
     if (!unit.isEmpty()) PurchasesStoreRules::raiseFirstUnitRow(db, productId, unit, quantity);
 }

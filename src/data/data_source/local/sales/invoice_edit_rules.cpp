@@ -14,6 +14,10 @@ namespace InvoiceEditRules {
 
 QString stockFailed() { return translateDatabase("فشل في تحديث المخزون", "Stock could not be updated"); }
 
+QString stockFailedFor(const QString& item) {
+    return translateDatabase("فشل في تحديث المخزون للمنتج: ", "Stock could not be updated for the item: ") + item;
+}
+
 const InvoiceTables& salesTables() {
     static const InvoiceTables t{QStringLiteral("sales_invoices"), QStringLiteral("sales_invoice_details"),
                                  QStringLiteral("customer_id"), QStringLiteral("customers")};

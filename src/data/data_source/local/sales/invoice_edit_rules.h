@@ -31,8 +31,9 @@ const InvoiceTables& purchaseTables();
 // How long a saved invoice's lines may be corrected: a day.
 inline constexpr qint64 kEditWindowMinutes = 1440;
 // The refusal when the stock cannot follow a line's change, in the
-// interface's language.
+// interface's language; the same naming the item it could not follow.
 QString stockFailed();
+QString stockFailedFor(const QString& item);
 
 
 // How long ago the invoice was saved: found false when no invoice has the id,

@@ -76,7 +76,7 @@ void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& 
                                           QStringLiteral("فاتورة مبيعات رقم: ") + QString::number(invoiceId) +
                                               QStringLiteral(" - ") + productName,
                                           -quantity))
-        throw Refusal(translateDatabase("فشل في تحديث المخزون للمنتج: ", "Stock could not be updated for the item: ") + productName);
+        throw Refusal(InvoiceEditRules::stockFailedFor(productName));
     passPoint("line_stock");
     if (unit.isEmpty()) return;
     if (const std::optional<UnitRow> u = findUnitRow(db, productId, unit))

@@ -89,7 +89,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
                                                   QStringLiteral("إضافة منتج لفاتورة مبيعات رقم: ") +
                                                       QString::number(invoiceId) + QStringLiteral(" - ") + itemName,
                                                   -quantity))
-                throw Refusal(translateDatabase("فشل في تحديث المخزون للمنتج: ", "Stock could not be updated for the item: ") + itemName);
+                throw Refusal(InvoiceEditRules::stockFailedFor(itemName));
             if (!unitName.isEmpty()) _updateInventory(db, itemId, unitName, false, quantity);
         }
         _updateInvoiceTotals(db, invoiceId);
