@@ -5,9 +5,14 @@
 
 #include "database_test.h"
 
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/schema_additions.h"
+#include "core/shared/invoice_register_rules.h"
+#include "core/table/sql_paged_rows.h"
+#include "data/data_source/local/sales/register_time_sql.h"
 
 #include <QSqlDriver>
+#include <QSqlResult>
 
 #include <sqlite3.h>
 
@@ -116,6 +121,47 @@ TEST_F(DatabaseCommitsTest, ACurrentFileMissingWhatTheOpenKeepsIsMendedInOneComm
     EXPECT_EQ(watch.commits, 2);
     EXPECT_TRUE(SchemaAdditions::allPresent(SqliteService::db()));
     EXPECT_EQ(scalar(QStringLiteral("SELECT is_system FROM accounts WHERE code = '1112'")).toInt(), 1);
+}
+
+// A search and a date filter give the connection their SQL functions each
+// time they run. Defining a function the connection already has would expire
+// every statement it has prepared (the till's among them), so that each one
+// compiled again at its next run.
+TEST_F(DatabaseCommitsTest, ASearchOrADateFilterLeavesWhatTheConnectionPreparedAsItIs) {
+    QSqlDatabase db = SqliteService::db();
+    ASSERT_TRUE(db.isValid());
+    QSqlQuery kept(db);
+    ASSERT_TRUE(kept.prepare(QStringLiteral("SELECT COUNT(*) FROM items WHERE id > ?")));
+    kept.addBindValue(0);
+    ASSERT_TRUE(kept.exec());
+    kept.finish();
+    const QVariant handle = kept.result()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3_stmt*");
+    sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+
+    const RegisterTimeSql::Reader wall = [](QStringView at) { return InvoiceRegisterRules::wallMs(at); };
+    const QDate day(2026, 1, 1);
+    const RegisterTimeSql::Bounds thatDay{InvoiceRegisterRules::wallMs(QDateTime(day.addDays(-1), QTime(0, 0))),
+                                          InvoiceRegisterRules::wallMs(QDateTime(day.addDays(1), QTime(0, 0))),
+                                          day.addDays(-1), day.addDays(1)};
+    for (int pass = 0; pass < 3; ++pass) {
+        QStringList where;
+        QVariantList values;
+        appendTextContains(db, where, values, {QStringLiteral("name_ar"), QStringLiteral("name_en")},
+                           QStringLiteral("Dates"));
+        RegisterTimeSql::appendBounds(db, where, values, QStringLiteral("created_at"), "navo_sale_wall_ms", wall, thatDay);
+        ClosedPeriodGuard::install(db);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT '' AS name_ar, 'Dates' AS name_en, "
+                                        "'2026-01-01T00:00:00' AS created_at) WHERE ") +
+                             where.join(QStringLiteral(" AND ")),
+                         values)
+                      .toInt(),
+                  1)
+            << "the functions answer";
+    }
+    kept.addBindValue(0);
+    ASSERT_TRUE(kept.exec());
+    EXPECT_EQ(sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0), 0) << "times compiled again";
 }
 
 }  // namespace

@@ -271,6 +271,21 @@ sqlite3* SqliteService::rawHandle(const QSqlDatabase& db) {
     return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.constData()) : nullptr;
 }
 
+bool SqliteService::addFunction(const QSqlDatabase& db, const char* name, int args, int flags, void* data,
+                                SqlFunction function) {
+    sqlite3* h = rawHandle(db);
+    if (!h) return false;
+    // Whether the connection knows it already: a call of it compiles.
+    QByteArray probe = QByteArrayLiteral("SELECT ") + name + '(';
+    for (int i = 0; i < args; ++i) probe += i ? ", NULL" : "NULL";
+    probe += ')';
+    sqlite3_stmt* st = nullptr;
+    const bool known = sqlite3_prepare_v2(h, probe.constData(), int(probe.size()), &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    return known ||
+           sqlite3_create_function_v2(h, name, args, flags, data, function, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void SqliteService::stopWrites() {
     {
         QMutexLocker stopped(&stoppedFileLock);

@@ -9,6 +9,8 @@
 #include <functional>
 
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 // The local system's one SQLite database, "<NavoDB>/local_navo_desktop.db".
 //
@@ -84,6 +86,14 @@ public:
     // SQLite's own handle behind a connection of the QSQLITE driver; null
     // when it is not open.
     static sqlite3* rawHandle(const QSqlDatabase& db);
+    // Gives the connection a scalar SQL function of `name` (fixed in the
+    // code) taking `args` values, once: a connection that already has it is
+    // left alone, because defining a function again expires every statement
+    // the connection has prepared. False when it is not an open SQLite
+    // connection or SQLite refused.
+    using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    static bool addFunction(const QSqlDatabase& db, const char* name, int args, int flags, void* data,
+                            SqlFunction function);
     // Refuses every write to the file for the rest of this run, on every
     // connection (the main handle and the ones opened later): the program
     // found the file damaged while it was already working on it. The main

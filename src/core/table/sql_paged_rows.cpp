@@ -78,10 +78,8 @@ void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
 }
 
 bool ensureContains(const QSqlDatabase& db) {
-    sqlite3* connection = SqliteService::rawHandle(db);
-    if (!connection) return false;
-    return sqlite3_create_function_v2(connection, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      &lowerContains, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return SqliteService::addFunction(db, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      &lowerContains);
 }
 
 }  // namespace

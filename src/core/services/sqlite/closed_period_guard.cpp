@@ -79,9 +79,7 @@ void refuse(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }  // namespace
 
 void install(const QSqlDatabase& db) {
-    sqlite3* raw = SqliteService::rawHandle(db);
-    if (!raw) return;
-    sqlite3_create_function_v2(raw, kFunction, -1, SQLITE_UTF8, nullptr, &refuse, nullptr, nullptr, nullptr);
+    SqliteService::addFunction(db, kFunction, -1, SQLITE_UTF8, nullptr, &refuse);
 }
 
 const QList<Trigger>& triggers() {

@@ -37,12 +37,9 @@ void registerTimeOf(sqlite3_context* context, int, sqlite3_value** args) {
 namespace RegisterTimeSql {
 
 bool ensure(const QSqlDatabase& db, const char* name, Reader reader) {
-    sqlite3* connection = SqliteService::rawHandle(db);
-    if (!connection) return false;
     // Deterministic: the local time zone does not change while the program runs.
-    return sqlite3_create_function_v2(connection, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                      reinterpret_cast<void*>(reader), &registerTimeOf, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+    return SqliteService::addFunction(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, reinterpret_cast<void*>(reader),
+                                      &registerTimeOf);
 }
 
 void appendBounds(const QSqlDatabase& db, QStringList& where, QVariantList& values, const QString& column,
