@@ -194,6 +194,9 @@ SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional
         q.values.append(*categoryId);
     }
     q.where = where.join(QStringLiteral(" AND "));
+    // A search tests every name: no index serves it, so the page is read
+    // along the key until it is full rather than all the matches sorted.
+    q.filtersIndexed = search.isEmpty();
     return q;
 }
 
