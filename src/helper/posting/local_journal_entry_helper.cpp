@@ -81,24 +81,39 @@ qint64 insertJournalRow(const QSqlDatabase& db, const QString& table, const QVar
     return id;
 }
 
-std::optional<qint64> linkedAccountOf(const std::optional<QVariantMap>& row) {
-    if (!row) return std::nullopt;
-    const QVariant v = row->value(QStringLiteral("account_id"));
-    if (JsonRead::isNull(v) || v.toString().trimmed().isEmpty()) return std::nullopt;
+// The default cash box or bank: the flagged active one, else the active one
+// of the lowest id. `columns` are fixed in the code.
+QString defaultLiquidSql(CashKind kind, const char* columns) {
+    return QStringLiteral("SELECT %1 FROM %2 WHERE is_active = 1 ORDER BY is_default DESC, id ASC LIMIT 1")
+        .arg(QLatin1String(columns), kind == CashKind::Treasury ? QStringLiteral("treasuries") : QStringLiteral("banks"));
+}
+
+// The one column a posting needs of the default box or bank, read alone;
+// none without one.
+std::optional<QVariant> defaultLiquid(CashKind kind, const char* column) {
+    QSqlQuery& q = PostingSql::run(PostingSql::db(), defaultLiquidSql(kind, column));
+    std::optional<QVariant> value;
+    if (q.next()) value = q.value(0);
+    q.finish();
+    return value;
+}
+
+// A cash box's or bank's account_id as an account, none when it has none.
+std::optional<qint64> linkedAccountOf(const std::optional<QVariant>& account) {
+    if (!account || JsonRead::isNull(*account) || account->toString().trimmed().isEmpty()) return std::nullopt;
     bool ok = false;
-    const qint64 id = v.toLongLong(&ok);
+    const qint64 id = account->toLongLong(&ok);
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
-// One move of a cash box or bank with its movement row, through the one
-// writer of the movement tables.
-void moveDefaultLiquid(const QSqlDatabase& db, const std::optional<QVariantMap>& chosen, CashKind kind,
-                       const QString& direction, qint64 referenceId, const QString& referenceType,
-                       const QString& description, double amount) {
+// One move of the default cash box or bank with its movement row, through
+// the one writer of the movement tables; nothing without one.
+void moveDefaultLiquid(const QSqlDatabase& db, CashKind kind, const QString& direction, qint64 referenceId,
+                       const QString& referenceType, const QString& description, double amount) {
+    const std::optional<QVariant> chosen = defaultLiquid(kind, "id");
     if (!chosen) return;
-    const qint64 id = chosen->value(QStringLiteral("id")).toLongLong();
     try {
-        CashMovementWriter::move(db, kind, id,
+        CashMovementWriter::move(db, kind, chosen->toLongLong(),
                                  {direction, amount, referenceType, referenceId, description, PostingSql::nowText()});
     } catch (const SqlRunner::Error& e) {
         throw PostingError(e.message());
@@ -213,24 +228,20 @@ std::optional<QVariantMap> LocalJournalEntryHelper::_getAccountByCode(const QStr
 }
 
 std::optional<QVariantMap> LocalJournalEntryHelper::_getDefaultTreasury() {
-    return PostingSql::firstRow(
-        PostingSql::db(),
-        QStringLiteral("SELECT * FROM treasuries WHERE is_active = 1 ORDER BY is_default DESC, id ASC LIMIT 1"));
+    return PostingSql::firstRow(PostingSql::db(), defaultLiquidSql(CashKind::Treasury, "*"));
 }
 
 std::optional<QVariantMap> LocalJournalEntryHelper::_getDefaultBank() {
-    return PostingSql::firstRow(
-        PostingSql::db(),
-        QStringLiteral("SELECT * FROM banks WHERE is_active = 1 ORDER BY is_default DESC, id ASC LIMIT 1"));
+    return PostingSql::firstRow(PostingSql::db(), defaultLiquidSql(CashKind::Bank, "*"));
 }
 
 std::optional<qint64> LocalJournalEntryHelper::_getDefaultLiquidAccountId(const QString& paymentMethod) {
     if (paymentMethod == QLatin1String("cash")) {
-        if (const auto linked = linkedAccountOf(_getDefaultTreasury())) return linked;
+        if (const auto linked = linkedAccountOf(defaultLiquid(CashKind::Treasury, "account_id"))) return linked;
         return PostingSql::accountIdByCode(QStringLiteral("1111"));
     }
     if (paymentMethod == QLatin1String("bank")) {
-        if (const auto linked = linkedAccountOf(_getDefaultBank())) return linked;
+        if (const auto linked = linkedAccountOf(defaultLiquid(CashKind::Bank, "account_id"))) return linked;
         return PostingSql::accountIdByCode(QStringLiteral("1112"));
     }
     return std::nullopt;
@@ -239,14 +250,13 @@ std::optional<qint64> LocalJournalEntryHelper::_getDefaultLiquidAccountId(const 
 void LocalJournalEntryHelper::_updateDefaultTreasury(const QSqlDatabase& db, const QString& direction,
                                                      qint64 referenceId, const QString& referenceType,
                                                      const QString& description, double amount) {
-    moveDefaultLiquid(db, _getDefaultTreasury(), CashKind::Treasury, direction, referenceId, referenceType, description,
-                      amount);
+    moveDefaultLiquid(db, CashKind::Treasury, direction, referenceId, referenceType, description, amount);
 }
 
 void LocalJournalEntryHelper::_updateDefaultBank(const QSqlDatabase& db, const QString& direction, qint64 referenceId,
                                                  const QString& referenceType, const QString& description,
                                                  double amount) {
-    moveDefaultLiquid(db, _getDefaultBank(), CashKind::Bank, direction, referenceId, referenceType, description, amount);
+    moveDefaultLiquid(db, CashKind::Bank, direction, referenceId, referenceType, description, amount);
 }
 
 QString LocalJournalEntryHelper::_getUserId() {
@@ -260,14 +270,16 @@ QString LocalJournalEntryHelper::_getUserId() {
 
 std::optional<qint64> LocalJournalEntryHelper::_getTreasuryAccountId(const QString& treasuryId) {
     if (treasuryId.trimmed().isEmpty()) return std::nullopt;
-    return linkedAccountOf(PostingSql::firstRow(
-        PostingSql::db(), QStringLiteral("SELECT account_id FROM treasuries WHERE id = ? LIMIT 1"), {treasuryId}));
+    const auto row = PostingSql::firstRow(
+        PostingSql::db(), QStringLiteral("SELECT account_id FROM treasuries WHERE id = ? LIMIT 1"), {treasuryId});
+    return linkedAccountOf(row ? std::optional<QVariant>(row->value(QStringLiteral("account_id"))) : std::nullopt);
 }
 
 std::optional<qint64> LocalJournalEntryHelper::_getBankAccountId(const QString& bankId) {
     if (bankId.trimmed().isEmpty()) return std::nullopt;
-    return linkedAccountOf(PostingSql::firstRow(
-        PostingSql::db(), QStringLiteral("SELECT account_id FROM banks WHERE id = ? LIMIT 1"), {bankId}));
+    const auto row = PostingSql::firstRow(
+        PostingSql::db(), QStringLiteral("SELECT account_id FROM banks WHERE id = ? LIMIT 1"), {bankId});
+    return linkedAccountOf(row ? std::optional<QVariant>(row->value(QStringLiteral("account_id"))) : std::nullopt);
 }
 
 std::optional<qint64> LocalJournalEntryHelper::_getLiquidAccountId(const QString& bankId,
