@@ -69,7 +69,7 @@ std::optional<qint64> savedAtKey(QStringView createdAt) {
                 scale /= 10;
             }
         }
-        if (plain && i == n && QDate(y, mo, d).isValid()) return purchaseClockKey(y, mo, d, h, mi, s, us);
+        if (plain && i == n && QDate::isValid(y, mo, d)) return purchaseClockKey(y, mo, d, h, mi, s, us);
     }
     const QDateTime at = InvoiceRegisterRules::readCreatedAt(createdAt.toString());
     if (!at.isValid()) return std::nullopt;
