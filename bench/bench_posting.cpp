@@ -1,7 +1,8 @@
 // A cash sale posted through LocalJournalEntryHelper::createSalesInvoiceEntry
 // on a journal of 1,000,000 lines, beside a bare SQLite transaction that
 // writes the same rows (header, four lines, four account balances, the cash
-// box and its movement row) with statements prepared once. Numbering and the
+// box and its movement row with the box's balance before and after) with
+// statements prepared once. Numbering and the
 // lookups must not read the whole journal for the two to stay close.
 // Prints "ratio posting: X" (ours / bare).
 //
@@ -66,19 +67,24 @@ void BM_CashSale_Bare(benchmark::State& state) {
     const qint64 accounts[] = {idOf(db, "1111"), idOf(db, "4100"), idOf(db, "2120"), idOf(db, "4150")};
     QSqlQuery firstBox(QStringLiteral("SELECT id FROM treasuries ORDER BY id LIMIT 1"), db);
     const qint64 box = firstBox.next() ? firstBox.value(0).toLongLong() : 0;
+    firstBox.finish();
     QSqlQuery top(QStringLiteral("SELECT MAX(id) FROM journal_entries"), db);
     qint64 number = top.next() ? top.value(0).toLongLong() + 1000000 : 1000000;
-    QSqlQuery header(db), line(db), account(db), cash(db), movement(db);
+    // Left open, a read would hold the file's log from starting over.
+    top.finish();
+    QSqlQuery header(db), line(db), account(db), balance(db), cash(db), movement(db);
     header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, reference_type, "
                                   "reference_id, total_debit, total_credit, is_posted, created_by) "
                                   "VALUES (?, '2024-05-05', ?, 'sales_invoice', ?, 115, 115, 1, 1)"));
     line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, "
                                 "description, line_number, cost_center_id) VALUES (?, ?, ?, ?, ?, ?, NULL)"));
     account.prepare(QStringLiteral("UPDATE accounts SET current_balance = current_balance + ? WHERE id = ?"));
-    cash.prepare(QStringLiteral("UPDATE treasuries SET current_balance = current_balance + ? WHERE id = ?"));
+    // The movement row holds the box's balance before and after, as ours.
+    balance.prepare(QStringLiteral("SELECT current_balance FROM treasuries WHERE id = ?"));
+    cash.prepare(QStringLiteral("UPDATE treasuries SET current_balance = ? WHERE id = ?"));
     movement.prepare(QStringLiteral("INSERT INTO treasury_transactions (treasury_id, transaction_type, amount, "
                                     "reference_type, reference_id, balance_before, balance_after, description, "
-                                    "created_at) VALUES (?, 'in', ?, 'receipt_voucher', ?, 0, 0, ?, '2024-05-05T10:00:00')"));
+                                    "created_at) VALUES (?, 'in', ?, 'receipt_voucher', ?, ?, ?, ?, '2024-05-05T10:00:00')"));
     const double debit[] = {103.5, 0, 0, 11.5};
     const double credit[] = {0, 100, 15, 0};
     const double change[] = {103.5, 100, 15, 11.5};
@@ -102,13 +108,19 @@ void BM_CashSale_Bare(benchmark::State& state) {
             account.bindValue(1, accounts[l]);
             bareExec(state, account);
         }
-        cash.bindValue(0, 103.5);
+        balance.bindValue(0, box);
+        bareExec(state, balance);
+        const double before = balance.next() ? balance.value(0).toDouble() : 0;
+        balance.finish();
+        cash.bindValue(0, before + 103.5);
         cash.bindValue(1, box);
         bareExec(state, cash);
         movement.bindValue(0, box);
         movement.bindValue(1, 103.5);
         movement.bindValue(2, number);
-        movement.bindValue(3, QStringLiteral("فاتورة مبيعات: %1").arg(number));
+        movement.bindValue(3, before);
+        movement.bindValue(4, before + 103.5);
+        movement.bindValue(5, QStringLiteral("فاتورة مبيعات: %1").arg(number));
         bareExec(state, movement);
         if (!db.commit()) {
             state.SkipWithError("bare commit failed");

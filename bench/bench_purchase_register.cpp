@@ -98,23 +98,19 @@ void BM_Load_Ours(benchmark::State& state) {
 }
 
 void BM_Filter_Bare(benchmark::State& state) {
-    QSqlQuery q(SqliteService::db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT p.id, s.name, p.created_at, p.selected_payment_method, p.final_amount FROM purchases_invoices p "
-        "LEFT JOIN supplier s ON s.id = p.supplier_id WHERE s.name = ? AND p.created_at > ? AND p.created_at < ? "
-        "ORDER BY p.id DESC"));
-    // The pass shows the newest invoice it kept: its record and its lines.
-    QSqlQuery shown(SqliteService::db()), lines(SqliteService::db());
-    shown.setForwardOnly(true);
-    lines.setForwardOnly(true);
-    shown.prepare(QStringLiteral("SELECT purchases_invoices.*, supplier.name FROM purchases_invoices LEFT JOIN supplier "
-                                 "ON supplier.id = purchases_invoices.supplier_id WHERE purchases_invoices.id = ?"));
-    lines.prepare(QStringLiteral("SELECT * FROM purchases_invoice_details WHERE invoice_id = ?"));
+    // A pass runs once for each change the user makes to the filters, and
+    // its statement follows which filters are set: like the screen's pass,
+    // the bare prepares its statements in the pass.
     const QString from = benchFrom().toString(Qt::ISODateWithMs);
     const QString to = benchTo().addDays(1).toString(Qt::ISODateWithMs);
     qint64 rows = 0;
     for (auto _ : state) {
+        QSqlQuery q(SqliteService::db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT p.id, s.name, p.created_at, p.selected_payment_method, p.final_amount FROM purchases_invoices p "
+            "LEFT JOIN supplier s ON s.id = p.supplier_id WHERE s.name = ? AND p.created_at > ? AND p.created_at < ? "
+            "ORDER BY p.id DESC"));
         q.bindValue(0, benchSupplier());
         q.bindValue(1, from);
         q.bindValue(2, to);
@@ -127,12 +123,18 @@ void BM_Filter_Bare(benchmark::State& state) {
             ++rows;
         }
         q.finish();
-        for (QSqlQuery* read : {&shown, &lines}) {
-            read->bindValue(0, newest);
-            bareExec(state, *read);
-            while (read->next())
-                for (int i = 0; i < read->record().count(); ++i) benchmark::DoNotOptimize(read->value(i));
-            read->finish();
+        // The pass shows the newest invoice it kept: its record and its lines.
+        for (const QString& sql :
+             {QStringLiteral("SELECT purchases_invoices.*, supplier.name FROM purchases_invoices LEFT JOIN supplier "
+                             "ON supplier.id = purchases_invoices.supplier_id WHERE purchases_invoices.id = ?"),
+              QStringLiteral("SELECT * FROM purchases_invoice_details WHERE invoice_id = ?")}) {
+            QSqlQuery read(SqliteService::db());
+            read.setForwardOnly(true);
+            read.prepare(sql);
+            read.bindValue(0, newest);
+            bareExec(state, read);
+            while (read.next())
+                for (int i = 0; i < read.record().count(); ++i) benchmark::DoNotOptimize(read.value(i));
         }
     }
     state.counters["rows"] = double(rows);

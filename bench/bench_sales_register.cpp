@@ -3,7 +3,8 @@
 // "--db FILE". The register's load beside the bare joined SELECT read to its
 // last value; a step to the next invoice (its lines and add-ons) beside the
 // bare lookups of the same rows; and a line added through the register
-// beside a bare transaction writing the same rows. Prints
+// beside a bare transaction writing the same rows and the bare reads of the
+// invoice shown again with its new line. Prints
 // "ratio <target>: X" (ours / bare).
 
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
@@ -146,7 +147,7 @@ qint64 invoiceOfRound(int round) { return kRegisterInvoices - round % kYoungInvo
 void BM_AddLine_Bare(benchmark::State& state) {
     QSqlDatabase db = SqliteService::db();
     QSqlQuery created(db), line(db), addon(db), find(db), move(db), log(db), unit(db), unitSet(db), sum(db), invoice(db),
-        totals(db);
+        totals(db), shown(db), shownLines(db), shownAddons(db);
     created.prepare(QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"));
     line.prepare(QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, "
                                 "addons_price, total_price, unit) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -164,6 +165,14 @@ void BM_AddLine_Bare(benchmark::State& state) {
                                    "final_amount FROM sales_invoices WHERE id = ?"));
     totals.prepare(QStringLiteral("UPDATE sales_invoices SET total_amount = ?, discount_amount = ?, tax_amount = ?, "
                                   "final_amount = ? WHERE id = ?"));
+    // The register shows the invoice again with its new line: its record,
+    // its lines and their add-ons, every value read.
+    shown.prepare(QStringLiteral("SELECT si.*, c.name, c.tax_number FROM sales_invoices si LEFT JOIN customers c "
+                                 "ON si.customer_id = c.id WHERE si.id = ?"));
+    shownLines.prepare(QStringLiteral("SELECT * FROM sales_invoice_details WHERE invoice_id = ? ORDER BY id"));
+    shownAddons.prepare(QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d "
+                                       "ON d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"));
+    for (QSqlQuery* q : {&shown, &shownLines, &shownAddons}) q->setForwardOnly(true);
     const QString pieces = QStringLiteral("حبة");
     for (auto _ : state) {
         const qint64 id = invoiceOfRound(addRound()++);
@@ -218,6 +227,13 @@ void BM_AddLine_Bare(benchmark::State& state) {
         for (int i = 0; i < tv.size(); ++i) totals.bindValue(i, tv.at(i));
         bareExec(state, totals);
         if (!db.commit() && !state.error_occurred()) state.SkipWithError("bare commit failed");
+        for (QSqlQuery* read : {&shown, &shownLines, &shownAddons}) {
+            read->bindValue(0, id);
+            bareExec(state, *read);
+            while (read->next())
+                for (int i = 0; i < read->record().count(); ++i) benchmark::DoNotOptimize(read->value(i));
+            read->finish();
+        }
     }
 }
 
