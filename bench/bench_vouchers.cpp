@@ -172,6 +172,8 @@ void BM_Receipt_Bare(benchmark::State& state) {
     const qint64 customers = accountIdOf(db, QStringLiteral("1120"));
     QSqlQuery top(QStringLiteral("SELECT MAX(id) FROM receipt_vouchers"), db);
     qint64 n = top.next() ? top.value(0).toLongLong() + 5000000 : 5000000;
+    // Left open, a read would hold the file's log from starting over.
+    top.finish();
     QSqlQuery voucher(db), box(db), movement(db), customer(db), paid(db), header(db), line(db), account(db);
     voucher.prepare(QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, payment_method, "
                                    "treasury_id, payment_from, payer_id, payer_name, description, notes, invoice_id, created_at) "
