@@ -111,7 +111,11 @@ void BM_RootReport_Bare(benchmark::State& state) {
         }
         QSqlQuery t(db);
         t.setForwardOnly(true);
-        t.prepare(QStringLiteral("SELECT e.entry_number, e.entry_date, e.description, l.debit, l.credit, a.code, c.name_ar "
+        // The columns the report's list shows: the entry's number, date and
+        // description, the line's own description and amounts, the
+        // account's code and name.
+        t.prepare(QStringLiteral("SELECT e.entry_number, e.entry_date, e.description, l.description, l.debit, l.credit, "
+                              "a.code, a.name_ar "
                               "FROM journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_cost_center "
                               "JOIN journal_entries e ON e.id = l.journal_entry_id "
                               "JOIN accounts a ON a.id = l.account_id JOIN cost_centers c ON c.id = l.cost_center_id "
@@ -121,7 +125,7 @@ void BM_RootReport_Bare(benchmark::State& state) {
         if (!bareExec(state, t)) return;
         int n = 0;
         while (t.next()) {
-            for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(t.value(i));
+            for (int i = 0; i < 8; ++i) benchmark::DoNotOptimize(t.value(i));
             ++n;
         }
         benchmark::DoNotOptimize(sums + n);
