@@ -4,6 +4,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
+#include "data/data_source/local/treasury/cash_kind.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/model/json_read.h"
 #include "helper/posting/posting_error.h"
@@ -81,21 +82,31 @@ qint64 insertJournalRow(const QSqlDatabase& db, const QString& table, const QVar
     return id;
 }
 
+// The first value a read of the posting's statements gives; none without a row.
+std::optional<QVariant> firstValue(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery& q = PostingSql::run(PostingSql::db(), sql, values);
+    std::optional<QVariant> value;
+    if (q.next()) value = q.value(0);
+    q.finish();
+    return value;
+}
+
 // The default cash box or bank: the flagged active one, else the active one
 // of the lowest id. `columns` are fixed in the code.
 QString defaultLiquidSql(CashKind kind, const char* columns) {
     return QStringLiteral("SELECT %1 FROM %2 WHERE is_active = 1 ORDER BY is_default DESC, id ASC LIMIT 1")
-        .arg(QLatin1String(columns), kind == CashKind::Treasury ? QStringLiteral("treasuries") : QStringLiteral("banks"));
+        .arg(QLatin1String(columns), CashTables::of(kind).table);
 }
 
 // The one column a posting needs of the default box or bank, read alone;
 // none without one.
 std::optional<QVariant> defaultLiquid(CashKind kind, const char* column) {
-    QSqlQuery& q = PostingSql::run(PostingSql::db(), defaultLiquidSql(kind, column));
-    std::optional<QVariant> value;
-    if (q.next()) value = q.value(0);
-    q.finish();
-    return value;
+    return firstValue(defaultLiquidSql(kind, column));
+}
+
+// The account_id of the cash box or bank of this id; none without one.
+std::optional<QVariant> liquidAccount(CashKind kind, const QString& id) {
+    return firstValue(QStringLiteral("SELECT account_id FROM %1 WHERE id = ? LIMIT 1").arg(CashTables::of(kind).table), {id});
 }
 
 // A cash box's or bank's account_id as an account, none when it has none.
@@ -270,16 +281,12 @@ QString LocalJournalEntryHelper::_getUserId() {
 
 std::optional<qint64> LocalJournalEntryHelper::_getTreasuryAccountId(const QString& treasuryId) {
     if (treasuryId.trimmed().isEmpty()) return std::nullopt;
-    const auto row = PostingSql::firstRow(
-        PostingSql::db(), QStringLiteral("SELECT account_id FROM treasuries WHERE id = ? LIMIT 1"), {treasuryId});
-    return linkedAccountOf(row ? std::optional<QVariant>(row->value(QStringLiteral("account_id"))) : std::nullopt);
+    return linkedAccountOf(liquidAccount(CashKind::Treasury, treasuryId));
 }
 
 std::optional<qint64> LocalJournalEntryHelper::_getBankAccountId(const QString& bankId) {
     if (bankId.trimmed().isEmpty()) return std::nullopt;
-    const auto row = PostingSql::firstRow(
-        PostingSql::db(), QStringLiteral("SELECT account_id FROM banks WHERE id = ? LIMIT 1"), {bankId});
-    return linkedAccountOf(row ? std::optional<QVariant>(row->value(QStringLiteral("account_id"))) : std::nullopt);
+    return linkedAccountOf(liquidAccount(CashKind::Bank, bankId));
 }
 
 std::optional<qint64> LocalJournalEntryHelper::_getLiquidAccountId(const QString& bankId,
