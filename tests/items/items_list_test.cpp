@@ -1,6 +1,9 @@
 #include "items_fixture.h"
 
 #include "controller/local_controller/items/local_view_items_controller.h"
+#include "screen/local_screen/items/local_items_view.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -54,6 +57,20 @@ TEST_F(ItemsListTest, SearchMatchesNamesAndNumberOnly) {
         want.sort();
         EXPECT_EQ(got, want);
     }
+}
+
+// The list outlives its page: a page built again over it (after a switch of
+// language) shows the text its rows were searched with, and none once a
+// category or a reload shows them without it.
+TEST_F(ItemsListTest, APageBuiltAgainShowsTheTextTheListWasSearchedWith) {
+    list->search(QStringLiteral("ab"));
+    EXPECT_EQ(LocalItemsView().searchField()->text(), QStringLiteral("ab"));
+    EXPECT_EQ(shownIds().size(), 2);
+    list->chooseCategory(QString::number(drinks));
+    EXPECT_EQ(LocalItemsView().searchField()->text(), QString());
+    list->search(QStringLiteral("12"));
+    list->getData();
+    EXPECT_EQ(LocalItemsView().searchField()->text(), QString());
 }
 
 TEST_F(ItemsListTest, CategoryNarrowsAndTheNextKeystrokeCombinesBoth) {

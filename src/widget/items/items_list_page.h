@@ -52,6 +52,8 @@ protected:
         row = new QHBoxLayout(card);
         row->setContentsMargins(12, 10, 12, 10);
         m_search = ItemsListParts::searchField();
+        // A page built again over a searched list (another language) shows its text.
+        if (m_controller) m_search->setText(m_controller->shownSearch());
         row->addWidget(m_search, 5);
         m_add = ItemsListParts::addButton();
         row->addWidget(m_add, 2);

@@ -34,6 +34,7 @@ void LocalViewItemsControllerImp::getData() {
 
 void LocalViewItemsControllerImp::show(const QString& text, bool byCategory) {
     m_opened.reset();
+    m_shownSearch = text;
     try {
         m_rows.setQuery(SqliteService::db(), m_data.listRows(text, byCategory ? m_categoryId : std::nullopt),
                         &LocalItemsRecords::readRow,

@@ -44,6 +44,10 @@ public:
     // Every shown row, read (without units and add-ons).
     QList<ItemsModel> filteredItems() const { return m_rows.all(); }
     const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
+    // The text the shown rows were searched with; empty once a load or a
+    // category shows them without it. A page built again (another language)
+    // puts it back in its search field.
+    const QString& shownSearch() const { return m_shownSearch; }
 
     // Every item again; the table shows them all, whatever was chosen or typed.
     void getData();
@@ -88,6 +92,7 @@ private:
     // The record itemAt() last handed out, with its units and add-ons.
     mutable std::optional<ItemsModel> m_opened;
     std::optional<QString> m_categoryId;
+    QString m_shownSearch;
     BarcodeLabelPrinter* m_labels;
 };
 

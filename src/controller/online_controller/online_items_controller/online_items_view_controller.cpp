@@ -127,6 +127,7 @@ void OnlineItemsViewControllerImp::showPositions(QList<int> positions) {
 }
 
 void OnlineItemsViewControllerImp::applyAllFilters() {
+    m_shownSearch.clear();
     QList<int> kept;
     kept.reserve(m_items.size());
     for (int i = 0; i < m_items.size(); ++i)
@@ -151,6 +152,7 @@ void OnlineItemsViewControllerImp::selectCategory(const QString& value) {
 void OnlineItemsViewControllerImp::clearFilters() {
     m_currentBranchFilter = BranchesMixin::kAll;
     m_selectedCategoryId.reset();
+    m_shownSearch.clear();
     QList<int> all(m_items.size());
     std::iota(all.begin(), all.end(), 0);
     showPositions(std::move(all));
@@ -162,6 +164,7 @@ void OnlineItemsViewControllerImp::search(const QString& text) {
         applyAllFilters();
         return;
     }
+    m_shownSearch = text;
     QList<int> kept;
     m_searchText.forEachMatch(text, [&](qsizetype i) {
         if (passesFilters(m_items.at(i))) kept.append(int(i));

@@ -53,6 +53,10 @@ public:
     void clearFilters();
     // The whole text of the search field.
     void search(const QString& text);
+    // The text the shown rows were searched with; empty once a load or a
+    // filter shows them without it. A page built again (another language)
+    // puts it back in its search field.
+    const QString& shownSearch() const { return m_shownSearch; }
     void goToAddItems();
     void goToEditItems(const ItemsModel& item);
     // Asks the server to delete; the row leaves only when it says "success".
@@ -105,6 +109,7 @@ private:
     quint64 m_itemsGeneration = 0;
     // Names and id of every item of m_items, entry i for item i.
     JoinedSearchText m_searchText;
+    QString m_shownSearch;
     StatusRequest m_statusRequest = StatusRequest::none;
     std::optional<QString> m_selectedCategoryId;
     QString m_currentBranchFilter = BranchesMixin::kAll;
