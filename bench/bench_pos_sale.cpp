@@ -42,6 +42,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QUuid>
 
 #include <cstdio>
 #include <memory>
@@ -142,12 +143,13 @@ void BM_PosSale_Ours(benchmark::State& state) {
 }
 
 // The same rows in one transaction: the invoice, its lines, each line's stock
-// move with its log row and its unit quantity, the entry with its lines and
-// account balances, the cash box and its movement, and the posted mark.
+// move with its log row and its unit quantity, the cart's mark that keeps the
+// sale from being saved twice, the entry under the next number with its lines
+// and account balances, the cash box and its movement, and the posted mark.
 struct BarePosSale {
     explicit BarePosSale(const QSqlDatabase& d)
         : db(d), company(d), invoice(d), line(d), findStock(d), updateStock(d), logStock(d), findUnit(d), updateUnit(d),
-          header(d), entryLine(d), account(d), findBox(d), updateBox(d), movement(d), posted(d) {
+          mark(d), number(d), header(d), entryLine(d), account(d), findBox(d), updateBox(d), movement(d), posted(d) {
         company.prepare(QStringLiteral("SELECT * FROM company_info LIMIT 1"));
         invoice.prepare(QStringLiteral("INSERT INTO sales_invoices (customer_id, delivery_number, total_amount, "
                                        "tax_percent, discount_percent, tax_amount, discount_amount, final_amount, "
@@ -164,6 +166,10 @@ struct BarePosSale {
         findUnit.prepare(QStringLiteral("SELECT id, quantity FROM items_units WHERE items_id = ? AND (unit_name_ar = ? "
                                         "OR unit_name_en = ?) ORDER BY id LIMIT 1"));
         updateUnit.prepare(QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"));
+        mark.prepare(QStringLiteral("INSERT INTO ext_sale_marks (mark, invoice_id) VALUES (?, ?)"));
+        number.prepare(QStringLiteral("SELECT CAST(substr(entry_number, 4) AS INTEGER) FROM journal_entries "
+                                      "WHERE entry_number LIKE 'JE-%' ORDER BY CAST(substr(entry_number, 4) AS INTEGER) "
+                                      "DESC LIMIT 1"));
         header.prepare(QStringLiteral("INSERT INTO journal_entries (entry_number, entry_date, description, "
                                       "reference_type, reference_id, total_debit, total_credit, is_posted, created_by) "
                                       "VALUES (?, ?, ?, 'sales_invoice', ?, 50, 50, 1, 7)"));
@@ -227,7 +233,13 @@ struct BarePosSale {
             updateUnit.bindValue(1, unitId);
             updateUnit.exec();
         }
-        header.bindValue(0, QStringLiteral("BARE-%1").arg(id));
+        mark.bindValue(0, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        mark.bindValue(1, id);
+        mark.exec();
+        number.exec();
+        const qint64 highest = number.next() ? number.value(0).toLongLong() : 0;
+        number.finish();
+        header.bindValue(0, QStringLiteral("JE-%1").arg(highest + 1, 6, 10, QLatin1Char('0')));
         header.bindValue(1, now.left(10));
         header.bindValue(2, QStringLiteral("فاتورة مبيعات رقم: %1").arg(id));
         header.bindValue(3, id);
@@ -269,7 +281,7 @@ struct BarePosSale {
     }
 
     QSqlDatabase db;
-    QSqlQuery company, invoice, line, findStock, updateStock, logStock, findUnit, updateUnit, header, entryLine, account,
+    QSqlQuery company, invoice, line, findStock, updateStock, logStock, findUnit, updateUnit, mark, number, header, entryLine, account,
         findBox, updateBox, movement, posted;
     qint64 cash = 0, sales = 0;
 };
@@ -289,8 +301,8 @@ void BM_PosSale_Bare(benchmark::State& state) {
 
 // Rows a sale adds, table by table, to check that the bare side writes no
 // less than ours.
-const char* const kSaleTables[] = {"sales_invoices", "sales_invoice_details", "stock_adjustments", "journal_entries",
-                                   "journal_entry_lines", "treasury_transactions"};
+const char* const kSaleTables[] = {"sales_invoices", "sales_invoice_details", "stock_adjustments", "ext_sale_marks",
+                                   "journal_entries", "journal_entry_lines", "treasury_transactions"};
 
 QList<qint64> saleTableCounts() {
     QList<qint64> counts;
