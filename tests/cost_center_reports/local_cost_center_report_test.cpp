@@ -132,6 +132,81 @@ TEST_F(LocalCostCenterReportTest, ReportCoversDescendantsOnlyAndCountsPostedLine
 
 namespace {
 
+// A line of the report's journal list as the cards and the printout read it;
+// a missing value shows as "-".
+QString journalLine(const QVariantMap& r) {
+    QStringList out;
+    for (const char* key : {"entry_number", "entry_date", "description", "line_description", "debit", "credit", "account_code",
+                            "account_name_ar"}) {
+        const QVariant v = r.value(QLatin1String(key));
+        out << (v.isNull() ? QStringLiteral("-") : v.toString());
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+TEST_F(LocalCostCenterReportTest, JournalListAndTotalsMatchTheFiguresWorkedByHandForAnyTreeSize) {
+    addCenter(651, QStringLiteral("R"), QStringLiteral("الجذر"), 0, 0);
+    addCenter(652, QStringLiteral("R1"), QStringLiteral("الفرع"), 651, 1);
+    addCenter(653, QStringLiteral("R11"), QStringLiteral("الورشة"), 652, 2);
+    // Posted out of date order; two entries on one day go by their id, an
+    // entry's lines by their number.
+    const qint64 sale = post(QStringLiteral("2025-05-10"),
+                             {{QStringLiteral("3100"), 250, 0}, {QStringLiteral("4100"), 0, 250, 653, QStringLiteral("سطر البيع")}},
+                             true, QStringLiteral("بيع"));
+    const qint64 rent = post(QStringLiteral("2025-02-01"), {{QStringLiteral("5300"), 70, 0, 652}, {QStringLiteral("3100"), 0, 70}},
+                             true, QStringLiteral("إيجار"));
+    const qint64 mixed = post(QStringLiteral("2025-05-10"),
+                              {{QStringLiteral("4200"), 0, 40, 652, QStringLiteral("")},
+                               {QStringLiteral("5300"), 15, 0, 653, QStringLiteral("مصروف")},
+                               {QStringLiteral("3100"), 25, 0}},
+                              true, QStringLiteral("مختلط"));
+    const auto number = [](qint64 entry) {
+        return scalar(QStringLiteral("SELECT entry_number FROM journal_entries WHERE id = ?"), {entry}).toString();
+    };
+    const QStringList journal{
+        number(rent) + QStringLiteral("|2025-02-01|إيجار|-|70|0|5300|مصروفات الإيجار"),
+        number(sale) + QStringLiteral("|2025-05-10|بيع|سطر البيع|0|250|4100|إيرادات المبيعات"),
+        number(mixed) + QStringLiteral("|2025-05-10|مختلط||0|40|4200|إيرادات أخرى"),
+        number(mixed) + QStringLiteral("|2025-05-10|مختلط|مصروف|15|0|5300|مصروفات الإيجار"),
+    };
+    const QStringList shown{QStringLiteral("account_code"), QStringLiteral("account_name_ar"), QStringLiteral("credit"),
+                            QStringLiteral("debit"), QStringLiteral("description"), QStringLiteral("entry_date"),
+                            QStringLiteral("entry_number"), QStringLiteral("line_description")};
+
+    const auto check = [&](const char* tree) {
+        SCOPED_TRACE(tree);
+        const QVariantMap r = CostCenterReportService::getLocalReport(651, kFrom, kTo);
+        QStringList lines;
+        for (const QVariant& v : r.value(QStringLiteral("transactions")).toList()) {
+            EXPECT_EQ(v.toMap().keys(), shown);  // what the list and the printout show, nothing more
+            lines << journalLine(v.toMap());
+        }
+        EXPECT_EQ(lines, journal);
+        QStringList accounts;
+        for (const char* list : {"revenues", "expenses"})
+            for (const QVariant& v : r.value(QLatin1String(list)).toList()) {
+                const QVariantMap a = v.toMap();
+                accounts << QStringLiteral("%1 %2 %3/%4")
+                                .arg(a.value(QStringLiteral("code")).toString())
+                                .arg(a.value(QStringLiteral("total")).toDouble())
+                                .arg(a.value(QStringLiteral("total_debit")).toDouble())
+                                .arg(a.value(QStringLiteral("total_credit")).toDouble());
+            }
+        EXPECT_EQ(accounts, (QStringList{QStringLiteral("4100 250 0/250"), QStringLiteral("4200 40 0/40"),
+                                         QStringLiteral("5300 85 85/0")}));
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("total_revenue")).toDouble(), 290);
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("total_expenses")).toDouble(), 85);
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("net_income")).toDouble(), 205);
+    };
+    check("three centers: the ids bound one by one");
+    // More centers than a statement can bind: the ids go in as one array.
+    run(QStringLiteral("INSERT INTO cost_centers (id, code, name_ar, name_en, parent_id, level, is_active) "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30001) "
+                       "SELECT 700000 + i, 'RX' || i, 'فرعي', 'Sub', 653, 3, 1 FROM n"));
+    ASSERT_GT(CostCenterReportService::_getAllDescendantIds(SqliteService::db(), 651).size(), 30000);
+    check("thirty thousand centers: the ids as one JSON array");
+}
+
 TEST_F(LocalCostCenterReportTest, AReversedEntryAndItsReversalBothCount) {
     addCenter(641, QStringLiteral("V"), QStringLiteral("معكوس"), 0, 0);
     const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));

@@ -42,8 +42,10 @@ QString idsFilterCc(const QList<qint64>& ids, QVariantList& values) {
     return marks;
 }
 
+// The lines are found through their center: without statistics the planner
+// would rather walk every posted entry of the file and its lines.
 const QString kLinesOfCentersCc = QStringLiteral(
-    " FROM journal_entry_lines jel"
+    " FROM journal_entry_lines jel INDEXED BY ext_idx_journal_entry_lines_cost_center"
     " JOIN journal_entries je ON je.id = jel.journal_entry_id"
     " JOIN accounts a ON a.id = jel.account_id");
 QString filterCc(const QString& ids) {
@@ -194,11 +196,11 @@ QVariantMap CostCenterReportService::getLocalReport(const QSqlDatabase& db, qint
     const QList<QVariantMap> expenses =
         accountRowsCc(db, QStringLiteral("expense"), QStringLiteral("SUM(jel.debit - jel.credit)"), filter, values);
 
+    // What the screen's cards and the printed journal show, nothing more.
     const QString txSql = QStringLiteral(
-                              "SELECT je.entry_number, je.entry_date, je.description, je.reference_type,"
+                              "SELECT je.entry_number, je.entry_date, je.description,"
                               " jel.debit, jel.credit, jel.description AS line_description,"
-                              " a.code AS account_code, a.name_ar AS account_name_ar, a.name_en AS account_name_en,"
-                              " a.account_type, cc.name_ar AS cost_center_name") +
+                              " a.code AS account_code, a.name_ar AS account_name_ar") +
                           kLinesOfCentersCc + QStringLiteral(" JOIN cost_centers cc ON cc.id = jel.cost_center_id") +
                           filter + QStringLiteral(" ORDER BY je.entry_date ASC, je.id ASC, jel.line_number ASC");
     QSqlQuery tx = SqlRunner::forwardQuery(db, txSql, values);
