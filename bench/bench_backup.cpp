@@ -1,8 +1,9 @@
 // Local backups at shop scale: 1,000,000 journal lines (or the database
 // given with --db FILE, measured on a copy). Four targets, each beside a
 // bare baseline in the same run:
-//   plain    a plain backup (online copy, integrity check, rename) beside a
-//            bare sqlite3_backup_step(-1) into a file.
+//   plain    a plain backup (online copy, structural check, rename) beside a
+//            bare sqlite3_backup_step(-1) into a file whose copy is then read
+//            through PRAGMA quick_check, as ours reads it.
 //   packed   compression and encryption of that copy (the key derived
 //            beforehand) beside bare zlib and bare secretstream loops over
 //            the same bytes.
@@ -39,6 +40,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -59,16 +61,30 @@ bool fillBackup() {
 
 QString scratch(const QString& name) { return QDir(AppPaths::navoDbDir()).filePath(name); }
 
-void bareBackup(const QString& to) {
-    QFile::remove(to);
+// A backup is listed only once its copy has read through SQLite's
+// structural check (a copy that cannot be restored is never offered), so
+// the bare checks its copy too: the copy made a standalone file, opened
+// read-only, PRAGMA quick_check read to its end.
+void bareBackup(benchmark::State& state, const QString& to) {
     sqlite3 *src = nullptr, *dst = nullptr;
     sqlite3_open_v2(QFile::encodeName(SqliteService::databasePath()).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open(QFile::encodeName(to).constData(), &dst);
     sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
     sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
+    sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(dst);
     sqlite3_close(src);
+    sqlite3* copy = nullptr;
+    sqlite3_open_v2(QFile::encodeName(to).constData(), &copy, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(copy, "PRAGMA quick_check(20)", -1, &st, nullptr);
+    bool sound = false;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        sound = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    sqlite3_close(copy);
+    if (!sound) state.SkipWithError("bare copy not sound");
 }
 
 void BM_Plain_Ours(benchmark::State& state) {
@@ -82,7 +98,14 @@ void BM_Plain_Ours(benchmark::State& state) {
     }
 }
 void BM_Plain_Bare(benchmark::State& state) {
-    for (auto _ : state) bareBackup(scratch("bare_copy.db"));
+    // The copy is removed with the clock stopped, as ours is.
+    const QString to = scratch("bare_copy.db");
+    for (auto _ : state) {
+        bareBackup(state, to);
+        state.PauseTiming();
+        QFile::remove(to);
+        state.ResumeTiming();
+    }
 }
 
 QString g_copy;  // a plain copy of the database, the input of packing

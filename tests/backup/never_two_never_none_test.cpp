@@ -272,6 +272,26 @@ TEST_F(NeverTwoNeverNone, KilledRestoreOfAProtectedInstallationLeavesNothingClea
     EXPECT_EQ(probeRows(), 250);
 }
 
+// A backup of books whose pages are damaged is refused, plain or packed:
+// the listing offers nothing that a restore would turn away, and no copy,
+// whole or partial, is left in the backups folder.
+TEST_F(NeverTwoNeverNone, BackupOfDamagedBooksIsRefusedAndNothingIsListed) {
+    const QString path = damageTheProbesPages();
+    ASSERT_FALSE(path.isEmpty());
+    const QByteArray before = QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
+    struct Case {
+        const char* name;
+        bool compress;
+    };
+    for (const Case& c : {Case{"plain", false}, Case{"compressed", true}}) {
+        const BackupResult r = createEnhancedBackup(c.compress, false);
+        EXPECT_FALSE(r.isSuccess) << c.name << ": " << r.data.toString().toStdString();
+        EXPECT_TRUE(manager().getBackupsList().isEmpty()) << c.name;
+        EXPECT_EQ(filesUnder(folder()), QStringList{folder() + "/README.txt"}) << c.name;
+    }
+    EXPECT_EQ(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256), before);
+}
+
 // The start's check of every page, run once the first screen is up, finds
 // the damaged file: writes stop, a message names the file and offers the
 // latest backup, the file's bytes as they were; restoring through the
