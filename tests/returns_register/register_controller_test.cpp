@@ -106,6 +106,87 @@ TEST_F(ReturnsRegisterTest, FiltersKeepWhatEachChoiceSays) {
     EXPECT_FALSE(c.hasActiveFilters());
 }
 
+// The filters in SQL keep what a read of every return narrowed by the
+// register's own rules keeps, in the same order and with the same figures:
+// a time near a period's start with its zone, a plain date, and times that
+// do not read wherever they sort (before the period too), which every
+// period keeps.
+TEST_F(ReturnsRegisterTest, FiltersAgreeWithEveryReturnReadAndNarrowed) {
+    const char* const times[] = {
+        "2025-03-15T11:59:59.999", "2025-03-15T00:00:00.000", "2025-03-14T23:59:59.999", "2025-03-15 08:30:00",
+        "2025-03-08T12:00:01.000", "2025-03-08T11:59:59.000", "2025-03-01T00:00:00.001", "2025-02-28T23:59:59.999",
+        "2025-03-01T01:30:00+03:00", "2025-02-28T23:30:00-03:00", "2025-03-02", "2025-02-20T09:00:00",
+        "2024-12-31T10:00:00.000", "2030-01-01T00:00:00.000",
+        // None of these reads.
+        "", "someday", "01/03/2025", "2025-02-30T10:00:00.000", "2025-02-28T24:00:00.000", "0000-03-01T10:00:00.000",
+        "2025-13-01T10:00:00.000", "2025-03-0"};
+    const char* const methods[] = {"نقدي", "تحويل بنكي"};
+    for (const ReturnSide side : {ReturnSide::Sales, ReturnSide::Purchases}) {
+        SCOPED_TRACE(side == ReturnSide::Sales ? "sales" : "purchases");
+        for (qint64 n : {12, 3}) invoiceNumbered(side, n);
+        QList<qint64> unreadable;
+        double amount = 1;
+        for (const char* at : times) {
+            for (const char* method : methods) {
+                const qint64 id = addReturn(side, {amount > 8 ? 12 : 3, QString::fromUtf8(at), QString::fromUtf8(method), amount});
+                if (!ReturnsRegisterRows::localKey(QString::fromUtf8(at))) unreadable.append(id);
+                amount += 1;
+            }
+        }
+        // No time at all.
+        const qint64 none = addReturn(side, {12, QString(), QStringLiteral("نقدي"), 1000});
+        run(QStringLiteral("UPDATE %1 SET created_at = NULL WHERE id = ?").arg(ReturnSideNames::of(side).returns),
+            {none});
+        unreadable.append(none);
+
+        QString why;
+        const auto every = ReturnsRegisterRows::readAll(side, &why);
+        ASSERT_TRUE(every.has_value()) << why.toStdString();
+        const qint64 midnight = ReturnsRegisterRows::localKey(kNoon.date().startOfDay());
+        const struct {
+            const char* period;
+            qint64 after;
+        } periods[] = {{"today", midnight},
+                       {"week", ReturnsRegisterRows::localKey(kNoon.addDays(-7))},
+                       {"month", ReturnsRegisterRows::localKey(QDate(2025, 3, 1).startOfDay())}};
+        LocalReturnsSalesInvoiceViewControllerImp sales;
+        LocalReturnsPurchasesInvoiceViewControllerImp purchases;
+        ReturnsRegisterController& c = side == ReturnSide::Sales ? static_cast<ReturnsRegisterController&>(sales)
+                                                                 : static_cast<ReturnsRegisterController&>(purchases);
+        c.setClock([] { return kNoon; });
+        c.getData();
+        for (const auto& p : periods) {
+            for (const char* method : {"all", "نقدي"}) {
+                for (const char* search : {"", "2"}) {
+                    SCOPED_TRACE(std::string(p.period) + " / " + method + " / " + search);
+                    QList<qint64> want;
+                    double sum = 0;
+                    qint64 today = 0;
+                    for (const ReturnRegisterRow& r : *every) {
+                        const std::optional<qint64> k = ReturnsRegisterRows::localKey(r.createdAt);
+                        if (k && *k <= p.after) continue;
+                        if (method != std::string("all") && r.refundMethod != QString::fromUtf8(method)) continue;
+                        if (*search && !(r.originalInvoiceNumber &&
+                                         QString::number(*r.originalInvoiceNumber).contains(QLatin1String(search))))
+                            continue;
+                        want.append(r.id);
+                        sum += r.finalReturnAmount;
+                        if (k && *k > midnight) ++today;
+                    }
+                    c.applyFilterChoices(p.period, QString::fromUtf8(method), search);
+                    EXPECT_EQ(idsOf(c.filteredReturns), want);
+                    EXPECT_EQ(c.totalReturns, want.size());
+                    EXPECT_DOUBLE_EQ(c.totalReturnsAmount, sum);
+                    EXPECT_EQ(c.todayReturns, today);
+                    if (method == std::string("all") && !*search)
+                        for (qint64 id : unreadable)
+                            EXPECT_TRUE(idsOf(c.filteredReturns).contains(id)) << "a time that does not read stays: " << id;
+                }
+            }
+        }
+    }
+}
+
 // What the page says is applied is applied: a reload keeps the filters on
 // the new rows, and the figures count the filtered rows.
 TEST_F(ReturnsRegisterTest, ARefreshReappliesTheAppliedFilters) {

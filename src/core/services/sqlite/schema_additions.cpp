@@ -88,6 +88,10 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_returns_purchases_original", "returns_purchases_invoices", "original_invoice_id"},
         // The purchase-returns register lists every return newest first.
         {"ext_idx_returns_purchases_created_at", "returns_purchases_invoices", "created_at"},
+        // The returns whose time a period filter may not read, which every
+        // period keeps (kOddReturnTimeCondition).
+        {"ext_idx_returns_sales_odd_time", "returns_sales_invoices", "created_at", kOddReturnTimeCondition},
+        {"ext_idx_returns_purchases_odd_time", "returns_purchases_invoices", "created_at", kOddReturnTimeCondition},
         // A purchase invoice's lines are read by their invoice when it is returned against.
         {"ext_idx_purchases_invoice_details_invoice", "purchases_invoice_details", "invoice_id"},
         // A cashier's open shift (documents not yet stamped by a closure) is

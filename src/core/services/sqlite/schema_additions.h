@@ -89,6 +89,17 @@ inline constexpr const char* kLoginStatusCountsTable = "ext_login_status_counts"
 // final_return_amount.
 inline constexpr const char* kSalesReturnsTallyTable = "ext_returns_sales_tally";
 inline constexpr const char* kPurchaseReturnsTallyTable = "ext_returns_purchases_tally";
+// The returns whose created_at a register's period filter may not read: no
+// time, or anything but a real time of years 1 to 9999 written as
+// "yyyy-MM-ddTHH:mm:ss.zzz", which SQLite writes back as it stands once it
+// has carried it over ("+0 seconds": February 30 or 24:00 move on). The
+// column compares as a number (TIMESTAMP): the bound holds a dash so that
+// it stays a text. A period keeps every return whose time does not read; a
+// partial index on this condition finds those few without reading the time
+// of every return. A query names it word for word, so that SQLite takes the index.
+inline constexpr const char* kOddReturnTimeCondition =
+    "created_at IS NULL OR created_at < '0001-01-01' OR "
+    "created_at IS NOT strftime('%Y-%m-%dT%H:%M:%f', created_at, '+0 seconds')";
 // Every sales and every purchase invoice (one row, tally 1): the registers'
 // count of every invoice, which a decade's COUNT(*) would walk.
 inline constexpr const char* kSalesInvoicesTallyTable = "ext_sales_invoices_tally";

@@ -133,17 +133,27 @@ void returnConditions(const QSqlDatabase& db, ReturnSide side, const ReturnRegis
         values.append(f.search);
     }
     if (f.after) {
-        // A text from two days after the start on is after it (an offset
-        // moves a time less than a day) or does not read: it stays unread.
+        // A time is written from its date on and an offset moves it less
+        // than a day: a text from two days after the start on is after it
+        // or does not read, and stays unread; a text before two days ahead
+        // of it is before it or does not read. Only the texts between are
+        // read, found along the created_at index; the texts that may not
+        // read come from their own index, and stay when they do not.
         ensureReturnTime(db);
-        where.append(QStringLiteral("(ri.created_at >= ? OR COALESCE(navo_return_local_key(ri.created_at) > ?, 1))"));
-        values << QDate::fromJulianDay(*f.after / kRegisterMicrosPerDay).addDays(2).toString(QStringLiteral("yyyy-MM-dd"))
-               << *f.after;
+        const QDate start = QDate::fromJulianDay(*f.after / kRegisterMicrosPerDay);
+        const QString day = QStringLiteral("yyyy-MM-dd");
+        where.append(QStringLiteral("(ri.created_at >= ? AND (ri.created_at >= ? OR "
+                                    "COALESCE(navo_return_local_key(ri.created_at) > ?, 1)) OR ri.id IN (SELECT id "
+                                    "FROM %1 WHERE (%2) AND navo_return_local_key(created_at) IS NULL))")
+                         .arg(QLatin1String(ReturnSideNames::of(side).returns),
+                              QLatin1String(SchemaAdditions::kOddReturnTimeCondition)));
+        values << start.addDays(-2).toString(day) << start.addDays(2).toString(day) << *f.after;
     }
 }
 
-QString returnsFrom(ReturnSide side) {
+QString returnsFrom(ReturnSide side, bool withInvoice = true) {
     const ReturnSideNames& n = ReturnSideNames::of(side);
+    if (!withInvoice) return QStringLiteral("FROM %1 ri").arg(QLatin1String(n.returns));
     return QStringLiteral("FROM %1 ri LEFT JOIN %2 inv ON ri.original_invoice_id = inv.id")
         .arg(QLatin1String(n.returns), QLatin1String(n.invoices));
 }
@@ -210,7 +220,9 @@ SqlRowsQuery filtered(const QSqlDatabase& db, ReturnSide side, const ReturnRegis
             .from = returnsFrom(side) + QStringLiteral(" LEFT JOIN %1 p ON inv.%2 = p.id")
                                             .arg(sales ? QLatin1String("customers") : QLatin1String("supplier"),
                                                  sales ? QLatin1String("customer_id") : QLatin1String("supplier_id")),
-            .countFrom = returnsFrom(side),
+            // The invoice only when the search names its number: SQLite
+            // would otherwise look up every counted return's invoice.
+            .countFrom = returnsFrom(side, !f.search.isEmpty()),
             .key = QStringLiteral("ri.id"),
             .where = where.join(QStringLiteral(" AND ")),
             .values = values,
