@@ -169,16 +169,19 @@ TEST_F(LocalCostCenterReportTest, JournalListAndTotalsMatchTheFiguresWorkedByHan
         number(mixed) + QStringLiteral("|2025-05-10|مختلط||0|40|4200|إيرادات أخرى"),
         number(mixed) + QStringLiteral("|2025-05-10|مختلط|مصروف|15|0|5300|مصروفات الإيجار"),
     };
-    const QStringList shown{QStringLiteral("account_code"), QStringLiteral("account_name_ar"), QStringLiteral("credit"),
-                            QStringLiteral("debit"), QStringLiteral("description"), QStringLiteral("entry_date"),
-                            QStringLiteral("entry_number"), QStringLiteral("line_description")};
+    const QStringList fields{QStringLiteral("account_code"),   QStringLiteral("account_name_ar"),
+                             QStringLiteral("account_name_en"), QStringLiteral("account_type"),
+                             QStringLiteral("cost_center_name"), QStringLiteral("credit"),
+                             QStringLiteral("debit"),           QStringLiteral("description"),
+                             QStringLiteral("entry_date"),      QStringLiteral("entry_number"),
+                             QStringLiteral("line_description"), QStringLiteral("reference_type")};
 
     const auto check = [&](const char* tree) {
         SCOPED_TRACE(tree);
         const QVariantMap r = CostCenterReportService::getLocalReport(651, kFrom, kTo);
         QStringList lines;
         for (const QVariant& v : r.value(QStringLiteral("transactions")).toList()) {
-            EXPECT_EQ(v.toMap().keys(), shown);  // what the list and the printout show, nothing more
+            EXPECT_EQ(v.toMap().keys(), fields);
             lines << journalLine(v.toMap());
         }
         EXPECT_EQ(lines, journal);

@@ -196,11 +196,11 @@ QVariantMap CostCenterReportService::getLocalReport(const QSqlDatabase& db, qint
     const QList<QVariantMap> expenses =
         accountRowsCc(db, QStringLiteral("expense"), QStringLiteral("SUM(jel.debit - jel.credit)"), filter, values);
 
-    // What the screen's cards and the printed journal show, nothing more.
     const QString txSql = QStringLiteral(
-                              "SELECT je.entry_number, je.entry_date, je.description,"
+                              "SELECT je.entry_number, je.entry_date, je.description, je.reference_type,"
                               " jel.debit, jel.credit, jel.description AS line_description,"
-                              " a.code AS account_code, a.name_ar AS account_name_ar") +
+                              " a.code AS account_code, a.name_ar AS account_name_ar, a.name_en AS account_name_en,"
+                              " a.account_type, cc.name_ar AS cost_center_name") +
                           kLinesOfCentersCc + QStringLiteral(" JOIN cost_centers cc ON cc.id = jel.cost_center_id") +
                           filter + QStringLiteral(" ORDER BY je.entry_date ASC, je.id ASC, jel.line_number ASC");
     QSqlQuery tx = SqlRunner::forwardQuery(db, txSql, values);

@@ -22,10 +22,7 @@ public:
     using Done = std::function<void(const QVariantMap& reply)>;
 
     // cost_center, included_ids, period, revenues, expenses, transactions and
-    // the three totals. Account rows also carry total_debit and total_credit;
-    // a transaction carries what the report shows of it: entry_number,
-    // entry_date, description, line_description, debit, credit, account_code
-    // and account_name_ar.
+    // the three totals. Account rows also carry total_debit and total_credit.
     // Database errors reach the caller as SqlRunner::Error. On a given
     // handle, so that ReportRead runs it on its worker; the included ids go
     // in as one JSON array read through json_each.
