@@ -441,7 +441,8 @@ void BM_Transfer_Bare(benchmark::State& state) {
 
 // ---- register_load: the payment register opens on 100,000 vouchers ----------------
 // Ours: the register's controller loads its first page with every row's cells
-// built. Bare: the same page read with one SELECT, each value read once.
+// built. Bare: the same page read with one SELECT of the columns the rows
+// show, each row's values kept as a register keeps its page.
 void BM_RegisterLoad_Ours(benchmark::State& state) {
     for (auto _ : state) {
         LocalPaymentVoucherControllerImp register_;
@@ -459,14 +460,18 @@ void BM_RegisterLoad_Bare(benchmark::State& state) {
     for (auto _ : state) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.exec(QStringLiteral("SELECT * FROM payment_vouchers ORDER BY COALESCE(created_at, '') DESC, id DESC LIMIT 200"));
-        int rows = 0;
+        q.exec(QStringLiteral("SELECT id, voucher_number, voucher_date, amount, payment_method, payment_to, expense_type, "
+                              "payee_name FROM payment_vouchers ORDER BY COALESCE(created_at, '') DESC, id DESC LIMIT 200"));
+        QList<QVariantList> rows;
         const int columns = q.record().count();
         while (q.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-            ++rows;
+            QVariantList r;
+            r.reserve(columns);
+            for (int c = 0; c < columns; ++c) r.append(q.value(c));
+            rows.append(std::move(r));
         }
-        if (rows == 0) {
+        benchmark::DoNotOptimize(rows.size());
+        if (rows.isEmpty()) {
             state.SkipWithError("empty register");
             break;
         }

@@ -1,5 +1,7 @@
 #include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
+#include "core/functions/money.h"
+#include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "helper/print/print_output.h"
 #include "support/pdf_text.h"
@@ -67,6 +69,59 @@ TEST_F(VoucherRegisterControllerTest, ReprintAsksThePaperAndPrintsTheSavedVouche
             EXPECT_TRUE(text.contains(QStringLiteral("000123"))) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("300"))) << text.toStdString();
         }
+    }
+}
+
+// A row reads only the columns its cells show: every cell of both registers
+// still shows its voucher, and the row's print still prints the whole
+// voucher (its box and description are not among the row's columns).
+TEST_F(VoucherRegisterControllerTest, RowsShowTheirCellsAndPrintTheWholeVoucher) {
+    auto* printer = new RegisterPrintRecorder;
+    Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
+    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Main Box"), 1000);
+    const qint64 bank = addCash(CashKind::Bank, QStringLiteral("City Bank"), 1000);
+    run(QStringLiteral("INSERT INTO payment_vouchers (voucher_number, voucher_date, amount, payment_method, treasury_id, "
+                       "payment_to, payee_name, expense_type, description, created_at) VALUES ('000007', "
+                       "'2024-03-05T10:20:00', 1234.5, 'cash', ?, 'expense', 'Landlord', 'Rent', 'March lease', "
+                       "'2024-03-05T10:20:00')"),
+        {box});
+    run(QStringLiteral("INSERT INTO receipt_vouchers (voucher_number, voucher_date, amount, payment_method, bank_id, "
+                       "payment_from, payer_name, description) VALUES ('RV-000009', '2024-04-01', 75, 'bank', ?, 'other', "
+                       "'Walk-in', 'Deposit back')"),
+        {bank});
+    LocalPaymentVoucherControllerImp payments;
+    LocalReceiptVoucherControllerImp receipts;
+    const struct {
+        const char* name;
+        VoucherRegisterController* c;
+        QStringList cells;
+        QStringList printed;
+    } cases[] = {
+        {"payment for an expense", &payments,
+         {"000007", "2024-03-05", Money::text(1234.5), txt("2116"), txt("1051") + " Rent", "Landlord"},
+         {"000007", "Main Box", "March lease", "Landlord"}},
+        {"receipt from another party", &receipts,
+         {"RV-000009", "2024-04-01", Money::text(75), txt("2117"), txt("2113"), "Walk-in"},
+         {"RV-000009", "City Bank", "Deposit back", "Walk-in"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.c->getData();
+        ASSERT_EQ(k.c->model()->rowCount(), 1);
+        const TableRow* row = k.c->model()->rowAt(0);
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->cells.size(), 8);
+        QStringList shown;
+        for (int i = 0; i < k.cells.size(); ++i) shown << row->cells.at(i).text;
+        EXPECT_EQ(shown, k.cells);
+
+        k.c->setPaperAsker([](const QString&, VoucherRegisterController::PaperAnswer answer) { answer(QStringLiteral("A4")); });
+        printer->pdfs.clear();
+        ASSERT_FALSE(row->cells.at(6).actions.isEmpty());
+        row->cells.at(6).actions.first().onTriggered(row->key);
+        ASSERT_EQ(printer->pdfs.size(), 1);
+        const QString text = PdfText::text(printer->pdfs.first());
+        for (const QString& part : k.printed) EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
     }
 }
 

@@ -19,6 +19,7 @@ namespace SqlRunner {
 
 RowReader::RowReader(const QSqlQuery& q) {
     const QSqlRecord rec = q.record();
+    m_width = rec.count();
     for (int i = 0; i < rec.count(); ++i) m_columns.append({rec.fieldName(i), i});
     std::sort(m_columns.begin(), m_columns.end(), [](const auto& a, const auto& b) {
         return a.first < b.first || (a.first == b.first && a.second > b.second);
@@ -29,16 +30,32 @@ RowReader::RowReader(const QSqlQuery& q) {
     for (const auto& [name, index] : m_columns) m_empty.insert(m_empty.cend(), name, QVariant());
 }
 
-QVariantMap RowReader::read(const QSqlQuery& q) const {
+template <class ValueAt>
+QVariantMap RowReader::filled(const ValueAt& valueAt) const {
     QVariantMap row = m_empty;
     // begin() makes the row's own copy of the tree; its keys run in the
     // order of m_columns.
     auto it = row.begin();
     for (const auto& [name, index] : m_columns) {
-        *it = q.value(index);
+        *it = valueAt(index);
         ++it;
     }
     return row;
+}
+
+QVariantMap RowReader::read(const QSqlQuery& q) const {
+    return filled([&q](int index) { return q.value(index); });
+}
+
+QVariantList RowReader::values(const QSqlQuery& q) const {
+    QVariantList out;
+    out.reserve(m_width);
+    for (int i = 0; i < m_width; ++i) out.append(q.value(i));
+    return out;
+}
+
+QVariantMap RowReader::read(const QVariantList& values) const {
+    return filled([&values](int index) { return values.value(index); });
 }
 
 int RowReader::indexOf(const QString& name) const {

@@ -63,16 +63,27 @@ private:
 // copied as it stands: no key comparisons, no rebalancing) with the values
 // filled in key order: lists run to hundreds of thousands of rows. A name
 // that comes twice keeps its last column, as plain inserts would.
+//
+// A list that keeps many rows but names only those it shows (a register's
+// page) keeps each row's values() by position, one allocation a row rather
+// than one a column, and reads a row's map from them when it is asked for.
 class RowReader {
 public:
     explicit RowReader(const QSqlQuery& q);
     QVariantMap read(const QSqlQuery& q) const;
+    // The current row's values in the result's column order.
+    QVariantList values(const QSqlQuery& q) const;
+    // The map of a row kept as values().
+    QVariantMap read(const QVariantList& values) const;
     // The column's position in the result, or -1.
     int indexOf(const QString& name) const;
 
 private:
+    template <class ValueAt> QVariantMap filled(const ValueAt& valueAt) const;
+
     QList<QPair<QString, int>> m_columns;  // in key order
     QVariantMap m_empty;                   // every key, null values
+    int m_width = 0;                       // the result's columns
 };
 
 // The current row of a query.

@@ -33,7 +33,11 @@ SqlRowsQuery VoucherRegisterModel::rowsQuery(VoucherRegisterKind kind, const QSt
     }
     const QString and_ = QStringLiteral(" AND ");
     return SqlRowsQuery{
-        .columns = QStringLiteral("v.*"),
+        // What a row's cells show, the key first.
+        .columns = payment ? QStringLiteral("v.id, v.voucher_number, v.voucher_date, v.amount, v.payment_method, v.payment_to, "
+                                            "v.expense_type, v.payee_name")
+                           : QStringLiteral("v.id, v.voucher_number, v.voucher_date, v.amount, v.payment_method, v.payment_from, "
+                                            "v.payer_name"),
         .from = QStringLiteral("FROM %1 v").arg(payment ? QStringLiteral("payment_vouchers") : QStringLiteral("receipt_vouchers")),
         .key = QStringLiteral("v.id"),
         .where = rows.join(and_),
@@ -64,15 +68,16 @@ void VoucherRegisterModel::reload() {
         setRows(0, {});
         return;
     }
-    // Every page holds the table's columns: their names are read once.
+    // Every page holds the same columns: their names are read once.
     auto reader = std::make_shared<std::optional<SqlRunner::RowReader>>();
+    m_reader = reader;
     m_rows.setQuery(
         db, rowsQuery(m_kind, m_method, m_party),
         [reader](const QSqlQuery& q) {
             if (!*reader) reader->emplace(q);
-            return (*reader)->read(q);
+            return (*reader)->values(q);
         },
-        [](const QVariantMap& v) { return v.value(QStringLiteral("id")).toLongLong(); });
+        [](const QVariantList& v) { return v.value(0).toLongLong(); });
     const qsizetype count = m_rows.size();
     m_error = m_rows.lastError();
     setRows(m_error.isEmpty() ? int(count) : 0, [this](int row) {
@@ -84,8 +89,10 @@ void VoucherRegisterModel::reload() {
 
 const QVariantMap* VoucherRegisterModel::voucherAt(int row) const {
     if (row < 0 || row >= rowCount()) return nullptr;
-    const QVariantMap& v = m_rows.at(row);
-    return v.isEmpty() ? nullptr : &v;
+    const QVariantList& v = m_rows.at(row);
+    if (v.isEmpty() || !m_reader || !*m_reader) return nullptr;
+    m_at = (*m_reader)->read(v);
+    return &m_at;
 }
 
 const QVariantMap* VoucherRegisterModel::voucherById(const QString& id) const {

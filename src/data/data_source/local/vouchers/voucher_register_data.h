@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/sqlite/sql_runner.h"
 #include "core/table/counted_rows_table_model.h"
 #include "core/table/sql_paged_rows.h"
 
@@ -8,6 +9,8 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 // Which voucher register: the payments' and the receipts' are twins over
 // their own tables.
@@ -17,7 +20,9 @@ enum class VoucherRegisterKind { Payment, Receipt };
 // creation time, receipts by voucher date, then id), narrowed in SQL by
 // payment method and payee/payer kind: a count from the vouchers' kept
 // tally and the page of rows on screen (SqlPagedRows), so the register
-// never holds the whole table, however far it is scrolled.
+// never holds the whole table, however far it is scrolled. A row reads the
+// columns its cells show, kept as values; its map is made when it is asked
+// for (the rows painted), and a print reads the whole voucher by its id.
 class VoucherRegisterModel : public CountedRowsTableModel {
     Q_OBJECT
 public:
@@ -46,7 +51,10 @@ private:
     RowBuilder m_build;
     QString m_method = QStringLiteral("all");
     QString m_party = QStringLiteral("all");
-    SqlPagedRows<QVariantMap> m_rows;
+    SqlPagedRows<QVariantList> m_rows;
+    // Names the kept values; made on the first page read.
+    std::shared_ptr<std::optional<SqlRunner::RowReader>> m_reader;
+    mutable QVariantMap m_at;
     mutable QVariantMap m_byId;
     QString m_error;
 };
