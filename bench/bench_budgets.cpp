@@ -197,8 +197,8 @@ void BM_BudgetLoadPeriod_Bare(benchmark::State& state) {
     for (auto _ : state) {
         QSqlQuery q(SqliteService::db());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT bl.id, bl.account_id, bl.cost_center_id, bl.period, bl.budgeted_amount, "
-                                 "bl.actual_amount, a.code, a.name_ar, cc.name_ar FROM budget_lines bl "
+        q.prepare(QStringLiteral("SELECT a.code, a.name_ar, cc.name_ar, bl.budgeted_amount, bl.actual_amount "
+                                 "FROM budget_lines bl "
                                  "JOIN accounts a ON a.id = bl.account_id LEFT JOIN cost_centers cc ON cc.id = bl.cost_center_id "
                                  "WHERE bl.budget_id = ? AND bl.period = ? ORDER BY a.code"));
         q.addBindValue(g_budget);
@@ -209,11 +209,13 @@ void BM_BudgetLoadPeriod_Bare(benchmark::State& state) {
         int n = 0;
         while (q.next()) {
             for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(q.value(i));
-            budgeted += q.value(4).toDouble();
-            actual += q.value(5).toDouble();
+            budgeted += q.value(3).toDouble();
+            actual += q.value(4).toDouble();
             ++n;
         }
-        benchmark::DoNotOptimize(budgeted + actual + n);
+        const double variance = actual - budgeted;
+        const double percentage = budgeted != 0 ? variance / budgeted * 100.0 : 0.0;
+        benchmark::DoNotOptimize(variance + percentage + n);
     }
 }
 

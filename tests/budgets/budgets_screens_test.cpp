@@ -175,6 +175,33 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     EXPECT_TRUE(a->printButton()->isVisible());
 }
 
+// Each row shows its account's code and name and its center's name, as the
+// period's read names them, in the order of the codes.
+TEST_F(BudgetsScreensTest, AnalysisRowsShowAccountAndCenterByCode) {
+    const qint64 b = budget(QStringLiteral("monthly"));
+    line(b, "5300", "2026-03", 100, centerId(QStringLiteral("CC-101")));
+    line(b, "4100", "2026-03", 250.5);
+    line(b, "4200", "2026-04", 999);
+    openWith(b);
+    const QVariant args = nav->args;
+    openScreens(false);
+    screens->nav()->offAllNamed(QStringLiteral("/local-budget-analysis"), args);
+    RealScreens::settle();
+    ASSERT_TRUE(page<LocalBudgetAnalysis>());
+    BudgetAnalysisPage* a = page<LocalBudgetAnalysis>()->page();
+    WindowInput::pick(a->periodCombo(), QStringLiteral("2026-03"));
+    RealScreens::settle();
+    CustomDataTable* t = a->table();
+    ASSERT_EQ(t->rowCount(), 2);
+    const QStringList shown[] = {{"4100", "إيرادات المبيعات", "—", "250.50"}, {"5300", "مصروفات الإيجار", "الإدارة العامة", "100.00"}};
+    for (int r = 0; r < 2; ++r) {
+        const int columns[] = {BudgetAnalysisPage::Code, BudgetAnalysisPage::Account, BudgetAnalysisPage::Center,
+                               BudgetAnalysisPage::Budgeted};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(t->cellText(r, columns[i]), shown[r][i]) << r << " " << i;
+    }
+    EXPECT_EQ(a->totalLabel(0)->text(), QStringLiteral("350.50"));
+}
+
 TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
     openScreens(false);
     screens->nav()->offAllNamed(QStringLiteral("/local-budgets-view"));

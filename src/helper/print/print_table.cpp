@@ -64,11 +64,11 @@ public:
         double y = rect.top();
         if (m_withHeader)
             for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) {
-                paintCells(ctx, painter, m_spec.headerRows.at(i), xs, y, m_heights->header[size_t(i)]);
+                paintCells(ctx, painter, m_spec.headerRows.at(i), rect.width(), xs, y, m_heights->header[size_t(i)]);
                 y += m_heights->header[size_t(i)];
             }
         for (qsizetype i = 0; i < m_count; ++i) {
-            paintCells(ctx, painter, row(i), xs, y, bodyHeight(i));
+            paintCells(ctx, painter, row(i), rect.width(), xs, y, bodyHeight(i));
             y += bodyHeight(i);
         }
         paintGrid(painter, xs, rect.top(), y);
@@ -109,12 +109,19 @@ private:
         return s > 0 ? s : 1;
     }
 
+    // A cell is measured and painted at this one width: the difference of
+    // two column edges can miss it by a rounding, and every text of the
+    // table was then laid out again when painted.
+    double columnWidth(double width, qsizetype c, double total) const {
+        return width * std::max(0.0, m_spec.columnShares.at(c)) / total;
+    }
+
     std::vector<double> columnEdges(const QRectF& rect) const {
         std::vector<double> xs{rect.left()};
         const double total = shareSum();
         double x = rect.left();
-        for (double share : m_spec.columnShares) {
-            x += rect.width() * std::max(0.0, share) / total;
+        for (qsizetype c = 0; c < m_spec.columnShares.size(); ++c) {
+            x += columnWidth(rect.width(), c, total);
             xs.push_back(x);
         }
         return xs;
@@ -124,8 +131,7 @@ private:
         const double total = shareSum();
         double h = 0;
         for (qsizetype c = 0; c < r.cells.size() && c < m_spec.columnShares.size(); ++c)
-            if (r.cells.at(c))
-                h = std::max(h, r.cells.at(c)->heightFor(ctx, width * std::max(0.0, m_spec.columnShares.at(c)) / total));
+            if (r.cells.at(c)) h = std::max(h, r.cells.at(c)->heightFor(ctx, columnWidth(width, c, total)));
         return h;
     }
 
@@ -174,13 +180,13 @@ private:
         painter.restore();
     }
 
-    void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& xs, double y,
-                    double h) const {
+    void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, double width, const std::vector<double>& xs,
+                    double y, double h) const {
+        const double total = shareSum();
         for (qsizetype c = 0; c < r.cells.size() && c + 1 < qsizetype(xs.size()); ++c) {
             const BlockPtr& b = r.cells.at(c);
             if (!b) continue;
-            const double w = xs[size_t(c + 1)] - xs[size_t(c)];
-            b->paint(ctx, painter, QRectF(xs[size_t(c)], y, w, h));
+            b->paint(ctx, painter, QRectF(xs[size_t(c)], y, columnWidth(width, c, total), h));
         }
     }
 

@@ -99,8 +99,8 @@ QVariantList LocalBudgetsData::getBudgetLines(qint64 budgetId, const QString& pe
 
 QList<QVariantMap> LocalBudgetsData::getPeriodLines(qint64 budgetId, const QString& period) const {
     QSqlQuery q = execBudgetSql(
-        QStringLiteral("SELECT bl.id, bl.account_id, bl.cost_center_id, bl.period, bl.budgeted_amount, bl.actual_amount, "
-                       "a.code AS account_code, a.name_ar AS account_name, cc.name_ar AS cost_center_name FROM budget_lines bl "
+        QStringLiteral("SELECT a.code AS account_code, a.name_ar AS account_name, cc.name_ar AS cost_center_name, "
+                       "bl.budgeted_amount, bl.actual_amount FROM budget_lines bl "
                        "JOIN accounts a ON a.id = bl.account_id LEFT JOIN cost_centers cc ON cc.id = bl.cost_center_id "
                        "WHERE bl.budget_id = ? AND bl.period = ? ORDER BY a.code"),
         {budgetId, period});

@@ -22,9 +22,9 @@ public:
     QVariantList getBudgetLines(qint64 budgetId) const;
     // The same lines of one period only.
     QVariantList getBudgetLines(qint64 budgetId, const QString& period) const;
-    // What the analysis shows and prints of one period's lines (id, account_id,
-    // cost_center_id, period, budgeted_amount, actual_amount, account_code,
-    // account_name, cost_center_name), in the same order.
+    // What the analysis shows and prints of one period's lines and nothing
+    // more (account_code, account_name, cost_center_name, budgeted_amount,
+    // actual_amount), in the same order.
     QList<QVariantMap> getPeriodLines(qint64 budgetId, const QString& period) const;
     // Inserts a budget; "draft" when the map holds no status. The new id.
     qint64 addData(const QVariantMap& row) const;
