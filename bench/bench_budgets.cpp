@@ -5,7 +5,7 @@
 //   ratio budgets_recompute: recomputing the 2,400 actual amounts against
 //     bare SQL computing the same sums plus a bare transaction writing them;
 //   ratio budgets_load_period: the analysis loading one month against bare
-//     SQL reading the same lines and adding them up;
+//     SQL reading the same lines, keeping them and adding them up;
 //   ratio budgets_save: saving the 2,400-line budget against a bare
 //     transaction writing the same rows.
 
@@ -204,18 +204,22 @@ void BM_BudgetLoadPeriod_Bare(benchmark::State& state) {
         q.addBindValue(g_budget);
         q.addBindValue(QStringLiteral("2026-06"));
         bareExecOrStop(state, q);
+        // The period's lines are kept for the table and the printout, as the
+        // analysis keeps them.
         const int columns = q.record().count();
+        QList<QVariantList> lines;
         double budgeted = 0, actual = 0;
-        int n = 0;
         while (q.next()) {
-            for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(q.value(i));
-            budgeted += q.value(3).toDouble();
-            actual += q.value(4).toDouble();
-            ++n;
+            QVariantList line;
+            line.reserve(columns);
+            for (int i = 0; i < columns; ++i) line.append(q.value(i));
+            budgeted += line.at(3).toDouble();
+            actual += line.at(4).toDouble();
+            lines.append(std::move(line));
         }
         const double variance = actual - budgeted;
         const double percentage = budgeted != 0 ? variance / budgeted * 100.0 : 0.0;
-        benchmark::DoNotOptimize(variance + percentage + n);
+        benchmark::DoNotOptimize(variance + percentage + lines.size());
     }
 }
 
