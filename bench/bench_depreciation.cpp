@@ -389,6 +389,20 @@ int main(int argc, char** argv) {
     argc = count;
     argv = args.data();
     const BenchDataFolder folder;
+    BestRunReporter reporter;
+    // The online reads run first, before the books are filled: the online
+    // system keeps no local books, and the fill's million rows and the
+    // postings' thousands of commits leave the heap so that a read of 5,000
+    // records afterwards took 8 ms in one run and 11 ms in the next (the
+    // bare parse, a few large blocks, hardly moved), which swung the ratio
+    // between 1.1 and 1.6. A filter given on the command line is run as
+    // given, after the fill.
+    bool wholeProgram = false;
+    const auto onlineFirst = [&reporter, &wholeProgram] {
+        const std::string asked = benchmark::GetBenchmarkFilter();
+        wholeProgram = asked.empty() || asked == ".";
+        if (wholeProgram) benchmark::RunSpecifiedBenchmarks(&reporter, "^BM_OnlineRead_");
+    };
     if (!startBenchmarks(&argc, argv,
                          [&given] {
                              const bool ok = BenchFill::openOrFill(given, [] { return fillDepreciation(SqliteService::db()); });
@@ -400,10 +414,10 @@ int main(int argc, char** argv) {
                              prefs().setBool(QStringLiteral("journal_auto_depreciation"), true);
                              return ok;
                          },
-                         "the depreciation books"))
+                         "the depreciation books", onlineFirst))
         return 1;
-    BestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (wholeProgram) benchmark::RunSpecifiedBenchmarks(&reporter, "^BM_(Calculate|Post)_");
+    else benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioLine& r : kRatios) reporter.printRatio(r.target, r.ours, r.bare);
     std::printf("posting_longest_pause_ms: %.0f (posted on a worker; progress followed every %d ms)\n",
                 longestPauseWhilePosting(), LocalDepreciationCalculateControllerImp::kProgressMs);

@@ -141,9 +141,13 @@ inline QString takeDbArgument(int& argc, char** argv) { return takeFileArgument(
 // The start of every benchmark program: Google Benchmark's arguments, then
 // fill() with the database service's chatter kept off the table. False,
 // with a line on stderr naming what, when either fails.
-inline bool startBenchmarks(int* argc, char** argv, const std::function<bool()>& fill, const char* what) {
+// beforeFill, when given, runs between the two (benchmarks that need no
+// database and are measured on a heap its fill has not churned yet).
+inline bool startBenchmarks(int* argc, char** argv, const std::function<bool()>& fill, const char* what,
+                            const std::function<void()>& beforeFill = {}) {
     benchmark::Initialize(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return false;
+    if (beforeFill) beforeFill();
     bool ok = false;
     {
         QuietStdout quiet;

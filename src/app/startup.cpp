@@ -243,6 +243,9 @@ void Launch::showSplash() {
     QWidget* splash = m_window->pages()->findChild<SplashScreen*>();
     FirstPaint::watch(splash ? splash : static_cast<QWidget*>(m_window.get()), [this] {
         FirstPaint::reportIfAsked();
+        // The folder is held since before the window; a later start's knock
+        // is answered from now on.
+        if (m_folderLock) m_folderLock->answerLaterStarts();
         if (m_window) m_window->applyHeldStyleSheet();
         // The splash's texts, shown next, are the first to need the fonts.
         FontWarmUp::wait();

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class QLocalServer;
 
 // One program per data folder: two programs on one database would both
-// write it and restore the same stored cart. The first start holds a lock
-// file in the folder ("navo.lock", released by the system when the program
-// dies, so a killed run never locks the next one out) and listens on a local
-// socket named after the folder; a later start finds the lock taken, knocks
-// on that socket (the first program then brings its window forward) and
-// ends.
+// write it and restore the same stored cart. The first start holds the
+// system's exclusive lock on a file in the folder ("navo.lock", released by
+// the system when the program dies, so a killed run never locks the next one
+// out; nothing is written into the file, so the claim waits for no disk) and
+// listens on a local socket named after the folder; a later start finds the
+// lock taken, knocks on that socket (the first program then brings its
+// window forward) and ends. The socket opens once the window is up (binding
+// it waits on the disk): a start that knocks before then still finds the
+// folder taken and ends, only the window is not brought forward.
 class DataFolderLock : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +23,9 @@ public:
 
     // True when this program now holds the folder (or already did).
     bool claim();
+    // Once the folder is held: opens the socket on which a later start
+    // knocks (showRequested()). Again: nothing.
+    void answerLaterStarts();
     bool isHeld() const { return m_held; }
     // Asks the program that holds the folder to show its window. False when
     // it could not be reached.
@@ -37,7 +40,9 @@ Q_SIGNALS:
 
 private:
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    // The open lock file's handle (a file descriptor, or a HANDLE on
+    // Windows); -1 while none is held.
+    qintptr m_lockHandle = -1;
     QLocalServer* m_server = nullptr;
     bool m_held = false;
 };

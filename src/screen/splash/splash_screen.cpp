@@ -30,21 +30,28 @@ constexpr int kShadowAlpha = 90;
 
 // The tile's shadow, worked out pixel by pixel (a rounded square blurred
 // with a Gaussian of kShadowBlur / 3): no fill for Qt to share out among its
-// threads, and close to what a drop-shadow effect draws.
+// threads, and close to what a drop-shadow effect draws. It is the same
+// in each quarter (a pixel's value hangs on its distances from the centre
+// lines only): one quarter is worked out, the other three are its mirror
+// images. It is part of the first frame.
 QImage tileShadow() {
     const int m = kShadowBlur;
-    QImage img(kTileSide + 2 * m, kTileSide + 2 * m, QImage::Format_ARGB32_Premultiplied);
+    const int side = kTileSide + 2 * m;
+    static_assert((kTileSide + 2 * kShadowBlur) % 2 == 0, "the quarters meet between two pixels");
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
     const double sigma = kShadowBlur / 3.0;
     const double half = kTileSide / 2.0;
-    for (int y = 0; y < img.height(); ++y) {
+    for (int y = 0; y < side / 2; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        auto* mirrored = reinterpret_cast<QRgb*>(img.scanLine(side - 1 - y));
+        for (int x = 0; x < side / 2; ++x) {
             const double px = std::abs(x + 0.5 - m - half) - (half - kTileRadius);
             const double py = std::abs(y + 0.5 - m - half) - (half - kTileRadius);
             const double outside =
                 std::hypot(std::max(px, 0.0), std::max(py, 0.0)) + std::min(std::max(px, py), 0.0) - kTileRadius;
             const int a = int(std::lround(kShadowAlpha * 0.5 * std::erfc(outside / (sigma * std::numbers::sqrt2))));
-            line[x] = qRgba(0, 0, 0, a);
+            const QRgb c = qRgba(0, 0, 0, a);
+            line[x] = line[side - 1 - x] = mirrored[x] = mirrored[side - 1 - x] = c;
         }
     }
     return img;
