@@ -286,6 +286,12 @@ QList<Mark> marksIn(const QByteArray& content, qsizetype runs) {
 }  // namespace
 
 void TextLayer::paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw) {
+    // Bare figures hold no blank to tidy and read as drawn: most runs of a
+    // long table are such, and are drawn without building a row for them.
+    if (readsAsDrawn(text)) {
+        draw();
+        return;
+    }
     paintRow(painter, {{0.0, text}}, draw);
 }
 
