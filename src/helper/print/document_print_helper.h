@@ -27,6 +27,7 @@ public:
     static Print::BlockPtr _summary(const DocumentPrintData& data, const Print::PrintFont& font, const QImage& currencyImage);
     static Print::BlockPtr _signatures(const Print::PrintFont& font);
     static Print::BlockPtr _signature(const Print::PrintFont& font, const QString& label);
-    static Print::BlockPtr _footer(const Print::PageContext& page, const Print::PrintFont& font);
+    // Every page's footer: "page n of m" and the time of printing.
+    static Print::PrintDocument::PagePart _footer(const Print::PrintFont& font);
     static QString _m(double value);
 };
