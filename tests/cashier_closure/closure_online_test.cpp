@@ -277,6 +277,12 @@ TEST_F(OnlineClosureTest, OnlineCashierClosesAndPrintsThroughTheWindow) {
 TEST_F(OnlineClosureTest, HistoryPrintsListedClosureById) {
     OnlineClosuresHistoryControllerImp c;
     c.onInit();
+    // The page first opens on the server's closures, once the branches are
+    // known; the listed row is put in after that answer, which would
+    // otherwise replace it whenever it came late.
+    ASSERT_TRUE(waitFor([&] {
+        return server->count("/cashier_closure/get_closures_history.php") > 0 && c.status != StatusRequest::loading;
+    }, 3000));
     QVariantMap row = closureData().toVariantMap();
     row.insert("id", 31);
     c.setLoaded({row}, true);
