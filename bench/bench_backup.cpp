@@ -2,8 +2,9 @@
 // given with --db FILE, measured on a copy). Four targets, each beside a
 // bare baseline in the same run:
 //   plain    a plain backup (online copy, structural check, rename) beside a
-//            bare sqlite3_backup_step(-1) into a file whose copy is then read
-//            through PRAGMA quick_check, as ours reads it.
+//            bare sqlite3_backup_step(-1) into a file; plain_checked beside
+//            the same bare copy then read through PRAGMA quick_check, as
+//            ours reads it (what the check itself costs).
 //   packed   compression and encryption of that copy (the key derived
 //            beforehand) beside bare zlib and bare secretstream loops over
 //            the same bytes.
@@ -61,11 +62,11 @@ bool fillBackup() {
 
 QString scratch(const QString& name) { return QDir(AppPaths::navoDbDir()).filePath(name); }
 
-// A backup is listed only once its copy has read through SQLite's
-// structural check (a copy that cannot be restored is never offered), so
-// the bare checks its copy too: the copy made a standalone file, opened
-// read-only, PRAGMA quick_check read to its end.
-void bareBackup(benchmark::State& state, const QString& to) {
+// The bare copy. A backup is listed only once its copy has read through
+// SQLite's structural check (a copy that cannot be restored is never
+// offered); with `checked` the bare checks its copy as ours does: the copy
+// made a standalone file, opened read-only, PRAGMA quick_check read to its end.
+void bareBackup(benchmark::State& state, const QString& to, bool checked) {
     sqlite3 *src = nullptr, *dst = nullptr;
     sqlite3_open_v2(QFile::encodeName(SqliteService::databasePath()).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open(QFile::encodeName(to).constData(), &dst);
@@ -75,6 +76,7 @@ void bareBackup(benchmark::State& state, const QString& to) {
     sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(dst);
     sqlite3_close(src);
+    if (!checked) return;
     sqlite3* copy = nullptr;
     sqlite3_open_v2(QFile::encodeName(to).constData(), &copy, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -97,16 +99,18 @@ void BM_Plain_Ours(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-void BM_Plain_Bare(benchmark::State& state) {
+void plainBare(benchmark::State& state, bool checked) {
     // The copy is removed with the clock stopped, as ours is.
     const QString to = scratch("bare_copy.db");
     for (auto _ : state) {
-        bareBackup(state, to);
+        bareBackup(state, to, checked);
         state.PauseTiming();
         QFile::remove(to);
         state.ResumeTiming();
     }
 }
+void BM_Plain_Bare(benchmark::State& state) { plainBare(state, false); }
+void BM_PlainChecked_Bare(benchmark::State& state) { plainBare(state, true); }
 
 QString g_copy;  // a plain copy of the database, the input of packing
 double g_kdfMs = 0;
@@ -232,6 +236,7 @@ void BM_List_Bare(benchmark::State& state) {
 
 BENCHMARK(BM_Plain_Ours)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
 BENCHMARK(BM_Plain_Bare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
+BENCHMARK(BM_PlainChecked_Bare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
 BENCHMARK(BM_Packed_Ours)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(2);
 BENCHMARK(BM_Packed_Bare)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(2);
 BENCHMARK(BM_Restore_Ours)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
@@ -282,6 +287,7 @@ int main(int argc, char** argv) {
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("plain", "BM_Plain_Ours", "BM_Plain_Bare");
+    reporter.printRatio("plain_checked", "BM_Plain_Ours", "BM_PlainChecked_Bare");
     reporter.printRatio("packed", "BM_Packed_Ours", "BM_Packed_Bare");
     reporter.printRatio("restore", "BM_Restore_Ours", "BM_Restore_Bare");
     reporter.printRatio("list", "BM_List_Ours", "BM_List_Bare");
