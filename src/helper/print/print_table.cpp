@@ -59,16 +59,17 @@ public:
 
     void paint(LayoutContext& ctx, QPainter& painter, const QRectF& rect) override {
         measure(ctx, rect.width());
-        const std::vector<double> xs = columnEdges(rect);
+        const std::vector<double> widths = columnWidths(rect.width());
+        const std::vector<double> xs = columnEdges(rect.left(), widths);
         paintBackgrounds(painter, xs, rect.top());
         double y = rect.top();
         if (m_withHeader)
             for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) {
-                paintCells(ctx, painter, m_spec.headerRows.at(i), rect.width(), xs, y, m_heights->header[size_t(i)]);
+                paintCells(ctx, painter, m_spec.headerRows.at(i), widths, xs, y, m_heights->header[size_t(i)]);
                 y += m_heights->header[size_t(i)];
             }
         for (qsizetype i = 0; i < m_count; ++i) {
-            paintCells(ctx, painter, row(i), rect.width(), xs, y, bodyHeight(i));
+            paintCells(ctx, painter, row(i), widths, xs, y, bodyHeight(i));
             y += bodyHeight(i);
         }
         paintGrid(painter, xs, rect.top(), y);
@@ -109,29 +110,27 @@ private:
         return s > 0 ? s : 1;
     }
 
-    // A cell is measured and painted at this one width: the difference of
-    // two column edges can miss it by a rounding, and every text of the
-    // table was then laid out again when painted.
-    double columnWidth(double width, qsizetype c, double total) const {
-        return width * std::max(0.0, m_spec.columnShares.at(c)) / total;
+    // A cell is measured and painted at its column's one width: the
+    // difference of two column edges can miss it by a rounding, and every
+    // text of the table was then laid out again when painted.
+    std::vector<double> columnWidths(double width) const {
+        const double total = shareSum();
+        std::vector<double> widths;
+        widths.reserve(size_t(m_spec.columnShares.size()));
+        for (double share : m_spec.columnShares) widths.push_back(width * std::max(0.0, share) / total);
+        return widths;
     }
 
-    std::vector<double> columnEdges(const QRectF& rect) const {
-        std::vector<double> xs{rect.left()};
-        const double total = shareSum();
-        double x = rect.left();
-        for (qsizetype c = 0; c < m_spec.columnShares.size(); ++c) {
-            x += columnWidth(rect.width(), c, total);
-            xs.push_back(x);
-        }
+    static std::vector<double> columnEdges(double left, const std::vector<double>& widths) {
+        std::vector<double> xs{left};
+        for (double w : widths) xs.push_back(xs.back() + w);
         return xs;
     }
 
-    double rowHeight(LayoutContext& ctx, const TableRow& r, double width) const {
-        const double total = shareSum();
+    static double rowHeight(LayoutContext& ctx, const TableRow& r, const std::vector<double>& widths) {
         double h = 0;
-        for (qsizetype c = 0; c < r.cells.size() && c < m_spec.columnShares.size(); ++c)
-            if (r.cells.at(c)) h = std::max(h, r.cells.at(c)->heightFor(ctx, columnWidth(width, c, total)));
+        for (qsizetype c = 0; c < r.cells.size() && c < qsizetype(widths.size()); ++c)
+            if (r.cells.at(c)) h = std::max(h, r.cells.at(c)->heightFor(ctx, widths[size_t(c)]));
         return h;
     }
 
@@ -142,9 +141,10 @@ private:
         h->width = width;
         h->dpi = dpi;
         h->from = m_from;
-        for (const TableRow& r : m_spec.headerRows) h->header.push_back(rowHeight(ctx, r, width));
+        const std::vector<double> widths = columnWidths(width);
+        for (const TableRow& r : m_spec.headerRows) h->header.push_back(rowHeight(ctx, r, widths));
         h->body.reserve(size_t(m_count));
-        for (qsizetype i = 0; i < m_count; ++i) h->body.push_back(rowHeight(ctx, row(i), width));
+        for (qsizetype i = 0; i < m_count; ++i) h->body.push_back(rowHeight(ctx, row(i), widths));
         m_heights = std::move(h);
     }
 
@@ -180,13 +180,12 @@ private:
         painter.restore();
     }
 
-    void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, double width, const std::vector<double>& xs,
-                    double y, double h) const {
-        const double total = shareSum();
-        for (qsizetype c = 0; c < r.cells.size() && c + 1 < qsizetype(xs.size()); ++c) {
+    static void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& widths,
+                           const std::vector<double>& xs, double y, double h) {
+        for (qsizetype c = 0; c < r.cells.size() && c < qsizetype(widths.size()); ++c) {
             const BlockPtr& b = r.cells.at(c);
             if (!b) continue;
-            b->paint(ctx, painter, QRectF(xs[size_t(c)], y, columnWidth(width, c, total), h));
+            b->paint(ctx, painter, QRectF(xs[size_t(c)], y, widths[size_t(c)], h));
         }
     }
 
