@@ -1,10 +1,9 @@
 // Local backups at shop scale: 1,000,000 journal lines (or the database
 // given with --db FILE, measured on a copy). Four targets, each beside a
 // bare baseline in the same run:
-//   plain    a plain backup (online copy, structural check, rename) beside a
-//            bare sqlite3_backup_step(-1) into a file; plain_checked beside
-//            the same bare copy then read through PRAGMA quick_check, as
-//            ours reads it (what the check itself costs).
+//   plain    a plain backup (online copy and, on a thread beside it, the
+//            structural check of the pages copied; rename) beside a bare
+//            sqlite3_backup_step(-1) into a file.
 //   packed   compression and encryption of that copy (the key derived
 //            beforehand) beside bare zlib and bare secretstream loops over
 //            the same bytes.
@@ -41,7 +40,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -62,11 +60,8 @@ bool fillBackup() {
 
 QString scratch(const QString& name) { return QDir(AppPaths::navoDbDir()).filePath(name); }
 
-// The bare copy. A backup is listed only once its copy has read through
-// SQLite's structural check (a copy that cannot be restored is never
-// offered); with `checked` the bare checks its copy as ours does: the copy
-// made a standalone file, opened read-only, PRAGMA quick_check read to its end.
-void bareBackup(benchmark::State& state, const QString& to, bool checked) {
+// The bare copy.
+void bareBackup(const QString& to) {
     sqlite3 *src = nullptr, *dst = nullptr;
     sqlite3_open_v2(QFile::encodeName(SqliteService::databasePath()).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open(QFile::encodeName(to).constData(), &dst);
@@ -76,17 +71,6 @@ void bareBackup(benchmark::State& state, const QString& to, bool checked) {
     sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(dst);
     sqlite3_close(src);
-    if (!checked) return;
-    sqlite3* copy = nullptr;
-    sqlite3_open_v2(QFile::encodeName(to).constData(), &copy, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(copy, "PRAGMA quick_check(20)", -1, &st, nullptr);
-    bool sound = false;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        sound = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
-    sqlite3_finalize(st);
-    sqlite3_close(copy);
-    if (!sound) state.SkipWithError("bare copy not sound");
 }
 
 void BM_Plain_Ours(benchmark::State& state) {
@@ -99,18 +83,16 @@ void BM_Plain_Ours(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-void plainBare(benchmark::State& state, bool checked) {
+void BM_Plain_Bare(benchmark::State& state) {
     // The copy is removed with the clock stopped, as ours is.
     const QString to = scratch("bare_copy.db");
     for (auto _ : state) {
-        bareBackup(state, to, checked);
+        bareBackup(to);
         state.PauseTiming();
         QFile::remove(to);
         state.ResumeTiming();
     }
 }
-void BM_Plain_Bare(benchmark::State& state) { plainBare(state, false); }
-void BM_PlainChecked_Bare(benchmark::State& state) { plainBare(state, true); }
 
 QString g_copy;  // a plain copy of the database, the input of packing
 double g_kdfMs = 0;
@@ -236,7 +218,6 @@ void BM_List_Bare(benchmark::State& state) {
 
 BENCHMARK(BM_Plain_Ours)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
 BENCHMARK(BM_Plain_Bare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
-BENCHMARK(BM_PlainChecked_Bare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
 BENCHMARK(BM_Packed_Ours)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(2);
 BENCHMARK(BM_Packed_Bare)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(2);
 BENCHMARK(BM_Restore_Ours)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(2);
@@ -287,7 +268,6 @@ int main(int argc, char** argv) {
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("plain", "BM_Plain_Ours", "BM_Plain_Bare");
-    reporter.printRatio("plain_checked", "BM_Plain_Ours", "BM_PlainChecked_Bare");
     reporter.printRatio("packed", "BM_Packed_Ours", "BM_Packed_Bare");
     reporter.printRatio("restore", "BM_Restore_Ours", "BM_Restore_Bare");
     reporter.printRatio("list", "BM_List_Ours", "BM_List_Bare");

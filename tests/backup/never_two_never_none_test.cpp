@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <thread>
@@ -59,6 +60,24 @@ W* shownTopLevel(const QString& name) {
         if (auto* d = qobject_cast<W*>(w); d && d->objectName() == name && d->isVisible()) return d;
     return nullptr;
 }
+
+// A writer of another connection that holds the books' write lock from its
+// making to its end, its rows not committed.
+struct HeldWriter {
+    sqlite3* h = nullptr;
+    bool holding = false;
+    explicit HeldWriter(const QString& path, const char* uncommitted = nullptr) {
+        if (sqlite3_open(QFile::encodeName(path).constData(), &h) != SQLITE_OK) return;
+        holding = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  (!uncommitted || sqlite3_exec(h, uncommitted, nullptr, nullptr, nullptr) == SQLITE_OK);
+    }
+    HeldWriter(const HeldWriter&) = delete;
+    HeldWriter& operator=(const HeldWriter&) = delete;
+    ~HeldWriter() {
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+};
 
 class NeverTwoNeverNone : public BackupTest {
 protected:
@@ -282,14 +301,38 @@ TEST_F(NeverTwoNeverNone, BackupOfDamagedBooksIsRefusedAndNothingIsListed) {
     struct Case {
         const char* name;
         bool compress;
+        bool writerHolds;
     };
-    for (const Case& c : {Case{"plain", false}, Case{"compressed", true}}) {
+    for (const Case& c : {Case{"plain", false, false}, Case{"compressed", true, false},
+                          Case{"plain, a writer holding the books", false, true}}) {
+        std::optional<HeldWriter> writer;
+        if (c.writerHolds) {
+            ASSERT_TRUE(writer.emplace(path).holding);
+        }
         const BackupResult r = createEnhancedBackup(c.compress, false);
         EXPECT_FALSE(r.isSuccess) << c.name << ": " << r.data.toString().toStdString();
         EXPECT_TRUE(manager().getBackupsList().isEmpty()) << c.name;
         EXPECT_EQ(filesUnder(folder()), QStringList{folder() + "/README.txt"}) << c.name;
     }
     EXPECT_EQ(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256), before);
+}
+
+// A backup taken while another connection holds the books' write lock
+// with rows not yet committed: it is made, it holds what was committed and
+// not the held rows, and it restores.
+TEST_F(NeverTwoNeverNone, BackupWhileAWriterHoldsTheBooksKeepsWhatWasCommitted) {
+    BackupResult made;
+    {
+        HeldWriter writer(SqliteService::databasePath(), "INSERT INTO backup_probe(note) VALUES ('held'), ('held')");
+        ASSERT_TRUE(writer.holding);
+        made = createEnhancedBackup(false, false);
+    }
+    ASSERT_TRUE(made.isSuccess) << made.errorMessage.toStdString();
+    EXPECT_EQ(run("sqlite3", {made.data.toString(), "SELECT COUNT(*) FROM backup_probe"}), "200");
+    EXPECT_EQ(run("sqlite3", {made.data.toString(), "PRAGMA integrity_check"}), "ok");
+    seed(10);
+    ASSERT_TRUE(restoreWithRollback(made.data.toString()).isSuccess);
+    EXPECT_EQ(probeRows(), 200);
 }
 
 // The start's check of every page, run once the first screen is up, finds

@@ -78,8 +78,13 @@ QString readmeText() {
 
 struct RawDb {
     sqlite3* h = nullptr;
-    ~RawDb() {
+    RawDb() = default;
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+    ~RawDb() { close(); }
+    void close() {
         if (h) sqlite3_close_v2(h);
+        h = nullptr;
     }
 };
 
@@ -93,28 +98,72 @@ QString checkSqliteFile(const QString& path, DatabaseFileCheck::Depth depth) {
     return damage.isEmpty() ? DatabaseFileCheck::notOurs(path) : damage;
 }
 
-// SQLite's online backup from the database file into a new file, through a
-// connection of this thread's own.
-QString onlineCopy(const QString& from, const QString& to) {
-    RawDb src, dst;
-    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return rawError(src.h);
-    sqlite3_busy_timeout(src.h, 5000);
+bool run(sqlite3* h, const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Opens a connection to `path` for this thread (read-only unless asked).
+QString openRaw(const QString& path, RawDb& db, int flags = SQLITE_OPEN_READONLY) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db.h, flags, nullptr) != SQLITE_OK) return rawError(db.h);
+    sqlite3_busy_timeout(db.h, 5000);
+    return {};
+}
+
+// Starts a read transaction on each of the readers at the same commit: the
+// writer's lock is held for that instant, so no commit falls between them.
+// False when a writer keeps the lock longer than a moment (the readers are
+// then left as they were).
+bool readTogether(const QString& path, std::initializer_list<sqlite3*> readers) {
+    RawDb pin;
+    if (!openRaw(path, pin, SQLITE_OPEN_READWRITE).isEmpty()) return false;
+    sqlite3_busy_timeout(pin.h, 250);
+    if (!run(pin.h, "BEGIN IMMEDIATE")) return false;
+    bool started = true;
+    for (sqlite3* r : readers)
+        started = started && run(r, "BEGIN") && run(r, "SELECT 1 FROM sqlite_master LIMIT 1");
+    run(pin.h, "ROLLBACK");
+    if (!started)
+        for (sqlite3* r : readers) run(r, "ROLLBACK");
+    return started;
+}
+
+// A copy of the database file through SQLite's online backup, into a new
+// file, and the structural check that proves it can be restored (empty when
+// both went well). The check reads the source's pages on a thread of its
+// own, in a read transaction at the commit the copy is made from: the pages
+// checked are the pages copied, and the backup waits for the longer of the
+// two instead of their sum. While a writer holds the books the copy is made
+// first and checked after.
+QString copyChecked(const QString& from, const QString& to) {
+    RawDb src, dst, check;
+    QString error = openRaw(from, src);
+    if (error.isEmpty()) error = openRaw(from, check);
+    if (!error.isEmpty()) return error;
     if (!BackupSecurityService::writePrivateFile(to, {})) return QStringLiteral("cannot write ") + to;
-    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst.h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return rawError(dst.h);
+    if (!(error = openRaw(to, dst, SQLITE_OPEN_READWRITE)).isEmpty()) return error;
+    QString damage;
+    WorkerThreads::LongLived checker;
+    const bool together = readTogether(from, {src.h, check.h});
+    if (together)
+        checker.start([&] { damage = DatabaseFileCheck::damageOf(check.h, DatabaseFileCheck::Depth::Quick); });
     sqlite3_backup* b = sqlite3_backup_init(dst.h, "main", src.h, "main");
-    if (!b) return rawError(dst.h);
-    int rc;
-    do {
-        rc = sqlite3_backup_step(b, -1);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) QThread::msleep(20);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    sqlite3_backup_finish(b);
+    int rc = SQLITE_ERROR;
+    if (b) {
+        do {
+            rc = sqlite3_backup_step(b, -1);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) QThread::msleep(20);
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        sqlite3_backup_finish(b);
+    }
+    checker.join();
+    if (together) {
+        run(src.h, "COMMIT");
+        run(check.h, "COMMIT");
+    }
     if (rc != SQLITE_DONE) return rawError(dst.h);
     // The copy is a standalone file: no log beside it.
     sqlite3_exec(dst.h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    return {};
+    dst.close();
+    if (!together) damage = DatabaseFileCheck::damage(to, DatabaseFileCheck::Depth::Quick);
+    return damage.isEmpty() ? DatabaseFileCheck::notOurs(to) : damage;
 }
 
 // Copies a file in 64 KiB chunks owner-only and flushes it to the disk.
@@ -324,11 +373,10 @@ BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
     for (const QString& stale : QDir(dir).entryList({QStringLiteral(".write_backup_*.partial")}, QDir::Files | QDir::Hidden))
         QFile::remove(QDir(dir).filePath(stale));
     const QString partial = QDir(dir).filePath(QStringLiteral(".write_backup_%1.partial").arg(ms));
-    error = onlineCopy(dbPath, partial);
     // A fresh page-for-page copy of the open database: the structural check
     // proves it readable in a tenth of the full check's time. A restore,
     // which may get any file, runs the full check before it swaps.
-    if (error.isEmpty()) error = checkSqliteFile(partial, DatabaseFileCheck::Depth::Quick);
+    error = copyChecked(dbPath, partial);
     if (error.isEmpty() && !syncPath(partial)) error = QStringLiteral("fsync");
     if (error.isEmpty()) passPoint("backup_copied");
     if (error.isEmpty() && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)

@@ -67,7 +67,8 @@ public:
     static BackupResult answerInline(const std::function<void(const Caller&, Done)>& call);
 
     // SQLite's online backup on a raw connection of the working thread; the
-    // copy's integrity_check passes before it is renamed into place.
+    // structural check (quick_check) of the pages copied, read beside the
+    // copy at the same commit, passes before it is renamed into place.
     void createBackup(const Caller& caller, Done done);
     // A plain backup of that kind whatever the mode: the data transfer keeps
     // the local file before a download replaces its rows, even when the

@@ -11,6 +11,25 @@
 
 namespace {
 
+// Every row's first column; code and error set when a step fails.
+QStringList firstColumn(sqlite3* h, const char* sql, int& code, QString& error) {
+    QStringList out;
+    sqlite3_stmt* st = nullptr;
+    if ((code = sqlite3_prepare_v2(h, sql, -1, &st, nullptr)) != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(h));
+        return out;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+    if (rc != SQLITE_DONE) {
+        code = rc;
+        error = QString::fromUtf8(sqlite3_errmsg(h));
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
 struct ReadOnlyDb {
     sqlite3* h = nullptr;
     QString error;
@@ -28,24 +47,7 @@ struct ReadOnlyDb {
     ~ReadOnlyDb() {
         if (h) sqlite3_close_v2(h);
     }
-    // Every row's first column; error set when a step fails.
-    QStringList column(const char* sql) {
-        QStringList out;
-        sqlite3_stmt* st = nullptr;
-        if ((code = sqlite3_prepare_v2(h, sql, -1, &st, nullptr)) != SQLITE_OK) {
-            error = QString::fromUtf8(sqlite3_errmsg(h));
-            return out;
-        }
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-        if (rc != SQLITE_DONE) {
-            code = rc;
-            error = QString::fromUtf8(sqlite3_errmsg(h));
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
+    QStringList column(const char* sql) { return firstColumn(h, sql, code, error); }
 };
 
 // Tables the upgrades of every earlier version work on, and the catalogue:
@@ -78,6 +80,23 @@ QString headerFinding(const QString& path) {
             .arg(f.size())
             .arg(pageSize);
     return {};
+}
+
+const char* checkSql(DatabaseFileCheck::Depth depth) {
+    return depth == DatabaseFileCheck::Depth::Full ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)";
+}
+
+// What a check's answer says: empty when SQLite found the pages sound.
+QString verdict(const QStringList& findings, int code, const QString& error, bool* notChecked) {
+    if (!error.isEmpty()) {
+        // Only a file SQLite finds malformed is damaged; a busy or locked
+        // file, or one it could not open, was not looked at.
+        const int primary = code & 0xff;
+        if (notChecked && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) *notChecked = true;
+        return error;
+    }
+    if (findings == QStringList{QStringLiteral("ok")}) return {};
+    return findings.isEmpty() ? QStringLiteral("no answer") : findings.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -129,18 +148,18 @@ QString damage(const QString& path, Depth depth, bool* notChecked, Stopper* stop
             if (db.error.isEmpty()) db.column("SELECT count(*) FROM sqlite_master WHERE sql IS NOT NULL");
             if (db.error.isEmpty()) findings = {QStringLiteral("ok")};
         } else {
-            findings = db.column(depth == Depth::Quick ? "PRAGMA quick_check(20)" : "PRAGMA integrity_check(20)");
+            findings = db.column(checkSql(depth));
         }
     }
-    if (!db.error.isEmpty()) {
-        // Only a file SQLite finds malformed is damaged; a busy or locked
-        // file, or one it could not open, was not looked at.
-        const int primary = db.code & 0xff;
-        if (notChecked && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) *notChecked = true;
-        return db.error;
-    }
-    if (findings == QStringList{QStringLiteral("ok")}) return {};
-    return findings.isEmpty() ? QStringLiteral("no answer") : findings.join(QLatin1Char('\n'));
+    return verdict(findings, db.code, db.error, notChecked);
+}
+
+QString damageOf(sqlite3* connection, Depth depth, bool* notChecked) {
+    if (notChecked) *notChecked = false;
+    int code = SQLITE_OK;
+    QString error;
+    const QStringList findings = firstColumn(connection, checkSql(depth), code, error);
+    return verdict(findings, code, error, notChecked);
 }
 
 QString notOurs(const QString& path) {

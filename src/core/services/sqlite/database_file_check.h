@@ -46,6 +46,11 @@ private:
 
 QString damage(const QString& path, Depth depth, bool* notChecked = nullptr, Stopper* stopper = nullptr);
 
+// The same check (Quick or Full) through a connection the caller opened and
+// holds inside a read transaction: it reads the pages of that transaction's
+// commit, so a copy made from a reader of the same commit is what it checks.
+QString damageOf(sqlite3* connection, Depth depth, bool* notChecked = nullptr);
+
 // Empty when the file is a NAVO database of a schema version from the first
 // up to this program's, holding the tables every version has had; else why
 // not, in the interface's language. The pages are not checked here.
