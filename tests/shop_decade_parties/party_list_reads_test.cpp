@@ -4,6 +4,7 @@
 #include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/local_controller/parties/local_view_supplier_controller.h"
 #include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/parties/local_party_rows.h"
 #include "helper/posting/derived_balance_helper.h"
 #include "screen/local_screen/parties/local_customers_view.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -214,6 +216,52 @@ TEST_F(ShopDecade, ThePartyListsFiltersAgreeWithTheFullRead) {
                 << "\" balance " << k.balance << " search " << (k.search ? k.search : "-");
         }
     }
+}
+
+namespace {
+
+// Rows of the list `c` (of `table`) against the file's row of each: every
+// field but the balance.
+template <class List, class Model>
+void expectRowsAsStored(List& c, const QString& table, const std::vector<int>& rows, const char* under) {
+    const auto fields = [](const Model& p) {
+        QVariantMap m = p.toJson();
+        m.remove(QStringLiteral("balance"));
+        return m;
+    };
+    for (int row : rows) {
+        ASSERT_LT(row, c.shownCount()) << under;
+        const Model shown = c.shownRecord(row);
+        ASSERT_TRUE(shown.id) << table.toStdString() << " row " << row << " " << under;
+        QSqlQuery q(SqliteService::db());
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = ?")));
+        q.addBindValue(shown.id->toLongLong());
+        ASSERT_TRUE(q.exec() && q.next());
+        EXPECT_EQ(fields(shown), fields(Model::fromJson(SqlRunner::row(q))))
+            << table.toStdString() << " row " << row << " " << under;
+    }
+}
+
+template <class List, class Model>
+void expectListRowsAsStored(const QString& table) {
+    List c;
+    c.onInit();
+    ASSERT_EQ(c.statusRequest(), StatusRequest::success);
+    const int n = c.shownCount();
+    expectRowsAsStored<List, Model>(c, table, {0, 1, 199, 200, 201, n / 2, n - 1, 0, 200}, "unfiltered");
+    c.applyNameFilter(QStringLiteral("omar"));
+    expectRowsAsStored<List, Model>(c, table, {0, 150, c.shownCount() - 1, 0}, "named omar");
+}
+
+}  // namespace
+
+// A row the list shows, prints or hands to a picker carries every field of
+// its party as the file holds it, on the first page and on pages read on,
+// under no filter and under a name filter, and asked for again.
+TEST_F(ShopDecade, ThePartyListsRowsCarryEveryFieldOfTheParty) {
+    fillParties();
+    expectListRowsAsStored<LocalViewCustomersControllerImp, CustomersModel>(QStringLiteral("customers"));
+    expectListRowsAsStored<LocalViewSupplierControllerImp, SupplierModel>(QStringLiteral("supplier"));
 }
 
 namespace {

@@ -177,6 +177,10 @@ public:
         for (Row& r : m_kept)
             if (m_keyOf(r) == m_keyOf(row)) r = row;
     }
+    // The kept row at position i (one just read through at()) in its place.
+    void replaceAt(qsizetype i, Row row) {
+        if (i >= m_start && i < m_start + m_kept.size()) m_kept[i - m_start] = std::move(row);
+    }
     const SqlRowsQuery& query() const { return m_pages.query(); }
     const QString& lastError() const { return m_pages.lastError(); }
 

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/parties/party_list_controller.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/parties/local_party_rows.h"
@@ -10,6 +11,8 @@
 #include <QSqlQuery>
 
 #include <exception>
+#include <memory>
+#include <optional>
 
 // A local customer or supplier list over a shop's whole file: a count, the
 // page of rows on screen and their derived balances, read as the table asks
@@ -32,20 +35,29 @@ public:
     int allCount() const override { return shownCount(); }
     const PartyModel& allAt(int index) const override { return shownAt(index); }
     int shownCount() const override { return int(m_rows.size()); }
-    // The row with its derived balance, summed the first time the row is
-    // asked for (a row painted, printed or picked).
+    // The row's record with its derived balance, both made the first time
+    // the row is asked for (a row painted, printed or picked); the other
+    // rows of the page stay as their values.
     const PartyModel& shownAt(int row) const override {
-        const Model& m = m_rows.at(row);
-        if (m.balance || !m.id) return m;
-        Model withBalance = m;
-        try {
-            withBalance.balance = JsonRead::textOf(QVariant(m_balance(SqliteService::db(), m.id->toLongLong())));
-        } catch (const std::exception& e) {
-            ErrorLogService::logError(m_logName, QString::fromUtf8(e.what()));
-            withBalance.balance = QString();
+        const Kept& k = m_rows.at(row);
+        if (k.record) return *k.record;
+        static const Model none{};
+        if (k.values.isEmpty() || !m_columns->reader) return none;
+        Kept made{k.values, Model::fromJson(m_columns->reader->read(k.values))};
+        Model& m = *made.record;
+        // The stored balance is not trusted: the derived one is summed here.
+        m.balance.reset();
+        if (m.id) {
+            try {
+                m.balance = JsonRead::textOf(QVariant(m_balance(SqliteService::db(), m.id->toLongLong())));
+            } catch (const std::exception& e) {
+                ErrorLogService::logError(m_logName, QString::fromUtf8(e.what()));
+                m.balance = QString();
+            }
         }
-        m_rows.replaceKept(withBalance);
-        return m_rows.at(row);
+        m_rows.replaceAt(row, std::move(made));
+        const Kept& kept = m_rows.at(row);
+        return kept.record ? *kept.record : none;
     }
     Model shownRecord(int row) const override { return static_cast<const Model&>(shownAt(row)); }
 
@@ -85,15 +97,20 @@ private:
 
     void show(const LocalPartyRows::Filter& f) {
         const QSqlDatabase db = SqliteService::db();
+        // Every statement of one query reads the same columns: their names
+        // are read at its first row, not again for each row.
+        auto columns = std::make_shared<Columns>();
+        m_columns = columns;
         m_rows.setQuery(
             db, m_query(db, f),
-            [](const QSqlQuery& q) {
-                // No balance yet: shownAt() sums it when the row is first asked for.
-                Model m = Model::fromJson(LocalPartyRows::rowMap(q));
-                m.balance.reset();
-                return m;
+            [columns](const QSqlQuery& q) {
+                if (!columns->reader) {
+                    columns->reader.emplace(q);
+                    columns->id = columns->reader->indexOf(QStringLiteral("id"));
+                }
+                return Kept{columns->reader->values(q), std::nullopt};
             },
-            [](const Model& m) { return m.id.value_or(QString()).toLongLong(); });
+            [columns](const Kept& k) { return k.values.value(columns->id).toLongLong(); });
         // The count and the first page now: a list that cannot be read
         // stays empty and the reason goes to the log.
         QString error = db.isOpen() ? QString() : SqliteService::lastError();
@@ -113,8 +130,21 @@ private:
         Q_EMIT this->changed();
     }
 
+    // A row as read: its values in the query's columns, and its record once
+    // the row was asked for.
+    struct Kept {
+        QVariantList values;
+        std::optional<Model> record;
+    };
+    // The current query's columns, named at its first row.
+    struct Columns {
+        std::optional<SqlRunner::RowReader> reader;
+        int id = -1;
+    };
+
     Query m_query;
     Balance m_balance;
     QString m_logName;
-    mutable SqlPagedRows<Model> m_rows;
+    std::shared_ptr<Columns> m_columns = std::make_shared<Columns>();
+    mutable SqlPagedRows<Kept> m_rows;
 };

@@ -8,7 +8,6 @@
 #include "helper/posting/derived_balance_helper.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -18,8 +17,6 @@ QVariantList asPartyVariantList(const QList<QVariantMap>& rows) {
     for (const QVariantMap& r : rows) out.append(r);
     return out;
 }
-
-const QString kStoredBalance = QStringLiteral("balance");
 
 // The statements run once per row on screen, prepared once.
 SqlStatementCache& balanceStatements() {
@@ -81,15 +78,6 @@ SqlRowsQuery customerRows(const QSqlDatabase& db, const Filter& filter) {
 
 SqlRowsQuery supplierRows(const QSqlDatabase& db, const Filter& filter) {
     return partyRows(db, QStringLiteral("supplier"), SchemaAdditions::kSupplierBalancesTable, filter);
-}
-
-QVariantMap rowMap(const QSqlQuery& q) {
-    const QSqlRecord rec = q.record();
-    QVariantMap row;
-    // The stored balance is not trusted: the derived one comes per row.
-    for (int i = 0; i < rec.count(); ++i)
-        if (rec.fieldName(i) != kStoredBalance) row.insert(rec.fieldName(i), q.value(i));
-    return row;
 }
 
 double customerBalance(const QSqlDatabase& db, qint64 id) {

@@ -31,8 +31,6 @@ struct Filter {
 // on that side from their kept balances, not their documents).
 SqlRowsQuery customerRows(const QSqlDatabase& db, const Filter& filter);
 SqlRowsQuery supplierRows(const QSqlDatabase& db, const Filter& filter);
-// A row so read as the record's map, with no "balance".
-QVariantMap rowMap(const QSqlQuery& q);
 // The balance of one party as a row on screen needs it, from the party's
 // kept balance (the figure DerivedBalanceHelper derives, to the halala).
 // Throws SqlRunner::Error.
