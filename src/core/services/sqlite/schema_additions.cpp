@@ -207,6 +207,10 @@ struct TallyShape {
     QList<TallyColumn> sums;
     QStringList watched;
     QString triggerPrefix = {};  // empty: "ext_trg_" and the table's name after "ext_"
+    // Whether a row of `source` may be replaced by an INSERT OR REPLACE on
+    // its `id`. A source written by upserts has none: its BEFORE INSERT
+    // trigger would fire on the update path too and take the row out twice.
+    bool replaceable = true;
 };
 
 AddedTable keptTally(const TallyShape& s) {
@@ -253,13 +257,14 @@ AddedTable keptTally(const TallyShape& s) {
     out.triggers = {
         {prefix + QStringLiteral("insert"),
          QStringLiteral("AFTER INSERT ON %1%2 BEGIN %3 END").arg(s.source, whenInsert, move(QStringLiteral("NEW"), QString()))},
-        {prefix + QStringLiteral("replace"),
-         QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(s.source, removeReplaced)},
         {prefix + QStringLiteral("delete"), QStringLiteral("AFTER DELETE ON %1%2 BEGIN %3 END").arg(s.source, whenDelete, removeOld)},
         {prefix + QStringLiteral("update"),
          QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN %3 BEGIN %4 %5 END")
              .arg(s.watched.join(comma), s.source, whenUpdate, removeOld, move(QStringLiteral("NEW"), QString()))},
     };
+    if (s.replaceable)
+        out.triggers.insert(1, {prefix + QStringLiteral("replace"),
+                                QStringLiteral("BEFORE INSERT ON %1 WHEN NEW.id IS NOT NULL BEGIN %2 END").arg(s.source, removeReplaced)});
     QStringList filled{ofRow(s.key, QStringLiteral("r"))};
     for (const TallyColumn& g : s.groups) filled.append(ofRow(g.of, QStringLiteral("r")));
     filled.append(QStringLiteral("COUNT(*)"));
@@ -303,6 +308,16 @@ AddedTable rowTally(const char* table, const char* source, const char* key, cons
                       summed ? QList<TallyColumn>{{QStringLiteral("amount"), amountOf(QLatin1String(summed))}}
                              : QList<TallyColumn>{},
                       watched});
+}
+
+// The parties of a balances table (kept by upserts) by the side of their
+// balance; a number no party row has (no side) is not counted.
+AddedTable balanceSides(const char* table, const char* balances) {
+    TallyShape s{table, "tally PRIMARY KEY, row_count INTEGER NOT NULL DEFAULT 0", QLatin1String(balances),
+                 QStringLiteral("tally"), QStringLiteral("%1.side"), {}, QStringLiteral("%1.side IS NOT NULL"),
+                 QStringLiteral("row_count"), {}, {QStringLiteral("side")}};
+    s.replaceable = false;
+    return keptTally(s);
 }
 
 // The key of a row by the values of `groups`, each quoted: two groups are
@@ -676,6 +691,8 @@ const QList<AddedTable>& tables() {
                        {kSupplierAssetTotalsTable, "party_key", "party_key = %1", "total", true},
                        {kSupplierPaymentTotalsTable, "party_id", "group_key = quote(%1)", "amount", false},
                        {kSupplierReturnTotalsTable, "party_key", "party_key = %1", "total", false}}),
+        balanceSides(kCustomerBalanceSidesTable, kCustomerBalancesTable),
+        balanceSides(kSupplierBalanceSidesTable, kSupplierBalancesTable),
         // The home's count of deferred sales.
         rowTally(kDeferredSalesCountTable, "sales_invoices", "1", "%1.selected_payment_method = 'deferred'",
                  "selected_payment_method"),

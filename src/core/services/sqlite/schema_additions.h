@@ -79,6 +79,10 @@ inline constexpr const char* kSupplierAssetTotalsTable = "ext_supplier_asset_tot
 // balance to the halala.
 inline constexpr const char* kCustomerBalancesTable = "ext_customer_balances";
 inline constexpr const char* kSupplierBalancesTable = "ext_supplier_balances";
+// The parties on each side of their balance (tally: the side, row_count),
+// kept by triggers on the balances: a side's count is one row.
+inline constexpr const char* kCustomerBalanceSidesTable = "ext_customer_balance_sides";
+inline constexpr const char* kSupplierBalanceSidesTable = "ext_supplier_balance_sides";
 
 // Rows counted by a key (tally, row_count), kept by triggers on the rows:
 // the sales invoices paid "deferred" (one row, tally 1), the login log's

@@ -31,8 +31,9 @@ double balanceOf(const QSqlDatabase& db, const QString& sql, qint64 id) {
     return balance;
 }
 
-// `table` and `balances` (the kept balances of its parties) are fixed in the code.
-SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const char* balances,
+// `table`, `balances` (the kept balances of its parties) and `sides` (their
+// count by side) are fixed in the code.
+SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const char* balances, const char* sides,
                        const LocalPartyRows::Filter& f) {
     SqlRowsQuery q;
     q.columns = QStringLiteral("p.*");
@@ -47,7 +48,7 @@ SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const char*
         // shows 0.00 is zero), kept for every party beside its balance: the
         // rows are the side's index entries, already in the parties' order
         // (walked, never sorted), each joined to its party; a side alone is
-        // counted from the index.
+        // counted from its tally.
         const int side = f.side == LocalPartyRows::BalanceSide::AboveZero   ? 1
                          : f.side == LocalPartyRows::BalanceSide::BelowZero ? -1
                                                                             : 0;
@@ -55,7 +56,9 @@ SqlRowsQuery partyRows(const QSqlDatabase& db, const QString& table, const char*
         q.from = QStringLiteral("FROM ") + b + QStringLiteral(" b JOIN ") + table + QStringLiteral(" p ON p.id = b.party_id");
         q.key = QStringLiteral("b.party_id");
         q.filtersIndexed = false;
-        if (where.isEmpty()) q.countSql = QStringLiteral("SELECT COUNT(*) FROM ") + b + QStringLiteral(" WHERE side = ?");
+        if (where.isEmpty())
+            q.countSql = QStringLiteral("SELECT COALESCE((SELECT row_count FROM ") + QLatin1String(sides) +
+                         QStringLiteral(" WHERE tally = ?), 0)");
         q.countValues = {side};
         where.append(QStringLiteral("b.side = ?"));
         q.values.append(side);
@@ -73,11 +76,13 @@ QVariantList customers() { return asPartyVariantList(DerivedBalanceHelper::custo
 QVariantList suppliers() { return asPartyVariantList(DerivedBalanceHelper::suppliersWithBalance(openLocalDatabase())); }
 
 SqlRowsQuery customerRows(const QSqlDatabase& db, const Filter& filter) {
-    return partyRows(db, QStringLiteral("customers"), SchemaAdditions::kCustomerBalancesTable, filter);
+    return partyRows(db, QStringLiteral("customers"), SchemaAdditions::kCustomerBalancesTable,
+                     SchemaAdditions::kCustomerBalanceSidesTable, filter);
 }
 
 SqlRowsQuery supplierRows(const QSqlDatabase& db, const Filter& filter) {
-    return partyRows(db, QStringLiteral("supplier"), SchemaAdditions::kSupplierBalancesTable, filter);
+    return partyRows(db, QStringLiteral("supplier"), SchemaAdditions::kSupplierBalancesTable,
+                     SchemaAdditions::kSupplierBalanceSidesTable, filter);
 }
 
 double customerBalance(const QSqlDatabase& db, qint64 id) {
