@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace {
 
 class OnlineAssetRegisterTest : public OnlineAssetsTest {
@@ -58,6 +60,58 @@ TEST_F(OnlineAssetRegisterTest, ListRequestAndFilters) {
     c->filterByStatus(QStringLiteral("all"));
     ASSERT_TRUE(waitFor([&] { return to("/fixed_assets/view.php").size() == 3 && c->statusRequest == StatusRequest::success; }));
     EXPECT_EQ(to("/fixed_assets/view.php")[2].form.value("status"), "");
+}
+
+// Every filter shows what a plain reading of the server's answer shows once
+// narrowed by the register's rules: the chosen category and status, and the
+// chosen branch with the assets that have none, in the answer's order. The
+// answer mixes what servers send: branches as numbers and as text, empty,
+// null or missing values, and texts that differ from a filter only in case.
+TEST_F(OnlineAssetRegisterTest, FiltersShowThePlainReadingOfTheAnswer) {
+    const QJsonValue missing(QJsonValue::Undefined);
+    const QJsonValue categories[] = {"vehicle", "building", "Vehicle", "", QJsonValue::Null, missing, "computer"};
+    const QJsonValue statuses[] = {"active", "disposed", "", missing};
+    const QJsonValue branches[] = {3, "3", 4, "4", "", QJsonValue::Null, missing};
+    QJsonArray data;
+    for (int id = 1; id <= 60; ++id) {
+        QJsonObject o{{"id", id}, {"asset_number", QStringLiteral("FA-%1").arg(id)}, {"purchase_cost", "100"}};
+        const auto put = [&o](const char* key, const QJsonValue& v) { if (!v.isUndefined()) o.insert(QLatin1String(key), v); };
+        put("asset_category", categories[id % 7]);
+        put("status", statuses[id % 4]);
+        put("branch_id", branches[(id / 2) % 7]);
+        data.append(o);
+    }
+    server->replyJson("/fixed_assets/view.php", {{"status", "success"}, {"data", data}});
+    const auto plain = [&data](const QString& category, const QString& status, const QString& branch) {
+        const auto text = [](const QJsonValue& v) { return v.isDouble() ? QString::number(v.toInteger()) : v.toString(); };
+        QStringList out;
+        for (const QJsonValue& v : data) {
+            const QJsonObject o = v.toObject();
+            if (category != "all" && text(o.value("asset_category")) != category) continue;
+            if (status != "all" && text(o.value("status")) != status) continue;
+            const QString own = text(o.value("branch_id"));
+            if (!branch.isEmpty() && !own.isEmpty() && own != branch) continue;
+            out << QString::number(o.value("id").toInt());
+        }
+        return out;
+    };
+
+    auto c = opened();
+    const auto reload = [&](const std::function<void()>& change) {
+        change();
+        return waitFor([&] { return c->statusRequest == StatusRequest::success; });
+    };
+    for (const QString category : {"all", "vehicle", "building", "boat"}) {
+        ASSERT_TRUE(reload([&] { c->filterByCategory(category); }));
+        for (const QString status : {"all", "active", "disposed"}) {
+            ASSERT_TRUE(reload([&] { c->filterByStatus(status); }));
+            for (const QString branch : {"", "3", "4", "9"}) {
+                SCOPED_TRACE((QStringList{category, status, branch}).join('/').toStdString());
+                c->filterByBranch(branch);
+                EXPECT_EQ(ids(c->shownAssets), plain(category, status, branch));
+            }
+        }
+    }
 }
 
 TEST_F(OnlineAssetRegisterTest, FailuresShowTheirOwnStatus) {

@@ -10,14 +10,20 @@ void FixedAssetsViewController::applyFilters() {
     const bool byCategory = categoryFilter != QLatin1String("all");
     const bool byStatus = statusFilter != QLatin1String("all");
     const std::optional<QString> branch = branchShown();
+    // A text no loaded asset has is -1, which no key holds.
+    const auto number = [this](const QString& text) { return m_filterTexts.value(text, -1); };
+    const int category = number(categoryFilter);
+    const int status = number(statusFilter);
+    const int branchNumber = branch ? number(*branch) : -1;
+    const int noBranch = number(QString());
     // Positions only: the records stay where the loaded list holds them.
     QList<int> rows;
     const qsizetype count = qsizetype(m_filterKeys.size());
     for (qsizetype i = 0; i < count; ++i) {
         const FilterKey& k = m_filterKeys[size_t(i)];
-        if (byCategory && k.category != categoryFilter) continue;
-        if (byStatus && k.status != statusFilter) continue;
-        if (branch && !k.branch.isEmpty() && k.branch != *branch) continue;
+        if (byCategory && k.category != category) continue;
+        if (byStatus && k.status != status) continue;
+        if (branch && k.branch != noBranch && k.branch != branchNumber) continue;
         rows.append(int(i));
     }
     shownAssets = FixedAssetSelection(loadedAssets, std::move(rows));
@@ -50,8 +56,16 @@ void FixedAssetsViewController::setLoaded(QList<FixedAssetModel> assets) {
     loadedAssets = std::move(assets);
     m_filterKeys.clear();
     m_filterKeys.reserve(size_t(loadedAssets.size()));
+    m_filterTexts.clear();
+    const auto number = [this](const std::optional<QString>& value) {
+        static const QString absent;
+        const QString& text = value ? *value : absent;
+        auto it = m_filterTexts.constFind(text);
+        if (it == m_filterTexts.cend()) it = m_filterTexts.insert(text, int(m_filterTexts.size()));
+        return *it;
+    };
     for (const FixedAssetModel& a : std::as_const(loadedAssets))
-        m_filterKeys.push_back({a.assetCategory.value_or(QString()), a.status.value_or(QString()), a.branchId.value_or(QString())});
+        m_filterKeys.push_back({number(a.assetCategory), number(a.status), number(a.branchId)});
     ++m_listVersion;
 }
 

@@ -7,6 +7,7 @@
 #include "data/model/fixed_asset_model.h"
 #include "data/model/treasury_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -103,14 +104,17 @@ protected:
     void setLoaded(QList<FixedAssetModel> assets);
 
 private:
-    // What the filters compare, per loaded asset in its order (an absent
-    // value as the empty text): a scan reads these, not the whole records.
+    // What the filters compare, per loaded asset in its order: each value as
+    // its text's number in m_filterTexts (an absent value as the empty text),
+    // so a scan compares numbers and reads neither the records nor their texts.
     struct FilterKey {
-        QString category;
-        QString status;
-        QString branch;
+        int category;
+        int status;
+        int branch;
     };
     std::vector<FilterKey> m_filterKeys;
+    // Every text the keys hold, numbered once per load.
+    QHash<QString, int> m_filterTexts;
     std::function<void(const FixedAssetModel&)> m_disposalOpener;
     int m_listVersion = 0;
 };
