@@ -1,6 +1,8 @@
 #include "catalogue_fixture.h"
 
 #include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 
 #include <QFile>
@@ -54,6 +56,42 @@ TEST_F(UnitOfWorkTest, KeepsOnlyWhatIsCommittedAndNestsAsASavepoint) {
     EXPECT_FALSE(closed.isOpen());
     EXPECT_FALSE(closed.commit());
     EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+// A kept statement binds its values in the order of its marks, whatever its
+// text holds besides; a text that names its placeholders takes its values by
+// position, and values that do not match the marks are refused, also when
+// the statement ran before.
+TEST_F(UnitOfWorkTest, KeptStatementsBindTheirValuesInTheOrderOfTheirMarks) {
+    const QSqlDatabase db = SqliteService::db();
+    SqlStatementCache statements;
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        QVariantList row;
+    };
+    const QList<Case> cases = {
+        {"SELECT ?, ?, ?", {1, QStringLiteral("ب"), 2.5}, {1, QStringLiteral("ب"), 2.5}},
+        {"SELECT ? || '?', 'it''s ?' || ?, \"?\" FROM (SELECT 7 AS \"?\")", {QStringLiteral("a"), QStringLiteral("b")},
+         {QStringLiteral("a?"), QStringLiteral("it's ?b"), 7}},
+        {"SELECT ? /* or ? */, ? -- and ?\n", {1, 2}, {1, 2}},
+        {"SELECT :second, :first", {1, 2}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        for (int run = 0; run < 2; ++run) {
+            QSqlQuery& q = statements.run(db, QString::fromUtf8(c.sql), c.values);
+            ASSERT_TRUE(q.next());
+            QVariantList row;
+            for (int i = 0; i < c.row.size(); ++i) row.append(q.value(i));
+            q.finish();
+            EXPECT_EQ(row, c.row) << "run " << run;
+        }
+    }
+    // Run again short of a value, it would take the one bound the last time.
+    statements.run(db, QStringLiteral("SELECT ?, ?"), {1, 2}).finish();
+    EXPECT_THROW(statements.run(db, QStringLiteral("SELECT ?, ?"), {3}), SqlRunner::Error);
+    EXPECT_THROW(statements.run(db, QStringLiteral("SELECT ?"), {1, 2}), SqlRunner::Error);
 }
 
 // A shift's closing marks again, in the same unit, thousands of documents it
