@@ -58,6 +58,56 @@ TEST_F(UnitOfWorkTest, KeepsOnlyWhatIsCommittedAndNestsAsASavepoint) {
     EXPECT_FALSE(closed.lastError().isEmpty());
 }
 
+// A sale's own units join it: none of them can keep or undo a part alone,
+// and one undone leaves nothing of the sale however its caller goes on.
+TEST_F(UnitOfWorkTest, InsideAnAllOrNothingUnitAnUndonePartUndoesTheWhole) {
+    const QSqlDatabase db = SqliteService::db();
+    {
+        UnitOfWork sale(db, UnitOfWork::AllOrNothing{});
+        ASSERT_TRUE(sale.isOpen());
+        category("أ");
+        {
+            UnitOfWork part(db);
+            ASSERT_TRUE(part.isOpen());
+            EXPECT_TRUE(UnitOfWork::isInsideUnit(db));
+            category("ب");
+            ASSERT_TRUE(part.commit());
+        }
+        {
+            UnitOfWork part(db);
+            category("ج");
+        }  // left without its commit
+        EXPECT_EQ(count("categories"), 3) << "a part cannot take back its own rows alone";
+        EXPECT_FALSE(sale.commit());
+        EXPECT_FALSE(sale.lastError().isEmpty());
+    }
+    EXPECT_EQ(count("categories"), 0);
+    EXPECT_FALSE(UnitOfWork::isInsideUnit(db));
+
+    {
+        UnitOfWork sale(db, UnitOfWork::AllOrNothing{});
+        category("د");
+        {
+            UnitOfWork part(db);
+            category("ه");
+            ASSERT_TRUE(part.commit());
+        }
+        ASSERT_TRUE(sale.commit()) << sale.lastError().toStdString();
+    }
+    // Once it has ended, the next units nest as savepoints again.
+    {
+        UnitOfWork outer(db);
+        category("و");
+        {
+            UnitOfWork inner(db);
+            category("ز");
+        }
+        ASSERT_TRUE(outer.commit());
+    }
+    SqliteService::close();
+    EXPECT_EQ(rows("SELECT name_ar FROM categories ORDER BY id"), (QList<QVariantList>{{"د"}, {"ه"}, {"و"}}));
+}
+
 // A kept statement binds its values in the order of its marks, whatever its
 // text holds besides; a text that names its placeholders takes its values by
 // position, and values that do not match the marks are refused, also when
