@@ -1,6 +1,8 @@
 #include "catalogue_fixture.h"
 
 #include "core/services/sqlite/schema_additions.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
 
 #include <QFile>
@@ -54,6 +56,92 @@ TEST_F(UnitOfWorkTest, KeepsOnlyWhatIsCommittedAndNestsAsASavepoint) {
     EXPECT_FALSE(closed.isOpen());
     EXPECT_FALSE(closed.commit());
     EXPECT_FALSE(closed.lastError().isEmpty());
+}
+
+// A sale's own units join it: none of them can keep or undo a part alone,
+// and one undone leaves nothing of the sale however its caller goes on.
+TEST_F(UnitOfWorkTest, InsideAnAllOrNothingUnitAnUndonePartUndoesTheWhole) {
+    const QSqlDatabase db = SqliteService::db();
+    {
+        UnitOfWork sale(db, UnitOfWork::AllOrNothing{});
+        ASSERT_TRUE(sale.isOpen());
+        category("أ");
+        {
+            UnitOfWork part(db);
+            ASSERT_TRUE(part.isOpen());
+            EXPECT_TRUE(UnitOfWork::isInsideUnit(db));
+            category("ب");
+            ASSERT_TRUE(part.commit());
+        }
+        {
+            UnitOfWork part(db);
+            category("ج");
+        }  // left without its commit
+        EXPECT_EQ(count("categories"), 3) << "a part cannot take back its own rows alone";
+        EXPECT_FALSE(sale.commit());
+        EXPECT_FALSE(sale.lastError().isEmpty());
+    }
+    EXPECT_EQ(count("categories"), 0);
+    EXPECT_FALSE(UnitOfWork::isInsideUnit(db));
+
+    {
+        UnitOfWork sale(db, UnitOfWork::AllOrNothing{});
+        category("د");
+        {
+            UnitOfWork part(db);
+            category("ه");
+            ASSERT_TRUE(part.commit());
+        }
+        ASSERT_TRUE(sale.commit()) << sale.lastError().toStdString();
+    }
+    // Once it has ended, the next units nest as savepoints again.
+    {
+        UnitOfWork outer(db);
+        category("و");
+        {
+            UnitOfWork inner(db);
+            category("ز");
+        }
+        ASSERT_TRUE(outer.commit());
+    }
+    SqliteService::close();
+    EXPECT_EQ(rows("SELECT name_ar FROM categories ORDER BY id"), (QList<QVariantList>{{"د"}, {"ه"}, {"و"}}));
+}
+
+// A kept statement binds its values in the order of its marks, whatever its
+// text holds besides; a text that names its placeholders takes its values by
+// position, and values that do not match the marks are refused, also when
+// the statement ran before.
+TEST_F(UnitOfWorkTest, KeptStatementsBindTheirValuesInTheOrderOfTheirMarks) {
+    const QSqlDatabase db = SqliteService::db();
+    SqlStatementCache statements;
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        QVariantList row;
+    };
+    const QList<Case> cases = {
+        {"SELECT ?, ?, ?", {1, QStringLiteral("ب"), 2.5}, {1, QStringLiteral("ب"), 2.5}},
+        {"SELECT ? || '?', 'it''s ?' || ?, \"?\" FROM (SELECT 7 AS \"?\")", {QStringLiteral("a"), QStringLiteral("b")},
+         {QStringLiteral("a?"), QStringLiteral("it's ?b"), 7}},
+        {"SELECT ? /* or ? */, ? -- and ?\n", {1, 2}, {1, 2}},
+        {"SELECT :second, :first", {1, 2}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        for (int run = 0; run < 2; ++run) {
+            QSqlQuery& q = statements.run(db, QString::fromUtf8(c.sql), c.values);
+            ASSERT_TRUE(q.next());
+            QVariantList row;
+            for (int i = 0; i < c.row.size(); ++i) row.append(q.value(i));
+            q.finish();
+            EXPECT_EQ(row, c.row) << "run " << run;
+        }
+    }
+    // Run again short of a value, it would take the one bound the last time.
+    statements.run(db, QStringLiteral("SELECT ?, ?"), {1, 2}).finish();
+    EXPECT_THROW(statements.run(db, QStringLiteral("SELECT ?, ?"), {3}), SqlRunner::Error);
+    EXPECT_THROW(statements.run(db, QStringLiteral("SELECT ?"), {1, 2}), SqlRunner::Error);
 }
 
 // A shift's closing marks again, in the same unit, thousands of documents it

@@ -26,7 +26,6 @@ void LocalJournalEntryHelper::createSalesInvoiceEntry(std::optional<qint64> cost
 
         const auto revenue = PostingSql::accountIdByCode(QStringLiteral("4100"));
         if (!revenue) throw PostingError(QStringLiteral("حساب إيرادات المبيعات (4100) غير موجود"));
-        const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
         const QString number = _generateEntryNumber();
         const double collected = finalTotal - exchangeAmount;
 
@@ -52,8 +51,9 @@ void LocalJournalEntryHelper::createSalesInvoiceEntry(std::optional<qint64> cost
                                           1));
         }
         lines.append(PostingSql::line(*revenue, 0, netSales, costCenterId, QStringLiteral("إيرادات مبيعات"), 2));
-        if (tax > 0 && vat)
-            lines.append(PostingSql::line(*vat, 0, tax, std::nullopt, QStringLiteral("ضريبة القيمة المضافة 15%"), 3));
+        if (tax > 0)
+            if (const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120")))
+                lines.append(PostingSql::line(*vat, 0, tax, std::nullopt, QStringLiteral("ضريبة القيمة المضافة 15%"), 3));
         if (exchangeAmount > 0.005) {
             if (const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120")))
                 lines.append(PostingSql::line(*customers, exchangeAmount, 0, std::nullopt,

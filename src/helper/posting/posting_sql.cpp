@@ -33,20 +33,11 @@ QSqlDatabase db() {
 }
 
 QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery* prepared = nullptr;
     try {
-        prepared = &postingStatements().get(db, sql);
+        return postingStatements().run(db, sql, values);
     } catch (const SqlRunner::Error& e) {
         throw PostingError(e.message());
     }
-    QSqlQuery& q = *prepared;
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-    if (!q.exec()) {
-        const QString why = SqlRunner::describe(q.lastError());
-        q.finish();
-        throw PostingError(why);
-    }
-    return q;
 }
 
 std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {

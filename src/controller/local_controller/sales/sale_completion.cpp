@@ -23,7 +23,9 @@ void salePoint(const char* name) {
 SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     SaleCommitResult out;
     const QSqlDatabase db = SqliteService::db();
-    UnitOfWork work(db);
+    // Nothing of a sale is kept unless all of it is: the store's and the
+    // entry's own units join this one.
+    UnitOfWork work(db, UnitOfWork::AllOrNothing{});
     if (!work.isOpen()) {
         out.message = work.lastError();
         return out;
@@ -48,9 +50,9 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     }
 
     if (sale.post) {
-        // The store's own write is only a savepoint of this work: a failed
-        // entry takes the invoice with it, and a return's credit spent on it
-        // comes back untouched.
+        // The store's own write is part of this work: a failed entry takes
+        // the invoice with it, and a return's credit spent on it comes back
+        // untouched.
         QString why;
         bool failed = false;
         try {

@@ -28,6 +28,10 @@ enum class SavepointStep { Open, Release, RollbackTo, Begin, Commit, Rollback };
 // (a sale moves stock under one savepoint per line).
 struct UnitsOnConnection {
     int depth = 0;
+    // The depth of the all-or-nothing unit open now (0: none), and whether
+    // a unit inside it was undone.
+    int whole = 0;
+    bool broken = false;
     quint64 opens = 0;
     std::vector<std::array<std::unique_ptr<QSqlQuery>, 6>> prepared;
 };
@@ -93,20 +97,36 @@ bool runSavepointStep(const QSqlDatabase& db, SavepointStep step, int depth, QSt
 }  // namespace
 
 // The outermost unit begins the transaction when none is running; inside
-// one, whoever began it, a unit is a savepoint.
-UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) {
+// one, whoever began it, a unit is a savepoint, unless it is inside an
+// all-or-nothing unit, which it joins.
+UnitOfWork::UnitOfWork(const QSqlDatabase& db) : m_db(db) { open(false); }
+
+UnitOfWork::UnitOfWork(const QSqlDatabase& db, AllOrNothing) : m_db(db) { open(true); }
+
+void UnitOfWork::open(bool allOrNothing) {
     if (!m_db.isValid() || !m_db.isOpen()) {
         m_error = QStringLiteral("the local database is not open");
         return;
     }
-    int& depth = unitsByConnection()[m_db.connectionName()].depth;
-    m_depth = depth + 1;
+    UnitsOnConnection& units = unitsByConnection()[m_db.connectionName()];
+    m_depth = units.depth + 1;
+    if (units.whole > 0) {
+        m_joined = true;
+        m_open = true;
+        units.depth = m_depth;
+        return;
+    }
     if (m_depth == 1) {
         sqlite3* handle = SqliteService::rawHandle(m_db);
         m_began = handle && sqlite3_get_autocommit(handle) != 0;
     }
     m_open = runSavepointStep(m_db, m_began ? SavepointStep::Begin : SavepointStep::Open, m_depth, &m_error);
-    if (m_open) depth = m_depth;
+    if (!m_open) return;
+    units.depth = m_depth;
+    if (allOrNothing) {
+        units.whole = m_depth;
+        units.broken = false;
+    }
 }
 
 bool UnitOfWork::isInsideUnit(const QSqlDatabase& db) {
@@ -122,12 +142,27 @@ UnitOfWork::~UnitOfWork() {
 
 void UnitOfWork::close() {
     m_open = false;
-    unitsByConnection()[m_db.connectionName()].depth = m_depth - 1;
+    UnitsOnConnection& units = unitsByConnection()[m_db.connectionName()];
+    units.depth = m_depth - 1;
+    if (units.whole == m_depth) {
+        units.whole = 0;
+        units.broken = false;
+    }
 }
 
 bool UnitOfWork::commit() {
     if (!m_open) {
         if (m_error.isEmpty()) m_error = QStringLiteral("the unit of work is not open");
+        return false;
+    }
+    if (m_joined) {
+        close();
+        return true;
+    }
+    if (const UnitsOnConnection& units = unitsByConnection()[m_db.connectionName()];
+        units.whole == m_depth && units.broken) {
+        m_error = QStringLiteral("a part of the work was undone, so none of it is kept");
+        rollback();
         return false;
     }
     if (runSavepointStep(m_db, m_began ? SavepointStep::Commit : SavepointStep::Release, m_depth, &m_error)) {
@@ -140,6 +175,13 @@ bool UnitOfWork::commit() {
 
 void UnitOfWork::rollback() {
     if (!m_open) return;
+    // A unit that joined an all-or-nothing one cannot undo its part alone:
+    // that unit will not commit.
+    if (m_joined) {
+        unitsByConnection()[m_db.connectionName()].broken = true;
+        close();
+        return;
+    }
     // The unit that began the transaction ends it; an inner one's ROLLBACK
     // TO keeps its savepoint on the stack and RELEASE then ends it with
     // nothing written. When SQLite has already rolled the whole transaction

@@ -14,9 +14,16 @@
 //   if (!work.isOpen()) return fail(work.lastError());
 //   ... statements ...
 //   if (!work.commit()) return fail(work.lastError());
+//
+// A unit opened as all-or-nothing (a sale: its caller keeps none of it
+// unless all of it commits) has the units opened inside it join it instead:
+// no savepoints, whose pages SQLite would copy aside for an undo that never
+// comes alone. Any of them undone makes its commit fail and undo the lot.
 class UnitOfWork {
 public:
+    struct AllOrNothing {};
     explicit UnitOfWork(const QSqlDatabase& db);
+    UnitOfWork(const QSqlDatabase& db, AllOrNothing);
     ~UnitOfWork();
     UnitOfWork(const UnitOfWork&) = delete;
     UnitOfWork& operator=(const UnitOfWork&) = delete;
@@ -32,11 +39,13 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    void open(bool allOrNothing);
     void close();
 
     QSqlDatabase m_db;
     int m_depth = 0;
     bool m_open = false;
-    bool m_began = false;  // this unit began the transaction (no savepoint)
+    bool m_began = false;   // this unit began the transaction (no savepoint)
+    bool m_joined = false;  // opened inside an all-or-nothing unit (no savepoint either)
     QString m_error;
 };

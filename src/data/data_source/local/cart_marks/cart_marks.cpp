@@ -3,6 +3,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 
 namespace CartMarks {
@@ -24,15 +25,18 @@ MarkTable tableOf(Document kind) {
     return {SchemaAdditions::kSaleMarksTable, "invoice_id", "sales_invoices"};
 }
 
+QString recordSql(Document kind) {
+    const MarkTable t = tableOf(kind);
+    return QStringLiteral("INSERT INTO %1 (mark, %2) VALUES (?, ?)").arg(QLatin1String(t.marks), QLatin1String(t.column));
+}
+
 }  // namespace
 
 void record(const QSqlDatabase& db, Document kind, const QString& mark, qint64 documentId) {
     if (mark.isEmpty()) return;
-    const MarkTable t = tableOf(kind);
-    SqlRunner::exec(db,
-                    QStringLiteral("INSERT INTO %1 (mark, %2) VALUES (?, ?)")
-                        .arg(QLatin1String(t.marks), QLatin1String(t.column)),
-                    {mark, documentId});
+    // Written with every sale: prepared once per connection.
+    static SqlStatementCache statements;
+    statements.run(db, recordSql(kind), {mark, documentId}).finish();
 }
 
 std::optional<QString> documentOf(Document kind, const QString& mark) {

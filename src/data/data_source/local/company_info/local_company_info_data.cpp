@@ -66,6 +66,14 @@ QVariantMap LocalCompanyInfoData::companyRow(const QSqlDatabase& db) {
 
 QVariantMap LocalCompanyInfoData::companyRow() const { return companyRow(openLocalDatabase()); }
 
+bool LocalCompanyInfoData::hasCompanyRow(const QSqlDatabase& db) {
+    static SqlStatementCache statements;
+    QSqlQuery& q = statements.run(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM company_info)"), {});
+    const bool found = q.next() && q.value(0).toInt() == 1;
+    q.finish();
+    return found;
+}
+
 QVariantMap LocalCompanyInfoData::readableCompanyRow() {
     try {
         return companyRow(SqliteService::db());

@@ -29,6 +29,9 @@ public:
     // here, so every heading and check sees one row.
     static QVariantMap companyRow(const QSqlDatabase& db);
     QVariantMap companyRow() const;
+    // Whether companyRow(db) has a row, without reading it: the store's own
+    // check under a sale whose controller has read the row already.
+    static bool hasCompanyRow(const QSqlDatabase& db);
     // companyRow() on the application's connection, or an empty map also
     // when the database cannot be read: for a heading that then prints
     // blank rather than not at all.

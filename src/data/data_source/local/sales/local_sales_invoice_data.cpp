@@ -99,7 +99,7 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
     return InvoiceEditRules::guarded(failed, [&]() -> QVariantMap {
         const bool allowNegative = allowNegativeStock(m_services);
         const QSqlDatabase db = database();
-        if (LocalCompanyInfoData::companyRow(db).isEmpty()) {
+        if (!LocalCompanyInfoData::hasCompanyRow(db)) {
             QVariantMap out = failure(kCompanyMissing);
             out.insert(QStringLiteral("company_info_missing"), true);
             return out;
