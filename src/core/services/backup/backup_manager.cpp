@@ -90,12 +90,16 @@ struct RawDb {
 
 QString rawError(sqlite3* h) { return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("sqlite"); }
 
-// Checks a SQLite file: sound to the depth asked (Full: every page and
-// index), and a NAVO database of a schema this program can open. Empty when
-// it passes.
-QString checkSqliteFile(const QString& path, DatabaseFileCheck::Depth depth) {
-    const QString damage = DatabaseFileCheck::damage(path, depth);
+// A file whose pages were found sound (no damage) must also be a NAVO
+// database of a schema this program can open. Empty when it passes.
+QString soundAndOurs(const QString& path, const QString& damage) {
     return damage.isEmpty() ? DatabaseFileCheck::notOurs(path) : damage;
+}
+
+// Checks a SQLite file: sound to the depth asked (Full: every page and
+// index), and a NAVO database this program can open.
+QString checkSqliteFile(const QString& path, DatabaseFileCheck::Depth depth) {
+    return soundAndOurs(path, DatabaseFileCheck::damage(path, depth));
 }
 
 bool run(sqlite3* h, const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -162,8 +166,8 @@ QString copyChecked(const QString& from, const QString& to) {
     // The copy is a standalone file: no log beside it.
     sqlite3_exec(dst.h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     dst.close();
-    if (!together) damage = DatabaseFileCheck::damage(to, DatabaseFileCheck::Depth::Quick);
-    return damage.isEmpty() ? DatabaseFileCheck::notOurs(to) : damage;
+    if (!together) return checkSqliteFile(to, DatabaseFileCheck::Depth::Quick);
+    return soundAndOurs(to, damage);
 }
 
 // Copies a file in 64 KiB chunks owner-only and flushes it to the disk.
