@@ -235,6 +235,23 @@ void BM_BudgetLoadPeriod_Ours(benchmark::State& state) {
     if (c.lines().size() != kAccounts) state.SkipWithError("the period's lines were not loaded");
 }
 
+// Takes a saved budget out again with the clock stopped, so that every save
+// of either side writes into the same tables: left in, each run's 2,400
+// lines would make the indexes the next side writes into larger.
+void dropSavedBudget(benchmark::State& state, qint64 id) {
+    state.PauseTiming();
+    QSqlDatabase db = SqliteService::db();
+    db.transaction();
+    for (const char* sql : {"DELETE FROM budget_lines WHERE budget_id = ?", "DELETE FROM budgets WHERE id = ?"}) {
+        QSqlQuery q(db);
+        q.prepare(QString::fromLatin1(sql));
+        q.addBindValue(id);
+        bareExecOrStop(state, q);
+    }
+    db.commit();
+    state.ResumeTiming();
+}
+
 void BM_BudgetSave_Bare(benchmark::State& state) {
     const QList<QVariantMap> lines = budgetLines();
     const QVariantMap header = budgetHeader();
@@ -263,13 +280,14 @@ void BM_BudgetSave_Bare(benchmark::State& state) {
             bareExecOrStop(state, l);
         }
         db.commit();
+        dropSavedBudget(state, id);
     }
 }
 
 void BM_BudgetSave_Ours(benchmark::State& state) {
     const QList<QVariantMap> lines = budgetLines();
     QVariantMap header = budgetHeader();
-    for (auto _ : state) benchmark::DoNotOptimize(LocalBudgetsData().saveBudget(header, lines));
+    for (auto _ : state) dropSavedBudget(state, LocalBudgetsData().saveBudget(header, lines));
 }
 
 BENCHMARK(BM_BudgetRecompute_Bare)->Unit(benchmark::kMillisecond);
