@@ -1,8 +1,9 @@
 // A shop's history at three sizes in one run: files of 10,000, 100,000 and
 // 1,000,000 sales invoices (five lines each), with a tenth as many items and
 // purchases, a hundredth as many customers, returns, expenses, login rows
-// and cashier closures, a twentieth as many quotations, a journal of an entry of four
-// lines per invoice over a decade, the cash box's movement of every cash
+// and cashier closures (never under two pages of a list: 400), a twentieth
+// as many quotations, a journal of an entry of four lines per invoice over a
+// decade, the cash box's movement of every cash
 // sale and a bank's of every tenth, a payment and a receipt voucher and an
 // e-invoice for every tenth sale. Each step opens what a user opens, the
 // way its screen opens it, on each file:
@@ -24,6 +25,7 @@
 // --steps a,b (only the steps named, as printed: "journal_register,home").
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
+#include "core/table/sql_paged_rows.h"
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
@@ -114,13 +116,18 @@ bool fillInvoiceLines(QSqlDatabase& db, const QString& table, qint64 count, qint
                             .arg(quantity * 10));
 }
 
+// A list's count of rows on the smallest file, never under two of its pages:
+// a smaller one would be read whole and measured against full pages on the
+// larger files, which is not the same work.
+qint64 listRows(qint64 hundredth) { return std::max<qint64>(2 * SqlRowPages::kPageSize, hundredth); }
+
 bool fillDecade(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen() || !db.transaction()) return false;
     const qint64 items = std::max<qint64>(100, invoices / 10);
-    const qint64 customers = std::max<qint64>(10, invoices / 100);
+    const qint64 customers = listRows(invoices / 100);
     const qint64 purchases = std::max<qint64>(10, invoices / 10);
-    const qint64 small = std::max<qint64>(10, invoices / 100);
+    const qint64 small = listRows(invoices / 100);
     const qint64 quotes = std::max<qint64>(10, invoices / 20);
     const BenchFill::Catalogue catalogue{int(items), QStringLiteral("صنف"), QStringLiteral("Item"), QStringLiteral("628"),
                                          {{"حبة", "Piece"}}, 50, 1000000};
@@ -296,7 +303,7 @@ bool fillIfEmpty(QSqlDatabase& db, const char* table, const QStringList& stateme
 bool topUpDecade(qint64 invoices) {
     QSqlDatabase db = SqliteService::db();
     const qint64 purchases = std::max<qint64>(10, invoices / 10);
-    const qint64 small = std::max<qint64>(10, invoices / 100);
+    const qint64 small = listRows(invoices / 100);
     const bool returns = fillIfEmpty(
         db, "returns_purchases_invoices",
         {numbers(small) + QStringLiteral("INSERT INTO returns_purchases_invoices (original_invoice_id, "
