@@ -9,7 +9,8 @@
 //    emptied cart (the cash-box check included) against a server on the
 //    loopback, beside bare POSTs of the same two bodies and the parses of
 //    their replies, the purchase on a fresh connection as the program
-//    sends it (target 1.3).
+//    sends it, with the files a save writes around its request
+//    (bench_online_save.h) (target 2).
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
@@ -21,6 +22,7 @@
 #include "core/services/service_registry.h"
 #include "widget/purchases/purchase_items_grid.h"
 
+#include "bench_online_save.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -193,13 +195,19 @@ void purchaseBare(benchmark::State& state, bool freshClient) {
         {{QStringLiteral("user_type"), QStringLiteral("user")}, {QStringLiteral("branch_id"), QStringLiteral("1")}});
     const QUrl url(OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl());
     const QUrl boxes(AppLink::viewTreasuries());
+    const OnlinePurchaseInput purchase = cart.purchaseInput();
+    const QByteArray mark = "{\"at\":\"2026-12-31T10:00:00.000\",\"branch_id\":\"1\",\"final_amount\":" +
+                            QByteArray::number(purchase.finalAmount) + ",\"payment_method\":\"cash\"}";
     cart.clearCart();
+    const BareSaveFiles files;
     QNetworkAccessManager kept;
     for (auto _ : state) {
         QNetworkAccessManager nam;
         const QJsonDocument listed = QJsonDocument::fromJson(barePost(freshClient ? kept : nam, boxes, boxesBody));
         std::unique_ptr<QNetworkAccessManager> own(freshClient ? new QNetworkAccessManager : nullptr);
+        files.markSent(mark);
         const QJsonDocument saved = QJsonDocument::fromJson(barePost(freshClient ? *own : nam, url, body));
+        files.answered();
         benchmark::DoNotOptimize(listed);
         benchmark::DoNotOptimize(saved);
     }
