@@ -66,15 +66,26 @@ void LocalEmployeesViewControllerImp::setPrinting(bool on) {
     Q_EMIT changed();
 }
 
+LocalEmployeesViewControllerImp::StatusKind LocalEmployeesViewControllerImp::kindOf(const std::optional<QString>& status) {
+    if (!status) return StatusKind::None;
+    if (*status == QLatin1String("active")) return StatusKind::Active;
+    if (*status == QLatin1String("inactive")) return StatusKind::Inactive;
+    if (*status == QLatin1String("terminated")) return StatusKind::Terminated;
+    return StatusKind::Other;
+}
+
 void LocalEmployeesViewControllerImp::_calculateStatistics() {
     m_active = m_inactive = m_terminated = 0;
     m_totalSalaries = 0;
+    m_statusKinds.resize(m_employees.size());
     int n = 0;
-    for (const EmployeeModel& e : m_employees) {
-        const QString status = e.employeeStatus.value_or(QString());
-        if (status == QLatin1String("active")) ++m_active;
-        else if (status == QLatin1String("inactive")) ++m_inactive;
-        else if (status == QLatin1String("terminated")) ++m_terminated;
+    for (qsizetype i = 0; i < m_employees.size(); ++i) {
+        const EmployeeModel& e = m_employees[i];
+        const StatusKind kind = kindOf(e.employeeStatus);
+        m_statusKinds[i] = kind;
+        if (kind == StatusKind::Active) ++m_active;
+        else if (kind == StatusKind::Inactive) ++m_inactive;
+        else if (kind == StatusKind::Terminated) ++m_terminated;
         const double salary = e.basicSalaryValue();
         if (salary > 0) {
             m_totalSalaries += salary;
@@ -84,11 +95,12 @@ void LocalEmployeesViewControllerImp::_calculateStatistics() {
     m_averageSalary = n == 0 ? 0 : m_totalSalaries / n;
 }
 
+void LocalEmployeesViewControllerImp::wantStatus() { m_wantedKind = kindOf(m_statusFilter); }
+
 bool LocalEmployeesViewControllerImp::passesFilters(int i) const {
     const EmployeeModel& e = m_employees[i];
     if (m_department && e.departmentName != m_department) return false;
-    if (m_statusFilter && e.employeeStatus != m_statusFilter) return false;
-    return true;
+    return statusPasses(i);
 }
 
 void LocalEmployeesViewControllerImp::lowerFields() const {
@@ -116,19 +128,22 @@ bool LocalEmployeesViewControllerImp::matches(int i, const QString& needle, bool
 
 void LocalEmployeesViewControllerImp::_applyFilters() {
     const QString needle = searchController.text().toLower();
+    wantStatus();
     m_shown.clear();
     m_shown.reserve(m_employees.size());
+    // The status bytes first: most rows are let go without the records.
     for (int i = 0; i < m_employees.size(); ++i)
-        if (passesFilters(i) && (needle.isEmpty() || matches(i, needle, false))) m_shown.append(i);
+        if (statusPasses(i) && passesFilters(i) && (needle.isEmpty() || matches(i, needle, false))) m_shown.append(i);
     Q_EMIT changed();
 }
 
 void LocalEmployeesViewControllerImp::searchEmployees(const QString& query) {
     if (query.isEmpty()) return _applyFilters();
     const QString needle = query.toLower();
+    wantStatus();
     m_shown.clear();
     for (int i = 0; i < m_employees.size(); ++i)
-        if (passesFilters(i) && matches(i, needle, true)) m_shown.append(i);
+        if (statusPasses(i) && passesFilters(i) && matches(i, needle, true)) m_shown.append(i);
     Q_EMIT changed();
 }
 

@@ -67,11 +67,23 @@ public:
     double _calculateAverageAllowances() const;
 
 protected:
+    // Each employee's status as one of the three known ones (or another
+    // text, or none), made with the statistics, and the filter's: the
+    // status filter scans these bytes rather than the records.
+    enum class StatusKind : quint8 { None, Active, Inactive, Terminated, Other };
+
     void setStatus(StatusRequest s);
     void _calculateStatistics();
     void _applyFilters();
     void setLoaded(QList<EmployeeModel> employees);
     virtual bool passesFilters(int i) const;
+    bool statusPasses(int i) const {
+        if (!m_statusFilter) return true;
+        // Another text than the three known ones is compared as text.
+        if (m_wantedKind != StatusKind::Other && i < m_statusKinds.size()) return m_statusKinds[i] == m_wantedKind;
+        return m_employees[i].employeeStatus == m_statusFilter;
+    }
+    void wantStatus();
     bool matches(int i, const QString& needle, bool allFive) const;
     void lowerFields() const;
     void setPrinting(bool on);
@@ -86,6 +98,9 @@ protected:
     QList<int> m_shown;
     std::optional<QString> m_department;
     std::optional<QString> m_statusFilter;
+    static StatusKind kindOf(const std::optional<QString>& status);
+    QList<StatusKind> m_statusKinds;
+    StatusKind m_wantedKind = StatusKind::None;
     int m_active = 0, m_inactive = 0, m_terminated = 0;
     double m_totalSalaries = 0, m_averageSalary = 0;
     bool m_printing = false;

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <array>
 #include <exception>
 
 namespace {
@@ -130,6 +131,32 @@ std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
     }
 }
 
+// Departments, positions, statuses, dates and the allowance columns repeat
+// over thousands of rows: a text equal to one of its column's last few is
+// the kept one shared, so the register holds (and later frees) one string
+// per distinct text rather than one per cell.
+class RepeatedTexts {
+public:
+    std::optional<QString> at(const QSqlQuery& q, int i) {
+        std::optional<QString> t = employeeTextAt(q, i);
+        if (!t || t->isEmpty() || i < 0 || i >= kColumns) return t;
+        Recent& r = m_recent[size_t(i)];
+        for (const QString& kept : r.texts)
+            if (!kept.isNull() && kept == *t) return kept;
+        r.texts[size_t(r.next)] = *t;
+        r.next = (r.next + 1) % int(r.texts.size());
+        return t;
+    }
+
+private:
+    static constexpr int kColumns = 32;
+    struct Recent {
+        std::array<QString, 6> texts;
+        int next = 0;
+    };
+    std::array<Recent, kColumns> m_recent;
+};
+
 }  // namespace
 
 void LocalEmployeeData::writePoint(const char* name) { employeePoint(name); }
@@ -223,50 +250,56 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
     const qint64 expected = SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM employees")).toLongLong();
     out.reserve(expected);
     at.reserve(expected);
+    RepeatedTexts texts;
     while (q.next()) {
         out.emplace_back();
         EmployeeModel& m = out.back();
         const qint64 id = q.value(cId).toLongLong();
         m.id = QString::number(id);
+        // Codes, names and contacts are the employee's own; the rest mostly repeat.
         m.employeeCode = employeeTextAt(q, cCode);
         m.nameAr = employeeTextAt(q, cAr);
         m.nameEn = employeeTextAt(q, cEn);
         m.email = employeeTextAt(q, cEmail);
         m.phone = employeeTextAt(q, cPhone);
-        m.address = employeeTextAt(q, cAddress);
+        m.address = texts.at(q, cAddress);
         m.nationalId = employeeTextAt(q, cNational);
-        m.image = employeeTextAt(q, cImage);
-        m.departmentName = employeeTextAt(q, cDept);
-        m.positionName = employeeTextAt(q, cPos);
-        m.basicSalary = employeeTextAt(q, cBasic);
-        m.hireDate = employeeTextAt(q, cHire);
-        m.contractType = employeeTextAt(q, cContract);
-        m.employeeStatus = employeeTextAt(q, cStatus);
+        m.image = texts.at(q, cImage);
+        m.departmentName = texts.at(q, cDept);
+        m.positionName = texts.at(q, cPos);
+        m.basicSalary = texts.at(q, cBasic);
+        m.hireDate = texts.at(q, cHire);
+        m.contractType = texts.at(q, cContract);
+        m.employeeStatus = texts.at(q, cStatus);
         m.bankAccount = employeeTextAt(q, cBank);
         m.iban = employeeTextAt(q, cIban);
-        m.emergencyContact = employeeTextAt(q, cEc);
-        m.emergencyPhone = employeeTextAt(q, cEp);
-        m.birthDate = employeeTextAt(q, cBirth);
-        m.gender = employeeTextAt(q, cGender);
-        m.maritalStatus = employeeTextAt(q, cMarital);
-        m.nationality = employeeTextAt(q, cNat);
-        m.qualification = employeeTextAt(q, cQual);
-        m.experience = employeeTextAt(q, cExp);
-        m.notes = employeeTextAt(q, cNotes);
+        m.emergencyContact = texts.at(q, cEc);
+        m.emergencyPhone = texts.at(q, cEp);
+        m.birthDate = texts.at(q, cBirth);
+        m.gender = texts.at(q, cGender);
+        m.maritalStatus = texts.at(q, cMarital);
+        m.nationality = texts.at(q, cNat);
+        m.qualification = texts.at(q, cQual);
+        m.experience = texts.at(q, cExp);
+        m.notes = texts.at(q, cNotes);
         at.insert(id, int(out.size()) - 1);
     }
     QSqlQuery a = SqlRunner::forwardQuery(db, QStringLiteral("SELECT employee_id, allowance_id, allowance_amount, "
                                                              "allowance_type, is_active "
                                                              "FROM employee_allowances_data ORDER BY id"));
+    RepeatedTexts allowanceTexts;
     while (a.next()) {
         const auto it = at.constFind(a.value(0).toLongLong());
         if (it == at.constEnd()) continue;
         EmployeeAllowanceModel row;
-        row.allowanceId = employeeTextAt(a, 1);
-        row.allowanceAmount = employeeTextAt(a, 2);
-        row.allowanceType = employeeTextAt(a, 3);
+        row.allowanceId = allowanceTexts.at(a, 1);
+        row.allowanceAmount = allowanceTexts.at(a, 2);
+        row.allowanceType = allowanceTexts.at(a, 3);
         if (!a.value(4).isNull()) row.isActive = a.value(4).toLongLong();
-        out[*it].allowances.append(std::move(row));
+        QList<EmployeeAllowanceModel>& list = out[*it].allowances;
+        // An employee mostly has a few allowances: one allocation, not one per growth.
+        if (list.isEmpty()) list.reserve(4);
+        list.append(std::move(row));
     }
     return out;
 }
