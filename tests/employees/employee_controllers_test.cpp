@@ -38,6 +38,34 @@ TEST_F(EmployeeRegisterTest, StatisticsCountExactStatusesAndPositiveSalaries) {
     EXPECT_EQ(LocalEmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("terminated")), "Terminated");
 }
 
+// The status filter keeps exactly the employees whose stored status is the
+// chosen text: a known status in another case, an unknown one and none are
+// each only themselves, and the filter holds after a reload.
+TEST_F(EmployeeRegisterTest, StatusFilterKeepsExactlyTheStoredStatus) {
+    employeeRow("E1", "a", "A", 1.0, "active");
+    employeeRow("E2", "b", "B", 1.0, "inactive");
+    employeeRow("E3", "c", "C", 1.0, "terminated");
+    employeeRow("E4", "d", "D", 1.0, "Active");
+    employeeRow("E5", "e", "E", 1.0, "on_leave");
+    employeeRow("E6", "f", "F", 1.0, QVariant());
+    employeeRow("E7", "g", "G", 1.0, "active");
+    const struct {
+        const char* status;
+        QStringList shown;
+    } cases[] = {{"active", {"E7", "E1"}}, {"inactive", {"E2"}}, {"terminated", {"E3"}},
+                 {"Active", {"E4"}},       {"on_leave", {"E5"}},  {"none_such", {}}};
+    LocalEmployeesViewControllerImp c;
+    c.onInit();
+    for (const auto& k : cases) {
+        c.filterByStatus(QString::fromLatin1(k.status));
+        EXPECT_EQ(shownCodes(c), k.shown) << k.status;
+        c.getData();
+        EXPECT_EQ(shownCodes(c), k.shown) << k.status << " after a reload";
+    }
+    c.filterByStatus(std::nullopt);
+    EXPECT_EQ(shownCodes(c).size(), 7);
+}
+
 TEST_F(EmployeeRegisterTest, SearchAndFiltersNarrowAndSurviveAReload) {
     employeeRow("E1", QStringLiteral("عمر"), "Omar Ali", 3000.0, "active", "Sales", "Sales Rep");
     employeeRow("E2", QStringLiteral("علي"), "Ali Omar", 3000.0, "inactive", "Sales");
