@@ -95,12 +95,8 @@ void LocalEmployeesViewControllerImp::_calculateStatistics() {
     m_averageSalary = n == 0 ? 0 : m_totalSalaries / n;
 }
 
-void LocalEmployeesViewControllerImp::wantStatus() { m_wantedKind = kindOf(m_statusFilter); }
-
 bool LocalEmployeesViewControllerImp::passesFilters(int i) const {
-    const EmployeeModel& e = m_employees[i];
-    if (m_department && e.departmentName != m_department) return false;
-    return statusPasses(i);
+    return !m_department || m_employees[i].departmentName == m_department;
 }
 
 void LocalEmployeesViewControllerImp::lowerFields() const {
@@ -128,10 +124,8 @@ bool LocalEmployeesViewControllerImp::matches(int i, const QString& needle, bool
 
 void LocalEmployeesViewControllerImp::_applyFilters() {
     const QString needle = searchController.text().toLower();
-    wantStatus();
     m_shown.clear();
     m_shown.reserve(m_employees.size());
-    // The status bytes first: most rows are let go without the records.
     for (int i = 0; i < m_employees.size(); ++i)
         if (statusPasses(i) && passesFilters(i) && (needle.isEmpty() || matches(i, needle, false))) m_shown.append(i);
     Q_EMIT changed();
@@ -140,7 +134,6 @@ void LocalEmployeesViewControllerImp::_applyFilters() {
 void LocalEmployeesViewControllerImp::searchEmployees(const QString& query) {
     if (query.isEmpty()) return _applyFilters();
     const QString needle = query.toLower();
-    wantStatus();
     m_shown.clear();
     for (int i = 0; i < m_employees.size(); ++i)
         if (statusPasses(i) && passesFilters(i) && matches(i, needle, true)) m_shown.append(i);
@@ -154,12 +147,14 @@ void LocalEmployeesViewControllerImp::filterByDepartment(const std::optional<QSt
 
 void LocalEmployeesViewControllerImp::filterByStatus(const std::optional<QString>& status) {
     m_statusFilter = status;
+    m_wantedKind = kindOf(status);
     _applyFilters();
 }
 
 void LocalEmployeesViewControllerImp::clearFilters() {
     m_department.reset();
     m_statusFilter.reset();
+    m_wantedKind = StatusKind::None;
     searchController.clear();
     m_shown.clear();
     for (int i = 0; i < m_employees.size(); ++i) m_shown.append(i);

@@ -68,14 +68,17 @@ public:
 
 protected:
     // Each employee's status as one of the three known ones (or another
-    // text, or none), made with the statistics, and the filter's: the
-    // status filter scans these bytes rather than the records.
+    // text, or none), made with the statistics, and the filter's, made when
+    // it is chosen: the status filter tests these bytes, not the records.
     enum class StatusKind : quint8 { None, Active, Inactive, Terminated, Other };
 
     void setStatus(StatusRequest s);
     void _calculateStatistics();
     void _applyFilters();
     void setLoaded(QList<EmployeeModel> employees);
+    // The filters other than the status (the department; online, the
+    // branch too): the status is tested first, on its byte, so that most
+    // rows are let go without a call or the record.
     virtual bool passesFilters(int i) const;
     bool statusPasses(int i) const {
         if (!m_statusFilter) return true;
@@ -83,7 +86,6 @@ protected:
         if (m_wantedKind != StatusKind::Other && i < m_statusKinds.size()) return m_statusKinds[i] == m_wantedKind;
         return m_employees[i].employeeStatus == m_statusFilter;
     }
-    void wantStatus();
     bool matches(int i, const QString& needle, bool allFive) const;
     void lowerFields() const;
     void setPrinting(bool on);

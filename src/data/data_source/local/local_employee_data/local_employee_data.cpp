@@ -235,15 +235,41 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
     QSqlDatabase db = SqliteService::db();
     QSqlQuery q = SqlRunner::forwardQuery(db, QStringLiteral("SELECT * FROM employees ORDER BY id DESC"));
     const QSqlRecord rec = q.record();
-    const auto col = [&rec](const char* name) { return rec.indexOf(QString::fromLatin1(name)); };
-    const int cId = col("id"), cCode = col("employee_code"), cAr = col("name_ar"), cEn = col("name_en"),
-              cEmail = col("email"), cPhone = col("phone"), cAddress = col("address"), cNational = col("national_id"),
-              cImage = col("image"), cDept = col("department_name"), cPos = col("position_name"),
-              cBasic = col("basic_salary"), cHire = col("hire_date"), cContract = col("contract_type"),
-              cStatus = col("employee_status"), cBank = col("bank_account"), cIban = col("iban"),
-              cEc = col("emergency_contact"), cEp = col("emergency_phone"), cBirth = col("birth_date"),
-              cGender = col("gender"), cMarital = col("marital_status"), cNat = col("nationality"),
-              cQual = col("qualification"), cExp = col("experience"), cNotes = col("notes");
+    // Codes, names and contacts are the employee's own; the rest mostly
+    // repeat over the rows and share their texts.
+    using Field = std::optional<QString> EmployeeModel::*;
+    static const struct {
+        const char* name;
+        Field field;
+        bool repeats;
+    } kColumns[] = {{"employee_code", &EmployeeModel::employeeCode, false},
+                    {"name_ar", &EmployeeModel::nameAr, false},
+                    {"name_en", &EmployeeModel::nameEn, false},
+                    {"email", &EmployeeModel::email, false},
+                    {"phone", &EmployeeModel::phone, false},
+                    {"address", &EmployeeModel::address, true},
+                    {"national_id", &EmployeeModel::nationalId, false},
+                    {"image", &EmployeeModel::image, true},
+                    {"department_name", &EmployeeModel::departmentName, true},
+                    {"position_name", &EmployeeModel::positionName, true},
+                    {"basic_salary", &EmployeeModel::basicSalary, true},
+                    {"hire_date", &EmployeeModel::hireDate, true},
+                    {"contract_type", &EmployeeModel::contractType, true},
+                    {"employee_status", &EmployeeModel::employeeStatus, true},
+                    {"bank_account", &EmployeeModel::bankAccount, false},
+                    {"iban", &EmployeeModel::iban, false},
+                    {"emergency_contact", &EmployeeModel::emergencyContact, true},
+                    {"emergency_phone", &EmployeeModel::emergencyPhone, true},
+                    {"birth_date", &EmployeeModel::birthDate, true},
+                    {"gender", &EmployeeModel::gender, true},
+                    {"marital_status", &EmployeeModel::maritalStatus, true},
+                    {"nationality", &EmployeeModel::nationality, true},
+                    {"qualification", &EmployeeModel::qualification, true},
+                    {"experience", &EmployeeModel::experience, true},
+                    {"notes", &EmployeeModel::notes, true}};
+    int index[std::size(kColumns)];
+    for (size_t k = 0; k < std::size(kColumns); ++k) index[k] = rec.indexOf(QString::fromLatin1(kColumns[k].name));
+    const int cId = rec.indexOf(QStringLiteral("id"));
     QList<EmployeeModel> out;
     QHash<qint64, int> at;
     // Sized once: growing a list of records moves every record again.
@@ -256,32 +282,8 @@ QList<EmployeeModel> LocalEmployeeData::getRecords() const {
         EmployeeModel& m = out.back();
         const qint64 id = q.value(cId).toLongLong();
         m.id = QString::number(id);
-        // Codes, names and contacts are the employee's own; the rest mostly repeat.
-        m.employeeCode = employeeTextAt(q, cCode);
-        m.nameAr = employeeTextAt(q, cAr);
-        m.nameEn = employeeTextAt(q, cEn);
-        m.email = employeeTextAt(q, cEmail);
-        m.phone = employeeTextAt(q, cPhone);
-        m.address = texts.at(q, cAddress);
-        m.nationalId = employeeTextAt(q, cNational);
-        m.image = texts.at(q, cImage);
-        m.departmentName = texts.at(q, cDept);
-        m.positionName = texts.at(q, cPos);
-        m.basicSalary = texts.at(q, cBasic);
-        m.hireDate = texts.at(q, cHire);
-        m.contractType = texts.at(q, cContract);
-        m.employeeStatus = texts.at(q, cStatus);
-        m.bankAccount = employeeTextAt(q, cBank);
-        m.iban = employeeTextAt(q, cIban);
-        m.emergencyContact = texts.at(q, cEc);
-        m.emergencyPhone = texts.at(q, cEp);
-        m.birthDate = texts.at(q, cBirth);
-        m.gender = texts.at(q, cGender);
-        m.maritalStatus = texts.at(q, cMarital);
-        m.nationality = texts.at(q, cNat);
-        m.qualification = texts.at(q, cQual);
-        m.experience = texts.at(q, cExp);
-        m.notes = texts.at(q, cNotes);
+        for (size_t k = 0; k < std::size(kColumns); ++k)
+            m.*(kColumns[k].field) = kColumns[k].repeats ? texts.at(q, index[k]) : employeeTextAt(q, index[k]);
         at.insert(id, int(out.size()) - 1);
     }
     QSqlQuery a = SqlRunner::forwardQuery(db, QStringLiteral("SELECT employee_id, allowance_id, allowance_amount, "
