@@ -25,7 +25,6 @@
 // --steps a,b (only the steps named, as printed: "journal_register,home").
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
-#include "core/table/sql_paged_rows.h"
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
@@ -46,6 +45,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
+#include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/home/local_home_data.h"
 #include "controller/local_controller/sales/sales_invoice_printer.h"

@@ -156,12 +156,10 @@ void BM_Sale_Bare(benchmark::State& state) {
     fillCart(cart);
     const OnlineSaleInput sale = cart.saleInput();
     const QByteArray body = Crud::encodeFormInOrder(sale.fields());
-    const QByteArray mark = "{\"at\":\"2026-12-31T10:00:00.000\",\"branch_id\":\"1\",\"final_amount\":" +
-                            QByteArray::number(sale.finalAmount) + ",\"payment_method\":\"cash\"}";
     const QUrl url(OnlineSalesInvoiceData::addSalesInvoiceUrl());
     const BareSaveFiles files;
     for (auto _ : state) {
-        files.markSent(mark);
+        files.markSent(sale.finalAmount);
         QNetworkAccessManager nam;
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));

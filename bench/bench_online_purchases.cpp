@@ -195,9 +195,7 @@ void purchaseBare(benchmark::State& state, bool freshClient) {
         {{QStringLiteral("user_type"), QStringLiteral("user")}, {QStringLiteral("branch_id"), QStringLiteral("1")}});
     const QUrl url(OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl());
     const QUrl boxes(AppLink::viewTreasuries());
-    const OnlinePurchaseInput purchase = cart.purchaseInput();
-    const QByteArray mark = "{\"at\":\"2026-12-31T10:00:00.000\",\"branch_id\":\"1\",\"final_amount\":" +
-                            QByteArray::number(purchase.finalAmount) + ",\"payment_method\":\"cash\"}";
+    const double finalAmount = cart.purchaseInput().finalAmount;
     cart.clearCart();
     const BareSaveFiles files;
     QNetworkAccessManager kept;
@@ -205,7 +203,7 @@ void purchaseBare(benchmark::State& state, bool freshClient) {
         QNetworkAccessManager nam;
         const QJsonDocument listed = QJsonDocument::fromJson(barePost(freshClient ? kept : nam, boxes, boxesBody));
         std::unique_ptr<QNetworkAccessManager> own(freshClient ? new QNetworkAccessManager : nullptr);
-        files.markSent(mark);
+        files.markSent(finalAmount);
         const QJsonDocument saved = QJsonDocument::fromJson(barePost(freshClient ? *own : nam, url, body));
         files.answered();
         benchmark::DoNotOptimize(listed);

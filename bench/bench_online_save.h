@@ -21,8 +21,12 @@ public:
           m_mark(m_folder.filePath(QStringLiteral("bare_pending.json"))),
           m_cart(m_folder.filePath(QStringLiteral("bare_cart.ini"))) {}
 
-    // The document's mark, before its request goes out.
-    void markSent(const QByteArray& mark) const { DurableFile::write(m_mark, mark); }
+    // The document's mark, of the size the program's is, before its request
+    // goes out.
+    void markSent(double finalAmount) const {
+        DurableFile::write(m_mark, "{\"at\":\"2026-12-31T10:00:00.000\",\"branch_id\":\"1\",\"final_amount\":" +
+                                       QByteArray::number(finalAmount) + ",\"payment_method\":\"cash\"}");
+    }
     // The answer came: the cart is kept empty, then the mark goes.
     void answered() const {
         DurableFile::write(m_cart, QByteArrayLiteral("[General]\ncart=\n"));
