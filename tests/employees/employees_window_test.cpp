@@ -324,28 +324,50 @@ TEST_F(EmployeesWindowTest, DetailsAndPhotoDialogs) {
     const qint64 c = employeeRow("E3", QStringLiteral("سالم"), "Salem", 3000.0, "active");
     run("UPDATE employees SET image = ? WHERE id = ?", {tempPath() + "/removed.png", c});
     allowanceRow(c, "overtime_allowance", 10.0, "percentage");
+    allowanceRow(c, "housing_allowance", 250.5, "fixed");
     LocalEmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->table()->rowCount(), 3);
 
+    const auto openDetails = [&](int row) {
+        RealScreens::clickAction(list->table(), row, 5, 0);
+        ItemPanelDialog* found = nullptr;
+        waitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "employeeDetailsDialog" && w->isVisible()) found = qobject_cast<ItemPanelDialog*>(w);
+            if (!found)
+                for (ItemPanelDialog* d : list->window()->findChildren<ItemPanelDialog*>("employeeDetailsDialog"))
+                    if (d->isVisible()) found = d;
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto shownValues = [](ItemPanelDialog* d) {
+        QHash<QString, QString> values;
+        for (QLabel* l : d->findChildren<QLabel*>("detailValue")) values.insert(l->property("label").toString(), l->text());
+        return values;
+    };
+
     // E1, no allowances, no gender, an unknown status.
-    RealScreens::clickAction(list->table(), 2, 5, 0);
-    ItemPanelDialog* details = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "employeeDetailsDialog" && w->isVisible()) details = qobject_cast<ItemPanelDialog*>(w);
-        if (!details)
-            for (ItemPanelDialog* d : list->window()->findChildren<ItemPanelDialog*>("employeeDetailsDialog"))
-                if (d->isVisible()) details = d;
-        return details != nullptr;
-    }));
-    QHash<QString, QString> values;
-    for (QLabel* l : details->findChildren<QLabel*>("detailValue")) values.insert(l->property("label").toString(), l->text());
+    ItemPanelDialog* details = openDetails(2);
+    ASSERT_TRUE(details);
+    QHash<QString, QString> values = shownValues(details);
     EXPECT_EQ(values.value(txt("793")), "Female");
     EXPECT_EQ(values.value(txt("813")), txt("457"));
+    EXPECT_EQ(values.value(txt("807")), "3000.00");
     EXPECT_EQ(values.value(txt("1329")), "0.00");
     EXPECT_TRUE(details->findChildren<QWidget*>("allowancesTable").isEmpty());
     EXPECT_TRUE(details->findChild<QLabel*>("detailsPhoto")->property("hasPicture").toBool());
+    details->close();
+    RealScreens::settle();
+
+    // E3: a fixed allowance is money, with two decimals; a percentage shows as kept.
+    details = openDetails(0);
+    ASSERT_TRUE(details);
+    EXPECT_EQ(shownValues(details).value(txt("1329")), "250.50");
+    QStringList amounts;
+    for (QLabel* l : details->findChildren<QLabel*>("allowanceAmountText")) amounts.append(l->text());
+    EXPECT_EQ(amounts, QStringList({"10.0 %", "250.50"}));
     details->close();
 
     EXPECT_EQ(EmployeeDialogs::photoTitle(EmployeeModel::fromJson({})), txt("849") + txt("457"));

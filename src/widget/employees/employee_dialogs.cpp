@@ -3,6 +3,7 @@
 #include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/model/employee_salary_model.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/employees/staff_page_parts.h"
@@ -88,8 +89,9 @@ QWidget* employeeAllowancesSection(const QList<EmployeeAllowanceModel>& allowanc
         const EmployeeAllowanceModel& a = allowances[i];
         const bool fixed = a.isFixed();
         grid->addWidget(new QLabel(txt(fixed ? QStringLiteral("1333") : QStringLiteral("1237"))), i + 1, 0);
-        auto* amount = new QLabel(a.allowanceAmount.value_or(QStringLiteral("0")) + QStringLiteral(" ") +
-                                  (fixed ? QString() : QStringLiteral("%")));
+        // A fixed allowance is money; a percentage shows as it is kept.
+        auto* amount = new QLabel(fixed ? Money::text(SalaryValues::number(a.allowanceAmount))
+                                        : a.allowanceAmount.value_or(QStringLiteral("0")) + QStringLiteral(" %"));
         amount->setObjectName(QStringLiteral("allowanceAmountText"));
         grid->addWidget(amount, i + 1, 1);
         const bool active = a.isActive == 1;
@@ -251,7 +253,7 @@ ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std:
     const double total = LocalEmployeesViewControllerImp::activeFixedAllowances(e);
     v->addWidget(employeeDetailSection(
         QStringLiteral("1328"),
-        {employeeDetailRow(txt("807"), e.basicSalary.value_or(QStringLiteral("0"))),
+        {employeeDetailRow(txt("807"), Money::text(SalaryValues::number(e.basicSalary))),
          employeeDetailRow(txt("1329"), Money::text(total)), row("817", e.bankAccount), row("818", e.iban)}));
     if (!e.allowances.isEmpty()) v->addWidget(employeeAllowancesSection(e.allowances));
     v->addWidget(employeeDetailSection(QStringLiteral("1330"),
