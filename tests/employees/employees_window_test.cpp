@@ -355,6 +355,12 @@ TEST_F(EmployeesWindowTest, DetailsAndPhotoDialogs) {
     EXPECT_EQ(values.value(txt("793")), "Female");
     EXPECT_EQ(values.value(txt("813")), txt("457"));
     EXPECT_EQ(values.value(txt("807")), "3000.00");
+    // The values and the title (an Arabic name, whatever the interface
+    // language) start where the interface reads from, not by their text.
+    const Qt::Alignment start = (details->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    for (QLabel* l : details->findChildren<QLabel*>("detailValue"))
+        EXPECT_EQ(l->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), start) << l->text().toStdString();
+    EXPECT_EQ(details->findChild<QLabel*>("itemPanelTitle")->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute), start);
     EXPECT_EQ(values.value(txt("1329")), "0.00");
     EXPECT_TRUE(details->findChildren<QWidget*>("allowancesTable").isEmpty());
     EXPECT_TRUE(details->findChild<QLabel*>("detailsPhoto")->property("hasPicture").toBool());

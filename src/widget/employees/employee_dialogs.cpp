@@ -8,6 +8,7 @@
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/employees/staff_page_parts.h"
 #include "widget/general/kit_palette.h"
+#include "widget/general/reading_alignment.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <QGridLayout>
@@ -49,6 +50,9 @@ QWidget* employeeDetailRow(const QString& label, const QString& value) {
     v->setObjectName(QStringLiteral("detailValue"));
     v->setProperty("label", label);
     v->setWordWrap(true);
+    // A department or name in the other language stays in the value column's
+    // reading start, as every other value.
+    v->setAlignment(readingStart(v, Qt::AlignTop));
     v->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(empty ? KitPalette::grey : KitPalette::darkNavy)));
     h->addWidget(v, 1);
     return w;
@@ -225,11 +229,17 @@ ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std:
     }
     hh->addWidget(photo);
     auto* names = new QVBoxLayout;
-    auto* ar = new QLabel(e.nameAr.value_or(QString()));
-    ar->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
-    names->addWidget(ar);
-    names->addWidget(new QLabel(e.nameEn.value_or(QString())));
-    names->addWidget(new QLabel(txt("1326") + QStringLiteral(": ") + e.employeeCode.value_or(QString())));
+    // The two names and the code start where the interface reads from,
+    // whichever language each is in.
+    const auto line = [names](const QString& text) {
+        auto* l = new QLabel(text);
+        l->setAlignment(readingStart(l));
+        names->addWidget(l);
+        return l;
+    };
+    line(e.nameAr.value_or(QString()))->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    line(e.nameEn.value_or(QString()));
+    line(txt("1326") + QStringLiteral(": ") + e.employeeCode.value_or(QString()));
     hh->addLayout(names, 1);
 
     auto* content = new QWidget;

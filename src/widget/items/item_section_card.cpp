@@ -3,6 +3,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
+#include "widget/general/reading_alignment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,9 @@ QLabel* addIconTitle(QHBoxLayout* head, AppIcon icon, int iconSize, const QStrin
     auto* titleLabel = new QLabel(title);
     titleLabel->setStyleSheet(
         QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::darkNavy)));
-    titleLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // A title of the other language's text (a name) still starts where the
+    // interface reads from.
+    titleLabel->setAlignment(readingStart(titleLabel));
     head->addWidget(titleLabel, 1);
     return titleLabel;
 }
