@@ -6,8 +6,11 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace WorkerThreads {
 
@@ -44,6 +47,19 @@ void waitForAll() {
         }
         finish(context);
     }
+}
+
+void eachAtOnce(qsizetype count, const std::function<void(qsizetype)>& work) {
+    std::atomic<qsizetype> next{0};
+    auto take = [&] {
+        for (qsizetype i = next++; i < count; i = next++) work(i);
+    };
+    const qsizetype helpers = std::min<qsizetype>(count, std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(std::max<qsizetype>(0, helpers)));
+    for (qsizetype i = 0; i < helpers; ++i) threads.emplace_back(take);
+    take();
+    for (std::thread& t : threads) t.join();
 }
 
 void start(std::function<void()> work, QObject* receiver, std::function<void()> finished) {

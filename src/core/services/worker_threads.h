@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <functional>
 #include <thread>
@@ -18,6 +19,12 @@ namespace WorkerThreads {
 // by then (receiver may be null: then nothing runs afterwards). Call it on a
 // thread with an event loop (the interface thread): the worker is joined there.
 void start(std::function<void()> work, QObject* receiver = nullptr, std::function<void()> finished = {});
+
+// Runs work(0) … work(count - 1) spread over the machine's cores, the
+// calling thread among them, and returns once every one has returned. For
+// one job cut into parts that share nothing they write (the pages of one
+// document): each part writes only its own result.
+void eachAtOnce(qsizetype count, const std::function<void(qsizetype)>& work);
 
 // Waits for every thread started above to end (the exit routine calls it;
 // tests may). Their finished steps are then queued, not run.

@@ -4,6 +4,7 @@
 #include "helper/barcode/code128_block.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
+#include "helper/print/text_layer.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -41,10 +42,12 @@ public:
         painter.setPen(Qt::black);
         // Left to right whatever the page's direction: a barcode reads so.
         double x = (rect.width() - width(ctx)) / 2 * s;
-        for (const QChar ch : m_text) {
-            painter.drawText(QPointF(x, fm.ascent()), QString(ch));
-            x += fm.horizontalAdvance(ch) + kSpacing * s;
-        }
+        Print::paintTextRun(ctx, painter, m_text, [&] {
+            for (const QChar ch : m_text) {
+                painter.drawText(QPointF(x, fm.ascent()), QString(ch));
+                x += fm.horizontalAdvance(ch) + kSpacing * s;
+            }
+        });
         painter.restore();
     }
 

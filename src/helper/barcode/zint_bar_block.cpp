@@ -2,6 +2,7 @@
 
 #include "helper/barcode/code_symbols.h"
 #include "helper/print/print_format.h"
+#include "helper/print/text_layer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -64,6 +65,8 @@ void ZintBarBlock::paint(Print::LayoutContext& ctx, QPainter& painter, const QRe
     painter.scale(1 / s, 1 / s);
     painter.setFont(zintBarTextFont(ctx, m_textSize));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, m_width * s, textHeight(ctx) * s), Qt::AlignHCenter | Qt::AlignTop, m_text);
+    Print::paintTextRun(ctx, painter, m_text, [&] {
+        painter.drawText(QRectF(0, 0, m_width * s, textHeight(ctx) * s), Qt::AlignHCenter | Qt::AlignTop, m_text);
+    });
     painter.restore();
 }

@@ -162,6 +162,7 @@ bool PrintDocument::renderWith(QPagedPaintDevice* device, QString* error, TextLa
             }
         }
         painter.restore();
+        if (layer) layer->endRun(painter);
     }
     m_pageCount = count;
     if (!painter.end()) {

@@ -1,6 +1,7 @@
 #include "helper/print/text_layer.h"
 
 #include "helper/print/print_blocks.h"
+#include "core/services/worker_threads.h"
 
 #include <QByteArrayMatcher>
 #include <QByteArrayView>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace Print {
 
@@ -144,7 +146,7 @@ QByteArray hexUtf16(const QString& text) {
     return out;
 }
 
-std::optional<QByteArray> inflate(const QByteArray& data) {
+std::optional<QByteArray> inflate(QByteArrayView data) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return std::nullopt;
     QByteArray out;
@@ -179,7 +181,9 @@ QByteArray deflate(const QByteArray& data) {
 
 struct PdfObject {
     int number = 0;
-    QByteArray bytes;  // "N 0 obj" up to the next object or the cross-reference table
+    QByteArrayView bytes;  // "N 0 obj" up to the next object or the cross-reference table, in the file as written
+    QByteArray written;    // the object written again, where it is
+    QByteArrayView shown() const { return written.isNull() ? bytes : QByteArrayView(written); }
 };
 
 struct Mark {
@@ -283,19 +287,164 @@ QList<Mark> marksIn(const QByteArray& content, qsizetype runs) {
     return marks;
 }
 
+// The texts of a run joined in the order the page's reader meets them.
+QString joinedText(TextLayer::Placed parts, bool rightToLeftPage) {
+    if (parts.size() == 1) return parts.first().second;
+    std::stable_sort(parts.begin(), parts.end(), [rightToLeftPage](const auto& a, const auto& b) {
+        return rightToLeftPage ? a.first > b.first : a.first < b.first;
+    });
+    QStringList texts;
+    for (const auto& p : parts) texts.append(p.second.trimmed());
+    return texts.join(QLatin1Char(' '));
+}
+
+struct Rewritten {
+    QByteArray bytes;
+    int lengthObject = 0;  // the object that holds the stream's length, when not in its dictionary
+    qsizetype packedSize = 0;
+};
+
+// Each thread that writes pages has its own.
+const QRegularExpression& directLength() {
+    thread_local const QRegularExpression re(QStringLiteral("/Length (\\d+)(?! \\d+ R)"));
+    return re;
+}
+
+// One object written again with the marks of its content turned into the
+// runs' marked content; nothing where it is no page content holding marks.
+std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>& objects, const QHash<int, qsizetype>& index,
+                                     const QList<TextLayer::Placed>& runs) {
+    const qsizetype streamAt = o.bytes.indexOf("stream\n");
+    if (streamAt < 0 || !o.bytes.contains("/FlateDecode")) return std::nullopt;
+    thread_local const QRegularExpression indirectLength(QStringLiteral("/Length (\\d+) 0 R"));
+    const QString dict = QString::fromLatin1(o.bytes.first(streamAt));
+    qsizetype length = -1;
+    int lengthObject = 0;
+    if (const auto m = indirectLength.match(dict); m.hasMatch()) {
+        lengthObject = m.captured(1).toInt();
+        const auto at = index.constFind(lengthObject);
+        if (at == index.cend()) return std::nullopt;
+        const QByteArrayView lb = objects.at(*at).bytes;
+        const qsizetype objEnd = lb.indexOf("obj");
+        const qsizetype lengthEnd = lb.indexOf("endobj");
+        if (objEnd < 0 || lengthEnd < objEnd) return std::nullopt;
+        length = lb.sliced(objEnd + 3, lengthEnd - objEnd - 3).trimmed().toLongLong();
+    } else if (const auto d = directLength().match(dict); d.hasMatch()) {
+        length = d.captured(1).toLongLong();
+    }
+    const qsizetype dataAt = streamAt + 7;
+    if (length <= 0 || dataAt + length > o.bytes.size()) return std::nullopt;
+    const std::optional<QByteArray> content = inflate(o.bytes.sliced(dataAt, length));
+    if (!content) return std::nullopt;
+    const QList<Mark> marks = marksIn(*content, runs.size());
+    if (marks.isEmpty()) return std::nullopt;
+    // A run's text is what stands between its start and the next mark: its
+    // own end, or the next run's start.
+    QList<int> paired;
+    for (qsizetype i = 0; i + 1 < marks.size(); ++i)
+        if (!marks.at(i).end && (!marks.at(i + 1).end || marks.at(i + 1).run == marks.at(i).run)) paired.append(int(i));
+
+    // Each run's text as it reads on a page of either direction, and the
+    // letters it adds to that page's count, made once per run.
+    struct Reading {
+        QString text;
+        int weight = 0;
+        bool made = false;
+    };
+    std::vector<std::array<Reading, 2>> readings(size_t(paired.size()));
+    auto reading = [&](qsizetype p, bool rightToLeft) -> const Reading& {
+        Reading& r = readings[size_t(p)][rightToLeft ? 1 : 0];
+        if (!r.made) {
+            const int run = marks.at(paired.at(p)).run;
+            r.text = TextLayer::readerOrder(joinedText(runs.at(run), rightToLeft), rightToLeft);
+            r.weight = TextLayer::directionWeight(r.text);
+            r.made = true;
+        }
+        return r;
+    };
+    // The page's direction as the reader will count it, with the marks the runs get.
+    int weight = 0;
+    for (const int i : paired)
+        for (const auto& part : runs.at(marks.at(i).run)) weight += TextLayer::directionWeight(part.second);
+    bool rtl = weight < 0;
+    auto weighed = [&](bool rightToLeft) {
+        int w = 0;
+        for (qsizetype p = 0; p < paired.size(); ++p) w += reading(p, rightToLeft).weight;
+        return w;
+    };
+    if ((weighed(rtl) < 0) != rtl && (weighed(!rtl) < 0) == !rtl) rtl = !rtl;
+
+    // The marks go; a run's marked content holds its text objects only,
+    // in the graphics state they are drawn in: a reader places the text
+    // where that state puts the glyphs.
+    QByteArray out;
+    out.reserve(content->size() + paired.size() * 64);
+    qsizetype from = 0;
+    qsizetype next = 0;
+    for (qsizetype k = 0; k < marks.size(); ++k) {
+        const Mark& b = marks.at(k);
+        out.append(QByteArrayView(*content).sliced(from, b.start - from));
+        from = b.start + b.length;
+        if (next >= paired.size() || paired.at(next) != k) continue;
+        const Reading& text = reading(next, rtl);
+        ++next;
+        const Mark& e = marks.at(k + 1);
+        const QByteArrayView between = QByteArrayView(*content).sliced(from, e.start - from);
+        const qsizetype firstText = between.startsWith("BT\n") ? 0 : between.indexOf("\nBT\n") + 1;
+        const qsizetype lastText = between.lastIndexOf("\nET\n");
+        if ((firstText == 0 && !between.startsWith("BT\n")) || lastText < firstText) {
+            out.append(between);
+        } else {
+            out.append(between.first(firstText));
+            out += "/Span << /ActualText <";
+            out += hexUtf16(text.text);
+            out += "> >> BDC\n";
+            out.append(between.sliced(firstText, lastText + 4 - firstText));
+            out += "EMC\n";
+            out.append(between.sliced(lastText + 4));
+        }
+        from = e.start;
+        // An end mark goes with its run; a start begins the next one.
+        if (e.end) {
+            from = e.start + e.length;
+            ++k;
+        }
+    }
+    out.append(QByteArrayView(*content).sliced(from));
+    const QByteArray packed = deflate(out);
+    if (packed.isEmpty()) return std::nullopt;
+    const qsizetype tail = o.bytes.indexOf("endstream", dataAt + length);
+    if (tail < 0) return std::nullopt;
+    QByteArray newDict = o.bytes.first(streamAt).toByteArray();
+    if (!lengthObject) {
+        const auto d = directLength().match(dict);
+        newDict.replace(d.capturedStart(), d.capturedLength(), "/Length " + QByteArray::number(packed.size()));
+    }
+    newDict += "stream\n";
+    newDict += packed;
+    newDict += "\n";
+    newDict += o.bytes.sliced(tail);
+    return Rewritten{std::move(newDict), lengthObject, packed.size()};
+}
+
 }  // namespace
 
 void TextLayer::paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw) {
     // Bare figures hold no blank to tidy and read as drawn: most runs of a
     // long table are such, and are drawn without building a row for them.
     if (readsAsDrawn(text)) {
-        draw();
+        drawPlain(painter, draw);
         return;
     }
     paintRow(painter, {{0.0, text}}, draw);
 }
 
 void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw) {
+    // Text drawn while a run draws is part of that run.
+    if (m_drawing) {
+        draw();
+        return;
+    }
     // Blanks read as one space between words: those at a text's ends are the
     // gap the reader sees between it and the next, two in a row one gap.
     Placed shown;
@@ -305,42 +454,47 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::func
         if (!text.isEmpty()) shown.append({x, text});
     }
     if (shown.isEmpty() || m_runs.size() >= kMaxRuns || (shown.size() == 1 && readsAsDrawn(shown.first().second))) {
-        draw();
+        drawPlain(painter, draw);
         return;
     }
     const int run = int(m_runs.size());
     m_runs.append(shown);
+    // The run's start ends the run before it: its end is marked only where
+    // text of no run follows it, or the page ends.
+    mark(painter, run, false);
+    m_open = run;
+    m_drawing = true;
+    draw();
+    m_drawing = false;
+}
+
+void TextLayer::drawPlain(QPainter& painter, const std::function<void()>& draw) {
+    if (!m_drawing) endRun(painter);
+    draw();
+}
+
+void TextLayer::endRun(QPainter& painter) {
+    if (m_open < 0) return;
+    mark(painter, m_open, true);
+    m_open = -1;
+}
+
+void TextLayer::mark(QPainter& painter, int run, bool end) {
     // The writer folds the painter's scale into the mark's size or not, and
     // keeps its height over its width when the scale is the same both ways;
     // a painter turned or stretched is set aside for the mark.
     const QTransform t = painter.combinedTransform();
     const bool kept = t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0 &&
                       std::abs(t.m11() - t.m22()) <= 1e-12 * t.m11();
-    auto mark = [&](bool end) {
-        const QRectF size(0, 0, kMarkWidth, double(2 * qint64(run) + (end ? 2 : 1)) * kCodeStep);
-        if (kept) {
-            painter.drawImage(size, markPicture());
-            return;
-        }
-        painter.save();
-        painter.resetTransform();
+    const QRectF size(0, 0, kMarkWidth, double(2 * qint64(run) + (end ? 2 : 1)) * kCodeStep);
+    if (kept) {
         painter.drawImage(size, markPicture());
-        painter.restore();
-    };
-    mark(false);
-    draw();
-    mark(true);
-}
-
-QString TextLayer::textOf(qsizetype run, bool rightToLeftPage) const {
-    Placed parts = m_runs.at(run);
-    if (parts.size() == 1) return parts.first().second;
-    std::stable_sort(parts.begin(), parts.end(), [rightToLeftPage](const auto& a, const auto& b) {
-        return rightToLeftPage ? a.first > b.first : a.first < b.first;
-    });
-    QStringList texts;
-    for (const auto& p : parts) texts.append(p.second.trimmed());
-    return texts.join(QLatin1Char(' '));
+        return;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(size, markPicture());
+    painter.restore();
 }
 
 QString TextLayer::readerOrder(const QString& text, bool rightToLeftPage) {
@@ -413,7 +567,7 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
     }
     std::sort(starts.begin(), starts.end());
     if (starts.isEmpty() || starts.first().first <= 0) return pdf;
-    const QByteArray head = pdf.left(starts.first().first);
+    const QByteArrayView head = QByteArrayView(pdf).first(starts.first().first);
     QList<PdfObject> objects;
     QHash<int, qsizetype> index;
     for (qsizetype i = 0; i < starts.size(); ++i) {
@@ -421,127 +575,54 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
         const qsizetype to = i + 1 < starts.size() ? starts.at(i + 1).first : xrefAt;
         if (to <= from) return pdf;
         index.insert(starts.at(i).second, objects.size());
-        objects.append({starts.at(i).second, pdf.mid(from, to - from)});
+        objects.append({starts.at(i).second, QByteArrayView(pdf).sliced(from, to - from), {}});
     }
 
-    // Each run's text as it reads on a page of either direction, and the
-    // letters it adds to that page's count, made once per run.
-    struct Reading {
-        QString text;
-        int weight = 0;
-        bool made = false;
-    };
-    QList<std::array<Reading, 2>> readings(m_runs.size());
-    auto reading = [&](int run, bool rightToLeft) -> const Reading& {
-        Reading& r = readings[run][rightToLeft ? 1 : 0];
-        if (!r.made) {
-            r.text = readerOrder(textOf(run, rightToLeft), rightToLeft);
-            r.weight = directionWeight(r.text);
-            r.made = true;
-        }
-        return r;
-    };
-
-    static const QRegularExpression directLength(QStringLiteral("/Length (\\d+)(?! \\d+ R)"));
-    static const QRegularExpression indirectLength(QStringLiteral("/Length (\\d+) 0 R"));
-    QMap<int, QByteArray> lengths;  // length objects to write again
+    // Each page is written again on its own, the pages spread over the
+    // machine's cores: a long report's pages are unpacked, read for their
+    // marks and packed again, which took a third of its printing time on
+    // one core. A page writes only its own result; a run's marks are on one
+    // page, so no reading below is made twice. The pages' contents are the
+    // streams the pages name.
+    QList<qsizetype> contents;
+    for (const PdfObject& o : objects) {
+        static constexpr QByteArrayView page("/Type /Page\n"), named("/Contents ");
+        if (!o.bytes.contains(page)) continue;
+        const qsizetype at = o.bytes.indexOf(named);
+        qsizetype end = 0;
+        const std::optional<qint64> number = at < 0 ? std::nullopt : numberAt(o.bytes, at + named.size(), &end);
+        const auto found = number ? index.constFind(int(*number)) : index.cend();
+        if (found != index.cend()) contents.append(*found);
+    }
+    std::vector<std::optional<Rewritten>> rewritten(size_t(contents.size()));
+    WorkerThreads::eachAtOnce(contents.size(), [&](qsizetype i) {
+        rewritten[size_t(i)] = rewritePage(objects.at(contents.at(i)), objects, index, m_runs);
+    });
     bool changed = false;
-    for (PdfObject& o : objects) {
-        const qsizetype streamAt = o.bytes.indexOf("stream\n");
-        if (streamAt < 0 || !o.bytes.contains("/FlateDecode")) continue;
-        const QString dict = QString::fromLatin1(o.bytes.left(streamAt));
-        qsizetype length = -1;
-        int lengthObject = 0;
-        if (const auto m = indirectLength.match(dict); m.hasMatch()) {
-            lengthObject = m.captured(1).toInt();
-            const auto at = index.constFind(lengthObject);
-            if (at == index.cend()) continue;
-            const QByteArray& lb = objects.at(*at).bytes;
-            const qsizetype objEnd = lb.indexOf("obj");
-            length = lb.mid(objEnd + 3, lb.indexOf("endobj") - objEnd - 3).trimmed().toLongLong();
-        } else if (const auto d = directLength.match(dict); d.hasMatch()) {
-            length = d.captured(1).toLongLong();
-        }
-        const qsizetype dataAt = streamAt + 7;
-        if (length <= 0 || dataAt + length > o.bytes.size()) continue;
-        const std::optional<QByteArray> content = inflate(o.bytes.mid(dataAt, length));
-        if (!content) continue;
-        const QList<Mark> marks = marksIn(*content, m_runs.size());
-        if (marks.isEmpty()) continue;
-        // A run counts where its two marks follow each other.
-        QList<int> paired;
-        for (qsizetype i = 0; i + 1 < marks.size(); ++i)
-            if (!marks.at(i).end && marks.at(i + 1).end && marks.at(i + 1).run == marks.at(i).run) paired.append(int(i));
-        // The page's direction as the reader will count it, with the marks the runs get.
-        int weight = 0;
-        for (const int i : paired)
-            for (const auto& part : m_runs.at(marks.at(i).run)) weight += directionWeight(part.second);
-        bool rtl = weight < 0;
-        auto weighed = [&](bool rightToLeft) {
-            int w = 0;
-            for (const int i : paired) w += reading(marks.at(i).run, rightToLeft).weight;
-            return w;
-        };
-        if ((weighed(rtl) < 0) != rtl && (weighed(!rtl) < 0) == !rtl) rtl = !rtl;
-
-        // The marks go; a run's marked content holds its text objects only,
-        // in the graphics state they are drawn in: a reader places the text
-        // where that state puts the glyphs.
-        QByteArray out;
-        out.reserve(content->size() + paired.size() * 64);
-        qsizetype from = 0;
-        qsizetype next = 0;
-        for (qsizetype k = 0; k < marks.size(); ++k) {
-            const Mark& b = marks.at(k);
-            out.append(QByteArrayView(*content).sliced(from, b.start - from));
-            from = b.start + b.length;
-            if (next >= paired.size() || paired.at(next) != k) continue;
-            ++next;
-            const Mark& e = marks.at(k + 1);
-            const QByteArrayView between = QByteArrayView(*content).sliced(from, e.start - from);
-            const qsizetype firstText = between.startsWith("BT\n") ? 0 : between.indexOf("\nBT\n") + 1;
-            const qsizetype lastText = between.lastIndexOf("\nET\n");
-            if ((firstText == 0 && !between.startsWith("BT\n")) || lastText < firstText) {
-                out.append(between);
-            } else {
-                out.append(between.first(firstText));
-                out += "/Span << /ActualText <";
-                out += hexUtf16(reading(b.run, rtl).text);
-                out += "> >> BDC\n";
-                out.append(between.sliced(firstText, lastText + 4 - firstText));
-                out += "EMC\n";
-                out.append(between.sliced(lastText + 4));
-            }
-            from = e.start + e.length;
-            ++k;
-        }
-        out.append(QByteArrayView(*content).sliced(from));
-        const QByteArray packed = deflate(out);
-        if (packed.isEmpty()) continue;
-        QByteArray newDict = o.bytes.left(streamAt);
-        if (lengthObject) {
-            lengths.insert(lengthObject, QByteArray::number(packed.size()));
-        } else {
-            const auto d = directLength.match(dict);
-            newDict.replace(d.capturedStart(), d.capturedLength(), "/Length " + QByteArray::number(packed.size()));
-        }
-        const qsizetype tail = o.bytes.indexOf("endstream", dataAt + length);
-        if (tail < 0) continue;
-        o.bytes = newDict + "stream\n" + packed + "\n" + o.bytes.mid(tail);
+    QMap<int, QByteArray> lengths;  // length objects to write again
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        std::optional<Rewritten>& r = rewritten[size_t(i)];
+        if (!r) continue;
+        objects[contents.at(i)].written = std::move(r->bytes);
+        if (r->lengthObject) lengths.insert(r->lengthObject, QByteArray::number(r->packedSize));
         changed = true;
     }
     if (!changed) return pdf;
     for (auto it = lengths.cbegin(); it != lengths.cend(); ++it) {
         const auto at = index.constFind(it.key());
         if (at != index.cend())
-            objects[*at].bytes = QByteArray::number(it.key()) + " 0 obj\n" + it.value() + "\nendobj\n";
+            objects[*at].written = QByteArray::number(it.key()) + " 0 obj\n" + it.value() + "\nendobj\n";
     }
 
-    QByteArray result = head;
+    qsizetype expected = head.size() + (pdf.size() - xrefAt);
+    for (const PdfObject& o : objects) expected += o.shown().size();
+    QByteArray result;
+    result.reserve(expected);
+    result += head;
     QMap<int, qsizetype> offsets;
     for (const PdfObject& o : objects) {
         offsets.insert(o.number, result.size());
-        result += o.bytes;
+        result += o.shown();
     }
     const qsizetype newXref = result.size();
     const int size = objectNumber;

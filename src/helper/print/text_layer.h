@@ -28,9 +28,13 @@
 //
 // Painting: while a PrintDocument writes its PDF, the layout context holds a
 // TextLayer; a block paints its run through paintRun, which draws an
-// invisible mark before and after it (a picture that changes none of the
-// painter's state) that the PDF's content then holds in paint order;
-// write() takes the marks out and turns each pair into the marked content.
+// invisible mark before it (a picture that changes none of the painter's
+// state) that the PDF's content then holds in paint order. The next run's
+// mark ends it; text of no run (bare figures) and the page's end draw an
+// end mark first, so every text drawn into the page goes through the layer.
+// write() takes the marks out and turns each run's text objects, up to the
+// next mark, into the marked content. A long table's cells follow each
+// other, so most runs cost one mark, not two.
 
 #include <QByteArray>
 #include <QList>
@@ -56,6 +60,9 @@ public:
     // to left, from the left otherwise.
     using Placed = QList<QPair<double, QString>>;
     void paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw);
+    // Ends the run painted last: call it before the page ends (a new page,
+    // the painter's end).
+    void endRun(QPainter& painter);
     // The PDF written with the runs painted so far as its text layer; the
     // bytes as they came when they hold none of the marks.
     QByteArray write(const QByteArray& pdf) const;
@@ -67,8 +74,12 @@ public:
     static int directionWeight(const QString& text);
 
 private:
-    QString textOf(qsizetype run, bool rightToLeftPage) const;
+    // Draws text that is no run: the run before it ends first.
+    void drawPlain(QPainter& painter, const std::function<void()>& draw);
+    void mark(QPainter& painter, int run, bool end);
     QList<Placed> m_runs;
+    int m_open = -1;  // the run painted last, while nothing but runs has been drawn after it
+    bool m_drawing = false;
 };
 
 // Paints draw() as a run of text: through the context's text layer where the
