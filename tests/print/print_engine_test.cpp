@@ -230,31 +230,40 @@ TEST_F(PrintEngineTest, ARowOfFiguresReadsCellByCellInBothLanguages) {
     }
 }
 
-// Words, figures and a barcode's digits side by side, a row's last cell a
-// word so that every page ends on one: each text reads back whole, in its
-// cell's place, on every page.
+// Words and figures side by side, in a table's cells and in a long list's
+// plain cells, a row's last cell a word so that every page ends on one:
+// each text reads back whole, in its cell's place, on every page.
 TEST_F(PrintEngineTest, WordsAndFiguresSideBySideReadCellByCellOnEveryPage) {
-    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
-        SCOPED_TRACE(lang.toStdString());
-        setLanguage(lang);
-        QList<Print::TableRow> rows;
-        for (int i = 1; i <= 90; ++i)
-            rows.append({{Print::cell(QStringLiteral("بند %1").arg(i), {}), Print::cell(QStringLiteral("كرتون"), {}),
-                          Print::cell(QStringLiteral("%1.50").arg(i), {}), Print::cell(QStringLiteral("رف أ"), {}),
-                          Print::cell(QStringLiteral("Box (%1)").arg(i), {})}});
-        Print::PrintDocument doc;
-        doc.font = font;
-        doc.body = {Print::table({.columnShares = {2, 1, 1, 1, 1}, .rows = rows})};
-        const QByteArray pdf = doc.toPdf();
-        const QStringList pages = PdfText::pages(pdf);
-        ASSERT_GE(pages.size(), 2);
-        const QString all = pages.join(QLatin1Char('\n'));
-        for (int i = 1; i <= 90; ++i) {
-            const QString line = PdfText::lineWith(all, QStringLiteral("Box (%1)").arg(i));
-            const QStringList cells{QStringLiteral("بند %1").arg(i), QStringLiteral("كرتون"), QStringLiteral("%1.50").arg(i),
-                                    QStringLiteral("رف أ"), QStringLiteral("Box (%1)").arg(i)};
-            QString why;
-            EXPECT_TRUE(PdfText::inOrder(line, cells, &why)) << "row " << i << ": " << qPrintable(why) << "\n" << qPrintable(line);
+    using MakeCell = Print::BlockPtr (*)(const QString&);
+    const std::pair<const char*, MakeCell> kinds[] = {
+        {"table cells", [](const QString& t) { return Print::cell(t, {}); }},
+        {"plain cells", [](const QString& t) { return Print::plainCell(t, {}, 4); }}};
+    for (const auto& [kind, make] : kinds) {
+        for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+            SCOPED_TRACE(std::string(kind) + " " + lang.toStdString());
+            setLanguage(lang);
+            auto cellsOf = [](int i) {
+                return QStringList{QStringLiteral("بند %1").arg(i), QStringLiteral("كرتون"), QStringLiteral("%1.50").arg(i),
+                                   QString::number(i * 3), QStringLiteral("رف أ"), QStringLiteral("Box (%1)").arg(i)};
+            };
+            QList<Print::TableRow> rows;
+            for (int i = 1; i <= 90; ++i) {
+                Print::Blocks row;
+                for (const QString& c : cellsOf(i)) row.append(make(c));
+                rows.append({row});
+            }
+            Print::PrintDocument doc;
+            doc.font = font;
+            doc.body = {Print::table({.columnShares = {2, 1, 1, 1, 1, 1}, .rows = rows})};
+            const QStringList pages = PdfText::pages(doc.toPdf());
+            ASSERT_GE(pages.size(), 2);
+            const QString all = pages.join(QLatin1Char('\n'));
+            for (int i = 1; i <= 90; ++i) {
+                const QString line = PdfText::lineWith(all, QStringLiteral("Box (%1)").arg(i));
+                QString why;
+                EXPECT_TRUE(PdfText::inOrder(line, cellsOf(i), &why))
+                    << "row " << i << ": " << qPrintable(why) << "\n" << qPrintable(line);
+            }
         }
     }
 }

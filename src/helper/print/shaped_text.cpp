@@ -179,13 +179,20 @@ std::shared_ptr<const ShapedLine> ShapedTexts::line(const std::shared_ptr<const 
 }
 
 void ShapedTexts::draw(LayoutContext& ctx, QPainter& painter, const QPointF& topLeft, const ShapedLine& line) {
+    // Each glyph run drawn is one text object of the page.
+    int textObjects = -1;
+    if (!line.layout) {
+        textObjects = 0;
+        for (const QGlyphRun& run : line.runs) textObjects += run.glyphIndexes().isEmpty() ? 0 : 1;
+    }
     paintTextRun(ctx, painter, line.text, [&] {
         if (line.layout) {
             line.layout->draw(&painter, topLeft);
             return;
         }
-        for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(topLeft, run);
-    });
+        for (const QGlyphRun& run : line.runs)
+            if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(topLeft, run);
+    }, textObjects);
 }
 
 }  // namespace Print

@@ -313,7 +313,7 @@ const QRegularExpression& directLength() {
 // One object written again with the marks of its content turned into the
 // runs' marked content; nothing where it is no page content holding marks.
 std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>& objects, const QHash<int, qsizetype>& index,
-                                     const QList<TextLayer::Placed>& runs) {
+                                     const QList<TextLayer::Run>& runs) {
     const qsizetype streamAt = o.bytes.indexOf("stream\n");
     if (streamAt < 0 || !o.bytes.contains("/FlateDecode")) return std::nullopt;
     thread_local const QRegularExpression indirectLength(QStringLiteral("/Length (\\d+) 0 R"));
@@ -356,7 +356,7 @@ std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>&
         Reading& r = readings[size_t(p)][rightToLeft ? 1 : 0];
         if (!r.made) {
             const int run = marks.at(paired.at(p)).run;
-            r.text = TextLayer::readerOrder(joinedText(runs.at(run), rightToLeft), rightToLeft);
+            r.text = TextLayer::readerOrder(joinedText(runs.at(run).texts, rightToLeft), rightToLeft);
             r.weight = TextLayer::directionWeight(r.text);
             r.made = true;
         }
@@ -365,7 +365,7 @@ std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>&
     // The page's direction as the reader will count it, with the marks the runs get.
     int weight = 0;
     for (const int i : paired)
-        for (const auto& part : runs.at(marks.at(i).run)) weight += TextLayer::directionWeight(part.second);
+        for (const auto& part : runs.at(marks.at(i).run).texts) weight += TextLayer::directionWeight(part.second);
     bool rtl = weight < 0;
     auto weighed = [&](bool rightToLeft) {
         int w = 0;
@@ -391,7 +391,11 @@ std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>&
         const Mark& e = marks.at(k + 1);
         const QByteArrayView between = QByteArrayView(*content).sliced(from, e.start - from);
         const qsizetype firstText = between.startsWith("BT\n") ? 0 : between.indexOf("\nBT\n") + 1;
-        const qsizetype lastText = between.lastIndexOf("\nET\n");
+        // The text objects drawn after the run, of no run, are left out at its end.
+        qsizetype ownEnd = between.size();
+        for (int after = runs.at(b.run).after; after > 0 && ownEnd > firstText; --after)
+            ownEnd = between.first(ownEnd).lastIndexOf("\nBT\n");
+        const qsizetype lastText = ownEnd > firstText ? between.first(ownEnd + 1).lastIndexOf("\nET\n") : -1;
         if ((firstText == 0 && !between.startsWith("BT\n")) || lastText < firstText) {
             out.append(between);
         } else {
@@ -429,11 +433,11 @@ std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>&
 
 }  // namespace
 
-void TextLayer::paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw) {
+void TextLayer::paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw, int textObjects) {
     // Bare figures hold no blank to tidy and read as drawn: most runs of a
     // long table are such, and are drawn without building a row for them.
     if (readsAsDrawn(text)) {
-        drawPlain(painter, draw);
+        drawPlain(painter, draw, textObjects);
         return;
     }
     paintRow(painter, {{0.0, text}}, draw);
@@ -454,11 +458,11 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::func
         if (!text.isEmpty()) shown.append({x, text});
     }
     if (shown.isEmpty() || m_runs.size() >= kMaxRuns || (shown.size() == 1 && readsAsDrawn(shown.first().second))) {
-        drawPlain(painter, draw);
+        drawPlain(painter, draw, -1);
         return;
     }
     const int run = int(m_runs.size());
-    m_runs.append(shown);
+    m_runs.append({shown, 0});
     // The run's start ends the run before it: its end is marked only where
     // text of no run follows it, or the page ends.
     mark(painter, run, false);
@@ -468,8 +472,13 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::func
     m_drawing = false;
 }
 
-void TextLayer::drawPlain(QPainter& painter, const std::function<void()>& draw) {
-    if (!m_drawing) endRun(painter);
+void TextLayer::drawPlain(QPainter& painter, const std::function<void()>& draw, int textObjects) {
+    if (m_drawing) {
+        draw();
+        return;
+    }
+    if (m_open >= 0 && textObjects >= 0) m_runs[m_open].after += textObjects;
+    else endRun(painter);
     draw();
 }
 
@@ -638,8 +647,8 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
 }
 
 void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,
-                  const std::function<void()>& draw) {
-    if (TextLayer* layer = ctx.textLayer()) layer->paintRun(painter, text, draw);
+                  const std::function<void()>& draw, int textObjects) {
+    if (TextLayer* layer = ctx.textLayer()) layer->paintRun(painter, text, draw, textObjects);
     else draw();
 }
 

@@ -30,11 +30,13 @@
 // TextLayer; a block paints its run through paintRun, which draws an
 // invisible mark before it (a picture that changes none of the painter's
 // state) that the PDF's content then holds in paint order. The next run's
-// mark ends it; text of no run (bare figures) and the page's end draw an
-// end mark first, so every text drawn into the page goes through the layer.
-// write() takes the marks out and turns each run's text objects, up to the
-// next mark, into the marked content. A long table's cells follow each
-// other, so most runs cost one mark, not two.
+// mark ends it. Text of no run (bare figures) drawn as glyph runs is
+// counted by the run before it, which then leaves out that many text
+// objects at its end; other text of no run, and the page's end, draw an
+// end mark first. So every text drawn into the page goes through the
+// layer. write() takes the marks out and turns each run's own text objects
+// into the marked content. A long table's cells follow each other, so a
+// run costs one mark.
 
 #include <QByteArray>
 #include <QList>
@@ -52,13 +54,21 @@ class LayoutContext;
 
 class TextLayer {
 public:
-    // Paints draw() (the glyphs of one line of text) as a run that reads as text.
-    void paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw);
+    // Paints draw() (the glyphs of one line of text) as a run that reads as
+    // text. textObjects: how many text objects draw() writes into the page
+    // (one per glyph run it draws), where the caller knows.
+    void paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw, int textObjects = -1);
     // Paints draw() (texts side by side: a label and its value) as one run
     // whose texts read in the order the page's reader meets them, by where
     // each stands (x, its left edge): from the right on a page read right
     // to left, from the left otherwise.
     using Placed = QList<QPair<double, QString>>;
+    // A run's texts, and how many text objects of no run were drawn after
+    // it before the next mark.
+    struct Run {
+        Placed texts;
+        int after = 0;
+    };
     void paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw);
     // Ends the run painted last: call it before the page ends (a new page,
     // the painter's end).
@@ -74,10 +84,11 @@ public:
     static int directionWeight(const QString& text);
 
 private:
-    // Draws text that is no run: the run before it ends first.
-    void drawPlain(QPainter& painter, const std::function<void()>& draw);
+    // Draws text that is no run. Where it says how many text objects it
+    // draws, the run before it counts them and goes on; else that run ends first.
+    void drawPlain(QPainter& painter, const std::function<void()>& draw, int textObjects);
     void mark(QPainter& painter, int run, bool end);
-    QList<Placed> m_runs;
+    QList<Run> m_runs;
     int m_open = -1;  // the run painted last, while nothing but runs has been drawn after it
     bool m_drawing = false;
 };
@@ -85,6 +96,6 @@ private:
 // Paints draw() as a run of text: through the context's text layer where the
 // document writes one, else as it is.
 void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,
-                  const std::function<void()>& draw);
+                  const std::function<void()>& draw, int textObjects = -1);
 
 }  // namespace Print
