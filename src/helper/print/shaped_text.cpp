@@ -185,14 +185,15 @@ void ShapedTexts::draw(LayoutContext& ctx, QPainter& painter, const QPointF& top
         textObjects = 0;
         for (const QGlyphRun& run : line.runs) textObjects += run.glyphIndexes().isEmpty() ? 0 : 1;
     }
-    paintTextRun(ctx, painter, line.text, [&] {
+    const auto drawLine = [&] {
         if (line.layout) {
             line.layout->draw(&painter, topLeft);
             return;
         }
         for (const QGlyphRun& run : line.runs)
             if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(topLeft, run);
-    }, textObjects);
+    };
+    paintTextRun(ctx, painter, line.text, drawLine, textObjects);
 }
 
 }  // namespace Print

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The shared filling of a printed quotation or purchase order from its
 // record: Doc has taxPercent, totalAmount, discountAmount, taxAmount and
@@ -30,6 +31,7 @@ inline QString unitText(const std::optional<QString>& unit) { return unit.value_
 // The document's lines (prices divided by divisor) and its amounts as stored.
 template <class Doc, class Lines>
 void fillLinesAndAmounts(DocumentPrintData& d, const Doc& doc, const Lines& lines, double divisor) {
+    d.lines.reserve(d.lines.size() + lines.size());
     for (const auto& line : lines) {
         TaxInvoiceLine l;
         l.name = line.productName.value_or(QString());
@@ -37,7 +39,7 @@ void fillLinesAndAmounts(DocumentPrintData& d, const Doc& doc, const Lines& line
         l.quantity = line.quantity;
         l.price = line.unitPrice / divisor;
         l.total = line.totalPrice / divisor;
-        d.lines.append(l);
+        d.lines.append(std::move(l));
     }
     d.taxPercent = doc.taxPercent;
     d.subtotal = doc.totalAmount;

@@ -433,7 +433,7 @@ std::optional<Rewritten> rewritePage(const PdfObject& o, const QList<PdfObject>&
 
 }  // namespace
 
-void TextLayer::paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw, int textObjects) {
+void TextLayer::paintRun(QPainter& painter, const QString& text, DrawCall draw, int textObjects) {
     // Bare figures hold no blank to tidy and read as drawn: most runs of a
     // long table are such, and are drawn without building a row for them.
     if (readsAsDrawn(text)) {
@@ -443,7 +443,7 @@ void TextLayer::paintRun(QPainter& painter, const QString& text, const std::func
     paintRow(painter, {{0.0, text}}, draw);
 }
 
-void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw) {
+void TextLayer::paintRow(QPainter& painter, const Placed& texts, DrawCall draw) {
     // Text drawn while a run draws is part of that run.
     if (m_drawing) {
         draw();
@@ -472,7 +472,7 @@ void TextLayer::paintRow(QPainter& painter, const Placed& texts, const std::func
     m_drawing = false;
 }
 
-void TextLayer::drawPlain(QPainter& painter, const std::function<void()>& draw, int textObjects) {
+void TextLayer::drawPlain(QPainter& painter, DrawCall draw, int textObjects) {
     if (m_drawing) {
         draw();
         return;
@@ -647,7 +647,7 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
 }
 
 void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,
-                  const std::function<void()>& draw, int textObjects) {
+                  DrawCall draw, int textObjects) {
     if (TextLayer* layer = ctx.textLayer()) layer->paintRun(painter, text, draw, textObjects);
     else draw();
 }

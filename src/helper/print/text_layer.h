@@ -44,7 +44,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <type_traits>
 
 class QPainter;
 
@@ -52,12 +52,26 @@ namespace Print {
 
 class LayoutContext;
 
+// A run's drawing, called while the run paints and held by reference: it
+// lives with the caller for the call (a std::function holding a lambda of
+// a few references was allocated for every text a long document draws).
+class DrawCall {
+public:
+    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, DrawCall>>>
+    DrawCall(const F& draw) : m_draw(&draw), m_call([](const void* d) { (*static_cast<const F*>(d))(); }) {}
+    void operator()() const { m_call(m_draw); }
+
+private:
+    const void* m_draw;
+    void (*m_call)(const void*);
+};
+
 class TextLayer {
 public:
     // Paints draw() (the glyphs of one line of text) as a run that reads as
     // text. textObjects: how many text objects draw() writes into the page
     // (one per glyph run it draws), where the caller knows.
-    void paintRun(QPainter& painter, const QString& text, const std::function<void()>& draw, int textObjects = -1);
+    void paintRun(QPainter& painter, const QString& text, DrawCall draw, int textObjects = -1);
     // Paints draw() (texts side by side: a label and its value) as one run
     // whose texts read in the order the page's reader meets them, by where
     // each stands (x, its left edge): from the right on a page read right
@@ -69,7 +83,7 @@ public:
         Placed texts;
         int after = 0;
     };
-    void paintRow(QPainter& painter, const Placed& texts, const std::function<void()>& draw);
+    void paintRow(QPainter& painter, const Placed& texts, DrawCall draw);
     // Ends the run painted last: call it before the page ends (a new page,
     // the painter's end).
     void endRun(QPainter& painter);
@@ -86,7 +100,7 @@ public:
 private:
     // Draws text that is no run. Where it says how many text objects it
     // draws, the run before it counts them and goes on; else that run ends first.
-    void drawPlain(QPainter& painter, const std::function<void()>& draw, int textObjects);
+    void drawPlain(QPainter& painter, DrawCall draw, int textObjects);
     void mark(QPainter& painter, int run, bool end);
     QList<Run> m_runs;
     int m_open = -1;  // the run painted last, while nothing but runs has been drawn after it
@@ -96,6 +110,6 @@ private:
 // Paints draw() as a run of text: through the context's text layer where the
 // document writes one, else as it is.
 void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,
-                  const std::function<void()>& draw, int textObjects = -1);
+                  DrawCall draw, int textObjects = -1);
 
 }  // namespace Print
