@@ -101,10 +101,12 @@ public:
         const double room = std::max(0.0, rect.width() - 2 * m_pad - imageWidth());
         // The text is shaped here, once, in the painter's direction (what
         // its own text drawing would use) and drawn as shaped.
-        std::shared_ptr<const Print::ShapedLine> line = shaped(ctx, painter.layoutDirection());
+        std::shared_ptr<const Print::ShapedLine> line =
+            shaped(ctx, painter.layoutDirection(), Print::ShapedTexts::Keep::WhenAskedAgain);
         if (line->width > room) {
             const QString shown = m_face->metrics.elidedText(m_text, Qt::ElideRight, room);
-            line = ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), shown, painter.layoutDirection());
+            line = ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), shown, painter.layoutDirection(),
+                                          Print::ShapedTexts::Keep::WhenAskedAgain);
         }
         const double textWidth = line->width;
         const double used = textWidth + imageWidth();
@@ -139,8 +141,9 @@ private:
     }
     // The text shaped in this layout; a cell holds no shaped text of its
     // own, so that a list of thousands of rows keeps only the layout's few.
-    std::shared_ptr<const Print::ShapedLine> shaped(Print::LayoutContext& ctx, Qt::LayoutDirection direction) const {
-        return ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), m_text, direction);
+    std::shared_ptr<const Print::ShapedLine> shaped(Print::LayoutContext& ctx, Qt::LayoutDirection direction,
+                                                    Print::ShapedTexts::Keep keep = Print::ShapedTexts::Keep::Always) const {
+        return ctx.shapedTexts().line(m_face, m_face->font, ctx.device(), m_text, direction, keep);
     }
 
     QString m_text;

@@ -166,13 +166,21 @@ std::shared_ptr<const ShapedLine> ShapedTexts::shape(const QFont& font, QPaintDe
 
 std::shared_ptr<const ShapedLine> ShapedTexts::line(const std::shared_ptr<const void>& face, const QFont& font,
                                                     QPaintDevice* device, const QString& text,
-                                                    Qt::LayoutDirection direction) {
+                                                    Qt::LayoutDirection direction, Keep keep) {
     Key key{face.get(), text, direction == Qt::RightToLeft};
     const auto it = m_lines.constFind(key);
     if (it != m_lines.cend()) return *it;
     if (!m_faces.contains(face.get())) m_faces.insert(face.get(), face);
     std::shared_ptr<const ShapedLine> shaped = onlyFigures(text) ? figures(face.get(), font, device, text) : nullptr;
     if (!shaped) shaped = shape(font, device, text, direction);
+    if (keep == Keep::WhenAskedAgain) {
+        const size_t hash = qHash(key, 0);
+        if (m_askedOnce.size() >= 4 * kMaxShapedLines) m_askedOnce.clear();
+        if (!m_askedOnce.contains(hash)) {
+            m_askedOnce.insert(hash);
+            return shaped;
+        }
+    }
     if (m_lines.size() >= kMaxShapedLines) m_lines.clear();
     m_lines.insert(std::move(key), shaped);
     return shaped;

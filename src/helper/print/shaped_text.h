@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QRawFont>
 #include <QString>
@@ -60,8 +61,15 @@ public:
     // object standing for that face (and device), kept alive by the cache
     // so that no other face takes its place. direction: the paragraph's
     // base direction, as a painter's layout direction gives it to its own text.
+    // keep: whether the line is kept for the next time the text is asked
+    // for: always (a text measured now and painted later), or from the
+    // second time it is asked for (a list's cell shaped only to be painted:
+    // a name printed once is let go as soon as it is drawn, a unit repeated
+    // down the list is kept).
+    enum class Keep { Always, WhenAskedAgain };
     std::shared_ptr<const ShapedLine> line(const std::shared_ptr<const void>& face, const QFont& font,
-                                           QPaintDevice* device, const QString& text, Qt::LayoutDirection direction);
+                                           QPaintDevice* device, const QString& text, Qt::LayoutDirection direction,
+                                           Keep keep = Keep::Always);
 
     static std::shared_ptr<const ShapedLine> shape(const QFont& font, QPaintDevice* device, const QString& text,
                                                    Qt::LayoutDirection direction);
@@ -84,6 +92,7 @@ private:
     };
     friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.face, k.text, k.rtl); }
     QHash<Key, std::shared_ptr<const ShapedLine>> m_lines;
+    QSet<size_t> m_askedOnce;  // the keys' hashes of lines let go the first time
     struct RawFace {
         QRawFont raw;
         double ascent = 0;
