@@ -73,4 +73,21 @@ rule qtry-in-tests \
     '\bQTRY_[A-Z_]+' \
     '' tests bench
 
+# Tracked files: a core dump holds whatever the crashed process held (a
+# password typed, a key), and a large file is carried by every clone.
+tracked_problems=$(git ls-files -z 2>/dev/null | while IFS= read -r -d '' f; do
+    [ -f "$f" ] || continue
+    base=${f##*/}
+    if [[ "$base" == core || "$base" =~ ^core\.[0-9]+$ ]]; then
+        echo "$f: a core dump"
+    elif [[ "$f" != tests/* ]] && (( $(stat -c %s "$f") > 5 * 1024 * 1024 )); then
+        echo "$f: over 5 MB and not a test fixture"
+    fi
+done)
+if [ -n "$tracked_problems" ]; then
+    broken=1
+    echo "== tracked-files: a core dump holds what the process held, and a file over 5 MB goes into every clone"
+    echo "$tracked_problems"
+fi
+
 exit "$broken"
