@@ -8,14 +8,15 @@ cd "$(dirname "$0")/.."
 broken=0
 
 # Lines of C++ under the given paths that match the pattern outside comments,
-# leaving out the files whose path matches the allowed pattern.
+# leaving out the files whose path matches the allowed pattern. CASE=-i makes
+# the match case-insensitive (SQL is SQL however it is spelled).
 offenders() {
     local pattern=$1 allowed=$2
     shift 2
-    grep -rnE --include='*.cpp' --include='*.h' -- "$pattern" "$@" 2>/dev/null |
+    grep -rnE ${CASE:-} --include='*.cpp' --include='*.h' -- "$pattern" "$@" 2>/dev/null |
         grep -vE '^[^:]+:[0-9]+:[[:space:]]*(//|/?\*)' |
         sed -E 's#//[^"]*$##' |
-        grep -E -- "^[^:]+:[0-9]+:.*($pattern)" |
+        grep -E ${CASE:-} -- "^[^:]+:[0-9]+:.*($pattern)" |
         { if [ -n "$allowed" ]; then grep -vE "^($allowed):"; else cat; fi; }
 }
 
@@ -32,14 +33,21 @@ rule() {
     echo "   $(wc -l <<<"$hits") line(s)"
 }
 
-rule company-record \
+CASE=-i rule company-record \
     "the company record is read by one reader, so every document shows the same company" \
-    'FROM company_info' \
+    'FROM[[:space:]]+company_info' \
     'src/data/data_source/local/company_info/[^:]*' src
 
 rule sql-outside-data \
     "SQL lives in data sources (through SqlRunner), so screens never change the schema's readers" \
     '"[^"]*\b(SELECT |INSERT (OR [A-Z]+ )?INTO |UPDATE [a-z_]+\b|DELETE FROM |CREATE (TABLE|INDEX|TRIGGER) )' \
+    '' src/controller src/screen src/widget
+# The same in any case. A statement's shape, not its first word: a select's
+# columns hold a star, an underscore, a comma or a count, so that an English
+# text ("Select one from the list") is not taken for SQL.
+CASE=-i rule sql-outside-data-any-case \
+    "SQL lives in data sources (through SqlRunner), however it is spelled" \
+    '"[^"]*\b(select[[:space:]]+(distinct[[:space:]]+)?(\*|[a-z_.]*_[a-z_.]*|[a-z_.(*)]+[[:space:]]*,[^"]*|count[[:space:]]*\([^"]*)[[:space:]]+from[[:space:]]+[a-z_]+|insert[[:space:]]+(or[[:space:]]+[a-z]+[[:space:]]+)?into[[:space:]]+[a-z_]+|update[[:space:]]+[a-z_]+[[:space:]]+set\b|delete[[:space:]]+from[[:space:]]+[a-z_]+|create[[:space:]]+(temp[[:space:]]+)?(table|index|unique[[:space:]]+index|trigger|view)\b)' \
     '' src/controller src/screen src/widget
 
 # The files that send through OutsideServerRequest, each with its other half
