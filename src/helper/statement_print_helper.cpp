@@ -80,7 +80,7 @@ Print::BlockPtr movementsTable(const StatementPrintData& d, bool ar) {
     spec.borderWidth = 0.5;
     spec.borderColor = StatementPrintHelper::_navy;
     spec.repeatHeader = true;
-    spec.headerRows = {{.cells = {cell(spPick(ar, "الرصيد الجارٍ", "Balance"), head), cell(spPick(ar, "دائن", "Credit"), head),
+    spec.headerRows = {{.cells = {cell(spPick(ar, "الرصيد الجاري", "Balance"), head), cell(spPick(ar, "دائن", "Credit"), head),
                                   cell(spPick(ar, "مدين", "Debit"), head), cell(spPick(ar, "البيان", "Description"), head),
                                   cell(spPick(ar, "النوع", "Type"), head), cell(spPick(ar, "التاريخ", "Date"), head)},
                         .background = StatementPrintHelper::_navy}};

@@ -72,7 +72,7 @@ TEST_F(ClosureHistoryTest, TableAndTotalsOfLoadedClosuresAndPrintFromARow) {
     EXPECT_EQ(table->cellText(0, 0), "1");
     EXPECT_EQ(table->cellText(2, 0), "3");
     EXPECT_EQ(table->cellText(1, 1), "-");
-    EXPECT_EQ(table->cellText(0, 3), Money::text(rows[0].value("id").toDouble()));
+    EXPECT_EQ(table->cellText(0, 3), rows[0].value("id").toString());  // a number, not an amount
     EXPECT_EQ(table->cellText(1, 4), "-0.50");
     EXPECT_EQ(table->cellText(0, 4), "0.00");
     EXPECT_EQ(label("totalCash"), "60.00");

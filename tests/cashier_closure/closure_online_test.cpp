@@ -319,7 +319,7 @@ TEST_F(OnlineClosureTest, OnlineHistoryTableShowsBranchColumn) {
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->cellText(0, 1), "Third");
     EXPECT_EQ(table->cellText(0, 2), "Online Cashier");
-    EXPECT_EQ(table->cellText(0, 3), "15.00");
+    EXPECT_EQ(table->cellText(0, 3), "15");  // a closure number, not an amount
     EXPECT_EQ(table->cellText(0, 4), "-5.00");
 }
 

@@ -218,12 +218,12 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     EXPECT_EQ(find<QLabel>("totalCash")->text(), "1247.50");  // 10 + 0 ("abc") + 1234.5 + 3
     int row12 = -1;
     for (int r = 0; r < table->rowCount(); ++r)
-        if (table->cellText(r, 3) == "12.00") row12 = r;
+        if (table->cellText(r, 3) == "12") row12 = r;
     ASSERT_GE(row12, 0);
     EXPECT_EQ(table->cellText(row12, 1), "-");
     EXPECT_EQ(table->cellText(row12, 2), "2025-03-06 23:59");
     for (int r = 0; r < table->rowCount(); ++r) {
-        if (table->cellText(r, 3) == "21.00") {
+        if (table->cellText(r, 3) == "21") {
             EXPECT_EQ(table->cellText(r, 2), "05/03/2025");
         }
     }
@@ -245,7 +245,7 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     EXPECT_FALSE(openDialog());
     // Closure 1: no difference, green "0.00".
     for (int r = 0; r < table->rowCount(); ++r) {
-        if (table->cellText(r, 3) != "1.00") continue;
+        if (table->cellText(r, 3) != "1") continue;
         WindowInput::clickAction(table, r, 5, 0);
         QApplication::processEvents();
         ASSERT_TRUE(openDialog());

@@ -168,7 +168,7 @@ TEST_F(OnlineClosuresHistoryTest, RepliesInTheirFormsAndTheNewestLoadWins) {
     CustomDataTable* table = page->table();
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->cellText(0, 1), "A");
-    EXPECT_EQ(table->cellText(1, 3), "7.00");
+    EXPECT_EQ(table->cellText(1, 3), "7");  // the closure number as a number
     EXPECT_EQ(table->cellText(1, 4), "-5.00");
     EXPECT_EQ(window->page()->findChild<QLabel*>("totalCash")->text(), "1244.50");
     EXPECT_EQ(window->page()->findChild<QLabel*>("totalDifference")->text(), "-5.00");

@@ -129,7 +129,7 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     const QString roll = PdfText::text(out->direct[0].pdf);
     EXPECT_TRUE(PdfText::lineWith(roll, "Tax (15%)").contains("1.56")) << roll.toStdString();
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "10.40", "1", "Unit :box"}, &why)) << why.toStdString() << roll.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "10.40", "1", "Unit : box"}, &why)) << why.toStdString() << roll.toStdString();
     EXPECT_FALSE(roll.contains("Cup")) << "the line not returned is no part of the roll";
     EXPECT_EQ(symbolOf(out->direct[0].pdf, "code39"), id);
 
@@ -142,7 +142,7 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     QFile f(dir.filePath("roll.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString printed = PdfText::text(f.readAll());
-    EXPECT_TRUE(PdfText::inOrder(printed, {"Returned Invoice", "Unit :box", "11.96"})) << printed.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(printed, {"Returned Invoice", "Unit : box", "11.96"})) << printed.toStdString();
 
     // No printer at all: the user is told so and offered the PDF; closing
     // the offer is no error.

@@ -217,3 +217,24 @@ TEST_F(RegisterPrintTest, ListPrintsAmountsByPaperWithOneTotal) {
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
 }
+
+// The roll's unit line leaves a space after its caption's colon, in both
+// languages: "Unit : box", never "Unit :box".
+class AfterWeekOne : public RegisterPrintTest {};
+
+TEST_F(AfterWeekOne, RegisterRollLeavesASpaceBetweenTheUnitCaptionAndTheUnit) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        setLanguage(language);
+        run("DELETE FROM sales_invoice_addons");
+        run("DELETE FROM sales_invoice_details");
+        run("DELETE FROM sales_invoices");
+        invoiceWithLine(13, 15, 115);
+        run("UPDATE sales_invoice_details SET unit = 'box'");
+        prefs().setString("paper_size", "حراري");
+        open();
+        const QString text = PdfText::text(reprint());
+        const QString caption = txt("158").trimmed();
+        EXPECT_TRUE(text.contains(caption + QStringLiteral(" box"))) << language.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(caption + QStringLiteral("box"))) << language.toStdString();
+    }
+}

@@ -390,29 +390,45 @@ void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase
                    summary, totals);
 }
 
-QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals) {
+QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, AgingSide side) {
     const double g = agingField(totals, "grand_total");
     const double overdue = agingField(totals, "31_60") + agingField(totals, "61_90") + agingField(totals, "91_120") +
                            agingField(totals, "over_120");
     const double old = agingField(totals, "over_120");
     const double overdueShare = g > 0 ? overdue / g * 100 : 0;
     const double oldShare = g > 0 ? old / g * 100 : 0;
+    // A supplier's overdue invoice is money the shop owes: the advice is about
+    // paying on time, not about collecting.
+    const bool payables = side == AgingSide::Suppliers;
     QString level;
     QStringList advice;
     if (overdueShare > 50) {
         level = QStringLiteral("high");
-        advice << QStringLiteral("نسبة الديون المتأخرة عالية جداً — اتخاذ إجراءات فورية")
-               << QStringLiteral("مراجعة سياسات الائتمان والتحصيل");
+        if (payables)
+            advice << QStringLiteral("نسبة المستحقات المتأخرة للموردين عالية جداً — جدولة السداد فوراً")
+                   << QStringLiteral("مراجعة شروط الدفع مع الموردين");
+        else
+            advice << QStringLiteral("نسبة الديون المتأخرة عالية جداً — اتخاذ إجراءات فورية")
+                   << QStringLiteral("مراجعة سياسات الائتمان والتحصيل");
     } else if (overdueShare > 30) {
         level = QStringLiteral("medium");
-        advice << QStringLiteral("نسبة الديون المتأخرة متوسطة — تحتاج متابعة") << QStringLiteral("التواصل مع العملاء المتأخرين");
+        if (payables)
+            advice << QStringLiteral("نسبة المستحقات المتأخرة للموردين متوسطة — تحتاج متابعة")
+                   << QStringLiteral("التواصل مع الموردين بشأن المبالغ المتأخرة");
+        else
+            advice << QStringLiteral("نسبة الديون المتأخرة متوسطة — تحتاج متابعة") << QStringLiteral("التواصل مع العملاء المتأخرين");
     } else {
         level = QStringLiteral("low");
-        advice << QStringLiteral("وضع التحصيل جيد — استمر في المتابعة");
+        advice << (payables ? QStringLiteral("وضع السداد جيد — استمر في المتابعة")
+                            : QStringLiteral("وضع التحصيل جيد — استمر في المتابعة"));
     }
-    if (oldShare > 10)
-        advice << QStringLiteral("ديون قديمة تتجاوز 10% — قد تكون غير قابلة للتحصيل")
-               << QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة");
+    if (oldShare > 10) {
+        if (payables)
+            advice << QStringLiteral("مستحقات قديمة للموردين تتجاوز 10% — راجعها معهم وسددها");
+        else
+            advice << QStringLiteral("ديون قديمة تتجاوز 10% — قد تكون غير قابلة للتحصيل")
+                   << QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة");
+    }
     return {{QStringLiteral("risk_level"), level},
             {QStringLiteral("overdue_percentage"), QString::number(overdueShare, 'f', 2)},
             {QStringLiteral("over120_percentage"), QString::number(oldShare, 'f', 2)},
@@ -475,5 +491,5 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
     return {{QStringLiteral("as_of_date"), asOf},
             {QStringLiteral("aged_invoices"), bands.agedInvoices},
             {QStringLiteral("totals"), totals},
-            {QStringLiteral("risk_analysis"), riskAnalysis(totals)}};
+            {QStringLiteral("risk_analysis"), riskAnalysis(totals, AgingSide::Suppliers)}};
 }

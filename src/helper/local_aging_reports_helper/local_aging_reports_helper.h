@@ -37,7 +37,8 @@ public:
     static void applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                           QVariantMap& totals);
     static void applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
-    static QVariantMap riskAnalysis(const QVariantMap& totals);
+    enum class AgingSide { Customers, Suppliers };
+    static QVariantMap riskAnalysis(const QVariantMap& totals, AgingSide side = AgingSide::Customers);
 
     static const QStringList& bandKeys();
     // Today's local date, "yyyy-MM-dd".

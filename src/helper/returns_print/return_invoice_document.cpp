@@ -247,7 +247,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
     int n = 0;
     for (const InvLine& l : invLines(r)) {
         Blocks nameCol{say(l.name, 8, true)};
-        if (!l.unit.isEmpty()) nameCol << say(txt("158") + l.unit, 7, false, kGrey);
+        if (!l.unit.isEmpty()) nameCol << say(txt("158") + QLatin1Char(' ') + l.unit, 7, false, kGrey);
         lines << Print::box(line3(Print::column(nameCol), say(Print::quantity(l.quantity), 8, false, Qt::black, Qt::AlignHCenter),
                                   say(Print::money(l.price * l.quantity), 8, true, Qt::black, Qt::AlignHCenter)),
                             {.padding = Print::Edges::symmetric(4, 3), .background = n++ % 2 == 0 ? kRowGrey : QColor(Qt::white)})

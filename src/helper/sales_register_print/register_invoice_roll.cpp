@@ -70,7 +70,7 @@ BlockPtr rollStandardItems(const SalesInvoiceModel& inv, bool useAdditions) {
     for (const SalesInvoiceDetailModel& l : inv.details) {
         Blocks name{Print::text(l.productName.value_or(QStringLiteral("-")), rollStyle(8, true))};
         const QString unit = l.unit.value_or(QString());
-        if (!unit.isEmpty()) name << Print::text(txt("158") + unit, rollStyle(7, false, kRollGreyText));
+        if (!unit.isEmpty()) name << Print::text(txt("158") + QLatin1Char(' ') + unit, rollStyle(7, false, kRollGreyText));
         rows << Print::box(rollCells(Print::column(name),
                                      Print::text(Print::quantity(rollNum(l.quantity)), rollStyle(8), {Qt::AlignHCenter}),
                                      Print::text(Print::money(rollNum(l.totalPrice) - rollNum(l.addonsPrice)), rollStyle(8, true),

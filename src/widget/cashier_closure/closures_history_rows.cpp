@@ -32,7 +32,7 @@ TableRow ClosuresHistoryRows::build(int i) const {
     QList<TableCell> cells{number,
                            TableCell(name.isNull() || name.toString().isEmpty() ? QStringLiteral("-") : name.toString()),
                            TableCell(ClosuresHistoryControllerBase::_formatDateTime(r.value(QStringLiteral("shift_end_date")))),
-                           TableCell(Money::text(double(id))),
+                           TableCell(QString::number(id)),
                            difference,
                            TableCell::withActions(m_actions)};
     if (m_online) {

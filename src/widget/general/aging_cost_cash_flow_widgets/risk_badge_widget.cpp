@@ -26,6 +26,16 @@ QString adviceText(const QString& advice) {
          QStringLiteral("Old debts exceed 10% — they may not be collectable")},
         {QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة"),
          QStringLiteral("Consider legal action or writing off bad debts")},
+        {QStringLiteral("نسبة المستحقات المتأخرة للموردين عالية جداً — جدولة السداد فوراً"),
+         QStringLiteral("Overdue payables are very high — schedule the payments at once")},
+        {QStringLiteral("مراجعة شروط الدفع مع الموردين"), QStringLiteral("Review the payment terms with the suppliers")},
+        {QStringLiteral("نسبة المستحقات المتأخرة للموردين متوسطة — تحتاج متابعة"),
+         QStringLiteral("Overdue payables are moderate — keep following them up")},
+        {QStringLiteral("التواصل مع الموردين بشأن المبالغ المتأخرة"),
+         QStringLiteral("Contact the suppliers about the late amounts")},
+        {QStringLiteral("وضع السداد جيد — استمر في المتابعة"), QStringLiteral("Payments are in good shape — keep following up")},
+        {QStringLiteral("مستحقات قديمة للموردين تتجاوز 10% — راجعها معهم وسددها"),
+         QStringLiteral("Old payables exceed 10% — review and settle them with the suppliers")},
     };
     const auto it = english.constFind(advice);
     return it == english.constEnd() ? advice : ReportLook::arEn(advice, it.value());

@@ -29,7 +29,7 @@ StatementMovementsModel::StatementMovementsModel(QObject* parent) : KitTableMode
 QStringList StatementMovementsModel::headers(bool ar) {
     using StatementLook::pick;
     return {pick(ar, "التاريخ", "Date"), pick(ar, "النوع", "Type"), pick(ar, "البيان", "Description"),
-            pick(ar, "مدين", "Debit"), pick(ar, "دائن", "Credit"), pick(ar, "الرصيد الجارٍ", "Balance")};
+            pick(ar, "مدين", "Debit"), pick(ar, "دائن", "Credit"), pick(ar, "الرصيد الجاري", "Balance")};
 }
 
 void StatementMovementsModel::setMovements(const QVariantList& movements, LabelFn label, bool ar) {

@@ -1,0 +1,62 @@
+#include "advanced_reports_fixture.h"
+
+#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "widget/general/statement_widgets/statement_widgets.h"
+
+namespace {
+
+class AfterWeekOne : public AdvancedReportsTest {
+protected:
+    static QStringList advice(const QVariantMap& aging) {
+        return aging.value(QStringLiteral("risk_analysis")).toMap().value(QStringLiteral("recommendations")).toStringList();
+    }
+    // Words that speak of money owed to the shop.
+    static bool speaksOfCollecting(const QString& line) {
+        return line.contains(QStringLiteral("التحصيل")) || line.contains(QStringLiteral("العملاء")) ||
+               line.contains(QStringLiteral("الديون"));
+    }
+};
+
+// A supplier's overdue invoice is money the shop owes: its aging advises on
+// paying, never on collecting, at every level; the customers' keeps its words.
+TEST_F(AfterWeekOne, SuppliersAgingAdvisesOnPayingWhatTheShopOwes) {
+    struct Case {
+        const char* name;
+        double currentAmount, oldAmount;
+        QString level;
+    };
+    const Case cases[] = {
+        {"low", 1000, 0, QStringLiteral("low")},
+        {"medium", 600, 400, QStringLiteral("medium")},
+        {"high and old", 100, 900, QStringLiteral("high")},
+    };
+    const QString asOf = QStringLiteral("2025-06-30");
+    for (const Case& k : cases) {
+        run(QStringLiteral("DELETE FROM purchases_invoices"));
+        run(QStringLiteral("DELETE FROM sales_invoices"));
+        const qint64 s = supplier(QStringLiteral("Nour Trading %1").arg(k.name));
+        const qint64 c = customer(QStringLiteral("Salem %1").arg(k.name));
+        purchase(s, k.currentAmount, QStringLiteral("2025-06-20"));
+        if (k.oldAmount > 0) purchase(s, k.oldAmount, QStringLiteral("2025-01-05"));
+        sale(c, k.currentAmount, QStringLiteral("2025-06-20"));
+        if (k.oldAmount > 0) sale(c, k.oldAmount, QStringLiteral("2025-01-05"));
+        const QVariantMap suppliers =
+            read([asOf](QSqlDatabase& db) { return QVariant(LocalAgingReportsHelper::getSuppliersAging(db, asOf)); }).toMap();
+        const QVariantMap customers =
+            read([asOf](QSqlDatabase& db) { return QVariant(LocalAgingReportsHelper::getCustomersAging(db, asOf)); }).toMap();
+        EXPECT_EQ(suppliers.value("risk_analysis").toMap().value("risk_level").toString(), k.level) << k.name;
+        ASSERT_FALSE(advice(suppliers).isEmpty()) << k.name;
+        for (const QString& line : advice(suppliers))
+            EXPECT_FALSE(speaksOfCollecting(line)) << k.name << ": " << line.toStdString();
+        ASSERT_FALSE(advice(customers).isEmpty()) << k.name;
+        EXPECT_TRUE(speaksOfCollecting(advice(customers).first())) << k.name;
+    }
+}
+
+// The running balance's heading on the statement reads "الرصيد الجاري".
+TEST_F(AfterWeekOne, StatementRunningBalanceHeadingIsSpelledRight) {
+    EXPECT_EQ(StatementMovementsModel::headers(true).last(), QStringLiteral("الرصيد الجاري"));
+    EXPECT_EQ(StatementMovementsModel::headers(false).last(), QStringLiteral("Balance"));
+}
+
+}  // namespace
