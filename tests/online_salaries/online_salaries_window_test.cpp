@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 
 namespace {
 
@@ -291,6 +292,37 @@ TEST_F(OnlineSalariesWindowTest, AddDeductionNeedsItsFieldsAndTheEmployees) {
         if (auto* d = qobject_cast<ItemPanelDialog*>(w); d && d->isVisible() && d->objectName() == "addDeductionDialog")
             opened = true;
     EXPECT_FALSE(opened);
+}
+
+// The online payment goes out as a bank transfer from the server's paying
+// account: its dialogs offer no method, cash box or bank to choose.
+class AfterWeekOne : public OnlineSalariesWindowTest {};
+
+TEST_F(AfterWeekOne, OnlinePaymentDialogsOfferOnlyWhatIsSent) {
+    OnlineSalaryManagementView* v = open();
+    ASSERT_TRUE(v);
+    const int ahmed = rowOf(v, "E007");
+    ASSERT_GE(ahmed, 0);
+    ASSERT_EQ(actions(v, ahmed), 3);
+    struct Case {
+        int action;
+        const char* dialogName;
+    };
+    for (const Case& k : {Case{1, "salaryPaymentDialog"}, Case{2, "salaryPartialDialog"}}) {
+        RealScreens::clickAction(v->table(), ahmed, 10, k.action);
+        ItemPanelDialog* d = dialog(k.dialogName);
+        ASSERT_TRUE(d) << k.dialogName;
+        EXPECT_TRUE(d->findChildren<QComboBox*>().isEmpty()) << k.dialogName << ": no method, cash box or bank to pick";
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            EXPECT_NE(l->text(), txt("274")) << k.dialogName;
+            EXPECT_NE(l->text(), txt("2118")) << k.dialogName;
+        }
+        ASSERT_TRUE(part<QLineEdit>(d, "paymentAmount")) << k.dialogName;
+        ASSERT_TRUE(part<QLineEdit>(d, "paymentReference")) << k.dialogName;
+        const QPointer<ItemPanelDialog> open(d);
+        WindowInput::click(d->findChild<QPushButton*>(QStringLiteral("salaryDialogCancel")));
+        ASSERT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << k.dialogName;
+    }
 }
 
 }  // namespace

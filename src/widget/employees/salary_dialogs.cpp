@@ -151,7 +151,7 @@ ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel&
     rem->addStretch(1);
     v->addLayout(rem);
     QLineEdit* amount = amountField(v, txt("754"), c->paymentAmountController.text(), "paymentAmount");
-    paymentSourceFields(c, v);
+    if (c->choosesPaymentSource()) paymentSourceFields(c, v);
     QLineEdit* ref = amountField(v, txt("755"), QString(), "paymentReference");
     ref->setInputMethodHints(Qt::ImhNone);
     QPlainTextEdit* notes = full ? nullptr : twoLines(v, txt("513"), QString(), "paymentNotes");

@@ -91,6 +91,9 @@ public:
                                      const QString& paymentStatus);
     static QString fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
     static QString partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText);
+    // Whether the payment dialogs offer the method and the cash box or bank
+    // it is paid from: the local books move the chosen account's money.
+    virtual bool choosesPaymentSource() const { return true; }
     virtual void paySalary(const QString& salaryId, const QString& reference, double amount);
     virtual void partialPayment(const QString& salaryId, const QString& reference, const QString& notes, double amount);
     bool _checkLiquidBalance(double amount);

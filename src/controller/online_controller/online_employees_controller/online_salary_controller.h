@@ -26,6 +26,9 @@
 class OnlineSalaryControllerImp : public LocalSalaryControllerImp {
     Q_OBJECT
 public:
+    // The server pays by bank transfer from the paying account it names:
+    // there is no method or cash box to choose.
+    bool choosesPaymentSource() const override { return false; }
     explicit OnlineSalaryControllerImp(QObject* parent = nullptr);
 
     void onInit() override;
