@@ -1,5 +1,6 @@
 // The closures history on the real file: the filtered query and its totals,
 // the page's filters, details dialog and printed history through the window.
+#include "core/functions/money.h"
 #include "cashier_closure/closure_fixture.h"
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
@@ -235,8 +236,8 @@ TEST_F(ClosuresHistoryTest, PageFiltersDetailsAndClearThroughTheWindow) {
     ClosureDetailsDialog* d = openDialog();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->titleLabel()->text(), "Closing Details #12");
-    EXPECT_EQ(d->findChild<QLabel*>("detailsCash")->text(), "1234.50");
-    EXPECT_EQ(d->findChild<QLabel*>("detailsDifference")->text(), "-1234.50");
+    EXPECT_EQ(d->findChild<QLabel*>("detailsCash")->text(), "1,234.50");
+    EXPECT_EQ(d->findChild<QLabel*>("detailsDifference")->text(), "-1,234.50");
     EXPECT_EQ(d->findChild<QLabel*>("detailsCashier")->text(), "-");
     EXPECT_EQ(d->findChild<QLabel*>("detailsEnd")->text(), "2025-03-06 23:59");
     EXPECT_EQ(d->findChild<QLabel*>("detailsSalesCount")->text(), "0");
@@ -394,6 +395,40 @@ TEST_F(ClosuresHistoryTest, MoneyAndDatesOfTheHistory) {
               "03-05 08:00\n03-05 21:07");
     EXPECT_EQ(ClosuresHistoryReport::_formatDateRange(QVariant(), "2025-03-05T21:07:33.123"), "-");
     EXPECT_EQ(ClosuresHistoryReport::_formatDateRange("05/03/2025", "2025-03-05T21:07:33.123"), "-");
+}
+
+// The local A4 history and the details dialog group thousands ("1,234.50");
+// the page and the roll show two decimals alone.
+class AfterWeekOne : public ClosuresHistoryTest {};
+
+TEST_F(AfterWeekOne, LocalHistoryPaperGroupsThousandsAndTheRollDoesNot) {
+    struct Case {
+        double value;
+        const char* grouped;
+    };
+    for (const Case& k : {Case{1234.5, "1,234.50"}, Case{-1234567.891, "-1,234,567.89"}, Case{999.995, "1,000.00"},
+                          Case{-0.001, "0.00"}, Case{12, "12.00"}, Case{-120, "-120.00"}})
+        EXPECT_EQ(Money::grouped(k.value), QLatin1String(k.grouped)) << k.value;
+
+    seedSix();
+    prefs().setString("userType", "admin");
+    auto* c = openPage(QStringLiteral("en"));
+    ASSERT_TRUE(c);
+    c->closuresIdFilterController->setText("12");
+    ASSERT_TRUE(applyAndWait(c));
+    ASSERT_EQ(c->closures.size(), 1);
+    WindowInput::click(find<QPushButton>("closuresPrintButton"));
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));
+    const QString a4 = PdfText::text(recorder->shares.last().pdf);
+    EXPECT_TRUE(a4.contains("1,234.50")) << a4.toStdString();
+    EXPECT_TRUE(a4.contains("-1,234.50")) << a4.toStdString();
+
+    prefs().setString("paper_size", QStringLiteral("حراري"));
+    WindowInput::click(find<QPushButton>("closuresPrintButton"));
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 2; }, 8000));
+    const QString roll = PdfText::text(recorder->shares.last().pdf);
+    EXPECT_TRUE(roll.contains("1234.50")) << roll.toStdString();
+    EXPECT_FALSE(roll.contains("1,234.50")) << roll.toStdString();
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ double round(double value) {
 
 QString text(double value) { return QString::number(round(value), 'f', 2); }
 
+QString grouped(double value) {
+    QString t = text(value);
+    const int point = int(t.indexOf(u'.'));
+    const int first = t.startsWith(u'-') ? 1 : 0;
+    for (int at = point - 3; at > first; at -= 3) t.insert(at, u',');
+    return t;
+}
+
 QString typed(const QString& entered) {
     const std::optional<double> value = JsonRead::finiteOrNull(entered);
     if (!value || round(*value) == *value) return entered;

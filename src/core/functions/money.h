@@ -17,6 +17,10 @@ double round(double value);
 // no thousands separator, "-" before negatives, never "-0.00".
 QString text(double value);
 
+// The same amount with comma thousands separators ("1,234.50", "-20.00"),
+// for the papers and dialogs that group their figures.
+QString grouped(double value);
+
 // A typed amount as a document keeps it: as typed when it reads as a number
 // in whole halalas (or not as a number at all, for the checks to refuse),
 // else the two decimals it rounds to.

@@ -45,9 +45,9 @@ BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment ali
 
 QColor signColor(const QVariant& v) { return JsonRead::finiteDouble(v) < 0 ? kRed : kGreen; }
 
-// The amount (two decimals, no grouping) and the currency symbol on its left.
-BlockPtr amountWithSymbol(const QVariant& v, const QImage& currency, double size, QColor color) {
-    return row(Blocks{say(ltrIsolate(ClosuresHistoryControllerBase::_formatMoney(v)), size, true, Qt::AlignLeading, color),
+// The amount and the currency symbol on its left.
+BlockPtr amountWithSymbol(const QVariant& v, bool grouped, const QImage& currency, double size, QColor color) {
+    return row(Blocks{say(ltrIsolate(ClosuresHistoryControllerBase::_formatMoney(v, grouped)), size, true, Qt::AlignLeading, color),
                       hgap(2), image(currency, 10, 10)},
                Spread::Center);
 }
@@ -76,22 +76,23 @@ BlockPtr filtersInfo(const ClosuresHistoryReportInput& in) {
     return box(column(lines), {.padding = Edges::all(10), .border = kBorderGrey, .borderWidth = 1, .radius = 5});
 }
 
-BlockPtr totalItem(const QString& label, const QVariant& value, const QImage& currency, QColor color = Qt::black) {
-    return column({say(label, 9, false, Qt::AlignHCenter), amountWithSymbol(value, currency, 11, color)},
+BlockPtr totalItem(const QString& label, const QVariant& value, bool grouped, const QImage& currency,
+                   QColor color = Qt::black) {
+    return column({say(label, 9, false, Qt::AlignHCenter), amountWithSymbol(value, grouped, currency, 11, color)},
                   Qt::AlignHCenter);
 }
 
 BlockPtr totalsSummary(const ClosuresHistoryReportInput& in) {
     const QVariantMap& t = in.totals;
     const auto v = [&t](const char* k) { return t.value(QLatin1String(k)); };
-    BlockPtr first = row(Blocks{totalItem(txt("1459"), v("total_cash_sales"), in.currency),
-                                totalItem(txt("680"), v("total_network_sales"), in.currency),
-                                totalItem(txt("1460"), v("total_deferred_sales"), in.currency),
-                                totalItem(txt("566"), v("total_returns"), in.currency)},
+    BlockPtr first = row(Blocks{totalItem(txt("1459"), v("total_cash_sales"), !in.online, in.currency),
+                                totalItem(txt("680"), v("total_network_sales"), !in.online, in.currency),
+                                totalItem(txt("1460"), v("total_deferred_sales"), !in.online, in.currency),
+                                totalItem(txt("566"), v("total_returns"), !in.online, in.currency)},
                          Spread::SpaceAround);
-    BlockPtr second = row(Blocks{totalItem(txt("1477"), v("total_expected_cash"), in.currency),
-                                 totalItem(txt("1478"), v("total_actual_cash"), in.currency),
-                                 totalItem(txt("1424"), v("total_cash_difference"), in.currency,
+    BlockPtr second = row(Blocks{totalItem(txt("1477"), v("total_expected_cash"), !in.online, in.currency),
+                                 totalItem(txt("1478"), v("total_actual_cash"), !in.online, in.currency),
+                                 totalItem(txt("1424"), v("total_cash_difference"), !in.online, in.currency,
                                            signColor(v("total_cash_difference")))},
                           Spread::SpaceAround);
     return box(column({say(txt("1476"), 14, true, Qt::AlignHCenter), gap(10), first, gap(5), second}),
@@ -126,7 +127,9 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     head.background = kGreyHead;
     for (const QString& h : heads) head.cells << tableCell(h, Qt::black, true);
     spec.headerRows = {head};
-    const auto money = &ClosuresHistoryControllerBase::_formatMoney;
+    const auto money = [grouped = !in.online](const QVariant& v) {
+        return ClosuresHistoryControllerBase::_formatMoney(v, grouped);
+    };
     spec.rows.reserve(in.closures.size());
     for (int i = 0; i < in.closures.size(); ++i) {
         const QVariantMap& r = in.closures.at(i);

@@ -176,7 +176,9 @@ ClosureDetailsDialog* ClosuresHistoryPage::openDetails(const QVariantMap& closur
             if (c) c->printClosure(id);
         };
     }
-    auto* dialog = new ClosureDetailsDialog(closure, m_online, &ClosuresHistoryControllerBase::_formatMoney, onPrint);
+    auto* dialog = new ClosureDetailsDialog(
+        closure, m_online, [grouped = !m_online](const QVariant& v) { return ClosuresHistoryControllerBase::_formatMoney(v, grouped); },
+        onPrint);
     if (QWidget* w = window()) dialog->setPanelMaxHeight(int(w->height() * 0.9));
     dialog->openOver(this);
     return dialog;

@@ -69,8 +69,9 @@ void ClosuresHistoryControllerBase::showClosures(SqlPagedRows<QVariantMap> rows)
     ++m_listVersion;
 }
 
-QString ClosuresHistoryControllerBase::_formatMoney(const QVariant& value) {
-    return Money::text(JsonRead::finiteDouble(value));
+QString ClosuresHistoryControllerBase::_formatMoney(const QVariant& value, bool grouped) {
+    const double amount = JsonRead::finiteDouble(value);
+    return grouped ? Money::grouped(amount) : Money::text(amount);
 }
 
 qint64 ClosuresHistoryControllerBase::closureKey(const QVariantMap& record) {

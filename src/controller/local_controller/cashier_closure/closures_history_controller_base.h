@@ -71,7 +71,10 @@ public:
     virtual bool isOnline() const = 0;
     // Money as both histories write it on the page, in the dialog and the
     // report: two decimals, no grouping; "0.00" for nothing or no number.
-    static QString _formatMoney(const QVariant& value);
+    // Two decimals alone (1234.50) on the pages, the roll and everything
+    // online; grouped in thousands (1,234.50) in the local details dialog and
+    // the local A4 history.
+    static QString _formatMoney(const QVariant& value, bool grouped = false);
     // A closure record's number, as the row actions give it.
     static qint64 closureKey(const QVariantMap& record);
     // "yyyy-MM-dd HH:mm"; "-" for nothing; a text that is no date as it is.
