@@ -1,7 +1,11 @@
 #include "advanced_reports_fixture.h"
 
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
+#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -57,6 +61,27 @@ TEST_F(AfterWeekOne, SuppliersAgingAdvisesOnPayingWhatTheShopOwes) {
 TEST_F(AfterWeekOne, StatementRunningBalanceHeadingIsSpelledRight) {
     EXPECT_EQ(StatementMovementsModel::headers(true).last(), QStringLiteral("الرصيد الجاري"));
     EXPECT_EQ(StatementMovementsModel::headers(false).last(), QStringLiteral("Balance"));
+}
+
+}  // namespace
+
+namespace {
+
+// The aging chart gives each band's total in its short form, as the chart
+// is read at a glance: "2.5م", "1.0ك", "0".
+TEST_F(AfterWeekOne, AgingChartGivesBandTotalsInShortForm) {
+    AgingChartWidget chart(QStringLiteral("Customers Aging"),
+                           {{QStringLiteral("current"), 2500000}, {QStringLiteral("31_60"), 1000}, {QStringLiteral("61_90"), 0},
+                            {QStringLiteral("91_120"), 999.4}, {QStringLiteral("grand_total"), 2501999.4}},
+                           ReportLook::navy);
+    const auto shown = [&chart](const char* band) {
+        auto* l = chart.findChild<QLabel*>(QStringLiteral("agingBandTotal_") + QLatin1String(band));
+        return l ? l->text() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(shown("current"), QStringLiteral("2.5م"));
+    EXPECT_EQ(shown("31_60"), QStringLiteral("1.0ك"));
+    EXPECT_EQ(shown("61_90"), QStringLiteral("0"));
+    EXPECT_EQ(shown("91_120"), QStringLiteral("999"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(ReportPartsTest, ChartShortFormsSharesAndExtraRows) {
                            {{QStringLiteral("current"), 1500}, {QStringLiteral("31_60"), 500}, {QStringLiteral("under_account"), 250},
                             {QStringLiteral("grand_total"), 1750}},
                            ReportLook::navy);
-    EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandTotal_current")), QStringLiteral("1500.00"));
+    EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandTotal_current")), QStringLiteral("1.5ك"));  // the short form
     EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandShare_current")), QStringLiteral("75%"));
     EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandShare_over_120")), QStringLiteral("0%"));
     EXPECT_EQ(textOf(&chart, QStringLiteral("agingUnderAccountAmount")), QStringLiteral("- 250.00"));

@@ -123,7 +123,7 @@ TEST_F(ReportWindowsTest, CustomersAgingAsOfADateExpandedAndPrinted) {
                        scalar(QStringLiteral("SELECT SUM(paid_amount) FROM customers_payments WHERE invoice_id IS NULL")).toDouble();
     EXPECT_EQ(labelText(QStringLiteral("agingGrandTotal")), Money::text(raw));
     EXPECT_EQ(labelText(QStringLiteral("agingUnderAccountAmount")), QStringLiteral("- 250.00"));
-    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1000.00"));
+    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1.0ك"));
 
     auto* band = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
     ASSERT_TRUE(band);
@@ -286,7 +286,7 @@ TEST_F(ReportWindowsTest, OnlineAgingBranchPickAndAnEmptyReplyOffersNoPrint) {
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
     RealScreens::settle();
-    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1500.00"));
+    EXPECT_EQ(labelText(QStringLiteral("agingBandTotal_current")), QStringLiteral("1.5ك"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("riskBadge"))) << "no risk analysis in the reply";
     auto* branch = find<AgingBranchDropdown>(QStringLiteral("agingBranchDropdown"));
     ASSERT_TRUE(branch);

@@ -63,7 +63,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(b.colour.name()));
         row->addWidget(dot);
         row->addWidget(RL::label(QLatin1String(b.chartLabel) + days, KitPalette::neutral20, 10), 1);
-        row->addWidget(RL::label(Money::text(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
+        row->addWidget(RL::label(fmtShort(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
         row->addWidget(RL::label(QString::number(pct, 'f', 0) + QStringLiteral("%"), RL::grey, 9, false,
                                  QStringLiteral("agingBandShare_") + key));
         col->addLayout(row);
