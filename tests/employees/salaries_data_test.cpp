@@ -1,4 +1,5 @@
 #include "salaries_fixture.h"
+#include "core/functions/money.h"
 
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -346,7 +347,7 @@ TEST_F(SalaryPaymentTest, AFailedHistoryRowFailsAllAndAFailedEntryKeepsThePaymen
 TEST_F(SalaryPaymentTest, BalanceCheckRefusesShortAndUnreadableBalances) {
     const qint64 cash = accountId("1111");
     run("UPDATE accounts SET current_balance = 100 WHERE id = ?", {cash});
-    EXPECT_EQ(LocalEmployeeData::checkLiquidBalance(cash, 150, false), txt("2150") + "100.00" + txt("2151") + "150.00");
+    EXPECT_EQ(LocalEmployeeData::checkLiquidBalance(cash, 150, false), Money::shortBalanceText(Money::Source::CashBox, 100, 150));
     EXPECT_TRUE(LocalEmployeeData::checkLiquidBalance(cash, 100, false).isEmpty());
     EXPECT_TRUE(LocalEmployeeData::checkLiquidBalance(cash, 150, true).isEmpty());
     EXPECT_TRUE(LocalEmployeeData::checkLiquidBalance(std::nullopt, 150, false).isEmpty());

@@ -1,4 +1,5 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/email/local_email_service.h"
 #include "core/services/secret_store.h"
@@ -168,7 +169,7 @@ TEST_F(SalaryControllerTest, PaymentsRefuseAShortBoxAndPostTheEntryOnce) {
     run("UPDATE accounts SET current_balance = 100 WHERE code = '1111'");
     dialogs->clear();
     c.paySalary(QString::number(s), QString(), 5200);
-    EXPECT_EQ(dialogs->lastRequest().message, txt("2150") + "100.00" + txt("2151") + "5200.00");
+    EXPECT_EQ(dialogs->lastRequest().message, Money::shortBalanceText(Money::Source::CashBox, 100, 5200));
     EXPECT_DOUBLE_EQ(salaryRow(s).value("paid_amount").toDouble(), 0);
     run("UPDATE accounts SET current_balance = 20000 WHERE code = '1111'");
     // The books are put straight again for the test's own sums.

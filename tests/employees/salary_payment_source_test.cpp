@@ -1,4 +1,5 @@
 #include "salary_window_fixture.h"
+#include "core/functions/money.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
@@ -137,10 +138,12 @@ TEST_F(BooksAddUp, ShortBalanceRefusalSpeaksTheInterfaceLanguage) {
     run("UPDATE accounts SET current_balance = 716.695 WHERE id = ?", {cash});
     setLanguage("en");
     EXPECT_EQ(LocalEmployeeData::checkLiquidBalance(cash, 3000, false),
-              QStringLiteral("Insufficient cash balance\nCurrent balance: 716.70\nAmount required: 3000.00"));
+              QStringLiteral("Insufficient cash box balance, available: 716.70\nAmount required: 3000.00"));
+    EXPECT_EQ(LocalEmployeeData::checkLiquidBalance(cash, 3000, false, Money::Source::Bank),
+              QStringLiteral("Insufficient bank balance, available: 716.70\nAmount required: 3000.00"));
     setLanguage("ar");
     EXPECT_EQ(LocalEmployeeData::checkLiquidBalance(cash, 3000, false),
-              QStringLiteral("الرصيد النقدي غير كافٍ\nالرصيد الحالي: 716.70\nالمبلغ المطلوب: 3000.00"));
+              QStringLiteral("رصيد الخزينة غير كافٍ، المتوفر: 716.70\nالمبلغ المطلوب: 3000.00"));
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST_F(VoucherDeleteTest, ReceiptDeleteKeepsBoxesAndBanksAtOrAboveZeroUnlessAllo
     };
     const QList<Case> cases{
         {"box keeps enough", CashKind::Treasury, 0, false, "success", "تم حذف سند القبض وعكس القيد", 0},
-        {"box short", CashKind::Treasury, 50, false, "error", txt("2150") + "50.0" + txt("2151") + "100.0", 50},
-        {"bank short", CashKind::Bank, 50, false, "error", "رصيد البنك غير كافي\nالرصيد الحالي: 50.0\nالمبلغ المطلوب: 100.0", 50},
+        {"box short", CashKind::Treasury, 50, false, "error", "رصيد الخزينة غير كافٍ، المتوفر: 50.00\nالمبلغ المطلوب: 100.00", 50},
+        {"bank short", CashKind::Bank, 50, false, "error", "رصيد البنك غير كافٍ، المتوفر: 50.00\nالمبلغ المطلوب: 100.00", 50},
         {"box short, negative allowed", CashKind::Treasury, 50, true, "success", "تم حذف سند القبض وعكس القيد", -50},
     };
     int n = 0;

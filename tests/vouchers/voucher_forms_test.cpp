@@ -1,4 +1,5 @@
 #include "core/localization/my_translation.h"
+#include "core/functions/money.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
@@ -43,9 +44,9 @@ TEST_F(VoucherFormsTest, PaymentChecksBalanceAndInvoiceRemainingBeforeSaving) {
     const QList<Case> cases{
         {"the whole box passes", QStringLiteral("cash"), false, false, QStringLiteral("1000"), {}},
         {"a cent above the box", QStringLiteral("cash"), false, false, QStringLiteral("1000.01"),
-         txt("2150") + QStringLiteral("1000.0") + txt("2151") + QStringLiteral("1000.01")},
+         Money::shortBalanceText(Money::Source::CashBox, 1000, 1000.01)},
         {"a cent above the bank", QStringLiteral("bank"), false, false, QStringLiteral("1000.01"),
-         QStringLiteral("رصيد البنك غير كافي\nالرصيد الحالي: 1000.0\nالمبلغ المطلوب: 1000.01")},
+         Money::shortBalanceText(Money::Source::Bank, 1000, 1000.01)},
         {"negative balances allowed", QStringLiteral("cash"), false, true, QStringLiteral("1500"), {}},
         {"within the invoice's rounding", QStringLiteral("cash"), true, false, QStringLiteral("100.0005"), {}},
         {"above the invoice's remaining", QStringLiteral("cash"), true, false, QStringLiteral("100.01"),

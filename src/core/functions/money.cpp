@@ -37,4 +37,8 @@ QString shortBalanceText(Source source, double available) {
     return said + text(available);
 }
 
+QString shortBalanceText(Source source, double available, double required) {
+    return shortBalanceText(source, available) + txt("2151") + text(required);
+}
+
 }  // namespace Money

@@ -33,5 +33,7 @@ enum class Source { CashBox, Bank };
 // interface's language: every payment that finds its source short says so
 // in these words.
 QString shortBalanceText(Source source, double available);
+// The same with the amount the payment needed on a line of its own.
+QString shortBalanceText(Source source, double available, double required);
 
 }  // namespace Money

@@ -321,7 +321,9 @@ QString LocalSalaryControllerImp::partialPaymentRefusal(const EmployeeSalaryMode
 
 bool LocalSalaryControllerImp::_checkLiquidBalance(double amount) {
     const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_balance"), false);
-    const QString refusal = LocalEmployeeData::checkLiquidBalance(selectedAccountId, amount, allowNegative);
+    const QString refusal = LocalEmployeeData::checkLiquidBalance(
+        selectedAccountId, amount, allowNegative,
+        paymentMethod == QLatin1String("cash") ? Money::Source::CashBox : Money::Source::Bank);
     if (refusal.isEmpty()) return true;
     CustomDefaultDialogs::error(txt("105"), refusal);
     return false;

@@ -1,6 +1,7 @@
 #include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
 
 #include "controller/local_controller/settings/settings_keys.h"
+#include "core/functions/money.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -34,12 +35,8 @@ bool LocalPaymentVoucherAddController::extraChecks(double amount) {
     if (!row) return true;
     const double balance = balanceOf(*row);
     if (amount <= balance) return true;
-    const QString have = JsonRead::realText(balance);
-    const QString need = JsonRead::realText(amount);
-    if (paymentMethod() == QLatin1String("bank"))
-        showError(QStringLiteral("رصيد البنك غير كافي\nالرصيد الحالي: ") + have + QStringLiteral("\nالمبلغ المطلوب: ") + need);
-    else
-        showError(txt("2150") + have + txt("2151") + need);
+    showError(Money::shortBalanceText(paymentMethod() == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
+                                      balance, amount));
     return false;
 }
 

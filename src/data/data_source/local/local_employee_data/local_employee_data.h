@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/money.h"
 #include "data/data_source/local/treasury/cash_kind.h"
 #include "data/model/employee_model.h"
 #include "data/model/employee_salary_model.h"
@@ -86,7 +87,8 @@ public:
     // Empty when a payment of amount from the account may go ahead; else the
     // message to show, in the interface's language with both amounts in two
     // decimals. A balance that cannot be read refuses.
-    static QString checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative);
+    static QString checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative,
+                                      Money::Source source = Money::Source::CashBox);
     // The salary rows with their employees' names, year and month newest
     // first then by Arabic name; rows of missing or "deleted" employees are left out.
     QVariantMap getSalariesList() const;

@@ -197,7 +197,8 @@ std::optional<std::pair<CashKind, qint64>> LocalEmployeeData::cashOwnerOfAccount
     return std::nullopt;
 }
 
-QString LocalEmployeeData::checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative) {
+QString LocalEmployeeData::checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative,
+                                              Money::Source source) {
     if (allowNegative || !accountId) return {};
     QVariant balance;
     try {
@@ -210,7 +211,7 @@ QString LocalEmployeeData::checkLiquidBalance(std::optional<qint64> accountId, d
     }
     const double value = toDouble(balance);
     if (amount <= value + 1e-9) return {};
-    return txt("2150") + Money::text(value) + txt("2151") + Money::text(amount);
+    return Money::shortBalanceText(source, value, amount);
 }
 
 QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const SalaryPosting& posting) const {

@@ -1,5 +1,7 @@
 #include "data/data_source/local/vouchers/voucher_delete.h"
 
+#include "core/functions/money.h"
+
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -73,12 +75,6 @@ bool VoucherDelete::mayDelete(const QString& userType) {
     return userType == QLatin1String("admin") || userType == QLatin1String("accountant");
 }
 
-QString VoucherDelete::balanceText(double value) {
-    QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (!s.contains(u'.')) s += QStringLiteral(".0");
-    return s;
-}
-
 QVariantMap VoucherDelete::deletePayment(const QString& voucherId) {
     if (!mayDelete(PermissionService::userType())) return voucherAnswer(QStringLiteral("denied"), QString());
     return voucherUnit(QStringLiteral("failure"), QStringLiteral("تم حذف سند الصرف وعكس القيد"), [&](const QSqlDatabase& db) {
@@ -126,12 +122,9 @@ QVariantMap VoucherDelete::deleteReceipt(const QString& voucherId) {
                 {side->second});
             if (cash && !prefs().getBool(SettingsKeys::allowNegativeBalance, false)) {
                 const double balance = JsonRead::safeDouble(cash->value(QStringLiteral("current_balance")));
-                if (amount > balance + 1e-9) {
-                    if (bank)
-                        throw VoucherDeleteRefusal(QStringLiteral("رصيد البنك غير كافي\nالرصيد الحالي: ") + balanceText(balance) +
-                                                   QStringLiteral("\nالمبلغ المطلوب: ") + balanceText(amount));
-                    throw VoucherDeleteRefusal(txt("2150") + balanceText(balance) + txt("2151") + balanceText(amount));
-                }
+                if (amount > balance + 1e-9)
+                    throw VoucherDeleteRefusal(
+                        Money::shortBalanceText(bank ? Money::Source::Bank : Money::Source::CashBox, balance, amount));
             }
             CashMovementWriter::move(db, side->first, side->second,
                                      {QStringLiteral("out"), amount, QStringLiteral("receipt_voucher"), voucherId,

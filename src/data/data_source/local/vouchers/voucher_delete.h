@@ -19,6 +19,4 @@ public:
 
     // The user types allowed to delete a voucher.
     static bool mayDelete(const QString& userType);
-    // A balance as the insufficient-balance texts show it: "1000.0", "99.5".
-    static QString balanceText(double value);
 };
