@@ -177,12 +177,12 @@ TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCount
 }
 
 // How the look-up judges a row that has the marked sale's amounts, method
-// and customer: by whose invoice it is, its number against the mark's, and
-// its time, exact only when the time carries its zone.
-TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsNumberAndItsZone) {
+// and customer: by whose invoice it is, whether the server made it before an
+// earlier sale of this till, and its time, exact only when the time carries
+// its zone.
+TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsMakingAndItsZone) {
     const QDateTime at = QDateTime::currentDateTime();
-    OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
-    mark.afterId = "1001";
+    const OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
     const QList<OnlineSaleGuard::Owned> owned{{"1001", at.addSecs(-60)}, {"1005", at}};
     using V = OnlineSaleGuard::Verdict;
     struct Case {
@@ -197,7 +197,6 @@ TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsNumberAndItsZone
         {"made since the mark", "1002", at.addSecs(2), {}, V::Same},
         {"this mark's own invoice", "1005", at.addSecs(2), {}, V::Same},
         {"an earlier sale's invoice", "1001", at.addSecs(2), {}, V::Different},
-        {"numbered before the mark's newest", "999", at.addSecs(2), {}, V::Different},
         {"no time", "1003", QDateTime(), {}, V::Unsure},
         {"three hours off, no zone written", "1003", at.addSecs(-3 * 3600), "2026-01-01 09:00:00", V::Unsure},
         {"a day off, no zone written", "1003", at.addSecs(-24 * 3600), "2026-01-01 09:00:00", V::Different},
@@ -211,6 +210,10 @@ TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsNumberAndItsZone
     }
     OnlineInvoiceRow other{"1003", "Omar", "cash", at, 100, 15, 115};
     EXPECT_EQ(OnlineSaleGuard::verdict(mark, other, owned), V::Different);
+    // Made by the server before the earlier sale 1001, whatever its number.
+    const OnlineInvoiceRow madeBefore{"1999", "Ali", "cash", at.addSecs(2), 100, 15, 115};
+    EXPECT_EQ(OnlineSaleGuard::verdict(mark, madeBefore, owned, std::nullopt, at.addSecs(3)), V::Different);
+    EXPECT_EQ(OnlineSaleGuard::verdict(mark, madeBefore, owned, std::nullopt, at.addSecs(2)), V::Same);
 
     // The list holds an earlier sale of this till written three hours behind
     // its mark (a server writing UTC, a till at UTC+3): the shift is learnt,

@@ -11,6 +11,7 @@
 #include "screen/online_screen/online_quote_invoice/online_screen_quote_invoice_add.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
+#include "support/fake_document_book.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 #include "support/real_screens.h"
@@ -330,6 +331,57 @@ TEST_F(ControlsThroughTheWindow, QuotationLineEditShowsTheLoadingCardWhileItsCho
     server->release("/items/get_addons.php");
     ASSERT_TRUE(waitFor([&] { return page->cartDialog() != nullptr && page->cartDialog()->isVisible(); }));
     EXPECT_EQ(shownLoader(page), nullptr);
+}
+
+// A quotation's retry after a lost reply, against a server that keeps its
+// quotations and whose numbers started again below the ones this till was
+// given (restored from a backup that holds the first one).
+class AfterWeekOne : public OnlineQuoteCartTest {
+protected:
+    bool shownId(const QString& id) const {
+        for (const RecordingDialogs::Shown& s : dialogs->shown())
+            if (s.request.id == id) return true;
+        return false;
+    }
+};
+
+TEST_F(AfterWeekOne, ARetryFindsItsQuotationWhenTheServersNumbersStartAgainBelowTheTills) {
+    FakeDocumentBook book(*server,
+                          {kAdd, "/quote_invoice/get_quote_invoices.php", "quote_id", "customer_name",
+                           [](const FakeCompanyServer::Request& r) { return r.form.value("customer_name"); }},
+                          901);
+    OnlineQuoteCartController& c = makeCart();
+    const auto ringUp = [&](double price) {
+        c.addToCart(teaItem(), {}, "box", 1, price);
+        c.selectCustomers(c.customers.first());
+    };
+    for (const double price : {20.0, 60.0}) {
+        ringUp(price);
+        c.saveQuote();
+        ASSERT_TRUE(waitFor([&] { return c.cartItems.isEmpty() && !c.isSaving; }));
+    }
+    ASSERT_EQ(book.stored().size(), 2);
+    ASSERT_EQ(book.stored().last().value("id").toString(), "902");
+
+    book.restoreFromBackup(902);
+    book.loseNextReply();
+    ringUp(100);
+    c.saveQuote();
+    ASSERT_TRUE(waitFor([&] { return book.storedWithFinal(115) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !c.isSaving; }, 8000));
+    ASSERT_EQ(c.cartItems.size(), 1);
+
+    dialogs->clear();
+    const int posted = server->count(kAdd);
+    c.saveQuote();
+    ASSERT_TRUE(waitFor([&] { return shownId("sale_retry_match") || server->count(kAdd) > posted; }));
+    EXPECT_EQ(server->count(kAdd), posted);
+    ASSERT_TRUE(shownId("sale_retry_match"));
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Quotation 902 is this one");
+    dialogs->answer(true);
+    ASSERT_TRUE(waitFor([&] { return c.cartItems.isEmpty() && !c.isSaving; }));
+    EXPECT_EQ(book.storedWithFinal(115), 1);
+    EXPECT_EQ(book.stored().size(), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/functions/money.h"
 
 #include "core/class/branch_manager.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -74,7 +75,7 @@ OnlinePurchasesCartController::OnlinePurchasesCartController(QObject* parent)
       m_guard(
           [this](const Crud::FormFields& f, QObject* r, Crud::Callback d) { m_data.getAllInvoices(f, r, std::move(d)); },
           [](const CrudResult& r) -> std::optional<QList<OnlineInvoiceRow>> {
-              if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+              if (!CrudOutcome::isList(CrudOutcome::ofList(r))) return std::nullopt;
               return OnlinePurchasesInvoiceData::invoiceRows(r.data);
           },
           kPendingKey, purchaseWording()) {}

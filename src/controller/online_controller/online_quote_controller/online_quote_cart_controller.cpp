@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 
 #include "core/class/branch_manager.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -47,7 +48,7 @@ OnlineQuoteCartController::OnlineQuoteCartController(QObject* parent)
                                            [d](const QVariantMap& reply) { d(CrudResult::ok(QJsonObject::fromVariantMap(reply))); });
           },
           [](const CrudResult& r) -> std::optional<QList<OnlineInvoiceRow>> {
-              if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+              if (!CrudOutcome::isList(CrudOutcome::ofList(r))) return std::nullopt;
               return OnlinePurchasesInvoiceData::invoiceRows(r.data, QLatin1StringView("customer_name"));
           },
           kPendingKey, quoteWording()) {}

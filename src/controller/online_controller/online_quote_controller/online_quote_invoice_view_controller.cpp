@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "core/class/branch_manager.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -71,7 +72,8 @@ void OnlineQuoteInvoiceViewControllerImp::getData() {
     QPointer<OnlineQuoteInvoiceViewControllerImp> self(this);
     m_data.getAllQuotes(branch, userType, this, [self, load](const QVariantMap& reply) {
         if (!self || !self->m_loads.isNewest(load)) return;
-        bool read = replyOk(reply);
+        // "empty" is a list read too: the register then shows its empty state.
+        bool read = CrudOutcome::isList(CrudOutcome::ofListReply(reply));
         QList<QuoteInvoiceModel> quotes;
         if (read) {
             try {

@@ -2,6 +2,7 @@
 
 #include "core/shared/invoice_register_rules.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -85,8 +86,8 @@ QString OnlineSaleGuard::unreadText(int httpStatus) {
 std::optional<QList<OnlineInvoiceRow>> OnlineSaleGuard::saleRows(const CrudResult& reply) {
     CrudListReader::Outcome outcome;
     QList<OnlineInvoiceRow> rows = OnlineSalesInvoiceData::invoiceRows(reply.body, &outcome);
-    if (!outcome.ok || outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success"))
-        return std::nullopt;
+    // "empty" is a list that was read and holds nothing.
+    if (!outcome.ok || !CrudOutcome::isList(CrudOutcome::ofListReply(outcome.envelope))) return std::nullopt;
     for (OnlineInvoiceRow& row : rows) row.createdAt = InvoiceRegisterRules::readCreatedAt(row.createdAtText);
     return rows;
 }
@@ -134,10 +135,6 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
     JsonRead::appendJsonString(bytes, mark.paymentMethod);
     bytes += ",\"customer_name\":";
     JsonRead::appendJsonString(bytes, mark.customerName);
-    if (!mark.afterId.isEmpty()) {
-        bytes += ",\"after_id\":";
-        JsonRead::appendJsonString(bytes, mark.afterId);
-    }
     bytes += '}';
     // In place before the request goes out; its flush to the disk overlaps
     // the request (DurableFile). The file is owner-only, as the preferences
@@ -162,12 +159,6 @@ bool sameDocument(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row
            row.customerName.trimmed() == mark.customerName.trimmed();
 }
 
-std::optional<qint64> invoiceNumber(const QString& id) {
-    bool ok = false;
-    const qint64 n = id.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
 // Whether a time text says its zone ("Z" or an offset), so that it names one
 // instant whatever this computer's zone is.
 bool carriesZone(const QString& text) {
@@ -175,7 +166,44 @@ bool carriesZone(const QString& text) {
     return at.isValid() && at.timeSpec() != Qt::LocalTime;
 }
 
+// A row's time as this computer's clock reads it, and whether that reading
+// is exact (the time carries its zone, or the zone's shift is known).
+struct SeenTime {
+    QDateTime at;
+    bool exact = false;
+};
+SeenTime seenTime(const OnlineInvoiceRow& row, std::optional<qint64> shift) {
+    if (carriesZone(row.createdAtText)) return {row.createdAt, true};
+    if (shift) return {row.createdAt.addSecs(-*shift), true};
+    return {row.createdAt, false};
+}
+
+// What an owned number's document was sent with, as a mark to compare rows with.
+OnlineSaleGuard::Mark faceOf(const OnlineSaleGuard::Owned& o) {
+    return OnlineSaleGuard::Mark{o.markAt, {}, o.totalAmount, o.taxAmount, o.finalAmount, o.paymentMethod, o.partyName};
+}
+
+// A document is made at the server within this long after its mark: the
+// clocks' slack, and the longest a request may take.
+constexpr int kMadeWithinSeconds = OnlineSaleGuard::kClockSlackSeconds + Crud::kDefaultOverallLimitMs / 1000;
+
 }  // namespace
+
+OnlineSaleGuard::Claim OnlineSaleGuard::claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
+                                              std::optional<qint64> zoneShiftSeconds) {
+    if (owned.id != row.id.trimmed()) return Claim::None;
+    // The server gave the number again, to another document.
+    if (owned.faceKnown && !sameDocument(faceOf(owned), row)) return Claim::None;
+    if (!owned.markAt.isValid() || !row.createdAt.isValid()) return Claim::Held;
+    const SeenTime seen = seenTime(row, zoneShiftSeconds);
+    if (seen.at >= owned.markAt.addSecs(-kClockSlackSeconds) && seen.at <= owned.markAt.addSecs(kMadeWithinSeconds))
+        return Claim::Held;
+    if (seen.exact) return Claim::None;
+    // Read in this computer's zone the row is a document made since the
+    // mark under judgement; only an unseen zone could make it the owned one.
+    const bool since = markAt.isValid() && owned.markAt < markAt && seen.at >= markAt.addSecs(-kClockSlackSeconds);
+    return since ? Claim::Contested : Claim::Held;
+}
 
 bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
     if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
@@ -184,30 +212,54 @@ bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
 }
 
 OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const OnlineInvoiceRow& row,
-                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds) {
+                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds,
+                                                  const QDateTime& madeAfter) {
     if (!sameDocument(mark, row)) return Verdict::Different;
-    const QString id = row.id.trimmed();
-    for (const Owned& o : owned)
-        if (o.id == id) return o.markAt == mark.at ? Verdict::Same : Verdict::Different;
-    // Numbered before an invoice this till had been given when the mark was
-    // made: older than the mark, whatever its time says.
-    const std::optional<qint64> number = invoiceNumber(id);
-    const std::optional<qint64> after = invoiceNumber(mark.afterId);
-    if (number && after && *number <= *after) return Verdict::Different;
-    if (!row.createdAt.isValid() || !mark.at.isValid()) return Verdict::Unsure;
-    const bool zoneWritten = carriesZone(row.createdAtText);
-    if (zoneShiftSeconds && !zoneWritten) {
-        OnlineInvoiceRow shifted = row;
-        shifted.createdAt = row.createdAt.addSecs(-*zoneShiftSeconds);
-        return matches(mark, shifted) ? Verdict::Same : Verdict::Different;
+    bool contested = false;
+    for (const Owned& o : owned) {
+        const Claim c = claim(o, row, mark.at, zoneShiftSeconds);
+        if (c == Claim::Held) return o.markAt == mark.at ? Verdict::Same : Verdict::Different;
+        contested = contested || c == Claim::Contested;
     }
-    if (matches(mark, row)) return Verdict::Same;
-    if (zoneWritten) return Verdict::Different;
-    const qint64 gap = std::llabs(row.createdAt.secsTo(mark.at));
-    return gap <= kWidestZoneGapSeconds + kClockSlackSeconds ? Verdict::Unsure : Verdict::Different;
+    // Made by the server before a document of this till that came before
+    // the mark: older than the mark, whatever the clocks say.
+    if (madeAfter.isValid() && row.createdAt.isValid() && row.createdAt < madeAfter) return Verdict::Different;
+    Verdict v = Verdict::Unsure;
+    if (row.createdAt.isValid() && mark.at.isValid()) {
+        const bool zoneWritten = carriesZone(row.createdAtText);
+        if (zoneShiftSeconds && !zoneWritten) {
+            OnlineInvoiceRow shifted = row;
+            shifted.createdAt = row.createdAt.addSecs(-*zoneShiftSeconds);
+            v = matches(mark, shifted) ? Verdict::Same : Verdict::Different;
+        } else if (matches(mark, row)) {
+            v = Verdict::Same;
+        } else if (zoneWritten) {
+            v = Verdict::Different;
+        } else {
+            const qint64 gap = std::llabs(row.createdAt.secsTo(mark.at));
+            v = gap <= kWidestZoneGapSeconds + kClockSlackSeconds ? Verdict::Unsure : Verdict::Different;
+        }
+    }
+    return contested && v == Verdict::Same ? Verdict::Unsure : v;
 }
 
-std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned) {
+QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
+                                       const QDateTime& markAt, std::optional<qint64> zoneShiftSeconds) {
+    QDateTime newest;
+    if (!markAt.isValid()) return newest;
+    for (const OnlineInvoiceRow& row : rows) {
+        if (!row.createdAt.isValid() || (newest.isValid() && row.createdAt <= newest)) continue;
+        for (const Owned& o : owned)
+            if (o.markAt.isValid() && o.markAt < markAt && claim(o, row, markAt, zoneShiftSeconds) == Claim::Held) {
+                newest = row.createdAt;
+                break;
+            }
+    }
+    return newest;
+}
+
+std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
+                                                 const QDateTime& markAt) {
     constexpr qint64 kQuarterHour = 15 * 60;
     // The newest of the till's invoices the list holds tells it.
     std::optional<qint64> shift;
@@ -217,6 +269,7 @@ std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& 
         const QString id = row.id.trimmed();
         for (const Owned& o : owned) {
             if (o.id != id || !o.markAt.isValid() || (newest.isValid() && o.markAt <= newest)) continue;
+            if (claim(o, row, markAt) != Claim::Held) continue;
             const qint64 seconds = o.markAt.secsTo(row.createdAt);
             shift = qint64(std::llround(double(seconds) / double(kQuarterHour))) * kQuarterHour;
             newest = o.markAt;
@@ -264,13 +317,25 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
     return read;
 }
 
-void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt) const {
+void OnlineSaleGuard::addOwned(const QString& invoiceId, const Mark& mark) const {
     const QString id = invoiceId.trimmed();
     if (id.isEmpty()) return;
+    const Owned added{id,
+                      mark.at,
+                      true,
+                      mark.totalAmount,
+                      mark.taxAmount,
+                      mark.finalAmount,
+                      mark.paymentMethod,
+                      mark.customerName};
     QList<Owned> kept = owned();
     for (const Owned& o : kept)
-        if (o.id == id) return;
-    kept.append({id, markAt});
+        if (o.id == id && o.faceKnown && o.markAt == mark.at && sameMoney(o.totalAmount, mark.totalAmount) &&
+            sameMoney(o.taxAmount, mark.taxAmount) && sameMoney(o.finalAmount, mark.finalAmount) &&
+            o.paymentMethod == mark.paymentMethod && o.partyName == mark.customerName)
+            return;
+    kept.removeIf([&id](const Owned& o) { return o.id == id; });
+    kept.append(added);
     if (kept.size() > kOwnedKept) kept = kept.mid(kept.size() - kOwnedKept);
     QByteArray bytes("[");
     for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -279,6 +344,16 @@ void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt
         JsonRead::appendJsonString(bytes, kept.at(i).id);
         bytes += ",\"mark\":";
         JsonRead::appendJsonString(bytes, kept.at(i).markAt.toString(Qt::ISODateWithMs));
+        if (kept.at(i).faceKnown) {
+            const auto amount = [](double v) { return std::isfinite(v) ? JsonRead::realText(v).toLatin1() : QByteArray("0"); };
+            bytes += ",\"total_amount\":" + amount(kept.at(i).totalAmount);
+            bytes += ",\"tax_amount\":" + amount(kept.at(i).taxAmount);
+            bytes += ",\"final_amount\":" + amount(kept.at(i).finalAmount);
+            bytes += ",\"payment_method\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).paymentMethod);
+            bytes += ",\"party\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).partyName);
+        }
         bytes += '}';
     }
     bytes += ']';
@@ -290,22 +365,6 @@ void OnlineSaleGuard::addOwned(const QString& invoiceId, const QDateTime& markAt
     }
     ownedSeen().insert(path, OwnedSeen{fileStamp(path), kept});
 }
-
-namespace {
-
-// The newest (highest) number among the till's invoices; empty when none is a number.
-QString newestNumber(const QList<OnlineSaleGuard::Owned>& owned) {
-    std::optional<qint64> best;
-    QString text;
-    for (const OnlineSaleGuard::Owned& o : owned)
-        if (const std::optional<qint64> n = invoiceNumber(o.id); n && (!best || *n > *best)) {
-            best = n;
-            text = o.id;
-        }
-    return text;
-}
-
-}  // namespace
 
 void OnlineSaleGuard::submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
     OnlineSalesInvoiceData* data = m_data;
@@ -325,11 +384,9 @@ void OnlineSaleGuard::submit(Mark mark, Poster poster, QObject* receiver, Done d
 void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const {
     Mark stamped = mark;
     stamped.at = QDateTime::currentDateTime();
-    stamped.afterId = newestNumber(owned());
     setPending(stamped);
     const OnlineSaleGuard self = *this;
-    const QDateTime markAt = stamped.at;
-    poster(receiver, [self, done, markAt](const OnlineSalesInvoiceData::SaleReply& reply) {
+    poster(receiver, [self, done, stamped](const OnlineSalesInvoiceData::SaleReply& reply) {
         // A refusal means no invoice: the mark goes. An accepted document
         // keeps it until its caller has emptied the cart (clearPending), so a
         // program stopped in between still finds it; silence keeps it.
@@ -338,7 +395,7 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
         // Kept with this mark's time: a program stopped before the cart was
         // emptied finds the invoice as this sale's, and every later sale
         // knows it as another's.
-        if (reply.kind == K::Saved) self.addOwned(reply.invoiceId, markAt);
+        if (reply.kind == K::Saved) self.addOwned(reply.invoiceId, stamped);
         if (done) done(outcomeOf(reply));
     });
 }
@@ -378,11 +435,12 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         }
         // The surest candidate first (Same before Unsure), the newest of a kind.
         const QList<Owned> owned = self.owned();
-        const std::optional<qint64> shift = zoneShift(*rows, owned);
+        const std::optional<qint64> shift = zoneShift(*rows, owned, mark.at);
+        const QDateTime madeAfter = earlierMade(*rows, owned, mark.at, shift);
         std::optional<OnlineInvoiceRow> found;
         Verdict foundAs = Verdict::Different;
         for (const OnlineInvoiceRow& row : *rows) {
-            const Verdict v = verdict(mark, row, owned, shift);
+            const Verdict v = verdict(mark, row, owned, shift, madeAfter);
             if (v == Verdict::Different) continue;
             const bool surer = foundAs == Verdict::Unsure && v == Verdict::Same;
             if (!found || surer || (v == foundAs && row.createdAt > found->createdAt)) {
@@ -409,14 +467,13 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             return;
         }
         const QString id = found->id;
-        const QDateTime markAt = mark.at;
-        presenter->show(q, [self, markNow, poster, receiver, alive, done, id, markAt](bool same) {
+        presenter->show(q, [self, markNow, poster, receiver, alive, done, id, mark](bool same) {
             if (!alive) return;
             if (!same) {
                 self.post(markNow, poster, receiver, done);
                 return;
             }
-            self.addOwned(id, markAt);
+            self.addOwned(id, mark);
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         });
     });

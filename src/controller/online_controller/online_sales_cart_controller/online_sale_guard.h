@@ -21,14 +21,18 @@
 // never came (no reply, the time limit, a body that is no JSON) leaves the
 // mark, and the next post under it first reads the server's invoice list:
 // an invoice made since the mark with the same amounts, method and customer
-// is offered as this sale instead of posting it again. An invoice one of
-// this till's earlier documents was given (kept in "<markKey>.owned.json")
-// is never offered, nor one numbered at or below the newest of them when the
-// mark was made. A server may write its times in another zone than this
-// computer's, without saying which: an invoice whose time is off by no more
-// than the farthest zone from UTC is offered too, with a question that says
-// so, unless the list shows the server's zone (an invoice of this till's,
-// whose mark time is known) or the time carries its zone.
+// is offered as this sale instead of posting it again. An invoice that is
+// one of this till's earlier documents (their numbers, marks and amounts are
+// kept in "<markKey>.owned.json") is never offered, nor one the server made
+// before such a document. A number alone does not name a document: a server
+// restored from a backup, or a new one, gives numbers again, so an invoice
+// is the till's earlier document only when what the server keeps with it
+// (amounts, method, party, time) is that document's too. A server may write
+// its times in another zone than this computer's, without saying which: an
+// invoice whose time is off by no more than the farthest zone from UTC is
+// offered too, with a question that says so, unless the list shows the
+// server's zone (an invoice of this till's, whose mark time is known) or the
+// time carries its zone.
 class OnlineSaleGuard {
 public:
     // Minutes of difference allowed between this computer's clock and the
@@ -48,9 +52,6 @@ public:
         double finalAmount = 0;
         QString paymentMethod;
         QString customerName;
-        // The newest invoice number this till's documents were given when the
-        // mark was made (empty: none known).
-        QString afterId{};
     };
     // How an invoice of the list stands to a mark.
     enum class Verdict { Different, Same, Unsure };
@@ -117,32 +118,59 @@ public:
     // An invoice of the list that is the marked sale, its time read in this
     // computer's zone.
     static bool matches(const Mark& mark, const OnlineInvoiceRow& row);
-    // An invoice number one of this till's documents was given, and the time
-    // of that document's mark.
+    // An invoice number one of this till's documents was given, the time of
+    // that document's mark and, when known (numbers kept by earlier versions
+    // lack them), the amounts, method and party it was sent with.
     struct Owned {
         QString id;
         QDateTime markAt;
+        bool faceKnown = false;
+        double totalAmount = 0;
+        double taxAmount = 0;
+        double finalAmount = 0;
+        QString paymentMethod{};
+        QString partyName{};
     };
+    // Whether an invoice of the list is the document an owned number names:
+    // Held when nothing the server keeps with it says otherwise; None when
+    // its amounts, method or party are another's, or its time (exact: with
+    // its zone, or with the zone's shift) lies away from that document's
+    // mark; Contested when its time, read in this computer's zone, says it
+    // was made since markAt (the mark under judgement), which only a zone
+    // the list does not show could make that document's.
+    enum class Claim { None, Held, Contested };
+    static Claim claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
+                       std::optional<qint64> zoneShiftSeconds = std::nullopt);
     // The whole judgement: Same as matches, and Same for the invoice this
-    // very mark's document was given; never an invoice another document of
-    // this till owns or one numbered at or below the mark's afterId; Unsure
-    // for one that is the sale but for a time that may be of another zone
-    // (or is unknown).
+    // very mark's document was given; never an invoice that is another
+    // document of this till, nor one the server made before madeAfter;
+    // Unsure for one that is the sale but for a time that may be of another
+    // zone (or is unknown), or that an earlier document's number contests.
     // zoneShift: how far the server's times, read in this computer's zone,
     // lie ahead of this computer's clock (learnt by zoneShift below); with
     // it a time without its zone is compared exactly too.
+    // madeAfter: the server's time of the newest of this till's earlier
+    // documents in the list (earlierMade below); the sale came after it.
     static Verdict verdict(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
-                           std::optional<qint64> zoneShiftSeconds = std::nullopt);
+                           std::optional<qint64> zoneShiftSeconds = std::nullopt, const QDateTime& madeAfter = {});
     // The shift of the server's zone, from the invoices of the list that
-    // this till's documents were given: each was made just after its mark,
-    // so its time less its mark's is the shift, to the quarter hour. None
-    // when the list holds none of them.
-    static std::optional<qint64> zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned);
+    // are this till's documents (markAt: the mark under judgement, for
+    // Claim): each was made just after its mark, so its time less its mark's
+    // is the shift, to the quarter hour. None when the list holds none.
+    static std::optional<qint64> zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
+                                           const QDateTime& markAt = {});
+    // The server's time of the newest invoice of the list that is a document
+    // of this till marked before markAt; invalid when there is none.
+    static QDateTime earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
+                                 const QDateTime& markAt, std::optional<qint64> zoneShiftSeconds);
 
     // The invoices this till's documents were given, oldest first.
     QList<Owned> owned() const;
     static QList<Owned> readOwned(const QByteArray& text);
-    void addOwned(const QString& invoiceId, const QDateTime& markAt) const;
+    // The number invoiceId now names the document of mark: an earlier
+    // document of this till given the same number (by a server's earlier
+    // life) is no longer kept under it.
+    void addOwned(const QString& invoiceId, const Mark& mark) const;
     QString ownedPath() const;
 
     // The whole road: the look-up under a mark, the question, the post. On

@@ -20,7 +20,6 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray&
     m.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
     m.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
     m.customerName = o.value(QStringLiteral("customer_name")).toString();
-    m.afterId = o.value(QStringLiteral("after_id")).toString();
     return m;
 }
 
@@ -30,7 +29,17 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text)
         const QJsonObject o = v.toObject();
         const QString id = o.value(QStringLiteral("id")).toString().trimmed();
         if (id.isEmpty()) continue;
-        out.append({id, QDateTime::fromString(o.value(QStringLiteral("mark")).toString(), Qt::ISODateWithMs)});
+        Owned owned{id, QDateTime::fromString(o.value(QStringLiteral("mark")).toString(), Qt::ISODateWithMs)};
+        // Numbers kept by earlier versions carry no amounts.
+        if (o.contains(QStringLiteral("final_amount"))) {
+            owned.faceKnown = true;
+            owned.totalAmount = o.value(QStringLiteral("total_amount")).toDouble();
+            owned.taxAmount = o.value(QStringLiteral("tax_amount")).toDouble();
+            owned.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
+            owned.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
+            owned.partyName = o.value(QStringLiteral("party")).toString();
+        }
+        out.append(owned);
     }
     return out;
 }

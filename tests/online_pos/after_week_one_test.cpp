@@ -1,0 +1,113 @@
+// A retry after a lost reply, against a server that keeps its documents:
+// its numbers may start again below the ones this till was given, and an
+// empty invoice list is a list that was read.
+#include "online_pos/online_pos_fixture.h"
+
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "support/fake_document_book.h"
+
+class AfterWeekOne : public OnlinePosTest {
+protected:
+    void ringUp(OnlineSalesCartController& c, double price) {
+        c.addToCart(item("7", "Tea"), std::nullopt, 1, price);
+        c.paymentKind = "cash_payment";
+        c.receivedAmountController.setText("500");
+        c.selectCustomer(customer("5", "Ali"));
+    }
+};
+
+// The server was restored from a backup that holds the till's first two
+// sales: it numbers the next sale 103, a number the till's third sale was
+// given before. The retry of that sale, whose reply was lost, finds it by
+// what the server keeps with it and posts nothing.
+TEST_F(AfterWeekOne, ARetryFindsItsSaleWhenTheServersNumbersStartAgainBelowTheTills) {
+    FakeDocumentBook book(*server,
+                          {kSale, kInvoices, "invoice_id", "customer_name",
+                           [](const FakeCompanyServer::Request& r) {
+                               return r.form.value("customer_id") == "5" ? QStringLiteral("Ali") : QString();
+                           }},
+                          101);
+    OnlineSalesCartController& c = makeCart();
+    for (const double price : {100.0, 20.0, 60.0}) {
+        ringUp(c, price);
+        c.saveInvoice();
+        ASSERT_TRUE(saveEnds());
+        ASSERT_TRUE(c.cartItems.isEmpty());
+    }
+    ASSERT_EQ(c.lastSavedSale->value("invoice_id").toString(), "103");
+
+    book.restoreFromBackup(103);
+    book.loseNextReply();
+    ringUp(c, 40);
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([&] { return book.storedWithFinal(46) == 1; }));
+    ASSERT_TRUE(saveEnds());
+    ASSERT_EQ(c.cartItems.size(), 1);
+
+    dialogs->clear();
+    const int posted = sales();
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([&] { return shownId("sale_retry_match") || sales() > posted; }));
+    EXPECT_EQ(sales(), posted);
+    ASSERT_TRUE(shownId("sale_retry_match"));
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 103 is this sale");
+    dialogs->answer(true);
+    ASSERT_TRUE(saveEnds());
+    EXPECT_EQ(book.storedWithFinal(46), 1);
+    EXPECT_EQ(book.stored().size(), 3);
+    EXPECT_TRUE(c.cartItems.isEmpty());
+    EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "103");
+}
+
+// The server's list holds nothing ({"status": "empty"}): the look-up has its
+// answer, and the sale is posted without asking whether the list could be read.
+TEST_F(AfterWeekOne, AnEmptyInvoiceListIsAnAnswerAndTheRetryPostsWithoutAsking) {
+    server->replyJson(kInvoices, {{"status", "empty"}, {"message", "no invoices"}});
+    OnlineSalesCartController& c = makeCart();
+    ringUp(c, 100);
+    c.guard().setPending(c.saleInput());
+    c.saveInvoice();
+    ASSERT_TRUE(waitFor([&] { return sales() == 1 || shownId("sale_retry_unchecked"); }));
+    EXPECT_FALSE(shownId("sale_retry_unchecked")) << dialogs->lastRequest().message.toStdString();
+    ASSERT_TRUE(saveEnds());
+    EXPECT_EQ(sales(), 1);
+    EXPECT_EQ(server->count(kInvoices), 1);
+    EXPECT_TRUE(c.cartItems.isEmpty());
+}
+
+// A number this till was given names its earlier document only while what
+// the server keeps with the invoice is that document's: its amounts, method
+// and party, and a time near that document's mark.
+TEST_F(AfterWeekOne, ATillsNumberNamesItsDocumentOnlyWithThatDocumentsAmountsPartyAndTime) {
+    const QDateTime at = QDateTime::currentDateTime();
+    const OnlineSaleGuard::Mark mark{at, "3", 40, 6, 46, "cash", "Ali"};
+    using V = OnlineSaleGuard::Verdict;
+    const auto owned = [](const QDateTime& markAt, double total, double tax, double final, const QString& party) {
+        return OnlineSaleGuard::Owned{"103", markAt, true, total, tax, final, "cash", party};
+    };
+    struct Case {
+        const char* name;
+        OnlineSaleGuard::Owned owned;
+        bool zoneWritten;
+        V verdict;
+        bool teachesZone;  // the zone is learnt only from the till's own document
+    };
+    const QList<Case> cases{
+        {"another sale's amounts under the number", owned(at.addSecs(-30), 60, 9, 69, "Ali"), false, V::Same, false},
+        {"another customer under the number", owned(at.addSecs(-30), 40, 6, 46, "Omar"), false, V::Same, false},
+        {"the till's previous identical sale", owned(at.addSecs(-30), 40, 6, 46, "Ali"), false, V::Different, true},
+        {"this very mark's sale", owned(at, 40, 6, 46, "Ali"), false, V::Same, true},
+        {"an identical sale of the day before, zone written", owned(at.addDays(-1), 40, 6, 46, "Ali"), true, V::Same, false},
+        {"an identical sale of three hours before, no zone", owned(at.addSecs(-3 * 3600), 40, 6, 46, "Ali"), false,
+         V::Unsure, false},
+        {"a number kept without amounts, three hours before", OnlineSaleGuard::Owned{"103", at.addSecs(-3 * 3600)}, false,
+         V::Unsure, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OnlineInvoiceRow row{"103", "Ali", "cash", at.addSecs(1), 40, 6, 46};
+        if (k.zoneWritten) row.createdAtText = row.createdAt.toUTC().toString(Qt::ISODate);
+        EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, {k.owned}), k.verdict);
+        EXPECT_EQ(OnlineSaleGuard::zoneShift({row}, {k.owned}, at).has_value(), k.teachesZone);
+    }
+}

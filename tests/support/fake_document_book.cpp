@@ -1,0 +1,58 @@
+#include "support/fake_document_book.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+FakeDocumentBook::FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber)
+    : m_kind(std::move(kind)), m_next(firstNumber) {
+    server.setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
+        if (r.path == m_kind.addPath) return add(r);
+        if (r.path == m_kind.listPath) return list();
+        return std::nullopt;
+    });
+}
+
+void FakeDocumentBook::restoreFromBackup(qint64 nextNumber) {
+    m_rows.removeIf([nextNumber](const QJsonObject& row) { return row.value("id").toString().toLongLong() >= nextNumber; });
+    m_next = nextNumber;
+}
+
+int FakeDocumentBook::storedWithFinal(double finalAmount) const {
+    int n = 0;
+    for (const QJsonObject& row : m_rows)
+        if (std::fabs(row.value("final_amount").toString().toDouble() - finalAmount) < 0.005) ++n;
+    return n;
+}
+
+FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request& r) {
+    const QString id = QString::number(m_next++);
+    QJsonObject row{{"id", id},
+                    {m_kind.partyKey, m_kind.party ? m_kind.party(r) : QString()},
+                    {"total_amount", r.form.value("total_amount")},
+                    {"tax_amount", r.form.value("tax_amount")},
+                    {"final_amount", r.form.value("final_amount")},
+                    {"created_at", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")}};
+    if (r.form.contains("selected_payment_method")) row.insert("selected_payment_method", r.form.value("selected_payment_method"));
+    m_rows.append(row);
+    FakeCompanyServer::Reply reply;
+    if (m_loseNext) {
+        m_loseNext = false;
+        reply.drop = true;
+        return reply;
+    }
+    reply.body = QJsonDocument(QJsonObject{{"status", "success"}, {m_kind.idKey, id}}).toJson(QJsonDocument::Compact);
+    return reply;
+}
+
+FakeCompanyServer::Reply FakeDocumentBook::list() const {
+    FakeCompanyServer::Reply reply;
+    QJsonArray data;
+    for (const QJsonObject& row : m_rows) data.append(row);
+    const QJsonObject body = data.isEmpty() ? QJsonObject{{"status", "empty"}, {"data", QJsonArray{}}}
+                                            : QJsonObject{{"status", "success"}, {"data", data}};
+    reply.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return reply;
+}

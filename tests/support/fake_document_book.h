@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/fake_company_server.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The company server's own keeping of one kind of document (sales invoices,
+// purchase invoices, quotations) on a FakeCompanyServer: every request on the
+// add path is stored under the server's next number and answered with it,
+// and the list path answers every document stored, with the time the server
+// stored it. A reply can be lost after the document is stored, as when the
+// server commits and its connection closes. The book takes the server's
+// resolver: one book per server.
+class FakeDocumentBook {
+public:
+    struct Kind {
+        QString addPath;
+        QString listPath;
+        QString idKey;     // the reply's key of the new number
+        QString partyKey;  // the list's key of the party's name
+        // The party's name as the server records it from the request.
+        std::function<QString(const FakeCompanyServer::Request&)> party;
+    };
+
+    FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber);
+
+    // The next add is stored and its connection closed unanswered.
+    void loseNextReply() { m_loseNext = true; }
+    // The server as restored from a backup taken when nextNumber was its
+    // next number: the documents numbered from it on are gone, and the
+    // numbers are given again from there.
+    void restoreFromBackup(qint64 nextNumber);
+
+    const QList<QJsonObject>& stored() const { return m_rows; }
+    // The documents stored with that final amount.
+    int storedWithFinal(double finalAmount) const;
+
+private:
+    FakeCompanyServer::Reply add(const FakeCompanyServer::Request& r);
+    FakeCompanyServer::Reply list() const;
+
+    Kind m_kind;
+    qint64 m_next;
+    bool m_loseNext = false;
+    QList<QJsonObject> m_rows;
+};
