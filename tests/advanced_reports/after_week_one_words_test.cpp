@@ -1,6 +1,8 @@
 #include "advanced_reports_fixture.h"
 
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "helper/print/local_advanced_print_helper.h"
+#include "support/pdf_text.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
@@ -82,6 +84,27 @@ TEST_F(AfterWeekOne, AgingChartGivesBandTotalsInShortForm) {
     EXPECT_EQ(shown("31_60"), QStringLiteral("1.0ك"));
     EXPECT_EQ(shown("61_90"), QStringLiteral("0"));
     EXPECT_EQ(shown("91_120"), QStringLiteral("999"));
+}
+
+}  // namespace
+
+namespace {
+
+// A company with no logo still gets its cash-flow and aging papers, as it
+// gets its trial balance: the logo's place is left empty.
+TEST_F(AfterWeekOne, ReportPapersPrintWithoutACompanyLogo) {
+    run(QStringLiteral("UPDATE company_info SET logo = ''"));
+    setLanguage("en");
+    const auto cashFlow = printed([](std::function<void()> done) {
+        LocalAdvancedPrintHelper::printCashFlow(QVariantMap{}, QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31"),
+                                                std::move(done));
+    });
+    EXPECT_GE(PdfText::pageCount(cashFlow.pdf), 1);
+    EXPECT_TRUE(PdfText::text(cashFlow.pdf).contains(QStringLiteral("Noor Co"))) << PdfText::text(cashFlow.pdf).toStdString();
+    const auto aging = printed([](std::function<void()> done) {
+        LocalAdvancedPrintHelper::printSuppliersAging(QVariantMap{}, QStringLiteral("2025-06-30"), std::move(done));
+    });
+    EXPECT_GE(PdfText::pageCount(aging.pdf), 1);
 }
 
 }  // namespace

@@ -165,14 +165,14 @@ TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
     shot(a, QStringLiteral("budget_analysis_no_lines"));
     EXPECT_EQ(a->totalLabel(3)->text(), QStringLiteral("0.0%"));
 
-    // Printing without a logo stops with the dialog; the button comes back.
+    // Printing without a logo prints all the same, the logo's place empty;
+    // the button comes back.
     companyWithLogo(false);
     dialogs->clear();
     WindowInput::click(a->printButton());
-    RealScreens::settle();
-    EXPECT_EQ(lastMessage(), QStringLiteral("فشل طباعة الموازنة: لم يتم تحميل الشعار"));
-    EXPECT_TRUE(recorder->pdfs.isEmpty());
-    EXPECT_TRUE(a->printButton()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return recorder->pdfs.size() == 1; }, 8000));
+    EXPECT_EQ(dialogs->count(), 0) << lastMessage().toStdString();
+    EXPECT_TRUE(waitFor([&] { return a->printButton()->isVisible(); }));
 }
 
 // Each row shows its account's code and name and its center's name, as the
@@ -356,13 +356,12 @@ TEST_F(BudgetsScreensTest, OnlineReportNamesTheBranchAndNeedsTheServersLogo) {
     EXPECT_TRUE(text.contains(QStringLiteral("الرياض"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("-20.00")));
 
-    // The logo gone: the failure dialog, nothing shared.
+    // The logo gone: printed all the same, with no failure.
     server->replyStatus(QStringLiteral("/upload/logo/l.png"), 404);
     dialogs->clear();
     c.printReport();
-    ASSERT_TRUE(waitFor([&] { return !c.isPrinting() && dialogs->count() == 1; }, 8000));
-    EXPECT_EQ(lastMessage(), QStringLiteral("فشل طباعة الموازنة: لم يتم تحميل الشعار"));
-    EXPECT_EQ(recorder->pdfs.size(), 1);
+    ASSERT_TRUE(waitFor([&] { return !c.isPrinting() && recorder->pdfs.size() == 2; }, 8000));
+    EXPECT_EQ(dialogs->count(), 0) << lastMessage().toStdString();
     OnlineAdvancedPrintHelper::reset();
 }
 

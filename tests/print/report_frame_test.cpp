@@ -1,4 +1,3 @@
-#include "core/class/navigator.h"
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -16,19 +15,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// Remembers the routes opened, without pages.
-class ReportRouteRecorder : public Navigator {
-public:
-    void to(const QString& name, const QVariant& = {}, ResultCallback = {}) override { routes << name; }
-    void off(const QString& name, const QVariant& = {}) override { routes << name; }
-    void offAllNamed(const QString& name, const QVariant& = {}) override { routes << name; }
-    void back(const QVariant& = {}) override {}
-    QString currentRoute() const override { return routes.isEmpty() ? QString() : routes.last(); }
-    QVariant arguments() const override { return {}; }
-    QStringList stack() const override { return routes; }
-    QStringList routes;
-};
 
 QByteArray pngLogo() {
     QImage img(32, 32, QImage::Format_RGB32);
@@ -94,26 +80,12 @@ protected:
         return waitFor([&done] { return done; });
     }
 
-    // The missing logo is said plainly in the interface language, and the
-    // dialog's button opens the company information page of the system.
-    void expectMissingLogoDialog(const QString& companyRoute = QStringLiteral("/localCompanyInfoView")) {
-        ASSERT_EQ(dialogs->count(), 1);
-        const DialogPresenter::Request r = dialogs->lastRequest();
-        EXPECT_EQ(r.kind, DialogPresenter::Kind::Error);
-        const bool arabic = Print::isArabic();
-        EXPECT_EQ(r.title, arabic ? QStringLiteral("لا يوجد شعار للشركة") : QStringLiteral("No company logo"));
-        EXPECT_TRUE(r.message.contains(arabic ? QStringLiteral("صفحة معلومات الشركة")
-                                              : QStringLiteral("company information page")))
-            << r.message.toStdString();
-        EXPECT_FALSE(r.message.contains(QStringLiteral("Exception")));
-        EXPECT_EQ(r.confirmText, arabic ? QStringLiteral("فتح معلومات الشركة") : QStringLiteral("Open Company Information"));
-        EXPECT_FALSE(r.cancelText.isEmpty());
-        EXPECT_TRUE(recorder->shares.isEmpty());
-        EXPECT_EQ(recorder->touches(), 0);
-        auto* nav = new ReportRouteRecorder;
-        Services::replaceNamed(Services::nameOf<Navigator>(), nav, true);
-        ASSERT_TRUE(dialogs->answer(true));
-        EXPECT_EQ(nav->routes, QStringList{companyRoute});
+    // Without a logo the report is printed all the same, the logo's place
+    // left empty: no dialog, one more document shared, its text whole.
+    void expectPrintedWithoutLogo(int sharedBefore) {
+        EXPECT_EQ(dialogs->count(), 0) << dialogs->lastRequest().message.toStdString();
+        ASSERT_EQ(recorder->shares.size(), sharedBefore + 1);
+        EXPECT_TRUE(PdfText::text(recorder->shares.last().pdf).contains(QStringLiteral("الصندوق 1111")));
     }
 
     static QJsonObject companyAnswer(const QString& nameAr, const QString& logo) {
@@ -126,7 +98,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ReportFrameTest, LocalReportWithoutALogoStopsWithTheErrorDialog) {
+TEST_F(ReportFrameTest, LocalReportWithoutALogoPrintsWithItsPlaceEmpty) {
     struct Case {
         const char* name;
         bool row;
@@ -142,8 +114,9 @@ TEST_F(ReportFrameTest, LocalReportWithoutALogoStopsWithTheErrorDialog) {
             QSqlQuery(SqliteService::db()).exec(QStringLiteral("DELETE FROM company_info"));
             if (c.row) insertCompany(QStringLiteral("شركة النور"), QStringLiteral("Noor"), c.logo);
             dialogs->clear();
+            const int before = int(recorder->shares.size());
             ASSERT_TRUE(printLocal());
-            expectMissingLogoDialog();
+            expectPrintedWithoutLogo(before);
         }
     }
 }
@@ -187,30 +160,30 @@ TEST_F(ReportFrameTest, OnlineReportKeepsTheLastGoodCompanyRecord) {
     const QString infoPath = QStringLiteral("/company_info/viewcompanyinfo.php");
     server->replyRaw(QStringLiteral("/upload/logo/noor logo.png"), pngLogo(), 200, "image/png");
 
-    // Nothing loaded yet and the server has no record: no logo, no print.
+    // Nothing loaded yet and the server has no record: printed without a logo.
     server->replyJson(infoPath, QJsonObject{{"status", "fail"}, {"data", QJsonArray{}}});
     ASSERT_TRUE(printOnline());
-    expectMissingLogoDialog(QStringLiteral("/onlineCompanyInfoView"));
+    expectPrintedWithoutLogo(0);
 
     server->replyJson(infoPath, companyAnswer(QStringLiteral("شركة الواحة"), QStringLiteral("noor logo.png")));
     dialogs->clear();
     ASSERT_TRUE(printOnline());
     EXPECT_EQ(dialogs->count(), 0);
-    ASSERT_EQ(recorder->shares.size(), 1);
+    ASSERT_EQ(recorder->shares.size(), 2);
     EXPECT_TRUE(PdfText::text(recorder->shares.last().pdf).contains(QStringLiteral("شركة الواحة")));
 
     // A failing reload prints with the record held from before.
     server->replyStatus(infoPath, 500);
     ASSERT_TRUE(printOnline());
     EXPECT_EQ(dialogs->count(), 0);
-    ASSERT_EQ(recorder->shares.size(), 2);
+    ASSERT_EQ(recorder->shares.size(), 3);
     EXPECT_TRUE(PdfText::text(recorder->shares.last().pdf).contains(QStringLiteral("شركة الواحة")));
     EXPECT_EQ(server->count(infoPath), 3);
 
     for (const FakeCompanyServer::Request& r : server->requests()) EXPECT_EQ(r.method, QStringLiteral("GET")) << qPrintable(r.path);
 }
 
-TEST_F(ReportFrameTest, OnlineLogoThatDoesNotComeStopsThePrint) {
+TEST_F(ReportFrameTest, OnlineLogoThatDoesNotComePrintsWithItsPlaceEmpty) {
     std::unique_ptr<FakeCompanyServer> server;
     ASSERT_TRUE(startCompanyServer(server, prefs(), 500));
     server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"), companyAnswer(QStringLiteral("شركة الواحة"), QStringLiteral("l.png")));
@@ -222,8 +195,9 @@ TEST_F(ReportFrameTest, OnlineLogoThatDoesNotComeStopsThePrint) {
             server->replyNever(QStringLiteral("/upload/logo/l.png"));  // the idle limit ends it
         }
         dialogs->clear();
+        const int before = int(recorder->shares.size());
         ASSERT_TRUE(printOnline());
-        expectMissingLogoDialog(QStringLiteral("/onlineCompanyInfoView"));
+        expectPrintedWithoutLogo(before);
     }
 }
 

@@ -54,12 +54,8 @@ QString failureText(bool online, const QString& why) {
 void printLocal(const QVariantMap& budget, const QList<QVariantMap>& lines, const QString& period, const QVariantMap& totals,
                 std::function<void()> done) {
     const std::optional<QVariantMap> info = LocalAdvancedPrintHelper::_loadCompanyInfo();
+    // Without a logo the budget prints all the same, its place left empty.
     const QImage logo = LocalAdvancedPrintHelper::_loadLogo(info);
-    if (logo.isNull()) {
-        reportBudgetFailure(false, Print::arEn(QStringLiteral("لم يتم تحميل الشعار"), QStringLiteral("Logo could not be loaded")));
-        if (done) done();
-        return;
-    }
     const QString company = info ? translateDatabase(info->value(QStringLiteral("name_ar")).toString(),
                                                      info->value(QStringLiteral("name_en")).toString())
                                  : QString();
@@ -75,11 +71,6 @@ void printOnline(const std::optional<QString>& branchName, const QVariantMap& bu
         BudgetReportDocument::request(budget, lines, period, totals, BudgetReportDocument::title(budget, period, true, branchName));
     OnlineAdvancedPrintHelper::loadCompanyInfo([request, done] {
         OnlineAdvancedPrintHelper::_loadLogo([request, done](const QImage& logo) {
-            if (logo.isNull()) {
-                reportBudgetFailure(true, QStringLiteral("لم يتم تحميل الشعار"));
-                if (done) done();
-                return;
-            }
             buildAndOutput(true, request, OnlineAdvancedPrintHelper::_companyName(), logo, done);
         });
     });

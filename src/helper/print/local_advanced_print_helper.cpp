@@ -37,12 +37,8 @@ QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<QVariantMap>& row
 
 void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {
     const std::optional<QVariantMap> info = _loadCompanyInfo();
+    // Without a logo the report prints all the same, its place left empty.
     const QImage logo = _loadLogo(info);
-    if (logo.isNull()) {
-        ReportPrintFrame::showMissingLogo(QStringLiteral("/localCompanyInfoView"));
-        if (done) done();
-        return;
-    }
     const QString name = info ? translateDatabase(info->value(QStringLiteral("name_ar")).toString(),
                                                   info->value(QStringLiteral("name_en")).toString())
                               : QString();

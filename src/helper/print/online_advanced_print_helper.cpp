@@ -68,12 +68,8 @@ void OnlineAdvancedPrintHelper::_loadLogo(std::function<void(const QImage&)> don
 
 void OnlineAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {
     loadCompanyInfo([request, done] {
+        // Without a logo the report prints all the same, its place left empty.
         _loadLogo([request, done](const QImage& logo) {
-            if (logo.isNull()) {
-                ReportPrintFrame::showMissingLogo(QStringLiteral("/onlineCompanyInfoView"));
-                if (done) done();
-                return;
-            }
             ReportBackgroundBuild::printWith(request, _companyName(), logo, done);
         });
     });

@@ -27,9 +27,4 @@ void showFailure(const QString& description);
 // for any failure on the way.
 void printWith(const ReportPrintRequest& request, const QString& companyName, const QImage& logo,
                ReportPrintDone done);
-// Reports print only with the company logo. Without one, a dialog in the
-// interface language says so and offers to open the company information
-// page (companyInfoRoute, the local or the online one).
-QString missingLogo();
-void showMissingLogo(const QString& companyInfoRoute);
 }  // namespace ReportPrintFrame
