@@ -401,4 +401,24 @@ TEST_F(EmployeesWindowTest, DetailsAndPhotoDialogs) {
     EXPECT_FALSE(none && none->isVisible());
 }
 
+
+// The department and the position, without which the save is refused, say
+// so with their "*" as the other required fields do.
+class AfterWeekOne : public EmployeesWindowTest {};
+
+TEST_F(AfterWeekOne, DepartmentAndPositionShowThatTheyAreRequired) {
+    openRegister();
+    screens->nav()->to(QStringLiteral("/localEmployeesAdd"));
+    RealScreens::settle();
+    LocalEmployeesAdd* add = page<LocalEmployeesAdd>();
+    ASSERT_TRUE(add);
+    EmployeeFormPage* p = add->formPage();
+    for (QWidget* field : {static_cast<QWidget*>(p->departmentField()), add->findChild<QWidget*>(QStringLiteral("positionField"))}) {
+        ASSERT_TRUE(field);
+        QLabel* star = field->findChild<QLabel*>(QStringLiteral("requiredMark"));
+        ASSERT_TRUE(star) << field->objectName().toStdString();
+        EXPECT_TRUE(star->isVisibleTo(add)) << field->objectName().toStdString();
+    }
+}
+
 }  // namespace

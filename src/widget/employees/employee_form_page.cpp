@@ -175,6 +175,8 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
                                          },
                                          {});
         m_department->setObjectName(QStringLiteral("departmentField"));
+        // The save refuses a form without them (its checks say so).
+        m_department->setRequired(true);
         m_position = new DropdownField(txt("806"), txt("806"), AppIcon::Badge, {}, -1,
                                        [g](int i) {
                                            if (!g || i < 0 || i >= g->positions.size()) return;
@@ -183,6 +185,7 @@ EmployeeFormPage::EmployeeFormPage(QWidget* page, EmployeeFormController* c, boo
                                        },
                                        {});
         m_position->setObjectName(QStringLiteral("positionField"));
+        m_position->setRequired(true);
         m_contract = employeeChoice("contractField", "809", AppIcon::Clipboard,
                                     {{QStringLiteral("permanent"), "810"}, {QStringLiteral("temporary"), "811"},
                                      {QStringLiteral("contract"), "812"}},

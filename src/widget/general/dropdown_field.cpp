@@ -21,7 +21,8 @@ DropdownField::DropdownField(const QString& label, const QString& hint, AppIcon 
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(140);
     auto* v = paddedColumn(this, 0, 0);
-    v->addWidget(new FieldLabel(label, icon, false, this));
+    m_label = new FieldLabel(label, icon, false, this);
+    v->addWidget(m_label);
     v->addSpacing(6);
 
     m_frame = new FieldFrame(this);
@@ -68,3 +69,5 @@ bool DropdownField::validateField() {
     m_frame->setError(error.has_value());
     return !error;
 }
+
+void DropdownField::setRequired(bool on) { m_label->setRequired(on); }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class FieldFrame;
+class FieldLabel;
 class QComboBox;
 class QLabel;
 
@@ -30,8 +31,11 @@ public:
     QComboBox* comboBox() const { return m_combo; }
     QString errorText() const;
     bool validateField() override;
+    // Marks the label with the "*" of a field the save refuses without.
+    void setRequired(bool on);
 
 private:
+    FieldLabel* m_label;
     FieldFrame* m_frame;
     QComboBox* m_combo;
     QLabel* m_error;
