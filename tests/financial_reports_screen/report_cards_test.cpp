@@ -235,4 +235,27 @@ TEST_F(ReportCardsTest, ReturnsTaxReasonsRatesAndStockLevels) {
     for (int i = 0; i < chips.size(); ++i) EXPECT_EQ(chips[i]->property("colorName").toString(), levels[i].second) << levels[i].first;
 }
 
+
+// A loss's margin is printed with its minus: "-213.8% margin", never the
+// "213.8%" a profit would read.
+class AfterWeekOne : public ReportCardsTest {};
+
+TEST_F(AfterWeekOne, ALossMarginKeepsItsMinus) {
+    struct Case {
+        QVariantMap map;
+        QString badge;
+    };
+    const QList<Case> cases = {
+        {{{"total_sales", 100}, {"total_purchases", 313.8}}, "-213.8% margin"},
+        {{{"total_sales", 100}, {"total_purchases", 80}}, "20.0% margin"},
+        {{{"total_sales", 100}, {"total_purchases", 100.04}}, "0.0% margin"},
+    };
+    for (const Case& c : cases) {
+        auto w = hold(FinReportCards::profitLoss(c.map));
+        QLabel* badge = w->findChild<QLabel*>(QStringLiteral("_Badge"));
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->property("valueText").toString(), c.badge);
+    }
+}
+
 }  // namespace

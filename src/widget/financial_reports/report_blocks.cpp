@@ -309,7 +309,8 @@ QWidget* _Row(AppIcon leading, const QColor& leadingColor, const RowAmount& trai
 }
 
 QWidget* _Badge(double value, const QString& unit, const QString& labelText, const QColor& color) {
-    const QString text = fixed(std::abs(value), 1) + unit + QLatin1Char(' ') + labelText;
+    // A loss's margin keeps its minus: the badge is read as a figure.
+    const QString text = fixed(value, 1) + unit + QLatin1Char(' ') + labelText;
     auto* l = new BadgeLabel(text, color);
     l->setObjectName(QStringLiteral("_Badge"));
     look(l, color, 9, true);
