@@ -106,17 +106,17 @@ QWidget* ErrorLogView::buildTitleBar() {
     auto* bar = new QWidget(this);
     auto* h = paddedRow(bar, 0, 6);
     // The arrow points to the reading start: right in Arabic, left in English.
-    auto* back = toolButton(AppIcon::ArrowBack, t("رجوع", "Back"), QStringLiteral("backButton"), bar);
+    auto* back = toolButton(AppIcon::ArrowBack, translateDatabase("رجوع", "Back"), QStringLiteral("backButton"), bar);
     back->setTinted(true);
     connect(back, &BarButton::clicked, this, [] {
         if (Navigator* n = Navigator::get(); n && n->stack().size() > 1) n->back();
     });
     auto* title = textLabel(bar, KitPalette::darkNavy, 20, true);
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setText(t("سجلّ الأخطاء", "Error Log"));
-    auto* refreshBtn = toolButton(AppIcon::Refresh, t("تحديث", "Refresh"), QStringLiteral("refresh"), bar);
-    m_copy = toolButton(AppIcon::Clipboard, t("نسخ المعروض", "Copy shown"), QStringLiteral("copy"), bar);
-    m_clear = toolButton(AppIcon::Delete, t("مسح الكل", "Clear all"), QStringLiteral("clear"), bar);
+    title->setText(translateDatabase("سجلّ الأخطاء", "Error Log"));
+    auto* refreshBtn = toolButton(AppIcon::Refresh, translateDatabase("تحديث", "Refresh"), QStringLiteral("refresh"), bar);
+    m_copy = toolButton(AppIcon::Clipboard, translateDatabase("نسخ المعروض", "Copy shown"), QStringLiteral("copy"), bar);
+    m_clear = toolButton(AppIcon::Delete, translateDatabase("مسح الكل", "Clear all"), QStringLiteral("clear"), bar);
     connect(refreshBtn, &BarButton::clicked, this, &ErrorLogView::load);
     connect(m_copy, &BarButton::clicked, this, &ErrorLogView::copyShown);
     connect(m_clear, &BarButton::clicked, this, &ErrorLogView::clearAll);
@@ -134,9 +134,9 @@ QWidget* ErrorLogView::buildFilterBar() {
     auto* h = paddedRow(bar, 0, 8);
     m_filter = textLabel(bar, KitPalette::darkNavy, 14, true);
     m_filter->setObjectName(QStringLiteral("filter"));
-    auto* today = filterButton(t("اليوم", "Today"), AppIcon::CalendarCheck, QStringLiteral("today"), bar);
-    auto* pick = filterButton(t("اختر يوماً", "Pick a day"), AppIcon::Calendar, QStringLiteral("pickDay"), bar);
-    auto* all = filterButton(t("الكل", "All"), AppIcon::Layers, QStringLiteral("all"), bar);
+    auto* today = filterButton(translateDatabase("اليوم", "Today"), AppIcon::CalendarCheck, QStringLiteral("today"), bar);
+    auto* pick = filterButton(translateDatabase("اختر يوماً", "Pick a day"), AppIcon::Calendar, QStringLiteral("pickDay"), bar);
+    auto* all = filterButton(translateDatabase("الكل", "All"), AppIcon::Layers, QStringLiteral("all"), bar);
     connect(today, &QPushButton::clicked, this, &ErrorLogView::showToday);
     connect(all, &QPushButton::clicked, this, &ErrorLogView::showAll);
     connect(pick, &QPushButton::clicked, this, &ErrorLogView::openDayPicker);
@@ -155,10 +155,10 @@ QDialog* ErrorLogView::openDayPicker() {
     cal->setSelectedDate(m_day);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancel = new KitButton(t("إلغاء", "Cancel"), AppIcon::None, dlg);
+    auto* cancel = new KitButton(translateDatabase("إلغاء", "Cancel"), AppIcon::None, dlg);
     cancel->setObjectName(QStringLiteral("dayPickerCancel"));
     cancel->setFill(KitPalette::grey);
-    auto* ok = new KitButton(t("حسناً", "OK"), AppIcon::None, dlg);
+    auto* ok = new KitButton(translateDatabase("حسناً", "OK"), AppIcon::None, dlg);
     ok->setObjectName(QStringLiteral("dayPickerOk"));
     ok->setDefault(true);
     buttons->addWidget(cancel);
@@ -170,10 +170,6 @@ QDialog* ErrorLogView::openDayPicker() {
     connect(dlg, &QDialog::accepted, this, [this, cal] { showDay(cal->selectedDate()); });
     dlg->open();
     return dlg;
-}
-
-QString ErrorLogView::t(const char* ar, const char* en) const {
-    return QString::fromUtf8(MyTranslation::currentLanguage() == QLatin1String("ar") ? ar : en);
 }
 
 void ErrorLogView::load() {
@@ -210,8 +206,8 @@ QStringList ErrorLogView::shownEntries() const {
 }
 
 QString ErrorLogView::filterText() const {
-    const QString which = m_all ? t("الكل", "All") : ltrIsolate(m_day.toString(QStringLiteral("yyyy-MM-dd")));
-    return t("العرض", "Showing") + QStringLiteral(": ") + which + QStringLiteral("  (") +
+    const QString which = m_all ? translateDatabase("الكل", "All") : ltrIsolate(m_day.toString(QStringLiteral("yyyy-MM-dd")));
+    return translateDatabase("العرض", "Showing") + QStringLiteral(": ") + which + QStringLiteral("  (") +
            QString::number(shownEntries().size()) + QLatin1Char(')');
 }
 
@@ -219,15 +215,15 @@ bool ErrorLogView::copyEnabled() const { return !shownEntries().isEmpty(); }
 bool ErrorLogView::clearEnabled() const { return !m_entries.isEmpty(); }
 
 QString ErrorLogView::emptyText() const {
-    if (m_all) return t("لا توجد أخطاء مسجّلة", "No errors logged");
-    return t("لا أخطاء في ", "No errors on ") + ltrIsolate(m_day.toString(QStringLiteral("yyyy-MM-dd")));
+    if (m_all) return translateDatabase("لا توجد أخطاء مسجّلة", "No errors logged");
+    return translateDatabase("لا أخطاء في ", "No errors on ") + ltrIsolate(m_day.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void ErrorLogView::copyShown() {
     const QStringList shown = shownEntries();
     if (shown.isEmpty()) return;
     QApplication::clipboard()->setText(shown.join(QLatin1Char('\n')));
-    m_notice->setText(t("تم النسخ", "Copied") + QStringLiteral(" — ") + t("نُسخ المعروض للحافظة", "Shown log copied"));
+    m_notice->setText(translateDatabase("تم النسخ", "Copied") + QStringLiteral(" — ") + translateDatabase("نُسخ المعروض للحافظة", "Shown log copied"));
     m_notice->show();
     QTimer::singleShot(2000, m_notice, &QLabel::hide);
 }
@@ -246,7 +242,7 @@ void ErrorLogView::refresh() {
     m_filter->setText(filterText());
     const QString path = ErrorLogService::filePath();
     m_file->setVisible(!path.isEmpty());
-    m_file->setText(t("الملف", "File") + QStringLiteral(": ") + ltrIsolate(path));
+    m_file->setText(translateDatabase("الملف", "File") + QStringLiteral(": ") + ltrIsolate(path));
     m_list->setVisible(!shown.isEmpty());
     m_empty->setVisible(shown.isEmpty());
     m_empty->setText(emptyText());

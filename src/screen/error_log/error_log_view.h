@@ -41,7 +41,6 @@ private:
     QWidget* buildTitleBar();
     QWidget* buildFilterBar();
     void refresh();
-    QString t(const char* ar, const char* en) const;
 
     QStringList m_entries;
     QDate m_day;

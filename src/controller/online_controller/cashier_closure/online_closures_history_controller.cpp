@@ -11,14 +11,6 @@
 #include <QJsonArray>
 #include <QPointer>
 
-namespace {
-
-QString byLanguage(const char* ar, const char* en) {
-    return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
-}
-
-}  // namespace
-
 OnlineClosuresHistoryControllerImp::OnlineClosuresHistoryControllerImp(QObject* parent)
     : ClosuresHistoryControllerBase(parent), m_data(Crud::get()) {
     setObjectName(QStringLiteral("OnlineClosuresHistoryControllerImp"));
@@ -80,8 +72,8 @@ void OnlineClosuresHistoryControllerImp::getData() {
     QPointer<OnlineClosuresHistoryControllerImp> self(this);
     m_data.getClosuresHistory(requestFields(), this, [self, load](const CrudResult& r) {
         if (!self || !self->m_loads.isNewest(load)) return;  // a newer load (or a clear) came since
-        const QString title = byLanguage("خطأ", "Error");
-        const QString loadError = byLanguage("خطأ في تحميل البيانات", "Error loading data");
+        const QString title = translateDatabase("خطأ", "Error");
+        const QString loadError = translateDatabase("خطأ في تحميل البيانات", "Error loading data");
         if (!r.isSuccess()) {
             self->status = r.status;
             CustomDefaultDialogs::error(title, loadError);

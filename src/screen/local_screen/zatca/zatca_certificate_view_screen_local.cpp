@@ -34,7 +34,6 @@
 
 namespace {
 
-QString credText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 bool credArabic() { return translateDatabase("ar", "en") == QLatin1String("ar"); }
 
 int g_pauseMs = ZatcaCertificateViewScreenLocal::kWrongPasswordPauseMs;
@@ -104,16 +103,16 @@ void ZatcaCertificateViewScreenLocal::build() {
     auto* block = new QWidget;
     block->setMaximumWidth(400);
     auto* bcol = new QVBoxLayout(block);
-    auto* heading = new QLabel(QStringLiteral("🔒\n") + credText("هذه الصفحة محمية", "Protected Page"));
+    auto* heading = new QLabel(QStringLiteral("🔒\n") + translateDatabase("هذه الصفحة محمية", "Protected Page"));
     heading->setAlignment(Qt::AlignCenter);
     bcol->addWidget(heading);
-    auto* hint = new QLabel(credText("أدخل كلمة مرور حسابك لعرض بيانات الربط والمفاتيح.", "Enter your account password to view credentials and keys."));
+    auto* hint = new QLabel(translateDatabase("أدخل كلمة مرور حسابك لعرض بيانات الربط والمفاتيح.", "Enter your account password to view credentials and keys."));
     hint->setWordWrap(true);
     bcol->addWidget(hint);
     auto* prow = new QHBoxLayout;
     m_password = new QLineEdit;
     m_password->setObjectName(QStringLiteral("zatcaCredPassword"));
-    m_password->setPlaceholderText(credText("كلمة المرور", "Password"));
+    m_password->setPlaceholderText(translateDatabase("كلمة المرور", "Password"));
     m_password->setEchoMode(QLineEdit::Password);
     auto* eye = new QToolButton;
     eye->setObjectName(QStringLiteral("zatcaCredPasswordEye"));
@@ -124,7 +123,7 @@ void ZatcaCertificateViewScreenLocal::build() {
     prow->addWidget(m_password);
     prow->addWidget(eye);
     bcol->addLayout(prow);
-    m_unlockButton = new QPushButton(credText("عرض البيانات", "View Data"));
+    m_unlockButton = new QPushButton(translateDatabase("عرض البيانات", "View Data"));
     m_unlockButton->setObjectName(QStringLiteral("zatcaCredUnlock"));
     connect(m_unlockButton, &QPushButton::clicked, this, [this] { unlock(); });
     connect(m_password, &QLineEdit::returnPressed, this, [this] { unlock(); });
@@ -141,7 +140,7 @@ void ZatcaCertificateViewScreenLocal::build() {
     scroll->setWidget(m_data);
     m_faces->addWidget(scroll);
 
-    const MainLayoutArgs args{.showBackButton = true, .title = credText("بيانات الربط الإلكتروني", "E-Invoicing Credentials")};
+    const MainLayoutArgs args{.showBackButton = true, .title = translateDatabase("بيانات الربط الإلكتروني", "E-Invoicing Credentials")};
     QWidget* page = m_online ? static_cast<QWidget*>(new CustomOnlineMainLayout(body, args)) : new CustomLocalMainLayout(body, args);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -157,12 +156,12 @@ void ZatcaCertificateViewScreenLocal::unlock() {
     if (m_checking) return;
     const QString password = m_password->text();
     if (password.isEmpty()) {
-        toast(credText("أدخل كلمة المرور", "Enter password"));
+        toast(translateDatabase("أدخل كلمة المرور", "Enter password"));
         return;
     }
     const QString user = prefs().getString(QStringLiteral("userName")).trimmed();
     if (user.isEmpty()) {
-        toast(credText("تعذّر تحديد المستخدم الحالي", "Cannot identify current user"));
+        toast(translateDatabase("تعذّر تحديد المستخدم الحالي", "Cannot identify current user"));
         return;
     }
     m_checking = true;
@@ -186,7 +185,7 @@ void ZatcaCertificateViewScreenLocal::check(const QString& user, const QString& 
     m_unlockButton->setEnabled(true);
     if (!ok) {
         ++g_wrongInARow;
-        toast(credText("كلمة المرور غير صحيحة أو لا صلاحية", "Wrong password or no permission"));
+        toast(translateDatabase("كلمة المرور غير صحيحة أو لا صلاحية", "Wrong password or no permission"));
         return;
     }
     g_wrongInARow = 0;
@@ -194,7 +193,7 @@ void ZatcaCertificateViewScreenLocal::check(const QString& user, const QString& 
     try {
         s = ensureExpiry(credStore().getSettings());
     } catch (...) {
-        toast(credText("خطأ", "Error"));
+        toast(translateDatabase("خطأ", "Error"));
         return;
     }
     unlocked(std::move(s));
@@ -213,7 +212,7 @@ void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QSt
         m_checking = false;
         m_unlockButton->setEnabled(true);
         if (!answer) {
-            toast(credText("خطأ في الاتصال", "Connection error"));
+            toast(translateDatabase("خطأ في الاتصال", "Connection error"));
             return;
         }
         const QJsonObject& o = *answer;
@@ -221,7 +220,7 @@ void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QSt
         if (o.value(QStringLiteral("status")).toString() != QLatin1String("success") || !data.isObject()) {
             ++g_wrongInARow;
             const QString m = o.value(QStringLiteral("message")).toVariant().toString();
-            toast(m.isEmpty() ? credText("فشل التحقق", "Verification failed") : m);
+            toast(m.isEmpty() ? translateDatabase("فشل التحقق", "Verification failed") : m);
             return;
         }
         g_wrongInARow = 0;
@@ -260,24 +259,24 @@ void ZatcaCertificateViewScreenLocal::buildDataView() {
         delete item;
     }
     if (!m_settings) {
-        auto* none = new QLabel(credText("لا توجد بيانات ربط محفوظة", "No credentials saved"));
+        auto* none = new QLabel(translateDatabase("لا توجد بيانات ربط محفوظة", "No credentials saved"));
         none->setObjectName(QStringLiteral("zatcaCredNone"));
         none->setAlignment(Qt::AlignCenter);
         m_dataCol->addWidget(none);
         return;
     }
     const ZatcaSettings& s = *m_settings;
-    auto* banner = new QLabel((s.isActive ? QStringLiteral("✔ ") + credText("الربط مفعّل ويعمل", "Linked & Active")
-                                          : QStringLiteral("✖ ") + credText("الربط غير مفعّل", "Not Active")) +
+    auto* banner = new QLabel((s.isActive ? QStringLiteral("✔ ") + translateDatabase("الربط مفعّل ويعمل", "Linked & Active")
+                                          : QStringLiteral("✖ ") + translateDatabase("الربط غير مفعّل", "Not Active")) +
                               QStringLiteral("   [") +
-                              (s.environment == QLatin1String("production") ? credText("إنتاج", "Production") : credText("محاكاة", "Simulation")) +
+                              (s.environment == QLatin1String("production") ? translateDatabase("إنتاج", "Production") : translateDatabase("محاكاة", "Simulation")) +
                               QStringLiteral("]"));
     banner->setObjectName(QStringLiteral("zatcaCredBanner"));
     banner->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::css(s.isActive ? KitPalette::green : KitPalette::red)));
     m_dataCol->addWidget(banner);
 
     if (s.isActive) {
-        auto* renewButton = new QPushButton(credText("تجديد الشهادة", "Renew Certificate"));
+        auto* renewButton = new QPushButton(translateDatabase("تجديد الشهادة", "Renew Certificate"));
         renewButton->setObjectName(QStringLiteral("zatcaCredRenew"));
         renewButton->setEnabled(!m_renewing);
         connect(renewButton, &QPushButton::clicked, this, [this] { renew(); });
@@ -339,7 +338,7 @@ void ZatcaCertificateViewScreenLocal::buildDataView() {
             connect(eye, &QToolButton::toggled, text, [text, value, multiLine](bool on) { text->setPlainText(shownKey(value, on, multiLine)); });
             head->addWidget(eye);
         }
-        auto* b = new QPushButton(credText("نسخ", "Copy"));
+        auto* b = new QPushButton(translateDatabase("نسخ", "Copy"));
         b->setObjectName(QStringLiteral("zatcaCredCopy_") + name);
         connect(b, &QPushButton::clicked, this, [copy, value, label] { copy(value, label); });
         head->addWidget(b);
@@ -347,33 +346,33 @@ void ZatcaCertificateViewScreenLocal::buildDataView() {
         col->addWidget(text);
         m_dataCol->addWidget(box);
     };
-    heading(credText("معلومات المنشأة", "Business Info"));
-    infoRow(credText("الاسم (عربي)", "Name (AR)"), s.companyNameAr.value_or(QString()), QStringLiteral("companyNameAr"));
-    infoRow(credText("الاسم (إنجليزي)", "Name (EN)"), s.companyNameEn.value_or(QString()), QStringLiteral("companyNameEn"));
-    infoRow(credText("الرقم الضريبي", "VAT Number"), s.vatNumber.value_or(QString()), QStringLiteral("vatNumber"));
-    infoRow(credText("السجل التجاري", "CRN"), s.crn.value_or(QString()), QStringLiteral("crn"));
-    heading(credText("العنوان الوطني", "National Address"));
-    infoRow(credText("رقم المبنى", "Building"), s.buildingNumber.value_or(QString()), QStringLiteral("buildingNumber"));
-    infoRow(credText("الشارع", "Street"), s.streetName.value_or(QString()), QStringLiteral("streetName"));
-    infoRow(credText("الحي", "District"), s.district.value_or(QString()), QStringLiteral("district"));
-    infoRow(credText("المدينة", "City"), s.city.value_or(QString()), QStringLiteral("city"));
-    infoRow(credText("الرمز البريدي", "Postal Code"), s.postalCode.value_or(QString()), QStringLiteral("postalCode"));
-    infoRow(credText("الرقم الإضافي", "Additional No."), s.additionalNumber.value_or(QString()), QStringLiteral("additionalNumber"));
-    heading(credText("حالة الفوترة", "Invoicing Status"));
-    infoRow(credText("عداد الفواتير (ICV)", "Invoice Counter"), QString::number(s.icvCounter), QStringLiteral("icvCounter"));
+    heading(translateDatabase("معلومات المنشأة", "Business Info"));
+    infoRow(translateDatabase("الاسم (عربي)", "Name (AR)"), s.companyNameAr.value_or(QString()), QStringLiteral("companyNameAr"));
+    infoRow(translateDatabase("الاسم (إنجليزي)", "Name (EN)"), s.companyNameEn.value_or(QString()), QStringLiteral("companyNameEn"));
+    infoRow(translateDatabase("الرقم الضريبي", "VAT Number"), s.vatNumber.value_or(QString()), QStringLiteral("vatNumber"));
+    infoRow(translateDatabase("السجل التجاري", "CRN"), s.crn.value_or(QString()), QStringLiteral("crn"));
+    heading(translateDatabase("العنوان الوطني", "National Address"));
+    infoRow(translateDatabase("رقم المبنى", "Building"), s.buildingNumber.value_or(QString()), QStringLiteral("buildingNumber"));
+    infoRow(translateDatabase("الشارع", "Street"), s.streetName.value_or(QString()), QStringLiteral("streetName"));
+    infoRow(translateDatabase("الحي", "District"), s.district.value_or(QString()), QStringLiteral("district"));
+    infoRow(translateDatabase("المدينة", "City"), s.city.value_or(QString()), QStringLiteral("city"));
+    infoRow(translateDatabase("الرمز البريدي", "Postal Code"), s.postalCode.value_or(QString()), QStringLiteral("postalCode"));
+    infoRow(translateDatabase("الرقم الإضافي", "Additional No."), s.additionalNumber.value_or(QString()), QStringLiteral("additionalNumber"));
+    heading(translateDatabase("حالة الفوترة", "Invoicing Status"));
+    infoRow(translateDatabase("عداد الفواتير (ICV)", "Invoice Counter"), QString::number(s.icvCounter), QStringLiteral("icvCounter"));
     if (m_online) {
-        infoRow(credText("آخر مزامنة", "Last Sync"), m_lastSync, QStringLiteral("lastSync"));
-        infoRow(credText("تاريخ التفعيل", "Activated"), m_activated, QStringLiteral("createdAt"));
+        infoRow(translateDatabase("آخر مزامنة", "Last Sync"), m_lastSync, QStringLiteral("lastSync"));
+        infoRow(translateDatabase("تاريخ التفعيل", "Activated"), m_activated, QStringLiteral("createdAt"));
     }
-    heading(credText("المفاتيح والشهادة (سرّية)", "Keys & Certificate (Sensitive)"));
-    auto* warn = new QLabel(m_online ? credText("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share with anyone.")
-                                     : credText("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share."));
+    heading(translateDatabase("المفاتيح والشهادة (سرّية)", "Keys & Certificate (Sensitive)"));
+    auto* warn = new QLabel(m_online ? translateDatabase("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share with anyone.")
+                                     : translateDatabase("هذه بيانات سرّية. لا تشاركها مع أحد.", "These are sensitive. Do not share."));
     warn->setStyleSheet(QStringLiteral("background: %1; padding: 6px;").arg(KitPalette::css(KitPalette::alpha(KitPalette::gold, 0.2))));
     m_dataCol->addWidget(warn);
-    keyBox(credText("معرّف الشهادة (CSID)", "CSID"), s.productionCsid.value_or(QString()), QStringLiteral("productionCsid"), false, true);
-    keyBox(credText("السر (Secret)", "Secret"), s.productionSecret.value_or(QString()), QStringLiteral("productionSecret"), false, true);
-    keyBox(credText("شهادة الإنتاج", "Production Certificate"), s.certificatePem.value_or(QString()), QStringLiteral("certificatePem"), true, false);
-    keyBox(credText("المفتاح الخاص", "Private Key"), s.privateKeyPem.value_or(QString()), QStringLiteral("privateKeyPem"), true, true);
+    keyBox(translateDatabase("معرّف الشهادة (CSID)", "CSID"), s.productionCsid.value_or(QString()), QStringLiteral("productionCsid"), false, true);
+    keyBox(translateDatabase("السر (Secret)", "Secret"), s.productionSecret.value_or(QString()), QStringLiteral("productionSecret"), false, true);
+    keyBox(translateDatabase("شهادة الإنتاج", "Production Certificate"), s.certificatePem.value_or(QString()), QStringLiteral("certificatePem"), true, false);
+    keyBox(translateDatabase("المفتاح الخاص", "Private Key"), s.privateKeyPem.value_or(QString()), QStringLiteral("privateKeyPem"), true, true);
     m_dataCol->addStretch();
 }
 
