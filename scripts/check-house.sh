@@ -98,4 +98,36 @@ if [ -n "$tracked_problems" ]; then
     echo "$tracked_problems"
 fi
 
+# The map names only what exists: every backticked name of docs/architecture.md
+# that reads as code (a name, Type::member, a call) is a word of the tree, and
+# every one that reads as a path is a file or folder of it. Qt's own names and
+# paths outside the tree (build folders, the data folder) are not checked.
+map_problems=$(
+    tmp=$(mktemp -d)
+    git ls-files src tests bench scripts cmake CMakeLists.txt assets .ci 2>/dev/null >"$tmp/tracked"
+    { tr '/.' '\n\n' <"$tmp/tracked"
+      grep -E '\.(h|cpp|sh|cmake|txt|json)$' "$tmp/tracked" | xargs grep -ohaE '[A-Za-z_][A-Za-z0-9_]*' 2>/dev/null
+    } | LC_ALL=C sort -u >"$tmp/words"
+    grep -o '`[^`]*`' docs/architecture.md | tr -d '`' | LC_ALL=C sort -u >"$tmp/names"
+    grep -E '^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*(\(\))?$' "$tmp/names" | grep -vE '^Q[A-Za-z]|^Qt::|^qtbase_' |
+        while IFS= read -r name; do
+            plain=${name%()}
+            for part in ${plain//::/ }; do echo "$part $name"; done
+        done | LC_ALL=C sort -k1,1 >"$tmp/code"
+    LC_ALL=C join -v 1 "$tmp/code" "$tmp/words" | cut -d' ' -f2 | LC_ALL=C sort -u | while read -r name; do
+        echo "docs/architecture.md: \`$name\` is named by no file of the tree"
+    done
+    grep -E '^[A-Za-z0-9_][A-Za-z0-9_./-]*/[A-Za-z0-9_./-]*$' "$tmp/names" | grep -vE '^(build|NavoDB)' |
+        while IFS= read -r name; do
+            path=${name%/}
+            grep -qE -- "(^|/)${path//./\\.}(/|\.h$|\.cpp$|$)" "$tmp/tracked" ||
+                echo "docs/architecture.md: \`$name\` is no file or folder of the tree"
+        done
+    rm -rf "$tmp")
+if [ -n "$map_problems" ]; then
+    broken=1
+    echo "== map-names: the map is read to find the kit: a name it gives that is not in the tree sends the reader nowhere"
+    echo "$map_problems"
+fi
+
 exit "$broken"
