@@ -164,6 +164,7 @@ struct RefusedSave {
 TEST_F(AfterWeekOne, EveryRefusedSaveLeavesTheWindowToTheUser) {
     const qint64 secondDefault = addTreasury(std::nullopt, 100, true, true);
     const QString closed = QStringLiteral("Week One Month");
+    const QString takenNumber = scalar("SELECT account_number FROM banks WHERE id = ?", {bank}).toString();
     const auto noAccount = [] {
         return translateDatabase(QStringLiteral("اختر الحساب المحاسبي للخزنة"), QStringLiteral("Choose the cash box's account"));
     };
@@ -197,6 +198,14 @@ TEST_F(AfterWeekOne, EveryRefusedSaveLeavesTheWindowToTheUser) {
              t.typeInto(txt("280"), QStringLiteral("40"));
          },
          [] { return txt("280"); }, QStringLiteral("40"), [closed] { return closed; }},
+        {"bank whose account number is taken", "ar",
+         [takenNumber](AfterWeekOne& t) {
+             t.openOn(t.lang, QStringLiteral("/local-bank-add"));
+             t.typeInto(txt("2077"), QStringLiteral("بنك الحي"));
+             t.typeInto(txt("2079"), QStringLiteral("Quarter Bank"));
+             t.typeInto(txt("2081"), takenNumber);
+         },
+         [] { return txt("2079"); }, QStringLiteral("Quarter Bank"), [] { return QStringLiteral("account_number"); }},
         {"account whose code is taken", "en",
          [](AfterWeekOne& t) {
              t.openOn(t.lang, QStringLiteral("/localAccountsAdd"));
