@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -252,6 +253,23 @@ TEST_F(AfterWeekOne, EveryRefusedSaveLeavesTheWindowToTheUser) {
         window->key(Qt::Key_End);
         WindowInput::type(window->app(), QStringLiteral("9"));
         EXPECT_EQ(kept->text(), c.kept + QStringLiteral("9")) << "the form took no key after the refusal";
+
+        // Built again in the other language, over the same controller, the
+        // form still opens to the user.
+        QPointer<QWidget> before = window->page();
+        QWidget* language = nullptr;
+        for (QWidget* b : window->page()->findChildren<QWidget*>(QStringLiteral("languageButton")))
+            if (b->isVisible()) language = b;
+        clickOn(language);
+        ASSERT_TRUE(waitFor([this] { return messageCard() != nullptr; }));
+        window->key(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !before && window->page() && window->page()->isVisible(); }))
+            << "the page was not built again";
+        RealWindow::settle();
+        EXPECT_EQ(window->route(), formRoute);
+        EXPECT_EQ(layersShown(), QStringList()) << "over " << formRoute.toStdString() << " built again";
+        ASSERT_NE(field(c.keptHint()), nullptr);
+        EXPECT_EQ(field(c.keptHint())->text(), c.kept + QStringLiteral("9"));
 
         // Three pages on: the menu, Home, and the menu again from there.
         ASSERT_TRUE(openFromMenu(QStringLiteral("/local-period-closing-view")));

@@ -98,7 +98,7 @@ FormScreen::FormScreen(AppSystem system, const QString& buttonText, const QStrin
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_status);
-    m_status->setStatusRequest(statusRequest);
+    m_status->setStartingStatus(statusRequest);
 }
 
 QWidget* FormScreen::buildFormRows(const QList<QList<FormRowItem>>& rows) {

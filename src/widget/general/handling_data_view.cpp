@@ -122,6 +122,13 @@ void HandlingDataView::setStatusRequest(StatusRequest status) {
 
 void HandlingDataView::beginAction() { m_actionRunning = true; }
 
+void HandlingDataView::setStartingStatus(StatusRequest status) {
+    m_actionRunning = false;
+    m_refused = isFailed(status) ? std::optional<StatusRequest>(status) : std::nullopt;
+    m_status = status;
+    applyLayer();
+}
+
 HandlingDataView::Layer HandlingDataView::layerFor(StatusRequest status) {
     switch (status) {
     case StatusRequest::loading: return Layer::Loading;

@@ -37,6 +37,11 @@ public:
     // what was typed. The refused status keeps showing nothing until the
     // status changes; the failure overlay is left to the page's own loads.
     void beginAction();
+    // The status a form is built with. A failure it starts with ended a
+    // save (or a load) before this page was made: the form built again over
+    // a refused save's controller, as a language switch or another visit
+    // makes it, opens under no layer; only what fails from now on shows.
+    void setStartingStatus(StatusRequest status);
 
     static Layer layerFor(StatusRequest status);
     // With a retry set, a reply that could not be read (serverException)
