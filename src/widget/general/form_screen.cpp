@@ -98,7 +98,7 @@ FormScreen::FormScreen(AppSystem system, const QString& buttonText, const QStrin
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_status);
-    m_status->setStatusRequest(statusRequest);
+    m_status->setStartingStatus(statusRequest);
 }
 
 QWidget* FormScreen::buildFormRows(const QList<QList<FormRowItem>>& rows) {
@@ -198,8 +198,18 @@ void FormScreen::submit() { showConfirmationDialog(); }
 void FormScreen::showConfirmationDialog() {
     if (!m_key || !m_key->validate()) return;
     if (m_options.useConfirmationDialog) {
-        CustomConfirmationDialog::show(txt(m_confirmTitle), txt(m_confirmMessage), m_onSubmit, this);
+        QPointer<FormScreen> guard(this);
+        CustomConfirmationDialog::show(txt(m_confirmTitle), txt(m_confirmMessage), [guard] {
+            if (guard) guard->runSave();
+        }, this);
         return;
     }
+    runSave();
+}
+
+void FormScreen::runSave() {
+    // The save's refusal is said by its dialog: the form stays open to the
+    // user under no layer, with what was typed.
+    m_status->beginAction();
     if (m_onSubmit) m_onSubmit();
 }

@@ -64,6 +64,7 @@ private:
     QWidget* buildAdditionalWidget(QWidget* w);
     QWidget* buildPrimaryButton(const QString& buttonText);
     void showConfirmationDialog();
+    void runSave();
 
     AppSystem m_system;
     QString m_confirmMessage;

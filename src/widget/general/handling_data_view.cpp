@@ -99,7 +99,32 @@ void HandlingDataView::setContent(QWidget* content) {
     applyLayer();
 }
 
+namespace {
+
+// The statuses a load or an action ends with when it did not go through.
+bool isFailed(StatusRequest status) {
+    return status == StatusRequest::failure || status == StatusRequest::offlineFailure ||
+           status == StatusRequest::serverFailure || status == StatusRequest::serverException;
+}
+
+}  // namespace
+
 void HandlingDataView::setStatusRequest(StatusRequest status) {
+    if (m_actionRunning && status != StatusRequest::loading) {
+        m_actionRunning = false;
+        m_refused = isFailed(status) ? std::optional<StatusRequest>(status) : std::nullopt;
+    } else if (m_refused && status != *m_refused) {
+        m_refused.reset();
+    }
+    m_status = status;
+    applyLayer();
+}
+
+void HandlingDataView::beginAction() { m_actionRunning = true; }
+
+void HandlingDataView::setStartingStatus(StatusRequest status) {
+    m_actionRunning = false;
+    m_refused = isFailed(status) ? std::optional<StatusRequest>(status) : std::nullopt;
     m_status = status;
     applyLayer();
 }
@@ -120,6 +145,7 @@ HandlingDataView::Layer HandlingDataView::layerFor(StatusRequest status) {
 }
 
 HandlingDataView::Layer HandlingDataView::layer() const {
+    if (m_refused) return Layer::None;
     if (m_retry && m_status == StatusRequest::serverException) return Layer::Failure;
     return layerFor(m_status);
 }

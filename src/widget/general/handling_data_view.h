@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -28,6 +29,19 @@ public:
 
     void setStatusRequest(StatusRequest status);
     StatusRequest statusRequest() const { return m_status; }
+
+    // The user's action on the content (a save) runs from now on. Its
+    // loading shows the busy veil as a load's does, but the failure that
+    // ends it is the action's refusal, which its dialog explains: no layer
+    // stays over the content, so the page is the user's again at once with
+    // what was typed. The refused status keeps showing nothing until the
+    // status changes; the failure overlay is left to the page's own loads.
+    void beginAction();
+    // The status a form is built with. A failure it starts with ended a
+    // save (or a load) before this page was made: the form built again over
+    // a refused save's controller, as a language switch or another visit
+    // makes it, opens under no layer; only what fails from now on shows.
+    void setStartingStatus(StatusRequest status);
 
     static Layer layerFor(StatusRequest status);
     // With a retry set, a reply that could not be read (serverException)
@@ -65,4 +79,6 @@ private:
     QLabel* m_failureLabel;
     QPushButton* m_retryButton;
     std::function<void()> m_retry;
+    bool m_actionRunning = false;
+    std::optional<StatusRequest> m_refused;
 };
