@@ -208,7 +208,8 @@ TEST_F(AfterWeekOne, EveryRefusedSaveLeavesTheWindowToTheUser) {
              t.typeInto(txt("2079"), QStringLiteral("Quarter Bank"));
              t.typeInto(txt("2081"), takenNumber);
          },
-         [] { return txt("2079"); }, QStringLiteral("Quarter Bank"), [] { return QString(); }},
+         [] { return txt("2079"); }, QStringLiteral("Quarter Bank"),
+         [] { return translateDatabase("رقم الحساب هذا مسجل لبنك آخر", "This account number is already registered to another bank"); }},
         {"account whose code is taken", "en", false,
          [](AfterWeekOne& t) {
              t.openOn(t.lang, QStringLiteral("/localAccountsAdd"));

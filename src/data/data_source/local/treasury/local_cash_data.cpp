@@ -62,6 +62,18 @@ QString cashErrorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+// A bank's account number names one bank (the column is unique): said in
+// the interface's language before the write, not in SQLite's words after it.
+std::optional<QString> takenAccountNumber(CashKind kind, const QSqlDatabase& db, const QVariantMap& values) {
+    if (kind != CashKind::Bank || !values.contains(QStringLiteral("account_number"))) return std::nullopt;
+    const QString number = values.value(QStringLiteral("account_number")).toString();
+    const QVariant taken = SqlRunner::scalar(db, QStringLiteral("SELECT 1 FROM banks WHERE account_number = ? AND id IS NOT ? LIMIT 1"),
+                                             {number, values.value(QStringLiteral("id"))});
+    if (!taken.isValid()) return std::nullopt;
+    return translateDatabase(QStringLiteral("رقم الحساب هذا مسجل لبنك آخر"),
+                             QStringLiteral("This account number is already registered to another bank"));
+}
+
 }  // namespace
 
 QVariantList LocalCashData::getData() const {
@@ -91,6 +103,7 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
         const QSqlDatabase db = openLocalDatabase();
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        if (const auto taken = takenAccountNumber(m_kind, db, values)) return cashResult(QStringLiteral("failure"), *taken);
         if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.table)).toLongLong() == 0)
             values.insert(QStringLiteral("is_default"), 1);
         if (values.contains(QStringLiteral("account_id"))) values.insert(QStringLiteral("account_id"), account);
@@ -149,6 +162,7 @@ QVariantMap LocalCashData::editData(const QVariantMap& values) const {
         const QSqlDatabase db = openLocalDatabase();
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
+        if (const auto taken = takenAccountNumber(m_kind, db, values)) return cashResult(QStringLiteral("failure"), *taken);
         if (cashFlagOn(values.value(QStringLiteral("is_default"))))
             SqlRunner::exec(db, QStringLiteral("UPDATE %1 SET is_default = 0").arg(t.table));
         QVariantMap row = values;
