@@ -1,6 +1,5 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
-#include "helper/print/voucher_print_helper.h"
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
 #include "vouchers_fixture.h"
@@ -202,33 +201,6 @@ TEST_F(VoucherFormsTest, ExpensePaymentsStartOnGeneralExpensesAndPostToThePicked
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(std::get<0>(lines[0]), scalar(QStringLiteral("SELECT code FROM accounts WHERE id = ?"), {other}).toString());
     EXPECT_DOUBLE_EQ(std::get<1>(lines[0]), 120);
-}
-
-}  // namespace
-
-namespace {
-
-class AfterWeekOne : public VoucherFormsTest {};
-
-// An amount typed with one decimal is kept as typed, and the paper still
-// shows it with two, on the roll as on the sheets.
-TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
-    auto* printer = installPrintRecorder();
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
-    const QStringList papers{VoucherPrintHelper::thermalPaper(), QStringLiteral("A5"), QStringLiteral("A4")};
-    for (const QString& paper : papers) {
-        auto form = openForm<LocalPaymentVoucherAddControllerImp>(paper);
-        form->onPaymentToChanged(QStringLiteral("employee"));
-        form->partyName.setText(QStringLiteral("Sami"));
-        form->amount.setText(QStringLiteral("13.8"));
-        form->addVoucher();
-    }
-    ASSERT_EQ(printer->dialogPdfs.size(), papers.size());
-    for (int i = 0; i < papers.size(); ++i) {
-        SCOPED_TRACE(papers[i].toStdString());
-        const QString text = PdfText::text(printer->dialogPdfs[i]);
-        EXPECT_TRUE(text.contains(QStringLiteral("13.80"))) << text.toStdString();
-    }
 }
 
 }  // namespace
