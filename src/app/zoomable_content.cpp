@@ -35,6 +35,11 @@ ZoomableContent::ZoomableContent(QWidget* page, QWidget* parent) : QGraphicsView
     setScene(scene);
     m_proxy = new PageProxy;
     m_proxy->setWidget(page);
+    // A proxy takes the focus from a wheel turn by default, and with it the
+    // page's last focused field regains the focus: a drop-down chosen from
+    // its list a while ago would then take the turn meant to scroll the
+    // form. Only a click or Tab focuses the page.
+    m_proxy->setFocusPolicy(Qt::StrongFocus);
     scene->addItem(m_proxy);
     m_proxy->setTransformOriginPoint(0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -351,3 +351,66 @@ TEST(SmtpTransferText, EncodedWordsStayShortAndWholeAndAddressesAreSingle) {
 }
 
 }  // namespace
+
+namespace {
+
+class AfterWeekOne : public LocalEmailTest {};
+
+// The name of a part's filename*, its RFC 2231 sections joined and decoded.
+QString rfc2231Name(const QByteArray& part) {
+    static const QRegularExpression section(QStringLiteral(R"(filename\*(\d*)\*?=(?:UTF-8'')?([^;\r\n]*))"));
+    QMap<int, QByteArray> pieces;
+    auto it = section.globalMatch(QString::fromLatin1(part));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        pieces.insert(m.captured(1).toInt(), m.captured(2).toLatin1());
+    }
+    QByteArray joined;
+    for (const QByteArray& p : std::as_const(pieces)) joined += p;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(joined));
+}
+
+// Every message carries the headers mail servers expect, and names of any
+// language in the forms the standards give header values: ASCII only.
+TEST_F(AfterWeekOne, MessagesCarryDateAndMessageIdAndEncodedAttachmentNames) {
+    SecretStore::instance().write(QString::fromLatin1(LocalEmailService::kPasswordSecret), QStringLiteral("app pass 1"));
+    addCompany(QStringLiteral("shop@gmail.com"), QVariant(QString()));
+    const QStringList names{QStringLiteral("كشف راتب.pdf"),
+                            QStringLiteral("كشف راتب الموظف أحمد عبد الله عن شهر مايو من سنة ألفين وخمسة وعشرين.pdf"),
+                            QStringLiteral("salary \"May\".pdf")};
+    QList<EmailAttachment> files;
+    for (const QString& n : names) files.append(file(n, 10, 'p', QStringLiteral("application/pdf")));
+    const std::optional<bool> sent = send(QStringLiteral("a@example.com"), QStringLiteral("راتب"), QStringLiteral("<p>x</p>"), files);
+    ASSERT_TRUE(sent.has_value());
+    ASSERT_TRUE(*sent);
+    ASSERT_EQ(smtp->messages().size(), 1);
+    const QByteArray data = smtp->messages().first().data;
+    const qsizetype bodyAt = data.indexOf("\r\n\r\n");
+    ASSERT_GT(bodyAt, 0);
+    const QByteArray head = data.left(bodyAt);
+
+    const QByteArray date = headerOf(head, "Date");
+    EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(date), Qt::RFC2822Date).isValid()) << date.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^[A-Z][a-z]{2}, \d{1,2} [A-Z][a-z]{2} \d{4} \d\d:\d\d:\d\d [+-]\d{4}$)"))
+                    .match(QString::fromLatin1(date)).hasMatch())
+        << date.toStdString();
+    const QByteArray id = headerOf(head, "Message-ID");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^<[^<>@\s]+@gmail\.com>$)")).match(QString::fromLatin1(id)).hasMatch())
+        << id.toStdString();
+
+    // Each attachment part's headers, in the order sent.
+    QList<QByteArray> partHeads;
+    for (qsizetype at = data.indexOf("Content-Disposition:"); at >= 0; at = data.indexOf("Content-Disposition:", at + 1))
+        partHeads.append(data.mid(at, data.indexOf("\r\n\r\n", at) - at));
+    ASSERT_EQ(partHeads.size(), names.size()) << data.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray& h = partHeads[i];
+        EXPECT_TRUE(std::all_of(h.cbegin(), h.cend(), [](char c) { return uchar(c) < 0x80; })) << h.toStdString();
+        for (const QByteArray& line : h.split('\n')) EXPECT_LE(line.size(), 78) << line.toStdString();
+        EXPECT_EQ(rfc2231Name(h), names[i]) << h.toStdString();
+    }
+    EXPECT_TRUE(partHeads[2].contains("filename=\"salary \\\"May\\\".pdf\"")) << partHeads[2].toStdString();
+}
+
+}  // namespace

@@ -470,3 +470,31 @@ TEST_F(ReportDocumentsTest, MonthNamesAndRatingColours) {
 }
 
 }  // namespace
+
+// A credit sale's row keeps the cart's default card kind; its paper says
+// what the sale was, on every report that lists the payment methods.
+class AfterWeekOne : public NavoTest {};
+
+TEST_F(AfterWeekOne, CreditSaleRowsPrintNoCardKind) {
+    setLanguage(QStringLiteral("en"));
+    const QVariantMap methods = json(R"({"payment_methods": [
+        {"selected_payment_method": "deferred", "selected_network_or_cash_payment": "network_payment", "amount": 111, "count": 1},
+        {"selected_payment_method": "deferred", "selected_network_or_cash_payment": "exchange_payment", "amount": 222, "count": 1},
+        {"selected_payment_method": "cash", "selected_network_or_cash_payment": "network_payment", "amount": 333, "count": 1}]})");
+    const struct {
+        const char* amount;
+        const char* method;
+        const char* kind;
+    } rowsPrinted[] = {{"111.00", "143", "457"}, {"222.00", "143", "596"}, {"333.00", "142", "442"}};
+    for (const char* kind : {"sales", "profit_loss"}) {
+        const QString text = DocRender::fold(PdfText::text(DocRender::pdfOf(QString::fromLatin1(kind), methods)));
+        for (const auto& r : rowsPrinted) {
+            SCOPED_TRACE(std::string(kind) + " " + r.amount);
+            const QString line = PdfText::lineWith(text, QString::fromLatin1(r.amount));
+            ASSERT_FALSE(line.isEmpty()) << text.toStdString();
+            EXPECT_TRUE(line.contains(txt(r.method))) << line.toStdString();
+            EXPECT_TRUE(line.contains(txt(r.kind))) << line.toStdString();
+            if (qstrcmp(r.kind, "442") != 0) EXPECT_FALSE(line.contains(txt("442"))) << line.toStdString();
+        }
+    }
+}

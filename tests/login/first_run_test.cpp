@@ -5,7 +5,9 @@
 #include "core/constant/app_link.h"
 #include "data/data_source/local/login/local_first_admin_data.h"
 #include "data/data_source/local/login/local_setup_record.h"
+#include "core/localization/my_translation.h"
 #include "login/login_fixture.h"
+#include "support/window_input.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/system_login_view.h"
 #include "widget/auth/busy_button.h"
@@ -396,6 +398,53 @@ TEST_F(FirstRunTest, DeletingThePreferencesNeverReopensTheCloudSetUp) {
     EXPECT_EQ(prefs().getString("api_url"), QStringLiteral("https://erp.shop.example/api"));
     EXPECT_EQ(AppLink::server(), QStringLiteral("https://erp.shop.example/api"));
     EXPECT_FALSE(FirstRunSetupController::isDue());
+}
+
+}  // namespace
+
+namespace {
+
+class AfterWeekOne : public FirstRunTest {};
+
+// A company server reached by plain http on another machine is allowed (a
+// shop's own network may have no certificate) but the set-up says what that
+// means under the address, in the interface's language.
+TEST_F(AfterWeekOne, APlainHttpServerOnAnotherMachineIsWarnedAboutNotRefused) {
+    openApp(QStringLiteral("/firstRunSetup"));
+    ASSERT_TRUE(waitFor([this] { return route() == QStringLiteral("/firstRunSetup"); }));
+    FirstRunSetupView* page = setupPage();
+    ASSERT_NE(page, nullptr);
+    // On its circle: a wide radio button answers only over its circle and label.
+    WindowInput::click(page->onlineChoice(), QPoint(8, page->onlineChoice()->height() / 2));
+    ASSERT_TRUE(waitFor([page] { return page->edit(FirstRunSetupController::kApiUrlField)->isVisible(); }));
+    QLineEdit* address = page->edit(FirstRunSetupController::kApiUrlField);
+    const struct {
+        const char* typed;
+        bool warned;
+    } cases[] = {{"http://192.168.1.20/api", true}, {"http://erp.shop.example", true}, {"HTTP://10.0.0.5:8080/x", true},
+                 {"https://erp.shop.example/api", false}, {"http://localhost:8080/api", false},
+                 {"http://127.0.0.1/api", false}, {"http://[::1]/api", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WindowInput::click(address);
+        WindowInput::key(address, Qt::Key_A, Qt::ControlModifier);
+        WindowInput::type(address, QString::fromLatin1(c.typed));
+        ASSERT_EQ(address->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(page->apiUrlWarning()->isVisible(), c.warned);
+        if (c.warned) {
+            EXPECT_EQ(page->apiUrlWarning()->text(), txt("7760"));
+        }
+    }
+    // Back to the local system, no server is asked for and none is warned about.
+    WindowInput::type(address, QStringLiteral("x"));
+    WindowInput::click(page->localChoice(), QPoint(8, page->localChoice()->height() / 2));
+    EXPECT_FALSE(page->apiUrlWarning()->isVisible());
+    // The warning is written in both languages.
+    for (const char* lang : {"ar", "en"}) {
+        setLanguage(QString::fromLatin1(lang));
+        EXPECT_NE(txt("7760"), QStringLiteral("7760")) << lang;
+        EXPECT_TRUE(txt("7760").contains(QStringLiteral("https"))) << lang;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pos_screen_fixture.h"
 
+#include "core/services/error_log_service.h"
 #include "widget/sales/pos/barcode_scan_buffer.h"
 #include "widget/sales/pos/custom_local_sales_chose_units.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
@@ -116,3 +117,29 @@ TEST_F(PosScreenTest, AScannedCodeOpensItsItemAndAMissIsReportedUntrimmed) {
     EXPECT_EQ(dialogs->lastRequest().message, "Barcode  999  not found");
     EXPECT_EQ(page->cart()->cartItems.size(), 1);
 }
+
+namespace {
+
+class AfterWeekOne : public PosScreenTest {};
+
+// What reaches the till's code field may be a password typed while the till
+// had the focus: the user is told what was not found, the log only that a
+// code was not.
+TEST_F(AfterWeekOne, AMissedCodeIsNotWrittenToTheErrorLog) {
+    setLanguage("en");
+    LocalSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ErrorLogService::clear();
+    const int before = dialogs->count();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : page;
+    for (const QChar ch : QStringLiteral("Admin123!"))
+        QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::keyClick(target, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() > before; }, 3000));
+    EXPECT_EQ(dialogs->lastRequest().message, "Barcode Admin123! not found");
+    const QString log = ErrorLogService::getEntries().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(txt("249"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Admin123"))) << log.toStdString();
+}
+
+}  // namespace

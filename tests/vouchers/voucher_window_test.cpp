@@ -6,6 +6,9 @@
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
+#include "support/window_wheel.h"
+#include "helper/print/voucher_print_helper.h"
+#include "support/pdf_text.h"
 #include "vouchers_fixture.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/dropdown_field.h"
@@ -182,6 +185,76 @@ TEST_F(VoucherWindowTest, PaymentOffersWhatIsDueAfterAReturnAndShowsOnlyTheField
     ASSERT_TRUE(choose(invoices, QStringLiteral("#") + QString::number(bought)));
     EXPECT_TRUE(invoices->comboBox()->itemText(0).startsWith(QStringLiteral("Invoice #%1 | 100.15 | ").arg(bought)));
     EXPECT_EQ(add->form()->textFields().value(3)->lineEdit()->text(), QStringLiteral("100.15"));
+}
+
+}  // namespace
+
+namespace {
+
+class AfterWeekOne : public VoucherWindowTest {};
+
+// The wheel turned over a form scrolls it: a closed drop-down that comes
+// under the pointer keeps its choice unless it has the focus, also the one
+// last chosen from its list.
+TEST_F(AfterWeekOne, TheWheelOverAnUnfocusedDropDownScrollsTheForm) {
+    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    // Low enough that the form scrolls in the window.
+    window = std::make_unique<AppWindow>(QSize(1000, 460));
+    setLanguage(QStringLiteral("en"));
+    window->open(QStringLiteral("/local-payment-voucher-add"));
+    auto* add = window->page<LocalPaymentVoucherAdd>();
+    ASSERT_TRUE(add && add->form());
+    DropdownField* kinds = add->form()->findChildren<DropdownField*>().value(0);
+    ASSERT_TRUE(kinds);
+    QComboBox* box = kinds->comboBox();
+    QLineEdit* amount = add->form()->textFields().value(3)->lineEdit();
+    ASSERT_TRUE(choose(kinds, QStringLiteral("Supplier")));
+    const QString chosen = box->currentText();
+
+    const auto turnOver = [&](const char* why) {
+        for (const int notches : {-1, 1}) {
+            WindowInput::scrollTo(kinds);
+            const QPoint was = WindowInput::inWindow(box, QPoint(0, 0));
+            wheelThroughWindow(box, box->rect().center(), notches);
+            RealScreens::settle();
+            EXPECT_EQ(box->currentText(), chosen) << why << ", turned " << notches;
+            EXPECT_FALSE(box->hasFocus()) << why << ": the wheel gives the field no focus";
+            EXPECT_NE(WindowInput::inWindow(box, QPoint(0, 0)), was) << why << ": the form scrolls instead, turned " << notches;
+        }
+    };
+    turnOver("just chosen from its list");
+    typeInto(amount, QStringLiteral("10"));
+    turnOver("while the amount is being typed");
+
+    // Reached with the keys, it has the focus, and the wheel turns its choice.
+    for (int i = 0; i < 30 && !box->hasFocus(); ++i) WindowInput::key(amount, Qt::Key_Backtab);
+    ASSERT_TRUE(box->hasFocus());
+    wheelThroughWindow(box, box->rect().center(), -1);
+    RealScreens::settle();
+    EXPECT_NE(box->currentText(), chosen);
+}
+
+// An amount typed with one decimal is kept as typed, and the paper still
+// shows it with two, on the roll as on the sheets.
+TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
+    auto* printer = installPrintRecorder();
+    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const QStringList papers{VoucherPrintHelper::thermalPaper(), QStringLiteral("A5"), QStringLiteral("A4")};
+    for (const QString& paper : papers) {
+        auto form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
+        form->onInit();
+        form->setPaperAsker([paper](const QString&, VoucherFormController::PaperAnswer answer) { answer(paper); });
+        form->onPaymentToChanged(QStringLiteral("employee"));
+        form->partyName.setText(QStringLiteral("Sami"));
+        form->amount.setText(QStringLiteral("13.8"));
+        form->addVoucher();
+    }
+    ASSERT_EQ(printer->dialogPdfs.size(), papers.size());
+    for (int i = 0; i < papers.size(); ++i) {
+        SCOPED_TRACE(papers[i].toStdString());
+        const QString text = PdfText::text(printer->dialogPdfs[i]);
+        EXPECT_TRUE(text.contains(QStringLiteral("13.80"))) << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "controller/auth/auth_navigation.h"
 #include "core/class/crud.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/class/server_credential.h"
 #include "core/class/text_editing_controller.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
@@ -97,6 +98,11 @@ QString FirstRunSetupController::passwordProblem(const QString& password) {
         return translateDatabase(QStringLiteral("لا يجوز أن تبدأ كلمة المرور أو تنتهي بمسافة"),
                                  QStringLiteral("The password cannot begin or end with a space"));
     return {};
+}
+
+QString FirstRunSetupController::apiUrlWarning() const {
+    if (m_system != kOnline) return {};
+    return ServerCredential::isPlainHttpElsewhere(QUrl(m_apiUrl->text().trimmed())) ? txt("7760") : QString();
 }
 
 void FirstRunSetupController::setSystem(const QString& system) {

@@ -48,6 +48,10 @@ public:
     QString system() const { return m_system; }
     void setSystem(const QString& system);
     TextEditingController* apiUrl() const { return m_apiUrl; }
+    // The warning under the company server's address while the cloud system
+    // is chosen and the typed address is plain http to another machine (a
+    // shop's own server may be; it is allowed, not hidden); empty otherwise.
+    QString apiUrlWarning() const;
     TextEditingController* userName() const { return m_userName; }
     TextEditingController* name() const { return m_name; }
     TextEditingController* password() const { return m_password; }

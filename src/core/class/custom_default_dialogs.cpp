@@ -45,9 +45,14 @@ void CustomDefaultDialogs::briefSuccess(const QString& title, const QString& mes
 }
 
 void CustomDefaultDialogs::error(const QString& title, const QString& message, const QString& errorKey) {
+    errorOverTyped(title, message, message, errorKey);
+}
+
+void CustomDefaultDialogs::errorOverTyped(const QString& title, const QString& message, const QString& logged,
+                                          const QString& errorKey) {
     const QString source = errorKey.isEmpty() ? QStringLiteral("Dialog")
                                              : QStringLiteral("Dialog(errorKey:") + errorKey + QLatin1Char(')');
-    ErrorLogService::logError(source, title + QStringLiteral(" \u2014 ") + message);
+    ErrorLogService::logError(source, title + QStringLiteral(" \u2014 ") + logged);
     _showDialog(title, message, DialogPresenter::Kind::Error, errorKey);
 }
 

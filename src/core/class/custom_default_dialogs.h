@@ -17,6 +17,11 @@ public:
     static void briefSuccess(const QString& title, const QString& message);
     // Also writes the error log (source "Dialog" or "Dialog(errorKey:<key>)").
     static void error(const QString& title, const QString& message, const QString& errorKey = QString());
+    // An error whose message repeats what the user typed: the dialog shows
+    // it, the log keeps `logged` in its place. A field that takes codes also
+    // gets whatever is typed while it has the focus, a password included.
+    static void errorOverTyped(const QString& title, const QString& message, const QString& logged,
+                               const QString& errorKey = QString());
     static void warning(const QString& title, const QString& message, const QString& errorKey = QString());
     static void info(const QString& title, const QString& message);
     static void permissionDenied();

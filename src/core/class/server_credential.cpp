@@ -116,6 +116,10 @@ bool ServerCredential::mayCarryCredential(const QUrl& url) {
     return !address.isNull() && address.isLoopback();
 }
 
+bool ServerCredential::isPlainHttpElsewhere(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 && !mayCarryCredential(url);
+}
+
 QByteArray ServerCredential::authorizationFor(const QUrl& url) {
     return mayCarryCredential(url) ? basicAuthorization() : QByteArray();
 }

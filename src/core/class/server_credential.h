@@ -28,6 +28,9 @@ public:
     static QByteArray basicAuthorization();
     // Only https, or plain http to this machine, may carry the credential.
     static bool mayCarryCredential(const QUrl& url);
+    // Plain http to a machine other than this one: whatever goes there
+    // crosses the network unencrypted.
+    static bool isPlainHttpElsewhere(const QUrl& url);
     // basicAuthorization() when url may carry it, otherwise empty.
     static QByteArray authorizationFor(const QUrl& url);
 };

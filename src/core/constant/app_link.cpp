@@ -1,8 +1,11 @@
 #include "core/constant/app_link.h"
 
+#include "core/class/server_credential.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+
+#include <QUrl>
 
 #include <optional>
 
@@ -18,6 +21,8 @@ void AppLink::loadApiUrl() {
     const QString key = QStringLiteral("api_url");
     g_server = p.contains(key) ? p.getString(key) : QString();
     if (p.contains(key)) Console::print(QStringLiteral("✅ تم تحميل رابط API: ") + g_server);
+    if (ServerCredential::isPlainHttpElsewhere(QUrl(g_server.trimmed())))
+        Console::print(QStringLiteral("⚠️ The company server is plain http to another machine: requests go unencrypted"));
 }
 
 QString AppLink::server() { return g_server; }

@@ -62,7 +62,8 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
         for (const QVariantMap& r : methods)
             t.add({textCell(percent(r.value(QStringLiteral("percentage")))), textCell(countText(r.value(QStringLiteral("count")))),
                    amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), body8(), cur),
-                   textCell(paymentKindText(textValue(r, "selected_network_or_cash_payment"))),
+                   textCell(paymentKindText(saleKindOf(r.value(QStringLiteral("selected_payment_method")),
+                                                     textValue(r, "selected_network_or_cash_payment")))),
                    textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))))});
         section(out, txt("1033"), t);
     }
@@ -254,7 +255,8 @@ Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, con
         Table t({txt("1044"), txt("280"), txt("1150"), txt("274")});
         for (const QVariantMap& r : methods)
             t.add({textCell(countText(r.value(QStringLiteral("count")))), amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), body8(), cur),
-                   textCell(paymentKindText(textValue(r, "selected_network_or_cash_payment"))),
+                   textCell(paymentKindText(saleKindOf(r.value(QStringLiteral("selected_payment_method")),
+                                                     textValue(r, "selected_network_or_cash_payment")))),
                    textCell(paymentMethodText(r.value(QStringLiteral("selected_payment_method"))))});
         section(out, txt("1033"), t);
     }

@@ -169,6 +169,12 @@ QString paymentKindText(const QVariant& kind) {
     return txt("457");
 }
 
+QVariant saleKindOf(const QVariant& method, const QVariant& kind) {
+    const bool cash = present(method) && method.toString() == QLatin1String("cash");
+    if (!cash && present(kind) && kind.toString() == QLatin1String("network_payment")) return {};
+    return kind;
+}
+
 QString paymentRowText(const QVariant& method, const QVariant& kind) {
     if (!present(method) || method.toString() != QLatin1String("cash")) return txt("143");
     const QString k = present(kind) ? kind.toString() : QString();

@@ -97,6 +97,9 @@ QString inLine(const QString& value);
 QString paymentMethodText(const QVariant& method);
 // _getPaymentMethodText: "292", "442", "596", else "457".
 QString paymentKindText(const QVariant& kind);
+// The payment kind a sale of this method was paid by: a credit sale keeps
+// the cart's default card kind in its row, which is no payment at all.
+QVariant saleKindOf(const QVariant& method, const QVariant& kind);
 // A payment-method row's name: a sale paid at the till by card or by
 // exchange is stored with the method "cash" and tells itself by its kind
 // ("442" Network, "596" Exchange); other cash rows "142", the rest "143".

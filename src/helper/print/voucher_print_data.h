@@ -12,7 +12,7 @@ struct VoucherPrintData {
     bool isReceipt = true;
     QString voucherNumber{};
     QDateTime date{};
-    QString amount{};         // as entered; printed unchanged
+    QString amount{};         // as entered; printed with two decimals
     QString paymentMethod{};  // "cash" or "bank"
     QString partyType{};      // "customer", "supplier", "employee" or another kind
     QString partyName{};

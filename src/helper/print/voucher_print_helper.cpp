@@ -119,7 +119,7 @@ Print::BlockPtr VoucherPrintHelper::_buildA4(const VoucherPrintData& data, const
     // Amount.
     BlockPtr amountRow = row(Blocks{text(arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount")) + QStringLiteral(":"),
                                          {.size = 12, .bold = true, .color = _navyDark}),
-                                    row(Blocks{text(isolateIfNeutral(data.amount), {.size = 16, .bold = true, .color = accent}), hgap(5),
+                                    row(Blocks{text(isolateIfNeutral(Print::money(data.amount)), {.size = 16, .bold = true, .color = accent}), hgap(5),
                                                image(currencyImage, 16, 16)})},
                              Spread::SpaceBetween);
     Blocks amountLines{amountRow};
@@ -174,7 +174,7 @@ Print::BlockPtr VoucherPrintHelper::_buildThermal(const VoucherPrintData& data, 
     lines.append(gap(4));
     lines.append(rule(0.7, _navy));
     lines.append(row(Blocks{text(arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount")) + QStringLiteral(": "), {.size = 11, .bold = true}),
-                            text(isolateIfNeutral(data.amount), {.size = 12, .bold = true}), hgap(3), image(currencyImage, 12, 12)},
+                            text(isolateIfNeutral(Print::money(data.amount)), {.size = 12, .bold = true}), hgap(3), image(currencyImage, 12, 12)},
                      Spread::Center));
     if (isArabic()) {
         const QString words = amountInWords(data.amount);

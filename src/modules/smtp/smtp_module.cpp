@@ -78,7 +78,8 @@ SmtpTransfer::Failure failureOf(CURLcode code) {
     }
 }
 
-SmtpTransfer::Result sendWithCurl(const SmtpTransfer::Job& job, const QList<QByteArray>& headerLines) {
+SmtpTransfer::Result sendWithCurl(const SmtpTransfer::Job& job, const QList<QByteArray>& headerLines,
+                                  const QList<QByteArray>& dispositions) {
     try {
         initCurlOnce();
         std::unique_ptr<CURL, CurlEasyFree> curl(curl_easy_init());
@@ -130,13 +131,16 @@ SmtpTransfer::Result sendWithCurl(const SmtpTransfer::Job& job, const QList<QByt
         mimeCheck(curl_mime_data(body, html.constData(), size_t(html.size())));
         mimeCheck(curl_mime_type(body, "text/html; charset=UTF-8"));
         mimeCheck(curl_mime_encoder(body, "quoted-printable"));
-        for (const EmailAttachment& a : job.attachments) {
+        if (dispositions.size() != job.attachments.size()) throw SmtpFailure(QStringLiteral("attachment headers missing"));
+        for (qsizetype i = 0; i < job.attachments.size(); ++i) {
+            const EmailAttachment& a = job.attachments.at(i);
             if (!a.bytes) throw SmtpFailure(QStringLiteral("attachment without content: ") + a.name);
             curl_mimepart* part = curl_mime_addpart(mime.get());
-            const QByteArray name = (a.name.isEmpty() ? QStringLiteral("attachment") : a.name).toUtf8();
             const QByteArray type = (a.type.isEmpty() ? QStringLiteral("application/octet-stream") : a.type).toUtf8();
             mimeCheck(curl_mime_data(part, a.bytes->constData(), size_t(a.bytes->size())));
-            mimeCheck(curl_mime_filename(part, name.constData()));
+            // The name as the mail standards encode it; the library would
+            // write its bytes raw. The part takes the list over.
+            mimeCheck(curl_mime_headers(part, appendLine(nullptr, dispositions.at(i)), 1));
             mimeCheck(curl_mime_type(part, type.constData()));
             mimeCheck(curl_mime_encoder(part, "base64"));
         }
@@ -158,8 +162,9 @@ SmtpTransfer::Result sendWithCurl(const SmtpTransfer::Job& job, const QList<QByt
 }  // namespace
 
 extern "C" Q_DECL_EXPORT void navo_smtp_send(const SmtpTransfer::Job& job, const QList<QByteArray>& headerLines,
+                                             const QList<QByteArray>& attachmentDispositions,
                                              SmtpTransfer::Result& result) {
-    result = sendWithCurl(job, headerLines);
+    result = sendWithCurl(job, headerLines, attachmentDispositions);
 }
 
 static_assert(std::is_same_v<decltype(&navo_smtp_send), SmtpModuleSend>, "the entry SmtpTransfer looks up");

@@ -2,6 +2,7 @@
 
 #include "controller/auth/first_run_setup_controller.h"
 #include "core/class/focus_node.h"
+#include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "screen/auth/auth_page_parts.h"
@@ -110,6 +111,9 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
         if (s.key == FirstRunSetupController::kApiUrlField) {
             field(s.key)->lineEdit()->setPlaceholderText(QStringLiteral("https://"));
             col->addWidget(field(s.key));
+            m_apiWarning = text(QString(), 12, KitPalette::css(KitPalette::Tailwind::amber800), false, m_form);
+            m_apiWarning->setObjectName(QStringLiteral("setupApiUrlWarning"));
+            col->addWidget(m_apiWarning);
             col->addWidget(text(translateDatabase("حساب المدير", "Administrator account"), 15, navy, true, m_form));
         } else {
             col->addWidget(field(s.key));
@@ -129,6 +133,7 @@ FirstRunSetupView::FirstRunSetupView(QWidget* parent) : QWidget(parent) {
     });
     connect(m_button, &QPushButton::clicked, this, &FirstRunSetupView::submit);
     connect(c, &FirstRunSetupController::changed, this, &FirstRunSetupView::refresh);
+    connect(c->apiUrl(), &TextEditingController::textChanged, this, &FirstRunSetupView::refresh);
     refresh();
 }
 
@@ -209,6 +214,9 @@ void FirstRunSetupView::refresh() {
     const bool online = m_controller->system() == FirstRunSetupController::kOnline;
     (online ? m_online : m_local)->setChecked(true);
     field(FirstRunSetupController::kApiUrlField)->setVisible(online);
+    const QString warning = m_controller->apiUrlWarning();
+    m_apiWarning->setText(warning);
+    m_apiWarning->setVisible(!warning.isEmpty());
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         it.value()->setErrorText(m_controller->errors().value(it.key()));
     m_button->setBusy(m_controller->isBusy());

@@ -10,6 +10,7 @@
 class BusyButton;
 class CustomTextForm;
 class FocusNode;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QScrollArea;
@@ -29,6 +30,7 @@ public:
     CustomTextForm* field(const QString& key) const { return m_fields.value(key); }
     QLineEdit* edit(const QString& key) const;
     BusyButton* saveButton() const { return m_button; }
+    QLabel* apiUrlWarning() const { return m_apiWarning; }
     QScrollArea* scrollArea() const { return m_scroll; }
     QWidget* form() const { return m_form; }
 
@@ -51,4 +53,5 @@ private:
     QHash<QString, CustomTextForm*> m_fields;
     QHash<QString, FocusNode*> m_nodes;
     BusyButton* m_button = nullptr;
+    QLabel* m_apiWarning = nullptr;
 };

@@ -90,7 +90,7 @@ void LocalCustomBarcodeListenerInput::addItemByBarcode(const QString& code) {
     }
     const std::optional<ItemsModel> item = m_controller->itemByBarcode(wanted);
     if (!item) {
-        CustomDefaultDialogs::error(txt("105"), txt("262") + wanted + txt("261"));
+        CustomDefaultDialogs::errorOverTyped(txt("105"), txt("262") + wanted + txt("261"), txt("249"));
         emit scanRefused();
         return;
     }

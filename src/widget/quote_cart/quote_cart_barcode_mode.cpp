@@ -266,7 +266,7 @@ void QuoteCartBarcodeMode::_addByBarcode(const QString& text) {
             const ItemsModel item = *found;
             if (m_openItem) m_openItem(item);
         } else {
-            CustomDefaultDialogs::error(txt("105"), txt("262") + text + txt("261"));
+            CustomDefaultDialogs::errorOverTyped(txt("105"), txt("262") + text + txt("261"), txt("249"));
         }
     }
     _focusCode();

@@ -86,7 +86,7 @@ void ReturnBarcodeListenerInput::_processBarcode(const QString& code) {
         m_controller->searchInvoiceByBarcode(code);
     } catch (const std::exception&) {
         if (isVisible() && !QApplication::activeModalWidget())
-            CustomDefaultDialogs::error(txt("105"), txt("545") + code);
+            CustomDefaultDialogs::errorOverTyped(txt("105"), txt("545") + code, txt("545").trimmed());
     }
 }
 

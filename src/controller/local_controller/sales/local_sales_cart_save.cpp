@@ -147,7 +147,8 @@ void LocalSalesCartController::_commitSale(bool print) {
     if (!typedDiscount || !typedTax) {
         const QString bad = !typedDiscount ? discountText : taxText;
         Console::print(QStringLiteral("⚠️ رقم غير صالح في الفاتورة: \"") + bad + QStringLiteral("\""));
-        CustomDefaultDialogs::error(txt("105"), QStringLiteral("Invalid number: \"%1\"").arg(bad));
+        CustomDefaultDialogs::errorOverTyped(txt("105"), QStringLiteral("Invalid number: \"%1\"").arg(bad),
+                                             QStringLiteral("Invalid number"));
         _endSaving();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/services/email/email_attachment.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -45,10 +46,20 @@ public:
     // A header value as RFC 2047 encoded words (UTF-8, base64), each short
     // enough for a mail line.
     static QByteArray encodedWords(const QString& text);
+    // "Date: Thu, 31 Dec 2026 17:48:31 +0300" (RFC 5322, English names
+    // whatever the interface language).
+    static QByteArray dateHeader(const QDateTime& at);
+    // "Message-ID: <unique@sender's domain>".
+    static QByteArray messageIdHeader(const QString& fromAddress);
+    // The attachment part's Content-Disposition line: a printable ASCII
+    // name as a quoted filename, any other as RFC 2231 UTF-8 sections,
+    // each on a line of its own.
+    static QByteArray attachmentDisposition(const QString& name);
 };
 
 // The mail module's entry: sends `job` with the given header lines (From,
-// To, Subject, already encoded), its addresses already checked.
+// To, Subject, Date, Message-ID, already encoded), its addresses already
+// checked, and one Content-Disposition line per attachment.
 using SmtpModuleSend = void (*)(const SmtpTransfer::Job& job, const QList<QByteArray>& headerLines,
-                                SmtpTransfer::Result& result);
+                                const QList<QByteArray>& attachmentDispositions, SmtpTransfer::Result& result);
 inline constexpr char kSmtpModuleSend[] = "navo_smtp_send";

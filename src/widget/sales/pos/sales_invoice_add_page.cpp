@@ -127,7 +127,7 @@ void SalesInvoiceAddPage::_processScannedBarcode(const QString& code) {
     const ItemsModel* found = BarcodeScanBuffer::findByBarcode(m_posBrowser->allItems(), code);
     if (!found) {
         codeNotFound();
-        CustomDefaultDialogs::error(txt("105"), txt("262") + code + txt("261"));
+        CustomDefaultDialogs::errorOverTyped(txt("105"), txt("262") + code + txt("261"), txt("249"));
         m_scanner->watchErrorDialog();
         return;
     }
