@@ -39,3 +39,30 @@ TEST_F(WhatTheShopMeets, APurchaseWithNoPrinterOffersThePdf) {
         EXPECT_TRUE(hasNumber(textOf(output->jobs.first().pdf), "230.00"));
     }
 }
+
+// "Save as PDF" from the no-printer message names the file once, whether or
+// not the document's title already ends in ".pdf".
+class AfterWeekOne : public WhatTheShopMeets {};
+
+TEST_F(AfterWeekOne, SavingThePdfInsteadNamesTheFileOnce) {
+    struct Case {
+        QString title, file;
+    };
+    const QList<Case> cases{{"Purchase Invoice 12.pdf", "Purchase Invoice 12.pdf"},
+                            {"Purchase Invoice 12", "Purchase Invoice 12.pdf"},
+                            {"statement.PDF", "statement.pdf"},
+                            {".pdf", "NAVO.pdf"}};
+    dialogs->setAutoAnswer(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.title.toStdString());
+        Print::PrintDocument doc;
+        doc.title = k.title;
+        doc.body = {Print::text(QStringLiteral("230.00"))};
+        output->jobs.clear();
+        bool done = false;
+        output->offerPdfInstead(doc, [&done](const PrintOutcome&) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        ASSERT_EQ(output->jobs.size(), 1);
+        EXPECT_EQ(output->jobs.first().name, k.file);
+    }
+}

@@ -33,7 +33,9 @@ void PrintOutput::offerPdfInstead(const Print::PrintDocument& document, Done don
                       QStringLiteral("no_printer"));
     QString name = document.title.trimmed();
     name.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|]+)")), QStringLiteral("-"));
-    if (name.isEmpty()) name = QStringLiteral("NAVO");
+    // A title that names its file already ends in ".pdf": not twice.
+    if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name.chop(4);
+    if (name.trimmed().isEmpty()) name = QStringLiteral("NAVO");
     QPointer<PrintOutput> self(this);
     presenter->show(r, [self, document, name, done](bool save) {
         if (!save || !self) return done(PrintOutcome::cancel());
