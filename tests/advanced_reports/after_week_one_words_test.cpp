@@ -6,6 +6,7 @@
 #include "core/services/service_registry.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
@@ -13,6 +14,7 @@
 
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -133,6 +135,17 @@ TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
     const double fromCards = (shown("taxOutput").toDouble() + shown("taxSalesReturns").toDouble()) -
                              (shown("taxInput").toDouble() + shown("taxPurchaseReturns").toDouble());
     EXPECT_EQ(Money::text(fromCards), shown("taxNet"));
+    // The paper's cards are the screen's.
+    WindowInput::click(window.page()->findChild<QPushButton*>(QStringLiteral("taxPrint")));
+    ASSERT_TRUE(waitFor([&] { return dialogRecorder->dialogPdfs.size() == 1 && !ctl->isPrinting(); }));
+    const QString paper = PdfText::text(dialogRecorder->dialogPdfs.first());
+    QString order;
+    EXPECT_TRUE(PdfText::inOrder(paper, {QStringLiteral("Purchase Returns Tax"), QStringLiteral("Input Tax"),
+                                         QStringLiteral("Sales Returns Tax"), QStringLiteral("Output Tax")},
+                                 &order))
+        << order.toStdString() << "\n" << paper.toStdString();
+    for (const char* figure : {"-47.05", "-1.00", "66.45", "-2.00", "20.40"})
+        EXPECT_TRUE(paper.contains(QLatin1String(figure))) << figure << "\n" << paper.toStdString();
 
     // The server sends both returns as one figure: its net tells them apart.
     TaxReportFigures online;
