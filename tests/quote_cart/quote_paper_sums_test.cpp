@@ -53,11 +53,11 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
     // row, sum a halala over the net of their sum.
     const QList<Case> cases{
         {"each line's tax on its row", "detailed", false,
-         {{"Tea", tea, "box", 519.96}, {"Cup", cup, "piece", 53.55}}},
+         {{"Green tea", tea, "box", 519.96}, {"Paper cup", cup, "piece", 53.55}}},
         {"each line's net on its row", "standard", true,
-         {{"Tea", tea, "box", 1.01},
-          {"Tea carton", tea, "carton", 1.01},
-          {"Cup", cup, "piece", 1.01}}},
+         {{"Green tea", tea, "box", 1.01},
+          {"Black tea", tea, "carton", 1.01},
+          {"Paper cup", cup, "piece", 1.01}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,11 +73,7 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
 
         double nets = 0, taxes = 0, withTax = 0;
         for (const Line& l : c.lines) {
-            // "Tea" is in "Tea carton": the line of the longer name is its own.
-            QString row;
-            for (const QString& candidate : text.split('\n'))
-                if (candidate.contains(l.name) && (QString(l.name) != "Tea" || !candidate.contains("carton")))
-                    row = candidate;
+            const QString row = PdfText::lineWith(text, l.name);
             const QList<double> amounts = amountsOn(row);
             ASSERT_FALSE(amounts.isEmpty()) << l.name << "\n" << text.toStdString();
             if (QString(c.layout) == "detailed") {
