@@ -1,5 +1,12 @@
 #include "advanced_reports_fixture.h"
 
+#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "core/functions/money.h"
+#include "core/services/service_registry.h"
+#include "support/app_window.h"
+#include "support/real_screens.h"
+#include "support/window_input.h"
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "support/pdf_text.h"
@@ -7,7 +14,9 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/statement_widgets/statement_widgets.h"
 
+#include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -105,6 +114,66 @@ TEST_F(AfterWeekOne, ReportPapersPrintWithoutACompanyLogo) {
         LocalAdvancedPrintHelper::printSuppliersAging(QVariantMap{}, QStringLiteral("2025-06-30"), std::move(done));
     });
     EXPECT_GE(PdfText::pageCount(aging.pdf), 1);
+}
+
+// The VAT screen's cards read as its net is made: the output less the sales
+// returns' tax, less the input less the purchase returns' tax. One card of
+// both returns added up gave no way from the cards to the net.
+TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
+    using L = LedgerLine;
+    prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const qint64 c = customer(QStringLiteral("Hala"));
+    const qint64 s = supplier(QStringLiteral("Rami"));
+    const qint64 sold = sale(c, 156.40, today, false, 20.40);
+    documentEntry(today, {L{"1111", 156.40, 0}, L{"4100", 0, 136}, L{"2120", 0, 20.40}}, QStringLiteral("sales_invoice"), sold);
+    const qint64 bought = purchase(s, 509.45, today, true, 66.45);
+    documentEntry(today, {L{"5100", 443, 0}, L{"2120", 66.45, 0}, L{"2110", 0, 509.45}}, QStringLiteral("purchase_invoice"), bought);
+    const qint64 back = salesReturn(sold, 15.33, today);
+    documentEntry(today, {L{"4110", 13.33, 0}, L{"2120", 2, 0}, L{"1111", 0, 15.33}}, QStringLiteral("sales_return"), back);
+    const qint64 sentBack = purchaseReturn(bought, 7.67, today);
+    documentEntry(today, {L{"2110", 7.67, 0}, L{"5110", 0, 6.67}, L{"2120", 0, 1}}, QStringLiteral("purchase_return"), sentBack);
+
+    AppWindow window;
+    setLanguage(QStringLiteral("en"));
+    window.open(QStringLiteral("/localTaxReport"));
+    auto* ctl = Services::find<LocalTaxReportControllerImp>();
+    ASSERT_TRUE(ctl);
+    ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
+    RealScreens::settle();
+    const auto shown = [&window](const char* card) {
+        for (QLabel* l : window.page()->findChildren<QLabel*>(QLatin1String(card) + QStringLiteral("Amount")))
+            if (l->isVisible()) return l->text().remove(QChar(0x2066)).remove(QChar(0x2069));
+        return QStringLiteral("(none)");
+    };
+    EXPECT_EQ(shown("taxOutput"), QStringLiteral("20.40"));
+    EXPECT_EQ(shown("taxSalesReturns"), QStringLiteral("-2.00"));
+    EXPECT_EQ(shown("taxInput"), QStringLiteral("66.45"));
+    EXPECT_EQ(shown("taxPurchaseReturns"), QStringLiteral("-1.00"));
+    EXPECT_EQ(shown("taxNet"), QStringLiteral("-47.05"));
+    const double fromCards = (shown("taxOutput").toDouble() + shown("taxSalesReturns").toDouble()) -
+                             (shown("taxInput").toDouble() + shown("taxPurchaseReturns").toDouble());
+    EXPECT_EQ(Money::text(fromCards), shown("taxNet"));
+    // The paper's cards are the screen's.
+    WindowInput::click(window.page()->findChild<QPushButton*>(QStringLiteral("taxPrint")));
+    ASSERT_TRUE(waitFor([&] { return dialogRecorder->dialogPdfs.size() == 1 && !ctl->isPrinting(); }));
+    const QString paper = PdfText::text(dialogRecorder->dialogPdfs.first());
+    QString order;
+    EXPECT_TRUE(PdfText::inOrder(paper, {QStringLiteral("Purchase Returns Tax"), QStringLiteral("Input Tax"),
+                                         QStringLiteral("Sales Returns Tax"), QStringLiteral("Output Tax")},
+                                 &order))
+        << order.toStdString() << "\n" << paper.toStdString();
+    for (const char* figure : {"-47.05", "-1.00", "66.45", "-2.00", "20.40"})
+        EXPECT_TRUE(paper.contains(QLatin1String(figure))) << figure << "\n" << paper.toStdString();
+
+    // The server sends both returns as one figure: its net tells them apart.
+    TaxReportFigures online;
+    QString why;
+    ASSERT_TRUE(OnlineTaxReportControllerImp::readFigures(
+        QJsonObject{{"output_tax", 20.40}, {"input_tax", "66.45"}, {"returns_tax", 3}, {"net_tax", -47.05}}, online, &why))
+        << why.toStdString();
+    EXPECT_EQ(Money::text(online.salesReturnsTax), QStringLiteral("2.00"));
+    EXPECT_EQ(Money::text(online.purchaseReturnsTax), QStringLiteral("1.00"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/services/sqlite/schema_additions.h"
+#include "core/functions/money.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "financial_reports/financial_reports_fixture.h"
 
@@ -18,8 +19,8 @@ namespace {
 using Opt = std::optional<QString>;
 
 TEST(ReportPeriodArithmetic, GrowthPeriodsAndDates) {
-    EXPECT_DOUBLE_EQ(LocalFinancialReportsData::round2(LocalFinancialReportsData::growthRate(500, 400)), 25.0);
-    EXPECT_DOUBLE_EQ(LocalFinancialReportsData::round2(LocalFinancialReportsData::growthRate(100, 300)), -66.67);
+    EXPECT_DOUBLE_EQ(Money::round(LocalFinancialReportsData::growthRate(500, 400)), 25.0);
+    EXPECT_DOUBLE_EQ(Money::round(LocalFinancialReportsData::growthRate(100, 300)), -66.67);
     EXPECT_DOUBLE_EQ(LocalFinancialReportsData::growthRate(500, 0), 0.0);
 
     const auto may = LocalFinancialReportsData::periodOf(QStringLiteral("2024-05-01"), QStringLiteral("2024-05-31"));

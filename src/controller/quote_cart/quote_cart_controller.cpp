@@ -190,17 +190,24 @@ DocumentTerms QuoteCartController::terms() const {
     return t;
 }
 
-double QuoteCartController::linesTotal() const { return cartLinesAmount(cartItems); }
+QList<double> QuoteCartController::lineAmounts() const {
+    QList<double> out;
+    out.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) out.append(DocumentTotals::lineAmount(line.total()));
+    return out;
+}
 
-DocumentTotals QuoteCartController::totalsFrom(double linesTotal) const { return DocumentTotals::of(linesTotal, terms()); }
+DocumentTotals QuoteCartController::totalsFrom(const QList<double>& lineAmounts) const {
+    return DocumentTotals::ofLines(lineAmounts, terms());
+}
 
-double QuoteCartController::totalAmount() const { return totalsFrom(linesTotal()).total; }
+double QuoteCartController::totalAmount() const { return totalsFrom(lineAmounts()).total; }
 
-double QuoteCartController::taxAmount() const { return totalsFrom(linesTotal()).tax; }
+double QuoteCartController::taxAmount() const { return totalsFrom(lineAmounts()).tax; }
 
-double QuoteCartController::discountAmount() const { return totalsFrom(linesTotal()).discount; }
+double QuoteCartController::discountAmount() const { return totalsFrom(lineAmounts()).discount; }
 
-double QuoteCartController::finalAmount() const { return totalsFrom(linesTotal()).finalAmount; }
+double QuoteCartController::finalAmount() const { return totalsFrom(lineAmounts()).finalAmount; }
 
 // ---- fields ----
 
@@ -291,12 +298,14 @@ QuoteCartController::QuoteToStore QuoteCartController::quoteToStore() const {
     q.customerName = !chosenName.isEmpty() ? chosenName : customerNameController.text();
     if (!deliveryNumberController.text().isEmpty()) q.deliveryNumber = deliveryNumberController.text();
     q.lines = _buildLinesToStore();
-    q.totalAmount = totalAmount();
+    // The totals of the very lines stored, fixed once.
+    const DocumentTotals t = totalsFrom(lineAmounts());
+    q.totalAmount = t.total;
     q.taxPercent = taxPercent();
     q.discountPercent = discountPercent();
-    q.taxAmount = taxAmount();
-    q.discountAmount = discountAmount();
-    q.finalAmount = finalAmount();
+    q.taxAmount = t.tax;
+    q.discountAmount = t.discount;
+    q.finalAmount = t.finalAmount;
     return q;
 }
 

@@ -85,13 +85,13 @@ public:
     double discountPercent() const;
     double getEffectiveUnitPrice(const CartItemsModel& line) const override;
     double getEffectiveTotal(const CartItemsModel& line) const override;
-    // The lines' totals as entered (price x quantity + add-ons, each in
-    // halalas), summed.
-    double linesTotal() const;
-    // The quotation's money from lines whose entered totals sum to
-    // linesTotal: with prices including tax, the tax is taken out of the sum
-    // once.
-    DocumentTotals totalsFrom(double linesTotal) const;
+    // Each line's total as entered (price x quantity + add-ons, in halalas),
+    // in the cart's order.
+    QList<double> lineAmounts() const;
+    // The quotation's money from lines entered at those amounts: each line is
+    // brought to its net and taxed on its own, and the totals are the sums of
+    // the lines as they are stored and printed.
+    DocumentTotals totalsFrom(const QList<double>& lineAmounts) const;
     DocumentTerms terms() const;
     double totalAmount() const;
     double taxAmount() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 // The money a document fixes from its lines: subtotal, tax, discount and
 // final amount, each rounded once to whole halalas (Money::round), shared by
 // the sales, purchase and quotation carts and the purchase order form so
@@ -32,4 +34,12 @@ struct DocumentTotals {
     // the tax is what the lines' sum holds above the subtotal, so a paid
     // amount is never split into parts that miss it by a halala.
     static DocumentTotals of(double linesSum, const DocumentTerms& terms);
+    // A line's tax as a paper that shows it line by line fixes it: the
+    // line's net (lineNet) at the rate, rounded once.
+    static double lineTax(double net, const DocumentTerms& terms);
+    // For a document whose paper shows each line's net and tax: each entered
+    // line amount is brought to its net (lineNet) and taxed on its own; the
+    // subtotal is the sum of the nets and the tax the sum of the lines'
+    // taxes, so the printed lines add up to the printed totals.
+    static DocumentTotals ofLines(const QList<double>& enteredLines, const DocumentTerms& terms);
 };

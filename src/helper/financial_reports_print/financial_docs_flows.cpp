@@ -117,13 +117,23 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
     const double netTax = JsonRead::groupedDouble(net.value(QStringLiteral("net_tax_payable")));
     const bool owed = netTax >= 0;
     const QColor strong = owed ? red : green;
+    const QList<QVariantMap> returnsTax = rowsOf(m, "returns_tax");
     if (!net.isEmpty()) {
+        // Every figure that makes the net stands above it with the sign it
+        // enters with, so that the column adds up to the net: the input tax
+        // and the returns' tax (sales returns' less purchase returns') are
+        // taken off the output tax.
         Table t({txt("280"), txt("688")}, headerLight, 10);
-        t.add({amountCell(fixed(JsonRead::groupedDouble(net.value(QStringLiteral("total_output_tax"))), 2), {.size = 9, .color = red}, cur),
+        t.add({amountCell(Money::text(JsonRead::groupedDouble(net.value(QStringLiteral("total_output_tax")))), {.size = 9, .color = red}, cur),
                textCell(txt("1258"), {.size = 9})});
-        t.add({amountCell(fixed(JsonRead::groupedDouble(net.value(QStringLiteral("total_input_tax"))), 2), {.size = 9, .color = green}, cur),
+        t.add({amountCell(Money::text(-JsonRead::groupedDouble(net.value(QStringLiteral("total_input_tax")))), {.size = 9, .color = green}, cur),
                textCell(txt("1259"), {.size = 9})});
-        t.add({amountCell(fixed(netTax, 2), {.size = 9, .bold = true, .color = strong}, cur),
+        if (!returnsTax.isEmpty()) {
+            double returned = 0;
+            for (const QVariantMap& r : returnsTax) returned += JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")));
+            t.add({amountCell(Money::text(-returned), {.size = 9, .color = gold}, cur), textCell(txt("1133"), {.size = 9})});
+        }
+        t.add({amountCell(Money::text(netTax), {.size = 9, .bold = true, .color = strong}, cur),
                textCell(txt("986"), {.size = 9, .bold = true})},
               lightBlue);
         out << panel({heading(txt("1257")), Print::gap(10), t.build()}, KitPalette::Material::blue50, KitPalette::Material::blue200)
@@ -145,7 +155,6 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
         }
         section(out, txt("987"), t, darkPurple);
     }
-    const QList<QVariantMap> returnsTax = rowsOf(m, "returns_tax");
     if (!returnsTax.isEmpty()) {
         Table t({txt("1264"), txt("650"), txt("1116")}, lightOrange);
         for (const QVariantMap& r : returnsTax)
@@ -156,7 +165,7 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
     }
     out << panel({Print::text(txt(owed ? "1127" : "1128"), {.size = 14, .bold = true, .color = strong}, {.align = Qt::AlignHCenter}),
                   Print::gap(8),
-                  Print::aligned(amount(fixed(std::abs(netTax), 2), {.size = 20, .bold = true, .color = strong}, cur, 16),
+                  Print::aligned(amount(Money::text(std::abs(netTax)), {.size = 20, .bold = true, .color = strong}, cur, 16),
                                  Qt::AlignHCenter)},
                  owed ? KitPalette::Material::red50 : KitPalette::Material::green50,
                  owed ? KitPalette::Material::red200 : KitPalette::Material::green200, 15);

@@ -51,7 +51,7 @@ Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QI
                                                         {.size = 12, .bold = true, .color = green}, cur, 14)),
                               figure(txt("286"), Print::text(isolateIfNeutral(countText(m.value(QStringLiteral("invoice_count")))),
                                                              {.size = 12, .bold = true, .color = blue})),
-                              figure(txt("970"), amount(fixed(average, 2), {.size = 12, .bold = true, .color = gold}, cur, 14))})},
+                              figure(txt("970"), amount(Money::text(average), {.size = 12, .bold = true, .color = gold}, cur, 14))})},
                  KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
     out << breakdown(m, cur, red, green, lightGreen) << Print::gap(15);

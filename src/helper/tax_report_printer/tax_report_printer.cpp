@@ -163,11 +163,17 @@ Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, 
     doc.body.append(box(row({RowItem{column(start), 1}, RowItem{column(end, Qt::AlignTrailing), 1}}, Spread::SpaceBetween),
                         {.padding = Edges::all(14), .background = kTaxNavy, .radius = 8}));
     doc.body.append(gap(12));
+    // Each side with the returns that lower it, shown as what they take
+    // off: (output - sales returns) - (input - purchase returns) is the net.
     doc.body.append(row({RowItem{taxCard(arEn(QStringLiteral("ضريبة المبيعات"), QStringLiteral("Output Tax")), kTaxRed, data.outputTax), 1},
+                         RowItem{hgap(8)},
+                         RowItem{taxCard(arEn(QStringLiteral("ضريبة مرتجعات المبيعات"), QStringLiteral("Sales Returns Tax")), kTaxGold,
+                                         -data.salesReturnsTax), 1},
                          RowItem{hgap(8)},
                          RowItem{taxCard(arEn(QStringLiteral("ضريبة المشتريات"), QStringLiteral("Input Tax")), kTaxGreen, data.inputTax), 1},
                          RowItem{hgap(8)},
-                         RowItem{taxCard(arEn(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")), kTaxGold, data.returnsTax), 1},
+                         RowItem{taxCard(arEn(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")), kTaxGold,
+                                         -data.purchaseReturnsTax), 1},
                          RowItem{hgap(8)},
                          RowItem{taxCard(arEn(QStringLiteral("الصافي المستحق"), QStringLiteral("Net Due")), kTaxNavy, data.netTax), 1}}));
     doc.body.append(gap(14));

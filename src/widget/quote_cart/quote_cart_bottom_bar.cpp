@@ -170,14 +170,14 @@ QWidget* QuoteCartBottomBar::_buildAmountsAndActions() {
 }
 
 void QuoteCartBottomBar::refresh() {
-    // A typed percent leaves the lines as they were: their sum is kept and
-    // only the amounts that follow from the percents are made again.
-    const bool percentEdit = m_linesTotalKnown && m_cart->isPercentEdit();
+    // A typed percent leaves the lines as they were: their amounts are kept
+    // and only the amounts that follow from the percents are made again.
+    const bool percentEdit = m_lineAmountsKnown && m_cart->isPercentEdit();
     if (!percentEdit) {
-        m_linesTotal = m_cart->linesTotal();
-        m_linesTotalKnown = true;
+        m_lineAmounts = m_cart->lineAmounts();
+        m_lineAmountsKnown = true;
     }
-    const DocumentTotals t = m_cart->totalsFrom(m_linesTotal);
+    const DocumentTotals t = m_cart->totalsFrom(m_lineAmounts);
     const double values[4] = {t.total, t.tax, t.discount, t.finalAmount};
     const bool shown[4] = {true, m_cart->taxPercent() > 0, t.discount > 0, true};
     for (int i = 0; i < 4; ++i) {

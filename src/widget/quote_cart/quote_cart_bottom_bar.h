@@ -3,6 +3,7 @@
 #include "core/constant/app_icon.h"
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 class AmountLabel;
@@ -57,9 +58,9 @@ private:
     double m_values[4] = {};
     bool m_boxShown[4] = {true, true, true, true};
     bool m_tagShown = true;
-    // The lines' entered totals, summed again unless a percent was typed.
-    double m_linesTotal = 0;
-    bool m_linesTotalKnown = false;
+    // The lines' entered totals, read again unless a percent was typed.
+    QList<double> m_lineAmounts;
+    bool m_lineAmountsKnown = false;
     QPushButton* m_save = nullptr;
     QPushButton* m_savePrint = nullptr;
     bool m_shownSaving = false;

@@ -33,6 +33,10 @@ public:
     double outputTax() const { return m_figures.outputTax; }
     double inputTax() const { return m_figures.inputTax; }
     double returnsTax() const { return m_figures.returnsTax; }
+    // The two kinds of returns apart: a sales return's tax lowers the
+    // output tax, a purchase return's lowers the input tax.
+    double salesReturnsTax() const { return m_figures.salesReturnsTax; }
+    double purchaseReturnsTax() const { return m_figures.purchaseReturnsTax; }
     double netTax() const { return m_figures.netTax; }
     const QList<QVariantMap>& salesRows() const { return m_figures.salesRows; }
     const QList<QVariantMap>& purchaseRows() const { return m_figures.purchaseRows; }

@@ -3,6 +3,7 @@
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
+#include "core/functions/money.h"
 #include "core/services/my_services.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "helper/print/online_advanced_print_helper.h"
@@ -55,6 +56,12 @@ bool OnlineTaxReportControllerImp::readFigures(const QJsonValue& value, TaxRepor
     f.inputTax = JsonRead::safeDouble(data.value(QStringLiteral("input_tax")).toVariant());
     f.returnsTax = JsonRead::safeDouble(data.value(QStringLiteral("returns_tax")).toVariant());
     f.netTax = JsonRead::safeDouble(data.value(QStringLiteral("net_tax")).toVariant());
+    // The server sends the returns' tax as one figure; its net, (output -
+    // sales returns) - (input - purchase returns), tells how much of it
+    // lowered each side, so the screen's cards give the server's own net.
+    const double salesLessPurchases = f.outputTax - f.inputTax - f.netTax;
+    f.salesReturnsTax = Money::round((f.returnsTax + salesLessPurchases) / 2.0);
+    f.purchaseReturnsTax = Money::round(f.returnsTax - f.salesReturnsTax);
     return onlineTaxRows(data, "sales", f.salesRows, why) && onlineTaxRows(data, "purchases", f.purchaseRows, why) &&
            onlineTaxRows(data, "returns", f.returnRows, why);
 }

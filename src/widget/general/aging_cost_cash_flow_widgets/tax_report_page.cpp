@@ -141,14 +141,19 @@ QWidget* TaxReportPage::buildBody() {
     body->setObjectName(QStringLiteral("taxBody"));
     QVBoxLayout* col = paddedColumn(body, 0, 10);
     auto* cards = new QHBoxLayout;
+    // Each side with the returns that lower it, shown as what they take
+    // off: (output - sales returns) - (input - purchase returns) is the net.
     cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة المبيعات\n(مستحقة للهيئة)"), QStringLiteral("Output Tax")), c->outputTax(),
                              RL::red, AppIcon::ArrowUpCircle, false, QStringLiteral("taxOutput")),
+                     1);
+    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة مرتجعات المبيعات"), QStringLiteral("Sales Returns Tax")),
+                             -c->salesReturnsTax(), RL::gold, AppIcon::Undo, false, QStringLiteral("taxSalesReturns")),
                      1);
     cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة المشتريات\n(قابلة للخصم)"), QStringLiteral("Input Tax")), c->inputTax(),
                              RL::green, AppIcon::ArrowDownCircle, false, QStringLiteral("taxInput")),
                      1);
-    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")), c->returnsTax(), RL::gold,
-                             AppIcon::Undo, false, QStringLiteral("taxReturns")),
+    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")),
+                             -c->purchaseReturnsTax(), RL::gold, AppIcon::Undo, false, QStringLiteral("taxPurchaseReturns")),
                      1);
     cards->addWidget(taxCard(RL::arEn(QStringLiteral("الصافي المستحق"), QStringLiteral("Net VAT Due")), c->netTax(),
                              c->netTax() >= 0 ? RL::navy : RL::green, AppIcon::Bank, true, QStringLiteral("taxNet")),

@@ -1,5 +1,6 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
+#include "core/functions/money.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
@@ -69,10 +70,6 @@ QString LocalFinancialReportsData::parseDate(const QString& text, const QDate& t
 
 double LocalFinancialReportsData::growthRate(double current, double previous) {
     return previous > 0 ? (current - previous) / previous * 100.0 : 0.0;
-}
-
-double LocalFinancialReportsData::round2(double value) {
-    return QString::number(value, 'f', 2).toDouble();
 }
 
 LocalFinancialReportsData::Period LocalFinancialReportsData::periodOf(const QString& from, const QString& to) {
@@ -361,8 +358,8 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         m.insert(QStringLiteral("total_tax"), JsonRead::safeDouble(totals.value(QStringLiteral("total_tax"))));
         m.insert(QStringLiteral("total_discount"), JsonRead::safeDouble(totals.value(QStringLiteral("total_discount"))));
         m.insert(QStringLiteral("invoice_count"), count);
-        m.insert(QStringLiteral("average_invoice_value"), round2(JsonRead::safeDouble(totals.value(QStringLiteral("average_invoice_value")))));
-        m.insert(QStringLiteral("growth_rate"), round2(growthRate(total, previous)));
+        m.insert(QStringLiteral("average_invoice_value"), Money::round(JsonRead::safeDouble(totals.value(QStringLiteral("average_invoice_value")))));
+        m.insert(QStringLiteral("growth_rate"), Money::round(growthRate(total, previous)));
         m.insert(QStringLiteral("payment_methods"), methods);
         m.insert(QStringLiteral("top_supplier"), topParties);
         m.insert(QStringLiteral("top_products"), topProducts);

@@ -72,8 +72,6 @@ public:
     QString parseDate(const QString& text) const { return parseDate(text, today()); }
     // (current − previous) / previous × 100 when previous > 0, else 0.
     static double growthRate(double current, double previous);
-    // Formats with two decimals and reads the text back.
-    static double round2(double value);
     // The label of a journal reference type in the cash-flow lists.
     static QString _cashFlowLabel(const QString& referenceType);
 

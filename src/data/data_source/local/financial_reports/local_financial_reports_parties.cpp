@@ -4,6 +4,7 @@
 // once however many of the others the party has.
 
 #include "core/services/sqlite/schema_additions.h"
+#include "core/functions/money.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/report_row.h"
 #include "data/data_source/local/financial_reports/enveloped_report.h"
@@ -27,7 +28,7 @@ QVariant percentOf(const QVariant& part, const QVariant& whole) {
     if (part.isNull() || whole.isNull()) return QVariant();
     const double w = JsonRead::safeDouble(whole);
     if (w == 0) return QVariant();
-    return LocalFinancialReportsData::round2(JsonRead::safeDouble(part) * 100.0 / w);
+    return Money::round(JsonRead::safeDouble(part) * 100.0 / w);
 }
 
 // The side-specific names of the party reports.

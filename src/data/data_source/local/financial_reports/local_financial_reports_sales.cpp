@@ -2,6 +2,7 @@
 // their lines read once, every list summed from them in one pass.
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/functions/money.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
@@ -430,7 +431,7 @@ void SalesSums::insertInto(QVariantMap& m, QVariantList& topCustomers) const {
     m.insert(QStringLiteral("total_discount"), m_discount.total);
     m.insert(QStringLiteral("invoice_count"), count);
     m.insert(QStringLiteral("average_invoice_value"),
-             LocalFinancialReportsData::round2(m_final.values ? m_final.total / double(m_final.values) : 0.0));
+             Money::round(m_final.values ? m_final.total / double(m_final.values) : 0.0));
     m.insert(QStringLiteral("payment_methods"), methods);
     m.insert(QStringLiteral("top_products"), products);
     m.insert(QStringLiteral("daily_sales"), daily);
@@ -486,7 +487,7 @@ QVariantMap LocalFinancialReportsData::salesFigures(const QSqlDatabase& db, cons
         }
     }
     const double total = sums.total();
-    m.insert(QStringLiteral("growth_rate"), round2(growthRate(total, previous)));
+    m.insert(QStringLiteral("growth_rate"), Money::round(growthRate(total, previous)));
     m.insert(QStringLiteral("top_customers"), top);
     m.insert(QStringLiteral("current_period_total"), total);
     m.insert(QStringLiteral("previous_period_total"), previous);
