@@ -47,6 +47,8 @@
 #include <type_traits>
 
 class QPainter;
+class QTextLayout;
+class QPointF;
 
 namespace Print {
 
@@ -106,6 +108,13 @@ private:
     int m_open = -1;  // the run painted last, while nothing but runs has been drawn after it
     bool m_drawing = false;
 };
+
+// Draws a line of a layout as QTextLine::draw does, its glyphs
+// entering the page in the order the line is read: a reader that takes the
+// glyphs in the order they are drawn and not the run's text (MuPDF) reads
+// "الرقم الضريبي: 3100" and not "3100الرقم الضريبي:". A line of one
+// direction is drawn as Qt draws it.
+void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int lineIndex, const QPointF& origin);
 
 // Paints draw() as a run of text: through the context's text layer where the
 // document writes one, else as it is.
