@@ -511,13 +511,6 @@ void TextLayer::mark(QPainter& painter, int run, bool end) {
 QString TextLayer::readerOrder(const QString& text, bool rightToLeftPage) {
     const QVarLengthArray<Stretch, 8> stretches = stretchesOf(text);
     const QChar page(rightToLeftPage ? kRlm : kLrm);
-    // A run without right to left letters is held as it reads, in its own
-    // order: every reader that takes the replacement text reads it so.
-    // poppler reads the text of a run with right to left letters as drawn
-    // left to right and turns those letters around, so such a run is held
-    // in the order that it turns into the run's own.
-    if (std::none_of(stretches.cbegin(), stretches.cend(), [](const Stretch& s) { return s.side == Side::RightToLeft; }))
-        return page + text + page;
     QString out;
     out.reserve(text.size() + 2 * stretches.size() + 2);
     out.append(page);
