@@ -3,6 +3,7 @@
 // reading; and Ctrl+P prints what a page shows, as its print button does.
 
 #include "core/services/service_registry.h"
+#include "core/services/sqlite_service.h"
 #include "helper/print/document_print_helper.h"
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
@@ -10,14 +11,19 @@
 #include "helper/statement_print_helper.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
 #include "print_shots.h"
+#include "recording_print_output.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
+#include "support/two_language_window.h"
 #include "widget/print/qt_print_output.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <functional>
@@ -110,8 +116,42 @@ QStringList linesOf(const QString& text) {
     return out;
 }
 
-class AfterWeekOne : public NavoTest {
+class AfterWeekOne : public TwoLanguageWindowTest<NavoTest> {
 protected:
+    // What the page printed: shared, or handed to the print dialog.
+    static int printsOf(const RecordingPrintOutput& out) { return int(out.shares.size() + out.dialogPrints.size()); }
+    // The company the reports print under, with the logo they need.
+    void addCompanyWithLogo() {
+        const QString logo = tempPath() + QStringLiteral("/logo.png");
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        ASSERT_TRUE(picture.save(logo));
+        QSqlQuery q(SqliteService::db());
+        q.prepare(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
+                                 "gmail_email, logo) VALUES (?, ?, '', '', '', ?, '', '', ?)"));
+        q.addBindValue(QStringLiteral("شركة النور"));
+        q.addBindValue(QStringLiteral("Noor Co"));
+        q.addBindValue(kTaxNumber);
+        q.addBindValue(logo);
+        ASSERT_TRUE(q.exec());
+    }
+    // A saved sale the sales register shows when it opens.
+    static void addInvoice() {
+        QSqlQuery q(SqliteService::db());
+        q.prepare(QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
+                                 "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at) "
+                                 "VALUES (19, NULL, 40, 0, 0, 40, 'cash', 'cash_payment', ?)"));
+        q.addBindValue(QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs));
+        ASSERT_TRUE(q.exec());
+    }
+    // The visible, enabled widget of that name on the open page.
+    QPushButton* shownButton(const QString& name) const {
+        if (!window || !window->page()) return nullptr;
+        for (QPushButton* b : window->page()->findChildren<QPushButton*>(name))
+            if (b->isVisible() && b->isEnabled()) return b;
+        return nullptr;
+    }
+
     // The document printed as the program prints it through the system
     // print dialog, the user choosing a PDF file there.
     QByteArray printedToFile(const Print::PrintDocument& document, const QString& name) {
@@ -182,6 +222,47 @@ TEST_F(AfterWeekOne, APaperPrintedToAFileReadsInItsOrderInEveryReader) {
                 const bool found = std::any_of(lines.cbegin(), lines.cend(), [&wanted](const QString& l) { return l.contains(wanted); });
                 EXPECT_TRUE(found) << qPrintable(wanted) << " not on any line of:\n" << qPrintable(lines.join(QLatin1Char('\n')));
             }
+        }
+    }
+}
+
+TEST_F(AfterWeekOne, CtrlPPrintsWhatThePageShowsAsItsPrintButtonDoes) {
+    struct PageCase {
+        const char* route;
+        const char* printButton;
+    };
+    const QList<PageCase> pages{{"/localSalesInvoiceView", "registerPrintInvoice"},
+                                {"/localTaxReport", "taxPrint"},
+                                {"/local_cash_flow_view", "reportPrintButton"},
+                                {"/local_customers_aging_view", "reportPrintButton"}};
+    addCompanyWithLogo();
+    addInvoice();
+    for (const QString& lang : languages()) {
+        for (const PageCase& p : pages) {
+            SCOPED_TRACE((lang + QLatin1Char(' ') + QLatin1String(p.route)).toStdString());
+            Services::remove<PrintOutput>(true);
+            auto* out = new RecordingPrintOutput;
+            Services::put<PrintOutput>(out, true);
+            openWindow(lang, QLatin1String(p.route));
+            const QString name = QLatin1String(p.printButton);
+            ASSERT_TRUE(waitFor([&] { return shownButton(name) != nullptr; }, 10000)) << "no print button shown";
+            window->key(Qt::Key_P, Qt::ControlModifier);
+            ASSERT_TRUE(waitFor([&] { return printsOf(*out) == 1; }, 10000)) << "Ctrl+P printed nothing";
+            // The page's own button prints the same document once more.
+            ASSERT_TRUE(waitFor([&] { return shownButton(name) != nullptr; }, 10000));
+            ASSERT_TRUE(window->click(shownButton(name)));
+            ASSERT_TRUE(waitFor([&] { return printsOf(*out) == 2; }, 10000)) << "the print button printed nothing";
+            const auto fileNames = [&out] {
+                QStringList names;
+                for (const auto& s : out->shares) names.append(s.fileName);
+                return names;
+            }();
+            if (!out->shares.isEmpty()) {
+                ASSERT_EQ(fileNames.size(), 2);
+                EXPECT_EQ(fileNames.first(), fileNames.last());
+                EXPECT_EQ(PdfText::pageCount(out->shares.first().pdf), PdfText::pageCount(out->shares.last().pdf));
+            }
+            window.reset();
         }
     }
 }
