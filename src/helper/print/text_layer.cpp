@@ -726,15 +726,21 @@ void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int li
     const QString text = layout.text();
     const qsizetype from = line.textStart();
     const qsizetype length = std::min<qsizetype>(line.textLength(), text.size() - from);
-    // A line of one direction is drawn as Qt draws it.
-    bool rightToLeft = false, other = false;
+    // A line of one direction, its blanks and signs included, is drawn as
+    // Qt draws it: most lines of a document are.
+    bool rightToLeft = false, leftToRight = false;
     qsizetype units = 1;
-    for (qsizetype i = from; i < from + length && !(rightToLeft && other); i += units) {
-        const char32_t c = codePointAt(text, i, &units);
-        if (sideOf(c) == Side::RightToLeft) rightToLeft = true;
-        else if (!QChar::isSpace(c)) other = true;
+    for (qsizetype i = from; i < from + length && !(rightToLeft && leftToRight); i += units) {
+        switch (QChar::direction(codePointAt(text, i, &units))) {
+        case QChar::DirR:
+        case QChar::DirAL: rightToLeft = true; break;
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirAN: leftToRight = true; break;
+        default: break;
+        }
     }
-    if (!rightToLeft || !other) {
+    if (!rightToLeft || !leftToRight) {
         line.draw(&painter, origin);
         return;
     }
