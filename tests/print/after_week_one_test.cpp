@@ -90,9 +90,9 @@ Print::PrintDocument vatReport() {
         d, {{"name_ar", QStringLiteral("شركة النور")}, {"name_en", QStringLiteral("Noor Co")}, {"tax_number", kTaxNumber}});
 }
 
-Print::PrintDocument receiptVoucher() {
+VoucherPrintData voucherData(bool receipt) {
     VoucherPrintData d;
-    d.isReceipt = true;
+    d.isReceipt = receipt;
     d.voucherNumber = QStringLiteral("RV-000042");
     d.date = QDateTime(QDate(2026, 3, 5), QTime(14, 30));
     d.amount = QStringLiteral("250.75");
@@ -105,8 +105,11 @@ Print::PrintDocument receiptVoucher() {
     d.phone = QStringLiteral("0501234567");
     d.address = kAddress;
     d.taxNumber = kTaxNumber;
-    return VoucherPrintHelper::buildVoucherDocument(d, QStringLiteral("A4"));
+    return d;
 }
+
+Print::PrintDocument receiptVoucher() { return VoucherPrintHelper::buildVoucherDocument(voucherData(true), QStringLiteral("A4")); }
+Print::PrintDocument paymentVoucher() { return VoucherPrintHelper::buildVoucherDocument(voucherData(false), QStringLiteral("A5")); }
 
 // Blanks collapsed, so that a line compares by its words and their order.
 QStringList linesOf(const QString& text) {
@@ -204,6 +207,8 @@ TEST_F(AfterWeekOne, APaperPrintedToAFileReadsInItsOrderInEveryReader) {
          {vatAr, kAddress, QStringLiteral("التاريخ: 2026-03-05"), QStringLiteral("سداد جزء من الفاتورة")}},
         {"receipt voucher", "en", receiptVoucher,
          {vatEn, kAddress, QStringLiteral("Voucher No: RV-000042"), QStringLiteral("سداد جزء من الفاتورة")}},
+        {"payment voucher", "ar", paymentVoucher, {vatAr, kAddress, QStringLiteral("هاتف: 0501234567")}},
+        {"payment voucher", "en", paymentVoucher, {vatEn, kAddress, QStringLiteral("Tel: 0501234567")}},
     };
     for (const PaperCase& c : cases) {
         const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('_') +
