@@ -11,7 +11,7 @@ PACKAGES=(
   libssl-dev libsodium-dev qt6-connectivity-dev qtkeychain-qt6-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-roboto fonts-noto-color-emoji
-  poppler-utils xvfb xauth
+  poppler-utils mupdf-tools xvfb xauth
   libqrencode-dev libcurl4-openssl-dev chromium chromium-driver
   libzint-dev zbar-tools libxlsxwriter-dev libquazip1-qt6-dev fonts-material-design-icons-iconfont
   qt6-translations-l10n

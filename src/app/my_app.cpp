@@ -17,6 +17,7 @@
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/navo_logo.h"
+#include "widget/general/print_key.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,6 +90,8 @@ MyApp::MyApp(QWidget* parent, StyleSheet styleSheet)
     // text field of a page as much as on the window itself.
     m_zoomKeys = new ZoomKeys(m_zoomController, this);
     qApp->installEventFilter(m_zoomKeys);
+    m_printKey = new PrintKeyFilter(this);
+    qApp->installEventFilter(m_printKey);
     FormInputPolicy::install();
 
     m_saveGeometry = new QTimer(this);
@@ -103,6 +106,7 @@ MyApp::MyApp(QWidget* parent, StyleSheet styleSheet)
 
 MyApp::~MyApp() {
     qApp->removeEventFilter(m_zoomKeys);
+    qApp->removeEventFilter(m_printKey);
     if (Navigator::get() == m_navigator) {
         m_navigator->clear();
         Services::removeNamed(Services::nameOf<Navigator>(), true);

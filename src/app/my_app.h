@@ -15,6 +15,7 @@ class QVBoxLayout;
 class ZoomableContent;
 class ZoomController;
 class ZoomKeys;
+class PrintKeyFilter;
 class QDialog;
 
 // The application's one window: every route's page inside the zoom frame,
@@ -100,6 +101,7 @@ private:
     LocaleController* m_locale = nullptr;
     ZoomController* m_zoomController = nullptr;
     ZoomKeys* m_zoomKeys = nullptr;
+    PrintKeyFilter* m_printKey = nullptr;
     QTimer* m_saveGeometry = nullptr;
     QPointer<QDialog> m_lockScreen;
     QPointer<WindowCloseDialog> m_closeDialog;

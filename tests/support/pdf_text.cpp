@@ -45,6 +45,19 @@ QStringList pages(const QByteArray& pdf) {
 
 QString text(const QByteArray& pdf) { return pages(pdf).join(QLatin1Char('\n')); }
 
+QString mupdfText(const QByteArray& pdf) {
+    if (pdf.isEmpty()) return {};
+    QTemporaryFile file;
+    if (!file.open()) return {};
+    file.write(pdf);
+    file.flush();
+    QProcess p;
+    p.start(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("txt"),
+                                       QStringLiteral("-o"), QStringLiteral("-"), file.fileName()});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return normalisedText(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
 QString lineWith(const QString& text, const QString& needle) {
     for (const QString& line : text.split(QLatin1Char('\n')))
         if (line.contains(needle)) return line;

@@ -19,6 +19,9 @@ namespace PdfText {
 QStringList pages(const QByteArray& pdf);
 // All pages joined.
 QString text(const QByteArray& pdf);
+// All pages as MuPDF reads them (mutool draw -F txt: the glyphs in the
+// order they are drawn, no replacement text), normalised the same way.
+QString mupdfText(const QByteArray& pdf);
 // The line of text that holds needle; empty when none does.
 QString lineWith(const QString& text, const QString& needle);
 // The line whose text (leading blanks aside) starts with prefix; empty when none does.

@@ -127,7 +127,7 @@ public:
         for (int i = 0; i < m_layout->lineCount(); ++i) {
             const QTextLine line = m_layout->lineAt(i);
             paintTextRun(ctx, painter, withPlainLamAlef(shown.mid(line.textStart(), line.textLength())),
-                         [&] { line.draw(&painter, origin); });
+                         [&] { drawLineInReadingOrder(painter, *m_layout, i, origin); });
         }
         if (clip) {
             painter.restore();

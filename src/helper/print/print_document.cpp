@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <deque>
@@ -208,6 +209,18 @@ QByteArray PrintDocument::toPdf() const {
     QByteArray pdf = layer.write(buffer.data());
     exactMediaWidth(pdf, format.size.width());
     return pdf;
+}
+
+bool PrintDocument::writePdf(const QString& path, QString* error) const {
+    const QByteArray pdf = toPdf();
+    if (pdf.isEmpty()) {
+        if (error) *error = QStringLiteral("the document could not be written");
+        return false;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit()) return true;
+    if (error) *error = file.errorString();
+    return false;
 }
 
 }  // namespace Print

@@ -69,8 +69,12 @@ public:
     bool render(QPagedPaintDevice* device, QString* error = nullptr) const;
     // Pages of the last render.
     int pageCount() const { return m_pageCount; }
-    // The document as PDF bytes (empty when it could not be written).
+    // The document as PDF bytes (empty when it could not be written): every
+    // PDF the program makes of a document, shared or printed to a file, is
+    // these bytes, with their text layer.
     QByteArray toPdf() const;
+    // toPdf() written to path; false, with why, when it could not be.
+    bool writePdf(const QString& path, QString* error = nullptr) const;
 
 private:
     // render() whose text blocks paint their runs through layer (a PDF being written).

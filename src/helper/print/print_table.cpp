@@ -182,7 +182,13 @@ private:
 
     static void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& widths,
                            const std::vector<double>& xs, double y, double h) {
-        for (qsizetype c = 0; c < r.cells.size() && c < qsizetype(widths.size()); ++c) {
+        // A row's cells go into the page in the order a reader meets them:
+        // from the right on a right to left page (a reader that takes text
+        // in the order it is drawn, MuPDF, reads a row as the page shows it).
+        const qsizetype n = std::min<qsizetype>(r.cells.size(), qsizetype(widths.size()));
+        const bool fromTheRight = ctx.direction() == Qt::RightToLeft;
+        for (qsizetype k = 0; k < n; ++k) {
+            const qsizetype c = fromTheRight ? n - 1 - k : k;
             const BlockPtr& b = r.cells.at(c);
             if (!b) continue;
             b->paint(ctx, painter, QRectF(xs[size_t(c)], y, widths[size_t(c)], h));

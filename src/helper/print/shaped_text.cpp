@@ -195,7 +195,8 @@ void ShapedTexts::draw(LayoutContext& ctx, QPainter& painter, const QPointF& top
     }
     const auto drawLine = [&] {
         if (line.layout) {
-            line.layout->draw(&painter, topLeft);
+            for (int i = 0; i < line.layout->lineCount(); ++i)
+                drawLineInReadingOrder(painter, *line.layout, i, topLeft);
             return;
         }
         for (const QGlyphRun& run : line.runs)

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <QVarLengthArray>
 #include <QRegularExpression>
 
@@ -644,6 +646,117 @@ QByteArray TextLayer::write(const QByteArray& pdf) const {
     result += pdf.mid(trailerAt, startxref - trailerAt);
     result += "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n";
     return result;
+}
+
+namespace {
+
+// The stretches of one direction a line is read in, by the bidi rules a
+// shaper follows closely enough to order its glyph runs: letters keep their
+// side; a figure reads left to right, and a sign between or after figures
+// ("1,250.00", "15%") with them; a blank, bracket or mark takes the side of
+// the letters on both its sides, else the line's own.
+QVarLengthArray<Stretch, 8> drawnStretches(const QString& text, qsizetype from, qsizetype length, bool rightToLeftLine) {
+    enum Kind : unsigned char { R, L, Figure, Neutral };
+    struct Char {
+        Kind kind;
+        QChar::Direction direction;
+        qsizetype units;
+        bool rtl;
+    };
+    QVarLengthArray<Char, 64> chars;
+    for (qsizetype i = from; i < from + length;) {
+        qsizetype u = 1;
+        const QChar::Direction d = QChar::direction(codePointAt(text, i, &u));
+        const Kind k = d == QChar::DirR || d == QChar::DirAL ? R
+                       : d == QChar::DirL                    ? L
+                       : d == QChar::DirEN || d == QChar::DirAN ? Figure
+                                                             : Neutral;
+        chars.append({k, d, u, false});
+        i += u;
+    }
+    const qsizetype n = chars.size();
+    // A separator between figures and a sign beside them join the figures.
+    for (qsizetype i = 0; i < n; ++i) {
+        Char& c = chars[i];
+        if (c.kind != Neutral) continue;
+        const bool before = i > 0 && chars[i - 1].kind == Figure;
+        const bool after = i + 1 < n && chars[i + 1].kind == Figure;
+        if (((c.direction == QChar::DirES || c.direction == QChar::DirCS) && before && after) ||
+            (c.direction == QChar::DirET && (before || after)))
+            c.kind = Figure;
+    }
+    // A figure reads left to right; beside a blank it counts as a right to
+    // left letter unless left to right letters come before it.
+    bool strongRtl = rightToLeftLine;
+    QVarLengthArray<bool, 64> figureCountsRtl(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (chars[i].kind == R) strongRtl = true;
+        else if (chars[i].kind == L) strongRtl = false;
+        figureCountsRtl[i] = strongRtl;
+    }
+    const auto countsRtl = [&](qsizetype i) { return chars[i].kind == Figure ? figureCountsRtl[i] : chars[i].kind == R; };
+    for (qsizetype i = 0; i < n;) {
+        if (chars[i].kind != Neutral) {
+            chars[i].rtl = chars[i].kind == R;
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && chars[j].kind == Neutral) ++j;
+        const bool before = i == 0 ? rightToLeftLine : countsRtl(i - 1);
+        const bool after = j == n ? rightToLeftLine : countsRtl(j);
+        for (qsizetype k = i; k < j; ++k) chars[k].rtl = before == after ? before : rightToLeftLine;
+        i = j;
+    }
+    QVarLengthArray<Stretch, 8> out;
+    qsizetype at = 0;
+    for (const Char& c : chars) {
+        const Side s = c.rtl ? Side::RightToLeft : Side::LeftToRight;
+        if (out.isEmpty() || out.last().side != s) out.append({at, at + c.units, s});
+        else out.last().to = at + c.units;
+        at += c.units;
+    }
+    return out;
+}
+
+}  // namespace
+
+void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int lineIndex, const QPointF& origin) {
+    const QTextLine line = layout.lineAt(lineIndex);
+    const QString text = layout.text();
+    const qsizetype from = line.textStart();
+    const qsizetype length = std::min<qsizetype>(line.textLength(), text.size() - from);
+    // A line of one direction, its blanks and signs included, is drawn as
+    // Qt draws it: most lines of a document are.
+    bool rightToLeft = false, leftToRight = false;
+    qsizetype units = 1;
+    for (qsizetype i = from; i < from + length && !(rightToLeft && leftToRight); i += units) {
+        switch (QChar::direction(codePointAt(text, i, &units))) {
+        case QChar::DirR:
+        case QChar::DirAL: rightToLeft = true; break;
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirAN: leftToRight = true; break;
+        default: break;
+        }
+    }
+    if (!rightToLeft || !leftToRight) {
+        line.draw(&painter, origin);
+        return;
+    }
+    const Qt::LayoutDirection d = layout.textOption().textDirection();
+    const bool rtlLine = d == Qt::LayoutDirectionAuto ? text.isRightToLeft() : d == Qt::RightToLeft;
+    // Each stretch in the order it is read, its own glyph runs from where
+    // its reading starts: a right to left stretch from its right end.
+    for (const Stretch& s : drawnStretches(text, from, length, rtlLine)) {
+        QList<QGlyphRun> runs = line.glyphRuns(int(from + s.from), int(s.to - s.from));
+        const auto leftOf = [](const QGlyphRun& r) { return r.boundingRect().left(); };
+        std::stable_sort(runs.begin(), runs.end(), [&](const QGlyphRun& a, const QGlyphRun& b) {
+            return s.side == Side::RightToLeft ? leftOf(a) > leftOf(b) : leftOf(a) < leftOf(b);
+        });
+        for (const QGlyphRun& run : runs)
+            if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(origin, run);
+    }
 }
 
 void paintTextRun(LayoutContext& ctx, QPainter& painter, const QString& text,

@@ -18,13 +18,21 @@
 // an ActualText: the reader takes those characters in place of the glyphs'.
 // A run of bare figures ("1,230.50", "2026-03-01") reads as drawn in every
 // reader and is left as it is: most cells of a long table are such runs.
-// A reader treats that text again as drawn left to right and reorders it
+// poppler treats that text again as drawn left to right and reorders it
 // with its own bidi, so it is written in the order that reorders into the
 // run's own reading order: each stretch of one direction with its marks
 // (LRM / RLM) on both sides, and the run as a whole marked in the page's
 // direction, so that two runs on one line never run into each other. The
 // page's direction is the one the reader will take: the side of its left to
-// right and right to left letters that has more (marks counted).
+// right and right to left letters that has more (marks counted). A run
+// without right to left letters so holds its text in its own order, between
+// marks, as the standard means; a run with them holds its right to left
+// stretches turned around, since poppler turns them back (held in their own
+// order, poppler gave every Arabic word backwards).
+//
+// MuPDF (mutool) reads no replacement text: it takes the glyphs in the order
+// the page draws them. So every line of text draws its glyph runs in the
+// order the line is read (drawLineInReadingOrder), on paper as in a PDF.
 //
 // Painting: while a PrintDocument writes its PDF, the layout context holds a
 // TextLayer; a block paints its run through paintRun, which draws an
@@ -47,6 +55,8 @@
 #include <type_traits>
 
 class QPainter;
+class QTextLayout;
+class QPointF;
 
 namespace Print {
 
@@ -106,6 +116,13 @@ private:
     int m_open = -1;  // the run painted last, while nothing but runs has been drawn after it
     bool m_drawing = false;
 };
+
+// Draws a line of a layout as QTextLine::draw does, its glyphs
+// entering the page in the order the line is read: a reader that takes the
+// glyphs in the order they are drawn and not the run's text (MuPDF) reads
+// "الرقم الضريبي: 3100" and not "3100الرقم الضريبي:". A line of one
+// direction is drawn as Qt draws it.
+void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int lineIndex, const QPointF& origin);
 
 // Paints draw() as a run of text: through the context's text layer where the
 // document writes one, else as it is.

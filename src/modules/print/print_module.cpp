@@ -22,6 +22,9 @@ public:
     bool failed() const override { return m_printer.printerState() == QPrinter::Error; }
     QString name() const override { return m_printer.printerName(); }
     void setJobName(const QString& name) override { m_printer.setDocName(name); }
+    QString pdfFile() const override {
+        return m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+    }
     QPrinter& printer() { return m_printer; }
 
 private:

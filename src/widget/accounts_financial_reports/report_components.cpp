@@ -1,5 +1,7 @@
 #include "widget/accounts_financial_reports/report_components.h"
 
+#include "widget/general/print_key.h"
+
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
@@ -140,6 +142,7 @@ ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spe
     m_print = barButton(m_spec.printLabel, AppIcon::Print, KitPalette::darkNavy, Qt::white, false,
                         QStringLiteral("reportPrintButton"));
     connect(m_print, &QPushButton::clicked, this, [this] { if (m_spec.onPrint) m_spec.onPrint(); });
+    PrintKey::bind(m_print);
     auto* chip = new QWidget;
     chip->setObjectName(QStringLiteral("reportPrintingChip"));
     auto* chipRow = new QHBoxLayout(chip);

@@ -24,6 +24,9 @@ public:
     virtual QString name() const = 0;
     // The job's name in the print queue.
     virtual void setJobName(const QString& name) = 0;
+    // The PDF file the job is written to when the user chose to print to a
+    // file; empty when it goes to paper.
+    virtual QString pdfFile() const = 0;
 };
 
 // The module's entries, in one table (navo_print_api()).

@@ -126,6 +126,14 @@ PrintOutcome QtPrintOutput::printOn(ModulePrinter& printer, const Print::PrintDo
     printer.setFullPage(true);
     // Named after its document, the job can be told apart in the queue.
     printer.setJobName(document.title.isEmpty() ? QStringLiteral("NAVO") : document.title);
+    if (const QString file = printer.pdfFile(); !file.isEmpty()) {
+        // Qt's PDF engine would write the page without the text layer, so a
+        // quotation printed to a file read back out of order where the same
+        // quotation saved as PDF read right.
+        QString why;
+        if (document.writePdf(file, &why)) return {};
+        return PrintOutcome::failure(why);
+    }
     QString error;
     const bool painted = document.render(printer.device(), &error);
     if (!painted || printer.failed()) {

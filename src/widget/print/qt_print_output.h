@@ -26,7 +26,9 @@ public:
     void printDirect(const Print::PrintDocument& document, const QString& printerName, Done done) override;
 
     // Paints the document on printer, which takes the document's own page
-    // size and margins; a printer that refuses the job gives its error.
+    // size and margins; a printer that refuses the job gives its error. A
+    // job printed to a PDF file gets the document's own PDF, the one the
+    // save dialog writes, with its text layer.
     static PrintOutcome printOn(ModulePrinter& printer, const Print::PrintDocument& document);
     // The same on a QPrinter made by the caller (the caller links QtPrintSupport).
     template <typename QtPrinter>
@@ -38,6 +40,9 @@ public:
             bool failed() const override { return printer.printerState() == QtPrinter::Error; }
             QString name() const override { return printer.printerName(); }
             void setJobName(const QString& name) override { printer.setDocName(name); }
+            QString pdfFile() const override {
+                return printer.outputFormat() == QtPrinter::PdfFormat ? printer.outputFileName() : QString();
+            }
             QtPrinter& printer;
         } adapter(printer);
         return printOn(static_cast<ModulePrinter&>(adapter), document);

@@ -1,5 +1,7 @@
 #include "widget/quote_register/quote_register_page.h"
 
+#include "widget/general/print_key.h"
+
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
 #include "controller/quote_register/quote_register_controller.h"
 #include "core/class/dialog_presenter.h"
@@ -228,6 +230,7 @@ QWidget* QuoteRegisterPage::buildDetailsPane() {
     h->addWidget(m_badge);
     h->addStretch(1);
     m_print = headerIconButton(AppIcon::Print, pageText("طباعة", "Print"), QStringLiteral("quotePrint"));
+    PrintKey::bind(m_print);
     m_delete = headerIconButton(AppIcon::Delete, pageText("حذف", "Delete"), QStringLiteral("quoteDelete"));
     m_convert = new QPushButton(AppIcons::icon(AppIcon::Swap, Qt::white, 18), pageText("تحويل لفاتورة", "Convert"));
     m_convert->setObjectName(QStringLiteral("quoteConvert"));

@@ -1,5 +1,7 @@
 #include "widget/register_kit/register_page_parts.h"
 
+#include "widget/general/print_key.h"
+
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
@@ -286,6 +288,7 @@ InvoiceCard buildInvoiceCard(const QString& prefix, const QString& partyChipName
     c.print->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 6px 12px;")
                                .arg(KitPalette::css(KitPalette::navy)));
     head->addWidget(c.print);
+    PrintKey::bind(c.print);
     col->addLayout(head);
 
     auto* info = new QHBoxLayout;

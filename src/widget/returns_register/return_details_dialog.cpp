@@ -1,5 +1,7 @@
 #include "widget/returns_register/return_details_dialog.h"
 
+#include "widget/general/print_key.h"
+
 #include "controller/local_controller/returns/returns_register_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -68,6 +70,7 @@ ReturnDetailsDialog::ReturnDetailsDialog(ReturnsRegisterController* controller, 
     auto* row = new QHBoxLayout;
     m_print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white, 18), txt("319"));
     m_print->setObjectName(QStringLiteral("returnDetailsPrint"));
+    PrintKey::bind(m_print);
     m_print->setStyleSheet(QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; color: white; font-weight: bold; "
                                           "padding: 8px; border-radius: 8px; } QPushButton:disabled { background: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; }"));
     m_closeButton = new QPushButton(txt("152"));

@@ -1,5 +1,7 @@
 #include "widget/returns_register/returns_register_page.h"
 
+#include "widget/general/print_key.h"
+
 #include "controller/local_controller/returns/returns_register_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -130,6 +132,7 @@ QWidget* ReturnsRegisterPage::buildActions() {
     auto* filter = registerActionButton(QStringLiteral("returnsFilter"), KitPalette::gold, AppIcon::Search, txt("568"));
     m_print = registerActionButton(QStringLiteral("returnsPrint"), KitPalette::green, AppIcon::Print, QString());
     m_print->setToolTip(txt("319"));
+    PrintKey::bind(m_print);
     // The button's ring while the list prints, in place of its icon.
     m_printRing = new StatusAnimation(StatusAnimation::Kind::Loading, 26, m_print);
     m_printRing->setGeometry(10, 10, 26, 26);

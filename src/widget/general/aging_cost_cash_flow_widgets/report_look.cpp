@@ -1,5 +1,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 
+#include "widget/general/print_key.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_format.h"
@@ -223,6 +225,7 @@ ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* p
     h->addWidget(m_stack);
     m_button = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), ReportLook::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")));
     m_button->setObjectName(QStringLiteral("reportPrintButton"));
+    PrintKey::bind(m_button);
     m_button->setFixedHeight(46);
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setStyleSheet((QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; padding: 0 18px; font-weight: bold; }"

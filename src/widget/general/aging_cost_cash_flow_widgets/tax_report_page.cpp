@@ -1,5 +1,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/tax_report_page.h"
 
+#include "widget/general/print_key.h"
+
 #include "controller/local_controller/advanced_reports/tax_report_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
@@ -123,6 +125,7 @@ QWidget* TaxReportPage::buildTopBar() {
     h->addWidget(refresh);
     auto* print = taxBarButton(RL::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")), AppIcon::Print, RL::navy, Qt::white,
                                QStringLiteral("taxPrint"));
+    PrintKey::bind(print);
     if (c->isPrinting()) {
         print->setIcon(QIcon());
         print->setEnabled(false);

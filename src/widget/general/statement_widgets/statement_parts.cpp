@@ -1,4 +1,6 @@
 #include "core/class/text_editing_controller.h"
+
+#include "widget/general/print_key.h"
 #include "core/functions/money.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
@@ -156,6 +158,7 @@ StatementFilterBar::StatementFilterBar(TextEditingController* from, TextEditingC
     m_clear->setFixedSize(38, 38);
     m_print = partButton(AppIcons::icon(AppIcon::Print, Qt::white), pick(ar, "طباعة", "Print"), "statementPrint",
                          filledButtonSheet(green), std::move(onPrint));
+    PrintKey::bind(m_print);
     connect(m_clear, &QToolButton::clicked, this, [onClear] {
         if (onClear) onClear();
     });
