@@ -90,13 +90,14 @@ TEST_F(CostCenterDocumentsTest, ReportPrintsOnlyTheSectionsWithRowsAndTheEntryDe
     EXPECT_TRUE(hasLine(text, QStringLiteral("الإيرادات")));
 }
 
-TEST_F(CostCenterDocumentsTest, WithoutALogoNothingIsPrinted) {
+// Without a logo the paper is printed all the same, its place left empty.
+TEST_F(CostCenterDocumentsTest, WithoutALogoThePaperPrintsAllTheSame) {
     run(QStringLiteral("UPDATE company_info SET logo = ''"));
     bool done = false;
     LocalCostAndBudgetPrintHelper::printCostCentersPerformance({}, QStringLiteral("2025-01-01"), QStringLiteral("2025-01-31"), [&] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
-    EXPECT_TRUE(recorder->shares.isEmpty());
-    EXPECT_EQ(dialogs->count(), 1);
+    EXPECT_EQ(recorder->shares.size(), 1);
+    EXPECT_EQ(dialogs->count(), 0);
 }
 
 TEST_F(CostCenterDocumentsTest, OnlineTitlesAreArabicWithTheBranch) {
