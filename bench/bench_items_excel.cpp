@@ -1,7 +1,7 @@
 // The Excel import and export of items at shop scale: a workbook of 100,000
 // items with one unit each. The import (reading the workbook and writing
 // every item and unit in one transaction) beside a bare SQLite transaction
-// inserting the same 200,000 rows; the export (loading the records and
+// looking each barcode up and inserting the same 200,000 rows; the export (loading the records and
 // writing the formatted workbook) beside a bare read of the rows plus
 // libxlsxwriter writing the same cells unformatted. Prints
 // "ratio <target>: X" (ours / bare) for import and export.
@@ -86,12 +86,20 @@ void BM_Import_Bare(benchmark::State& state) {
     QSqlDatabase db = SqliteService::db();
     for (auto _ : state) {
         db.transaction();
-        QSqlQuery item(db), unit(db);
+        QSqlQuery owner(db), item(db), unit(db);
+        owner.prepare(QStringLiteral("SELECT name_ar FROM items WHERE barcode = ? LIMIT 1"));
         item.prepare(QStringLiteral("INSERT INTO items (name_ar, name_en, description_ar, description_en, image, "
                                     "categories_id, barcode) VALUES (?, ?, '', '', '', 2, ?)"));
         unit.prepare(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) "
                                     "VALUES (?, 'حبة', 'Piece', ?)"));
         for (int i = 1; i <= kExcelItems; ++i) {
+            owner.addBindValue(excelBarcode(i));
+            bareExec(state, owner);
+            if (owner.next()) {
+                state.SkipWithError("a barcode of the workbook is taken");
+                break;
+            }
+            owner.finish();
             item.addBindValue(QStringLiteral("تمر %1").arg(i));
             item.addBindValue(QStringLiteral("Dates %1").arg(i));
             item.addBindValue(excelBarcode(i));
@@ -214,7 +222,10 @@ int main(int argc, char** argv) {
         } catch (const ItemsExportError&) {
             return false;
         }
-        return true;
+        // A barcode names one item: the workbook's items come in as new
+        // items only where no item carries their barcodes yet.
+        QSqlQuery q(SqliteService::db());
+        return q.exec(QStringLiteral("UPDATE items SET barcode = 'source-' || barcode WHERE categories_id = 1"));
     }, "the catalogue or its workbook");
     if (!filled) return 1;
     RatioReporter reporter;

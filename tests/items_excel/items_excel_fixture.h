@@ -65,6 +65,16 @@ protected:
         if (root.isEmpty()) root = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
         return QDir(root).filePath(QStringLiteral("tests/items_excel/fixtures/") + name);
     }
+    // A 13-digit code whose last digit is the EAN-13 check digit.
+    static bool validEan13(const QString& code) {
+        if (code.size() != 13) return false;
+        int sum = 0;
+        for (int i = 0; i < 12; ++i) {
+            if (!code[i].isDigit()) return false;
+            sum += code[i].digitValue() * (i % 2 ? 3 : 1);
+        }
+        return code[12].digitValue() == (10 - sum % 10) % 10;
+    }
     QString file(const QString& name) const { return QDir(tempPath()).filePath(name); }
     QString writeBytes(const QString& name, const QByteArray& bytes) const {
         QFile f(file(name));
@@ -95,9 +105,10 @@ protected:
         return f.readAll();
     }
 
-    // A cell value for writeWorkbook: text, a number, or nothing.
+    // A cell value for writeWorkbook: text, a number, nothing, or a formula
+    // that the program saving the file never calculated (no cached value).
     struct Cell {
-        enum Kind { None, Text, Number } kind = None;
+        enum Kind { None, Text, Number, Formula } kind = None;
         QString text;
         double number = 0;
         Cell() = default;
@@ -105,13 +116,26 @@ protected:
         Cell(const QString& t) : kind(Text), text(t) {}
         Cell(double n) : kind(Number), number(n) {}
         Cell(int n) : kind(Number), number(n) {}
+        static Cell uncalculated(const QString& formula) {
+            Cell c;
+            c.kind = Formula;
+            c.text = formula;
+            return c;
+        }
     };
     using SheetRows = QList<QList<Cell>>;  // rows[0] is row 1
     struct Sheet {
         QString name;
         SheetRows rows;
     };
+    // libxlsxwriter caches 0 for every formula it writes, so a workbook with
+    // an uncalculated formula is zipped by hand (inline strings, numbers,
+    // formulas without <v>), as some spreadsheet scripts leave them.
     QString writeWorkbook(const QString& name, const QList<Sheet>& sheets) const {
+        for (const Sheet& s : sheets)
+            for (const QList<Cell>& row : s.rows)
+                for (const Cell& cell : row)
+                    if (cell.kind == Cell::Formula) return writePackageByHand(name, sheets);
         const QString path = file(name);
         const XlsxWriterLibrary& x = XlsxWriterLibrary::get();
         lxw_workbook* wb = x.workbook_new(QFile::encodeName(path).constData());
@@ -127,6 +151,53 @@ protected:
                 }
         }
         EXPECT_EQ(x.workbook_close(wb), LXW_NO_ERROR);
+        return path;
+    }
+
+    QString writePackageByHand(const QString& name, const QList<Sheet>& sheets) const {
+        const QString ns = QStringLiteral("xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"");
+        const QString rel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+        QString book = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook %1 xmlns:r=\"%2\"><sheets>").arg(ns, rel);
+        QString bookRels = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+                                          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
+        QList<std::pair<QString, QByteArray>> parts;
+        for (int i = 0; i < sheets.size(); ++i) {
+            book += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"/>").arg(sheets[i].name.toHtmlEscaped()).arg(i + 1);
+            bookRels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2/worksheet\" Target=\"worksheets/sheet%1.xml\"/>")
+                            .arg(i + 1)
+                            .arg(rel);
+            QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet %1><sheetData>").arg(ns);
+            for (int r = 0; r < sheets[i].rows.size(); ++r) {
+                xml += QStringLiteral("<row r=\"%1\">").arg(r + 1);
+                for (int c = 0; c < sheets[i].rows[r].size(); ++c) {
+                    const Cell& cell = sheets[i].rows[r][c];
+                    const QString ref = QString(QChar(u'A' + c)) + QString::number(r + 1);
+                    if (cell.kind == Cell::Text)
+                        xml += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>").arg(ref, cell.text.toHtmlEscaped());
+                    else if (cell.kind == Cell::Number)
+                        xml += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref).arg(cell.number, 0, 'g', 17);
+                    else if (cell.kind == Cell::Formula)
+                        xml += QStringLiteral("<c r=\"%1\"><f>%2</f></c>").arg(ref, cell.text.toHtmlEscaped());
+                }
+                xml += QStringLiteral("</row>");
+            }
+            xml += QStringLiteral("</sheetData></worksheet>");
+            parts.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), xml.toUtf8()});
+        }
+        book += QStringLiteral("</sheets></workbook>");
+        bookRels += QStringLiteral("</Relationships>");
+        parts.append({QStringLiteral("xl/workbook.xml"), book.toUtf8()});
+        parts.append({QStringLiteral("xl/_rels/workbook.xml.rels"), bookRels.toUtf8()});
+        const QString path = file(name);
+        QuaZip zip(path);
+        EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+        for (const auto& [part, bytes] : parts) {
+            QuaZipFile f(&zip);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(part)));
+            f.write(bytes);
+            f.close();
+        }
+        zip.close();
         return path;
     }
 

@@ -48,21 +48,12 @@ protected:
         dialogs->clear();
         return file(name);
     }
-    static bool validEan13(const QString& code) {
-        if (code.size() != 13) return false;
-        int sum = 0;
-        for (int i = 0; i < 12; ++i) {
-            if (!code[i].isDigit()) return false;
-            sum += code[i].digitValue() * (i % 2 ? 3 : 1);
-        }
-        return code[12].digitValue() == (10 - sum % 10) % 10;
-    }
 
     std::unique_ptr<LocalItemsExcelControllerImp> c;
     QStringList progress;
 };
 
-TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsEachTime) {
+TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsAndAgainOnlyWhatNoBarcodeNames) {
     const qint64 drinks = category("مشروبات", "Drinks");
     const qint64 target = category("مستورد", "Imported");
     const qint64 tea = item(drinks, "شاي", "6281000000017");
@@ -70,6 +61,9 @@ TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsEachTime) {
     unit(tea, "علبة", "Tin", 0.0, 3);
     item(drinks, "ماء", "");
     const QString path = exportCategory(drinks, "drinks.xlsx");
+    // The workbook goes to a shop that has none of its items yet.
+    run("DELETE FROM items_units");
+    run("DELETE FROM items");
 
     importFile(path, target);
     const QList<QVariantList> expectedItems{
@@ -87,10 +81,18 @@ TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsEachTime) {
     EXPECT_EQ(dialogs->lastRequest().title, txt("1929"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1930") + "\n• 2 " + txt("1946") + " 2");
 
+    // A barcode names one item: the second import finds tea's barcode on the
+    // item the first one added; the item the file gives no barcode comes
+    // in again under a new one.
     importFile(path, target);
-    EXPECT_EQ(itemsIn(target).size(), 4) << "a second import adds the items again";
-    EXPECT_EQ(unitsIn(target).size(), 4);
-    EXPECT_EQ(count("items", "categories_id = ?", {drinks}), 2);
+    got = itemsIn(target);
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[2][0].toString(), "ماء");
+    EXPECT_NE(got[2][5], got[1][5]);
+    EXPECT_EQ(unitsIn(target), expectedUnits);
+    const QString again = dialogs->lastRequest().message;
+    EXPECT_TRUE(again.startsWith(txt("1930") + "\n• 1 " + txt("1946") + " 2\n⚠️ " + txt("1947") + " 1 ")) << again.toStdString();
+    EXPECT_TRUE(again.contains("items, الصف 6, barcode: رُفض: الباركود 6281000000017 لصنف موجود: شاي")) << again.toStdString();
 }
 
 TEST_F(ItemsImportTest, ReadsAWorkbookInAnotherLayoutByItsKeys) {
@@ -134,7 +136,7 @@ TEST_F(ItemsImportTest, ReadsAWorkbookInAnotherLayoutByItsKeys) {
     EXPECT_EQ(got[3][0].toString(), "شاى");
 
     // Each item named exactly "شاي" gets every unit row of that name; the
-    // orphan row is dropped; unreadable numbers become 0.
+    // orphan row is left out; unreadable numbers become 0.
     const QList<QVariantList> unitRows = unitsIn(target);
     const QList<QVariantList> teaUnits{{"شاي", "كوب", "", 3.5, 0}, {"شاي", "علبة", "", 0.0, 0}, {"شاي", "كيس", "", 1.0, 0}};
     ASSERT_EQ(unitRows.size(), 6);
@@ -144,9 +146,10 @@ TEST_F(ItemsImportTest, ReadsAWorkbookInAnotherLayoutByItsKeys) {
     ASSERT_EQ(dialogs->count(), 1);
     const QString summary = dialogs->lastRequest().message;
     EXPECT_TRUE(summary.startsWith(txt("1930") + "\n• 4 " + txt("1946") + " 4\n\n")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("items, الصف 9: الاسم العربي فارغ")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("items_units, الصف 7: السعر ليس رقماً، حُفظ 0: abc")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("items_units, الصف 7: الكمية ليست عدداً صحيحاً، حُفظت 0: 2.5")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("items, الصف 9, name_ar: الاسم العربي فارغ")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("items_units, الصف 7, unit_price: السعر ليس رقماً، حُفظ 0: abc")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("items_units, الصف 7, quantity: الكمية ليست عدداً صحيحاً، حُفظت 0: 2.5")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("items_units, الصف 9, item_name_ar: ")) << "the orphan row is listed: " << summary.toStdString();
 }
 
 TEST_F(ItemsImportTest, ReadsTheHandMadeFixture) {
@@ -255,7 +258,7 @@ TEST_F(ItemsImportTest, KeepsOnlyImagesInsideTheImagesFolder) {
     const QList<QVariantList> got = rows("SELECT name_ar, image FROM items ORDER BY id");
     EXPECT_EQ(got, (QList<QVariantList>{{"أ", inside}, {"ب", ""}, {"ج", ""}, {"د", ""}, {"هـ", ""}}));
     const QString summary = dialogs->lastRequest().message;
-    for (int row : {7, 8, 9}) EXPECT_TRUE(summary.contains(QString("items, الصف %1: الصورة").arg(row))) << summary.toStdString();
+    for (int row : {7, 8, 9}) EXPECT_TRUE(summary.contains(QString("items, الصف %1, image: الصورة").arg(row))) << summary.toStdString();
     EXPECT_FALSE(summary.contains("الصف 6:")) << summary.toStdString();
 }
 

@@ -174,7 +174,9 @@ QString ItemsExcelControllerBase::summaryText(const ItemsImportRun::Summary& s) 
     const QString rowWord = ItemsExcelTexts::pick("الصف", "row");
     for (int i = 0; i < s.notes.size() && i < kExcelBaseListedNotes; ++i) {
         const ItemsExcelNote& n = s.notes[i];
-        text += QStringLiteral("\n• %1, %2 %3: %4").arg(n.sheet, rowWord).arg(n.sheetRow).arg(n.reason);
+        const QString place = QStringLiteral("%1, %2 %3").arg(n.sheet, rowWord).arg(n.sheetRow);
+        text += QStringLiteral("\n• ") + (n.column.isEmpty() ? place : place + QStringLiteral(", ") + n.column) +
+                QStringLiteral(": ") + n.reason;
     }
     if (s.notes.size() > kExcelBaseListedNotes) text += QStringLiteral("\n… +%1").arg(s.notes.size() - kExcelBaseListedNotes);
     return text;

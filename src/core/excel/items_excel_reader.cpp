@@ -2,8 +2,10 @@
 
 #include "core/excel/items_excel_format.h"
 #include "core/excel/items_excel_texts.h"
+#include "core/functions/item_field_rules.h"
 #include "data/model/json_read.h"
 
+#include <optional>
 
 namespace {
 
@@ -18,10 +20,47 @@ QString excelCellAt(const QVariantList& row, int column) {
     return XlsxSheet::cellText(row[column]).trimmed();
 }
 
+// The formula of the row's cell in column when it was never calculated.
+std::optional<QString> uncalculatedAt(const QVariantList& row, int column) {
+    if (column < 0 || column >= row.size() || !XlsxSheet::isUncalculated(row[column])) return std::nullopt;
+    return XlsxSheet::formulaOf(row[column]);
+}
+
+QString excelUncalculatedText(const QString& formula) {
+    return ItemsExcelTexts::pick("صيغة بلا قيمة محفوظة (=%1)؛ افتح الملف في Excel واحفظه ثم استورده",
+                                 "a formula without a saved value (=%1); open the file in Excel, save it and import again")
+        .arg(formula);
+}
+
+QString excelRefusedText(const QString& why) { return ItemsExcelTexts::pick("رُفض: ", "refused: ") + why; }
+
+QString excelStoredEmptyText(const QString& why) {
+    return why + ItemsExcelTexts::pick("، حُفظ فارغاً", "; stored empty");
+}
+
+// Why a text is refused by the item form's rule: its length against the
+// rule's own limit, or the rule's message when the length is not the fault.
+QString excelRuleText(const QString& text, const QString& ruleMessage, int maxLength) {
+    if (maxLength <= 0 || text.size() <= maxLength) return ruleMessage;
+    return ItemsExcelTexts::pick("%1 حرفاً، ونموذج الصنف يقبل %2 على الأكثر", "%1 characters; the item form takes at most %2")
+        .arg(text.size())
+        .arg(maxLength);
+}
+
+using ItemTextRule = std::optional<QString> (*)(const QString&);
+
 // Number cells are taken as they are; only text is parsed (a workbook of a
-// hundred thousand units otherwise formats and re-reads every price).
-void readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColumn, ItemsExcelUnitRow& unit,
+// hundred thousand units otherwise formats and re-reads every price). False
+// when the unit row is refused: its price is unknown or below zero.
+bool readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColumn, ItemsExcelUnitRow& unit,
                      const QString& sheetName, QList<ItemsExcelNote>* notes) {
+    const auto note = [&](const char* key, const QString& reason) {
+        if (notes) notes->append({sheetName, unit.sheetRow, reason, QString::fromLatin1(key)});
+    };
+    if (const auto formula = uncalculatedAt(row, priceColumn)) {
+        note("unit_price", excelRefusedText(excelUncalculatedText(*formula)));
+        return false;
+    }
     const QVariant priceCell = priceColumn >= 0 && priceColumn < row.size() ? row[priceColumn] : QVariant();
     if (priceCell.typeId() == QMetaType::LongLong || priceCell.typeId() == QMetaType::Double) {
         unit.unitPrice = priceCell.toDouble();
@@ -29,20 +68,28 @@ void readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColum
         const QString price = XlsxSheet::cellText(priceCell).trimmed();
         const std::optional<double> p = JsonRead::finiteOrNull(price);
         unit.unitPrice = p.value_or(0.0);
-        if (!price.isEmpty() && !p && notes)
-            notes->append({sheetName, unit.sheetRow, ItemsExcelReader::priceNotNumberReason(price)});
+        if (!price.isEmpty() && !p) note("unit_price", ItemsExcelReader::priceNotNumberReason(price));
+    }
+    if (unit.unitPrice < 0) {
+        note("unit_price", ItemsExcelReader::negativePriceReason(XlsxSheet::cellText(priceCell).trimmed()));
+        return false;
+    }
+    if (const auto formula = uncalculatedAt(row, quantityColumn)) {
+        unit.quantity = 0;
+        note("quantity", excelUncalculatedText(*formula) + ItemsExcelTexts::pick("، قُرئت 0", "; read as 0"));
+        return true;
     }
     const QVariant quantityCell = quantityColumn >= 0 && quantityColumn < row.size() ? row[quantityColumn] : QVariant();
     if (quantityCell.typeId() == QMetaType::LongLong) {
         unit.quantity = quantityCell.toLongLong();
-        return;
+        return true;
     }
     const QString quantity = XlsxSheet::cellText(quantityCell).trimmed();
     bool ok = false;
     const qint64 q = quantity.toLongLong(&ok);
     unit.quantity = ok ? q : 0;
-    if (!quantity.isEmpty() && !ok && notes)
-        notes->append({sheetName, unit.sheetRow, ItemsExcelReader::quantityNotWholeReason(quantity)});
+    if (!quantity.isEmpty() && !ok) note("quantity", ItemsExcelReader::quantityNotWholeReason(quantity));
+    return true;
 }
 
 }  // namespace
@@ -96,6 +143,16 @@ QString ItemsExcelReader::quantityNotWholeReason(const QString& text) {
            text;
 }
 
+QString ItemsExcelReader::negativePriceReason(const QString& text) {
+    return excelRefusedText(ItemsExcelTexts::pick("السعر أقل من صفر: ", "the price is below zero: ") + text);
+}
+
+QString ItemsExcelReader::unitWithoutItemReason(const QString& itemName) {
+    return ItemsExcelTexts::pick("لا صنف بهذا الاسم في الورقة items، لم تُستورد الوحدة: ",
+                                 "no row of sheet items has this item name; the unit was not imported: ") +
+           itemName;
+}
+
 QList<ItemsExcelItemRow> ItemsExcelReader::readItems(const XlsxSheet& sheet, const BarcodeSource& newBarcode,
                                                      QList<ItemsExcelNote>* notes) {
     const QHash<QString, int> map = headerOfSheet(sheet);
@@ -103,6 +160,9 @@ QList<ItemsExcelItemRow> ItemsExcelReader::readItems(const XlsxSheet& sheet, con
     const auto column = [&map](const char* key) { return map.value(QString::fromLatin1(key), -1); };
     const int nameAr = column("name_ar"), nameEn = column("name_en"), descAr = column("description_ar"),
               descEn = column("description_en"), image = column("image"), barcode = column("barcode");
+    const int nameArMax = ItemFieldRules::maxLength(&ItemFieldRules::nameAr);
+    const int nameEnMax = ItemFieldRules::maxLength(&ItemFieldRules::nameEn);
+    const int descriptionMax = ItemFieldRules::maxLength(&ItemFieldRules::description);
     const QString sheetName = QString::fromLatin1(ItemsExcelFormat::kItemsSheet);
     QList<ItemsExcelItemRow> out;
     out.reserve(qMax(0, int(sheet.rows.size()) - ItemsExcelFormat::kFirstDataRow));
@@ -111,23 +171,61 @@ QList<ItemsExcelItemRow> ItemsExcelReader::readItems(const XlsxSheet& sheet, con
         if (_excelRowEmpty(row)) continue;
         ItemsExcelItemRow item;
         item.sheetRow = r + 1;
-        item.nameAr = excelCellAt(row, nameAr);
-        if (item.nameAr.isEmpty()) {
-            if (notes) notes->append({sheetName, item.sheetRow, emptyNameReason()});
+        const auto note = [&](const char* key, const QString& reason) {
+            if (notes) notes->append({sheetName, item.sheetRow, reason, QString::fromLatin1(key)});
+        };
+        // A row refused whole is still an item of the sheet: counted, skipped.
+        const auto refuse = [&](const QString& why) {
+            note("name_ar", excelRefusedText(why));
+            item.refused = true;
+            out.append(std::move(item));
+        };
+        if (const auto formula = uncalculatedAt(row, nameAr)) {
+            refuse(excelUncalculatedText(*formula));
             continue;
         }
-        item.nameEn = excelCellAt(row, nameEn);
-        item.descriptionAr = excelCellAt(row, descAr);
-        item.descriptionEn = excelCellAt(row, descEn);
-        item.image = excelCellAt(row, image);
-        item.barcode = excelCellAt(row, barcode);
+        item.nameAr = excelCellAt(row, nameAr);
+        if (item.nameAr.isEmpty()) {
+            note("name_ar", emptyNameReason());
+            continue;
+        }
+        if (const auto why = ItemFieldRules::nameAr(item.nameAr)) {
+            refuse(excelRuleText(item.nameAr, *why, nameArMax));
+            continue;
+        }
+        // A value the item form would refuse, or one never calculated, is
+        // left out of an item that is otherwise good.
+        const auto text = [&](int at, const char* key, ItemTextRule rule, int maxLength) {
+            if (const auto formula = uncalculatedAt(row, at)) {
+                note(key, excelStoredEmptyText(excelUncalculatedText(*formula)));
+                return QString();
+            }
+            QString value = excelCellAt(row, at);
+            if (rule) {
+                if (const auto why = rule(value)) {
+                    note(key, excelStoredEmptyText(excelRuleText(value, *why, maxLength)));
+                    return QString();
+                }
+            }
+            return value;
+        };
+        item.nameEn = text(nameEn, "name_en", &ItemFieldRules::nameEn, nameEnMax);
+        item.descriptionAr = text(descAr, "description_ar", &ItemFieldRules::description, descriptionMax);
+        item.descriptionEn = text(descEn, "description_en", &ItemFieldRules::description, descriptionMax);
+        item.image = text(image, "image", nullptr, 0);
+        if (const auto formula = uncalculatedAt(row, barcode))
+            note("barcode", excelUncalculatedText(*formula) +
+                                ItemsExcelTexts::pick("، أُعطي الصنف باركوداً جديداً", "; the item got a new barcode"));
+        else
+            item.barcode = excelCellAt(row, barcode);
         if (item.barcode.isEmpty() && newBarcode) item.barcode = newBarcode();
         out.append(std::move(item));
     }
     return out;
 }
 
-QList<ItemsExcelUnitRow> ItemsExcelReader::readUnits(const XlsxSheet& sheet, QList<ItemsExcelNote>* notes) {
+QList<ItemsExcelUnitRow> ItemsExcelReader::readUnits(const XlsxSheet& sheet, QList<ItemsExcelNote>* notes,
+                                                     const QSet<QString>* itemNames) {
     const QHash<QString, int> map = headerOfSheet(sheet);
     const auto column = [&map](const char* key) { return map.value(QString::fromLatin1(key), -1); };
     const int itemName = column("item_name_ar"), unitAr = column("unit_name_ar"), unitEn = column("unit_name_en"),
@@ -139,14 +237,32 @@ QList<ItemsExcelUnitRow> ItemsExcelReader::readUnits(const XlsxSheet& sheet, QLi
         if (_excelRowEmpty(row)) continue;
         ItemsExcelUnitRow unit;
         unit.sheetRow = r + 1;
-        unit.itemNameAr = excelCellAt(row, itemName);
-        if (unit.itemNameAr.isEmpty()) {
-            if (notes) notes->append({sheetName, unit.sheetRow, emptyNameReason()});
+        const auto note = [&](const char* key, const QString& reason) {
+            if (notes) notes->append({sheetName, unit.sheetRow, reason, QString::fromLatin1(key)});
+        };
+        if (const auto formula = uncalculatedAt(row, itemName)) {
+            note("item_name_ar", excelRefusedText(excelUncalculatedText(*formula)));
             continue;
         }
-        unit.unitNameAr = excelCellAt(row, unitAr);
-        unit.unitNameEn = excelCellAt(row, unitEn);
-        readUnitNumbers(row, priceColumn, quantityColumn, unit, sheetName, notes);
+        unit.itemNameAr = excelCellAt(row, itemName);
+        if (unit.itemNameAr.isEmpty()) {
+            note("item_name_ar", emptyNameReason());
+            continue;
+        }
+        if (itemNames && !itemNames->contains(unit.itemNameAr)) {
+            note("item_name_ar", unitWithoutItemReason(unit.itemNameAr));
+            continue;
+        }
+        const auto text = [&](int at, const char* key) {
+            if (const auto formula = uncalculatedAt(row, at)) {
+                note(key, excelStoredEmptyText(excelUncalculatedText(*formula)));
+                return QString();
+            }
+            return excelCellAt(row, at);
+        };
+        unit.unitNameAr = text(unitAr, "unit_name_ar");
+        unit.unitNameEn = text(unitEn, "unit_name_en");
+        if (!readUnitNumbers(row, priceColumn, quantityColumn, unit, sheetName, notes)) continue;
         out.append(std::move(unit));
     }
     return out;

@@ -4,6 +4,7 @@
 #include "core/excel/xlsx_sheet.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -26,16 +27,22 @@ public:
     // The key the sheet cannot do without when its row 3 lacks it, else empty.
     static QString missingKey(const XlsxSheet& sheet, const char* requiredKey);
 
-    // Item rows with an Arabic name; a row without one goes to notes. An
-    // empty barcode takes a new one from newBarcode.
+    // Item rows with an Arabic name; a row without one goes to notes. A row
+    // whose Arabic name the item form refuses is kept refused; other values
+    // the form refuses, and formulas never calculated, are left empty, each
+    // with its note. An empty barcode takes a new one from newBarcode.
     static QList<ItemsExcelItemRow> readItems(const XlsxSheet& sheet, const BarcodeSource& newBarcode,
                                               QList<ItemsExcelNote>* notes);
-    // Unit rows with an item name; a price or quantity that is no number is
-    // read as 0 and noted.
-    static QList<ItemsExcelUnitRow> readUnits(const XlsxSheet& sheet, QList<ItemsExcelNote>* notes);
+    // Unit rows with an item name, of an item row when itemNames are given;
+    // a price or quantity that is no number is read as 0 and noted; a price
+    // below zero or never calculated refuses the row, with its note.
+    static QList<ItemsExcelUnitRow> readUnits(const XlsxSheet& sheet, QList<ItemsExcelNote>* notes,
+                                              const QSet<QString>* itemNames = nullptr);
 
     // Texts of the summary's reasons.
     static QString emptyNameReason();
     static QString priceNotNumberReason(const QString& text);
     static QString quantityNotWholeReason(const QString& text);
+    static QString negativePriceReason(const QString& text);
+    static QString unitWithoutItemReason(const QString& itemName);
 };

@@ -13,6 +13,9 @@ struct ItemsExcelItemRow {
     QString descriptionEn;
     QString image;
     QString barcode;
+    // The reading refused the row and listed why: the run counts it as
+    // skipped and writes nothing of it.
+    bool refused = false;
 };
 
 struct ItemsExcelUnitRow {
@@ -24,11 +27,13 @@ struct ItemsExcelUnitRow {
     qint64 quantity = 0;
 };
 
-// A row skipped or changed on the way in, with the reason in the interface language.
+// A row skipped or changed on the way in, with the reason in the interface
+// language; column is the key of the value refused or changed, when one is.
 struct ItemsExcelNote {
     QString sheet;
     int sheetRow = 0;
     QString reason;
+    QString column = {};
 };
 
 struct ItemsExcelContent {

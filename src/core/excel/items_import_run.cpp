@@ -28,11 +28,12 @@ void ItemsImportRun::start() {
     m_unitsPerItem = m_content.unitsPerItem();
     // Images are judged before writing so that their notes keep sheet order.
     for (ItemsExcelItemRow& item : m_content.items) {
-        if (item.image.isEmpty()) continue;
+        if (item.image.isEmpty() || item.refused) continue;
         QString reason;
         item.image = m_sink->keptImage(item.image, &reason);
         if (!reason.isEmpty())
-            m_summary.notes.append({QString::fromLatin1(ItemsExcelFormat::kItemsSheet), item.sheetRow, reason});
+            m_summary.notes.append(
+                {QString::fromLatin1(ItemsExcelFormat::kItemsSheet), item.sheetRow, reason, QStringLiteral("image")});
     }
     Q_EMIT progress(0, m_summary.total);
     scheduleStep();
@@ -59,6 +60,22 @@ void ItemsImportRun::step() {
 
 void ItemsImportRun::writeCurrent() {
     const ItemsExcelItemRow& item = m_content.items[m_next];
+    if (item.refused) {
+        ++m_summary.skipped;
+        ++m_next;
+        return;
+    }
+    const auto taken = item.barcode.isEmpty() ? m_barcodeRows.constEnd() : m_barcodeRows.constFind(item.barcode);
+    if (taken != m_barcodeRows.constEnd()) {
+        ++m_summary.skipped;
+        m_summary.notes.append({QString::fromLatin1(ItemsExcelFormat::kItemsSheet), item.sheetRow,
+                                ItemsExcelTexts::pick("رُفض: الباركود %1 لصنف الصف %2", "refused: barcode %1 already names the item of row %2")
+                                    .arg(item.barcode)
+                                    .arg(*taken),
+                                QStringLiteral("barcode")});
+        ++m_next;
+        return;
+    }
     QList<const ItemsExcelUnitRow*> units;
     for (int u : m_unitsPerItem[m_next]) units.append(&m_content.units[u]);
     m_waiting = true;
@@ -75,10 +92,11 @@ void ItemsImportRun::onWritten(const ItemsImportSink::Result& result) {
     const ItemsExcelItemRow& item = m_content.items[m_next];
     if (result.added) {
         ++m_summary.added;
+        if (!item.barcode.isEmpty()) m_barcodeRows.insert(item.barcode, item.sheetRow);
     } else {
         ++m_summary.skipped;
         m_summary.notes.append({QString::fromLatin1(ItemsExcelFormat::kItemsSheet), item.sheetRow,
-                                ItemsExcelTexts::pick("رُفض: ", "refused: ") + result.error});
+                                ItemsExcelTexts::pick("رُفض: ", "refused: ") + result.error, result.column});
     }
     ++m_next;
     // An answer that came later than addItem() returned resumes the loop.

@@ -4,6 +4,7 @@
 #include "core/excel/items_import_sink.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -11,7 +12,9 @@
 // Writes the rows read from an items workbook through a sink, item after
 // item, in slices of about 100 ms with the event loop running in between, so
 // the window redraws the progress without any pause per item. Destroying a
-// run that has not finished abandons it: nothing of it is kept.
+// run that has not finished abandons it: nothing of it is kept. A row the
+// reading refused, or whose barcode an item added before it carries, is
+// skipped and listed without reaching the sink.
 class ItemsImportRun : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +47,7 @@ private:
 
     ItemsExcelContent m_content;
     QList<QList<int>> m_unitsPerItem;
+    QHash<QString, int> m_barcodeRows;  // barcode of an item added -> its sheet row
     std::unique_ptr<ItemsImportSink> m_sink;
     Summary m_summary;
     int m_next = 0;

@@ -14,14 +14,17 @@ class ItemsImportSink {
 public:
     struct Result {
         bool added = false;
-        QString error;  // why the item was not added
+        QString error;   // why the item was not added
+        QString column = {};  // the key of the value refused, when one value was the reason
     };
     using Written = std::function<void(const Result&)>;
 
     virtual ~ItemsImportSink() = default;
     // Throws ItemsImportError when the import cannot start.
     virtual void begin() = 0;
-    // May answer before it returns or later; answers exactly once.
+    // May answer before it returns or later; answers exactly once. A target
+    // that knows its items refuses a barcode another item already carries:
+    // a barcode names one item.
     virtual void addItem(const ItemsExcelItemRow& item, const QList<const ItemsExcelUnitRow*>& units, Written done) = 0;
     // Keeps what was added; throws ItemsImportError when it cannot.
     virtual void finish() = 0;

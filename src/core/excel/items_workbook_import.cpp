@@ -21,6 +21,12 @@ ItemsWorkbookImport::Stop ItemsWorkbookImport::readUnits() {
 
 ItemsWorkbookImport::Stop ItemsWorkbookImport::readSheet(const char* sheetName, const char* requiredKey,
                                                          Stop whenMissing, bool items) {
+    // A unit row belongs to the item rows of its exact name; one of no item
+    // row is listed, not quietly dropped.
+    QSet<QString> itemNames;
+    if (!items)
+        for (const ItemsExcelItemRow& item : std::as_const(m_content.items))
+            if (!item.nameAr.isEmpty()) itemNames.insert(item.nameAr);
     try {
         const auto sheet = m_reader.sheet(QString::fromLatin1(sheetName));
         if (!sheet) return whenMissing;
@@ -31,7 +37,7 @@ ItemsWorkbookImport::Stop ItemsWorkbookImport::readSheet(const char* sheetName, 
             return Stop::MissingKey;
         }
         if (items) m_content.items = ItemsExcelReader::readItems(*sheet, m_newBarcode, &m_content.notes);
-        else m_content.units = ItemsExcelReader::readUnits(*sheet, &m_content.notes);
+        else m_content.units = ItemsExcelReader::readUnits(*sheet, &m_content.notes, &itemNames);
     } catch (const XlsxReadError& e) {
         m_detail = e.message;
         return Stop::Failed;

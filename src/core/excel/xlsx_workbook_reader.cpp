@@ -162,12 +162,20 @@ void readCell(QXmlStreamReader& r, QVariantList& row, int* nextColumn, const QSt
     if (!ref.isEmpty() && !parseCellReference(ref, &column, &ignoredRow)) column = *nextColumn;
     QString raw;
     QString inlineText;
+    QString formula;
     bool hasInline = false;
+    bool hasValue = false;
+    bool hasFormula = false;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
-            if (r.name() == QLatin1String("v")) raw = r.readElementText();
-            else if (r.name() == QLatin1String("is")) {
+            if (r.name() == QLatin1String("v")) {
+                raw = r.readElementText();
+                hasValue = true;
+            } else if (r.name() == QLatin1String("f")) {
+                formula = r.readElementText(QXmlStreamReader::SkipChildElements);
+                hasFormula = true;
+            } else if (r.name() == QLatin1String("is")) {
                 inlineText = readStringItem(r);
                 hasInline = true;
             }
@@ -176,7 +184,9 @@ void readCell(QXmlStreamReader& r, QVariantList& row, int* nextColumn, const QSt
         }
     }
     *nextColumn = column + 1;
-    const QVariant value = cellValue(type, raw, inlineText, hasInline, shared);
+    // Without its cached value a formula is no empty cell and no 0.
+    const QVariant value = hasFormula && !hasValue && !hasInline ? XlsxSheet::uncalculated(formula)
+                                                                 : cellValue(type, raw, inlineText, hasInline, shared);
     if (!value.isNull()) putCell(row, column, value);
 }
 
@@ -208,13 +218,23 @@ QList<QVariantList> readSheetRows(const QByteArray& xml, const QStringList& shar
 
 }  // namespace
 
+QVariant XlsxSheet::uncalculated(const QString& formula) { return QVariant::fromValue(XlsxUncalculatedFormula{formula}); }
+
+bool XlsxSheet::isUncalculated(const QVariant& cell) {
+    return cell.metaType() == QMetaType::fromType<XlsxUncalculatedFormula>();
+}
+
+QString XlsxSheet::formulaOf(const QVariant& cell) {
+    return isUncalculated(cell) ? cell.value<XlsxUncalculatedFormula>().formula : QString();
+}
+
 QString XlsxSheet::cellText(const QVariant& cell) {
     switch (cell.typeId()) {
     case QMetaType::UnknownType: return QString();
     case QMetaType::Bool: return cell.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::LongLong: return QString::number(cell.toLongLong());
     case QMetaType::Double: return QString::number(cell.toDouble(), 'g', QLocale::FloatingPointShortest);
-    default: return cell.toString();
+    default: return isUncalculated(cell) ? QString() : cell.toString();
     }
 }
 

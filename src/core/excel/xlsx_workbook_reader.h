@@ -14,7 +14,8 @@
 // Reads the worksheets of an xlsx package (a zip of XML parts): sheets are
 // found by name through the workbook and its relationships, text comes from
 // the shared strings (rich-text runs joined) or inline strings. Formulas give
-// their cached value. The older binary .xls form is no zip and is refused.
+// their cached value, or are marked uncalculated when they have none. The
+// older binary .xls form is no zip and is refused.
 class XlsxWorkbookReader {
 public:
     // False, with the reason in error(), when the file is no xlsx package.

@@ -6,7 +6,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/file_upload_gallery.h"
 #include "core/functions/money.h"
-#include "core/functions/valid_input.h"
+#include "core/functions/item_field_rules.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -221,13 +221,9 @@ void LocalItemFormController::_removeImage() {
 
 bool LocalItemFormController::switchOn(const QString& key) { return prefs().getBool(key, true); }
 
-std::optional<QString> LocalItemFormController::validateNameAr(const QString& text) {
-    return validInput(text, 1, 50, QString());
-}
+std::optional<QString> LocalItemFormController::validateNameAr(const QString& text) { return ItemFieldRules::nameAr(text); }
 
-std::optional<QString> LocalItemFormController::validateNameEn(const QString& text) {
-    return optionalInput(text, QString());
-}
+std::optional<QString> LocalItemFormController::validateNameEn(const QString& text) { return ItemFieldRules::nameEn(text); }
 
 double LocalItemFormController::priceOf(const QString& text) { return JsonRead::finiteDouble(text); }
 

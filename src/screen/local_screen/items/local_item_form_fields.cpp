@@ -1,13 +1,12 @@
 #include "screen/local_screen/items/local_item_form_fields.h"
 
 #include "controller/local_controller/items/local_item_form_controller.h"
-#include "core/functions/valid_input.h"
+#include "core/functions/item_field_rules.h"
 #include "widget/general/local_custom_form_field_builder.h"
 
 QList<LocalFormRowModel> localItemFieldRows(LocalItemFormController* f) {
     using B = LocalCustomFormFieldBuilder;
     if (!f) return {};
-    const auto optional = [](const QString& v) { return optionalInput(v, QString()); };
     return {LocalFormRowModel{{B::textField(&f->nameAr, QStringLiteral("50"), AppIcon::Box, QStringLiteral("51"),
                                             &LocalItemFormController::validateNameAr,
                                             {.focusNode = f->focus1(), .nextFocusNode = f->focus2(), .isRequired = true}),
@@ -15,7 +14,7 @@ QList<LocalFormRowModel> localItemFieldRows(LocalItemFormController* f) {
                                             &LocalItemFormController::validateNameEn,
                                             {.focusNode = f->focus2(), .nextFocusNode = f->focus3()})}},
             LocalFormRowModel{{B::textField(&f->descriptionAr, QStringLiteral("54"), AppIcon::Book, QStringLiteral("55"),
-                                            optional, {.focusNode = f->focus3(), .nextFocusNode = f->focus4()}),
+                                            &ItemFieldRules::description, {.focusNode = f->focus3(), .nextFocusNode = f->focus4()}),
                                B::textField(&f->descriptionEn, QStringLiteral("56"), AppIcon::Book, QStringLiteral("57"),
-                                            optional, {.focusNode = f->focus4()})}}};
+                                            &ItemFieldRules::description, {.focusNode = f->focus4()})}}};
 }

@@ -27,9 +27,10 @@ LocalItemsImportSink::LocalItemsImportSink(QString categoryId) : m_categoryId(st
 
 struct LocalItemsImportSink::Statements {
     explicit Statements(const QSqlDatabase& db)
-        : item(db), unit(db), savepoint(db), release(db), rollbackTo(db) {}
+        : item(db), unit(db), barcodeOwner(db), savepoint(db), release(db), rollbackTo(db) {}
     QSqlQuery item;
     QSqlQuery unit;
+    QSqlQuery barcodeOwner;
     QSqlQuery savepoint;
     QSqlQuery release;
     QSqlQuery rollbackTo;
@@ -56,6 +57,7 @@ void LocalItemsImportSink::begin() {
                                         "categories_id, barcode) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     prepare(m_sql->unit, QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price) "
                                         "VALUES (?, ?, ?, ?)"));
+    prepare(m_sql->barcodeOwner, QStringLiteral("SELECT name_ar FROM items WHERE barcode = ? LIMIT 1"));
     prepare(m_sql->savepoint, QStringLiteral("SAVEPOINT navo_import_group"));
     prepare(m_sql->release, QStringLiteral("RELEASE SAVEPOINT navo_import_group"));
     prepare(m_sql->rollbackTo, QStringLiteral("ROLLBACK TO SAVEPOINT navo_import_group"));
@@ -87,6 +89,20 @@ void LocalItemsImportSink::addItem(const ItemsExcelItemRow& item, const QList<co
     if (!m_sql) return done({false, QStringLiteral("the import was not started")});
     if (!m_broken.isEmpty()) return done({false, m_broken});
     Statements& sql = *m_sql;
+    if (!item.barcode.isEmpty()) {
+        // The scanner finds an item by its barcode: a second item on it would
+        // never be found, or be found in place of the first.
+        sql.barcodeOwner.bindValue(0, item.barcode);
+        if (!sql.barcodeOwner.exec()) return done({false, SqlRunner::describe(sql.barcodeOwner.lastError())});
+        const bool taken = sql.barcodeOwner.next();
+        const QString owner = taken ? sql.barcodeOwner.value(0).toString() : QString();
+        sql.barcodeOwner.finish();
+        if (taken)
+            return done({false,
+                         ItemsExcelTexts::pick("الباركود %1 لصنف موجود: %2", "barcode %1 already names the item %2")
+                             .arg(item.barcode, owner),
+                         QStringLiteral("barcode")});
+    }
     if (!m_groupOpen) {
         if (!sql.savepoint.exec()) return done({false, SqlRunner::describe(sql.savepoint.lastError())});
         m_groupOpen = true;

@@ -10,7 +10,8 @@ class UnitOfWork;
 // UnitOfWork). A refused item is undone alone, with its units; a failure of
 // the whole import or a program closed half-way keeps nothing, so a retry
 // never doubles items. It writes the rows LocalItemsData::addData writes,
-// through statements prepared once for the whole import.
+// through statements prepared once for the whole import, and refuses an item
+// whose barcode an item of the database already carries.
 //
 // Items are written in groups, each group a savepoint: when an item is
 // refused, the group is rolled back to its start and its earlier items are
