@@ -40,8 +40,8 @@ TEST_F(ShopDecade, ClosuresHistoryReadsWhatItShows) {
     ASSERT_TRUE(view);
     CustomDataTable* table = view->page()->table();
     ASSERT_EQ(table->rowCount(), kClosures);
-    EXPECT_EQ(table->cellText(0, 3), Money::text(every.first().value("id").toDouble()));
-    EXPECT_EQ(table->cellText(1, 3), Money::text(every.at(1).value("id").toDouble()));
+    EXPECT_EQ(table->cellText(0, 3), every.first().value("id").toString());
+    EXPECT_EQ(table->cellText(1, 3), every.at(1).value("id").toString());
     EXPECT_LT(read.rows, 1000) << "rows read to open the page";
 }
 
