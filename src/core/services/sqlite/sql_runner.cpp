@@ -1,6 +1,7 @@
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/closed_period_guard.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -88,6 +89,7 @@ QString describe(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt();
     if ((code & 0xff) == 8 || own.contains(QLatin1String("readonly database")))
         return readOnlyDatabaseText(SqliteService::databasePath());
+    if (ClosedPeriodGuard::isRefusalCode(own)) return ClosedPeriodGuard::codeRefusalText();
     return own.isEmpty() ? error.text() : own;
 }
 
