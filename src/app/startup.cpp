@@ -305,6 +305,21 @@ void Launch::startPageCheck() {
         });
 }
 
+void Launch::tellStoppedRestore() {
+    // A restore the last run was stopped in: the user learns whether it
+    // finished and which books are in use.
+    const QString notice = BackupManager::instance().takeRestoreNotice();
+    DialogPresenter* d = DialogPresenter::get();
+    if (notice.isEmpty() || !d) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Warning;
+    r.title = translateDatabase("استعادة النسخة الاحتياطية", "Backup restore");
+    r.message = notice;
+    r.confirmText = translateDatabase("حسناً", "OK");
+    r.id = QStringLiteral("stopped_restore");
+    d->show(r);
+}
+
 void Launch::runNextStep() {
     if (m_failed || m_finished) return;
     if (m_next >= m_steps.size()) {
@@ -312,6 +327,7 @@ void Launch::runNextStep() {
         StartupProgress::instance()->finish();
         Q_EMIT finished();
         startPageCheck();
+        tellStoppedRestore();
         return;
     }
     const Step& step = m_steps.at(m_next++);

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -97,6 +98,7 @@ void BackupManager::resetForTesting() {
     m_afterSwap = {};
     m_lastBackupMs.reset();
     m_lastRestoreMs.reset();
+    m_restoreNotice.clear();
 }
 
 qint64 BackupManager::nowMs() const {
@@ -109,8 +111,20 @@ QString BackupManager::backupFolderPath() {
     return docs.isEmpty() ? QString() : QDir(docs).filePath(kFolderName);
 }
 
-void BackupManager::removeLeftovers() const {
+void BackupManager::removeLeftovers() {
+    // Before the incoming file goes: whether it is still there tells if
+    // the stopped restore had put its file in place.
+    const QString notice = settleInterruptedRestore(SqliteService::databasePath());
+    if (!notice.isEmpty()) {
+        QMutexLocker lock(&m_lock);
+        m_restoreNotice = notice;
+    }
     BackupWorkFolder::removeLeftovers(backupFolderPath(), SqliteService::databasePath());
+}
+
+QString BackupManager::takeRestoreNotice() {
+    QMutexLocker lock(&m_lock);
+    return std::exchange(m_restoreNotice, QString());
 }
 
 QString BackupManager::getBackupDirectory(QString* error) const {

@@ -2,6 +2,7 @@
 // copy, the swap of the database file and the way back after a failure.
 #include "core/services/backup/backup_manager.h"
 
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_file_steps.h"
 #include "core/services/backup/backup_progress_service.h"
@@ -15,14 +16,113 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
 using namespace BackupFileSteps;
+
+namespace {
+
+QString markerPath(const QString& dbPath) { return dbPath + QStringLiteral(".restore_state"); }
+
+// A restore on its way, told to the next start should the program be
+// stopped: which backup, where the safety copy is, and whether the new file
+// was whole beside the database ("incoming") before the rename. Gone once
+// the restore has ended, whichever way.
+class RestoreMarker {
+public:
+    RestoreMarker(const QString& dbPath, const QString& backup, const QString& safety)
+        : m_path(markerPath(dbPath)), m_backup(backup), m_safety(safety) {
+        write("copying");
+    }
+    ~RestoreMarker() { QFile::remove(m_path); }
+    RestoreMarker(const RestoreMarker&) = delete;
+    RestoreMarker& operator=(const RestoreMarker&) = delete;
+    void incomingWritten() { write("incoming"); }
+
+private:
+    void write(const char* stage) {
+        const QJsonObject o{{QStringLiteral("backup"), m_backup},
+                            {QStringLiteral("safety"), m_safety},
+                            {QStringLiteral("stage"), QLatin1String(stage)}};
+        if (BackupSecurityService::writePrivateFile(m_path, QJsonDocument(o).toJson(QJsonDocument::Compact))) {
+            syncPath(m_path);
+            syncPath(QFileInfo(m_path).absolutePath());
+        }
+    }
+    QString m_path;
+    QString m_backup;
+    QString m_safety;
+};
+
+QStringList safetyCopies(const QString& dbPath) {
+    const QFileInfo db(dbPath);
+    QStringList out;
+    for (const QString& name : QDir(db.absolutePath()).entryList({db.fileName() + QStringLiteral("_before_restore_*.backup")},
+                                                                 QDir::Files, QDir::Name))
+        out.append(QDir(db.absolutePath()).filePath(name));
+    return out;
+}
+
+// One safety copy is kept, the latest restore's: each is the size of the
+// whole books.
+void keepOnlySafetyCopy(const QString& dbPath, const QString& keep) {
+    for (const QString& path : safetyCopies(dbPath))
+        if (path != keep) QFile::remove(path);
+}
+
+QString shownPath(const QString& path) { return ltrIsolate(QDir::toNativeSeparators(path)); }
+
+}  // namespace
+
+QString BackupManager::safetyCopyPath() {
+    const QStringList copies = safetyCopies(SqliteService::databasePath());
+    return copies.isEmpty() ? QString() : copies.last();
+}
+
+QString BackupManager::settleInterruptedRestore(const QString& dbPath) {
+    QFile file(markerPath(dbPath));
+    if (!file.exists()) return {};
+    const QJsonObject marker = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    file.close();
+    const QString backup = marker.value(QStringLiteral("backup")).toString();
+    const QString safety = marker.value(QStringLiteral("safety")).toString();
+    // The new file was whole beside the database before its rename, and
+    // the rename took it: the restored books are the ones in place.
+    const bool finished = marker.value(QStringLiteral("stage")).toString() == QLatin1String("incoming") &&
+                          !QFileInfo::exists(dbPath + QStringLiteral(".restoring")) && QFileInfo::exists(dbPath);
+    QString notice;
+    if (finished) {
+        if (!safety.isEmpty() && QFileInfo::exists(safety)) keepOnlySafetyCopy(dbPath, safety);
+        notice = translateDatabase(
+                     "اكتملت استعادة النسخة الاحتياطية \"%1\" قبل أن يتوقف البرنامج: البيانات المستعادة هي المستخدمة الآن. "
+                     "نسخة من البيانات كما كانت قبل الاستعادة محفوظة في:\n",
+                     "The restore of the backup \"%1\" finished before the program stopped: the restored data is in use "
+                     "now. A copy of the data as it was before the restore is kept at:\n")
+                     .arg(backup) +
+                 shownPath(safety);
+    } else {
+        // The database was never replaced: it holds the books as they were,
+        // and this restore's safety name of them (a second name, or a copy
+        // perhaps cut short) goes; earlier restores' copies stay.
+        QFile::remove(dbPath + QStringLiteral(".restoring"));
+        if (!safety.isEmpty()) QFile::remove(safety);
+        notice = translateDatabase("لم تكتمل استعادة النسخة الاحتياطية \"%1\": توقف البرنامج قبل استبدال البيانات. "
+                                   "بياناتك كما كانت قبل الاستعادة ولم يُفقد منها شيء.",
+                                   "The restore of the backup \"%1\" did not finish: the program stopped before the data "
+                                   "was replaced. Your data is as it was before the restore; nothing was lost.")
+                     .arg(backup);
+    }
+    QFile::remove(markerPath(dbPath));
+    return notice;
+}
 
 struct BackupManager::RestoreRun {
     QString path;
@@ -38,20 +138,21 @@ void BackupManager::restoreBackup(const QString& path, const Caller& caller, Don
 }
 
 void BackupManager::restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller,
-                               Done done) {
+                               Done done, bool rollingBack) {
     if (!QFileInfo::exists(path)) return done(BackupResult::fail(missingText()));
     if (path.endsWith(QLatin1String(".db"))) {
         // The shared handle belongs to this thread: it closes here, before
         // the worker replaces the file.
         SqliteService::close();
-        return offThread(caller, [this, path, swapped] { return restoreSQLiteBackup(path, swapped.get()); },
+        return offThread(caller,
+                         [this, path, swapped, rollingBack] { return restoreSQLiteBackup(path, swapped.get(), rollingBack); },
                          std::move(done));
     }
     if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path, caller, std::move(done));
     done(BackupResult::fail(unknownKindText()));
 }
 
-BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped) {
+BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack) {
     *swapped = false;
     // Nothing is touched before the file has proved to be a whole database
     // of a schema this program can open.
@@ -77,8 +178,13 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     // name to the new file and leaves the old one whole under this name.
     QString safety;
     bool linked = false;
-    if (QFileInfo::exists(dbPath)) {
+    // The way back puts the rollback copy in place: the safety copy of the
+    // restore it undoes already holds that state, and stays the one kept.
+    std::optional<RestoreMarker> marker;
+    if (QFileInfo::exists(dbPath) && !rollingBack) {
         safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
+        // Written before anything changes: a start after a kill reads it.
+        marker.emplace(dbPath, QFileInfo(file).fileName(), safety);
         linked = ::link(QFile::encodeName(dbPath).constData(), QFile::encodeName(safety).constData()) == 0;
         if (!linked) {
             const QString e = copyDurably(dbPath, safety);
@@ -104,6 +210,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
         QFile::remove(incoming);
         return notSwapped(e);
     }
+    if (marker) marker->incomingWritten();
     passPoint("incoming_written");
     for (const char* suffix : {"-wal", "-shm"}) QFile::remove(dbPath + QLatin1String(suffix));
     if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dbPath).constData()) != 0) {
@@ -112,6 +219,9 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     }
     *swapped = true;
     syncPath(QFileInfo(dbPath).absolutePath());
+    // The new file is in place: the safety copy of this restore is the one
+    // kept, the copies of earlier restores go.
+    if (!safety.isEmpty()) keepOnlySafetyCopy(dbPath, safety);
     passPoint("after_rename");
     std::function<QString()> hook;
     {
@@ -215,7 +325,7 @@ void BackupManager::restoreFinished(const std::shared_ptr<RestoreRun>& run, cons
         [this, caller, failed](const BackupResult& opened) {
             const QString earlier = opened.data.toString();
             if (earlier.isEmpty()) return failed();
-            restoreOne(earlier, std::make_shared<bool>(false), caller, [failed](const BackupResult&) { failed(); });
+            restoreOne(earlier, std::make_shared<bool>(false), caller, [failed](const BackupResult&) { failed(); }, true);
         });
 }
 
@@ -228,3 +338,46 @@ void BackupManager::makeRollbackCopy(const QString& workDir, const Caller& calle
     });
 }
 
+
+void BackupManager::importBackup(const QString& source, const Caller& caller, Done done) {
+    offThread(caller, [this, source] { return importChecked(source); }, std::move(done));
+}
+
+BackupResult BackupManager::importChecked(const QString& source) {
+    const QString refused = translateDatabase("لا يمكن استيراد هذا الملف: ", "This file cannot be imported: ");
+    if (!QFileInfo(source).isFile()) return BackupResult::fail(refused + missingText());
+    const QString name = QFileInfo(source).fileName();
+    if (!isRestorableName(name)) return BackupResult::fail(refused + unknownKindText());
+    const ValidationResult v = BackupSecurityService::instance().validateBackup(source);
+    if (!v.isValid()) return BackupResult::fail(refused + invalidText() + v.errors.join(QStringLiteral(", ")));
+    QString error;
+    const QString backups = getBackupDirectory(&error);
+    const QString target = QDir(backups).filePath(name);
+    if (backups.isEmpty() || QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+        return BackupResult::fail(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + error);
+    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(source);
+    const bool encrypted = name.endsWith(QLatin1String(".encrypted")) || name.endsWith(QLatin1String(".enc")) ||
+                           (meta && meta->value(QStringLiteral("encrypted")).toBool());
+    // An encrypted file is read only under its password, which the restore
+    // asks for; any other file gets the restore's own check of its content.
+    if (!encrypted) {
+        BackupWorkFolder work(backups);
+        QString plain = source;
+        if (name.endsWith(QLatin1String(".gz")) || (meta && meta->value(QStringLiteral("compressed")).toBool())) {
+            if (!work.isValid()) return BackupResult::fail(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + work.errorString());
+            plain = work.filePath(BackupUnsealing::stripSuffix(name, {QStringLiteral(".gz")}));
+            if (!BackupSecurityService::decompressFile(source, plain)) return BackupResult::fail(refused + unknownKindText());
+        }
+        if (plain.endsWith(QLatin1String(".db"))) {
+            const QString why = checkSqliteFile(plain, DatabaseFileCheck::Depth::Full);
+            if (!why.isEmpty()) return BackupResult::fail(refused + invalidText() + why);
+        }
+    }
+    QFile::remove(target);
+    error = copyDurably(source, target);
+    if (!error.isEmpty()) {
+        QFile::remove(target);
+        return BackupResult::fail(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + error);
+    }
+    return BackupResult::ok(target);
+}
