@@ -176,3 +176,22 @@ TEST_F(AfterWeekOne, NoWorkFolderStaysInTheBackupsFolder) {
     ASSERT_TRUE(createEnhancedBackup(false, false).isSuccess);
     EXPECT_FALSE(QFileInfo::exists(work));
 }
+
+// A backup that failed its three attempts says why, in the interface's
+// language; one that no attempt can mend (no database file to copy) is
+// neither waited on nor tried again.
+TEST_F(AfterWeekOne, ABackupSaysWhyItFailedAndNeverRetriesWhatCannotSucceed) {
+    ASSERT_TRUE(createEnhancedBackup(false, false).isSuccess);
+    fakeNow += 1000;
+    BackupResult r = createBackupWithRetry(false, false);
+    EXPECT_EQ(r.errorMessage, "Failed after 3 attempts: Please wait before making another backup");
+
+    fakeNow += BackupManager::kRateLimitMs;
+    SqliteService::close();
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(SqliteService::databasePath() + suffix);
+    const qint64 before = fakeNow;
+    r = createBackupWithRetry(false, false);
+    EXPECT_FALSE(r.isSuccess);
+    EXPECT_EQ(r.errorMessage, "SQLite backup failed: the local database file was not found");
+    EXPECT_EQ(fakeNow, before) << "waited for another attempt";
+}

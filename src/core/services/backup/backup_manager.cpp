@@ -12,6 +12,7 @@
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/database_file_check.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/worker_threads.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
@@ -241,13 +243,20 @@ void BackupManager::createPlain(DatabaseType type, const QString& intoDir, const
 BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
     const QString dbPath = SqliteService::databasePath();
     if (!QFileInfo::exists(dbPath))
-        return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي لـ SQLite: ") +
-                                  QStringLiteral("قاعدة البيانات المحلية غير موجودة في أي من المسارات المتوقعة"));
+        return BackupResult::failLasting(
+            translateDatabase("فشل النسخ الاحتياطي لـ SQLite: قاعدة البيانات المحلية غير موجودة في أي من المسارات المتوقعة",
+                              "SQLite backup failed: the local database file was not found"));
     QString error;
     const QString backups = getBackupDirectory(&error);
     if (backups.isEmpty())
         return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: ") + error);
     const QString dir = intoDir.isEmpty() ? backups : intoDir;
+    // The copy is the size of the file and its log: a disk without that
+    // room is told at once, never tried again.
+    const qint64 needed = QFileInfo(dbPath).size() + QFileInfo(dbPath + QStringLiteral("-wal")).size();
+    const qint64 free = QStorageInfo(dir).bytesAvailable();
+    if (free >= 0 && free < needed)
+        return BackupResult::failLasting(SqlRunner::diskFullText(backups, needed, SqlRunner::DiskFolder::Backups));
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     // A name no backup of the folder has, whatever it later becomes.
     const auto taken = [&](const QString& name) {
@@ -272,6 +281,8 @@ BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
         error = QStringLiteral("rename");
     if (!error.isEmpty()) {
         QFile::remove(partial);
+        if (SqlRunner::isDiskFull(error))
+            return BackupResult::failLasting(SqlRunner::diskFullText(backups, needed, SqlRunner::DiskFolder::Backups));
         return BackupResult::fail(QStringLiteral("فشل نسخ قاعدة البيانات: ") + error);
     }
     return BackupResult::ok(target);

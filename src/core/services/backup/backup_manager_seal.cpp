@@ -50,7 +50,8 @@ void BackupManager::createStoredKeyBackup(bool compress, const Caller& caller, D
 void BackupManager::createEnhanced(bool compress, Encryption encryption, const QString& password, const Caller& caller,
                                    Done done) {
     if (!checkBackupRateLimit()) {
-        done(BackupResult::fail(QStringLiteral("يجب الانتظار قبل إنشاء نسخة جديدة")));
+        done(BackupResult::fail(
+            translateDatabase("يجب الانتظار قبل إنشاء نسخة جديدة", "Please wait before making another backup")));
         return;
     }
     BackupProgressService& progress = BackupProgressService::instance();
@@ -161,8 +162,11 @@ void BackupManager::createBackupWithRetry(bool compress, bool encrypt, const QSt
 void BackupManager::retry(int attempt, bool compress, bool encrypt, const QString& password, const Caller& caller,
                           Done done) {
     createEnhancedBackup(compress, encrypt, password, caller, [=, this](const BackupResult& r) {
-        if (r.isSuccess) return done(r);
-        if (attempt >= 3) return done(BackupResult::fail(QStringLiteral("فشل بعد 3 محاولات")));
+        // What waiting cannot mend is said at once, in its own words.
+        if (r.isSuccess || r.lasting) return done(r);
+        if (attempt >= 3)
+            return done(BackupResult::fail(translateDatabase("فشل بعد 3 محاولات", "Failed after 3 attempts") +
+                                           QStringLiteral(": ") + r.errorMessage));
         const int waitMs = (1 << attempt) * 1000;
         std::function<void(int)> sleep;
         {
