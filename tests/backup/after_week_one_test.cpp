@@ -91,7 +91,7 @@ TEST_F(AfterWeekOne, AKilledRestoreIsToldAtTheNextStart) {
         const KillRun r = killedRestore(point, backup);
         ASSERT_TRUE(r.killed) << r.output.toStdString();
 
-        manager().removeLeftovers();  // as the start does
+        EXPECT_EQ(manager().removeLeftovers(), finished);  // as the start does
         const QString notice = manager().takeRestoreNotice();
         EXPECT_TRUE(notice.contains(finished ? "finished before the program stopped" : "did not finish"))
             << notice.toStdString();
@@ -110,7 +110,7 @@ TEST_F(AfterWeekOne, AKilledRestoreIsToldAtTheNextStart) {
         }
     }
     // A start with no restore behind it says nothing.
-    manager().removeLeftovers();
+    EXPECT_FALSE(manager().removeLeftovers());
     EXPECT_EQ(manager().takeRestoreNotice(), QString());
 }
 

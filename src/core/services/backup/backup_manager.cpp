@@ -113,15 +113,17 @@ QString BackupManager::backupFolderPath() {
     return docs.isEmpty() ? QString() : QDir(docs).filePath(kFolderName);
 }
 
-void BackupManager::removeLeftovers() {
+bool BackupManager::removeLeftovers() {
     // Before the incoming file goes: whether it is still there tells if
     // the stopped restore had put its file in place.
-    const QString notice = settleInterruptedRestore(SqliteService::databasePath());
+    bool restored = false;
+    const QString notice = settleInterruptedRestore(SqliteService::databasePath(), &restored);
     if (!notice.isEmpty()) {
         QMutexLocker lock(&m_lock);
         m_restoreNotice = notice;
     }
     BackupWorkFolder::removeLeftovers(backupFolderPath(), SqliteService::databasePath());
+    return restored;
 }
 
 QString BackupManager::takeRestoreNotice() {

@@ -103,8 +103,9 @@ public:
     // settles a restore the stop cut off: the books it is sure of stay (the
     // old file when the new one never took its place, else the new one and
     // its safety copy), and takeRestoreNotice() says which to the user.
-    // Creates no folder.
-    void removeLeftovers();
+    // Creates no folder. True when a stopped restore had put its file in
+    // place: the books now open are the restored ones.
+    bool removeLeftovers();
     // What the start has to tell about a stopped restore, once; empty: nothing.
     QString takeRestoreNotice();
     // The safety copy of the latest restore beside the database (the only
@@ -165,8 +166,9 @@ private:
     BackupResult restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack);
     void restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller, Done done,
                     bool rollingBack = false);
-    // The notice for a restore the program's stop cut off (empty: none).
-    static QString settleInterruptedRestore(const QString& dbPath);
+    // The notice for a restore the program's stop cut off (empty: none);
+    // *restored: its file had taken the database's place.
+    static QString settleInterruptedRestore(const QString& dbPath, bool* restored);
     BackupResult importChecked(const QString& source);
     void restoreMySQLBackup(const QString& file, const Caller& caller, Done done);
 

@@ -87,7 +87,8 @@ QString BackupManager::safetyCopyPath() {
     return copies.isEmpty() ? QString() : copies.last();
 }
 
-QString BackupManager::settleInterruptedRestore(const QString& dbPath) {
+QString BackupManager::settleInterruptedRestore(const QString& dbPath, bool* restored) {
+    *restored = false;
     QFile file(markerPath(dbPath));
     if (!file.exists()) return {};
     const QJsonObject marker = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
@@ -99,6 +100,7 @@ QString BackupManager::settleInterruptedRestore(const QString& dbPath) {
     const bool finished = marker.value(QStringLiteral("stage")).toString() == QLatin1String("incoming") &&
                           !QFileInfo::exists(dbPath + QStringLiteral(".restoring")) && QFileInfo::exists(dbPath);
     QString notice;
+    *restored = finished;
     if (finished) {
         if (!safety.isEmpty() && QFileInfo::exists(safety)) keepOnlySafetyCopy(dbPath, safety);
         notice = translateDatabase(
