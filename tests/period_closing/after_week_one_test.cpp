@@ -1,6 +1,7 @@
 #include "periods_fixture.h"
 
 #include "core/services/sqlite/closed_period_guard.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 
 #include <QSqlError>
@@ -64,6 +65,17 @@ TEST_F(AfterWeekOne, AnotherSqliteProgramWritesOutsideClosedPeriodsAndIsRefusedI
 
     const qint64 january = periodId(2026, 1);
     const QVariantMap period = periodRow(january);
+    // Closed behind this connection's back (before it named any period):
+    // the code still reads as a refusal in the interface's words.
+    setLanguage("en");
+    run("UPDATE accounting_periods SET status = 'closed' WHERE id = ?", {january});
+    try {
+        SqlRunner::exec(db(), entryInsert("P-0", "2026-01-22"));
+        ADD_FAILURE() << "written inside a closed period";
+    } catch (const SqlRunner::Error& e) {
+        EXPECT_EQ(e.message(), ClosedPeriodGuard::codeRefusalText());
+        EXPECT_EQ(e.message(), "This change is refused: it is dated inside a closed or locked accounting period.");
+    }
     for (const char* status : {"closed", "locked"}) {
         SCOPED_TRACE(status);
         run("UPDATE accounting_periods SET status = ? WHERE id = ?", {QString::fromLatin1(status), january});
@@ -88,7 +100,7 @@ TEST_F(AfterWeekOne, AnotherSqliteProgramWritesOutsideClosedPeriodsAndIsRefusedI
                                                      period.value("end_date").toString(), QString::fromLatin1(status)));
         }
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries WHERE entry_date = '2026-01-20' OR entry_date = '2026-01-21'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM journal_entries WHERE entry_date BETWEEN '2026-01-20' AND '2026-01-22'"), 0);
 }
 
 // A file written by the earlier program holds triggers that call a function

@@ -45,18 +45,23 @@ public:
     ~RestoreMarker() { QFile::remove(m_path); }
     RestoreMarker(const RestoreMarker&) = delete;
     RestoreMarker& operator=(const RestoreMarker&) = delete;
-    void incomingWritten() { write("incoming"); }
+    // False when the stage could not be put on the disk: the restore must
+    // not go on, or a later start would misread what it did.
+    bool written() const { return m_written; }
+    bool incomingWritten() {
+        write("incoming");
+        return m_written;
+    }
 
 private:
     void write(const char* stage) {
         const QJsonObject o{{QStringLiteral("backup"), m_backup},
                             {QStringLiteral("safety"), m_safety},
                             {QStringLiteral("stage"), QLatin1String(stage)}};
-        if (BackupSecurityService::writePrivateFile(m_path, QJsonDocument(o).toJson(QJsonDocument::Compact))) {
-            syncPath(m_path);
-            syncPath(QFileInfo(m_path).absolutePath());
-        }
+        m_written = BackupSecurityService::writePrivateFile(m_path, QJsonDocument(o).toJson(QJsonDocument::Compact)) &&
+                    syncPath(m_path) && syncPath(QFileInfo(m_path).absolutePath());
     }
+    bool m_written = false;
     QString m_path;
     QString m_backup;
     QString m_safety;
@@ -94,7 +99,9 @@ QString BackupManager::settleInterruptedRestore(const QString& dbPath, bool* res
     const QJsonObject marker = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
     file.close();
     const QString backup = marker.value(QStringLiteral("backup")).toString();
-    const QString safety = marker.value(QStringLiteral("safety")).toString();
+    // Only a safety copy's own name beside the database is ever removed or kept.
+    QString safety = marker.value(QStringLiteral("safety")).toString();
+    if (!safetyCopies(dbPath).contains(safety)) safety.clear();
     // The new file was whole beside the database before its rename, and
     // the rename took it: the restored books are the ones in place.
     const bool finished = marker.value(QStringLiteral("stage")).toString() == QLatin1String("incoming") &&
@@ -102,7 +109,7 @@ QString BackupManager::settleInterruptedRestore(const QString& dbPath, bool* res
     QString notice;
     *restored = finished;
     if (finished) {
-        if (!safety.isEmpty() && QFileInfo::exists(safety)) keepOnlySafetyCopy(dbPath, safety);
+        if (!safety.isEmpty()) keepOnlySafetyCopy(dbPath, safety);
         notice = translateDatabase(
                      "اكتملت استعادة النسخة الاحتياطية \"%1\" قبل أن يتوقف البرنامج: البيانات المستعادة هي المستخدمة الآن. "
                      "نسخة من البيانات كما كانت قبل الاستعادة محفوظة في:\n",
@@ -187,6 +194,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
         safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
         // Written before anything changes: a start after a kill reads it.
         marker.emplace(dbPath, QFileInfo(file).fileName(), safety);
+        if (!marker->written()) return BackupResult::fail(fail + QStringLiteral("cannot write ") + markerPath(dbPath));
         linked = ::link(QFile::encodeName(dbPath).constData(), QFile::encodeName(safety).constData()) == 0;
         if (!linked) {
             const QString e = copyDurably(dbPath, safety);
@@ -212,7 +220,10 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
         QFile::remove(incoming);
         return notSwapped(e);
     }
-    if (marker) marker->incomingWritten();
+    if (marker && !marker->incomingWritten()) {
+        QFile::remove(incoming);
+        return notSwapped(QStringLiteral("cannot write ") + markerPath(dbPath));
+    }
     passPoint("incoming_written");
     for (const char* suffix : {"-wal", "-shm"}) QFile::remove(dbPath + QLatin1String(suffix));
     if (std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(dbPath).constData()) != 0) {
