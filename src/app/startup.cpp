@@ -13,6 +13,7 @@
 #include "core/services/data_folder_lock.h"
 #include "core/services/durable_file.h"
 #include "core/services/preferences.h"
+#include "core/shared/main_layout_actions.h"
 #include "core/services/secret_store.h"
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
@@ -165,7 +166,10 @@ QList<Launch::Step> Launch::steps() {
                  return false;
              }
              // What a stopped backup or restore left goes before the books open.
-             BackupManager::instance().removeLeftovers();
+             // Books a stopped restore put in place may hold other users, as
+             // after a restore that ended: the start signs in afresh.
+             if (BackupManager::instance().removeLeftovers())
+                 prefs().removeAll(MainLayoutActions::signOutKeys(MyApp::sessionKeys()));
              if (SqliteService::db().isValid()) return true;
              const QString why = SqliteService::lastError();
              // The first read found what the quick check could not (its
@@ -305,6 +309,21 @@ void Launch::startPageCheck() {
         });
 }
 
+void Launch::tellStoppedRestore() {
+    // A restore the last run was stopped in: the user learns whether it
+    // finished and which books are in use.
+    const QString notice = BackupManager::instance().takeRestoreNotice();
+    DialogPresenter* d = DialogPresenter::get();
+    if (notice.isEmpty() || !d) return;
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Warning;
+    r.title = translateDatabase("استعادة النسخة الاحتياطية", "Backup restore");
+    r.message = notice;
+    r.confirmText = translateDatabase("حسناً", "OK");
+    r.id = QStringLiteral("stopped_restore");
+    d->show(r);
+}
+
 void Launch::runNextStep() {
     if (m_failed || m_finished) return;
     if (m_next >= m_steps.size()) {
@@ -312,6 +331,7 @@ void Launch::runNextStep() {
         StartupProgress::instance()->finish();
         Q_EMIT finished();
         startPageCheck();
+        tellStoppedRestore();
         return;
     }
     const Step& step = m_steps.at(m_next++);

@@ -78,6 +78,7 @@ Q_SIGNALS:
     void failed(const QString& shownToUser);
 
 private:
+    void tellStoppedRestore();
     struct Step {
         const char* name;
         std::function<bool()> run;  // false: start-up ends (already logged)

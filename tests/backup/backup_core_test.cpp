@@ -79,7 +79,7 @@ TEST_F(BackupTest, RateLimitAndRetries) {
     fakeNow += 1000;
     r = createBackupWithRetry(false, false, {});
     EXPECT_FALSE(r.isSuccess);
-    EXPECT_EQ(r.errorMessage, "فشل بعد 3 محاولات");
+    EXPECT_EQ(r.errorMessage, "فشل بعد 3 محاولات: يجب الانتظار قبل إنشاء نسخة جديدة");
 }
 
 TEST_F(BackupTest, PasswordVerifierIsArgon2AndKeyIsKeptAsSecret) {

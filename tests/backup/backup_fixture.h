@@ -2,13 +2,16 @@
 
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"
+#include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
+#include "support/kill_harness.h"
 #include "support/navo_test.h"
 
 #include <QDir>
 #include <QObject>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QVariant>
@@ -91,6 +94,22 @@ protected:
     QStringList safetyCopies() {
         return QDir(QFileInfo(SqliteService::databasePath()).absolutePath())
             .entryList({QStringLiteral("local_navo_desktop.db_before_restore_*.backup")}, QDir::Files);
+    }
+
+    // A compressed backup of the seeded 200 rows, then 50 more in the live
+    // file; empty when the backup failed.
+    QString backupThenFiftyMore() {
+        const BackupResult made = createEnhancedBackup(true, false);
+        if (!made.isSuccess) return {};
+        seed(50);
+        return made.data.toString();
+    }
+    // The restore of backup in a child process killed at point, the file
+    // then found as a restarted program finds it.
+    KillRun killedRestore(const char* point, const QString& backup) {
+        SqliteService::close();
+        prefs().sync();
+        return KillHarness::run("backup_restore", point, QJsonObject{{"path", backup}});
     }
 
     qint64 fakeNow = 1'000'000;

@@ -9,18 +9,15 @@
 // A restore or a backup cut off by a killed process: the database is the old
 // file or the new one, whole.
 TEST_F(BackupTest, KilledRestoreLeavesOneWholeDatabase) {
-    const BackupResult made = createEnhancedBackup(true, false);
-    ASSERT_TRUE(made.isSuccess);
-    seed(50);  // the live file: 250 rows; the backup: 200
+    const QString backup = backupThenFiftyMore();  // the live file: 250 rows; the backup: 200
+    ASSERT_FALSE(backup.isEmpty());
     struct Case {
         const char* point;
         int rows;
     };
     const Case cases[] = {{"safety_copy", 250}, {"incoming_written", 250}, {"after_rename", 200}};
     for (const Case& c : cases) {
-        SqliteService::close();
-        prefs().sync();
-        const KillRun r = KillHarness::run("backup_restore", c.point, QJsonObject{{"path", made.data.toString()}});
+        const KillRun r = killedRestore(c.point, backup);
         ASSERT_TRUE(r.killed) << c.point << " " << r.output.toStdString();
         EXPECT_EQ(KillHarness::integrityCheck(SqliteService::db()), "ok") << c.point;
         EXPECT_EQ(probeRows(), c.rows) << c.point;

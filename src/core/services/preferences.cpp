@@ -358,13 +358,14 @@ PreferencesStore& storeOf(const std::unique_ptr<QSettings>& settings) {
 // killed at any moment leaves the file as it was before or after a change,
 // never a part of one. The flush to the disk follows in the background (and
 // before the program ends): a change costs no wait for the disk.
-void writeLines(const QString& path, const QMap<QString, QByteArray>& lines) {
+bool writeLines(const QString& path, const QMap<QString, QByteArray>& lines) {
     const QByteArray text = textOf(lines);
     QString error;
-    if (DurableFile::write(path, text, &error)) return;
+    if (DurableFile::write(path, text, &error)) return true;
     // The folder went while the program runs: made again owner-only.
-    if (AppPaths::prepareOwnerOnlyFile(path) && DurableFile::write(path, text, &error)) return;
+    if (AppPaths::prepareOwnerOnlyFile(path) && DurableFile::write(path, text, &error)) return true;
     qWarning("preferences not written: %s", qUtf8Printable(error));
+    return false;
 }
 
 }  // namespace
@@ -447,11 +448,11 @@ void Preferences::setString(const QString& key, const QString& v) {
     storeOf(m_settings).set(key, v);
     syncLocked();
 }
-void Preferences::setStrings(const QList<QPair<QString, QString>>& values) {
+bool Preferences::setStrings(const QList<QPair<QString, QString>>& values) {
     QMutexLocker lock(&m_lock);
     storeOf(m_settings).catchUp();
     for (const auto& [key, v] : values) storeOf(m_settings).set(key, v);
-    syncLocked();
+    return syncLocked();
 }
 void Preferences::setBool(const QString& key, bool v) { setString(key, v ? QStringLiteral("true") : QStringLiteral("false")); }
 void Preferences::setDouble(const QString& key, double v) { setString(key, QString::number(v, 'g', 17)); }
@@ -490,9 +491,10 @@ void Preferences::sync() {
     store.QSettings::sync();
     store.read();
 }
-void Preferences::syncLocked() {
-    writeLines(m_settings->fileName(), storeOf(m_settings).lines());
+bool Preferences::syncLocked() {
+    const bool written = writeLines(m_settings->fileName(), storeOf(m_settings).lines());
     storeOf(m_settings).wrote();
+    return written;
 }
 QString Preferences::filePath() const {
     QMutexLocker lock(&m_lock);

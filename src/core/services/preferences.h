@@ -44,7 +44,9 @@ public:
     void setStringList(const QString& key, const QStringList& v);
     void setJson(const QString& key, const QVariant& v);
     // Several keys set in one write of the file: a stop leaves all or none.
-    void setStrings(const QList<QPair<QString, QString>>& values);
+    // False when the file could not be written (a full disk): the values
+    // are kept for this run only.
+    bool setStrings(const QList<QPair<QString, QString>>& values);
     void remove(const QString& key);
     // Several keys gone in one write of the file.
     void removeAll(const QStringList& keys);
@@ -54,7 +56,7 @@ public:
 
 private:
     std::optional<QVariant> stored(const QString& key) const;
-    void syncLocked();
+    bool syncLocked();
 
     // Reads may come from a worker (a closing's journal reads the default
     // cost center) while the interface thread writes.

@@ -232,7 +232,7 @@ QSqlDatabase SqliteService::readConnection() {
     if (!reader.isOpen()) {
         reader.setDatabaseName(databasePath());
         if (!reader.open()) return QSqlDatabase();
-        ClosedPeriodGuard::install(reader);
+        ClosedPeriodGuard::registerFunction(reader);
         threadReader.generation = generation;
     }
     return reader;
@@ -454,7 +454,7 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
     if (!db.open()) throw SqlRunner::Error(SqlRunner::describe(db.lastError()));
     // A file found damaged earlier in this run is read, never written.
     if (writesStopped()) refuseWrites(db);
-    ClosedPeriodGuard::install(db);
+    ClosedPeriodGuard::registerFunction(db);
     try {
         std::function<void(const QSqlDatabase&)> connectionHook;
         {
@@ -532,6 +532,8 @@ void SqliteService::_openAndPrepare(QSqlDatabase& db, const QString& path) {
         // A commit stays fully synced, as a till needs.
         SqlRunner::scalar(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         SqlRunner::exec(db, QStringLiteral("PRAGMA synchronous = FULL"));
+        // The schema is in place: this connection's refusals name the period.
+        ClosedPeriodGuard::install(db);
     } catch (...) {
         db.close();
         throw;

@@ -1,5 +1,6 @@
 #include "helper/period_closing/local_period_closing_helper.h"
 
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/functions/kill_points.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -230,6 +231,8 @@ QVariantMap closeInUnit(qint64 periodId) {
                     {user, PostingSql::today(), entryId, PostingSql::nowText(), periodId})
         .finish();
     writeLog(db, periodId, "close", user, QStringLiteral("إقفال الفترة - صافي الدخل: ") + JsonRead::realText(cents(net)));
+    // From now on this connection's refusals name the period.
+    ClosedPeriodGuard::install(db);
     passPoint("before_commit");
     if (!change.work.commit()) throw PostingError(change.work.lastError());
     return {{QStringLiteral("success"), true},         {QStringLiteral("netIncome"), cents(net)},

@@ -162,6 +162,12 @@ void BackupController::runRestore(const BackupInfo& backup, const QString& passw
 }
 
 void BackupController::showRestartDialog() {
+    const QString safety = BackupManager::safetyCopyPath();
+    const QString safetyNote =
+        safety.isEmpty() ? QString()
+                         : translateDatabase("\nنسخة من البيانات كما كانت قبل الاستعادة محفوظة في:\n",
+                                             "\nA copy of the data as it was before the restore is kept at:\n") +
+                               ltrIsolate(QDir::toNativeSeparators(safety));
     DialogPresenter* d = DialogPresenter::get();
     const auto quit = [this](bool) {
         // The restored file may hold other users: the next start signs in.
@@ -176,7 +182,7 @@ void BackupController::showRestartDialog() {
     }
     d->show([&] { DialogPresenter::Request r_; r_.kind = DialogPresenter::Kind::Success; r_.title = QStringLiteral("✅ ") + translateDatabase("تمت الاستعادة بنجاح", "Restored Successfully"); r_.message = translateDatabase(
                  "تمت استعادة النسخة الاحتياطية بنجاح.\nيجب إعادة تشغيل التطبيق لتحميل البيانات المستعادة.",
-                 "Backup restored successfully.\nThe app must be restarted to load the restored data."); r_.confirmText = QStringLiteral("⏻ ") + translateDatabase("إغلاق التطبيق", "Close App"); r_.id = QStringLiteral("backup_restart"); r_.answerRequired = true; return r_; }(),
+                 "Backup restored successfully.\nThe app must be restarted to load the restored data.") + safetyNote; r_.confirmText = QStringLiteral("⏻ ") + translateDatabase("إغلاق التطبيق", "Close App"); r_.id = QStringLiteral("backup_restart"); r_.answerRequired = true; return r_; }(),
             quit);
 }
 
@@ -214,25 +220,26 @@ void BackupController::importBackup() {
     if (!m_pickOpen) return;
     m_pickOpen(QString(), [this](const QString& source) {
         if (source.isEmpty()) return;
-        QString error;
-        const QString dir = BackupManager::instance().getBackupDirectory(&error);
-        const QString target = QDir(dir).filePath(QFileInfo(source).fileName());
-        if (dir.isEmpty() || QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
-            showError(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + error, QStringLiteral("1731"));
-            return;
-        }
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
-            showError(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + source, QStringLiteral("1731"));
-            return;
-        }
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        reload();
-        BackupInfo info;
-        for (const BackupInfo& b : m_backups)
-            if (b.filePath == QFileInfo(target).absoluteFilePath()) info = b;
-        if (info.filePath.isEmpty()) info = {QFileInfo(target).fileName(), target, QFileInfo(target).size(), {}, {}};
-        restoreEnhancedBackup(info);
+        // Checked as the restore checks it before it joins the list: a file
+        // the restore would refuse is never offered.
+        runWork(
+            QStringLiteral("import"),
+            [source](const BackupManager::Caller& caller, BackupManager::Done done) {
+                BackupManager::instance().importBackup(source, caller, std::move(done));
+            },
+            [this](const BackupResult& r) {
+                if (!r.isSuccess) {
+                    showError(r.errorMessage, QStringLiteral("1731"));
+                    return;
+                }
+                const QString target = r.data.toString();
+                reload();
+                BackupInfo info;
+                for (const BackupInfo& b : m_backups)
+                    if (b.filePath == QFileInfo(target).absoluteFilePath()) info = b;
+                if (info.filePath.isEmpty()) info = {QFileInfo(target).fileName(), target, QFileInfo(target).size(), {}, {}};
+                restoreEnhancedBackup(info);
+            });
     });
 }
 

@@ -1,13 +1,19 @@
 #include "controller/local_controller/sales/sales_cart_json.h"
 
+#include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/model/json_read.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 #include <QVariant>
 
 #include <exception>
@@ -105,15 +111,33 @@ CartItemsModel SalesCartJson::lineFromJson(const QVariant& element) {
     return line;
 }
 
-void SalesCartJson::store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName,
+bool SalesCartJson::store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName,
                           const QList<QPair<QString, QString>>& alongside) {
+    bool written = false;
     try {
         QList<QPair<QString, QString>> values{{key, QString::fromUtf8(encode(lines))}};
         values += alongside;
-        prefs().setStrings(values);
+        written = prefs().setStrings(values);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ خطأ في حفظ ") + cartName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
+    // The cashier is told once, when the copy stops being kept, and again
+    // only after it was kept once more: each line added would say it again.
+    static QSet<QString> untold;
+    if (written) {
+        untold.remove(key);
+    } else if (!untold.contains(key)) {
+        untold.insert(key);
+        CustomDefaultDialogs::warning(
+            translateDatabase("لم تُحفظ السلة على القرص", "The cart was not kept on disk"),
+            translateDatabase("تعذّر حفظ نسخة السلة على القرص (قد يكون ممتلئاً). تبقى السلة على الشاشة، لكنها تضيع إن "
+                              "أُغلق البرنامج قبل حفظها. أفرغ مساحة على القرص الذي يحمل مجلد البيانات:\n",
+                              "The cart's copy could not be written to the disk (it may be full). The cart stays on "
+                              "screen, but it would be lost if the program closed before it is saved. Free space "
+                              "on the disk that holds the data folder:\n") +
+                ltrIsolate(QDir::toNativeSeparators(QFileInfo(prefs().filePath()).absolutePath())));
+    }
+    return written;
 }
 
 void SalesCartJson::drop(const QString& key, const QString& cartName) {

@@ -31,9 +31,10 @@ public:
     // The copy of a cart's lines kept in the preferences under key, so that
     // a restart finds them. cartName names the cart in the console ("السلة",
     // "سلة المشتريات"); a failure is printed there and the cart on screen
-    // stays as it is.
+    // stays as it is. A copy not written to the disk (a full disk) is said
+    // to the user, once until a copy is written again; false then.
     // alongside: keys written in the same write as the lines.
-    static void store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName,
+    static bool store(const QString& key, const QList<CartItemsModel>& lines, const QString& cartName,
                       const QList<QPair<QString, QString>>& alongside = {});
     static void drop(const QString& key, const QString& cartName);
     // Replaces lines with the stored copy when there is one and it is a JSON

@@ -99,12 +99,26 @@ public:
     // interface's language.
     void restoreWithRollback(const QString& path, const QString& password, const Caller& caller, Done done);
     // At start: removes what a stopped backup or restore left (its work
-    // folder, partial copies, the incoming file beside the database).
-    // Creates no folder.
-    void removeLeftovers() const;
+    // folder, partial copies, the incoming file beside the database), and
+    // settles a restore the stop cut off: the books it is sure of stay (the
+    // old file when the new one never took its place, else the new one and
+    // its safety copy), and takeRestoreNotice() says which to the user.
+    // Creates no folder. True when a stopped restore had put its file in
+    // place: the books now open are the restored ones.
+    bool removeLeftovers();
+    // What the start has to tell about a stopped restore, once; empty: nothing.
+    QString takeRestoreNotice();
+    // The safety copy of the latest restore beside the database (the only
+    // one kept); empty: none.
+    static QString safetyCopyPath();
     // The backups folder's path, made or not.
     static QString backupFolderPath();
     void restoreBackup(const QString& path, const Caller& caller, Done done);
+    // Copies a backup from elsewhere into the backups folder, only when the
+    // restore would take it: its name, the same validation and, unless it
+    // is encrypted (read only under the password the restore asks for), the
+    // same check of its content. data: the file in the folder.
+    void importBackup(const QString& source, const Caller& caller, Done done);
 
     bool deleteBackup(const QString& path);
     void deleteOldBackups(int keep);
@@ -147,8 +161,15 @@ private:
     void makeRollbackCopy(const QString& workDir, const Caller& caller, std::function<void(QString)> done);
     // swapped: the database file was replaced (a later failure needs the
     // rollback copy).
-    BackupResult restoreSQLiteBackup(const QString& file, bool* swapped);
-    void restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller, Done done);
+    // rollingBack: the way back after a failed restore, which keeps that
+    // restore's safety copy and tells no later start about itself.
+    BackupResult restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack);
+    void restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller, Done done,
+                    bool rollingBack = false);
+    // The notice for a restore the program's stop cut off (empty: none);
+    // *restored: its file had taken the database's place.
+    static QString settleInterruptedRestore(const QString& dbPath, bool* restored);
+    BackupResult importChecked(const QString& source);
     void restoreMySQLBackup(const QString& file, const Caller& caller, Done done);
 
     mutable QMutex m_lock;
@@ -158,4 +179,5 @@ private:
     int m_importMs = 120'000;
     std::optional<qint64> m_lastBackupMs;
     std::optional<qint64> m_lastRestoreMs;
+    QString m_restoreNotice;
 };

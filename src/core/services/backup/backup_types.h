@@ -19,8 +19,11 @@ struct BackupResult {
     bool isSuccess = false;
     QVariant data;
     QString errorMessage;
+    // A failure that no later attempt can mend (a full disk, no database).
+    bool lasting = false;
     static BackupResult ok(const QVariant& d) { return {true, d, {}}; }
     static BackupResult fail(const QString& m) { return {false, {}, m}; }
+    static BackupResult failLasting(const QString& m) { return {false, {}, m, true}; }
 };
 
 // "1023 B", "1.00 KB", "1024.00 KB", "1.00 MB".

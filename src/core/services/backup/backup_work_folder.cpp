@@ -14,12 +14,22 @@ BackupWorkFolder::BackupWorkFolder(const QString& backupsDir) {
         m_error = QStringLiteral("cannot prepare ") + root;
         return;
     }
-    // QTemporaryDir makes its folder 0700.
-    m_dir = std::make_unique<QTemporaryDir>(QDir(root).filePath(QStringLiteral("op-XXXXXX")));
+    m_root = root;
+    // QTemporaryDir makes its folder 0700. Another operation that ended
+    // just now may have taken the hidden folder away: made again, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_dir = std::make_unique<QTemporaryDir>(QDir(root).filePath(QStringLiteral("op-XXXXXX")));
+        if (m_dir->isValid() || !QDir().mkpath(root) || !QFile::setPermissions(root, kOwnerOnly)) break;
+    }
     if (!m_dir->isValid()) m_error = m_dir->errorString();
 }
 
-BackupWorkFolder::~BackupWorkFolder() = default;
+BackupWorkFolder::~BackupWorkFolder() {
+    m_dir.reset();
+    // The hidden folder goes with its last operation (rmdir leaves a folder
+    // that still holds another's).
+    if (!m_root.isEmpty()) QDir().rmdir(m_root);
+}
 
 bool BackupWorkFolder::isValid() const { return m_dir && m_dir->isValid(); }
 

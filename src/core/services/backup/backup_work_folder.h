@@ -10,7 +10,8 @@
 // files of a restore, its rollback copy. One owner-only folder of its own
 // per operation, inside the hidden owner-only ".navo_work" of the backups
 // folder (so the finished file is renamed into place on the same disk), never
-// under a backup's name; it goes when the operation ends, and what a killed
+// under a backup's name; it goes when the operation ends (".navo_work" too
+// once no other operation holds it), and what a killed
 // program left goes at the next start (removeLeftovers).
 class BackupWorkFolder {
 public:
@@ -33,5 +34,6 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
     QString m_error;
 };

@@ -1,6 +1,7 @@
 #include "core/services/sqlite/closed_period_guard.h"
 
 #include "core/services/sqlite_service.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "core/localization/my_translation.h"
 
 #include <QSqlDriver>
@@ -8,11 +9,16 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+
 namespace ClosedPeriodGuard {
 
 namespace {
 
 constexpr const char* kFunction = "navo_refuse_in_closed_period";
+// What the file's triggers raise: plain text, so a support tool or the SQLite
+// shell reads why its write was refused.
+constexpr const char* kCode = "NAVO_CLOSED_PERIOD: the row is dated inside a closed or locked accounting period";
 
 // A dated table: the day of a row (%1 stands for NEW or OLD) and the columns
 // whose change is an edit of the document.
@@ -76,32 +82,80 @@ void refuse(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_null(context);
 }
 
+// The file's own triggers refuse with a fixed text any SQLite program can
+// read; this connection's temporary twins (never stored, fired before the
+// file's) name the period through the function above.
+QString body(const Dated& d, const QString& op, const QString& refusal) {
+    const QString table = QLatin1String(d.table);
+    const QString newDay = QString::fromLatin1(d.day).arg(QStringLiteral("NEW"));
+    const QString oldDay = QString::fromLatin1(d.day).arg(QStringLiteral("OLD"));
+    const auto call = [&refusal](const QString& days) {
+        return QStringLiteral("BEGIN SELECT %1; END").arg(refusal.isEmpty() ? QStringLiteral("RAISE(ABORT, '%1')").arg(QLatin1String(kCode))
+                                                                               : refusal.arg(days));
+    };
+    if (op == QLatin1String("insert"))
+        return QStringLiteral("BEFORE INSERT ON %1 WHEN %2 %3").arg(table, closedDay(newDay), call(newDay));
+    if (op == QLatin1String("delete"))
+        return QStringLiteral("BEFORE DELETE ON %1 WHEN %2 %3").arg(table, closedDay(oldDay), call(oldDay));
+    return QStringLiteral("BEFORE UPDATE OF %1 ON %2 WHEN %3 OR %4 %5")
+        .arg(QLatin1String(d.edited), table, closedDay(oldDay), closedDay(newDay), call(oldDay + QStringLiteral(", ") + newDay));
+}
+
+const char* const kOps[] = {"insert", "delete", "update"};
+
 }  // namespace
 
-void install(const QSqlDatabase& db) {
+void registerFunction(const QSqlDatabase& db) {
     SqliteService::addFunction(db, kFunction, -1, SQLITE_UTF8, nullptr, &refuse);
+}
+
+void install(const QSqlDatabase& db) {
+    registerFunction(db);
+    // Nothing to name while no period is closed: the open of a current file
+    // stays a read. The close of a period installs them in its own
+    // transaction.
+    try {
+        if (!SqlRunner::scalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM accounting_periods WHERE status IN "
+                                                  "('closed', 'locked'))"))
+                 .toBool())
+            return;
+    } catch (const SqlRunner::Error&) {
+        return;  // a file without periods yet
+    }
+    const int expected = int(std::size(kDated) * std::size(kOps));
+    const QString named = QStringLiteral("navo_named_closed_period_");
+    if (SqlRunner::scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger' AND "
+                                             "substr(name, 1, ?) = ?"),
+                          {int(named.size()), named})
+            .toInt() == expected)
+        return;
+    const QString refusal = QStringLiteral("%1(%2)").arg(QLatin1String(kFunction), QStringLiteral("%1"));
+    for (const Dated& d : kDated) {
+        if (!SqlRunner::tableExists(db, QLatin1String(d.table))) continue;
+        for (const char* op : kOps)
+            SqlRunner::tryExec(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1%2_%3 %4")
+                                       .arg(named, QLatin1String(d.table), QLatin1String(op),
+                                            body(d, QLatin1String(op), refusal)));
+    }
 }
 
 const QList<Trigger>& triggers() {
     static const QList<Trigger> list = [] {
         QList<Trigger> out;
-        for (const Dated& d : kDated) {
-            const QString table = QLatin1String(d.table);
-            const QString newDay = QString::fromLatin1(d.day).arg(QStringLiteral("NEW"));
-            const QString oldDay = QString::fromLatin1(d.day).arg(QStringLiteral("OLD"));
-            const QString call = QStringLiteral("BEGIN SELECT %1(%2); END").arg(QLatin1String(kFunction));
-            out.append({QStringLiteral("ext_trg_closed_period_%1_insert").arg(table),
-                        QStringLiteral("BEFORE INSERT ON %1 WHEN %2 %3").arg(table, closedDay(newDay), call.arg(newDay))});
-            out.append({QStringLiteral("ext_trg_closed_period_%1_delete").arg(table),
-                        QStringLiteral("BEFORE DELETE ON %1 WHEN %2 %3").arg(table, closedDay(oldDay), call.arg(oldDay))});
-            out.append({QStringLiteral("ext_trg_closed_period_%1_update").arg(table),
-                        QStringLiteral("BEFORE UPDATE OF %1 ON %2 WHEN %3 OR %4 %5")
-                            .arg(QLatin1String(d.edited), table, closedDay(oldDay), closedDay(newDay),
-                                 call.arg(oldDay + QStringLiteral(", ") + newDay))});
-        }
+        for (const Dated& d : kDated)
+            for (const char* op : kOps)
+                out.append({QStringLiteral("ext_trg_closed_period_%1_%2").arg(QLatin1String(d.table), QLatin1String(op)),
+                            body(d, QLatin1String(op), {})});
         return out;
     }();
     return list;
+}
+
+bool isRefusalCode(const QString& sqliteText) { return sqliteText.contains(QLatin1String(kCode)); }
+
+QString codeRefusalText() {
+    return translateDatabase(QStringLiteral("لا يُقبل هذا التغيير: تاريخه داخل فترة محاسبية مقفلة."),
+                             QStringLiteral("This change is refused: it is dated inside a closed or locked accounting period."));
 }
 
 QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status) {

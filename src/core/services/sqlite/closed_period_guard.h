@@ -8,13 +8,22 @@
 // line, edit, void or delete dated inside a period whose status is "closed"
 // or "locked" is refused by the database itself, whichever screen or store
 // writes it. Triggers on the dated tables (kept with the schema's additions)
-// ask a function of this connection for the refusal, which names the period
-// in the interface language; the store's SQL error then carries that text to
-// the user. Reopening the period lets the same writes through again.
+// refuse with SQLite's own RAISE and a fixed text, so the file stays a plain
+// SQLite database that any tool may write outside closed periods. This
+// program's connections add temporary twins of them (fired first) that ask a
+// function of the connection for the refusal, which names the period in the
+// interface language; the store's SQL error then carries that text to the
+// user. Reopening the period lets the same writes through again.
 namespace ClosedPeriodGuard {
 
-// Registers the refusal function on a connection; every connection that
-// writes the file needs it (the triggers call it).
+// Registers the refusal function on a connection (files of older programs
+// hold triggers that call it, until the schema's upgrade replaces them).
+void registerFunction(const QSqlDatabase& db);
+// The function and, once a period is closed or locked, the connection's
+// temporary triggers that name the period, for the dated tables the file
+// holds; every connection of this program that writes the file calls it once
+// the schema is in place, and the close of a period in its transaction. Does
+// nothing more when they are there already.
 void install(const QSqlDatabase& db);
 // The triggers, as {name, everything after "CREATE TRIGGER name"}.
 struct Trigger {
@@ -22,6 +31,10 @@ struct Trigger {
     QString body;
 };
 const QList<Trigger>& triggers();
+// Whether SQLite's text is the file's triggers' own refusal, and what the
+// user reads for it where no period could be named.
+bool isRefusalCode(const QString& sqliteText);
+QString codeRefusalText();
 // The refusal the user reads for a period (status "closed" or "locked").
 QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status);
 

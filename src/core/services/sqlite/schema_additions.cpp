@@ -1,11 +1,13 @@
 #include "core/services/sqlite/schema_additions.h"
 
+#include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/monthly_totals.h"
 
 #include "core/services/sqlite/sql_runner.h"
 #include "helper/posting/party_documents_sql.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace SchemaAdditions {
@@ -954,12 +956,33 @@ bool triggerExists(const QSqlDatabase& db, const QString& name) {
                .toInt() > 0;
 }
 
+namespace {
+
+// The guard's triggers that are missing or whose stored text (SQLite keeps
+// "CREATE TRIGGER name" and the rest as given) is not the one this program
+// writes, from the stored schema's names and texts.
+QSet<QString> staleGuardTriggers(const QHash<QString, QString>& stored) {
+    QSet<QString> out;
+    for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers())
+        if (stored.value(t.name) != QStringLiteral("CREATE TRIGGER %1 %2").arg(t.name, t.body)) out.insert(t.name);
+    return out;
+}
+
+// The added objects' names and texts.
+QHash<QString, QString> storedAdditions(const QSqlDatabase& db) {
+    QHash<QString, QString> stored;
+    QSqlQuery q = SqlRunner::forwardQuery(
+        db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE substr(name, 1, 4) = 'ext_'"));
+    while (q.next()) stored.insert(q.value(0).toString(), q.value(1).toString());
+    return stored;
+}
+
+}  // namespace
+
 bool allPresent(const QSqlDatabase& db) {
-    QSet<QString> found;
+    QHash<QString, QString> found;
     try {
-        const QVariantList rows =
-            SqlRunner::column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE substr(name, 1, 4) = 'ext_'"));
-        for (const QVariant& v : rows) found.insert(v.toString());
+        found = storedAdditions(db);
     } catch (const SqlRunner::Error&) {
         return false;
     }
@@ -972,10 +995,9 @@ bool allPresent(const QSqlDatabase& db) {
     expected.append(dailyTotalsTriggers());
     expected.append(QString::fromLatin1(MonthlyTotals::kTable));
     expected.append(MonthlyTotals::triggers());
-    for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) expected.append(t.name);
     for (const QString& name : expected)
         if (!found.contains(name)) return false;
-    return true;
+    return staleGuardTriggers(found).isEmpty();
 }
 
 int ensure(const QSqlDatabase& db) {
@@ -1004,8 +1026,17 @@ int ensure(const QSqlDatabase& db) {
         ++missed;
         SqlRunner::console(QStringLiteral("⚠️ table not created: %1 (%2)").arg(QLatin1String(kDailyTotalsTable), totalsFailure));
     }
-    // The closed periods' guard: its triggers' names and text are fixed.
+    // The closed periods' guard: its triggers' names and text are fixed. A
+    // file of an older program holds triggers of the same names that call a
+    // function only that program's connections know: replaced, so that any
+    // SQLite program can write the file again.
+    QSet<QString> stale;
+    try {
+        stale = staleGuardTriggers(storedAdditions(db));
+    } catch (const SqlRunner::Error&) {
+    }
     for (const ClosedPeriodGuard::Trigger& t : ClosedPeriodGuard::triggers()) {
+        if (stale.contains(t.name)) SqlRunner::tryExec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(t.name));
         if (!SqlRunner::tryExec(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.body))) {
             ++missed;
             SqlRunner::console(QStringLiteral("⚠️ trigger not created: ") + t.name);

@@ -1,17 +1,23 @@
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/closed_period_guard.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "core/services/backup/backup_types.h"
 #include "core/services/sqlite_service.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 
@@ -88,6 +94,13 @@ QString describe(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt();
     if ((code & 0xff) == 8 || own.contains(QLatin1String("readonly database")))
         return readOnlyDatabaseText(SqliteService::databasePath());
+    // SQLITE_FULL: the disk holding the file has no room left (or the file
+    // reached its page limit); waiting or retrying changes nothing.
+    if ((code & 0xff) == 13 || isDiskFull(own)) {
+        const QString path = SqliteService::databasePath();
+        return diskFullText(QFileInfo(path).absolutePath(), kDatabaseRoom + QFileInfo(path).size() / 10);
+    }
+    if (ClosedPeriodGuard::isRefusalCode(own)) return ClosedPeriodGuard::codeRefusalText();
     return own.isEmpty() ? error.text() : own;
 }
 
@@ -97,6 +110,28 @@ QString readOnlyDatabaseText(const QString& path) {
                              "The database file cannot be written, so nothing was saved. Check that the file and its "
                              "folder are not read-only and belong to this user:\n") +
            ltrIsolate(QDir::toNativeSeparators(path));
+}
+
+QString diskFullText(const QString& folder, qint64 needed, DiskFolder which) {
+    const qint64 free = std::max<qint64>(0, QStorageInfo(folder).bytesAvailable());
+    const QString text =
+        which == DiskFolder::Data
+            ? translateDatabase("القرص الذي يحمل مجلد البيانات ممتلئ (المتاح عليه %1)، فلم يُحفظ شيء. أفرغ عليه %2 على "
+                                "الأقل ثم أعد المحاولة. المجلد:\n",
+                                "The disk that holds the data folder is full (%1 free on it), so nothing was saved. "
+                                "Free at least %2 on it and try again. The folder:\n")
+            : translateDatabase("القرص الذي يحمل مجلد النسخ الاحتياطية ممتلئ (المتاح عليه %1)، فلم تُنشأ النسخة. أفرغ "
+                                "عليه %2 على الأقل ثم أعد المحاولة. المجلد:\n",
+                                "The disk that holds the backups folder is full (%1 free on it), so no backup was made. "
+                                "Free at least %2 on it and try again. The folder:\n");
+    return text
+               .arg(formatBackupSize(free), formatBackupSize(std::max<qint64>(needed - free, needed / 2))) +
+           ltrIsolate(QDir::toNativeSeparators(folder));
+}
+
+bool isDiskFull(const QString& error) {
+    return error.contains(QLatin1String("database or disk is full")) ||
+           error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)));
 }
 
 Error::Error(const QString& message, const QString& statement)

@@ -37,6 +37,16 @@ QString describe(const QSqlError& error);
 // the file cannot be written, and where it is. describe gives it for every
 // such refusal.
 QString readOnlyDatabaseText(const QString& path);
+// What a write refused because the disk is full says: that the disk holding
+// the folder is full, what it has free, how much to free (at least what is
+// missing of needed), and where it is. describe gives it for a database
+// write, with room for the file to grow by kDatabaseRoom and a tenth.
+// which: the folder the user knows it as.
+enum class DiskFolder { Data, Backups };
+QString diskFullText(const QString& folder, qint64 needed, DiskFolder which = DiskFolder::Data);
+// SQLite's or the system's words for a disk with no room left.
+bool isDiskFull(const QString& error);
+inline constexpr qint64 kDatabaseRoom = 64LL * 1024 * 1024;
 
 // Runs one statement; throws Error when it fails.
 void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
