@@ -48,5 +48,5 @@ TEST_F(ShopDecade, TheItemsListLeftTenTimesKeepsItsFirstVisitsMemory) {
     // whatever it took beyond the page's first-visit costs is given back.
     constexpr qint64 kScreenful = qint64(32) << 20;
     EXPECT_LT(onPage - atHome, kScreenful) << seen;
-    if (onPage - atHome >= kScreenful) EXPECT_LT(afterLeaving.first() - atHome, (onPage - atHome) / 4) << seen;
+    if (onPage - atHome >= kScreenful) { EXPECT_LT(afterLeaving.first() - atHome, (onPage - atHome) / 4) << seen; }
 }
