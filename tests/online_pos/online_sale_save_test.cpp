@@ -4,6 +4,7 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
 #include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(OnlinePosTest, CreditLimitIsCheckedBeforeTheRequest) {
             dialogs->answer(k.answerYes);
         }
         ASSERT_TRUE(saveEnds());
-        QTest::qWait(50);
+        ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
         EXPECT_EQ(sales(), k.sales);
         EXPECT_EQ(c.cartItems.isEmpty(), k.sales == 1);
     }

@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ TEST_F(OnlineRegisterTest, AnUnreadableListFailsTheFirstLoadAndLeavesAnEarlierOn
     server->replyHtmlError(kList);
     c.getData();
     ASSERT_TRUE(waitFor([&] { return to(kList).size() == 3; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     EXPECT_EQ(c.allQuotes.size(), 1);
     EXPECT_EQ(c.statusRequest, StatusRequest::success);
 }
