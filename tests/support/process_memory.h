@@ -20,7 +20,9 @@ using Holds = std::function<bool(const unsigned char* bytes, std::size_t size)>;
 // -1 when this process's memory cannot be read. Each piece after a
 // mapping's first one repeats the last soughtSize bytes of the one before,
 // so a text of soughtSize bytes is seen whole in one piece; pieces start at
-// even addresses, where a UTF-16 text starts.
+// even addresses, where a UTF-16 text starts. Under AddressSanitizer only
+// the bytes the program may still read count (freed blocks wait in its
+// quarantine untouched).
 int mappingsHolding(Mappings which, std::size_t soughtSize, const Holds& holds);
 
 }  // namespace ProcessMemory
