@@ -4,9 +4,10 @@
 # clone in any folder shares the cache with every other clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# CMAKE_BUILD_TYPE (RelWithDebInfo) and NAVO_BUILD_BENCH (ON) may be set by
-# the caller: the test command builds Release (the same optimisation, no
-# debug information) without the benchmarks, which no test runs.
+# CMAKE_BUILD_TYPE (RelWithDebInfo), NAVO_BUILD_BENCH (ON) and NAVO_WERROR
+# (OFF) may be set by the caller: the test command builds Release (the same
+# optimisation, no debug information) without the benchmarks, which no test
+# runs, and fails on a warning.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" \
-    -DNAVO_BUILD_BENCH="${NAVO_BUILD_BENCH:-ON}" >/dev/null
+    -DNAVO_BUILD_BENCH="${NAVO_BUILD_BENCH:-ON}" -DNAVO_WERROR="${NAVO_WERROR:-OFF}" >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -36,7 +36,8 @@ fi
 mkdir -p build-fuzz
 build_start=$(date +%s)
 if ! CC="${CLANG%++*}${CLANG##*clang++}" CXX="$CLANG" \
-     cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None >build-fuzz/build.log 2>&1 ||
+     cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None \
+       -DNAVO_WERROR="${NAVO_WERROR:-OFF}" >build-fuzz/build.log 2>&1 ||
    ! cmake --build build-fuzz --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}" >>build-fuzz/build.log 2>&1; then
   tail -40 build-fuzz/build.log
   echo "fuzz: FAILED: the fuzz targets do not build (build-fuzz/build.log)"

@@ -6,12 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/check-house.sh
 bash scripts/install-deps.sh
 # No debug information and no benchmarks: a fifth less to compile on a
-# fresh machine, and nothing the tests use.
-CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF bash scripts/build.sh
+# fresh machine, and nothing the tests use. A warning fails the build.
+CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF NAVO_WERROR=ON bash scripts/build.sh
 # Every reader of outside bytes fuzzed for 15 s a target (skipped without
 # clang); a crash fails the run once the tests have run too.
 fuzz_status=0
-bash scripts/fuzz.sh 15 || fuzz_status=$?
+NAVO_WERROR=ON bash scripts/fuzz.sh 15 || fuzz_status=$?
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 180
 exit "$fuzz_status"

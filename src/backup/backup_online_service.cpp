@@ -19,11 +19,6 @@
 
 namespace {
 
-int& testLimit() {
-    static int ms = 0;
-    return ms;
-}
-
 QVariantMap errorMap(const QString& message) {
     return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}};
 }
@@ -31,13 +26,12 @@ QVariantMap errorMap(const QString& message) {
 // One request, owned by the application's end rather than the page that
 // asked: a closed page only drops the answer, the request runs on. The one
 // limit is the whole request's.
-void post(const QString& address, const Crud::FormFields& fields, int limitMs, bool download,
+void post(const QString& address, const Crud::FormFields& fields, int limit, bool download,
           Crud::Sending sending, QObject* receiver, BackupOnlineService::Done done) {
     QPointer<QObject> alive(receiver);
     const auto answer = [alive, done = std::move(done)](const QVariantMap& m) {
         if (alive && done) done(m);
     };
-    const int limit = testLimit() > 0 ? testLimit() : limitMs;
     const auto onDone = [download, answer](QNetworkReply* reply, bool timedOut) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray body = reply->readAll();
@@ -81,8 +75,6 @@ void postWithPassword(const QString& address, const QString& fileName, const QSt
 }
 
 }  // namespace
-
-void BackupOnlineService::setTimeLimitForTesting(int ms) { testLimit() = ms; }
 
 bool BackupOnlineService::mayCarryPassword() { return ServerCredential::mayCarryCredential(QUrl(AppLink::server())); }
 

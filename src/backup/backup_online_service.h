@@ -31,10 +31,6 @@ public:
     static bool mayCarryPassword();
     static QString insecureMessage();
 
-    // The time limits (list 30 s, create 120 s, restore 300 s, delete 30 s,
-    // download 300 s) scaled down for tests: every limit becomes ms.
-    static void setTimeLimitForTesting(int ms);
-
     // Reads a reply body: a JSON object as it is, anything else an error map.
     static QVariantMap _decode(const QByteArray& body);
 };

@@ -82,7 +82,7 @@ TEST_F(OneLookTwoLanguages, VatReportNamesAMissingPartyInTheInterfaceLanguage) {
         if (QLatin1String(k.lang) == QLatin1String("en"))
             for (int r = 0; r < table->rowCount(); ++r)
                 for (int col = 0; col < table->columnCount(); ++col)
-                    if (table->item(r, col)) EXPECT_FALSE(hasArabicLetter(table->item(r, col)->text())) << r << "," << col;
+                    if (table->item(r, col)) { EXPECT_FALSE(hasArabicLetter(table->item(r, col)->text())) << r << "," << col; }
     }
 }
 

@@ -95,15 +95,18 @@ protected:
         return path;
     }
     // The program's start as main() runs it, up to its end or its failure.
-    bool start(QString* shownOnFailure = nullptr) {
+    // A failure may come after the start has returned (a check that runs
+    // behind the first screen), so what it says is kept by the fixture.
+    bool start() {
         SplashController::setPauseScale(0.01);
         Startup::Options options;
         options.displayPort = 0;
         launch = std::make_unique<Startup::Launch>(options);
-        bool failed = false;
-        QObject::connect(launch.get(), &Startup::Launch::failed, [&failed, shownOnFailure](const QString& text) {
+        failed = false;
+        shownOnFailure.clear();
+        QObject::connect(launch.get(), &Startup::Launch::failed, launch.get(), [this](const QString& text) {
             failed = true;
-            if (shownOnFailure) *shownOnFailure = text;
+            shownOnFailure = text;
         });
         launch->showSplash();
         return waitFor([&] { return failed || launch->isFinished(); }, 10000) && !failed;
@@ -131,6 +134,8 @@ protected:
         return path;
     }
     std::unique_ptr<Startup::Launch> launch;
+    bool failed = false;
+    QString shownOnFailure;
 };
 
 // A shop's decade does not wait for every page to be read: the first
@@ -346,9 +351,9 @@ TEST_F(NeverTwoNeverNone, StartOnADamagedFileStopsNamesItAndOffersTheLatestBacku
     ASSERT_FALSE(path.isEmpty());
     const QByteArray before = QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
 
-    QString shown;
-    start(&shown);
+    start();
     ASSERT_TRUE(waitFor([&] { return launch->hasFailed(); }, 20000)) << "the damaged file went unnoticed";
+    const QString shown = shownOnFailure;
     EXPECT_EQ(launch->damagedDatabase(), path);
     EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QFileInfo(made.data.toString()).fileName())) << shown.toStdString();

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -368,7 +367,9 @@ TEST_F(BackupOnlineTest, AnImportWhoseConnectionDropsReachesTheServerOnce) {
 TEST_F(BackupOnlineTest, ABackupLeftWhileTheServerHoldsItsExportEndsAtOnce) {
     BackupManager& backups = BackupManager::instance();
     backups.resetForTesting();
-    backups.setServerTimeLimitsForTesting(5000, 5000);
+    // Limits beyond any test's run: had anything waited for the server, the
+    // wait for the workers below would not end.
+    backups.setServerTimeLimitsForTesting(3'600'000, 3'600'000);
     prefs().setString("mode", "online");
     prefs().setString("api_url", server.baseUrl());
     prefs().setString("user_token", "tok-123");
@@ -380,10 +381,8 @@ TEST_F(BackupOnlineTest, ABackupLeftWhileTheServerHoldsItsExportEndsAtOnce) {
     ASSERT_TRUE(waitFor([&] { return server.heldCount("/backup.php") == 1; }));
     dialogs->clear();
     controller.reset();
-    QElapsedTimer clock;
-    clock.start();
     WorkerThreads::waitForAll();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(server.heldCount("/backup.php"), 1) << "the server had not answered yet";
     server.replyJson("/backup.php", QJsonObject{{"status", "success"}, {"data", QJsonObject{}}});
     server.release("/backup.php");
     RealScreens::settle();

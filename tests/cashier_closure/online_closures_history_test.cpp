@@ -15,7 +15,7 @@
 #include "widget/cashier_closure/closure_details_dialog.h"
 #include "widget/cashier_closure/closures_history_page.h"
 #include "widget/general/custom_data_table.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -201,8 +201,8 @@ TEST_F(OnlineClosuresHistoryTest, RepliesInTheirFormsAndTheNewestLoadWins) {
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kHistory) == 1; }, 5000));
     c->clearFilters();  // the loading layer covers the page meanwhile
     server->release(kHistory);
-    waitForNothing(300);
-    QApplication::processEvents();
+    // The overtaken answer arrives and is dropped.
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(c); }));
     EXPECT_TRUE(c->closures.isEmpty());
     EXPECT_FALSE(c->filtersApplied);
     EXPECT_FALSE(window->page()->findChild<QWidget*>("closuresTotals")->isVisible());

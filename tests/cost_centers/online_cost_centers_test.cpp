@@ -2,7 +2,7 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_edit_controller.h"
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 #include "online_cost_centers_fixture.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QTest>
 
@@ -141,7 +141,7 @@ TEST_F(OnlineCostCentersTest, AddSendsTheFormOnceAndParentsComeFromTheActiveList
     add.code.setText(QString());
     server->clearRequests();
     add.addCostCenter();
-    waitForNothing(100);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&add); }));
     EXPECT_TRUE(requestsTo(path).isEmpty());
 }
 

@@ -13,13 +13,12 @@
 #include "widget/general/kit_button.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QScopeGuard>
-#include <QThread>
+#include <QSemaphore>
 #include <QTimer>
 #include <QToolButton>
 
@@ -184,14 +183,12 @@ TEST_F(DepreciationScreensTest, WindowAnswersWhileARecordIsBeingPosted) {
     std::atomic<bool> inThird{false};
     std::atomic<bool> answered{false};
     std::atomic<bool> waitedInVain{false};
+    QSemaphore answer;
     auto passes = std::make_shared<std::atomic<int>>(0);
     KillPoints::set(KillPoints::Store::Depreciation, [&, passes](const QString& point) {
         if (point != QLatin1String("record_row") || ++*passes != 3) return;
         inThird = true;
-        QElapsedTimer waited;
-        waited.start();
-        while (!answered && waited.elapsed() < 10000) QThread::msleep(1);
-        waitedInVain = !answered;
+        waitedInVain = !answer.tryAcquire(1, 10000);
     });
     const auto unhook = qScopeGuard([] { KillPoints::set(KillPoints::Store::Depreciation, {}); });
 
@@ -209,6 +206,7 @@ TEST_F(DepreciationScreensTest, WindowAnswersWhileARecordIsBeingPosted) {
         dimmed = p->statusView()->isDimmed();
         postedSeen = rows("SELECT COUNT(*) FROM depreciation_entries");
         answered = true;
+        answer.release();
     });
     windowTimer.start();
     WindowInput::click(p->postButton());

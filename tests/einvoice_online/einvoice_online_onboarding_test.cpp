@@ -1,7 +1,7 @@
 #include "einvoice_online_fixture.h"
 
 #include "screen/online_screen/zatca/zatca_onboarding_screen_online.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -79,7 +79,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, CompanyNamesMayTakeAtMost127BytesTrimmed) {
         dialogs->clear();
         activate(p, false);
         if (c.blocks) {
-            waitForNothing(100);
+            ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(p); }));
             EXPECT_EQ(server->count(kOnboard), sent) << "no request for a long name";
             ASSERT_EQ(dialogs->count(), 1);
             EXPECT_EQ(dialogs->lastRequest().message,
@@ -117,7 +117,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, AnExistingActivationIsReplacedOnlyAfterTheW
     EXPECT_EQ(warning.note, "Invoice counter (ICV): 0");
     EXPECT_FALSE(p->isBusy());
     ASSERT_TRUE(dialogs->answer(false));
-    waitForNothing(150);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(p); }));
     EXPECT_EQ(server->count(kOnboard), 1);
     EXPECT_FALSE(p->isBusy());
     EXPECT_TRUE(p->activateButton()->isEnabled());
@@ -172,7 +172,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, AFailedPrefillLeavesTheStartingValues) {
         server->clearRequests();
         ZatcaOnboardingScreenOnline* p = openPage();
         ASSERT_TRUE(p);
-        waitForNothing(100);
+        ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(p); }));
         for (const QString& name : ZatcaOnboardingForm::prefilledFields()) EXPECT_EQ(p->field(name)->text(), "") << name.toStdString();
         EXPECT_EQ(p->field("branchName")->text(), "Main");
         EXPECT_EQ(p->field("businessCategory")->text(), "General");
@@ -207,7 +207,7 @@ TEST_F(EInvoiceOnlineOnboardingTest, LeavingThePageDropsTheReply) {
     window->open(QStringLiteral("/onlineZatcaInvoices"));
     dialogs->clear();
     server->release(kOnboard);
-    waitForNothing(300);
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(dialogs->count(), 0);
 }
 

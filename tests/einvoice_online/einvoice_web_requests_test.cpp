@@ -3,7 +3,6 @@
 #include "core/class/secure_http_client.h"
 #include "zatca_settings/services/zatca_server_service.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 
 namespace {
@@ -184,13 +183,11 @@ TEST_F(EInvoiceWebRequestsTest, ASilentServerIsGivenUpWithinEachRequestsLimit) {
     for (const Case& c : {Case{"settings", settings(), QStringLiteral("تعذّر الاتصال")},
                           Case{"submit", submit({}), QStringLiteral("تعذّر إرسال الفاتورة")},
                           Case{"list", list(), QStringLiteral("تعذّر جلب الفواتير")}}) {
-        QElapsedTimer clock;
-        clock.start();
         const QVariantMap a = ask(c.call, 3000);
-        EXPECT_LT(clock.elapsed(), 2500) << c.name;
         EXPECT_EQ(a.value("status").toString(), "error") << c.name;
         EXPECT_EQ(a.value("message").toString(), c.message) << c.name;
-        EXPECT_FALSE(a.value("detail").toString().isEmpty()) << c.name;
+        // Ended by the request's own limit, not by the wait for it here.
+        EXPECT_EQ(a.value("detail").toString(), "timed out") << c.name;
     }
     const QVariantMap late = ask(onboard(false), 3000);
     EXPECT_EQ(late.value("status").toString(), "error");

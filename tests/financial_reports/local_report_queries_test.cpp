@@ -792,8 +792,9 @@ TEST_F(LocalReportQueriesTest, CashFlowOpeningReadsTheMonthsBeforeThePeriodNotEa
         for (const auto& [sql, values] : statements) {
             if (!sql.contains(QLatin1String(SchemaAdditions::kDailyTotalsTable))) continue;
             for (const QString& step : planOf(sql, values))
-                if (step.contains(QStringLiteral("entry_date<")))
+                if (step.contains(QStringLiteral("entry_date<"))) {
                     EXPECT_TRUE(step.contains(QStringLiteral("entry_date>"))) << step.toStdString() << "\n" << sql.toStdString();
+                }
         }
     }
 }
@@ -819,11 +820,12 @@ TEST_F(LocalReportQueriesTest, AMonthsReportReadsTheMonthsRowsOnly) {
         const Statements statements = statementsOf(c.load);
         ASSERT_FALSE(statements.isEmpty());
         for (const auto& [sql, values] : statements) {
-            if (c.neverRead) EXPECT_FALSE(sql.contains(QLatin1String(c.neverRead))) << sql.toStdString();
+            if (c.neverRead) { EXPECT_FALSE(sql.contains(QLatin1String(c.neverRead))) << sql.toStdString(); }
             if (!c.entriesSearch) continue;
             for (const QString& step : planOf(sql, values))
-                if (step.startsWith(QStringLiteral("SEARCH je ")))
+                if (step.startsWith(QStringLiteral("SEARCH je "))) {
                     EXPECT_TRUE(step.contains(QLatin1String(c.entriesSearch))) << step.toStdString() << "\n" << sql.toStdString();
+                }
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -15,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -66,14 +66,22 @@ TEST_F(LocalReportsControllerTest, CompleteLoadRunsOnAWorkerAndCountsThirteen) {
     auto controller = make();
     controller->setPeriod(QStringLiteral("month"));
     QSignalSpy finished(controller.get(), &FinancialReportsController::sequenceFinished);
-    QElapsedTimer clock;
-    qint64 timerAfter = -1;
-    clock.start();
+    // Every statement is read away from the interface thread, which the call
+    // hands back at once: the answers come through its event loop.
+    QThread* const interfaceThread = QThread::currentThread();
+    std::atomic<int> read{0}, readOnInterfaceThread{0};
+    ReportSql::setStatementObserverForTesting([&](const QString&, const QVariantList&) {
+        ++read;
+        if (QThread::currentThread() == interfaceThread) ++readOnInterfaceThread;
+    });
+    const auto forgetObserver = qScopeGuard([] { ReportSql::setStatementObserverForTesting({}); });
     controller->loadCompleteReports();
-    QTimer::singleShot(0, [&] { timerAfter = clock.elapsed(); });
+    EXPECT_EQ(controller->progressDone(), 0) << "a report was read before the call returned";
+    EXPECT_EQ(finished.count(), 0);
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 15000));
-    EXPECT_GE(timerAfter, 0);
-    EXPECT_LT(timerAfter, 100);
+    ReportSql::setStatementObserverForTesting({});
+    EXPECT_GT(read.load(), 0);
+    EXPECT_EQ(readOnInterfaceThread.load(), 0);
     EXPECT_EQ(controller->statusRequest(), StatusRequest::success);
     EXPECT_EQ(controller->progressDone(), 13);
     EXPECT_EQ(controller->progressText(), QStringLiteral("13 من 13"));
@@ -145,6 +153,7 @@ TEST_F(LocalReportsControllerTest, ACompleteLoadReadsSideBySideAndTakesTheAnswer
     QMutex lock;
     QSet<QThread*> readers;
     QSemaphore second;
+    std::atomic<int> waitedInVain{0};
     ReportSql::setStatementObserverForTesting([&](const QString&, const QVariantList&) {
         bool first = false;
         {
@@ -153,10 +162,11 @@ TEST_F(LocalReportsControllerTest, ACompleteLoadReadsSideBySideAndTakesTheAnswer
             first = readers.isEmpty();
             readers.insert(QThread::currentThread());
         }
-        if (first)
-            second.tryAcquire(1, 5000);
-        else
+        if (first) {
+            if (!second.tryAcquire(1, 5000)) ++waitedInVain;
+        } else {
             second.release();
+        }
     });
     auto controller = make();
     controller->setPeriod(QStringLiteral("month"));
@@ -168,12 +178,10 @@ TEST_F(LocalReportsControllerTest, ACompleteLoadReadsSideBySideAndTakesTheAnswer
         progress.append(controller->progressDone());
     });
     QSignalSpy finished(controller.get(), &FinancialReportsController::sequenceFinished);
-    QElapsedTimer took;
-    took.start();
     controller->loadCompleteReports();
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }, 15000));
     ReportSql::setStatementObserverForTesting({});
-    EXPECT_LT(took.elapsed(), 4000) << "the first reader waited for a second one in vain";
+    EXPECT_EQ(waitedInVain.load(), 0) << "the first reader waited for a second one in vain";
     {
         QMutexLocker l(&lock);
         EXPECT_GE(readers.size(), 2);
@@ -212,16 +220,15 @@ TEST_F(LocalReportsControllerTest, ASaleCommitsWhileAReportReadIsOpenAndTheRepor
         reader.join();
     });
     ASSERT_TRUE(readStarted.tryAcquire(1, 5000));
-    QElapsedTimer commitTime;
-    commitTime.start();
-    // The sale's own commit does not wait for the reader.
+    // The sale's own commit does not wait for the reader: the reader keeps
+    // its read open until the commit is through, so a commit that waited
+    // for it would run out of its wait for the lock and fail.
     {
         UnitOfWork work(db());
         ASSERT_TRUE(work.isOpen());
         sale({QStringLiteral("2025-02-04 10:00:00"), 25});
         ASSERT_TRUE(work.commit());
     }
-    EXPECT_LT(commitTime.elapsed(), 1000);
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);  // FULL
     commitDone.release();

@@ -5,7 +5,7 @@
 #include "helper/print/print_output.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -161,7 +161,7 @@ TEST_F(OnlineReportsTest, ASupersededSequenceStopsAndItsAnswersAreDropped) {
     ASSERT_TRUE(waitFor([&] { return server->heldCount(first) == 2; }, 5000));
     server->release(first);
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1 && !c.isLoading(); }, 8000));
-    waitForNothing(100);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(server->count(QStringLiteral("/reports/sales_report.php")), 1);
     for (const auto& r : server->requests()) {

@@ -53,8 +53,9 @@ TEST_F(OneLookTwoLanguages, HomeFiguresShowTheirTwoDecimals) {
             EXPECT_TRUE(twoDecimals.match(t->valueText()).hasMatch()) << t->valueText().toStdString();
             // The whole figure is drawn: its label is as wide as its text.
             for (QLabel* l : t->findChildren<QLabel*>())
-                if (l->text() == t->valueText())
+                if (l->text() == t->valueText()) {
                     EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));
+                }
         }
         EXPECT_EQ(shown.value(int(HomeKpi::TodaySales)), QStringLiteral("1499.75"));
         EXPECT_EQ(shown.value(int(HomeKpi::Treasury)), QStringLiteral("1250.25"));

@@ -12,6 +12,7 @@
 #include "screen/auth/system_login_view.h"
 #include "widget/auth/busy_button.h"
 #include "widget/general/custom_text_form.h"
+#include "support/client_replies.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -249,7 +250,7 @@ TEST_F(FirstRunTest, TheRoutineIgnoresUnknownTargetsAndNeedsAServerAddress) {
     c._createAdminIfNotExists(QStringLiteral("online"), QString(), QStringLiteral("pw"), QStringLiteral("x"), done);
     EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Skipped);
     EXPECT_EQ(calls, 2);
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     EXPECT_EQ(cloud->requests().size(), 0) << "nothing is sent without api_url";
     EXPECT_TRUE(rows(QStringLiteral("SELECT id FROM myadmin")).isEmpty());
 

@@ -2,6 +2,7 @@
 #include "core/class/server_credential.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/client_replies.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -300,12 +301,12 @@ TEST_F(CrudTest, AReplyThatNeverComesEndsAsServerExceptionAfterTheTimeout) {
     CrudResult r = post(crud, url(QStringLiteral("/items/viewitems.php")));
     EXPECT_EQ(r.status, StatusRequest::serverException);
     EXPECT_GE(clock.elapsed(), 250);
-    EXPECT_LT(clock.elapsed(), 5000);
+    // Ended by its limit, not by anything else.
+    EXPECT_EQ(r.error, QStringLiteral("no progress for 300 ms"));
 
-    clock.restart();
     r = upload(crud, url(QStringLiteral("/items/viewitems.php")), {}, writeFile(QStringLiteral("b.png"), "png"));
     EXPECT_EQ(r.status, StatusRequest::serverException);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(r.error, QStringLiteral("no progress for 300 ms"));
     EXPECT_EQ(Crud().timeoutMs(), 30000);
 }
 
@@ -355,6 +356,7 @@ TEST_F(CrudTest, ConnectionRefusedIsServerExceptionAndAGoneReceiverGetsNothing) 
         crud.postData(url(QStringLiteral("/slow.php")), {}, &receiver, [&](const CrudResult&) { called = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return server.count(QStringLiteral("/slow.php")) == 1; }, 5000));
     }
-    QTest::qWait(50);
+    // The receiver gone, its request ends at once and answers nobody.
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_FALSE(called);
 }

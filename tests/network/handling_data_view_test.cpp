@@ -51,11 +51,11 @@ TEST_F(NavoTest, HandlingDataViewShowsOneLayerPerStateOverTheSameContent) {
     EXPECT_TRUE(clicked);
 
     view.setStatusRequest(StatusRequest::loading);
-    QTest::qWait(50);
-    const QList<StatusAnimation*> animations = view.findChildren<StatusAnimation*>();
-    bool spinning = false;
-    for (StatusAnimation* a : animations)
-        if (a->isVisible() && a->kind() == StatusAnimation::Kind::Loading) spinning = a->isRunning() && a->width() == 200;
-    EXPECT_TRUE(spinning);
+    const auto spinning = [&view] {
+        for (StatusAnimation* a : view.findChildren<StatusAnimation*>())
+            if (a->isVisible() && a->kind() == StatusAnimation::Kind::Loading) return a->isRunning() && a->width() == 200;
+        return false;
+    };
+    EXPECT_TRUE(waitFor(spinning));
     EXPECT_FALSE(view.grab().isNull());
 }

@@ -1,6 +1,8 @@
 #include "core/services/session_manager.h"
 #include "support/navo_test.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,8 +31,9 @@ TEST_F(SessionManagerTest, WithNobodySignedInNoLockEverOpens) {
     // Pointer activity and the switch do not arm it either.
     sm->resetTimer();
     sm->setSessionLockEnabled(true);
+    // Nothing counts down, so nothing can lock.
     EXPECT_FALSE(sm->isTimerRunning());
-    QTest::qWait(kShort * 3);
+    QCoreApplication::processEvents();
     EXPECT_EQ(locks.count(), 0);
     EXPECT_FALSE(sm->isLocked());
 }
@@ -57,8 +60,11 @@ TEST_F(SessionManagerTest, ResetTimerStartsTheFullTimeoutAgainButNotWhileLocked)
     signIn();
     auto sm = started(10000);
     ASSERT_TRUE(waitFor([&] { return sm->remainingMs() <= 9800; }));
+    QElapsedTimer sinceReset;
+    sinceReset.start();
     sm->resetTimer();
-    EXPECT_GT(sm->remainingMs(), 9800);
+    // What is left and the time gone since make the full timeout again.
+    EXPECT_GT(sm->remainingMs() + sinceReset.elapsed(), 9800);
 
     sm->setTimeoutMs(kShort);
     QSignalSpy locks(sm.get(), &SessionManager::lockScreenRequested);
@@ -80,7 +86,8 @@ TEST_F(SessionManagerTest, SwitchingTheLockOffStopsItAndOnStartsAFullTimeout) {
     EXPECT_EQ(prefs().getString(QStringLiteral("session_lock_enabled")), QStringLiteral("false"));
     EXPECT_FALSE(sm->isTimerRunning());
     sm->resetTimer();
-    QTest::qWait(kShort * 3);
+    EXPECT_FALSE(sm->isTimerRunning()) << "nothing counts down, so nothing can lock";
+    QCoreApplication::processEvents();
     EXPECT_EQ(locks.count(), 0);
 
     // Start-up with the switch off arms nothing either.
@@ -104,7 +111,7 @@ TEST_F(SessionManagerTest, UnlockRestartsAndTheLockedFlagKeepsASecondLockAway) {
     // finds the flag set and does nothing.
     sm->setSessionLockEnabled(true);
     EXPECT_TRUE(sm->isTimerRunning());
-    QTest::qWait(kShort * 3);
+    ASSERT_TRUE(waitFor([&] { return !sm->isTimerRunning(); }, 2000)) << "the timer never ran out";
     EXPECT_EQ(locks.count(), 1);
 
     sm->unlock();
@@ -124,7 +131,8 @@ TEST_F(SessionManagerTest, ASessionThatEndsWhileCountingNeverLocks) {
     auto sm = started();
     QSignalSpy locks(sm.get(), &SessionManager::lockScreenRequested);
     prefs().remove(QStringLiteral("id"));
-    QTest::qWait(kShort * 3);
+    ASSERT_TRUE(sm->isTimerRunning());
+    ASSERT_TRUE(waitFor([&] { return !sm->isTimerRunning(); }, 2000)) << "the timer never ran out";
     EXPECT_EQ(locks.count(), 0);
     sm->onClose();
     EXPECT_FALSE(sm->isTimerRunning());

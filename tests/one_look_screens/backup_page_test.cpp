@@ -26,7 +26,7 @@ TEST_F(OneLookEveryPaper, TheBackupPagesButtonsStayInViewAndItsWordsCarryNoEmoji
             openAt(lang, QStringLiteral("/localBackup"), size);
             shot(QStringLiteral("backup_%1_%2").arg(lang).arg(size.width()));
             const QRect shownArea = window->app()->rect();
-            for (const QString name : {QStringLiteral("backupImport"), QStringLiteral("backupCreate")}) {
+            for (const QString& name : {QStringLiteral("backupImport"), QStringLiteral("backupCreate")}) {
                 auto* b = window->page()->findChild<QPushButton*>(name);
                 ASSERT_TRUE(b) << name.toStdString();
                 EXPECT_TRUE(b->isVisible());
@@ -36,9 +36,9 @@ TEST_F(OneLookEveryPaper, TheBackupPagesButtonsStayInViewAndItsWordsCarryNoEmoji
                 EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << name.toStdString();
             }
             for (QLabel* l : window->page()->findChildren<QLabel*>())
-                if (l->isVisible()) EXPECT_FALSE(hasPictureCharacter(l->text())) << l->text().toStdString();
+                if (l->isVisible()) { EXPECT_FALSE(hasPictureCharacter(l->text())) << l->text().toStdString(); }
             for (QAbstractButton* b : window->page()->findChildren<QAbstractButton*>())
-                if (b->isVisible()) EXPECT_FALSE(hasPictureCharacter(b->text())) << b->text().toStdString();
+                if (b->isVisible()) { EXPECT_FALSE(hasPictureCharacter(b->text())) << b->text().toStdString(); }
         }
     }
 }

@@ -43,7 +43,7 @@ TEST_F(OneLookEveryPaper, TheCustomerDisplaysEnglishLinesReadLeftToRight) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     ASSERT_TRUE(html.contains(QStringLiteral("dir=\"rtl\"")));
-    for (const QString id : {QStringLiteral("thankyou-message-en"), QStringLiteral("idle-message-en")}) {
+    for (const QString& id : {QStringLiteral("thankyou-message-en"), QStringLiteral("idle-message-en")}) {
         const QRegularExpression element(QStringLiteral("<[a-z]+[^>]*id=\"%1\"[^>]*>").arg(id));
         const QRegularExpressionMatch m = element.match(html);
         ASSERT_TRUE(m.hasMatch()) << id.toStdString();

@@ -14,7 +14,7 @@ namespace {
 TEST_F(OneLookEveryPaper, NewCashBoxesAndBanksOpenWithTheOpeningBalanceInTwoDecimals) {
     for (const QString& lang : languages()) {
         for (const QSize size : kOneLookSizes) {
-            for (const QString route : {QStringLiteral("/local-treasury-add"), QStringLiteral("/local-bank-add")}) {
+            for (const QString& route : {QStringLiteral("/local-treasury-add"), QStringLiteral("/local-bank-add")}) {
                 SCOPED_TRACE((lang + QLatin1Char(' ') + route + QLatin1Char(' ') + QString::number(size.width())).toStdString());
                 openAt(lang, route, size);
                 shot(QStringLiteral("opening_%1_%2_%3").arg(QString(route).remove(QLatin1Char('/')), lang).arg(size.width()));

@@ -39,7 +39,7 @@ TEST_F(OneLookEveryPaper, ThePaymentVouchersBalanceLineEndsWithItsAmount) {
             EXPECT_TRUE(hint->text().endsWith(QStringLiteral("500.00"))) << hint->text().toStdString();
             // The information sign as a letter read as a stray "i".
             EXPECT_FALSE(hint->text().contains(QChar(0x2139))) << hint->text().toStdString();
-            if (lang == QLatin1String("ar")) EXPECT_FALSE(hasLetterOf(hint->text(), QChar::Script_Latin)) << hint->text().toStdString();
+            if (lang == QLatin1String("ar")) { EXPECT_FALSE(hasLetterOf(hint->text(), QChar::Script_Latin)) << hint->text().toStdString(); }
             auto* icon = window->page()->findChild<QLabel*>(QStringLiteral("voucherBalanceIcon"));
             ASSERT_TRUE(icon);
             EXPECT_TRUE(icon->isVisible());

@@ -3,6 +3,7 @@
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QTest>
 
@@ -66,7 +67,7 @@ TEST_F(OnlineItemAddTest, SaveChecksStopAtTheFirstFailureAndSendNothing) {
         EXPECT_FALSE(c->isSaving());
         delete c;
     }
-    waitForNothing(100);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(server->count("/items/additems.php"), 0);
 }
 

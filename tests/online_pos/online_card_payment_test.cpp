@@ -7,7 +7,7 @@
 #include "core/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "support/test_certificates.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(OnlineCardPaymentTest, APaidLinkPostsOneCardSaleAndEmptiesTheCart) {
     EXPECT_EQ(sent["selected_payment_method"], "cash");
     EXPECT_EQ(sent["selected_network_or_cash_payment"], "network_payment");
     EXPECT_EQ(sent["final_amount"], "100.0");
-    waitForNothing(100);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     EXPECT_EQ(sales(), 1);
     EXPECT_EQ(c.paymentKind, "network_payment");
 }

@@ -4,6 +4,7 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "support/client_replies.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,8 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
             dialogs->answer(k.answer);
         }
         ASSERT_TRUE(saveEnds());
-        QTest::qWait(50);
+        // A sale sent twice would be in flight still.
+        ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
         EXPECT_EQ(sales(), k.sales);
         EXPECT_EQ(c.cartItems.isEmpty(), k.sales == 1);
         EXPECT_EQ(c.guard().pending().has_value(), k.sales == 0);

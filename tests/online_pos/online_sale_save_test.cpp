@@ -3,6 +3,7 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "support/client_replies.h"
 #include "support/quiet_wait.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(OnlinePosTest, CreditLimitIsCheckedBeforeTheRequest) {
             dialogs->answer(k.answerYes);
         }
         ASSERT_TRUE(saveEnds());
-        QTest::qWait(50);
+        ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
         EXPECT_EQ(sales(), k.sales);
         EXPECT_EQ(c.cartItems.isEmpty(), k.sales == 1);
     }
@@ -253,7 +254,7 @@ TEST_F(OnlinePosTest, AnAcceptedSalePostsItsSummaryAndEmptiesTheCart) {
         EXPECT_FALSE(c.selectedCustomer.has_value());
         EXPECT_TRUE(c.customerNameController.text().isEmpty());
         if (!onInvoice) {
-            waitForNothing(100);
+            ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
             EXPECT_EQ(server->count(kJournal), 0);
             continue;
         }
@@ -317,7 +318,7 @@ TEST_F(OnlinePosTest, EInvoicingFollowsTheServersSwitch) {
         c.saveInvoice();
         ASSERT_TRUE(saveEnds());
         ASSERT_TRUE(waitFor([this] { return server->count("/zatca/get_settings.php") == 1; }));
-        waitForNothing(150);
+        ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
         ASSERT_EQ(server->count(submit), k.submitted);
         if (!k.submitted) continue;
         const FakeCompanyServer::Request r = requestsTo(submit).first();

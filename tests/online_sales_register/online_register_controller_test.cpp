@@ -53,7 +53,7 @@ TEST_F(OnlineRegisterTest, ListRequestKeepsTheServersOrderAndReadsEveryRowShape)
     r.updateInvoiceDetail(80, 2, 5);
     r.deleteInvoiceDetail(80);
     r.addNewItemToInvoice({}, 8, 1, "Tea", "Cup", 0, 1, 5, 5);
-    settle(300);
+    settle();
     EXPECT_EQ(server->count(kUpdate) + server->count(kDelete) + server->count(kAdd), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(OnlineRegisterTest, EditWindowEndsAtExactly1440Minutes) {
     EXPECT_TRUE(r.isPastEditWindow);
     server->clearRequests();
     r.updateInvoiceDetail(10, 2, 5);
-    settle(300);
+    settle();
     EXPECT_EQ(server->count(kUpdate), 0);
     clock = created.addSecs(1439 * 60 + 59);
     r.loadInvoiceDetails(1);

@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
+#include "support/client_replies.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
@@ -100,8 +101,10 @@ protected:
         settle();
         return *c;
     }
-    // Lets every reply in flight arrive.
-    void settle(int ms = 150) { QTest::qWait(ms); }
+    // Lets every reply in flight arrive and be taken in.
+    void settle() {
+        EXPECT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(c.get()); }, 8000)) << "a reply never came";
+    }
     // Runs op, then waits for the details of `id` to be shown.
     bool shows(qint64 id, int ms = 8000) {
         return waitFor([&] { return c->currentInvoice && c->currentInvoice->id.value_or(0) == id; }, ms);

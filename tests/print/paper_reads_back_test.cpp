@@ -1073,8 +1073,9 @@ TEST_F(PaperReadsBack, HeadingsNeverBreakInsideAWord) {
             const QString page = PdfText::text(kind.make(font).document.toPdf());
             for (const char* key : kind.headings)
                 for (const QString& word : txt(key).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    if (word.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
+                    if (word.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]")))) {
                         EXPECT_TRUE(readsWhole(page, word)) << key << ": " << qPrintable(word) << " in\n" << qPrintable(page);
+                    }
         }
     }
 }

@@ -6,7 +6,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "widget/general/handling_data_view.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -304,7 +304,7 @@ TEST_F(OnlineRegisterScreenTest, RefusalsShowTheServersWordsAndDoNotReload) {
         ASSERT_TRUE(waitFor([&] { return requestsTo(c.path).size() > calls && dialogs->count() > 0 &&
                                          dialogs->lastRequest().kind == DialogPresenter::Kind::Error; }));
         EXPECT_EQ(dialogs->lastRequest().message, c.message);
-        waitForNothing(100);
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
         EXPECT_EQ(requestsTo(kList).size(), lists);
         EXPECT_EQ(p->cardsView()->model()->rowCount(), 4);
     }

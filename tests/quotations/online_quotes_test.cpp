@@ -1,7 +1,7 @@
 #include "online_quotes_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -65,7 +65,7 @@ TEST_F(OnlineRegisterTest, AnUnreadableListFailsTheFirstLoadAndLeavesAnEarlierOn
     server->replyHtmlError(kList);
     c.getData();
     ASSERT_TRUE(waitFor([&] { return to(kList).size() == 3; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     EXPECT_EQ(c.allQuotes.size(), 1);
     EXPECT_EQ(c.statusRequest, StatusRequest::success);
 }
@@ -83,7 +83,7 @@ TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
     ASSERT_TRUE(waitFor([&] { return server->heldCount(kDetails) == 1; }));
     c.selectQuote(1);
     server->release(kDetails);
-    waitForNothing(200);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     ASSERT_TRUE(c.selectedQuote.has_value());
     EXPECT_EQ(c.selectedQuote->id, 8);
     EXPECT_FALSE(c.selectedQuote->details.has_value());
@@ -195,7 +195,7 @@ TEST_F(OnlineConversionTest, ACustomerIsSentAndTheSwitchesKeepTheirRequestsBack)
     EXPECT_EQ(field(to(kSale).first(), "branch_id"), "3");
     EXPECT_EQ(field(to(kSale).first(), "selected_network_or_cash_payment"), "network_payment");
     ASSERT_TRUE(waitFor([&] { return to(kSettings).size() == 1; }));
-    waitForNothing(200);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(to(kSign).size(), 0);     // "isActive" is not the number 1
     EXPECT_EQ(to(kJournal).size(), 0);  // journal_on_invoice off
 }

@@ -178,9 +178,10 @@ TEST_F(ReturnsRegisterTest, FiltersAgreeWithEveryReturnReadAndNarrowed) {
                     EXPECT_EQ(c.totalReturns, want.size());
                     EXPECT_DOUBLE_EQ(c.totalReturnsAmount, sum);
                     EXPECT_EQ(c.todayReturns, today);
-                    if (method == std::string("all") && !*search)
+                    if (method == std::string("all") && !*search) {
                         for (qint64 id : unreadable)
                             EXPECT_TRUE(idsOf(c.filteredReturns).contains(id)) << "a time that does not read stays: " << id;
+                    }
                 }
             }
         }

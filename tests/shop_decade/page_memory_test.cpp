@@ -20,6 +20,8 @@ std::string megabytes(const QList<qint64>& bytes) {
 // loaded, and the tenth visit costs what the first did. Measured under the
 // program's own heap policy, as resident memory once the page is gone.
 TEST_F(ShopDecade, TheItemsListLeftTenTimesKeepsItsFirstVisitsMemory) {
+    if (underAddressSanitizer())
+        GTEST_SKIP() << "resident memory is the sanitizer's here: it holds every freed block back and pads each one";
     constexpr int kItems = 100000;
     fillItems(kItems);
     window = std::make_unique<RealWindow>();
@@ -48,5 +50,5 @@ TEST_F(ShopDecade, TheItemsListLeftTenTimesKeepsItsFirstVisitsMemory) {
     // whatever it took beyond the page's first-visit costs is given back.
     constexpr qint64 kScreenful = qint64(32) << 20;
     EXPECT_LT(onPage - atHome, kScreenful) << seen;
-    if (onPage - atHome >= kScreenful) EXPECT_LT(afterLeaving.first() - atHome, (onPage - atHome) / 4) << seen;
+    if (onPage - atHome >= kScreenful) { EXPECT_LT(afterLeaving.first() - atHome, (onPage - atHome) / 4) << seen; }
 }

@@ -236,7 +236,7 @@ void expectSameWorkingList(C& c, const QList<qint64>& expected) {
     EXPECT_EQ(idsOf(c.filteredInvoices.all()), expected);
     ASSERT_EQ(c.workingCount(), expected.size());
     for (int i : {0, 1, int(expected.size()) / 2, int(expected.size()) - 1})
-        if (i >= 0 && i < expected.size()) EXPECT_EQ(c.filteredInvoices.at(i).id, expected.at(i)) << i;
+        if (i >= 0 && i < expected.size()) { EXPECT_EQ(c.filteredInvoices.at(i).id, expected.at(i)) << i; }
     if (!expected.isEmpty()) {
         c.firstInvoice();
         ASSERT_TRUE(c.currentInvoice.has_value());

@@ -67,7 +67,7 @@ TEST_F(ShopDecade, TheQuotationsRegisterReadsWhatItShowsAndItsSearchAgreesWithTh
         EXPECT_EQ(idsOf(c.filteredQuotes), expected);
         ASSERT_EQ(c.filteredQuotes.size(), expected.size());
         for (qsizetype i : {qsizetype(0), expected.size() / 2, expected.size() - 1})
-            if (i >= 0 && i < expected.size()) EXPECT_EQ(c.filteredQuotes.at(i).id, expected.at(i)) << i;
+            if (i >= 0 && i < expected.size()) { EXPECT_EQ(c.filteredQuotes.at(i).id, expected.at(i)) << i; }
         EXPECT_EQ(c.selectedIndex, 3);
         EXPECT_EQ(c.selectedQuote->id.value_or(0), selected);
     }

@@ -118,7 +118,7 @@ void expectShown(const ReturnsRegisterController& c, const Expected& e) {
     EXPECT_EQ(idsOf(c.filteredReturns), e.ids);
     ASSERT_EQ(c.filteredReturns.size(), e.ids.size());
     for (qsizetype i : {qsizetype(0), e.ids.size() / 2, e.ids.size() - 1})
-        if (i >= 0 && i < e.ids.size()) EXPECT_EQ(c.filteredReturns.at(i).id, e.ids.at(i)) << i;
+        if (i >= 0 && i < e.ids.size()) { EXPECT_EQ(c.filteredReturns.at(i).id, e.ids.at(i)) << i; }
     EXPECT_EQ(c.totalReturns, e.count);
     EXPECT_NEAR(c.totalReturnsAmount, e.total, 1e-6);
     EXPECT_NEAR(c.filteredTotal(), e.total, 1e-6);

@@ -6,11 +6,11 @@
 #include "core/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "support/fake_company_server.h"
+#include "support/process_memory.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QDateTime>
-#include <QFile>
 
 namespace {
 
@@ -87,26 +87,16 @@ namespace {
 // holds the text as the program keeps texts (UTF-16).
 bool memoryHolds(const QByteArray& latin1) {
     // Compared character by character: a wide copy made here would be found.
-    const auto holdsAt = [&latin1](const QByteArray& bytes, qsizetype at) {
-        for (qsizetype i = 0; i < latin1.size(); ++i)
-            if (bytes.at(at + 2 * i) != latin1.at(i) || bytes.at(at + 2 * i + 1) != '\0') return false;
-        return true;
+    const auto holds = [&latin1](const unsigned char* bytes, std::size_t size) {
+        const std::size_t wide = 2 * std::size_t(latin1.size());
+        for (std::size_t at = 0; at + wide <= size; at += 2) {
+            qsizetype i = 0;
+            while (i < latin1.size() && bytes[at + 2 * i] == uchar(latin1.at(i)) && bytes[at + 2 * i + 1] == 0) ++i;
+            if (i == latin1.size()) return true;
+        }
+        return false;
     };
-    QFile maps("/proc/self/maps");
-    QFile mem("/proc/self/mem");
-    if (!maps.open(QIODevice::ReadOnly) || !mem.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return true;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() < 5 || !f.at(1).startsWith("rw")) continue;
-        if (f.size() >= 6 && f.at(5) != "[heap]" && !f.at(5).isEmpty()) continue;
-        const QList<QByteArray> range = f.at(0).split('-');
-        const quint64 from = range.at(0).toULongLong(nullptr, 16), to = range.at(1).toULongLong(nullptr, 16);
-        if (!mem.seek(qint64(from))) continue;
-        const QByteArray bytes = mem.read(qint64(to - from));
-        for (qsizetype at = 0; at + 2 * latin1.size() <= bytes.size(); at += 2)
-            if (holdsAt(bytes, at)) return true;
-    }
-    return false;
+    return ProcessMemory::mappingsHolding(ProcessMemory::Mappings::HeapAndAnonymous, 2 * latin1.size(), holds) != 0;
 }
 
 }  // namespace

@@ -5,20 +5,25 @@
 #include "shop_meets_robust/shop_meets_fixture.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QEvent>
 
 namespace {
 
-// Counts the paints of the switch's curtain and when the first came.
+// Counts the paints of the switch's curtain and sees whether the switch's
+// work (the window taking the new font, its pages built again) had begun by
+// the first.
 class CurtainWatch : public QObject {
 public:
     int paints = 0;
-    qint64 firstPaintMs = -1;
-    QElapsedTimer clock;
+    bool workSeen = false;
+    bool workBeforeFirstPaint = false;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("languageSwitchCurtain")) {
-            if (paints++ == 0) firstPaintMs = clock.elapsed();
+            if (paints++ == 0) workBeforeFirstPaint = workSeen;
+        } else if (e->type() == QEvent::ApplicationFontChange ||
+                   ((e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) &&
+                    o->objectName() == QLatin1String("navoPages"))) {
+            workSeen = true;
         }
         return false;
     }
@@ -39,15 +44,12 @@ TEST_F(WhatTheShopMeets, TheLanguageSwitchShowsAtOnceThatItIsWorking) {
     ASSERT_TRUE(waitFor([&] { return dialogs->pending() == 1; }));
     CurtainWatch watch;
     qApp->installEventFilter(&watch);
-    watch.clock.start();
     ASSERT_TRUE(dialogs->answer(true));
-    const qint64 took = watch.clock.elapsed();
     qApp->removeEventFilter(&watch);
     EXPECT_EQ(Services::find<LocaleController>()->locale(), QStringLiteral("en"));
-    // Either quick, or said at once (drawn before the work, within a frame).
-    EXPECT_TRUE(took < 1000 || (watch.paints >= 1 && watch.firstPaintMs < 100))
-        << "took " << took << " ms, curtain drawn " << watch.paints << " times";
+    // Said at once: the curtain is drawn before the window starts to change.
     EXPECT_GE(watch.paints, 1) << "the switch said nothing while it worked";
-    EXPECT_LT(watch.firstPaintMs, 100);
+    EXPECT_TRUE(watch.workSeen) << "the window never took the new language";
+    EXPECT_FALSE(watch.workBeforeFirstPaint) << "the curtain came only once the work had begun";
     EXPECT_EQ(w->app()->findChild<QWidget*>("languageSwitchCurtain"), nullptr) << "the curtain goes with the switch";
 }

@@ -5,14 +5,11 @@
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/services/secret_store.h"
 #include "shop_meets_robust/shop_meets_fixture.h"
+#include "support/process_memory.h"
 #include "widget/settings/api_key_field.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -39,9 +36,9 @@ std::vector<unsigned char> wide(const std::vector<unsigned char>& narrow) {
     return out;
 }
 
-bool foundIn(const std::vector<unsigned char>& block, const std::vector<unsigned char>& needle) {
-    if (block.size() < needle.size()) return false;
-    for (size_t i = 0; i + needle.size() <= block.size(); ++i) {
+bool foundIn(const unsigned char* block, std::size_t size, const std::vector<unsigned char>& needle) {
+    if (size < needle.size()) return false;
+    for (size_t i = 0; i + needle.size() <= size; ++i) {
         if ((block[i] ^ kMask) != needle[0]) continue;
         size_t j = 1;
         while (j < needle.size() && (block[i + j] ^ kMask) == needle[j]) ++j;
@@ -52,29 +49,10 @@ bool foundIn(const std::vector<unsigned char>& block, const std::vector<unsigned
 
 // Every writable mapping of this process (heap, anonymous memory, stacks).
 int placesHolding(const std::vector<unsigned char>& needle) {
-    QFile maps("/proc/self/maps");
-    if (!maps.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    const int mem = ::open("/proc/self/mem", O_RDONLY);
-    if (mem < 0) return -1;
-    int found = 0;
-    std::vector<unsigned char> block;
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() < 2 || !f[1].startsWith("rw")) continue;
-        if (line.contains("[vvar]") || line.contains("[vsyscall]")) continue;
-        const QList<QByteArray> range = f[0].split('-');
-        const quint64 from = range.value(0).toULongLong(nullptr, 16);
-        const quint64 to = range.value(1).toULongLong(nullptr, 16);
-        block.assign(size_t(to - from), 0);
-        const ssize_t n = ::pread(mem, block.data(), block.size(), off_t(from));
-        if (n <= 0) continue;
-        block.resize(size_t(n));
-        if (foundIn(block, needle)) ++found;
-    }
-    ::close(mem);
-    std::fill(block.begin(), block.end(), 0);
-    return found;
+    return ProcessMemory::mappingsHolding(ProcessMemory::Mappings::Writable, needle.size(),
+                                          [&needle](const unsigned char* block, std::size_t size) {
+                                              return foundIn(block, size, needle);
+                                          });
 }
 
 }  // namespace

@@ -60,11 +60,18 @@ TEST(LocalClockTest, StampsAreTheLocalTimeInEveryZone) {
         EXPECT_GE(before.msecsTo(read), -1) << qPrintable(stamp) << " before " << qPrintable(before.toString(Qt::ISODateWithMs));
         EXPECT_TRUE(day == before.date().toString(Qt::ISODate) || day == after.date().toString(Qt::ISODate)) << qPrintable(day);
 
-        // Every writer's stamp is that clock's.
-        EXPECT_LE(read.msecsTo(stampTime(LocalStockFunctions::nowText())), 1000);
-        EXPECT_LE(read.msecsTo(stampTime(PostingSql::nowText())), 1000);
+        // Every writer's stamp is that clock's: between the reading above and
+        // one taken after the writers.
+        const QString stock = LocalStockFunctions::nowText();
+        const QString posting = PostingSql::nowText();
         const QString cash = CashMovementWriter::nowText();
+        const QDateTime last = QDateTime::currentDateTime();
         EXPECT_TRUE(cash.endsWith(QStringLiteral("000")) && cash.size() == 26) << qPrintable(cash);
-        EXPECT_LE(read.msecsTo(stampTime(cash.left(23))), 1000);
+        for (const QString& written : {stock, posting, cash.left(23)}) {
+            const QDateTime at = stampTime(written);
+            ASSERT_TRUE(at.isValid()) << qPrintable(written);
+            EXPECT_GE(read.msecsTo(at), 0) << qPrintable(written) << " before " << qPrintable(stamp);
+            EXPECT_GE(at.msecsTo(last), 0) << qPrintable(written) << " after " << qPrintable(last.toString(Qt::ISODateWithMs));
+        }
     }
 }

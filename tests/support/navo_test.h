@@ -21,6 +21,16 @@ inline int testTimeLimit(int ms) {
 #endif
 }
 
+// Built with AddressSanitizer, which holds freed memory back before handing
+// it out again and sets room aside around every block.
+inline constexpr bool underAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 // Each test gets its own LOCALAPPDATA (and home, so the documents folder is
 // private too), a fresh preferences file, an empty service registry with
 // MyServices registered, Arabic as the interface language and a recording

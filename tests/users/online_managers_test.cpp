@@ -5,6 +5,7 @@
 #include "controller/online_controller/online_managers_controller/online_edit_managers_controller.h"
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 #include "core/localization/my_translation.h"
+#include "support/client_replies.h"
 
 #include <QTest>
 
@@ -184,7 +185,7 @@ TEST_F(OnlineManagersTest, UnchangedEditSendsNothingAndANewBranchIsAChange) {
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Warning);
     EXPECT_EQ(lastTitle(), txt("24"));
     EXPECT_EQ(lastMessage(), txt("35"));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(form.get()); }));
     EXPECT_EQ(server->count(kEdit), 0);
 
     server->replyJson(kEdit, {{"status", "success"}});
@@ -262,7 +263,8 @@ TEST_F(OnlineManagersTest, ListStatesAndOnlyTheNewestLoadShows) {
     server->replyJson(kView, {{"status", "success"}, {"data", users()}});
     list.getData();
     ASSERT_TRUE(waitFor([&] { return list.statusRequest() == StatusRequest::success; }));
-    QTest::qWait(testTimeLimit(900));  // the first request times out meanwhile
+    // The first request ends by its time limit meanwhile.
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&list); }, 8000));
     EXPECT_EQ(list.statusRequest(), StatusRequest::success);
     EXPECT_EQ(list.data().size(), 2);
 }
@@ -278,7 +280,7 @@ TEST_F(OnlineManagersTest, OnlyAdministratorsAddOrSave) {
     list->goToAddManagers();
     EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::PermissionDenied);
     list->deleteManagers("7");
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(list.get()) && ClientReplies::noneInFlight(form.get()); }));
     EXPECT_EQ(server->count(kAdd) + server->count(kDelete), 0);
     EXPECT_TRUE(nav->calls.isEmpty());
 }

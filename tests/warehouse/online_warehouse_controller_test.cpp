@@ -3,7 +3,7 @@
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
 #include "core/class/branch_manager.h"
 #include "core/localization/my_translation.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QTest>
 
@@ -132,7 +132,7 @@ TEST_F(OnlineWarehouseControllerTest, AddsNeedTheDevicesBranch) {
     c.itemNameEnController.setText("Apple");
     EXPECT_FALSE(c.saveAddItemDialog(QString("3")));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1351"));
-    waitForNothing(100);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&c); }));
     EXPECT_TRUE(server->requests().isEmpty());
 
     // With a device branch, the department carries it whatever the screen's filter.

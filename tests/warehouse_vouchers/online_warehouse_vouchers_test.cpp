@@ -3,7 +3,7 @@
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 #include "core/class/branch_manager.h"
 #include "core/localization/my_translation.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QTest>
 
@@ -87,7 +87,7 @@ TEST_F(OnlineWarehouseVouchersTest, RefusalsSendNothingAndFailuresEndLoading) {
     EXPECT_EQ(dialogs->lastRequest().title, txt("1573"));
     EXPECT_EQ(dialogs->lastRequest().message.split('\n').mid(1, 2),
               QStringList({txt("1574") + ": 2.7", txt("1380") + ": 2.5"}));
-    waitForNothing(100);
+    ASSERT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(&vouchers); }));
     EXPECT_TRUE(requestsTo("/warehouse/add_transaction.php").isEmpty());
 
     server->replyJson("/warehouse/add_transaction.php", {{"status", "failure"}, {"message", "مكرر"}});

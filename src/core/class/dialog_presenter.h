@@ -15,16 +15,16 @@ public:
 
     struct Request {
         Kind kind = Kind::Info;
-        QString title;
-        QString message;
-        QString confirmText;  // the accepting button ("16" Yes, "Change", OK...)
-        QString cancelText;   // empty: no cancelling button
-        QString helpTopic;    // non-empty: offer "How do I fix this?"
-        QString id;           // free tag that tests and callers match on
-        QString helpText;     // the help button's label (empty: "6019")
+        QString title{};
+        QString message{};
+        QString confirmText{};  // the accepting button ("16" Yes, "Change", OK...)
+        QString cancelText{};   // empty: no cancelling button
+        QString helpTopic{};    // non-empty: offer "How do I fix this?"
+        QString id{};           // free tag that tests and callers match on
+        QString helpText{};     // the help button's label (empty: "6019")
         // Run after the dialog has closed through its help button; the
         // answer callback is not called then.
-        std::function<void()> onHelp;
+        std::function<void()> onHelp{};
         // The help button stands for something already done (a print made
         // with the save): shown with a check mark and never pressed.
         bool helpDone = false;
@@ -35,7 +35,7 @@ public:
         // with the delete icon.
         bool destructive = false;
         // A line under the message in the dialog's colour (empty: none).
-        QString note;
+        QString note{};
     };
     // accepted is true for the accepting button, false for cancel or close.
     using Answer = std::function<void(bool accepted)>;

@@ -8,11 +8,6 @@ void FocusNode::requestFocus() {
     Q_EMIT focusRequested();
 }
 
-void FocusNode::unfocus() {
-    m_pending = false;
-    Q_EMIT unfocusRequested();
-}
-
 void FocusNode::attach(QObject* target) {
     m_target = target;
     if (!target) setHasFocus(false);

@@ -15,7 +15,6 @@ public:
     explicit FocusNode(QObject* parent = nullptr) : QObject(parent) {}
 
     void requestFocus();
-    void unfocus();
     bool hasFocus() const { return m_hasFocus; }
 
     // The binding side: the control now standing for this node.
@@ -28,7 +27,6 @@ public:
 
 Q_SIGNALS:
     void focusRequested();
-    void unfocusRequested();
     void focusChanged(bool focused);
 
 private:

@@ -15,13 +15,13 @@ struct PosPrintAddon {
 
 // One printed line, as saved: the price as entered at the till.
 struct PosPrintLine {
-    QString name;        // by the interface language
-    QString unit;        // empty when none
-    QString categoryId;  // empty when the item has none
+    QString name{};        // by the interface language
+    QString unit{};        // empty when none
+    QString categoryId{};  // empty when the item has none
     double quantity = 0;
     double price = 0;
     double addonsTotal = 0;
-    QList<PosPrintAddon> addons;
+    QList<PosPrintAddon> addons{};
     // Price × quantity + add-ons, as entered.
     double enteredTotal() const { return price * quantity + addonsTotal; }
 };

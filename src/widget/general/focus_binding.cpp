@@ -37,11 +37,6 @@ void bind(FocusNode* node, QWidget* target) {
     QObject::connect(node, &FocusNode::focusRequested, target, [n, target] {
         if (n && n->target() == target) target->setFocus(Qt::OtherFocusReason);
     });
-    QObject::connect(node, &FocusNode::unfocusRequested, target, [n, target] {
-        if (n && n->target() == target) {
-            if (QWidget* f = target->focusProxy() ? target->focusProxy() : target; f->hasFocus()) f->clearFocus();
-        }
-    });
     auto* watcher = new FocusWatcher(node, target);
     QWidget* receiver = target->focusProxy() ? target->focusProxy() : target;
     receiver->installEventFilter(watcher);

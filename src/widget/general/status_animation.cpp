@@ -41,12 +41,6 @@ StatusAnimation::StatusAnimation(Kind kind, int side, QWidget* parent)
     });
 }
 
-void StatusAnimation::setLoops(int loops) {
-    m_loopsSet = true;
-    m_loops = loops;
-    m_anim->setLoopCount(loops);
-}
-
 void StatusAnimation::setColor(const QColor& color) {
     m_color = color;
     update();
@@ -56,10 +50,8 @@ void StatusAnimation::setKind(Kind kind) {
     if (kind == m_kind) return;
     m_kind = kind;
     m_anim->setDuration(durationOf(kind));
-    if (!m_loopsSet) {
-        m_loops = defaultLoops(kind);
-        m_anim->setLoopCount(m_loops);
-    }
+    m_loops = defaultLoops(kind);
+    m_anim->setLoopCount(m_loops);
     // A new picture plays from its start.
     if (isVisible()) m_anim->start();
     update();

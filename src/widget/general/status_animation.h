@@ -23,9 +23,6 @@ public:
     // The spinner's ink (navy unless set), for a spinner inside a coloured control.
     void setColor(const QColor& color);
     QColor color() const { return m_color; }
-    // Turns to play each time it appears before resting on its first
-    // picture; -1 plays for as long as it shows.
-    void setLoops(int loops);
     static int defaultLoops(Kind kind) { return kind == Kind::Loading ? -1 : 1; }
 
 protected:
@@ -42,7 +39,6 @@ private:
     Kind m_kind;
     QColor m_color;
     int m_loops;
-    bool m_loopsSet = false;
     qreal m_phase = 0;
     QVariantAnimation* m_anim;
 };

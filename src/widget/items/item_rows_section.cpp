@@ -37,7 +37,7 @@ ItemRowsSection::ItemRowsSection(LocalItemFormController* form, Kind kind, QWidg
       m_kind(kind) {
     setObjectName(kind == Kind::Units ? QStringLiteral("unitsSection") : QStringLiteral("addonsSection"));
     m_cards = new QWidget;
-    auto* cardsCol = paddedColumn(m_cards, 0, 10);
+    paddedColumn(m_cards, 0, 10);
     content()->addWidget(m_cards);
     m_add = new QPushButton(AppIcons::icon(AppIcon::Plus, KitPalette::navy, 18),
                             txt(kind == Kind::Units ? "157" : "446"));

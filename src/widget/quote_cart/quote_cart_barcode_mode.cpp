@@ -210,11 +210,6 @@ void QuoteCartBarcodeMode::_focusCode() {
     QTimer::singleShot(0, m_code, [code = m_code] { code->setFocus(); });
 }
 
-void QuoteCartBarcodeMode::_afterKey(BarcodeLineEditor::Focus focus) {
-    if (focus == BarcodeLineEditor::Focus::Code) _focusCode();
-    refresh();
-}
-
 bool QuoteCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == this || watched == m_code || watched == m_table)) {
         auto* key = static_cast<QKeyEvent*>(event);

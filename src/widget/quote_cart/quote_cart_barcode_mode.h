@@ -51,7 +51,6 @@ private:
     QWidget* _buildBarcodeField();
     QWidget* _buildShortcuts();
     QWidget* _buildNumpad();
-    void _afterKey(BarcodeLineEditor::Focus focus);
     void _focusCode();
     void _rowClicked(const QModelIndex& index);
 

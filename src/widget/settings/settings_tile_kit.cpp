@@ -52,7 +52,7 @@ QColor badgeColorOf(AppIcon icon) { return badgePalette().at(int(icon) % badgePa
 QWidget* buildPanel(const QString& name) {
     auto* panel = new QWidget;
     panel->setObjectName(name);
-    auto* col = paddedColumn(panel, 0, 14);
+    paddedColumn(panel, 0, 14);
     return panel;
 }
 

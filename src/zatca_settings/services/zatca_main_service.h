@@ -16,18 +16,18 @@ class ZatcaQueueProcessor;
 
 // One taxed invoice handed to e-invoicing.
 struct ZatcaSendInput {
-    QString customerName;  // empty for a sale without customer
-    QString invoiceId;
-    QString invoiceType;   // "standard" with a customer, "simplified" without
-    QVariantList items;
+    QString customerName{};  // empty for a sale without customer
+    QString invoiceId{};
+    QString invoiceType{};   // "standard" with a customer, "simplified" without
+    QVariantList items{};
     double netAmount = 0;
     double vatAmount = 0;
-    QString customerVatNumber;
-    QString customerStreet;
-    QString customerDistrict;
-    QString customerCity;
-    QString customerBuilding;
-    QString customerPostal;
+    QString customerVatNumber{};
+    QString customerStreet{};
+    QString customerDistrict{};
+    QString customerCity{};
+    QString customerBuilding{};
+    QString customerPostal{};
 };
 
 // The outcome of sendInvoice.

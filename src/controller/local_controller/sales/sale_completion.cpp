@@ -101,7 +101,3 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
     out.invoiceId = invoiceId;
     return out;
 }
-
-std::optional<QString> SaleCompletion::invoiceOfMark(const QString& mark) {
-    return CartMarks::documentOf(CartMarks::Document::Sale, mark);
-}

@@ -48,8 +48,4 @@ struct SaleCommitResult {
 class SaleCompletion {
 public:
     static SaleCommitResult commit(const SaleToCommit& sale);
-    // The invoice a cart carrying that mark became, if it was saved and is
-    // still there.
-    static std::optional<QString> invoiceOfMark(const QString& mark);
-
 };

@@ -20,10 +20,10 @@ public:
     QDateTime now() const;
 
     struct Filters {
-        QString search;    // part of the user name, used exactly as typed
-        QString status;    // a login_status value, or empty for all
-        QString dateFrom;  // "yyyy-MM-dd" or empty
-        QString dateTo;    // "yyyy-MM-dd" or empty; the whole day counts
+        QString search{};    // part of the user name, used exactly as typed
+        QString status{};    // a login_status value, or empty for all
+        QString dateFrom{};  // "yyyy-MM-dd" or empty
+        QString dateTo{};    // "yyyy-MM-dd" or empty; the whole day counts
     };
 
     // One page (30 rows), newest first.

@@ -226,9 +226,8 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         };
         // Where the money leaves from decides the method recorded, so the
         // history never names a bank for a cash box payment.
-        const auto owner = posting.source             ? posting.source
-                           : posting.payingAccountId ? cashOwnerOfAccount(*posting.payingAccountId)
-                                                     : std::nullopt;
+        std::optional<std::pair<CashKind, qint64>> owner = posting.source;
+        if (!owner && posting.payingAccountId) owner = cashOwnerOfAccount(*posting.payingAccountId);
         const QString method = !owner ? textOf("payment_method")
                                : owner->first == CashKind::Treasury ? QStringLiteral("cash")
                                                                     : QStringLiteral("bank_transfer");

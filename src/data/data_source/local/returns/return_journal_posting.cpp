@@ -12,10 +12,10 @@
 namespace {
 
 struct ReturnCounter {
-    std::optional<qint64> account;
+    std::optional<qint64> account{};
     bool movesBox = false;
     // Why there is no counter account, in the interface language.
-    QString missing;
+    QString missing{};
 };
 
 // The default cash box's account, else 1111 when there is no active box (no
@@ -87,10 +87,10 @@ void ReturnJournalPosting::write(const QSqlDatabase& db, ReturnSide side, qint64
     // The returned lines' share of the invoice's discount goes back to the
     // discount account the invoice took it into.
     const double discount = in.discount >= 0.005 ? in.discount : 0;
-    const auto discountAccount =
-        discount > 0 ? (sales ? PostingSql::accountIdOr(QStringLiteral("4150"), QStringLiteral("4200"))
-                              : PostingSql::accountIdOr(QStringLiteral("4160"), QStringLiteral("4200")))
-                     : std::nullopt;
+    std::optional<qint64> discountAccount;
+    if (discount > 0)
+        discountAccount = PostingSql::accountIdOr(sales ? QStringLiteral("4150") : QStringLiteral("4160"),
+                                                  QStringLiteral("4200"));
     const double sideOfNet = in.net + (taxLine ? in.tax : 0);
     const double sideOfFinal = in.finalAmount + (discountAccount ? discount : 0);
     if (std::fabs(sideOfNet - sideOfFinal) >= 0.01)

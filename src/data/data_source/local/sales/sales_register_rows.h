@@ -13,13 +13,13 @@
 // steps and list printout read (texts empty when the invoice has none).
 struct SalesRegisterRow {
     qint64 id = 0;
-    QString customerName;
-    QString deliveryNumber;
-    QString createdAt;
-    QString selectedPaymentMethod;
+    QString customerName{};
+    QString deliveryNumber{};
+    QString createdAt{};
+    QString selectedPaymentMethod{};
     double finalAmount = 0;
     // The server's branch of an online invoice; empty for the local store.
-    QString branchId;
+    QString branchId{};
 
     static SalesRegisterRow of(const SalesInvoiceModel& invoice);
 };
