@@ -32,6 +32,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
 
     std::vector<long> rss;
     std::vector<double> roundMs;
+    std::map<std::string, std::vector<double>> pageMs;
     {
         MyApp window;
         window.resize(1366, 768);
@@ -168,7 +172,9 @@ int main(int argc, char** argv) {
                 t.start();
                 nav->to(QString::fromLatin1(page));
                 settle(window);
-                ms += double(t.nsecsElapsed()) / 1e6;
+                const double took = double(t.nsecsElapsed()) / 1e6;
+                ms += took;
+                pageMs[page].push_back(took);
                 // Home between, as the frame's Home button opens it.
                 nav->to(QStringLiteral("/localHome"));
                 settle(window);
@@ -185,6 +191,8 @@ int main(int argc, char** argv) {
         if (round == 1 || round == 2 || round % 10 == 0 || round == rounds)
             std::printf("round %2d: openings %.1f ms, resident at home %.1f MB\n", round, roundMs.at(size_t(round - 1)),
                         double(rss.at(size_t(round - 1))) / 1024);
+    for (const char* page : kPages)
+        std::printf("%-36s first %.1f ms, last %.1f ms\n", page, pageMs[page].front(), pageMs[page].back());
     std::printf("ratio rss_after_50_rounds: %.3f\n", double(rss.back()) / double(rss.front()));
     std::printf("ratio visit_50_vs_1: %.3f\n", roundMs.back() / std::max(roundMs.front(), 0.001));
     Services::reset();

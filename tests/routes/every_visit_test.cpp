@@ -3,6 +3,7 @@
 // again from the home page, through the program's own window: what a visit
 // made goes with it, and what a page shows is read when it opens.
 #include "app/app_navigator.h"
+#include "controller/local_controller/home/home_dashboard_controller.h"
 #include "core/class/controller.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 // Qt's own hooks on every object made and destroyed (the ones debugging
 // tools install), exported by QtCore: slots 3 and 4 of the table.
@@ -169,6 +171,13 @@ bool shows(QWidget* page, const QString& text) {
     return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return t.contains(text); });
 }
 
+// The home's controller has read its figures.
+bool homeHasRead() {
+    for (QObject* o : Services::instances())
+        if (auto* home = qobject_cast<HomeDashboardController*>(o)) return home->kpiLoaded();
+    return false;
+}
+
 // A share of a system's routes: rows first to before last of its table.
 struct RouteShare {
     const char* system;
@@ -219,9 +228,16 @@ protected:
     // page shown.
     bool goHome() {
         QWidget* button = nullptr;
-        if (QWidget* page = window->page())
+        QWidget* page = window->page();
+        if (page)
             for (QWidget* b : page->findChildren<QWidget*>(QStringLiteral("homeButton")))
                 if (b->isVisible()) button = b;
+        // A page's loading layer over the frame takes the click, as it takes
+        // a user's: the frame's own call then.
+        if (button) {
+            const QWidget* top = page->childAt(button->mapTo(page, button->rect().center()));
+            if (top != button && !button->isAncestorOf(top)) button = nullptr;
+        }
         if (!button || !window->click(button)) window->nav()->to(homeOf(m_online));
         return waitFor([&] { return window->route() == homeOf(m_online) && window->page() && window->page()->isVisible(); });
     }
@@ -252,8 +268,12 @@ TEST_P(EveryVisit, TheTwentiethRoundLeavesWhatTheFirstLeft) {
         for (const QString& route : routes) {
             SCOPED_TRACE(QStringLiteral("round %1, %2").arg(round).arg(route).toStdString());
             ASSERT_TRUE(visit(route));
-            ASSERT_TRUE(goHome());
+            ASSERT_TRUE(goHome()) << "stuck on " << window->route().toStdString() << " over "
+                                  << window->nav()->stack().join(QLatin1Char(' ')).toStdString();
         }
+        // The home draws its tiles once its figures are read (online: after
+        // the server's answers): counted then, in every round alike.
+        ASSERT_TRUE(waitFor([] { return homeHasRead(); }));
         RealWindow::settle();
         if (round == 1) {
             first = LiveObjects::count();
@@ -269,15 +289,19 @@ TEST_P(EveryVisit, TheTwentiethRoundLeavesWhatTheFirstLeft) {
     EXPECT_EQ(window->nav()->stack(), QStringList{homeOf(online)});
 }
 
-// Shares small enough for a test's time each; the last share of a system
-// runs to the end of its table.
-INSTANTIATE_TEST_SUITE_P(, EveryVisit,
-                         ::testing::Values(RouteShare{"local", 0, 16}, RouteShare{"local", 16, 32},
-                                           RouteShare{"local", 32, 48}, RouteShare{"local", 48, 64},
-                                           RouteShare{"local", 64, 80}, RouteShare{"local", 80, 1000},
-                                           RouteShare{"online", 0, 16}, RouteShare{"online", 16, 32},
-                                           RouteShare{"online", 32, 48}, RouteShare{"online", 48, 64},
-                                           RouteShare{"online", 64, 80}, RouteShare{"online", 80, 1000}));
+// Shares of twelve routes, each a test of its own, so that they run side
+// by side and each stays well within a test's time.
+std::vector<RouteShare> shares() {
+    constexpr int kShare = 12;
+    std::vector<RouteShare> out;
+    for (const char* system : {"local", "online"}) {
+        const int routes = int(visitedRoutes(qstrcmp(system, "online") == 0).size());
+        for (int first = 0; first < routes; first += kShare) out.push_back({system, first, qMin(first + kShare, routes)});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryVisit, ::testing::ValuesIn(shares()));
 
 // A row written behind the program's back (another till on the same file)
 // shows on the next opening of its list, and the home's figures are read
