@@ -16,6 +16,7 @@
 #include "app/app_navigator.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
+#include "controller/local_controller/home/home_dashboard_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -118,6 +119,14 @@ void settle(MyApp& window) {
     QApplication::processEvents();
 }
 
+void waitForHome() {
+    for (;;) {
+        for (QObject* o : Services::instances())
+            if (auto* home = qobject_cast<HomeDashboardController*>(o); home && home->kpiLoaded()) return;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
 int takeRounds(int& argc, char** argv) {
     int rounds = 50;
     int out = 1;
@@ -164,6 +173,7 @@ int main(int argc, char** argv) {
         QuietStdout quiet;
         window.start(QStringLiteral("/localHome"));
         settle(window);
+        waitForHome();
         AppNavigator* nav = window.navigator();
         for (int round = 1; round <= rounds; ++round) {
             double ms = 0;
@@ -175,9 +185,11 @@ int main(int argc, char** argv) {
                 const double took = double(t.nsecsElapsed()) / 1e6;
                 ms += took;
                 pageMs[page].push_back(took);
-                // Home between, as the frame's Home button opens it.
+                // Home between, as the frame's Home button opens it, and its
+                // figures read before the next page is timed.
                 nav->to(QStringLiteral("/localHome"));
                 settle(window);
+                waitForHome();
             }
             roundMs.push_back(ms);
             rss.push_back(residentKb());
@@ -188,7 +200,7 @@ int main(int argc, char** argv) {
     SqliteService::close();
 
     for (int round = 1; round <= rounds; ++round)
-        if (round == 1 || round == 2 || round % 10 == 0 || round == rounds)
+        if (round <= 5 || round % 10 == 0 || round == rounds)
             std::printf("round %2d: openings %.1f ms, resident at home %.1f MB\n", round, roundMs.at(size_t(round - 1)),
                         double(rss.at(size_t(round - 1))) / 1024);
     for (const char* page : kPages)

@@ -289,10 +289,10 @@ TEST_P(EveryVisit, TheTwentiethRoundLeavesWhatTheFirstLeft) {
     EXPECT_EQ(window->nav()->stack(), QStringList{homeOf(online)});
 }
 
-// Shares of twelve routes, each a test of its own, so that they run side
+// Shares of six routes, each a test of its own, so that they run side
 // by side and each stays well within a test's time.
 std::vector<RouteShare> shares() {
-    constexpr int kShare = 12;
+    constexpr int kShare = 6;
     std::vector<RouteShare> out;
     for (const char* system : {"local", "online"}) {
         const int routes = int(visitedRoutes(qstrcmp(system, "online") == 0).size());
