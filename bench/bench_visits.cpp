@@ -7,7 +7,8 @@
 // suppliers, the items, the favorites and the login log.
 // Prints "ratio rss_after_50_rounds: X" (the resident memory at home after
 // round 50 over after round 1; target 1.10) and "ratio visit_50_vs_1: X"
-// (the time of round 50's openings over round 1's; target 1.2), and the
+// (the interface thread's time of round 50's openings over round 1's;
+// target 1.2), and the
 // figures of each round it samples.
 //
 // Options: --db FILE (a copy of FILE instead of the generated shop),
@@ -27,7 +28,6 @@
 #include "bench_support.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -119,6 +120,14 @@ void settle(MyApp& window) {
     QApplication::processEvents();
 }
 
+// The interface thread's processor time: an opening's work, whatever else
+// the machine runs meanwhile (the pages read and draw on this thread).
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void waitForHome() {
     for (;;) {
         for (QObject* o : Services::instances())
@@ -178,11 +187,10 @@ int main(int argc, char** argv) {
         for (int round = 1; round <= rounds; ++round) {
             double ms = 0;
             for (const char* page : kPages) {
-                QElapsedTimer t;
-                t.start();
+                const double before = threadCpuMs();
                 nav->to(QString::fromLatin1(page));
                 settle(window);
-                const double took = double(t.nsecsElapsed()) / 1e6;
+                const double took = threadCpuMs() - before;
                 ms += took;
                 pageMs[page].push_back(took);
                 // Home between, as the frame's Home button opens it, and its

@@ -19,15 +19,7 @@ void AppRoute::runBinding() const {
         }
         break;
     case BindingKind::Lazy:
-        for (const ControllerSpec& c : controllers) {
-            // One made already for an older page of the route beneath: kept,
-            // and told of the new opening as a single binding's is.
-            if (Services::isRegisteredNamed(c.className)) {
-                if (auto* kept = dynamic_cast<Lifecycle*>(Services::madeNamed(c.className))) kept->onRevisit();
-                continue;
-            }
-            Services::lazyPutNamed(c.className, [c] { return c.make(); }, c.permanent);
-        }
+        for (const ControllerSpec& c : controllers) Services::lazyPutNamed(c.className, [c] { return c.make(); }, c.permanent);
         break;
     case BindingKind::Fresh:
         for (const ControllerSpec& c : controllers) Services::replaceNamed(c.className, c.make(), c.permanent);

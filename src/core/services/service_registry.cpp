@@ -106,12 +106,6 @@ QObject* Services::findNamed(const QString& name) {
 
 bool Services::isRegisteredNamed(const QString& name) { return reg().entries.contains(name); }
 
-QObject* Services::madeNamed(const QString& name) {
-    const auto& r = reg();
-    const auto it = r.entries.constFind(name);
-    return it == r.entries.cend() || !it->started ? nullptr : it->instance.data();
-}
-
 bool Services::removeNamed(const QString& name, bool force) { return removeEntry(name, force, false); }
 
 void Services::setCurrentScope(int routeId) { reg().scope = routeId; }

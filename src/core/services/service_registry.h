@@ -22,9 +22,6 @@ public:
     static QObject* replaceNamed(const QString& name, QObject* obj, bool permanent = false);
     static QObject* findNamed(const QString& name);
     static bool isRegisteredNamed(const QString& name);
-    // The instance under name once it is made; nullptr for a lazy
-    // registration nobody has asked for yet (it stays unmade).
-    static QObject* madeNamed(const QString& name);
     // A permanent registration is removed only with force.
     static bool removeNamed(const QString& name, bool force = false);
 
