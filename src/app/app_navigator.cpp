@@ -39,6 +39,9 @@ bool AppNavigator::open(const QString& requested, const QVariant& args, ResultCa
         qWarning().noquote() << "⚠️ No route named" << name;
         return false;
     }
+    // Before the binding runs: what the pages beneath registered is released
+    // first, so the page's controllers are made afresh and load.
+    if (r->opensAlone) clear();
     if (m_beforeOpen) m_beforeOpen(name);
     Entry e;
     e.id = m_nextId++;

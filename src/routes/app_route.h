@@ -37,6 +37,10 @@ struct AppRoute {
     QList<ControllerSpec> controllers;
     PageBuilder page;
     QList<Middleware> middlewares;
+    // A page with no way back (the home dashboards have no back button):
+    // opening it, even on top, leaves every page beneath unreachable, so
+    // the navigator closes them first and the page stands alone.
+    bool opensAlone = false;
 
     // Registers the controllers by kind, in the listed order.
     void runBinding() const;

@@ -9,12 +9,12 @@ namespace HomeRoutes {
 
 AppRoute localHome() {
     return {QStringLiteral("/localHome"), QStringLiteral("LocalHome"), BindingKind::Single,
-            {controllerOf<LocalHomeController>()}, pageOf<LocalHome>(), {}};
+            {controllerOf<LocalHomeController>()}, pageOf<LocalHome>(), {}, true};
 }
 
 AppRoute onlineHome() {
     return {QStringLiteral("/onlineHome"), QStringLiteral("OnlineHome"), BindingKind::Single,
-            {controllerOf<OnlineHomeController>()}, pageOf<OnlineHome>(), {}};
+            {controllerOf<OnlineHomeController>()}, pageOf<OnlineHome>(), {}, true};
 }
 
 }  // namespace HomeRoutes

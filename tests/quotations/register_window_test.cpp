@@ -2,6 +2,8 @@
 #include "quotations_fixture.h"
 
 #include "app/app_navigator.h"
+#include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
+#include "core/services/service_registry.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "support/app_window.h"
@@ -128,19 +130,17 @@ TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
         ASSERT_TRUE(ui.openFromMenu("/local_quote-invoice-view"));
         p = ui.registerPage();
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(window->nav()->stack(),
-                  (QStringList{"/localHome", "/local_quote-invoice-view", "/localHome", "/local_quote-invoice-view"}));
+        // Home has no way back: the register left for it went with it.
+        EXPECT_EQ(window->nav()->stack(), (QStringList{"/localHome", "/local_quote-invoice-view"}));
         EXPECT_EQ(listedOn(p), (QList<qint64>{second, first}));
         EXPECT_TRUE(p->detailsTitle()->text().endsWith("#" + QString::number(second)));
         EXPECT_EQ(linesAfterTap(p), (QStringList{"Second", "Second cup"}));
 
-        // Home again, one more saved meanwhile, and back to the register
-        // under Home (Home has no back arrow: the program's back): the
-        // register given back reads the store again too.
+        // Home again, one more saved meanwhile, and the register from the
+        // menu once more: it reads the store again too.
         ASSERT_TRUE(ui.goHome("/localHome"));
         const qint64 third = quoteOf("Third");
-        window->nav()->back();
-        RealScreens::settle();
+        ASSERT_TRUE(ui.openFromMenu("/local_quote-invoice-view"));
         p = ui.registerPage();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(listedOn(p), (QList<qint64>{third, second, first}));
@@ -155,7 +155,9 @@ TEST_F(QuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotations) {
 // The register under Home is built again by a language switch while Home is
 // on top; a quotation saved after that is listed when Home gives the
 // register back.
-TEST_F(QuoteRegisterWindowTest, TheRegisterRebuiltUnderHomeReadsTheStoreWhenGivenBack) {
+// The register left for Home goes with its controller; after a language
+// switch at Home it opens from the menu reading the store as it is now.
+TEST_F(QuoteRegisterWindowTest, TheRegisterLeftForHomeReadsTheStoreWhenOpenedAgain) {
     const qint64 first = quoteOf("First");
     FrameClicks ui = openWindow();
     window->open("/localHome");
@@ -165,10 +167,11 @@ TEST_F(QuoteRegisterWindowTest, TheRegisterRebuiltUnderHomeReadsTheStoreWhenGive
     EXPECT_EQ(listedOn(p), QList<qint64>{first});
 
     ASSERT_TRUE(ui.goHome("/localHome"));
+    EXPECT_EQ(window->nav()->stack(), QStringList{"/localHome"});
+    EXPECT_FALSE(Services::isRegistered<LocalQuoteInvoiceViewControllerImp>());
     ASSERT_TRUE(ui.switchLanguage(dialogs, "ar"));
     const qint64 second = quoteOf("Second");  // saved after the switch
-    window->nav()->back();
-    RealScreens::settle();
+    ASSERT_TRUE(ui.openFromMenu("/local_quote-invoice-view"));
     p = ui.registerPage();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(listedOn(p), (QList<qint64>{second, first}));

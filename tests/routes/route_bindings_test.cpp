@@ -155,12 +155,13 @@ TEST_F(RouteBindingsTest, FreshVoucherAddReplacesTheListsAddControllerWithAnInit
 
 TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSecond) {
     nav->offAllNamed(QStringLiteral("/localHome"));
-    QPointer<QObject> home = lookup("LocalHomeController");
-    ASSERT_TRUE(home);
     nav->to(QStringLiteral("/localCustomersView"));
-    nav->to(QStringLiteral("/localHome"));
-    EXPECT_EQ(lookup("LocalHomeController"), home.data());
-    EXPECT_EQ(counts.made["LocalHomeController"], 1);
+    QPointer<QObject> customers = lookup("LocalViewCustomersControllerImp");
+    ASSERT_TRUE(customers);
+    nav->to(QStringLiteral("/localItemsView"));
+    nav->to(QStringLiteral("/localCustomersView"));
+    EXPECT_EQ(lookup("LocalViewCustomersControllerImp"), customers.data());
+    EXPECT_EQ(counts.made["LocalViewCustomersControllerImp"], 1);
 
     // The report routes share one controller the same way.
     nav->to(QStringLiteral("/localAccountsStatementView"));
@@ -175,10 +176,39 @@ TEST_F(RouteBindingsTest, SingleRouteSharesTheRegisteredControllerAndBuildsNoSec
     nav->to(QStringLiteral("/onlineCashierClosureReport"), QVariantMap{{QStringLiteral("closure_id"), 2}});
     EXPECT_EQ(lookup("OnlineCashierClosureReportController"), report);
 
-    // The home controller belongs to the route that registered it.
-    while (nav->stack().size() > 1) nav->back();
-    EXPECT_TRUE(home);
-    EXPECT_EQ(counts.ended["LocalHomeController"], 0);
+    // The customers' controller belongs to the route that registered it.
+    while (nav->stack().size() > 2) nav->back();
+    EXPECT_TRUE(customers);
+    EXPECT_EQ(counts.ended["LocalViewCustomersControllerImp"], 0);
+    nav->back();
+    EXPECT_EQ(counts.ended["LocalViewCustomersControllerImp"], 1);
+}
+
+// The home pages have no way back: opening one, even on top, closes every
+// route beneath first, so the home's controller is made afresh and what the
+// pages beneath made is released.
+TEST_F(RouteBindingsTest, AHomePageOpensAloneWithAControllerOfItsOwn) {
+    for (const char* system : {"local", "online"}) {
+        SCOPED_TRACE(system);
+        const QString home = QStringLiteral("/%1Home").arg(QLatin1String(system));
+        const QString controller = QString::fromLatin1(qstrcmp(system, "local") == 0 ? "LocalHomeController"
+                                                                                      : "OnlineHomeController");
+        const QString customers = qstrcmp(system, "local") == 0 ? QStringLiteral("LocalViewCustomersControllerImp")
+                                                                : QStringLiteral("OnlineCustomersViewControllerImp");
+        counts = {};
+        nav->offAllNamed(home);
+        QPointer<QObject> first = Services::findNamed(controller);
+        ASSERT_TRUE(first);
+        nav->to(QStringLiteral("/%1CustomersView").arg(QLatin1String(system)));
+        ASSERT_TRUE(Services::isRegisteredNamed(customers));
+        nav->to(home);
+        EXPECT_EQ(nav->stack(), QStringList{home});
+        EXPECT_FALSE(Services::isRegisteredNamed(customers));
+        EXPECT_EQ(counts.ended[customers], 1);
+        EXPECT_EQ(counts.made[controller], 2);
+        EXPECT_EQ(counts.ended[controller], 1);
+        EXPECT_NE(Services::findNamed(controller), first.data());
+    }
 }
 
 TEST_F(RouteBindingsTest, LazyRouteRegistersWithoutBuildingUntilLookedUp) {
@@ -266,6 +296,13 @@ TEST_F(RouteBindingsTest, EveryRouteRegistersItsControllersAndReleasesThemOnBack
             QSet<QString> added(now.begin(), now.end());
             added.subtract(QSet<QString>(before.begin(), before.end()));
             EXPECT_EQ(added, expected);
+            if (r.opensAlone) {
+                // Nothing beneath to go back to: the route stands alone.
+                EXPECT_EQ(nav->stack(), QStringList{r.name});
+                nav->offAllNamed(QStringLiteral("/errorLog"));
+                EXPECT_EQ(Services::registeredNames(), before);
+                continue;
+            }
             nav->back();
             // A route's permanent service stays to the end of the run.
             for (const ControllerSpec& c : r.controllers)

@@ -63,7 +63,8 @@ TEST_F(PlaceholderPageTest, BackWithNothingBeneathLeadsHome) {
         w->navigator()->to(QStringLiteral("/localCustomersView"));
         w->navigator()->currentPage()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
         ASSERT_TRUE(waitFor([&] { return onRoute(QString::fromLatin1(c.home)); }));
-        EXPECT_EQ(w->navigator()->stack().size(), 2);
+        // The home page, with no way back of its own, stands alone.
+        EXPECT_EQ(w->navigator()->stack(), QStringList{QString::fromLatin1(c.home)});
     }
 }
 

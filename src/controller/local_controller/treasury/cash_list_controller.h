@@ -30,6 +30,8 @@ public:
     quint64 generation() const { return m_generation; }
 
     void onInit() override { getData(); }
+    // Opened again over an older page of its route: the list is read again.
+    void onRevisit() override { getData(); }
     virtual void getData();
     void applyNameFilter(const QString& text);
     void applyStatusFilter(const QString& status);

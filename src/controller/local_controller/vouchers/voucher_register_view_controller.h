@@ -43,6 +43,8 @@ public:
     virtual const QVariantMap* voucherById(const QString& id) const;
 
     void onInit() override { getData(); }
+    // Opened again over an older page of its route: the list is read again.
+    void onRevisit() override { getData(); }
     // Headers and rows again in the new language.
     void retranslate() override;
     virtual void getData();

@@ -69,6 +69,7 @@ void OnlineSalaryControllerImp::onInit() {
 void OnlineSalaryControllerImp::onRevisit() {
     checkBranchAvailability();
     getSalariesList();
+    getDeductionTypes();
 }
 
 // --- loads ------------------------------------------------------------------------
