@@ -494,7 +494,9 @@ TEST_F(AfterWeekOne, CreditSaleRowsPrintNoCardKind) {
             ASSERT_FALSE(line.isEmpty()) << text.toStdString();
             EXPECT_TRUE(line.contains(txt(r.method))) << line.toStdString();
             EXPECT_TRUE(line.contains(txt(r.kind))) << line.toStdString();
-            if (qstrcmp(r.kind, "442") != 0) EXPECT_FALSE(line.contains(txt("442"))) << line.toStdString();
+            if (qstrcmp(r.kind, "442") != 0) {
+                EXPECT_FALSE(line.contains(txt("442"))) << line.toStdString();
+            }
         }
     }
 }
