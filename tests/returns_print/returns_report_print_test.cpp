@@ -120,3 +120,27 @@ TEST_F(ReturnsReportPrintTest, LongReportsRepeatTheirHeaderAndArabicNamesKeepThe
                     .match(out->shares.last().name)
                     .hasMatch());
 }
+
+class AfterWeekOne : public ReturnsReportPrintTest {};
+
+// The report names a stored refund method, a key included, in the paper's
+// language, in its rows and in the applied filter.
+TEST_F(AfterWeekOne, TheListReportNamesEachRefundMethodInThePapersLanguage) {
+    const QVariantList rows{listRow(71, 4, "2025-03-07T10:20:30", 5, "cash"),
+                            listRow(72, 4, "2025-03-07T10:20:30", 5, QStringLiteral("رصيد عميل")),
+                            listRow(73, 4, "2025-03-07T10:20:30", 5, QStringLiteral("تحويل بنكي"))};
+    ASSERT_EQ(printReturnsList(true, rows, {{"refund_method", "cash"}}), "");
+    QString t = lastText();
+    EXPECT_TRUE(t.contains("• Refund Method: Cash")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#71").contains("Cash")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#72").contains("Supplier credit")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#73").contains("Bank transfer")) << t.toStdString();
+    ASSERT_EQ(printReturnsList(false, rows, {}), "");
+    EXPECT_TRUE(PdfText::lineWith(lastText(), "#72").contains("Customer credit")) << lastText().toStdString();
+
+    setLanguage(QStringLiteral("ar"));
+    ASSERT_EQ(printReturnsList(false, rows, {}), "");
+    t = lastText();
+    EXPECT_TRUE(PdfText::lineWith(t, "#71").contains(QStringLiteral("نقدي"))) << t.toStdString();
+    EXPECT_FALSE(t.contains("cash")) << t.toStdString();
+}

@@ -18,18 +18,29 @@ const QStringList& otherEnglishReasons() {
     return words;
 }
 
+// The keys some stored rows carry in place of a label ("cash").
+const QStringList& refundKeys() {
+    static const QStringList words{QStringLiteral("cash"), QStringLiteral("bank_transfer"),
+                                   QStringLiteral("customer_credit"), QStringLiteral("exchange")};
+    return words;
+}
+
 qsizetype entryOf(const QString& label, const QStringList& arabic, const QStringList& english,
-                  const QStringList& otherEnglish) {
+                  const QStringList& otherEnglish, const QStringList& keys = {}) {
     const QString t = label.trimmed();
     for (const QStringList* list : {&arabic, &english, &otherEnglish}) {
         const qsizetype at = list->indexOf(t);
         if (at >= 0) return at;
     }
+    // Written by hand or by another program: the English words and the keys in any case.
+    for (const QStringList* list : {&english, &otherEnglish, &keys})
+        for (qsizetype at = 0; at < list->size(); ++at)
+            if (list->at(at).compare(t, Qt::CaseInsensitive) == 0) return at;
     return -1;
 }
 
 qsizetype refundEntry(const QString& label) {
-    return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds());
+    return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds(), refundKeys());
 }
 
 qsizetype reasonEntry(const QString& label) {
