@@ -1,10 +1,12 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
 #include "core/functions/money.h"
-#include "core/localization/my_translation.h"
 #include "core/services/sqlite/local_clock.h"
+#include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
+
+#include <QSqlRecord>
 
 using namespace PurchaseOrderSql;
 
@@ -62,15 +64,10 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     QVariantList lines;
     {
         QSqlQuery& q = kept(db,
-                            QStringLiteral(
-                                "SELECT l.product_id, l.product_name, l.quantity, l.unit_price, l.total_price, l.unit, "
-                                "i.id, i.name_ar, i.name_en, "
-                                "(SELECT u.unit_name_ar FROM items_units u WHERE u.items_id = l.product_id AND "
-                                "(u.unit_name_ar = l.unit OR u.unit_name_en = l.unit) ORDER BY u.id LIMIT 1), "
-                                "(SELECT u.unit_name_en FROM items_units u WHERE u.items_id = l.product_id AND "
-                                "(u.unit_name_ar = l.unit OR u.unit_name_en = l.unit) ORDER BY u.id LIMIT 1) "
-                                "FROM purchase_order_items l LEFT JOIN items i ON i.id = l.product_id "
-                                "WHERE l.order_id = ? ORDER BY l.id"),
+                            QStringLiteral("SELECT l.product_id, l.product_name, l.quantity, l.unit_price, "
+                                           "l.total_price, l.unit, %1 FROM purchase_order_items l "
+                                           "WHERE l.order_id = ? ORDER BY l.id")
+                                .arg(LineCatalogueNames::columns(QStringLiteral("l"))),
                             {id});
         while (q.next()) {
             const QVariant product = q.value(0);
@@ -82,19 +79,19 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
             }
             const double total = q.value(4).toDouble();
             lineTotals.append(total);
+            QVariantMap line{{QStringLiteral("product_id"), product.toString()},
+                             {QStringLiteral("product_name"), q.value(1).toString()},
+                             {QStringLiteral("quantity"), q.value(2).toDouble()},
+                             {QStringLiteral("unit_price"), q.value(3).toDouble()},
+                             {QStringLiteral("total_price"), total},
+                             {QStringLiteral("unit"), q.value(5).toString()}};
             // The invoice names its item and unit as a purchase made on the
             // purchase screen does: in the interface's language, so that the
             // lines of one item and unit read alike whichever way they came.
-            const QString name = q.value(6).isNull() ? q.value(1).toString()
-                                                     : translateName(q.value(7).toString(), q.value(8).toString());
-            const QString unit = q.value(9).isNull() ? q.value(5).toString()
-                                                     : translateName(q.value(9).toString(), q.value(10).toString());
-            lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
-                                     {QStringLiteral("product_name"), name},
-                                     {QStringLiteral("quantity"), q.value(2).toDouble()},
-                                     {QStringLiteral("unit_price"), q.value(3).toDouble()},
-                                     {QStringLiteral("total_price"), total},
-                                     {QStringLiteral("unit"), unit}});
+            const QSqlRecord columns = q.record();
+            for (int i = 6; i < columns.count(); ++i) line.insert(columns.fieldName(i), q.value(i));
+            LineCatalogueNames::name(line);
+            lines.append(line);
         }
         q.finish();
     }
