@@ -28,14 +28,10 @@ const QStringList& refundKeys() {
 qsizetype entryOf(const QString& label, const QStringList& arabic, const QStringList& english,
                   const QStringList& otherEnglish, const QStringList& keys = {}) {
     const QString t = label.trimmed();
-    for (const QStringList* list : {&arabic, &english, &otherEnglish}) {
+    for (const QStringList* list : {&arabic, &english, &otherEnglish, &keys}) {
         const qsizetype at = list->indexOf(t);
         if (at >= 0) return at;
     }
-    // Written by hand or by another program: the English words and the keys in any case.
-    for (const QStringList* list : {&english, &otherEnglish, &keys})
-        for (qsizetype at = 0; at < list->size(); ++at)
-            if (list->at(at).compare(t, Qt::CaseInsensitive) == 0) return at;
     return -1;
 }
 
