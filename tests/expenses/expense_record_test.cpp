@@ -49,11 +49,10 @@ TEST_F(ExpenseRecordTest, CategoriesKeepTheirKeysLabelsAndColours) {
         {"آخرى", "en", L::List, "Other"},
         {"anything", "en", L::Entry, "Other"},
         {"خدمات مهنية (استشارات، محاماة، محاسبة)", "ar", L::Entry, "خدمات مهنية"},
-        {"خدمات مهنية (استشارات، محاماة، محاسبة)", "ar", L::Edit, "خدمات مهنية (استشارات، محاماة، محاسبة)"},
-        {"مصاريف سيارات (وقود، صيانة)", "en", L::Edit, "Vehicle Expenses (Fuel, Maintenance)"},
+        {"مصاريف سيارات (وقود، صيانة)", "en", L::Entry, "Vehicle Expenses"},
         {"مصاريف سيارات (وقود، صيانة)", "ar", L::List, "مصاريف سيارات"},
         {"اشتراكات وخدمات سحابية", "en", L::List, "Subscriptions"},
-        {"مرافق (ماء، كهرباء، غاز)", "en", L::Edit, "Utilities (Water, Electricity, Gas)"},
+        {"مرافق (ماء، كهرباء، غاز)", "en", L::Entry, "Utilities"},
         {"ديون معدومة", "en", L::Entry, "Bad Debts"},
     };
     for (const Case& c : cases)

@@ -201,4 +201,40 @@ TEST_F(ExpenseWindowTest, DropsTakeOnlyAcceptedEndingsAndThePdfIsSavedAsPng) {
     EXPECT_EQ(copy.readAll(), QByteArray("%PDF-1.4 test"));
 }
 
+
+class AfterWeekOne : public ExpenseWindowTest {};
+
+// The edit form names the categories as the add form does: the category an
+// expense was added under reads the same when it is edited.
+TEST_F(AfterWeekOne, TheEditFormNamesTheCategoriesAsTheAddFormDoes) {
+    open(QStringLiteral("/localExpensesView"));
+    auto* view = window->page<LocalExpensesView>();
+    ASSERT_TRUE(view && view->page());
+    WindowInput::click(view->page()->list()->addButton());
+    ASSERT_TRUE(waitFor([&] { return window->page<LocalExpensesAdd>() != nullptr; }));
+    FormScreen* form = window->page<LocalExpensesAdd>()->form();
+    ASSERT_TRUE(form);
+    QStringList added;
+    QComboBox* addBox = form->findChild<DropdownField*>(QStringLiteral("expenseCategoryField"))->comboBox();
+    for (int i = 0; i < addBox->count(); ++i) added.append(addBox->itemText(i));
+    typeInto(field(form, 0), QStringLiteral("Power"));
+    typeDescription(form, QStringLiteral("March"));
+    typeInto(field(form, 2), QStringLiteral("40"));
+    ASSERT_TRUE(choose(form->findChild<DropdownField*>(QStringLiteral("expenseCategoryField")), QStringLiteral("Utilities")));
+    pickDate(form->findChild<DateField*>(QStringLiteral("expenseDateField")), QDate(2025, 3, 5));
+    submit(form);
+    ASSERT_TRUE(waitFor([&] { return window->page<LocalExpensesView>() != nullptr; }));
+    view = window->page<LocalExpensesView>();
+    ASSERT_TRUE(waitFor([&] { return view->page()->list()->table()->model()->rowCount() == 1; }));
+
+    WindowInput::clickAction(view->page()->list()->table(), 0, 6);
+    ASSERT_TRUE(waitFor([&] { return window->page<LocalExpensesEdit>() != nullptr; }));
+    QComboBox* editBox =
+        window->page<LocalExpensesEdit>()->form()->findChild<DropdownField*>(QStringLiteral("expenseCategoryField"))->comboBox();
+    EXPECT_EQ(editBox->currentText(), "Utilities");
+    QStringList edited;
+    for (int i = 0; i < editBox->count(); ++i) edited.append(editBox->itemText(i));
+    EXPECT_EQ(edited, added);
+}
+
 }  // namespace

@@ -225,3 +225,31 @@ TEST_F(FixedAssetsScreensTest, DepreciationButtonOpensItsScreen) {
     EXPECT_EQ(screens->nav()->stack(),
               (QStringList{QStringLiteral("/local-fixed-assets-view"), QStringLiteral("/local-depreciation-calculate")}));
 }
+
+namespace {
+
+class AfterWeekOne : public FixedAssetsScreensTest {};
+
+// The English register's card names an asset by its Arabic name, as the
+// Arabic one does.
+TEST_F(AfterWeekOne, TheCardNamesTheAssetByItsArabicName) {
+    addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("20000"), QStringLiteral("1111"));
+    open();
+    ASSERT_TRUE(registerPage());
+    WindowInput::click(registerPage()->addButton());
+    RealScreens::settle();
+    ASSERT_TRUE(page<LocalFixedAssetsAdd>());
+    FixedAssetFormPage* form = page<LocalFixedAssetsAdd>()->page();
+    WindowInput::typeInto(form->nameArField()->lineEdit(), QStringLiteral("Store"));
+    ASSERT_TRUE(choose(form->categoryField(), 1));
+    retype(form->costField(), QStringLiteral("5000"));
+    WindowInput::click(form->saveButton());
+    ASSERT_TRUE(waitFor([&] { return registerPage() != nullptr; }));
+    // An asset whose two names differ, as an import or the server leaves it.
+    run(QStringLiteral("UPDATE fixed_assets SET name_ar = 'مستودع', name_en = 'Warehouse'"));
+    open();
+    ASSERT_TRUE(waitFor([&] { return registerPage() && registerPage()->cards()->rowCount() == 1; }));
+    EXPECT_EQ(registerPage()->cards()->index(0, 0).data(FixedAssetCardsModel::NameRole).toString(), QStringLiteral("مستودع"));
+}
+
+}  // namespace

@@ -266,4 +266,27 @@ TEST_F(PeriodScreenTest, OnlineBranchFilterPillsAndAnEmptyYear) {
     EXPECT_EQ(requestsTo("/periods/view.php").last().form.value("branch_id"), QStringLiteral("4"));
 }
 
+
+class AfterWeekOne : public PeriodScreenTest {};
+
+// The English screen names the stored periods in English, and a close the
+// books refuse says why in English.
+TEST_F(AfterWeekOne, TheEnglishScreenNamesThePeriodsAndTheRefusalInEnglish) {
+    PeriodClosingPage* p = open(false);
+    ASSERT_TRUE(p);
+    setLanguage(QStringLiteral("en"));
+    show2026(p);
+    CustomDataTable* t = p->table();
+    ASSERT_EQ(t->rowCount(), 12);
+    EXPECT_EQ(t->cellText(0, PeriodCol), QStringLiteral("● January 2026"));
+    EXPECT_EQ(t->cellText(2, PeriodCol), QStringLiteral("● March 2026"));
+
+    // March has no movements: its close is refused.
+    dialogs->clear();
+    RealScreens::clickAction(t, 2, ActionsCol, 0);
+    ASSERT_TRUE(dialogs->answer(true));
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 2; }));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("There are no transactions in this period to close"));
+}
+
 }  // namespace

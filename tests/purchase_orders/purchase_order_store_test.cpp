@@ -542,3 +542,39 @@ TEST_F(BooksAddUp, AConvertedOrdersInvoiceKeepsWholeHalalas) {
 }
 
 }  // namespace
+
+namespace {
+
+// An invoice made from an order names its lines' item and unit as one made on
+// the purchase screen does: in the interface's language; a unit the catalogue
+// does not know stays as the order wrote it.
+class AfterWeekOne : public PurchaseOrdersTest {};
+
+TEST_F(AfterWeekOne, AConvertedOrdersLinesNameItemAndUnitInTheInterfacesLanguage) {
+    purchasesPosting(false);
+    const struct {
+        const char* lang;
+        const char* orderUnit;
+        const char* name;
+        const char* unit;
+    } cases[] = {
+        {"en", "كيس", "Rice", "bag"},
+        {"en", "carton", "Rice", "carton"},
+        {"en", "صندوق", "Rice", "صندوق"},
+        {"ar", "bag", "أرز", "كيس"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.orderUnit);
+        setLanguage(QString::fromLatin1(c.lang));
+        const qint64 id = addOrder("confirmed", {orderLine(rice, "أرز", 2, 10, QString::fromUtf8(c.orderUnit))});
+        LocalPurchaseOrdersData::Conversion how;
+        how.paymentMethod = QStringLiteral("cash");
+        const qint64 invoice = orders.convertToInvoice(id, how);
+        QSqlQuery q = run("SELECT product_name, unit FROM purchases_invoice_details WHERE invoice_id = ?", {invoice});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QString::fromUtf8(c.name));
+        EXPECT_EQ(q.value(1).toString(), QString::fromUtf8(c.unit));
+    }
+}
+
+}  // namespace

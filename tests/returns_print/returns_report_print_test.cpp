@@ -1,5 +1,6 @@
 #include "returns_print_fixture.h"
 
+#include "data/data_source/local/returns/returns_register_rows.h"
 #include "helper/returns_print/returns_print.h"
 
 #include <QRegularExpression>
@@ -78,8 +79,8 @@ TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallback
     QString why;
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"115.0", "46.0", "2.5 box", "Tea", "1"}, &why))
         << why.toStdString() << t.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(t, {"Purchase Return Invoice " + id + "#", "Return Date: 07/03/2025",
-                                     "Returned Invoice: " + QString::number(invoice) + "#",
+    EXPECT_TRUE(PdfText::inOrder(t, {"Purchase Return Invoice #" + id, "Return Date: 07/03/2025",
+                                     "Returned Invoice: #" + QString::number(invoice),
                                      "Returned Invoice Date: 05/03/2025", "Return Reason : Not Specified"},
                                  &why))
         << why.toStdString() << t.toStdString();
@@ -119,4 +120,47 @@ TEST_F(ReturnsReportPrintTest, LongReportsRepeatTheirHeaderAndArabicNamesKeepThe
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^تقرير_فواتير_مسترجع_مشتريات_\\d+\\.pdf$"))
                     .match(out->shares.last().name)
                     .hasMatch());
+}
+
+class AfterWeekOne : public ReturnsReportPrintTest {};
+
+// The report names a stored refund method, a key included, in the paper's
+// language, in its rows and in the applied filter.
+TEST_F(AfterWeekOne, TheListReportNamesEachRefundMethodInThePapersLanguage) {
+    const QVariantList rows{listRow(71, 4, "2025-03-07T10:20:30", 5, "cash"),
+                            listRow(72, 4, "2025-03-07T10:20:30", 5, QStringLiteral("رصيد عميل")),
+                            listRow(73, 4, "2025-03-07T10:20:30", 5, QStringLiteral("تحويل بنكي"))};
+    ASSERT_EQ(printReturnsList(true, rows, {{"refund_method", "cash"}}), "");
+    QString t = lastText();
+    EXPECT_TRUE(t.contains("• Refund Method: Cash")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#71").contains("Cash")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#72").contains("Supplier credit")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "#73").contains("Bank transfer")) << t.toStdString();
+    ASSERT_EQ(printReturnsList(false, rows, {}), "");
+    EXPECT_TRUE(PdfText::lineWith(lastText(), "#72").contains("Customer credit")) << lastText().toStdString();
+
+    setLanguage(QStringLiteral("ar"));
+    ASSERT_EQ(printReturnsList(false, rows, {}), "");
+    t = lastText();
+    EXPECT_TRUE(PdfText::lineWith(t, "#71").contains(QStringLiteral("نقدي"))) << t.toStdString();
+    EXPECT_FALSE(t.contains("cash")) << t.toStdString();
+}
+
+// A sale written on the Arabic screen returned and printed in English: the
+// papers name its item and unit as the catalogue does in English, and write
+// the return's number after its sign.
+TEST_F(AfterWeekOne, EnglishReturnPapersNameTheItemInEnglishAndSignTheNumberFirst) {
+    const qint64 invoice = saleInvoice({{tea, QStringLiteral("شاي"), 2, 10, QStringLiteral("علبة")}});
+    const QString id = saveReturn(false, invoice, {item(lineIds[0], QStringLiteral("شاي"), 1, 10)}, 10);
+    ASSERT_EQ(printReturnInvoice(false, id), "");
+    QString t = lastText();
+    EXPECT_TRUE(PdfText::lineWith(t, "Tea").contains("box")) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("شاي"))) << t.toStdString();
+
+    ASSERT_EQ(printReturnDetails(false, ReturnsRegisterRows::getReturnDetails(ReturnSide::Sales, id)), "");
+    t = lastText();
+    EXPECT_TRUE(t.contains("Sales Return Invoice #" + id)) << t.toStdString();
+    EXPECT_TRUE(t.contains("Returned Invoice: #" + QString::number(invoice))) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "Tea").contains("box")) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("شاي"))) << t.toStdString();
 }

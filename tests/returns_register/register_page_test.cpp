@@ -347,3 +347,40 @@ TEST_F(ReturnsRegisterPageTest, TheCardsAmountCarriesTheChosenCurrencySymbol) {
     ASSERT_EQ(before.size(), after.size());
     EXPECT_NE(before, after);
 }
+
+class AfterWeekOne : public ReturnsRegisterPageTest {};
+
+// The English details name the stored refund method in English on both sides;
+// a purchase return settled against the supplier says so.
+TEST_F(AfterWeekOne, EnglishDetailsNameTheStoredRefundMethodInEnglish) {
+    setLanguage(QStringLiteral("en"));
+    const struct {
+        ReturnSide side;
+        const char* route;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {ReturnSide::Sales, "/localReturnsSalesInvoiceView", "نقدي", "Cash"},
+        {ReturnSide::Sales, "/localReturnsSalesInvoiceView", "رصيد عميل", "Customer credit"},
+        {ReturnSide::Purchases, "/localReturnsPurchasesInvoiceView", "رصيد عميل", "Supplier credit"},
+        {ReturnSide::Purchases, "/localReturnsPurchasesInvoiceView", "Cash", "Cash"},
+    };
+    qint64 invoice = 40;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.stored);
+        invoiceNumbered(k.side, ++invoice);
+        addReturn(k.side, {invoice, QStringLiteral("2099-03-01T10:00:00"), QString::fromUtf8(k.stored), 5,
+                           QStringLiteral("منتج معيب")});
+        ReturnsRegisterPage* p = open(k.route);
+        ASSERT_NE(p, nullptr);
+        clickDetails(p->cardsView(), 0);
+        auto* details = visible<ReturnDetailsDialog>("returnDetailsDialog");
+        ASSERT_NE(details, nullptr);
+        QStringList shown;
+        for (QLabel* l : details->findChildren<QLabel*>("returnDetailsValue")) shown.append(l->text());
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(k.shown))) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.contains("Defective product")) << shown.join(" | ").toStdString();
+        click(details, "returnDetailsClose");
+        ASSERT_TRUE(waitFor([] { return !visible<ReturnDetailsDialog>("returnDetailsDialog"); }));
+    }
+}

@@ -219,7 +219,8 @@ TEST_F(RegisterPrintTest, ListPrintsAmountsByPaperWithOneTotal) {
 }
 
 // The roll's unit line leaves a space after its caption's colon, in both
-// languages: "Unit : box", never "Unit :box".
+// languages: "Unit : pack", never "Unit :pack" (a unit the catalogue does not
+// know prints as stored).
 class AfterWeekOne : public RegisterPrintTest {};
 
 TEST_F(AfterWeekOne, RegisterRollLeavesASpaceBetweenTheUnitCaptionAndTheUnit) {
@@ -229,12 +230,33 @@ TEST_F(AfterWeekOne, RegisterRollLeavesASpaceBetweenTheUnitCaptionAndTheUnit) {
         run("DELETE FROM sales_invoice_details");
         run("DELETE FROM sales_invoices");
         invoiceWithLine(13, 15, 115);
-        run("UPDATE sales_invoice_details SET unit = 'box'");
+        run("UPDATE sales_invoice_details SET unit = 'pack'");
         prefs().setString("paper_size", "حراري");
         open();
         const QString text = PdfText::text(reprint());
         const QString caption = txt("158").trimmed();
-        EXPECT_TRUE(text.contains(caption + QStringLiteral(" box"))) << language.toStdString() << "\n" << text.toStdString();
-        EXPECT_FALSE(text.contains(caption + QStringLiteral("box"))) << language.toStdString();
+        EXPECT_TRUE(text.contains(caption + QStringLiteral(" pack"))) << language.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(caption + QStringLiteral("pack"))) << language.toStdString();
     }
+}
+
+// A sale made on the English screen reprinted in Arabic: the item and unit the
+// catalogue names in both languages print in Arabic; a line whose name is no
+// catalogue name prints as stored.
+TEST_F(AfterWeekOne, AnArabicReprintOfAnEnglishSaleNamesTheCatalogueItemsInArabic) {
+    setLanguage(QStringLiteral("ar"));
+    invoiceWithLine(13, 15, 115);
+    run("UPDATE sales_invoice_details SET product_name = 'Tea', unit = 'box'");
+    run("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, quantity, unit_price, total_price, unit, "
+        "addons_price) VALUES (13, ?, 'Gift', 1, 5, 5, 'piece', 0)",
+        {QString::number(tea)});
+    open();
+    c->filterByInvoiceNumber(QStringLiteral("13"));
+    const QString text = PdfText::text(reprint());
+    EXPECT_TRUE(text.contains(QStringLiteral("شاي"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("علبة"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Tea"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("box"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Gift"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("piece"))) << text.toStdString();
 }

@@ -75,18 +75,13 @@ namespace {
 
 using ExpenseCategories::Labels;
 
-QString expenseArabicLabel(int row, Labels labels, const QString& key) {
-    if (row == 12 && labels != Labels::Edit) return QStringLiteral("خدمات مهنية");
-    if (row == 30 && labels != Labels::Edit) return QStringLiteral("مصاريف سيارات");
+QString expenseArabicLabel(int row, const QString& key) {
+    if (row == 12) return QStringLiteral("خدمات مهنية");
+    if (row == 30) return QStringLiteral("مصاريف سيارات");
     return key;
 }
 
 QString expenseEnglishLabel(int row, Labels labels) {
-    if (labels == Labels::Edit) {
-        if (row == 4) return QStringLiteral("Utilities (Water, Electricity, Gas)");
-        if (row == 5) return QStringLiteral("Communications (Phone, Internet)");
-        if (row == 30) return QStringLiteral("Vehicle Expenses (Fuel, Maintenance)");
-    }
     if (labels == Labels::List) {
         switch (row) {
         case 13: return QStringLiteral("Subscriptions");
@@ -117,7 +112,7 @@ QString displayNameIn(const QString& key, const QString& language, Labels labels
     const int row = expenseCategoryRow(key);
     const bool arabic = language == QLatin1String("ar");
     if (row == 0) return arabic ? QStringLiteral("أخرى") : QStringLiteral("Other");
-    return arabic ? expenseArabicLabel(row, labels, key) : expenseEnglishLabel(row, labels);
+    return arabic ? expenseArabicLabel(row, key) : expenseEnglishLabel(row, labels);
 }
 
 QString displayName(const QString& key, Labels labels) {

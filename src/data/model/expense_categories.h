@@ -9,8 +9,9 @@
 // label in the interface language and the lists colour it.
 namespace ExpenseCategories {
 
-// Which screen labels the category: the entry forms, the lists or the edit forms.
-enum class Labels { Entry, List, Edit };
+// Which screen labels the category: the add and edit forms name the
+// categories alike; the lists shorten a few of them.
+enum class Labels { Entry, List };
 
 // The 39 keys in their fixed order.
 const QStringList& keys();

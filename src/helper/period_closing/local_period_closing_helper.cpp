@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/functions/kill_points.h"
+#include "core/localization/my_translation.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -136,7 +137,7 @@ struct PeriodChange {
         if (!work.isOpen()) throw PostingError(work.lastError());
         user = actingUser();
         std::optional<QVariantMap> row = periodRow(db, periodId);
-        if (!row) throw PeriodRefusal{QStringLiteral("الفترة غير موجودة")};
+        if (!row) throw PeriodRefusal{translateDatabase("الفترة غير موجودة", "Period not found")};
         period = std::move(*row);
     }
 
@@ -157,9 +158,9 @@ QVariantMap closeInUnit(qint64 periodId) {
     const QSqlDatabase& db = change.db;
     const QVariant& user = change.user;
     const QVariantMap& period = change.period;
-    change.require("open", QStringLiteral("الفترة مقفلة بالفعل"));
+    change.require("open", translateDatabase("الفترة مقفلة بالفعل", "The period is already closed"));
     const std::optional<qint64> retained = LocalPeriodClosingHelper::_getRetainedEarningsId(db);
-    if (!retained) throw PeriodRefusal{QStringLiteral("حساب الأرباح المحتجزة (3200) غير موجود")};
+    if (!retained) throw PeriodRefusal{translateDatabase("حساب الأرباح المحتجزة (3200) غير موجود", "The retained earnings account (3200) does not exist")};
 
     const QString from = period.value(QStringLiteral("start_date")).toString();
     const QString to = period.value(QStringLiteral("end_date")).toString();
@@ -167,7 +168,7 @@ QVariantMap closeInUnit(qint64 periodId) {
     const QList<ClosedAccount> revenues = accountsToClose(db, QStringLiteral("revenue"), from, to);
     const QList<ClosedAccount> expenses = accountsToClose(db, QStringLiteral("expense"), from, to);
     if (revenues.isEmpty() && expenses.isEmpty())
-        throw PeriodRefusal{QStringLiteral("لا توجد حركات في هذه الفترة للإقفال")};
+        throw PeriodRefusal{translateDatabase("لا توجد حركات في هذه الفترة للإقفال", "There are no transactions in this period to close")};
 
     double totalRevenue = 0;
     double totalExpense = 0;
@@ -246,8 +247,8 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
     const QVariant& user = change.user;
     const QVariantMap& period = change.period;
     const QString status = change.status();
-    if (status == QLatin1String("locked")) throw PeriodRefusal{QStringLiteral("الفترة مقفلة نهائياً ولا يمكن إعادة فتحها")};
-    if (status == QLatin1String("open")) throw PeriodRefusal{QStringLiteral("الفترة مفتوحة بالفعل")};
+    if (status == QLatin1String("locked")) throw PeriodRefusal{translateDatabase("الفترة مقفلة نهائياً ولا يمكن إعادة فتحها", "The period is finally locked and cannot be reopened")};
+    if (status == QLatin1String("open")) throw PeriodRefusal{translateDatabase("الفترة مفتوحة بالفعل", "The period is already open")};
 
     const QList<QVariantMap> closings = periodRows(
         db,
@@ -255,7 +256,7 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
                        "FROM temporary_account_closings t LEFT JOIN accounts a ON a.id = t.account_id "
                        "WHERE t.period_id = ? ORDER BY t.id"),
         {periodId});
-    if (closings.isEmpty()) throw PeriodRefusal{QStringLiteral("لا توجد بيانات إقفال لهذه الفترة")};
+    if (closings.isEmpty()) throw PeriodRefusal{translateDatabase("لا توجد بيانات إقفال لهذه الفترة", "There is no closing data for this period")};
 
     // Open first: the closing entry dated inside the period is marked
     // reversed below, and a closed period takes no change of its entries.
@@ -308,7 +309,7 @@ QVariantMap lockInUnit(qint64 periodId) {
     PeriodChange change(periodId);
     const QSqlDatabase& db = change.db;
     const QVariant& user = change.user;
-    change.require("closed", QStringLiteral("يجب إقفال الفترة أولاً قبل القفل النهائي"));
+    change.require("closed", translateDatabase("يجب إقفال الفترة أولاً قبل القفل النهائي", "The period must be closed before it is finally locked"));
     PostingSql::run(db, QStringLiteral("UPDATE accounting_periods SET status = 'locked', updated_at = ? WHERE id = ?"),
                     {PostingSql::nowText(), periodId})
         .finish();

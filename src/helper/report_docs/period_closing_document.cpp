@@ -1,5 +1,7 @@
 #include "helper/report_docs/period_closing_document.h"
 
+#include "controller/period_closing/period_closing_views.h"
+
 #include "helper/print/print_format.h"
 #include "helper/print/print_helper.h"
 #include "helper/report_docs/report_doc_parts.h"
@@ -76,7 +78,7 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<QVariantM
         const QVariant closedDate = p.value(QStringLiteral("closed_date"));
         TableRow r;
         r.cells = {PrintHelper::buildTableCell(QString::number(i + 1), font),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(p.value(QStringLiteral("period_name"))), font),
+                   PrintHelper::buildTableCell(PeriodClosingLook::periodName(ReportDocParts::plainText(p.value(QStringLiteral("period_name")))), font),
                    PrintHelper::buildTableCell(ReportDocParts::plainText(p.value(QStringLiteral("start_date"))), font),
                    PrintHelper::buildTableCell(ReportDocParts::plainText(p.value(QStringLiteral("end_date"))), font),
                    PrintHelper::buildTableCell(look.name, font, {.color = look.colour}),

@@ -33,6 +33,11 @@ QString detChoice(const ReturnDetailsData& d, const char* key, const QString& fa
                : ReturnChoices::reasonName(v.toString(), arabic);
 }
 QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : "544"); }
+// A number with its sign as the paper's language writes it: "#12" in
+// English; the Arabic paper keeps the sign after the number.
+QString detNumber(const QString& number) {
+    return MyTranslation::currentLanguage() == QLatin1String("ar") ? number + QLatin1Char('#') : QLatin1Char('#') + number;
+}
 QString detPercent(const ReturnDetailsData& d) {
     return QString::number(static_cast<qint64>(std::llround(JsonRead::safeDouble(detField(d, "tax_return_percent")))));
 }
@@ -90,7 +95,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceHeader(const ReturnDetailsDat
     return Print::column(Blocks{
         Print::aligned(Code39Block::make(d.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5), companyRow(setup, false),
         Print::gap(15),
-        Print::box(say(detTitle(d) + QStringLiteral(" ") + d.id() + QStringLiteral("#"), 16, true, Qt::black,
+        Print::box(say(detTitle(d) + QStringLiteral(" ") + detNumber(d.id()), 16, true, Qt::black,
                        Qt::AlignHCenter),
                    {.padding = Print::Edges::all(10), .background = KitPalette::Material::red50, .border = Qt::black,
                     .borderWidth = 1}),
@@ -105,7 +110,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnDetailsSection(const ReturnDetailsDa
     const auto line = [](const QString& s, bool bold = false) {
         return Print::box(say(s, 11, bold), {.padding = Print::Edges::symmetric(0, 1.5)});
     };
-    const Blocks start{line(txt("536") + detText(d, "original_invoice_number") + QStringLiteral("#")),
+    const Blocks start{line(txt("536") + detNumber(detText(d, "original_invoice_number"))),
                        line(txt("500") + ReturnPrintText::dateForPrint(detField(d, "original_invoice_date"))),
                        line(txt("512") + QStringLiteral(" : ") + detChoice(d, "return_reason", txt("457")))};
     const Blocks end{line(txt("527") + detChoice(d, "refund_method", kUnset), true),
@@ -171,12 +176,12 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
     const QString invoiceNo = detText(d, "original_invoice_number");
     Blocks c{Print::image(setup.logo, 40, 40), Print::gap(3), say(setup.companyName, 10, true, Qt::black, Qt::AlignHCenter),
              say(ltrIsolate(setup.phone), 7, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
-             Print::box(say(detTitle(d) + QStringLiteral(" ") + d.id() + QStringLiteral("#"), 8, true, Qt::black,
+             Print::box(say(detTitle(d) + QStringLiteral(" ") + detNumber(d.id()), 8, true, Qt::black,
                             Qt::AlignHCenter),
                         {.padding = Print::Edges::all(3), .border = Qt::black, .borderWidth = 1}),
              Print::gap(5), say(txt("183") + ltrIsolate(setup.printDateText()), 7),
-             say(d.purchases ? txt("530") + QStringLiteral(" : ") + invoiceNo + QStringLiteral("#")
-                             : txt("536") + invoiceNo + QStringLiteral("#"),
+             say(d.purchases ? txt("530") + QStringLiteral(" : ") + detNumber(invoiceNo)
+                             : txt("536") + detNumber(invoiceNo),
                  7),
              Print::gap(5), Print::rule(0.5, Qt::black)};
     for (const QVariant& v : d.lines) {

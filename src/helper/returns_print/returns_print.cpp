@@ -1,6 +1,7 @@
 #include "helper/returns_print/returns_print.h"
 
 #include "core/localization/my_translation.h"
+#include "data/model/returns/return_choices.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_details_document.h"
 #include "helper/returns_print/return_invoice_document.h"
@@ -15,6 +16,24 @@
 #include <memory>
 
 namespace {
+
+// The report names each stored refund method in the paper's language; a
+// missing one keeps the document's own fallback.
+QString methodName(bool purchases, const QVariant& stored) {
+    return ReturnChoices::refundMethodName(stored.toString(), MyTranslation::currentLanguage() == QLatin1String("ar"),
+                                           purchases);
+}
+
+QVariantList namedMethods(bool purchases, QVariantList rows) {
+    for (QVariant& r : rows) {
+        QVariantMap m = r.toMap();
+        const QVariant method = m.value(QStringLiteral("refund_method"));
+        if (method.isNull() || !method.isValid()) continue;
+        m.insert(QStringLiteral("refund_method"), methodName(purchases, method));
+        r = m;
+    }
+    return rows;
+}
 
 // Builds the document, hands it to the output step, and reports the outcome
 // both ways: the error known on return, and every outcome to done.
@@ -67,7 +86,11 @@ QString printReturnsList(bool purchases, const QVariantList& rows, const QVarian
     return runReturnPrint(
         [purchases, rows, filters](const ReturnPrintSetup& setup, QString& fileName) {
             fileName = ReturnsListDocument::fileName(purchases, QDateTime::currentMSecsSinceEpoch());
-            return ReturnsListDocument::build(purchases, rows, filters, setup);
+            QVariantMap named = filters;
+            const QString method = filters.value(QStringLiteral("refund_method")).toString();
+            if (!method.isEmpty() && method != QLatin1String("all"))
+                named.insert(QStringLiteral("refund_method"), methodName(purchases, method));
+            return ReturnsListDocument::build(purchases, namedMethods(purchases, rows), named, setup);
         },
         std::move(done));
 }

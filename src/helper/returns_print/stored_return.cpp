@@ -5,6 +5,7 @@
 #include "core/services/sqlite_service.h"
 #include "helper/print/print_format.h"
 #include "helper/returns_print/return_print_setup.h"
+#include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/model/json_read.h"
 
 #include <QSqlQuery>
@@ -92,9 +93,12 @@ std::optional<StoredReturn> StoredReturn::load(bool purchases, const QString& re
     r.lines = storedList(storedRows(
         QStringLiteral("SELECT * FROM %1 WHERE return_invoice_id = ? ORDER BY id").arg(QLatin1String(s.returnLines)),
         {r.row.value(QStringLiteral("id"))}));
-    r.invoiceLines = storedList(storedRows(
-        QStringLiteral("SELECT * FROM %1 WHERE invoice_id = ? ORDER BY id").arg(QLatin1String(s.invoiceLines)),
-        {r.row.value(QStringLiteral("original_invoice_id"))}));
+    QList<QVariantMap> invoiceLines = storedRows(
+        QStringLiteral("SELECT d.*, %2 FROM %1 d WHERE d.invoice_id = ? ORDER BY d.id")
+            .arg(QLatin1String(s.invoiceLines), LineCatalogueNames::columns(QStringLiteral("d"))),
+        {r.row.value(QStringLiteral("original_invoice_id"))});
+    for (QVariantMap& line : invoiceLines) LineCatalogueNames::name(line);
+    r.invoiceLines = storedList(invoiceLines);
     return r;
 }
 

@@ -38,9 +38,9 @@ TextValidator expenseTextRule(int max) {
     return [max](const QString& v) { return validInput(v, 1, max, QString()); };
 }
 
-QList<DropdownItem<QString>> expenseCategoryItems(ExpenseCategories::Labels labels) {
+QList<DropdownItem<QString>> expenseCategoryItems() {
     QList<DropdownItem<QString>> items;
-    for (const QString& key : ExpenseCategories::keys()) items.append({key, ExpenseCategories::displayName(key, labels)});
+    for (const QString& key : ExpenseCategories::keys()) items.append({key, ExpenseCategories::displayName(key)});
     return items;
 }
 
@@ -97,10 +97,10 @@ FormRowItem expenseText(TextEditingController* c, const QString& key, AppIcon ic
 
 // The category dropdown of either form, kept in step with c.
 template <class B>
-QWidget* expenseCategoryField(ExpenseFormBase* c, ExpenseCategories::Labels labels) {
+QWidget* expenseCategoryField(ExpenseFormBase* c) {
     QPointer<ExpenseFormBase> guard(c);
     QWidget* category = B::template dropdown<QString>(
-        txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(labels), txt(QStringLiteral("94")),
+        txt(QStringLiteral("94")), AppIcon::Category, expenseCategoryItems(), txt(QStringLiteral("94")),
         [guard](const QString& k) {
             if (guard) guard->setCategory(k);
         },
@@ -153,7 +153,7 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
                                 {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .isRequired = true})});
     rows.append({expenseText<B>(&c->descriptionController, QStringLiteral("893"), AppIcon::Info, expenseTextRule(255),
                                 {.focusNode = c->focus2(), .nextFocusNode = c->focus3(), .maxLines = 3, .isRequired = true})});
-    QWidget* category = expenseCategoryField<B>(c, ExpenseCategories::Labels::Entry);
+    QWidget* category = expenseCategoryField<B>(c);
     rows.append({expenseText<B>(&c->amountController, QStringLiteral("280"), AppIcon::Money,
                                 [](const QString& v) { return ExpenseEntryForm::amountRule(v); },
                                 {.focusNode = c->focus3(), .isRequired = true}),
@@ -323,7 +323,7 @@ ExpenseRows expenseEditRows(ExpenseEditForm* c, const std::optional<ExpenseOnlin
                                 {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .isRequired = true})});
     rows.append({expenseText<B>(&c->descriptionController, QStringLiteral("893"), AppIcon::Info, expenseTextRule(255),
                                 {.focusNode = c->focus2(), .maxLines = 3, .isRequired = true})});
-    QWidget* category = expenseCategoryField<B>(c, ExpenseCategories::Labels::Edit);
+    QWidget* category = expenseCategoryField<B>(c);
     rows.append({expenseText<B>(&c->amountController, QStringLiteral("280"), AppIcon::Money,
                                 [](const QString& v) { return validInput(v, 1, 10, QStringLiteral("number")); },
                                 {.readOnly = true}),

@@ -45,7 +45,8 @@ QVariant FixedAssetCardsModel::data(const QModelIndex& index, int role) const {
     const bool active = a.status.value_or(QString()) == QLatin1String("active");
     switch (role) {
     case Qt::DisplayRole:
-    case NameRole: return translateName(a.nameAr.value_or(QString()), a.nameEn.value_or(QString()));
+    // The card names an asset by its Arabic name in both languages.
+    case NameRole: return a.nameAr.value_or(QString());
     case NumberRole: return a.assetNumber.value_or(QString());
     case CategoryNameRole: return FixedAssetsViewController::getCategoryName(category);
     case ColorRole: return FixedAssetsViewController::getCategoryColor(category);

@@ -190,7 +190,7 @@ void PeriodClosingPage::refresh() {
                       act(&PeriodClosingController::showPeriodSummary));
         chips << chip("log", tr2("Log", "السجل"), AppIcon::History, PeriodClosingLook::kOther,
                       act(&PeriodClosingController::showClosingDetails));
-        TableCell name(QStringLiteral("● ") + p.periodName.value_or(QString()));
+        TableCell name(QStringLiteral("● ") + PeriodClosingLook::periodName(p.periodName.value_or(QString())));
         name.foreground = color;
         rows.append(TableRow{p.id ? QVariant(*p.id) : QVariant(),
                              {name, p.startDate.value_or(QString()), p.endDate.value_or(QString()),

@@ -113,7 +113,8 @@ void LocalPeriodClosingControllerImp::showPeriodSummary(qint64 periodId) {
     const QVariantMap period = s.value(QStringLiteral("period")).toMap();
     const auto text = [](const QVariant& v) { return JsonRead::isNull(v) ? QString() : v.toString(); };
     PeriodSummaryView v;
-    v.title = tr2("Period Summary", "ملخص الفترة") + QStringLiteral(": ") + text(period.value(QStringLiteral("period_name")));
+    v.title = tr2("Period Summary", "ملخص الفترة") + QStringLiteral(": ") +
+              PeriodClosingLook::periodName(text(period.value(QStringLiteral("period_name"))));
     v.from = text(period.value(QStringLiteral("start_date")));
     v.to = text(period.value(QStringLiteral("end_date")));
     v.entries = s.value(QStringLiteral("entries_count")).toLongLong();
@@ -143,7 +144,9 @@ void LocalPeriodClosingControllerImp::showFiscalYearSummary() {
     v.title = tr2("Fiscal Year Summary", "ملخص السنة المالية") + QLatin1Char(' ') + QString::number(m_year);
     for (const QVariantMap& r : rows) {
         FiscalYearSummaryView::Row row;
-        row.name = JsonRead::isNull(r.value(QStringLiteral("period_name"))) ? QString() : r.value(QStringLiteral("period_name")).toString();
+        row.name = JsonRead::isNull(r.value(QStringLiteral("period_name")))
+                       ? QString()
+                       : PeriodClosingLook::periodName(r.value(QStringLiteral("period_name")).toString());
         row.revenue = JsonRead::safeDouble(r.value(QStringLiteral("total_revenue")));
         row.expenses = JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")));
         row.net = row.revenue - row.expenses;

@@ -3,6 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/returns/return_choices.h"
 #include "helper/returns_print/returns_print.h"
 
 #include <QDebug>
@@ -47,7 +48,8 @@ QString ReturnsRegisterController::detailsMissingMessage() const { return purcha
 
 QString ReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
     if (!stored.isValid() || stored.isNull()) return QStringLiteral("غير محدد");
-    return stored.toString();
+    return ReturnChoices::refundMethodName(stored.toString(), MyTranslation::currentLanguage() == QLatin1String("ar"),
+                                           purchases());
 }
 
 void ReturnsRegisterController::setPrinting(bool on) {

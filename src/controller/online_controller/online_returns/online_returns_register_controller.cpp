@@ -100,8 +100,9 @@ void OnlineReturnsRegisterController::keepFilterChoices(const QString& period, c
 }
 
 QString OnlineReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
-    if (purchases()) return ReturnsRegisterController::detailsRefundText(stored);
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
+    // The server's purchase returns are shown by the word it keeps.
+    if (purchases()) return !stored.isValid() || stored.isNull() ? QStringLiteral("غير محدد") : stored.toString();
     if (!stored.isValid() || stored.isNull()) return arabic ? QStringLiteral("غير محدد") : QStringLiteral("Not specified");
     static const struct {
         const char* stored;

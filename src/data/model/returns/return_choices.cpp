@@ -18,10 +18,17 @@ const QStringList& otherEnglishReasons() {
     return words;
 }
 
+// The keys some stored rows carry in place of a label ("cash").
+const QStringList& refundKeys() {
+    static const QStringList words{QStringLiteral("cash"), QStringLiteral("bank_transfer"),
+                                   QStringLiteral("customer_credit"), QStringLiteral("exchange")};
+    return words;
+}
+
 qsizetype entryOf(const QString& label, const QStringList& arabic, const QStringList& english,
-                  const QStringList& otherEnglish) {
+                  const QStringList& otherEnglish, const QStringList& keys = {}) {
     const QString t = label.trimmed();
-    for (const QStringList* list : {&arabic, &english, &otherEnglish}) {
+    for (const QStringList* list : {&arabic, &english, &otherEnglish, &keys}) {
         const qsizetype at = list->indexOf(t);
         if (at >= 0) return at;
     }
@@ -29,7 +36,7 @@ qsizetype entryOf(const QString& label, const QStringList& arabic, const QString
 }
 
 qsizetype refundEntry(const QString& label) {
-    return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds());
+    return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds(), refundKeys());
 }
 
 qsizetype reasonEntry(const QString& label) {

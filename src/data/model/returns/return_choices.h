@@ -7,7 +7,8 @@
 // as its Arabic word whatever the interface language: the shift closure, the
 // journal posting and the company's server match those words. The screens
 // and papers show a stored choice by its name in their own language; rows
-// stored earlier under an English label are recognised as the same choice.
+// stored earlier under an English label or a key ("cash", "bank_transfer",
+// "customer_credit", "exchange") are recognised as the same choice.
 namespace ReturnChoices {
 
 QStringList refundMethods(bool arabic);

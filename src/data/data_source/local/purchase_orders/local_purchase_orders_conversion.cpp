@@ -2,8 +2,11 @@
 
 #include "core/functions/money.h"
 #include "core/services/sqlite/local_clock.h"
+#include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
+
+#include <QSqlRecord>
 
 using namespace PurchaseOrderSql;
 
@@ -61,8 +64,10 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     QVariantList lines;
     {
         QSqlQuery& q = kept(db,
-                            QStringLiteral("SELECT product_id, product_name, quantity, unit_price, total_price, unit "
-                                           "FROM purchase_order_items WHERE order_id = ? ORDER BY id"),
+                            QStringLiteral("SELECT l.product_id, l.product_name, l.quantity, l.unit_price, "
+                                           "l.total_price, l.unit, %1 FROM purchase_order_items l "
+                                           "WHERE l.order_id = ? ORDER BY l.id")
+                                .arg(LineCatalogueNames::columns(QStringLiteral("l"))),
                             {id});
         while (q.next()) {
             const QVariant product = q.value(0);
@@ -74,12 +79,19 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
             }
             const double total = q.value(4).toDouble();
             lineTotals.append(total);
-            lines.append(QVariantMap{{QStringLiteral("product_id"), product.toString()},
-                                     {QStringLiteral("product_name"), q.value(1).toString()},
-                                     {QStringLiteral("quantity"), q.value(2).toDouble()},
-                                     {QStringLiteral("unit_price"), q.value(3).toDouble()},
-                                     {QStringLiteral("total_price"), total},
-                                     {QStringLiteral("unit"), q.value(5).toString()}});
+            QVariantMap line{{QStringLiteral("product_id"), product.toString()},
+                             {QStringLiteral("product_name"), q.value(1).toString()},
+                             {QStringLiteral("quantity"), q.value(2).toDouble()},
+                             {QStringLiteral("unit_price"), q.value(3).toDouble()},
+                             {QStringLiteral("total_price"), total},
+                             {QStringLiteral("unit"), q.value(5).toString()}};
+            // The invoice names its item and unit as a purchase made on the
+            // purchase screen does: in the interface's language, so that the
+            // lines of one item and unit read alike whichever way they came.
+            const QSqlRecord columns = q.record();
+            for (int i = 6; i < columns.count(); ++i) line.insert(columns.fieldName(i), q.value(i));
+            LineCatalogueNames::name(line);
+            lines.append(line);
         }
         q.finish();
     }

@@ -1,5 +1,7 @@
 #include "data/data_source/local/returns/returns_register_rows.h"
 
+#include "data/data_source/local/items/line_catalogue_names.h"
+
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
@@ -298,10 +300,11 @@ QVariantMap getReturnDetails(ReturnSide side, const QString& returnId) {
     const QSqlDatabase db = SqliteService::db();
     const QString linesSql =
         side == ReturnSide::Sales
-            ? QStringLiteral("SELECT d.*, i.name_ar, i.name_en, i.barcode FROM %1 d "
+            ? QStringLiteral("SELECT d.*, i.name_ar, i.name_en, i.barcode, %2 FROM %1 d "
                              "LEFT JOIN items i ON d.product_id = i.id WHERE d.return_invoice_id = ?")
-                  .arg(QLatin1String(n.returnLines))
-            : QStringLiteral("SELECT * FROM %1 WHERE return_invoice_id = ?").arg(QLatin1String(n.returnLines));
+                  .arg(QLatin1String(n.returnLines), LineCatalogueNames::columns(QStringLiteral("d")))
+            : QStringLiteral("SELECT d.*, %2 FROM %1 d WHERE d.return_invoice_id = ?")
+                  .arg(QLatin1String(n.returnLines), LineCatalogueNames::columns(QStringLiteral("d")));
     try {
         QSqlQuery q = SqlRunner::forwardQuery(
             db,
@@ -315,7 +318,11 @@ QVariantMap getReturnDetails(ReturnSide side, const QString& returnId) {
         q.finish();
         QSqlQuery lines = SqlRunner::forwardQuery(db, linesSql, {returnId});
         QVariantList details;
-        while (lines.next()) details.append(registerRecordMap(lines));
+        while (lines.next()) {
+            QVariantMap line = registerRecordMap(lines);
+            LineCatalogueNames::name(line);
+            details.append(line);
+        }
         if (lines.lastError().isValid()) return registerErrorReply(lines.lastError().text());
         return {{QStringLiteral("status"), QStringLiteral("success")},
                 {QStringLiteral("return_info"), info},

@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 
 #include <QHash>
@@ -74,9 +75,13 @@ QVariantMap LocalSalesInvoiceData::getInvoiceById(qint64 invoiceId) const {
         if (!invoice) return failure(txt("323"));
         QList<QVariantMap> lines;
         {
-            QSqlQuery& q = run(db, QStringLiteral("SELECT * FROM sales_invoice_details WHERE invoice_id = ? ORDER BY id"),
+            QSqlQuery& q = run(db,
+                               QStringLiteral("SELECT d.*, %1 FROM sales_invoice_details d WHERE d.invoice_id = ? "
+                                              "ORDER BY d.id")
+                                   .arg(LineCatalogueNames::columns(QStringLiteral("d"))),
                                {invoiceId});
             lines = SqlRunner::rows(q);
+            for (QVariantMap& line : lines) LineCatalogueNames::name(line);
             q.finish();
         }
         // Every add-on of the invoice in one read, handed to its line.
