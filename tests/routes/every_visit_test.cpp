@@ -390,9 +390,10 @@ TEST_F(EveryVisit, AnOnlineListAsksTheServerAtEveryOpening) {
             ASSERT_TRUE(visit(route));
             EXPECT_TRUE(waitFor([&] { return server->count(path) >= before + opening; }))
                 << "opening " << opening << " sent nothing";
-            if (c.rowKey && opening == 3)
+            if (c.rowKey && opening == 3) {
                 EXPECT_TRUE(waitFor([&] { return shows(window->page(), QStringLiteral("Added-8")); }))
                     << "the row added at the server does not show";
+            }
             ASSERT_TRUE(goHome());
         }
     }
