@@ -1,3 +1,4 @@
+#include "core/services/sqlite/closed_period_guard.h"
 #include "support/sale_seed_test.h"
 #include "support/two_language_window.h"
 #include "support/window_input.h"
@@ -51,6 +52,9 @@ protected:
             "period_number, status) VALUES ('Week One Month', 'monthly', ?, ?, ?, ?, 'closed')",
             {first.toString(Qt::ISODate), first.addMonths(1).addDays(-1).toString(Qt::ISODate), today.year(),
              today.month()});
+        // The month was closed the day before: this start opens a file that
+        // holds a closed period, and its connection names it in a refusal.
+        ClosedPeriodGuard::install(SqliteService::db());
     }
 
 public:

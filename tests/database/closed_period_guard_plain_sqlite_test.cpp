@@ -1,4 +1,4 @@
-#include "periods_fixture.h"
+#include "period_closing/periods_fixture.h"
 
 #include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/sql_runner.h"
