@@ -66,6 +66,15 @@ rule http-outside-clients \
     '\bQNetworkAccessManager\b' \
     "$http_allowed" src
 
+# The company server's addresses are AppLink's table. Beside it keep their own
+# paths only the clients of other servers (the vendor's cloud, the
+# OutsideServerRequest users) and the data transfer, which is handed the base
+# address its screen read.
+rule server-path-outside-app-link \
+    "a company server path is named once, in AppLink, so a moved endpoint is changed in one place" \
+    '"/[A-Za-z0-9_]+/[A-Za-z0-9_./-]*\.php\b' \
+    "src/core/constant/app_link\.(h|cpp)|src/data/data_source/remote/auth/vendor_cloud_data\.(h|cpp)|src/core/services/data_migration_service\.cpp${outside:+|$outside}" src
+
 rule threads-outside-workers \
     "work leaves the interface thread through WorkerThreads, which the program stops and waits for at its end" \
     '\bstd::(thread|jthread|async)\b|\bnew QThread\b|\bQThread::create\b|\bpublic QThread\b|\bQThreadPool\b|\bQtConcurrent::' \

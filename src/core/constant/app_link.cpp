@@ -37,6 +37,7 @@ void AppLink::reset() {
 #define NAVO_APP_LINK_DEFINE(name, path) \
     QString AppLink::name() { return g_server + QStringLiteral(path); }
 NAVO_APP_LINK_ENDPOINTS(NAVO_APP_LINK_DEFINE)
+NAVO_APP_LINK_FEATURE_ENDPOINTS(NAVO_APP_LINK_DEFINE)
 #undef NAVO_APP_LINK_DEFINE
 
 QString AppLink::addJournalEntryAuto() {

@@ -195,20 +195,36 @@
     X(zatcaRenew, "/zatca/renew.php") \
     X(zatcaSignAndSubmit, "/zatca/sign_and_submit.php")
 
+// Further addresses of the same server that the feature code calls; kept out
+// of endpoints(), which lists the table above. Entries: X(getter, path).
+#define NAVO_APP_LINK_FEATURE_ENDPOINTS(X) \
+    X(viewCustomers, "/customers/view_customers.php") \
+    X(itemsCheckPrices, "/items/check_prices.php") \
+    X(addPurchasesInvoice, "/purchases_invoice/add_purchases_invoice.php") \
+    X(getPurchaseInvoiceById, "/purchases_invoice/get_purchase_invoice_by_id.php") \
+    X(addQuoteInvoice, "/quote_invoice/add_quote_invoice.php") \
+    X(convertQuoteToInvoice, "/quote_invoice/convert_quote_to_invoice.php") \
+    X(deleteQuoteInvoice, "/quote_invoice/delete_quote_invoice.php") \
+    X(getQuoteDetails, "/quote_invoice/get_quote_details.php") \
+    X(getQuoteInvoices, "/quote_invoice/get_quote_invoices.php") \
+    X(addSalesInvoice, "/sales_invoice/add_sales_invoice.php") \
+    X(salesInvoiceDetailsView, "/sales_invoice/get_invoice_details.php") \
+    X(getReturnInvoiceAmount, "/sales_invoice/get_return_invoice_amount.php")
+
 class AppLink {
 public:
     // Reads "api_url" from the preferences and makes it the base address.
     static void loadApiUrl();
     // The base address now; empty when none is loaded.
     static QString server();
-    // The base address followed by path, for the addresses that feature code
-    // forms itself.
+    // The base address followed by path.
     static QString url(const QString& path);
     // Forgets the base and the fixed journal address, as at the start of a run.
     static void reset();
 
 #define NAVO_APP_LINK_DECLARE(name, path) static QString name();
     NAVO_APP_LINK_ENDPOINTS(NAVO_APP_LINK_DECLARE)
+    NAVO_APP_LINK_FEATURE_ENDPOINTS(NAVO_APP_LINK_DECLARE)
 #undef NAVO_APP_LINK_DECLARE
 
     // Formed once, at its first read, and kept for the rest of the run even
@@ -222,6 +238,7 @@ public:
     static QString imageExpenses();  // imageStatic + "/expenses"
     static QString imageEmployee();  // imageStatic + "/imageEmployee"
 
-    // Every (getter name, path) of the table, addJournalEntryAuto excluded.
+    // Every (getter name, path) of the table, addJournalEntryAuto and the
+    // further addresses excluded.
     static QList<std::pair<QString, QString>> endpoints();
 };

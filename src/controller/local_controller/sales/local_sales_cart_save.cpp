@@ -28,11 +28,6 @@
 
 namespace {
 
-bool saleInArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
-QString byLanguage(const char* ar, const char* en) {
-    return saleInArabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en);
-}
-
 // The company's names and tax number as stored now: the check before each
 // sale, whose row the success message then names.
 QVariantMap freshCompanyRow() { return LocalCompanyInfoData::readableCompanyRow(); }
@@ -75,10 +70,10 @@ void LocalSalesCartController::_save(bool print) {
                        !company.value(QStringLiteral("name_en")).toString().trimmed().isEmpty();
     if (!named || company.value(QStringLiteral("tax_number")).toString().trimmed().isEmpty()) {
         CustomDefaultDialogs::error(
-            byLanguage("خطأ", "Error"),
-            byLanguage("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من "
-                       "إعدادات معلومات الشركة.",
-                       "Please enter company information (name and tax number) before creating invoices."));
+            translateDatabase("خطأ", "Error"),
+            translateDatabase("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من "
+                              "إعدادات معلومات الشركة.",
+                              "Please enter company information (name and tax number) before creating invoices."));
         return;
     }
     // A card sale's entry goes to an active bank; without one the sale could
@@ -179,9 +174,10 @@ void LocalSalesCartController::_commitSale(bool print) {
     if (!result.saved) {
         if (result.entryFailed) {
             CustomDefaultDialogs::error(
-                txt("105"), byLanguage("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.",
-                                       "Could not create the accounting entry; the invoice was rolled back. Please "
-                                       "try again."));
+                txt("105"),
+                translateDatabase("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.",
+                                  "Could not create the accounting entry; the invoice was rolled back. Please "
+                                  "try again."));
         } else {
             Console::print(result.message);
             CustomDefaultDialogs::error(txt("105"), result.message.isEmpty() ? txt("177") : result.message,
@@ -212,11 +208,9 @@ void LocalSalesCartController::_commitSale(bool print) {
         // The sale is in the books already: a printer fault must not leave
         // it in the cart to be sold a second time.
         if (!printed)
-            CustomDefaultDialogs::error(txt("105"),
-                                        saleInArabic() ? QStringLiteral("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2")
-                                                             .arg(invoiceId, failure)
-                                                       : QStringLiteral("Invoice %1 was saved, but printing failed: %2")
-                                                             .arg(invoiceId, failure));
+            CustomDefaultDialogs::error(txt("105"), translateDatabase("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
+                                                                      "Invoice %1 was saved, but printing failed: %2")
+                                                        .arg(invoiceId, failure));
     }
     if (taxEnabled) _sendToZatcaIfEnabled(invoiceId, details, tax, final);
     _showSuccessDialog(invoiceId, printed, method, kind, final);
@@ -229,7 +223,7 @@ QString LocalSalesCartController::printInvoice(const QString& invoiceId) {
     SalesInvoicePrinter* printer = m_printer ? m_printer : Services::find<SalesInvoicePrinter>();
     if (!lastSavedSale || lastSavedSale->value(QStringLiteral("invoice_id")).toString() != invoiceId)
         return txt("323");
-    if (!printer) return byLanguage("لا توجد طابعة", "No printer available");
+    if (!printer) return translateDatabase("لا توجد طابعة", "No printer available");
     try {
         return printer->print(*lastSavedSale);
     } catch (const std::exception& e) {

@@ -44,7 +44,7 @@ OnlineQuoteCartController::OnlineQuoteCartController(QObject* parent)
     : QuoteCartController(parent),
       m_guard(
           [](const Crud::FormFields& f, QObject* r, Crud::Callback d) {
-              OnlineQuoteInvoiceData::post(OnlineQuoteInvoiceData::_base() + QStringLiteral("/get_quote_invoices.php"), f, r,
+              OnlineQuoteInvoiceData::post(AppLink::getQuoteInvoices(), f, r,
                                            [d](const QVariantMap& reply) { d(CrudResult::ok(QJsonObject::fromVariantMap(reply))); });
           },
           [](const CrudResult& r) -> std::optional<QList<OnlineInvoiceRow>> {
@@ -75,7 +75,7 @@ void OnlineQuoteCartController::loadCompanyInfo() {
 void OnlineQuoteCartController::_loadCustomers() {
     QPointer<OnlineQuoteCartController> self(this);
     OnlineQuoteInvoiceData::post(
-        AppLink::url(QStringLiteral("/customers/view_customers.php")),
+        AppLink::viewCustomers(),
         {{QStringLiteral("branch_id"), getCurrentBranchId()}}, this, [self](const QVariantMap& reply) {
             if (!self) return;
             if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {

@@ -7,7 +7,6 @@
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/my_services.h"
 #include "core/shared/no_branch_warning.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/json_read.h"
@@ -61,9 +60,8 @@ QVariantMap OnlineSalesCartController::_companyInfo() {
 }
 
 void OnlineSalesCartController::fetchExchangeInvoiceAmount(const QString& returnNumber) {
-    const QString base = prefs().getString(QStringLiteral("api_url"));
     // The number goes as one query value, whatever the cashier typed.
-    const QString url = base + QStringLiteral("/sales_invoice/get_return_invoice_amount.php?invoice_id=") +
+    const QString url = AppLink::getReturnInvoiceAmount() + QStringLiteral("?invoice_id=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(returnNumber));
     QPointer<OnlineSalesCartController> self(this);
     CompanyInfoRemote::get(url, this, [self](const CompanyGetResult& r) {

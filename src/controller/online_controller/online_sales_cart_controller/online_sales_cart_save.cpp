@@ -28,10 +28,6 @@
 
 namespace {
 
-QString onlineSaleText(const char* ar, const char* en) {
-    return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
-}
-
 std::optional<qint64> onlineWholeNumber(const QString& text) {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
@@ -168,9 +164,9 @@ void OnlineSalesCartController::_post(bool print) {
             break;
         case K::CreditLimit:
             CustomDefaultDialogs::error(
-                onlineSaleText("تجاوز حدّ الائتمان", "Credit Limit Exceeded"),
-                onlineSaleText("العميل تجاوز حدّ الائتمان ولا تملك صلاحية التجاوز.",
-                               "Customer exceeded credit limit and you lack override permission."));
+                translateDatabase("تجاوز حدّ الائتمان", "Credit Limit Exceeded"),
+                translateDatabase("العميل تجاوز حدّ الائتمان ولا تملك صلاحية التجاوز.",
+                                  "Customer exceeded credit limit and you lack override permission."));
             break;
         case K::Refused:
             CustomDefaultDialogs::error(txt("105"), o.message.isEmpty() ? txt("177") : o.message, QStringLiteral("177"));
@@ -210,8 +206,8 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
         _postJournalSummary(invoiceId, sale);
     _showSuccessDialog(invoiceId, printed, method, kind, final);
     if (!printed && print) {
-        const QString text = onlineSaleText("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
-                                            "Invoice %1 was saved, but printing failed: %2")
+        const QString text = translateDatabase("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
+                                               "Invoice %1 was saved, but printing failed: %2")
                                  .arg(invoiceId, printFailure);
         CustomDefaultDialogs::error(txt("105"), text);
     }
@@ -245,8 +241,8 @@ void OnlineSalesCartController::_postJournalSummary(const QString& invoiceId, co
                 return;
             }
             // Told once (the dialog logs it); the sale stands and nothing is retried.
-            const QString text = onlineSaleText("تم حفظ الفاتورة رقم %1 ولكن لم يُسجَّل قيدها المحاسبي: %2",
-                                                "Invoice %1 was saved, but its journal entry was not posted: %2")
+            const QString text = translateDatabase("تم حفظ الفاتورة رقم %1 ولكن لم يُسجَّل قيدها المحاسبي: %2",
+                                                   "Invoice %1 was saved, but its journal entry was not posted: %2")
                                      .arg(invoiceId, o.error);
             CustomDefaultDialogs::error(txt("105"), text);
         },
@@ -268,7 +264,7 @@ void OnlineSalesCartController::_clearCartFromPrefs() const {
 QString OnlineSalesCartController::printInvoice(const QString& invoiceId) {
     if (!lastSavedSale || lastSavedSale->value(QStringLiteral("invoice_id")).toString() != invoiceId) return txt("323");
     OnlineSalesInvoicePrinter* printer = m_printer ? m_printer.data() : Services::find<OnlineSalesInvoicePrinter>();
-    if (!printer) return onlineSaleText("لا توجد طابعة", "No printer available");
+    if (!printer) return translateDatabase("لا توجد طابعة", "No printer available");
     try {
         return printer->print(*lastSavedSale);
     } catch (const std::exception& e) {
@@ -311,13 +307,14 @@ void OnlineSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, 
             return;
         ZatcaWebService::signAndSubmit(in, this, [](const QVariantMap& answer) {
             if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
-                SnackbarService::success(QStringLiteral("ZATCA"),
-                                         onlineSaleText("تم إرسال الفاتورة لهيئة الزكاة ✓", "Invoice sent to ZATCA ✓"), 2000);
+                SnackbarService::success(
+                    QStringLiteral("ZATCA"),
+                    translateDatabase("تم إرسال الفاتورة لهيئة الزكاة ✓", "Invoice sent to ZATCA ✓"), 2000);
                 return;
             }
             const QString message = answer.value(QStringLiteral("message")).toString();
-            SnackbarService::failure(onlineSaleText("تنبيه ZATCA", "ZATCA Notice"),
-                                     message.isEmpty() ? onlineSaleText("تعذّر إرسال الفاتورة", "Failed to send") : message,
+            SnackbarService::failure(translateDatabase("تنبيه ZATCA", "ZATCA Notice"),
+                                     message.isEmpty() ? translateDatabase("تعذّر إرسال الفاتورة", "Failed to send") : message,
                                      4000);
         });
     });

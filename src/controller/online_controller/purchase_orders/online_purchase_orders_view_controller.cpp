@@ -176,7 +176,7 @@ void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& invoiceId, 
     const QString branchId = branch.isEmpty() ? QStringLiteral("1") : branch;
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
     Crud::sendForm(
-        QUrl(AppLink::url(QStringLiteral("/purchases_invoice/get_purchase_invoice_by_id.php"))),
+        QUrl(AppLink::getPurchaseInvoiceById()),
         {{QStringLiteral("id"), invoiceId}}, Crud::kDefaultTimeoutMs, this,
         [self, invoiceId, method, userId, branchId, failed, next](QNetworkReply* r, bool timedOut) {
             if (!self) return;

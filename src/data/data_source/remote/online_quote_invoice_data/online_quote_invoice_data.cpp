@@ -52,8 +52,6 @@ QByteArray quoteItemsJson(const QVariantList& items) {
 
 }  // namespace
 
-QString OnlineQuoteInvoiceData::_base() { return AppLink::url(QStringLiteral("/quote_invoice")); }
-
 QVariantMap OnlineQuoteInvoiceData::errorMap(const QString& message) {
     return {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}};
 }
@@ -87,17 +85,16 @@ void OnlineQuoteInvoiceData::getAllQuotes(const std::optional<QString>& branchId
                                           QObject* receiver, Done done) const {
     Crud::FormFields f{{QStringLiteral("user_type"), userType}};
     if (branchId) f.append({QStringLiteral("branch_id"), *branchId});
-    post(_base() + QStringLiteral("/get_quote_invoices.php"), f, receiver, std::move(done));
+    post(AppLink::getQuoteInvoices(), f, receiver, std::move(done));
 }
 
 void OnlineQuoteInvoiceData::getQuoteDetails(qint64 id, QObject* receiver, Done done) const {
-    post(_base() + QStringLiteral("/get_quote_details.php"), {{QStringLiteral("id"), QString::number(id)}}, receiver,
-         std::move(done));
+    post(AppLink::getQuoteDetails(), {{QStringLiteral("id"), QString::number(id)}}, receiver, std::move(done));
 }
 
 void OnlineQuoteInvoiceData::convertQuoteToInvoice(const QString& quoteId, const QString& salesInvoiceId,
                                                    QObject* receiver, Done done) const {
-    post(_base() + QStringLiteral("/convert_quote_to_invoice.php"),
+    post(AppLink::convertQuoteToInvoice(),
          {{QStringLiteral("quote_id"), quoteId}, {QStringLiteral("sales_invoice_id"), salesInvoiceId}}, receiver,
          std::move(done));
 }
@@ -121,12 +118,12 @@ Crud::FormFields OnlineQuoteInvoiceData::createFields(const NewQuote& q) {
 
 void OnlineQuoteInvoiceData::addQuote(const NewQuote& quote, QObject* receiver,
                                       OnlineSalesInvoiceData::SaleDone done) const {
-    OnlineSalesInvoiceData::sendDocumentOnce(QUrl(_base() + QStringLiteral("/add_quote_invoice.php")), createFields(quote),
-                                             Crud::get(), receiver, std::move(done), QLatin1StringView("quote_id"));
+    OnlineSalesInvoiceData::sendDocumentOnce(QUrl(AppLink::addQuoteInvoice()), createFields(quote), Crud::get(), receiver,
+                                             std::move(done), QLatin1StringView("quote_id"));
 }
 
 void OnlineQuoteInvoiceData::deleteQuote(qint64 id, QObject* receiver, std::function<void(bool)> done) const {
-    post(_base() + QStringLiteral("/delete_quote_invoice.php"), {{QStringLiteral("id"), QString::number(id)}}, receiver,
+    post(AppLink::deleteQuoteInvoice(), {{QStringLiteral("id"), QString::number(id)}}, receiver,
          [done](const QVariantMap& reply) {
              const bool ok = reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
              if (!ok) Console::print(QStringLiteral("⚠️ quote not deleted: ") + reply.value(QStringLiteral("message")).toString());

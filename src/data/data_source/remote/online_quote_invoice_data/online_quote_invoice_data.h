@@ -24,9 +24,6 @@ class OnlineQuoteInvoiceData {
 public:
     using Done = std::function<void(const QVariantMap& reply)>;
 
-    // The server's base address followed by "/quote_invoice".
-    static QString _base();
-
     // branchId: left out when absent.
     void getAllQuotes(const std::optional<QString>& branchId, const QString& userType, QObject* receiver,
                       Done done) const;

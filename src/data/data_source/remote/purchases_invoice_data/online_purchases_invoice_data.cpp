@@ -160,7 +160,7 @@ QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObjec
 }
 
 QString OnlinePurchasesInvoiceData::addPurchaseInvoiceUrl() {
-    return AppLink::url(QStringLiteral("/purchases_invoice/add_purchases_invoice.php"));
+    return AppLink::addPurchasesInvoice();
 }
 
 void OnlinePurchasesInvoiceData::addPurchaseInvoice(const OnlinePurchaseInput& purchase, QObject* receiver,

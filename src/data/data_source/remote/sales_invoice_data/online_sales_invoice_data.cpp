@@ -149,7 +149,7 @@ OnlineSalesInvoiceData::DetailReply OnlineSalesInvoiceData::readDetailReply(QByt
 }
 
 void OnlineSalesInvoiceData::getInvoiceDetails(qint64 invoiceId, QObject* receiver, DetailDone done) const {
-    const QUrl url(AppLink::url(QStringLiteral("/sales_invoice/get_invoice_details.php")));
+    const QUrl url(AppLink::salesInvoiceDetailsView());
     Crud* c = client();
     const int idle = c ? c->timeoutMs() : Crud::kDefaultTimeoutMs;
     const int overall = c ? c->overallLimitMs() : Crud::kDefaultOverallLimitMs;
@@ -243,7 +243,7 @@ QList<OnlineInvoiceRow> OnlineSalesInvoiceData::invoiceRows(const QJsonObject& r
     return out;
 }
 
-QString OnlineSalesInvoiceData::addSalesInvoiceUrl() { return AppLink::url(QStringLiteral("/sales_invoice/add_sales_invoice.php")); }
+QString OnlineSalesInvoiceData::addSalesInvoiceUrl() { return AppLink::addSalesInvoice(); }
 
 OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QByteArray& body,
                                                                         const QByteArray& contentType,

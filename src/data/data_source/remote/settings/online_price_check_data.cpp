@@ -17,7 +17,7 @@ OnlinePriceCheckData::OnlinePriceCheckData(QObject* parent) : QObject(parent) {}
 
 void OnlinePriceCheckData::post(const QVariantMap& fields,
                                 std::function<void(const std::optional<QJsonObject>&)> done) {
-    const QUrl url(AppLink::url(QStringLiteral("/items/check_prices.php")));
+    const QUrl url(AppLink::itemsCheckPrices());
     Crud::sendForm(
         url, fields, m_timeoutMs, this,
         [done](QNetworkReply* reply, bool timedOut) {
