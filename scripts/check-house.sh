@@ -85,6 +85,11 @@ rule decimal-colour-outside-palette \
     "\bQColor([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*[({]$int_arg,$int_arg,$int_arg(,$int_arg)?[)}]|\bQColor::fromRgba?\($int_arg,$int_arg,$int_arg|\brgba?[[:space:]]*\($int_arg," \
     'src/core/constant/kit_palette\.h' src
 
+rule date-control-outside-kit \
+    "dates are picked through the kit's day picker (openDayPicker, DateField, DayPickerBox), so every picker shows the same calendar, range and buttons" \
+    '\b(QDateEdit|QDateTimeEdit|QCalendarWidget)\b' \
+    'src/widget/general/(calendar_look|day_picker_dialog)\.(h|cpp)' src
+
 rule qtry-in-tests \
     "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor" \
     '\bQTRY_[A-Z_]+' \
