@@ -85,6 +85,20 @@ rule colour-outside-palette \
     '"[^"]*#([0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\b|\bQColor[[:space:]]*[({][[:space:]]*0x|\b0x[0-9A-Fa-f]{6}\b' \
     'src/core/constant/kit_palette\.h' src
 
+# A colour written as its numbers escapes the palette as surely as one
+# written in hex: QColor(r, g, b[, a]) (also a named variable's), fromRgb
+# with integers and a style sheet's rgb()/rgba().
+int_arg='[[:space:]]*[0-9]+[[:space:]]*'
+rule decimal-colour-outside-palette \
+    "colours are named in KitPalette (an alpha variant through withAlpha), so one change recolours every screen and document" \
+    "\bQColor([[:space:]]+[A-Za-z_][A-Za-z0-9_]*)?[[:space:]]*[({]$int_arg,$int_arg,$int_arg(,$int_arg)?[)}]|\bQColor::fromRgba?\($int_arg,$int_arg,$int_arg|\brgba?[[:space:]]*\($int_arg," \
+    'src/core/constant/kit_palette\.h' src
+
+rule date-control-outside-kit \
+    "dates are picked through the kit's day picker (openDayPicker, DateField, DayPickerBox), so every picker shows the same calendar, range and buttons" \
+    '\b(QDateEdit|QDateTimeEdit|QCalendarWidget)\b' \
+    'src/widget/general/(calendar_look|day_picker_dialog)\.(h|cpp)' src
+
 rule qtry-in-tests \
     "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor" \
     '\bQTRY_[A-Z_]+' \

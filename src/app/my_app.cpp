@@ -40,13 +40,13 @@ MyApp::LockScreenFactory& lockFactory() {
 // bar 12 thick is the same pill as 6.)
 const QString kStyle = QString(R"(
 QWidget#navoRoot, QStackedWidget#navoPages { background: )") + KitPalette::css(KitPalette::cream) + R"(; }
-QScrollBar:vertical, QScrollBar:horizontal { background: rgba(31,58,110,13); border: none; border-radius: 6px; margin: 0; }
+QScrollBar:vertical, QScrollBar:horizontal { background: )" + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 13)) + R"(; border: none; border-radius: 6px; margin: 0; }
 QScrollBar:vertical { width: 12px; }
 QScrollBar:horizontal { height: 12px; }
-QScrollBar::handle:vertical, QScrollBar::handle:horizontal { background: rgba(31,58,110,20); border: none; border-radius: 6px; }
+QScrollBar::handle:vertical, QScrollBar::handle:horizontal { background: )" + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 20)) + R"(; border: none; border-radius: 6px; }
 QScrollBar::handle:vertical { min-height: 32px; }
 QScrollBar::handle:horizontal { min-width: 32px; }
-QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: rgba(31,58,110,46); }
+QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover { background: )" + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 46)) + R"(; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractScrollArea::corner { background: transparent; border: none; }

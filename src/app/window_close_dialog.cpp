@@ -81,7 +81,7 @@ WindowCloseDialog::WindowCloseDialog(QWidget* window, Answer answer) : QWidget(w
 
 void WindowCloseDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), KitPalette::shade);
 }
 
 // The window must be answered: a press outside the card is swallowed.

@@ -6,6 +6,7 @@
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/accounts_financial_reports/statement_body.h"
 
+#include "core/constant/kit_palette.h"
 #include "dynamic_currency_image/country_currency.h"
 
 #include <QLabel>
@@ -35,9 +36,9 @@ TEST_F(ReportComponentsTest, BannerShowsTheDifferenceOnlyWhenUnbalanced) {
     BalanceStatusBanner unbalanced(false, 1000, 1200, "Debit", "Credit", "ok", "bad");
     EXPECT_EQ(unbalanced.chipAmounts(), (QStringList{"1000.00 ", "1200.00 ", "200.00 "}));
     EXPECT_EQ(unbalanced.message(), QStringLiteral("bad"));
-    EXPECT_EQ(AccountListTile::amountColor(-50, ReportColors::navy()), ReportColors::red());
-    EXPECT_EQ(AccountListTile::amountColor(0, ReportColors::navy()), ReportColors::navy());
-    ReportTotalRow grand("Total", 5, ReportColors::navy(), true);
+    EXPECT_EQ(AccountListTile::amountColor(-50, KitPalette::navy), KitPalette::red);
+    EXPECT_EQ(AccountListTile::amountColor(0, KitPalette::navy), KitPalette::navy);
+    ReportTotalRow grand("Total", 5, KitPalette::navy, true);
     EXPECT_TRUE(grand.amountLabel()->styleSheet().contains(QStringLiteral("font-size:17px")));
     ReportEmptyState noRetry(QStringLiteral("none"));
     EXPECT_EQ(noRetry.retryButton(), nullptr);
@@ -128,7 +129,7 @@ TEST_F(ReportComponentsTest, LedgerBodyHeaderAndCurrency) {
     EXPECT_EQ(m->index(0, LedgerLinesModel::Description).data().toString(), QStringLiteral("rent"));
     EXPECT_EQ(m->index(0, LedgerLinesModel::Debit).data().toString(), QStringLiteral("—"));
     EXPECT_EQ(m->index(0, LedgerLinesModel::Balance).data().toString(), QStringLiteral("-5.00"));
-    EXPECT_EQ(m->index(0, LedgerLinesModel::Balance).data(Qt::ForegroundRole).value<QColor>(), ReportColors::red());
+    EXPECT_EQ(m->index(0, LedgerLinesModel::Balance).data(Qt::ForegroundRole).value<QColor>(), KitPalette::red);
     EXPECT_EQ(m->index(1, LedgerLinesModel::EntryNumber).data().toString(), QStringLiteral("Total"));
 }
 

@@ -11,7 +11,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
+#include "widget/general/date_field.h"
+
+#include <QCalendarWidget>
+#include <QPointer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QJsonArray>
@@ -266,9 +269,20 @@ TEST_F(EInvoiceOnlineListTest, QuarterAndCustomRangesKeepTheirEdges) {
     WindowInput::click(s->dateChip("custom"));
     QDialog* d = nullptr;
     ASSERT_TRUE(waitFor([&] { return (d = picker()) != nullptr; }));
-    EXPECT_EQ(d->findChild<QDateEdit*>("zatcaRangeFrom")->minimumDate(), QDate(QDate::currentDate().year() - 3, 1, 1));
-    d->findChild<QDateEdit*>("zatcaRangeFrom")->setDate(first);
-    d->findChild<QDateEdit*>("zatcaRangeTo")->setDate(first.addDays(2));
+    // The days offered run from the first of three years back to today.
+    WindowInput::click(d->findChild<DateField*>("zatcaRangeFrom")->box());
+    QCalendarWidget* days = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        days = d->window()->findChild<QCalendarWidget*>("datePickerCalendar");
+        return days && days->isVisible();
+    }));
+    EXPECT_EQ(days->minimumDate(), QDate(QDate::currentDate().year() - 3, 1, 1));
+    EXPECT_EQ(days->maximumDate(), QDate::currentDate());
+    QPointer<QCalendarWidget> gone = days;
+    WindowInput::click(days->window()->findChild<QPushButton*>("datePickerCancel"));
+    ASSERT_TRUE(waitFor([&] { return !gone || !gone->isVisible(); }));
+    ASSERT_TRUE(WindowInput::pickDate(d->findChild<DateField*>("zatcaRangeFrom"), first));
+    ASSERT_TRUE(WindowInput::pickDate(d->findChild<DateField*>("zatcaRangeTo"), first.addDays(2)));
     WindowInput::click(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     ASSERT_TRUE(waitFor([s] { return s->filter().dateFilter == "custom"; }));
     EXPECT_EQ(shownIds(s), (QStringList{"LAST-SECOND", "NO-TIME"}));
@@ -281,8 +295,8 @@ TEST_F(EInvoiceOnlineListTest, QuarterAndCustomRangesKeepTheirEdges) {
     RealScreens::settle();
     WindowInput::click(s->dateChip("custom"));
     ASSERT_TRUE(waitFor([&] { return (d = picker()) != nullptr; }));
-    EXPECT_EQ(d->findChild<QDateEdit*>("zatcaRangeFrom")->date(), first);
-    EXPECT_EQ(d->findChild<QDateEdit*>("zatcaRangeTo")->date(), first.addDays(2));
+    EXPECT_EQ(d->findChild<DateField*>("zatcaRangeFrom")->value(), first);
+    EXPECT_EQ(d->findChild<DateField*>("zatcaRangeTo")->value(), first.addDays(2));
     WindowInput::click(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
     EXPECT_EQ(s->filter().dateFilter, "custom");
     EXPECT_TRUE(s->dateChip("custom")->isChecked());

@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
+#include "widget/general/date_field.h"
 #include <QDialog>
 #include <QDialogButtonBox>
 #include "support/real_screens.h"
@@ -178,8 +178,8 @@ TEST_F(EInvoiceListScreenTest, TheCustomRangeComesFromThePickerAndTheSelectedChi
     WindowInput::click(s->dateChip("custom"));
     QDialog* d = nullptr;
     ASSERT_TRUE(waitFor([&] { return (d = pickerShown()) != nullptr; }));
-    d->findChild<QDateEdit*>("zatcaRangeFrom")->setDate(today.addDays(-11));
-    d->findChild<QDateEdit*>("zatcaRangeTo")->setDate(today.addDays(-10));
+    ASSERT_TRUE(WindowInput::pickDate(d->findChild<DateField*>("zatcaRangeFrom"), today.addDays(-11)));
+    ASSERT_TRUE(WindowInput::pickDate(d->findChild<DateField*>("zatcaRangeTo"), today.addDays(-10)));
     const int before = s->loadsFinished();
     auto* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     WindowInput::click(ok);

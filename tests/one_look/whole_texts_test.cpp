@@ -7,14 +7,15 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "data/model/items_model.h"
 #include "support/company_server_session.h"
+#include "support/window_input.h"
 #include "widget/fixed_assets/fixed_asset_disposal_dialog.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_text_form.h"
+#include "widget/general/date_field.h"
 #include "widget/general/field_frame.h"
 #include "widget/quote_register/quote_convert_dialog.h"
 #include "widget/general/table_cell_delegate.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QJsonArray>
@@ -131,8 +132,8 @@ TEST_F(OneLookTwoLanguages, CustomInvoicePeriodReadsFromItsStartInBothDirections
         ASSERT_TRUE(window->click(chip));
         QDialog* picker = shownDialog(QStringLiteral("zatcaRangeDialog"));
         ASSERT_NE(picker, nullptr);
-        picker->findChild<QDateEdit*>(QStringLiteral("zatcaRangeFrom"))->setDate(from);
-        picker->findChild<QDateEdit*>(QStringLiteral("zatcaRangeTo"))->setDate(to);
+        ASSERT_TRUE(WindowInput::pickDate(picker->findChild<DateField*>(QStringLiteral("zatcaRangeFrom")), from));
+        ASSERT_TRUE(WindowInput::pickDate(picker->findChild<DateField*>(QStringLiteral("zatcaRangeTo")), to));
         QPushButton* ok = picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         ASSERT_TRUE(window->click(ok));
         RealWindow::settle();

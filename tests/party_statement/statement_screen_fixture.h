@@ -50,30 +50,7 @@ inline bool pickDate(QLineEdit* field, const QDate& target) {
     for (QWidget* w : field->window()->findChildren<QDialog*>(QStringLiteral("statementDatePicker")))
         if (w->isVisible()) picker = static_cast<QDialog*>(w);
     if (!picker) return false;
-    auto* cal = picker->findChild<QCalendarWidget*>();
-    auto* view = cal ? cal->findChild<QTableView*>() : nullptr;
-    if (!view) return false;
-    WindowInput::click(view->viewport(), view->visualRect(view->currentIndex()).center());
-    for (int guard = 0; guard < 400 && cal->selectedDate() != target; ++guard) {
-        const QDate now = cal->selectedDate();
-        const int months = (target.year() - now.year()) * 12 + target.month() - now.month();
-        if (months < 0)
-            WindowInput::key(view, Qt::Key_PageUp);
-        else if (months > 0)
-            WindowInput::key(view, Qt::Key_PageDown);
-        else if (now.daysTo(target) <= -7)
-            WindowInput::key(view, Qt::Key_Up);
-        else if (now.daysTo(target) >= 7)
-            WindowInput::key(view, Qt::Key_Down);
-        else {
-            WindowInput::key(view, Qt::Key_Left);
-            if (std::abs(cal->selectedDate().daysTo(target)) > std::abs(now.daysTo(target))) {
-                WindowInput::key(view, Qt::Key_Right);
-                WindowInput::key(view, Qt::Key_Right);
-            }
-        }
-    }
-    if (cal->selectedDate() != target) return false;
+    if (!WindowInput::walkCalendar(picker->findChild<QCalendarWidget*>(), target)) return false;
     auto* ok = picker->findChild<QPushButton*>(QStringLiteral("statementDateOk"));
     if (!ok) return false;
     WindowInput::click(ok);

@@ -2,11 +2,14 @@
 #include "core/services/error_log_service.h"
 #include "screen/error_log/error_log_view.h"
 #include "support/navo_test.h"
+#include "support/window_input.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 namespace {
 
@@ -104,6 +107,43 @@ TEST_F(ErrorLogTest, ViewerFiltersByDayCopiesAndClears) {
     view.clearAll();
     EXPECT_FALSE(view.clearEnabled());
     EXPECT_EQ(view.emptyText(), QStringLiteral("No errors logged"));
+}
+
+// The shown one of parent's widgets named name (a closed picker may linger
+// hidden until it is deleted).
+template <class W> W* shownIn(QWidget* parent, const char* name) {
+    for (W* w : parent->findChildren<W*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST_F(ErrorLogTest, PickADayShowsThatDaysEntriesOnly) {
+    const QDate day = QDate::currentDate().addDays(-40);
+    const QString old = QString(35, QChar(0x2501)) + "\n[" + day.toString("yyyy-MM-dd") + " 10:00:00]  (Old)\nERROR: old one\n";
+    prefs().setStringList("error_log_entries", {old});
+    ErrorLogService::logError("Today", "today's");
+    setLanguage("en");
+    ErrorLogView view;
+    view.resize(900, 600);
+    ASSERT_TRUE(WindowInput::ready(&view));
+
+    WindowInput::click(view.findChild<QPushButton*>("pickDay"));
+    QCalendarWidget* calendar = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (calendar = shownIn<QCalendarWidget>(&view, "errorLogCalendar")) != nullptr; }));
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate()) << "it opens on the day shown";
+    EXPECT_EQ(calendar->minimumDate(), QDate(2020, 1, 1));
+    ASSERT_TRUE(WindowInput::walkCalendar(calendar, day));
+    WindowInput::click(shownIn<QPushButton>(&view, "dayPickerOk"));
+    ASSERT_TRUE(waitFor([&] { return view.shownEntries() == QStringList{old}; }));
+    EXPECT_EQ(view.filterText(), "Showing: " + ltrIsolate(day.toString("yyyy-MM-dd")) + "  (1)");
+
+    // Cancel keeps the day.
+    WindowInput::click(view.findChild<QPushButton*>("pickDay"));
+    QPushButton* cancel = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (cancel = shownIn<QPushButton>(&view, "dayPickerCancel")) != nullptr; }));
+    WindowInput::click(cancel);
+    ASSERT_TRUE(waitFor([&] { return !shownIn<QPushButton>(&view, "dayPickerCancel"); }));
+    EXPECT_EQ(view.shownEntries(), QStringList{old});
 }
 
 TEST(ErrorLogDay, IsTheFirstBracketedDate) {

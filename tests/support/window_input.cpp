@@ -1,11 +1,15 @@
 #include "support/window_input.h"
 
 #include "widget/general/custom_data_table.h"
+#include "widget/general/date_field.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -14,9 +18,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdlib>
 
 namespace {
 
@@ -163,6 +170,49 @@ void typeInto(QLineEdit* e, const QString& text) {
     click(e);
     e->end(false);
     type(e, text);
+}
+
+bool walkCalendar(QCalendarWidget* cal, const QDate& target) {
+    auto* view = cal ? cal->findChild<QTableView*>() : nullptr;
+    if (!view) return false;
+    click(view->viewport(), view->visualRect(view->currentIndex()).center());
+    for (int guard = 0; guard < 400 && cal->selectedDate() != target; ++guard) {
+        const QDate now = cal->selectedDate();
+        const int months = (target.year() - now.year()) * 12 + target.month() - now.month();
+        if (months < 0)
+            key(view, Qt::Key_PageUp);
+        else if (months > 0)
+            key(view, Qt::Key_PageDown);
+        else if (now.daysTo(target) <= -7)
+            key(view, Qt::Key_Up);
+        else if (now.daysTo(target) >= 7)
+            key(view, Qt::Key_Down);
+        else {
+            // Left is a day back or forward by the calendar's direction, and
+            // stays put on the last day offered.
+            const qint64 before = std::abs(now.daysTo(target));
+            key(view, Qt::Key_Left);
+            const qint64 after = std::abs(cal->selectedDate().daysTo(target));
+            if (after > before) key(view, Qt::Key_Right);
+            if (after >= before) key(view, Qt::Key_Right);
+        }
+    }
+    return cal->selectedDate() == target;
+}
+
+bool pickDate(DateField* field, const QDate& day) {
+    if (!field) return false;
+    click(field->box());
+    QDialog* picker = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("datePickerDialog") && w->isVisible()) picker = qobject_cast<QDialog*>(w);
+        return picker != nullptr;
+    });
+    if (!shown || !walkCalendar(picker->findChild<QCalendarWidget*>(QStringLiteral("datePickerCalendar")), day)) return false;
+    QPointer<QDialog> open = picker;
+    click(picker->findChild<QPushButton*>(QStringLiteral("datePickerOk")));
+    return QTest::qWaitFor([&] { return (!open || !open->isVisible()) && field->value() == day; });
 }
 
 bool pick(QComboBox* box, const QVariant& data) {

@@ -6,8 +6,11 @@
 #include <Qt>
 
 class CustomDataTable;
+class DateField;
 class QAbstractItemView;
+class QCalendarWidget;
 class QComboBox;
+class QDate;
 class QLineEdit;
 class QWidget;
 
@@ -47,5 +50,12 @@ bool pick(QComboBox* box, const QVariant& data);
 // Opens the drop-down with a click (scrolled into view) and clicks the first
 // entry whose text contains text; true when that entry is then chosen.
 bool chooseText(QComboBox* box, const QString& text);
+// Walks a shown date picker's calendar to target as a user does: a click on
+// its current day, then months with PageUp/PageDown, weeks with Up/Down and
+// days with Left/Right; true when target is then the selected day.
+bool walkCalendar(QCalendarWidget* calendar, const QDate& target);
+// Picks day in the kit's date field: a click on its box, the picker that
+// opens walked there, then OK; true when the field then holds day.
+bool pickDate(DateField* field, const QDate& day);
 
 }  // namespace WindowInput

@@ -21,6 +21,7 @@ inline constexpr QColor border{0xE4, 0xE8, 0xEF};    // card and field borders
 inline constexpr QColor paleBlue{0xE8, 0xEF, 0xF8};  // a navy wash: badges, chips, dividers
 inline constexpr QColor paleGreen{0xE8, 0xF5, 0xE0}; // a green wash
 inline constexpr QColor paleRed{0xFD, 0xED, 0xED};   // a red wash
+inline constexpr QColor shade{0x00, 0x00, 0x00, 0x66}; // 40 % black over the window behind a dialog
 
 // The house's other tints, each where a screen or document asked for its own.
 inline constexpr QColor aliceBlue{0xF0, 0xF8, 0xFF};

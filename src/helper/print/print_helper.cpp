@@ -17,8 +17,8 @@
 namespace {
 
 const QColor kLogoBorder = KitPalette::Tailwind::gray300;
-const QColor kFooterText(117, 117, 117);
-const QColor kFooterRule(189, 189, 189);
+const QColor kFooterText = KitPalette::Material::grey600;
+const QColor kFooterRule = KitPalette::Material::grey400;
 
 // The footer's date line in the interface language, for today.
 QString footerDate() {
@@ -207,7 +207,7 @@ Print::BlockPtr PrintHelper::buildTotalBox(const QString& label, const QString& 
 
 Print::BlockPtr PrintHelper::buildNetIncomeBox(const QString& label, double amount, const Print::PrintFont&) {
     using namespace Print;
-    const QColor color = amount >= 0 ? QColor(76, 175, 80) : QColor(244, 67, 54);
+    const QColor color = amount >= 0 ? KitPalette::Material::green500 : KitPalette::Material::red500;
     return box(row(Blocks{text(label, {.size = 12, .bold = true}), text(money(std::fabs(amount)), {.size = 14, .bold = true, .color = color})},
                    Spread::SpaceBetween),
                {.padding = Edges::all(12), .border = color, .borderWidth = 1.5, .radius = 4});

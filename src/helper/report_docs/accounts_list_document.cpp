@@ -118,7 +118,7 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap
     body.append(gap(8));
     body.append(text(arEn(QStringLiteral("إجمالي الحسابات"), QStringLiteral("Total Accounts")) + QStringLiteral(": ") +
                          QString::number(accounts.size()),
-                     {.size = 9, .color = QColor(117, 117, 117)}));
+                     {.size = 9, .color = KitPalette::Material::grey600}));
     return body;
 }
 

@@ -6,8 +6,8 @@
 
 namespace ReportDocParts {
 
-QColor lineGrey() { return QColor(189, 189, 189); }
-QColor red() { return QColor(244, 67, 54); }
+QColor lineGrey() { return KitPalette::Material::grey400; }
+QColor red() { return KitPalette::Material::red500; }
 QColor headerBlue() { return KitPalette::Tailwind::blue700; }
 
 Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font) {

@@ -14,8 +14,8 @@
 
 namespace ReportDocParts {
 
-QColor lineGrey();    // table lines (189, 189, 189)
-QColor red();         // negative amounts (244, 67, 54)
+QColor lineGrey();    // table lines (Material grey 400)
+QColor red();         // negative amounts (Material red 500)
 QColor headerBlue();  // KitPalette::Tailwind::blue700
 // One header cell per text on the report blue.
 Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font);

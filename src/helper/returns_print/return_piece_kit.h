@@ -14,7 +14,7 @@ namespace ReturnPieces {
 
 inline const QColor kDark = KitPalette::navy;
 inline const QColor kLight = KitPalette::cream;
-inline const QColor kGrey{107, 114, 128};
+inline const QColor kGrey = KitPalette::Tailwind::gray500;
 inline const QColor kRowGrey = KitPalette::Tailwind::gray100;
 
 Print::BlockPtr say(const QString& text, double size, bool bold = false, const QColor& color = Qt::black,

@@ -1,4 +1,5 @@
 #include "helper/warehouse_vouchers/warehouse_voucher_document.h"
+#include "core/constant/kit_palette.h"
 
 #include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/localization/bidi_text.h"
@@ -6,11 +7,11 @@
 #include "helper/print/print_helper.h"
 
 QColor WarehouseVoucherDocument::fillOf(const QString& type) {
-    return type == QLatin1String("in") ? QColor(200, 230, 201) : QColor(255, 224, 178);
+    return type == QLatin1String("in") ? KitPalette::Material::green100 : KitPalette::Material::orange100;
 }
 
 QColor WarehouseVoucherDocument::borderOf(const QString& type) {
-    return type == QLatin1String("in") ? QColor(76, 175, 80) : QColor(201, 168, 76);
+    return type == QLatin1String("in") ? KitPalette::Material::green500 : KitPalette::gold;
 }
 
 QString WarehouseVoucherDocument::shareFileName(const WarehouseTransactionModel& voucher) {
@@ -52,7 +53,7 @@ Print::PrintDocument WarehouseVoucherDocument::build(const WarehouseTransactionM
                                                    QStringLiteral("الكود"), QStringLiteral("#")}
                                      : QStringList{QStringLiteral("Qty"), QStringLiteral("Name"),
                                                    QStringLiteral("Code"), QStringLiteral("#")};
-    TableRow headingRow{.background = QColor(224, 224, 224)};
+    TableRow headingRow{.background = KitPalette::Material::grey300};
     for (const QString& h : headings) headingRow.cells.append(_pdfCell(h, false, true));
     QList<TableRow> rows;
     rows.reserve(voucher.items.size());
@@ -65,7 +66,7 @@ Print::PrintDocument WarehouseVoucherDocument::build(const WarehouseTransactionM
     }
     doc.body.append(table({.columnShares = {2, 3, 2, 1},
                            .borderWidth = 1,
-                           .borderColor = QColor(117, 117, 117),
+                           .borderColor = KitPalette::Material::grey600,
                            .headerRows = {headingRow},
                            .repeatHeader = true,
                            .rows = rows}));
@@ -76,7 +77,7 @@ Print::PrintDocument WarehouseVoucherDocument::build(const WarehouseTransactionM
         doc.body.append(box(text((options.arabic ? QStringLiteral("ملاحظات") : QStringLiteral("Notes")) +
                                      QStringLiteral(": ") + notes,
                                  {.size = 10}),
-                            {.padding = Edges::all(10), .background = QColor(245, 245, 245), .radius = 6}));
+                            {.padding = Edges::all(10), .background = KitPalette::Material::grey100, .radius = 6}));
     }
     doc.footer = [arabic = options.arabic](const PageContext& p) {
         // Measured with the count still 0: room is kept, a single page shows nothing.

@@ -155,5 +155,5 @@ void LockScreenDialog::paintEvent(QPaintEvent*) {
     // Without a window to lie on it is a plain window of its own.
     if (isWindow()) return;
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 138));
+    p.fillRect(rect(), KitPalette::withAlpha(Qt::black, 138));
 }

@@ -6,15 +6,13 @@
 #include "core/services/error_log_service.h"
 #include "screen/error_log/error_log_entry_delegate.h"
 #include "widget/general/bar_button.h"
-#include "widget/general/calendar_look.h"
-#include "widget/general/dialog_host.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/kit_button.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -149,27 +147,10 @@ QWidget* ErrorLogView::buildFilterBar() {
 }
 
 QDialog* ErrorLogView::openDayPicker() {
-    const auto [dlg, v, cal] =
-        openCalendarPopup(this, QStringLiteral("errorLogDayPicker"), QStringLiteral("errorLogCalendar"));
-    cal->setDateRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
-    cal->setSelectedDate(m_day);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cancel = new KitButton(translateDatabase("إلغاء", "Cancel"), AppIcon::None, dlg);
-    cancel->setObjectName(QStringLiteral("dayPickerCancel"));
-    cancel->setFill(KitPalette::grey);
-    auto* ok = new KitButton(translateDatabase("حسناً", "OK"), AppIcon::None, dlg);
-    ok->setObjectName(QStringLiteral("dayPickerOk"));
-    ok->setDefault(true);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    v->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-    connect(cal, &QCalendarWidget::activated, dlg, &QDialog::accept);
-    connect(dlg, &QDialog::accepted, this, [this, cal] { showDay(cal->selectedDate()); });
-    dlg->open();
-    return dlg;
+    const DayPickerNames names{QStringLiteral("errorLogDayPicker"), QStringLiteral("errorLogCalendar"),
+                               QStringLiteral("dayPickerCancel"), QStringLiteral("dayPickerOk")};
+    return ::openDayPicker(this, names, QDate(2020, 1, 1), QDate(2100, 1, 1), m_day, this,
+                           [this](const QDate& day) { showDay(day); });
 }
 
 void ErrorLogView::load() {

@@ -74,7 +74,7 @@ protected:
     }
 };
 
-QColor white(double opacity) { return QColor(255, 255, 255, int(opacity * 255)); }
+QColor white(double opacity) { return KitPalette::withAlpha(KitPalette::white, int(opacity * 255)); }
 
 // Letter spacing pulls Arabic letters apart and breaks their joining, so it
 // is applied to Latin text only.
@@ -194,7 +194,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
     auto goldLine = [this, tagRow] {
         auto* l = new QWidget(tagRow);
         l->setFixedSize(28, 1);
-        l->setStyleSheet(QStringLiteral("background: rgba(201,168,76,178);"));
+        l->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::gold, 178)) + QStringLiteral(";"));
         l->hide();
         m_lines.append(l);
         return l;

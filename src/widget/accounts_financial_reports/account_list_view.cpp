@@ -11,7 +11,7 @@
 #include "core/constant/kit_palette.h"
 
 QColor AccountListTile::amountColor(double amount, const QColor& color) {
-    return (std::isnan(amount) || amount < 0) ? ReportColors::red() : color;
+    return (std::isnan(amount) || amount < 0) ? KitPalette::red : color;
 }
 
 QVariant AccountListModel::data(const QModelIndex& index, int role) const {
@@ -79,7 +79,7 @@ void AccountListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     QFont plain = option.font;
     plain.setPixelSize(13);
     p->setFont(plain);
-    p->setPen(ReportColors::text());
+    p->setPen(KitPalette::darkNavy);
     const QRect nameRect = rtl ? QRect(amountRect.right() + 8, r.top(), x - amountRect.right() - 8, r.height())
                                : QRect(x, r.top(), amountRect.left() - 8 - x, r.height());
     const QString name = QFontMetrics(plain).elidedText(index.data().toString(), Qt::ElideRight, nameRect.width());

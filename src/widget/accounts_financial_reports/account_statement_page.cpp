@@ -95,7 +95,7 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("ledgerAccountSearch"));
     m_search->setFixedHeight(44);
-    m_search->addAction(AppIcons::icon(AppIcon::Search, ReportColors::muted(), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(AppIcons::icon(AppIcon::Search, KitPalette::grey, 18), QLineEdit::LeadingPosition);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& t) { filterAccounts(t); });
     sc->addWidget(m_search);
     m_list = new QListView;
@@ -118,14 +118,14 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     auto* cr = new QHBoxLayout(m_chosenBar);
     cr->setContentsMargins(12, 6, 12, 6);
     auto* icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::Account, ReportColors::navy(), 20));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::Account, KitPalette::navy, 20));
     cr->addWidget(icon);
     m_chosenText = new QLabel;
     m_chosenText->setObjectName(QStringLiteral("ledgerChosenAccount"));
     cr->addWidget(m_chosenText, 1);
     m_closeAccount = new QPushButton;
     m_closeAccount->setObjectName(QStringLiteral("ledgerCloseAccount"));
-    m_closeAccount->setIcon(AppIcons::icon(AppIcon::Close, ReportColors::red(), 18));
+    m_closeAccount->setIcon(AppIcons::icon(AppIcon::Close, KitPalette::red, 18));
     m_closeAccount->setFlat(true);
     connect(m_closeAccount, &QPushButton::clicked, this, [this] { clearAccount(); });
     cr->addWidget(m_closeAccount);
@@ -205,7 +205,7 @@ void AccountStatementPage::filterAccounts(const QString& text) {
         }
         for (const QVariant& a : m_filtered) {
             const QVariantMap m = a.toMap();
-            auto* item = new QStandardItem(AppIcons::icon(AppIcon::Account, ReportColors::navy(), 18),
+            auto* item = new QStandardItem(AppIcons::icon(AppIcon::Account, KitPalette::navy, 18),
                                            m.value(QStringLiteral("name_ar")).toString() + QLatin1Char('\n') +
                                                translateDatabase("كود", "Code") + QStringLiteral(": ") +
                                                m.value(QStringLiteral("code")).toString());
@@ -334,7 +334,7 @@ void AccountStatementPage::rebuildBody() {
     const bool failed = m_online ? m_online->statementStatus() == StatusRequest::failure : m_hasError;
     const QVariantMap statement = shownStatement();
     if (!m_selected) {
-        next = centredMessage(AppIcon::Wallet, ReportColors::muted(),
+        next = centredMessage(AppIcon::Wallet, KitPalette::grey,
                               translateDatabase("اختر حساباً لعرض دفتر الأستاذ", "Select an account to view its ledger"),
                               QStringLiteral("ledgerPlaceholder"));
     } else if (loading) {

@@ -66,13 +66,13 @@ EquityCard::EquityCard(const QVariantList& accounts, double netIncome, QWidget* 
     cardFrame(this, "equityCard");
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(12, 10, 12, 10);
-    col->addLayout(cardHeader(translateDatabase("حقوق الملكية", "Equity"), ReportColors::blue(), QString()));
-    if (!accounts.isEmpty()) col->addWidget(new AccountListView(accounts, ReportColors::blue(), &BalanceSheetFigures::rowAmount));
+    col->addLayout(cardHeader(translateDatabase("حقوق الملكية", "Equity"), KitPalette::blue, QString()));
+    if (!accounts.isEmpty()) col->addWidget(new AccountListView(accounts, KitPalette::blue, &BalanceSheetFigures::rowAmount));
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:") + KitPalette::css(KitPalette::softLine) + QStringLiteral(";"));
     col->addWidget(line);
-    const QColor c = netIncome >= 0 ? ReportColors::green() : ReportColors::red();
+    const QColor c = netIncome >= 0 ? KitPalette::green : KitPalette::red;
     auto* row = new QHBoxLayout;
     auto* dot = new QLabel(QStringLiteral("●"));
     dot->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(c.name()));
@@ -106,31 +106,31 @@ void BalanceSheetBaseView::apply(Spec s) {
                                            translateDatabase("الميزانية متوازنة ✓", "Balance Sheet is Balanced ✓"),
                                            translateDatabase("الميزانية غير متوازنة ⚠️", "Balance Sheet is Unbalanced ⚠️")));
     auto* cards = new QHBoxLayout;
-    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, ReportColors::navy(), AppIcon::Bank));
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, KitPalette::navy, AppIcon::Bank));
     cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الخصوم", "Total Liabilities"), f.totalLiabilities,
-                                       ReportColors::gold(), AppIcon::Payments));
-    cards->addWidget(new ReportKpiCard(translateDatabase("حقوق الملكية", "Equity"), f.totalEquity, ReportColors::blue(), AppIcon::People));
+                                       KitPalette::gold, AppIcon::Payments));
+    cards->addWidget(new ReportKpiCard(translateDatabase("حقوق الملكية", "Equity"), f.totalEquity, KitPalette::blue, AppIcon::People));
     col->addLayout(cards);
-    col->addWidget(new ReportSectionHeader(translateDatabase("الأصول", "Assets"), ReportColors::navy(), AppIcon::Bank));
-    col->addWidget(new SubSectionCard(translateDatabase("أصول متداولة", "Current Assets"), f.currentAssets, ReportColors::navy(),
+    col->addWidget(new ReportSectionHeader(translateDatabase("الأصول", "Assets"), KitPalette::navy, AppIcon::Bank));
+    col->addWidget(new SubSectionCard(translateDatabase("أصول متداولة", "Current Assets"), f.currentAssets, KitPalette::navy,
                                       translateDatabase("لا توجد أصول متداولة", "No current assets")));
-    col->addWidget(new SubSectionCard(translateDatabase("أصول ثابتة", "Fixed Assets"), f.fixedAssets, ReportColors::navy(),
+    col->addWidget(new SubSectionCard(translateDatabase("أصول ثابتة", "Fixed Assets"), f.fixedAssets, KitPalette::navy,
                                       translateDatabase("لا توجد أصول ثابتة", "No fixed assets")));
-    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, ReportColors::navy(), true));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الأصول", "Total Assets"), f.totalAssets, KitPalette::navy, true));
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:") + KitPalette::css(KitPalette::frame) + QStringLiteral(";"));
     col->addWidget(line);
-    col->addWidget(new ReportSectionHeader(translateDatabase("الخصوم وحقوق الملكية", "Liabilities & Equity"), ReportColors::gold(),
+    col->addWidget(new ReportSectionHeader(translateDatabase("الخصوم وحقوق الملكية", "Liabilities & Equity"), KitPalette::gold,
                                            AppIcon::Business));
     col->addWidget(new SubSectionCard(translateDatabase("خصوم متداولة", "Current Liabilities"), f.currentLiabilities,
-                                      ReportColors::gold(), translateDatabase("لا توجد خصوم متداولة", "No current liabilities")));
+                                      KitPalette::gold, translateDatabase("لا توجد خصوم متداولة", "No current liabilities")));
     if (!f.longTermLiabilities.isEmpty())
         col->addWidget(new SubSectionCard(translateDatabase("خصوم طويلة الأجل", "Long-term Liabilities"), f.longTermLiabilities,
-                                          ReportColors::blue(),
+                                          KitPalette::blue,
                                           translateDatabase("لا توجد خصوم طويلة الأجل", "No long-term liabilities")));
     col->addWidget(new EquityCard(f.equityAccounts, f.netIncome));
     col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الخصوم وحقوق الملكية", "Total Liabilities & Equity"),
-                                      f.totalLiabilitiesAndEquity, ReportColors::gold(), true));
+                                      f.totalLiabilitiesAndEquity, KitPalette::gold, true));
     col->addStretch(1);
 }

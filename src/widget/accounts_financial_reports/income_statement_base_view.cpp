@@ -26,7 +26,7 @@ QFrame* divider(int thickness) {
 }  // namespace
 
 NetIncomeBanner::NetIncomeBanner(double netIncome, bool isProfit, QWidget* parent) : QFrame(parent) {
-    const QColor c = isProfit ? ReportColors::green() : ReportColors::red();
+    const QColor c = isProfit ? KitPalette::green : KitPalette::red;
     setObjectName(QStringLiteral("netIncomeBanner"));
     setStyleSheet((QStringLiteral("QFrame#netIncomeBanner{background:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";border:2px solid %1;border-radius:14px;}")).arg(c.name()));
     auto* row = new QHBoxLayout(this);
@@ -82,23 +82,23 @@ void IncomeStatementBaseView::apply(Spec s) {
     const IncomeStatementFigures& f = s.figures;
     const bool profit = f.netIncome >= 0;
     col->addWidget(new NetIncomeBanner(f.netIncome, profit));
-    col->addWidget(new ReportSectionHeader(translateDatabase("الإيرادات", "Revenue"), ReportColors::green(), AppIcon::TrendingUp,
+    col->addWidget(new ReportSectionHeader(translateDatabase("الإيرادات", "Revenue"), KitPalette::green, AppIcon::TrendingUp,
                                            formatAmount(f.totalRevenue)));
-    col->addWidget(new AccountsCard(f.revenueAccounts, ReportColors::green(), translateDatabase("لا توجد إيرادات", "No revenue")));
-    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الإيرادات", "Total Revenue"), f.totalRevenue, ReportColors::green(), false));
+    col->addWidget(new AccountsCard(f.revenueAccounts, KitPalette::green, translateDatabase("لا توجد إيرادات", "No revenue")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي الإيرادات", "Total Revenue"), f.totalRevenue, KitPalette::green, false));
     col->addWidget(divider(1));
-    col->addWidget(new ReportSectionHeader(translateDatabase("المصروفات", "Expenses"), ReportColors::red(), AppIcon::TrendingDown,
+    col->addWidget(new ReportSectionHeader(translateDatabase("المصروفات", "Expenses"), KitPalette::red, AppIcon::TrendingDown,
                                            formatAmount(f.totalExpenses)));
-    col->addWidget(new AccountsCard(f.expenseAccounts, ReportColors::red(), translateDatabase("لا توجد مصروفات", "No expenses")));
-    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي المصروفات", "Total Expenses"), f.totalExpenses, ReportColors::red(), false));
+    col->addWidget(new AccountsCard(f.expenseAccounts, KitPalette::red, translateDatabase("لا توجد مصروفات", "No expenses")));
+    col->addWidget(new ReportTotalRow(translateDatabase("إجمالي المصروفات", "Total Expenses"), f.totalExpenses, KitPalette::red, false));
     col->addWidget(divider(2));
     auto* net = new ReportTotalRow(profit ? translateDatabase("صافي الربح", "Net Profit") : translateDatabase("صافي الخسارة", "Net Loss"),
-                                   f.netIncome, profit ? ReportColors::green() : ReportColors::red(), true);
+                                   f.netIncome, profit ? KitPalette::green : KitPalette::red, true);
     net->setProperty("netRow", true);
     col->addWidget(net);
     const QString margin = marginText(f.netIncome, f.totalRevenue);
     if (!margin.isEmpty()) {
-        auto* chip = reportChip(margin, profit ? ReportColors::green() : ReportColors::red());
+        auto* chip = reportChip(margin, profit ? KitPalette::green : KitPalette::red);
         chip->setObjectName(QStringLiteral("profitMarginChip"));
         col->addWidget(chip, 0, Qt::AlignLeading);
     }

@@ -12,7 +12,6 @@
 #include "widget/general/padded_box.h"
 #include "widget/general/status_animation.h"
 
-#include <QCalendarWidget>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,16 +23,6 @@
 
 #include <cmath>
 #include "core/constant/kit_palette.h"
-
-namespace ReportColors {
-QColor navy() { return KitPalette::navy; }
-QColor gold() { return KitPalette::gold; }
-QColor blue() { return KitPalette::blue; }
-QColor green() { return KitPalette::green; }
-QColor red() { return KitPalette::red; }
-QColor muted() { return KitPalette::grey; }
-QColor text() { return KitPalette::darkNavy; }
-}  // namespace ReportColors
 
 namespace {
 
@@ -106,11 +95,11 @@ ReportDateField::ReportDateField(TextEditingController* text, const QString& lab
     setStyleSheet(QStringLiteral("QFrame#reportDateField{background:") + KitPalette::css(KitPalette::snow) + QStringLiteral(";border:1px solid ") + KitPalette::css(KitPalette::frame) + QStringLiteral(";border-radius:8px;}"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 10, 2);
-    row->addWidget(AppIcons::label(AppIcon::Calendar, ReportColors::navy(), 18));
+    row->addWidget(AppIcons::label(AppIcon::Calendar, KitPalette::navy, 18));
     auto* col = new QVBoxLayout;
     col->setSpacing(0);
-    col->addWidget(label(labelText, 10, ReportColors::muted()));
-    m_text = label(text ? text->text() : QString(), 13, ReportColors::text(), true);
+    col->addWidget(label(labelText, 10, KitPalette::grey));
+    m_text = label(text ? text->text() : QString(), 13, KitPalette::darkNavy, true);
     col->addWidget(m_text);
     row->addLayout(col, 1);
     if (text) connect(text, &TextEditingController::textChanged, m_text, &QLabel::setText);
@@ -148,16 +137,16 @@ ReportDateBar::ReportDateBar(Spec spec, QWidget* parent) : QFrame(parent), m_spe
     auto* chipRow = new QHBoxLayout(chip);
     chipRow->setContentsMargins(8, 0, 8, 0);
     chipRow->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 20));
-    chipRow->addWidget(label(translateDatabase("جاري الطباعة...", "Printing..."), 12, ReportColors::navy(), true));
+    chipRow->addWidget(label(translateDatabase("جاري الطباعة...", "Printing..."), 12, KitPalette::navy, true));
     m_printArea->addWidget(m_print);
     m_printArea->addWidget(chip);
     row->addWidget(m_printArea);
 
-    m_show = barButton(translateDatabase("عرض", "Show"), AppIcon::Search, ReportColors::gold(), ReportColors::text(), false,
+    m_show = barButton(translateDatabase("عرض", "Show"), AppIcon::Search, KitPalette::gold, KitPalette::darkNavy, false,
                        QStringLiteral("reportShowButton"));
     connect(m_show, &QPushButton::clicked, this, [this] { if (m_spec.onShow) m_spec.onShow(); });
     row->addWidget(m_show);
-    m_clear = barButton(translateDatabase("مسح", "Clear"), AppIcon::None, Qt::white, ReportColors::navy(), true,
+    m_clear = barButton(translateDatabase("مسح", "Clear"), AppIcon::None, Qt::white, KitPalette::navy, true,
                         QStringLiteral("reportClearButton"));
     connect(m_clear, &QPushButton::clicked, this, [this] { if (m_spec.onClear) m_spec.onClear(); });
     row->addWidget(m_clear);
@@ -192,13 +181,13 @@ ReportKpiCard::ReportKpiCard(const QString& title, const QString& valueText, con
     col->setContentsMargins(14, 12, 14, 12);
     auto* top = new QHBoxLayout;
     top->addWidget(iconSquare(icon, color));
-    top->addWidget(label(title, 12, ReportColors::muted()), 1);
+    top->addWidget(label(title, 12, KitPalette::grey), 1);
     col->addLayout(top);
     m_value = label(valueText, 16, color, true);
     m_value->setObjectName(QStringLiteral("kpiValue"));
     col->addWidget(m_value);
     if (!secondLine.isEmpty()) {
-        auto* second = label(secondLine, 11, ReportColors::muted());
+        auto* second = label(secondLine, 11, KitPalette::grey);
         second->setObjectName(QStringLiteral("kpiSecondLine"));
         col->addWidget(second);
     }
@@ -213,7 +202,7 @@ ReportTotalRow::ReportTotalRow(const QString& text, double amount, const QColor&
                       .arg(tint(color, 18), tint(color, 70)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);
-    m_label = label(text, isGrandTotal ? 14 : 13, ReportColors::text(), true);
+    m_label = label(text, isGrandTotal ? 14 : 13, KitPalette::darkNavy, true);
     m_amount = label(formatAmount(amount), isGrandTotal ? 17 : 14, color, true);
     m_amount->setObjectName(QStringLiteral("totalAmount"));
     row->addWidget(m_label, 1);
@@ -225,9 +214,9 @@ ReportSectionHeader::ReportSectionHeader(const QString& title, const QColor& col
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 8, 0, 4);
-    row->addWidget(accentBar(ReportColors::gold(), 24));
+    row->addWidget(accentBar(KitPalette::gold, 24));
     row->addWidget(iconSquare(icon, color, 30));
-    row->addWidget(label(title, 16, ReportColors::text(), true), 1);
+    row->addWidget(label(title, 16, KitPalette::darkNavy, true), 1);
     if (!trailing.isEmpty()) {
         auto* end = label(trailing, 14, color, true);
         end->setObjectName(QStringLiteral("sectionTrailing"));
@@ -239,7 +228,7 @@ BalanceStatusBanner::BalanceStatusBanner(bool isBalanced, double firstAmount, do
                                          const QString& firstLabel, const QString& secondLabel,
                                          const QString& balancedText, const QString& unbalancedText, QWidget* parent)
     : QFrame(parent) {
-    const QColor c = isBalanced ? ReportColors::green() : ReportColors::red();
+    const QColor c = isBalanced ? KitPalette::green : KitPalette::red;
     setObjectName(QStringLiteral("balanceStatusBanner"));
     setStyleSheet(QStringLiteral("QFrame#balanceStatusBanner{background:%1;border:1px solid %2;border-radius:12px;}")
                       .arg(tint(c, 18), tint(c, 90)));
@@ -254,15 +243,15 @@ BalanceStatusBanner::BalanceStatusBanner(bool isBalanced, double firstAmount, do
     auto addChip = [chips](const QString& caption, double amount, const QColor& color) {
         auto* box = new QWidget;
         QVBoxLayout* v = paddedColumn(box, {0, 0, 12, 0}, 0);
-        v->addWidget(label(caption, 10, ReportColors::muted()));
+        v->addWidget(label(caption, 10, KitPalette::grey));
         auto* value = label(formatAmount(amount), 12, color, true);
         value->setObjectName(QStringLiteral("bannerChipAmount"));
         v->addWidget(value);
         chips->addWidget(box);
     };
-    addChip(firstLabel, firstAmount, ReportColors::navy());
-    addChip(secondLabel, secondAmount, ReportColors::gold());
-    if (!isBalanced) addChip(translateDatabase("الفرق", "Difference"), std::fabs(firstAmount - secondAmount), ReportColors::red());
+    addChip(firstLabel, firstAmount, KitPalette::navy);
+    addChip(secondLabel, secondAmount, KitPalette::gold);
+    if (!isBalanced) addChip(translateDatabase("الفرق", "Difference"), std::fabs(firstAmount - secondAmount), KitPalette::red);
     chips->addStretch(1);
     col->addLayout(chips);
     row->addLayout(col, 1);
@@ -283,14 +272,14 @@ ReportEmptyState::ReportEmptyState(const QString& message, std::function<void()>
     setObjectName(QStringLiteral("reportEmptyState"));
     auto* col = new QVBoxLayout(this);
     col->addStretch(1);
-    col->addWidget(iconSquare(AppIcon::BarChart, ReportColors::navy(), 64), 0, Qt::AlignHCenter);
-    auto* text = label(message, 15, ReportColors::muted());
+    col->addWidget(iconSquare(AppIcon::BarChart, KitPalette::navy, 64), 0, Qt::AlignHCenter);
+    auto* text = label(message, 15, KitPalette::grey);
     text->setObjectName(QStringLiteral("emptyMessage"));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     col->addWidget(text);
     if (onRetry) {
-        m_retry = barButton(translateDatabase("إعادة المحاولة", "Retry"), AppIcon::Refresh, ReportColors::navy(), Qt::white,
+        m_retry = barButton(translateDatabase("إعادة المحاولة", "Retry"), AppIcon::Refresh, KitPalette::navy, Qt::white,
                             false, QStringLiteral("reportRetryButton"));
         connect(m_retry, &QPushButton::clicked, this, [onRetry] { onRetry(); });
         col->addWidget(m_retry, 0, Qt::AlignHCenter);
@@ -303,7 +292,7 @@ ReportLoadingState::ReportLoadingState(const QString& message, QWidget* parent) 
     auto* col = new QVBoxLayout(this);
     col->addStretch(1);
     col->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 48), 0, Qt::AlignHCenter);
-    auto* text = label(message, 14, ReportColors::muted());
+    auto* text = label(message, 14, KitPalette::grey);
     text->setObjectName(QStringLiteral("loadingMessage"));
     text->setAlignment(Qt::AlignCenter);
     col->addWidget(text);

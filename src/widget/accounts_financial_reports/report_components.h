@@ -24,16 +24,6 @@ class QStackedWidget;
 class QVBoxLayout;
 class TextEditingController;
 
-namespace ReportColors {
-QColor navy();       // #1F3A6E: assets, debit
-QColor gold();       // #C9A84C: liabilities, credit
-QColor blue();       // #2D5AA0: equity
-QColor green();      // #3D6B2A: revenue, profit, balanced
-QColor red();        // #C0392B: expenses, loss, unbalanced, negative
-QColor muted();      // #8A9BB5
-QColor text();       // #162447
-}  // namespace ReportColors
-
 // A read-only date field: its label over the text of a text controller,
 // with a calendar icon; a click or Space/Enter anywhere runs the tap action.
 class ReportDateField : public DayPickerBox {

@@ -24,7 +24,7 @@ using FinancialReportHelpers::safeInt;
 
 const QColor kDash = KitPalette::steelLine;
 
-QColor balanceColor(double v) { return v >= 0 ? ReportColors::green() : ReportColors::red(); }
+QColor balanceColor(double v) { return v >= 0 ? KitPalette::green : KitPalette::red; }
 
 QString firstPresent(const LedgerLines& lines, qsizetype row, std::initializer_list<LedgerLines::Field> fields) {
     for (LedgerLines::Field f : fields) {
@@ -87,7 +87,7 @@ QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
         }
         if (role == Qt::BackgroundRole) return KitPalette::darkNavy;
         if (role == Qt::ForegroundRole) {
-            if (c == Credit) return ReportColors::gold();
+            if (c == Credit) return KitPalette::gold;
             if (c == Balance) return closing >= 0 ? KitPalette::lightGreen : KitPalette::coral;
             return KitPalette::powderBlue;
         }
@@ -124,12 +124,12 @@ QVariant LedgerLinesModel::data(const QModelIndex& index, int role) const {
         }
     case Qt::ForegroundRole:
         switch (c) {
-        case EntryNumber: return ReportColors::navy();
+        case EntryNumber: return KitPalette::navy;
         case CostCenter: return KitPalette::midGrey;
-        case Debit: return debit > 0 ? ReportColors::navy() : kDash;
-        case Credit: return credit > 0 ? ReportColors::gold() : kDash;
+        case Debit: return debit > 0 ? KitPalette::navy : kDash;
+        case Credit: return credit > 0 ? KitPalette::gold : kDash;
         case Balance: return balanceColor(balance);
-        default: return ReportColors::text();
+        default: return KitPalette::darkNavy;
         }
     case Qt::FontRole: {
         QFont f;
@@ -172,7 +172,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     nameLabel->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral(";font-size:16px;font-weight:bold;background:transparent;"));
     hc->addWidget(nameLabel);
     auto* chips = new QHBoxLayout;
-    chips->addWidget(reportChip(code, ReportColors::navy()));
+    chips->addWidget(reportChip(code, KitPalette::navy));
     const QString type = account.value(QStringLiteral("account_type")).toString();
     QString typeText;
     if (type == QLatin1String("asset")) typeText = translateDatabase("أصول", "Assets");
@@ -180,11 +180,11 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     else if (type == QLatin1String("equity")) typeText = translateDatabase("حقوق ملكية", "Equity");
     else if (type == QLatin1String("revenue")) typeText = translateDatabase("إيرادات", "Revenue");
     else if (type == QLatin1String("expense")) typeText = translateDatabase("مصروفات", "Expenses");
-    chips->addWidget(reportChip(typeText, ReportColors::blue()));
+    chips->addWidget(reportChip(typeText, KitPalette::blue));
     const bool debitNature = account.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
     chips->addWidget(reportChip(translateDatabase("طبيعة", "Nature") + QStringLiteral(": ") +
                                     (debitNature ? translateDatabase("مدين", "Debit") : translateDatabase("دائن", "Credit")),
-                                ReportColors::gold()));
+                                KitPalette::gold));
     chips->addStretch(1);
     hc->addLayout(chips);
     hr->addLayout(hc, 1);
@@ -198,13 +198,13 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
                                                                                : QStringLiteral("transaction(s)"));
     auto* cards = new QHBoxLayout;
     cards->addWidget(new ReportKpiCard(translateDatabase("الرصيد الافتتاحي", "Opening Balance"),
-                                       fmtStr(safeDouble(summary.value(QStringLiteral("opening_balance")))), ReportColors::muted(),
+                                       fmtStr(safeDouble(summary.value(QStringLiteral("opening_balance")))), KitPalette::grey,
                                        AppIcon::Wallet, QString()));
     cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"),
-                                       fmtStr(safeDouble(summary.value(QStringLiteral("total_debit")))), ReportColors::navy(),
+                                       fmtStr(safeDouble(summary.value(QStringLiteral("total_debit")))), KitPalette::navy,
                                        AppIcon::ArrowUpCircle, QString()));
     cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"),
-                                       fmtStr(safeDouble(summary.value(QStringLiteral("total_credit")))), ReportColors::gold(),
+                                       fmtStr(safeDouble(summary.value(QStringLiteral("total_credit")))), KitPalette::gold,
                                        AppIcon::ArrowDownCircle, QString()));
     cards->addWidget(new ReportKpiCard(translateDatabase("الرصيد الختامي", "Closing Balance"), fmtStr(closing),
                                        balanceColor(closing), AppIcon::Balance, countLine));
@@ -213,7 +213,7 @@ StatementBody::StatementBody(const QVariantMap& statement, bool online, QWidget*
     if (lines.isEmpty()) {
         QFrame* empty = reportCard();
         auto* er = new QVBoxLayout(empty);
-        er->addWidget(AppIcons::label(AppIcon::Box, ReportColors::muted(), 40), 0, Qt::AlignHCenter);
+        er->addWidget(AppIcons::label(AppIcon::Box, KitPalette::grey, 40), 0, Qt::AlignHCenter);
         auto* text = new QLabel(translateDatabase("لا توجد حركات في هذه الفترة", "No transactions in this period"));
         text->setObjectName(QStringLiteral("ledgerEmptyText"));
         text->setStyleSheet(QStringLiteral("color:") + KitPalette::css(KitPalette::grey) + QStringLiteral(";font-size:14px;background:transparent;"));

@@ -36,11 +36,11 @@ QString TrialBalanceTableModel::typeLabel(const QString& type) {
 }
 
 QColor TrialBalanceTableModel::typeColor(const QString& type) {
-    if (type == QLatin1String("asset")) return ReportColors::navy();
-    if (type == QLatin1String("liability")) return ReportColors::gold();
-    if (type == QLatin1String("equity")) return ReportColors::blue();
-    if (type == QLatin1String("revenue")) return ReportColors::green();
-    if (type == QLatin1String("expense")) return ReportColors::red();
+    if (type == QLatin1String("asset")) return KitPalette::navy;
+    if (type == QLatin1String("liability")) return KitPalette::gold;
+    if (type == QLatin1String("equity")) return KitPalette::blue;
+    if (type == QLatin1String("revenue")) return KitPalette::green;
+    if (type == QLatin1String("expense")) return KitPalette::red;
     return KitPalette::midGrey;
 }
 
@@ -78,7 +78,7 @@ QVariant TrialBalanceTableModel::data(const QModelIndex& index, int role) const 
             return f;
         }
         if (role == Qt::BackgroundRole) return KitPalette::ghostBlue;
-        if (role == Qt::ForegroundRole) return c == Credit ? ReportColors::gold() : ReportColors::navy();
+        if (role == Qt::ForegroundRole) return c == Credit ? KitPalette::gold : KitPalette::navy;
         if (role == Qt::TextAlignmentRole)
             return int((c >= Debit ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
         return {};
@@ -99,10 +99,10 @@ QVariant TrialBalanceTableModel::data(const QModelIndex& index, int role) const 
         }
     case Qt::ForegroundRole:
         if (c == Type) return typeColor(type);
-        if (c == Debit) return debit > 0 ? ReportColors::navy() : KitPalette::steelLine;
-        if (c == Credit) return credit > 0 ? ReportColors::gold() : KitPalette::steelLine;
-        if (c == Code) return ReportColors::navy();
-        return ReportColors::text();
+        if (c == Debit) return debit > 0 ? KitPalette::navy : KitPalette::steelLine;
+        if (c == Credit) return credit > 0 ? KitPalette::gold : KitPalette::steelLine;
+        if (c == Code) return KitPalette::navy;
+        return KitPalette::darkNavy;
     case Qt::FontRole: {
         QFont f;
         if (c == Code) f.setFamily(QStringLiteral("monospace"));
@@ -136,7 +136,7 @@ TrialBalanceBaseView::TrialBalanceBaseView(Spec spec, ReportDateBar* dateBar, QW
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("trialSearchField"));
     m_search->setPlaceholderText(translateDatabase("بحث بالكود أو الاسم...", "Search by code or name..."));
-    m_search->addAction(AppIcons::icon(AppIcon::Search, ReportColors::muted(), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(AppIcons::icon(AppIcon::Search, KitPalette::grey, 18), QLineEdit::LeadingPosition);
     m_search->setFixedHeight(42);
     m_search->setText(spec.searchText);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) { if (m_spec.onSearch) m_spec.onSearch(t); });
@@ -159,7 +159,7 @@ TrialBalanceBaseView::TrialBalanceBaseView(Spec spec, ReportDateBar* dateBar, QW
 }
 
 void TrialBalanceBaseView::styleChips(const QString& selected) {
-    const QString navy = ReportColors::navy().name();
+    const QString navy = KitPalette::navy.name();
     for (QPushButton* b : m_chips) {
         const bool on = b->property("typeKey").toString() == selected;
         b->setChecked(on);
@@ -186,10 +186,10 @@ void TrialBalanceBaseView::apply(Spec spec) {
     m_body->setObjectName(QStringLiteral("trialBalanceBody"));
     if (!col) return;
     auto* cards = new QHBoxLayout;
-    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.figures.totalDebit, ReportColors::navy(),
+    cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي المدين", "Total Debit"), s.figures.totalDebit, KitPalette::navy,
                                        AppIcon::ArrowUpCircle));
     cards->addWidget(new ReportKpiCard(translateDatabase("إجمالي الدائن", "Total Credit"), s.figures.totalCredit,
-                                       ReportColors::gold(), AppIcon::ArrowDownCircle));
+                                       KitPalette::gold, AppIcon::ArrowDownCircle));
     col->addLayout(cards);
     col->addWidget(new BalanceStatusBanner(s.figures.isBalanced, s.figures.totalDebit, s.figures.totalCredit, translateDatabase("المدين", "Debit"),
                                            translateDatabase("الدائن", "Credit"),

@@ -93,7 +93,7 @@ BudgetAnalysisPage::BudgetAnalysisPage(BudgetAnalysisController* controller, QWi
         if (i > 0) {
             auto* ruleLine = new QFrame;
             ruleLine->setFrameShape(QFrame::VLine);
-            ruleLine->setStyleSheet(QStringLiteral("color: rgba(255,255,255,80);"));
+            ruleLine->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::white, 80)) + QStringLiteral(";"));
             sr->addWidget(ruleLine);
         }
         auto* sumCol = new QWidget;

@@ -10,7 +10,6 @@
 #include "widget/general/kit_palette.h"
 
 #include <QBoxLayout>
-#include <QCalendarWidget>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>

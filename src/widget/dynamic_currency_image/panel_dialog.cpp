@@ -1,4 +1,5 @@
 #include "widget/dynamic_currency_image/panel_dialog.h"
+#include "core/constant/kit_palette.h"
 
 #include "widget/general/card_dialog.h"
 #include "widget/general/dialog_host.h"
@@ -16,7 +17,7 @@ PanelDialog::PanelDialog(const QSize& panelSize, QWidget* from)
 void PanelDialog::paintEvent(QPaintEvent*) {
     if (isWindow()) return;
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), KitPalette::shade);
 }
 
 void PanelDialog::mousePressEvent(QMouseEvent* e) {

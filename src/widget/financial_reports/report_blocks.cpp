@@ -1,4 +1,5 @@
 #include "widget/financial_reports/report_blocks.h"
+#include "core/constant/kit_palette.h"
 #include "widget/financial_reports/report_paint_kit.h"
 
 #include "core/localization/bidi_text.h"
@@ -288,7 +289,7 @@ QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& 
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 20));
+    shadow->setColor(KitPalette::withAlpha(Qt::black, 20));
     card->setGraphicsEffect(shadow);
     card->layout()->addWidget(body);
     return card;

@@ -1,4 +1,5 @@
 #include "widget/financial_reports/report_cards.h"
+#include "core/constant/kit_palette.h"
 
 #include "controller/financial_reports/financial_reports_controller.h"
 #include "helper/financial_reports_print/report_doc_kit.h"
@@ -40,7 +41,7 @@ QWidget* darkSummary(QWidget* heading, const QList<QWidget*>& cols) {
     row->setSpacing(6);
     for (int i = 0; i < cols.size(); ++i) {
         if (i > 0) {
-            QFrame* rule = panel(QColor(255, 255, 255, 38), QColor(), 0);
+            QFrame* rule = panel(KitPalette::withAlpha(KitPalette::white, 38), QColor(), 0);
             rule->setFixedWidth(1);
             row->addWidget(rule);
         }

@@ -1,4 +1,5 @@
 #include "widget/financial_reports/report_blocks.h"
+#include "core/constant/kit_palette.h"
 #include "widget/financial_reports/report_paint_kit.h"
 
 #include "core/localization/bidi_text.h"
@@ -268,7 +269,7 @@ protected:
             p.drawText(visual(QRect(6, y, w, h)), flags, elideToWidth(f, t, w));
         };
         int y = 0;
-        line(y, m_labelHeight, sized(font(), 9, false), QColor(255, 255, 255, 178), m_label);
+        line(y, m_labelHeight, sized(font(), 9, false), KitPalette::withAlpha(KitPalette::white, 178), m_label);
         y += m_labelHeight + 3;
         // The summary panel is dark: the colour words are lightened a little to read.
         line(y, m_valueHeight, valueFont(), m_color.lighter(170), m_value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "core/constant/kit_palette.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -40,7 +41,7 @@ private:
     AppIcon m_leading;
     AppIcon m_trailing;
     QColor m_fg{Qt::white};
-    QColor m_hover{255, 255, 255, 28};
+    QColor m_hover = KitPalette::withAlpha(KitPalette::white, 28);
     int m_iconSize = 18;
     int m_height = 36;
     int m_pad = 10;

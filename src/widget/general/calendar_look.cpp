@@ -21,11 +21,11 @@ void setUpCalendar(QCalendarWidget* calendar) {
         QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
                        "QCalendarWidget QToolButton { color: white; background: transparent; font-weight: bold; "
                        "  padding: 4px 8px; border-radius: 6px; }"
-                       "QCalendarWidget QToolButton:hover { background: rgba(255,255,255,30); }"
+                       "QCalendarWidget QToolButton:hover { background: %3; }"
                        "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: white; "
                        "  outline: none; }"
                        "QCalendarWidget QAbstractItemView:disabled { color: %2; }")
-            .arg(KitPalette::navy.name(), KitPalette::grey.name()));
+            .arg(KitPalette::navy.name(), KitPalette::grey.name(), KitPalette::css(KitPalette::withAlpha(KitPalette::white, 30))));
 }
 
 CalendarPopup openCalendarPopup(QWidget* owner, const QString& dialogName, const QString& calendarName) {

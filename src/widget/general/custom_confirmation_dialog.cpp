@@ -280,7 +280,7 @@ bool CustomConfirmationDialog::hasOpened() const { return !m_pop; }
 void CustomConfirmationDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!isWindow()) p.fillRect(rect(), QColor(0, 0, 0, int(102 * m_opacity)));
+    if (!isWindow()) p.fillRect(rect(), KitPalette::withAlpha(KitPalette::shade, int(KitPalette::shade.alpha() * m_opacity)));
     // The panel's soft shadow, opening with it.
     const QRectF panel = m_panel->geometry();
     p.translate(panel.center());

@@ -95,7 +95,7 @@ CustomTextForm::CustomTextForm(Options options, QWidget* parent)
         b->setIconSize(QSize(20, 20));
         b->setFixedSize(34, 34);
         b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 17px; background: transparent; }"
-                                        "QToolButton:hover { background: rgba(31,58,110,18); }"));
+                                        "QToolButton:hover { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 18)) + QStringLiteral("; }"));
         if (m_o.onIconTap) {
             b->setCursor(Qt::PointingHandCursor);
             // Also in a read-only field.

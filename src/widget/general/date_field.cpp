@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/field_label.h"
@@ -10,7 +10,6 @@
 #include "widget/general/padded_box.h"
 #include "widget/general/reading_alignment.h"
 
-#include <QCalendarWidget>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -108,27 +107,15 @@ bool DateField::validateField() {
 QDialog* DateField::openPicker() {
     if (m_readOnly) return nullptr;
     if (m_picker) return m_picker;
-    const CalendarPopup popup =
-        openCalendarPopup(this, QStringLiteral("datePickerDialog"), QStringLiteral("datePickerCalendar"));
-    auto* dlg = popup.dialog;
-    auto* cal = popup.calendar;
-    cal->setMinimumDate(kFirstDate);
-    cal->setMaximumDate(kLastDate);
-    cal->setSelectedDate(m_value && m_value->isValid() && !m_opensOnToday ? *m_value : QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("datePickerCancel"), QStringLiteral("datePickerOk"));
-    QPointer<DateField> self(this);
-    connect(dlg, &QDialog::accepted, this, [self, cal] {
-        if (!self) return;
-        const QDate picked = cal->selectedDate();
+    const QDate start = m_value && m_value->isValid() && !m_opensOnToday ? *m_value : QDate::currentDate();
+    m_picker = openDayPicker(this, {}, m_first, m_last, start, this, [this](const QDate& picked) {
         // The box shows what its validator sees, so the two never disagree
         // even when the page does not store the date.
-        self->m_value = picked;
-        self->showValue();
-        if (self->m_onPicked) self->m_onPicked(picked);
+        m_value = picked;
+        showValue();
+        if (m_onPicked) m_onPicked(picked);
     });
-    m_picker = dlg;
-    dlg->open();
-    return dlg;
+    return m_picker;
 }
 
 bool DateField::eventFilter(QObject* o, QEvent* e) {

@@ -19,8 +19,8 @@ using DateValidator = FieldValidator<std::optional<QDate>>;
 
 // A labelled date row item: a box with the date as day/month/year without
 // leading zeros (5/3/2026), or the placeholder in grey, after one calendar
-// icon. A click opens the date picker (1 January 2000 to 1 January 2100,
-// starting on the date or today); a picked date goes to onPicked and becomes
+// icon. A click opens the date picker (1 January 2000 to 1 January 2100
+// unless set, starting on the date or today); a picked date goes to onPicked and becomes
 // the field's value; cancelling changes nothing. Read-only, the box only
 // shows its date.
 class DateField : public QWidget, public KitFormField {
@@ -44,6 +44,11 @@ public:
     // The picker opens on today's date whatever the field holds (a form whose
     // date is usually re-picked near today, as the fixed-asset purchase date).
     void pickerOpensOnToday() { m_opensOnToday = true; }
+    // The days the picker offers (kFirstDate to kLastDate unless set).
+    void setRange(const QDate& first, const QDate& last) {
+        m_first = first;
+        m_last = last;
+    }
 
     // Opens the picker (what a click on the box does); nullptr when read-only.
     QDialog* openPicker();
@@ -68,5 +73,7 @@ private:
     DateValidator m_validator;
     bool m_readOnly;
     bool m_opensOnToday = false;
+    QDate m_first = kFirstDate;
+    QDate m_last = kLastDate;
     QPointer<QDialog> m_picker;
 };

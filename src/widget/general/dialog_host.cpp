@@ -25,7 +25,7 @@
 namespace {
 
 constexpr char kCardProperty[] = "navoFramedCard";
-const QColor kShade(0, 0, 0, 102);
+const QColor kShade = KitPalette::shade;
 constexpr int kWindowMargin = 24;
 
 // A dialog draws its own card when its layout holds a single widget (the
@@ -257,7 +257,7 @@ protected:
             // A card the frame draws lies on a dim layer of its own.
             if (!w->isWindow() && !w->property(kCardProperty).toBool()) {
                 QPainter p(w);
-                p.fillRect(w->rect(), QColor(0, 0, 0, 102));
+                p.fillRect(w->rect(), KitPalette::shade);
             }
         }
         return false;

@@ -25,7 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 77));
+        p.fillRect(rect(), KitPalette::withAlpha(Qt::black, 77));
     }
 };
 

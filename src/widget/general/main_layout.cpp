@@ -29,7 +29,7 @@
 namespace {
 
 const QColor kOnBar = Qt::white;
-const QColor kBarHover(255, 255, 255, 30);
+const QColor kBarHover = KitPalette::withAlpha(KitPalette::white, 30);
 
 // The menu bar's buttons sit close together: at the program's usual widths
 // every group of an administrator must fit beside the controls, in English
@@ -128,7 +128,7 @@ QWidget* MainLayout::buildDesktopMenuBar() {
     r1->addWidget(m_brand);
     auto* sep = new QFrame(row1);
     sep->setFixedSize(1, 26);
-    sep->setStyleSheet(QStringLiteral("background: rgba(255,255,255,40);"));
+    sep->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::white, 40)) + QStringLiteral(";"));
     r1->addSpacing(4);
     r1->addWidget(sep);
     r1->addSpacing(4);
@@ -147,7 +147,7 @@ QWidget* MainLayout::buildDesktopMenuBar() {
     m_row2 = new QWidget(m_menuBar);
     m_row2->setObjectName(QStringLiteral("menuRow2"));
     m_row2->setFixedHeight(kSecondRowHeight);
-    m_row2->setStyleSheet(QStringLiteral("QWidget#menuRow2 { border-top: 1px solid rgba(255,255,255,22); }"));
+    m_row2->setStyleSheet(QStringLiteral("QWidget#menuRow2 { border-top: 1px solid ") + KitPalette::css(KitPalette::withAlpha(KitPalette::white, 22)) + QStringLiteral("; }"));
     auto* r2 = new QHBoxLayout(m_row2);
     r2->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
     m_groupsRow2 = new SideScrollRow(m_row2);
@@ -168,7 +168,7 @@ QWidget* MainLayout::buildBrandSection() {
     icon->setFixedSize(30, 30);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(AppIcons::pixmap(AppIcon::Person, KitPalette::gold, 18, layoutDirection()));
-    icon->setStyleSheet(QStringLiteral("background: rgba(201,168,76,40); border-radius: 15px;"));
+    icon->setStyleSheet(QStringLiteral("background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::gold, 40)) + QStringLiteral("; border-radius: 15px;"));
     h->addWidget(icon);
     m_brandName = new ElidedLabel(QString(), brand);
     m_brandName->setObjectName(QStringLiteral("brandName"));
@@ -351,7 +351,7 @@ MenuDropdown* MainLayout::openGroup(int index) {
 QWidget* MainLayout::buildZoomControls() {
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("zoomControls"));
-    box->setStyleSheet(QStringLiteral("QFrame#zoomControls { background: rgba(255,255,255,18); border-radius: 10px; }"));
+    box->setStyleSheet(QStringLiteral("QFrame#zoomControls { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::white, 18)) + QStringLiteral("; border-radius: 10px; }"));
     box->setFixedHeight(30);
     auto* h = paddedRow(box, 2, 0);
     const bool ar = isArabicUi();

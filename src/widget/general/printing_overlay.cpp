@@ -1,4 +1,5 @@
 #include "widget/general/printing_overlay.h"
+#include "core/constant/kit_palette.h"
 
 #include "widget/general/status_animation.h"
 
@@ -51,7 +52,7 @@ bool PrintingOverlay::eventFilter(QObject* o, QEvent* e) {
 
 void PrintingOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), KitPalette::shade);
 }
 
 void PrintingOverlay::showEvent(QShowEvent* e) {

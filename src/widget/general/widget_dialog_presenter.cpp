@@ -149,7 +149,7 @@ protected:
         // Without a window to lie on it is a plain window of its own.
         if (isWindow()) return;
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 102));
+        p.fillRect(rect(), KitPalette::shade);
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (card && !card->geometry().contains(e->position().toPoint())) {
@@ -248,7 +248,7 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 8);
-    shadow->setColor(QColor(0, 0, 0, 38));
+    shadow->setColor(KitPalette::withAlpha(Qt::black, 38));
     card->setGraphicsEffect(shadow);
     dlg->card = card;
     dlg->answerRequired = r.answerRequired;

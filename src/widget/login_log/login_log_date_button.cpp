@@ -2,11 +2,10 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"
 
-#include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -28,19 +27,11 @@ void LoginLogDateButton::setDate(const QString& date) {
 
 QDialog* LoginLogDateButton::openPicker() {
     if (m_picker) return m_picker;
-    const CalendarPopup popup =
-        openCalendarPopup(this, QStringLiteral("loginLogDatePicker"), QStringLiteral("loginLogCalendar"));
-    auto* dlg = popup.dialog;
-    auto* cal = popup.calendar;
-    cal->setMinimumDate(QDate(2020, 1, 1));
-    cal->setMaximumDate(QDate::currentDate());
-    cal->setSelectedDate(QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("loginLogDateCancel"), QStringLiteral("loginLogDateOk"));
-    QPointer<LoginLogDateButton> self(this);
-    connect(dlg, &QDialog::accepted, this, [self, cal] {
-        if (self && self->m_onPicked) self->m_onPicked(cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
-    });
-    m_picker = dlg;
-    dlg->open();
-    return dlg;
+    const DayPickerNames names{QStringLiteral("loginLogDatePicker"), QStringLiteral("loginLogCalendar"),
+                               QStringLiteral("loginLogDateCancel"), QStringLiteral("loginLogDateOk")};
+    m_picker = openDayPicker(this, names, QDate(2020, 1, 1), QDate::currentDate(), QDate::currentDate(), this,
+                             [this](const QDate& day) {
+                                 if (m_onPicked) m_onPicked(day.toString(QStringLiteral("yyyy-MM-dd")));
+                             });
+    return m_picker;
 }

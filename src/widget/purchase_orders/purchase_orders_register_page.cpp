@@ -3,7 +3,7 @@
 #include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/handling_data_view.h"
@@ -14,7 +14,6 @@
 #include "widget/purchase_orders/purchase_order_cards_model.h"
 #include "widget/purchase_orders/purchase_order_payment_dialog.h"
 
-#include <QCalendarWidget>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -225,24 +224,18 @@ QPushButton* PurchaseOrdersRegisterPage::chip(const QString& status) const {
 }
 
 QDialog* PurchaseOrdersRegisterPage::pickDate(bool start) {
-    const CalendarPopup popup =
-        openCalendarPopup(this, QStringLiteral("ordersDateDialog"), QStringLiteral("ordersDateCalendar"));
-    popup.calendar->setMinimumDate(QDate(2020, 1, 1));
-    popup.calendar->setMaximumDate(QDate(2100, 1, 1));
-    popup.calendar->setSelectedDate(QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("ordersDateCancel"), QStringLiteral("ordersDateOk"));
+    const DayPickerNames names{QStringLiteral("ordersDateDialog"), QStringLiteral("ordersDateCalendar"),
+                               QStringLiteral("ordersDateCancel"), QStringLiteral("ordersDateOk")};
     QPointer<PurchaseOrdersViewController> c = m_c;
-    QCalendarWidget* cal = popup.calendar;
-    connect(popup.dialog, &QDialog::accepted, this, [c, cal, start] {
-        if (!c) return;
-        const QString picked = cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
-        if (start) c->startDate = picked;
-        else c->endDate = picked;
-        // The dates alone: the state filter is cleared.
-        c->applyFilter(std::nullopt, c->startDate, c->endDate);
-    });
-    popup.dialog->open();
-    return popup.dialog;
+    return openDayPicker(this, names, QDate(2020, 1, 1), QDate(2100, 1, 1), QDate::currentDate(), this,
+                         [c, start](const QDate& day) {
+                             if (!c) return;
+                             const QString picked = day.toString(QStringLiteral("yyyy-MM-dd"));
+                             if (start) c->startDate = picked;
+                             else c->endDate = picked;
+                             // The dates alone: the state filter is cleared.
+                             c->applyFilter(std::nullopt, c->startDate, c->endDate);
+                         });
 }
 
 void PurchaseOrdersRegisterPage::onAction(qint64 id, const QString& action) {

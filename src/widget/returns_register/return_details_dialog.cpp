@@ -83,7 +83,7 @@ ReturnDetailsDialog::ReturnDetailsDialog(ReturnsRegisterController* controller, 
 
     m_layer = new QFrame(panel());
     m_layer->setObjectName(QStringLiteral("returnDetailsPrinting"));
-    m_layer->setStyleSheet(QStringLiteral("QFrame#returnDetailsPrinting { background: rgba(0,0,0,110); }"));
+    m_layer->setStyleSheet(QStringLiteral("QFrame#returnDetailsPrinting { background: ") + KitPalette::css(KitPalette::withAlpha(Qt::black, 110)) + QStringLiteral("; }"));
     auto* l = new QVBoxLayout(m_layer);
     auto* box = new QLabel(txt("505"));
     box->setAlignment(Qt::AlignCenter);

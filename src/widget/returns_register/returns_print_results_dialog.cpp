@@ -87,7 +87,7 @@ ReturnsPrintResultsDialog::ReturnsPrintResultsDialog(ReturnsRegisterController* 
     // The printing layer over the content.
     m_layer = new QFrame(content);
     m_layer->setObjectName(QStringLiteral("returnsPrintingLayer"));
-    m_layer->setStyleSheet(QStringLiteral("QFrame#returnsPrintingLayer { background: rgba(255,255,255,230); }"));
+    m_layer->setStyleSheet(QStringLiteral("QFrame#returnsPrintingLayer { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::white, 230)) + QStringLiteral("; }"));
     auto* l = new QVBoxLayout(m_layer);
     auto* printing = new QLabel(txt("505"));
     printing->setAlignment(Qt::AlignCenter);

@@ -96,7 +96,7 @@ QWidget* ReturnsRegisterPage::buildHeader() {
     auto* col = new QVBoxLayout(box);
     auto* notice = new QFrame;
     notice->setObjectName(QStringLiteral("returnsNotice"));
-    notice->setStyleSheet(QStringLiteral("QFrame#returnsNotice { background: rgba(201,168,76,30); border-radius: 8px; }"));
+    notice->setStyleSheet(QStringLiteral("QFrame#returnsNotice { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::gold, 30)) + QStringLiteral("; border-radius: 8px; }"));
     auto* n = new QHBoxLayout(notice);
     n->addWidget(AppIcons::label(AppIcon::Info, KitPalette::gold, 18));
     auto* noticeText = new QLabel(txt("565"));

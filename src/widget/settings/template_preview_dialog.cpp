@@ -107,7 +107,7 @@ void TemplatePreviewDialog::mousePressEvent(QMouseEvent* e) {
 void TemplatePreviewDialog::paintEvent(QPaintEvent*) {
     // The veil over the page, as every dialog layer has.
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), KitPalette::shade);
 }
 
 void TemplatePreviewDialog::resizeEvent(QResizeEvent* e) {

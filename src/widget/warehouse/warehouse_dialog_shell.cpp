@@ -65,5 +65,5 @@ void WarehouseDialogShell::resizeEvent(QResizeEvent* event) {
 void WarehouseDialogShell::paintEvent(QPaintEvent*) {
     if (isWindow()) return;
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), KitPalette::shade);
 }

@@ -159,7 +159,7 @@ void WarehouseItemsTab::_buildItemsTab() {
     grid->addWidget(m_body, 0, 0);
     m_overlay = new QFrame(bodyHolder);
     m_overlay->setObjectName(QStringLiteral("warehouseItemsOverlay"));
-    m_overlay->setStyleSheet(QStringLiteral("QFrame#warehouseItemsOverlay { background: rgba(255,255,255,170); }"));
+    m_overlay->setStyleSheet(QStringLiteral("QFrame#warehouseItemsOverlay { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::white, 170)) + QStringLiteral("; }"));
     auto* overlayCol = new QVBoxLayout(m_overlay);
     auto* spin = new QLabel(m_overlay);
     spin->setPixmap(WarehouseIconFont::spinner(KitPalette::navy, 36));

@@ -5,11 +5,9 @@
 #include "widget/general/dialog_host.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/date_field.h"
 #include "widget/general/kit_palette.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -75,27 +73,22 @@ void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::op
     auto* d = new QDialog;
     d->setObjectName(QStringLiteral("zatcaRangeDialog"));
     d->setAttribute(Qt::WA_DeleteOnClose);
-    auto* form = new QFormLayout(d);
-    auto* fromEdit = new QDateEdit(from.value_or(QDate::currentDate()));
-    auto* toEdit = new QDateEdit(to.value_or(QDate::currentDate()));
-    for (QDateEdit* e : {fromEdit, toEdit}) {
-        e->setCalendarPopup(true);
-        // The drop-down calendar is the kit's, as every other date picker.
-        auto* calendar = new QCalendarWidget(e);
-        setUpCalendar(calendar);
-        e->setCalendarWidget(calendar);
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        e->setDateRange(firstDay, QDate::currentDate());
-    }
-    fromEdit->setObjectName(QStringLiteral("zatcaRangeFrom"));
-    toEdit->setObjectName(QStringLiteral("zatcaRangeTo"));
-    form->addRow(translateDatabase("من", "From"), fromEdit);
-    form->addRow(translateDatabase("إلى", "To"), toEdit);
+    auto* column = new QVBoxLayout(d);
+    const QDate today = QDate::currentDate();
+    auto edge = [&](const QString& label, const QString& name, std::optional<QDate> day) {
+        auto* field = new DateField(label, QString(), day.value_or(today), nullptr, {}, false, d);
+        field->setObjectName(name);
+        field->setRange(firstDay, today);
+        column->addWidget(field);
+        return field;
+    };
+    DateField* fromField = edge(translateDatabase("من", "From"), QStringLiteral("zatcaRangeFrom"), from);
+    DateField* toField = edge(translateDatabase("إلى", "To"), QStringLiteral("zatcaRangeTo"), to);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    form->addRow(buttons);
+    column->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, d, [d, fromEdit, toEdit, picked] {
-        QDate a = fromEdit->date(), b = toEdit->date();
+    QObject::connect(buttons, &QDialogButtonBox::accepted, d, [d, fromField, toField, picked] {
+        QDate a = *fromField->value(), b = *toField->value();
         if (b < a) std::swap(a, b);
         d->accept();
         if (picked) picked(a, b);

@@ -46,7 +46,7 @@ AppIcon statusIcon(const QString& status);
 // The status pill of a list row: its icon and text in the status colour.
 TableCell statusPill(const QString& status);
 
-// The custom period's picker (dialog "zatcaRangeDialog", fields
+// The custom period's picker (dialog "zatcaRangeDialog", the kit's date fields
 // "zatcaRangeFrom" and "zatcaRangeTo"): days from firstDay to today, the
 // current range preselected. A confirmed range goes to picked (earlier day
 // first); cancelling calls cancelled.

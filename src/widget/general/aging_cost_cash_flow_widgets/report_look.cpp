@@ -15,7 +15,6 @@
 #include "widget/general/system_page_frame.h"
 #include "core/functions/money.h"
 
-#include <QCalendarWidget>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -8,11 +8,10 @@
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
-#include "widget/general/calendar_look.h"
+#include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/titled_card.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -184,20 +183,14 @@ bool PurchaseOrderHeaderFields::validate() {
 }
 
 QDialog* PurchaseOrderHeaderFields::openDatePicker(bool delivery) {
-    // The kit's date picker, as on every other screen.
-    const CalendarPopup popup = openCalendarPopup(this, QStringLiteral("poDatePicker"), QStringLiteral("poCalendar"));
-    QDialog* dialog = popup.dialog;
-    QCalendarWidget* calendar = popup.calendar;
-    calendar->setMinimumDate(QDate(2020, 1, 1));
-    calendar->setMaximumDate(QDate(2100, 1, 1));
-    calendar->setSelectedDate(delivery ? QDate::currentDate().addDays(7) : QDate::currentDate());
-    addCalendarButtons(popup, QStringLiteral("poDateCancel"), QStringLiteral("poDateOk"));
+    const DayPickerNames names{QStringLiteral("poDatePicker"), QStringLiteral("poCalendar"), QStringLiteral("poDateCancel"),
+                               QStringLiteral("poDateOk")};
+    const QDate today = QDate::currentDate();
     QPointer<TextEditingController> target = delivery ? m_deliveryCtrl : m_orderDateCtrl;
-    connect(dialog, &QDialog::accepted, this, [calendar, target] {
-        if (target) target->setText(calendar->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
-    });
-    dialog->open();
-    return dialog;
+    return openDayPicker(this, names, QDate(2020, 1, 1), QDate(2100, 1, 1), delivery ? today.addDays(7) : today, this,
+                         [target](const QDate& day) {
+                             if (target) target->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
+                         });
 }
 
 bool PurchaseOrderHeaderFields::eventFilter(QObject* watched, QEvent* event) {

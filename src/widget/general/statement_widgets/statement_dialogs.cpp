@@ -114,7 +114,7 @@ LinkPaymentDialog::LinkPaymentDialog(bool ar, Loader paymentsLoader, Loader invo
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setTextElideMode(Qt::ElideMiddle);
         list->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 8px; margin: 3px; padding: 6px; }"
-                                           "QListWidget::item:selected { border: 2px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; background: rgba(31,58,110,0.10); color: black; }"));
+                                           "QListWidget::item:selected { border: 2px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 25)) + QStringLiteral("; color: black; }"));
         v->addWidget(list, 1);
         empty = new QLabel(emptyText);
         empty->setObjectName(name + QStringLiteral("Empty"));

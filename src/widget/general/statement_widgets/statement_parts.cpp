@@ -10,7 +10,6 @@
 #include "widget/general/statement_widgets/statement_widgets.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>

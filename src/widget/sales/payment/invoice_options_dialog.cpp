@@ -341,7 +341,7 @@ void InvoiceOptionsDialog::saveAndClose(bool print) {
 
 void InvoiceOptionsDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 110));
+    p.fillRect(rect(), KitPalette::withAlpha(Qt::black, 110));
 }
 
 void InvoiceOptionsDialog::mousePressEvent(QMouseEvent* e) {

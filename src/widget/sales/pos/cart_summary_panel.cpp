@@ -163,8 +163,7 @@ void CartSummaryPanel::refresh() {
         m_taxChip->setIcon(AppIcons::icon(inclusive ? AppIcon::CheckCircle : AppIcon::Cancel,
                                           inclusive ? KitPalette::green : KitPalette::grey, 14));
         m_taxChip->setStyleSheet(inclusive ? (QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::green) + QStringLiteral("; "
-                                                            "border-radius: 12px; padding: 3px 10px; background: "
-                                                            "rgba(61,107,42,0.08); }"))
+                                                            "border-radius: 12px; padding: 3px 10px; background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::green, 20)) + QStringLiteral("; }"))
                                            : (QStringLiteral("QPushButton { color: ") + KitPalette::css(KitPalette::grey) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; "
                                                             "border-radius: 12px; padding: 3px 10px; background: white; }")));
     }

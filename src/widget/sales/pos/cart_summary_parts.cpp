@@ -50,7 +50,7 @@ QLabel* taxNote(QWidget* parent) {
     auto* note = new QLabel(parent);
     note->setObjectName(QStringLiteral("taxInclusiveNote"));
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; background: rgba(61,107,42,0.08); border-radius: 6px; "
+    note->setStyleSheet(QStringLiteral("color: ") + KitPalette::css(KitPalette::green) + QStringLiteral("; background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::green, 20)) + QStringLiteral("; border-radius: 6px; "
                                        "padding: 4px 6px;"));
     return note;
 }

@@ -11,7 +11,7 @@ LocalCustomSalesInvoiceCategoriesList::LocalCustomSalesInvoiceCategoriesList(con
 
 void LocalCustomSalesInvoiceCategoriesList::setChosen(bool chosen) {
     m_chosen = chosen;
-    setStyleSheet(chosen ? (QStringLiteral("QPushButton { background: rgba(31,58,110,0.14); color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; "
+    setStyleSheet(chosen ? (QStringLiteral("QPushButton { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 35)) + QStringLiteral("; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; "
                                           "border: 2px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; border-radius: 16px; padding: 0 14px; "
                                           "font-weight: bold; }"))
                          : (QStringLiteral("QPushButton { background: white; color: ") + KitPalette::css(KitPalette::darkNavy) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 16px; padding: 0 14px; }")));

@@ -56,7 +56,7 @@ QToolButton* PosToolbar::_toggleBtn(AppIcon icon, const QString& toolTip, bool s
     look.addPixmap(AppIcons::pixmap(icon, KitPalette::navy, 18), QIcon::Normal, QIcon::On);
     b->setIcon(look);
     b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 6px; background: white; }"
-                                    "QToolButton:checked { background: rgba(31,58,110,0.18); border: 1px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; }"));
+                                    "QToolButton:checked { background: ") + KitPalette::css(KitPalette::withAlpha(KitPalette::navy, 45)) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::navy) + QStringLiteral("; }"));
     connect(b, &QToolButton::clicked, this, [this, showImages] {
         prefs().setBool(QStringLiteral("show_images"), showImages);
         prefs().setBool(QStringLiteral("use_barcode"), false);
