@@ -7,7 +7,7 @@ bash scripts/check-house.sh
 bash scripts/install-deps.sh
 # No debug information and no benchmarks: a fifth less to compile on a
 # fresh machine, and nothing the tests use.
-CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF bash scripts/build.sh
+NAVO_BUILD_DIR=build CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF bash scripts/build.sh
 # Every reader of outside bytes fuzzed for 15 s a target (skipped without
 # clang); a crash fails the run once the tests have run too.
 fuzz_status=0
