@@ -81,7 +81,7 @@ awk -v start="$start" -v end="$end" -v ncores="$ncores" -v real="$real" -v user=
     for (i = 1; i <= 7; i++) {
       nm = names[i]; s = (nm in at) ? at[nm] : 0; e = end
       if (s) for (j = i + 1; j <= 7; j++) if ((names[j] in at) && at[names[j]] >= s) { e = at[names[j]]; break }
-      printf "  %-12s %6.1f min\n", nm, s ? (e - s) / 60 : 0
+      printf "  %-12s %6.1f min %6.0f s\n", nm, s ? (e - s) / 60 : 0, s ? e - s : 0
     }
     printf "  cpu: %.1f min (user %.1f, system %.1f); exit status %d\n", (user + sys) / 60, user / 60, sys / 60, status
     printf "ci minutes on %d cores: %.1f\n", ncores, (end - start) / 60
