@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
-  exec xvfb-run -a ./build/bin/navo "$@"
+  exec xvfb-run -a ./build-dev/bin/navo "$@"
 fi
-exec ./build/bin/navo "$@"
+exec ./build-dev/bin/navo "$@"

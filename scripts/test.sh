@@ -7,11 +7,15 @@ bash scripts/check-house.sh
 bash scripts/install-deps.sh
 # No debug information and no benchmarks: a fifth less to compile on a
 # fresh machine, and nothing the tests use. A warning fails the build.
-CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF NAVO_WERROR=ON bash scripts/build.sh
+NAVO_BUILD_DIR=build CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF NAVO_WERROR=ON bash scripts/build.sh
 # Every reader of outside bytes fuzzed for 15 s a target (skipped without
 # clang); a crash fails the run once the tests have run too.
 fuzz_status=0
 NAVO_WERROR=ON bash scripts/fuzz.sh 15 || fuzz_status=$?
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 180
+# Half as many tests again as cores: a test spends about a third of its time
+# waiting (for its server's reply, a file's flush, the next event), which a
+# core would otherwise spend idle. NAVO_TEST_JOBS sets the number instead.
+cores=$(nproc)
+ctest --test-dir build --output-on-failure --parallel "${NAVO_TEST_JOBS:-$(( cores + (cores + 1) / 2 ))}" --timeout 180
 exit "$fuzz_status"
