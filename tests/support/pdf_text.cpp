@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace PdfText {
 
 namespace {
@@ -27,17 +29,32 @@ QString normalisedText(const QString& raw) {
 
 }  // namespace
 
-QStringList pages(const QByteArray& pdf) {
-    if (pdf.isEmpty()) return {};
+namespace {
+
+// What a reader program prints for the PDF, written to a file of its own
+// whose name stands in args where "%pdf" does; empty when it fails.
+std::optional<QString> readerOutput(const QByteArray& pdf, const QString& program, QStringList args) {
+    if (pdf.isEmpty()) return std::nullopt;
     QTemporaryFile file;
-    if (!file.open()) return {};
+    if (!file.open()) return std::nullopt;
     file.write(pdf);
     file.flush();
+    args.replaceInStrings(QStringLiteral("%pdf"), file.fileName());
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          file.fileName(), QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    QStringList result = normalisedText(QString::fromUtf8(p.readAllStandardOutput())).split(QLatin1Char('\f'));
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return std::nullopt;
+    return normalisedText(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+}  // namespace
+
+QStringList pages(const QByteArray& pdf) {
+    const std::optional<QString> out =
+        readerOutput(pdf, QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("%pdf"),
+                      QStringLiteral("-")});
+    if (!out) return {};
+    QStringList result = out->split(QLatin1Char('\f'));
     // pdftotext ends the last page with a form feed too.
     if (!result.isEmpty() && result.last().trimmed().isEmpty()) result.removeLast();
     return result;
@@ -46,16 +63,10 @@ QStringList pages(const QByteArray& pdf) {
 QString text(const QByteArray& pdf) { return pages(pdf).join(QLatin1Char('\n')); }
 
 QString mupdfText(const QByteArray& pdf) {
-    if (pdf.isEmpty()) return {};
-    QTemporaryFile file;
-    if (!file.open()) return {};
-    file.write(pdf);
-    file.flush();
-    QProcess p;
-    p.start(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("txt"),
-                                       QStringLiteral("-o"), QStringLiteral("-"), file.fileName()});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    return normalisedText(QString::fromUtf8(p.readAllStandardOutput()));
+    return readerOutput(pdf, QStringLiteral("mutool"),
+                        {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("txt"),
+                         QStringLiteral("-o"), QStringLiteral("-"), QStringLiteral("%pdf")})
+        .value_or(QString());
 }
 
 QString lineWith(const QString& text, const QString& needle) {
