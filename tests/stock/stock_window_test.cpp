@@ -6,6 +6,8 @@
 #include "widget/stock/stock_stat_card.h"
 #include "widget/stock/stock_view_parts.h"
 
+#include <QPointer>
+
 namespace {
 
 // The stock screen in the program's window, opened from the menu before and
@@ -36,6 +38,9 @@ TEST_F(StockWindowTest, CardsCountTheItemsOnEveryVisit) {
     auto* first = window->page<LocalStockView>();
     ASSERT_TRUE(first);
     EXPECT_EQ(stats(first), (QStringList{"0", "0", "0", "0"}));
+    // Home closes the pages beneath it: the new page may take the freed
+    // page's address, so the first is followed, not compared by address.
+    const QPointer<LocalStockView> firstAlive(first);
 
     // Three items bought (one of them in two units); the menu opens the
     // home page, then the stock screen again.
@@ -50,7 +55,7 @@ TEST_F(StockWindowTest, CardsCountTheItemsOnEveryVisit) {
     window->push(QStringLiteral("/localStockView"));
     auto* again = window->page<LocalStockView>();
     ASSERT_TRUE(again);
-    ASSERT_NE(again, first);
+    ASSERT_TRUE(firstAlive.isNull() || firstAlive.data() != again) << "the stock page was not made again";
     EXPECT_EQ(stats(again), (QStringList{"3", "4", "2", "1"})) << "items, entries, low, out";
     EXPECT_EQ(again->list()->table()->rowCount(), 4);
 }
