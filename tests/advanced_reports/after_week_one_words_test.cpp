@@ -140,12 +140,13 @@ TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
     auto* ctl = Services::find<LocalTaxReportControllerImp>();
     ASSERT_TRUE(ctl);
     ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
-    RealScreens::settle();
     const auto shown = [&window](const char* card) {
         for (QLabel* l : window.page()->findChildren<QLabel*>(QLatin1String(card) + QStringLiteral("Amount")))
             if (l->isVisible()) return l->text().remove(QChar(0x2066)).remove(QChar(0x2069));
         return QStringLiteral("(none)");
     };
+    // The cards are drawn once the figures are in.
+    ASSERT_TRUE(waitFor([&] { return shown("taxNet") != QLatin1String("(none)"); }));
     EXPECT_EQ(shown("taxOutput"), QStringLiteral("20.40"));
     EXPECT_EQ(shown("taxSalesReturns"), QStringLiteral("-2.00"));
     EXPECT_EQ(shown("taxInput"), QStringLiteral("66.45"));

@@ -409,9 +409,8 @@ class AfterWeekOne : public EmployeesWindowTest {};
 TEST_F(AfterWeekOne, DepartmentAndPositionShowThatTheyAreRequired) {
     openRegister();
     screens->nav()->to(QStringLiteral("/localEmployeesAdd"));
-    RealScreens::settle();
+    ASSERT_TRUE(waitFor([&] { return page<LocalEmployeesAdd>() != nullptr; }));
     LocalEmployeesAdd* add = page<LocalEmployeesAdd>();
-    ASSERT_TRUE(add);
     EmployeeFormPage* p = add->formPage();
     for (QWidget* field : {static_cast<QWidget*>(p->departmentField()), add->findChild<QWidget*>(QStringLiteral("positionField"))}) {
         ASSERT_TRUE(field);

@@ -237,8 +237,7 @@ TEST_F(AfterWeekOne, TheCardNamesTheAssetByItsArabicName) {
     open();
     ASSERT_TRUE(registerPage());
     WindowInput::click(registerPage()->addButton());
-    RealScreens::settle();
-    ASSERT_TRUE(page<LocalFixedAssetsAdd>());
+    ASSERT_TRUE(waitFor([&] { return page<LocalFixedAssetsAdd>() != nullptr; }));
     FixedAssetFormPage* form = page<LocalFixedAssetsAdd>()->page();
     WindowInput::typeInto(form->nameArField()->lineEdit(), QStringLiteral("Store"));
     ASSERT_TRUE(choose(form->categoryField(), 1));

@@ -26,20 +26,20 @@ TEST_F(AfterWeekOne, AServerWithNoQuotationsShowsTheEmptyStateNotAFailure) {
     screens = std::make_unique<RealScreens>(appRoutes());
     setLanguage("en");
     screens->nav()->offAllNamed("/online_quote-invoice-view");
-    RealScreens::settle();
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<QuoteRegisterPage*>(screens->nav()->currentPage()) != nullptr; }));
     auto* page = qobject_cast<QuoteRegisterPage*>(screens->nav()->currentPage());
-    ASSERT_NE(page, nullptr);
     WindowInput::ready(page);
     ASSERT_TRUE(waitFor([&] { return server->count(kList) == 1 && page->registerController()->statusRequest != StatusRequest::loading; }));
-    RealScreens::settle();
     EXPECT_EQ(page->registerController()->statusRequest, StatusRequest::success);
+    // The page shows the answer once its status view has taken it.
+    auto* empty = page->findChild<QLabel*>(QStringLiteral("quoteListEmpty"));
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(waitFor([&] { return empty->isVisible(); })) << "the empty state never showed";
     auto* view = page->findChild<HandlingDataView*>(QStringLiteral("quotesStatusView"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->layer(), HandlingDataView::Layer::None);
     auto* retry = page->findChild<QPushButton*>(QStringLiteral("statusRetry"));
     EXPECT_TRUE(!retry || !retry->isVisible());
-    auto* empty = page->findChild<QLabel*>(QStringLiteral("quoteListEmpty"));
-    ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->isVisible());
     EXPECT_EQ(empty->text(), "No quotations found");
 }

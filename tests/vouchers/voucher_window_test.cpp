@@ -216,10 +216,10 @@ TEST_F(AfterWeekOne, TheWheelOverAnUnfocusedDropDownScrollsTheForm) {
             WindowInput::scrollTo(kinds);
             const QPoint was = WindowInput::inWindow(box, QPoint(0, 0));
             wheelThroughWindow(box, box->rect().center(), notches);
-            RealScreens::settle();
+            EXPECT_TRUE(waitFor([&] { return WindowInput::inWindow(box, QPoint(0, 0)) != was; }))
+                << why << ": the form scrolls instead, turned " << notches;
             EXPECT_EQ(box->currentText(), chosen) << why << ", turned " << notches;
             EXPECT_FALSE(box->hasFocus()) << why << ": the wheel gives the field no focus";
-            EXPECT_NE(WindowInput::inWindow(box, QPoint(0, 0)), was) << why << ": the form scrolls instead, turned " << notches;
         }
     };
     turnOver("just chosen from its list");
@@ -230,8 +230,7 @@ TEST_F(AfterWeekOne, TheWheelOverAnUnfocusedDropDownScrollsTheForm) {
     for (int i = 0; i < 30 && !box->hasFocus(); ++i) WindowInput::key(amount, Qt::Key_Backtab);
     ASSERT_TRUE(box->hasFocus());
     wheelThroughWindow(box, box->rect().center(), -1);
-    RealScreens::settle();
-    EXPECT_NE(box->currentText(), chosen);
+    EXPECT_TRUE(waitFor([&] { return box->currentText() != chosen; })) << "the focused drop-down takes the turn";
 }
 
 // An amount typed with one decimal is kept as typed, and the paper still
