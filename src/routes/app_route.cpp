@@ -19,7 +19,16 @@ void AppRoute::runBinding() const {
         }
         break;
     case BindingKind::Lazy:
-        for (const ControllerSpec& c : controllers) Services::lazyPutNamed(c.className, [c] { return c.make(); }, c.permanent);
+        // A controller already made serves an older page of this route still
+        // beneath (the menu opened the route over itself): this opening is an
+        // opening too, so what it shows is read again.
+        for (const ControllerSpec& c : controllers) {
+            if (auto* kept = dynamic_cast<Lifecycle*>(Services::madeNamed(c.className))) {
+                kept->onRevisit();
+                continue;
+            }
+            Services::lazyPutNamed(c.className, [c] { return c.make(); }, c.permanent);
+        }
         break;
     case BindingKind::Fresh:
         for (const ControllerSpec& c : controllers) Services::replaceNamed(c.className, c.make(), c.permanent);

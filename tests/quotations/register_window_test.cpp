@@ -234,12 +234,10 @@ TEST_F(OnlineQuoteRegisterWindowTest, TheMenuAlwaysOpensTheCurrentQuotationsAndA
         listReply({quote(8), quote(7)});  // saved meanwhile
         detailsReply(quote(8, QJsonValue(), "3", {line("Cup", 1, 100)}));
         qsizetype lists = to(kList).size();
+        // The register under Home is built again in the new language from
+        // what its controller holds; the menu's opening is what reads.
         if (r.switchLanguage) {
             ASSERT_TRUE(ui.switchLanguage(dialogs, "ar"));
-            // The register under Home is built again in the new language
-            // and reads the list again: counted once it has arrived.
-            ASSERT_TRUE(waitFor([&] { return to(kList).size() == lists + 1; }));
-            lists = to(kList).size();
         }
         ASSERT_TRUE(ui.openFromMenu("/online_quote-invoice-view"));
         EXPECT_TRUE(shows(ui, {8, 7}, {"Cup"}));

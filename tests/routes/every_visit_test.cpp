@@ -354,6 +354,47 @@ TEST_F(EveryVisit, ALocalListShowsARowStoredSinceItsLastOpening) {
         << "the home kept the figures of its first showing";
 }
 
+// The menu opens a list over an older copy of itself (the list, then the
+// same list again from the menu with no Home between): the page on top is an
+// opening too, and shows what is stored now.
+TEST_F(EveryVisit, AListOpenedOverItsOwnOlderPageReadsAgain) {
+    start(false);
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* route;
+        const char* firstShown;
+        std::function<void()> storeElsewhere;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/localItemsView", "شاي",
+         [] {
+             exec("INSERT INTO items (name_ar, name_en, description_ar, description_en, image, categories_id, barcode) "
+                  "VALUES ('هيل لاحق', 'Later Cardamom', '', '', '', 1, '444')");
+         },
+         "هيل لاحق"},
+        {"/localSalesInvoiceView", "10.00",
+         [] {
+             exec("INSERT INTO sales_invoices (customer_id, total_amount, tax_amount, discount_amount, final_amount, "
+                  "selected_payment_method, selected_network_or_cash_payment) "
+                  "VALUES ('1', 77.31, 0, 0, 77.31, 'cash', 'cash_payment')");
+         },
+         "77.31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        const QString route = QString::fromLatin1(c.route);
+        const QString text = QString::fromUtf8(c.shown);
+        ASSERT_TRUE(visit(route));
+        ASSERT_TRUE(waitFor([&] { return shows(window->page(), QString::fromUtf8(c.firstShown)); }));
+        EXPECT_FALSE(shows(window->page(), text));
+        c.storeElsewhere();
+        ASSERT_TRUE(visit(route));
+        EXPECT_TRUE(waitFor([&] { return shows(window->page(), text); })) << "the page on top kept the first reading";
+        ASSERT_TRUE(goHome());
+    }
+}
+
 // Each opening of an online list asks the server again, and a row the
 // server got meanwhile shows.
 TEST_F(EveryVisit, AnOnlineListAsksTheServerAtEveryOpening) {

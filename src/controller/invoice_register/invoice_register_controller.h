@@ -56,6 +56,7 @@ public:
     // --- operations ----------------------------------------------------------
     // Invokable by name: the entry pages reload their register after a save.
     Q_INVOKABLE virtual void getData() = 0;
+    void onRevisit() override { getData(); }
     virtual void loadInvoiceDetails(qint64 invoiceId) = 0;
     // The working list: the invoices whose number is the text exactly (all
     // for an empty text), the first shown.

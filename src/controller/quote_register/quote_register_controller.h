@@ -54,15 +54,6 @@ public:
     virtual void filterByInvoiceNumber(const QString& text);
     // The quotation cart's route of this system.
     QString addRoute() const;
-    // A register page was built on this controller. Home and the menu push
-    // their pages on top, and the route keeps its controller while an older
-    // page of it stays in the stack, so the menu may build a page on a
-    // controller that loaded long ago: every page after the first reads the
-    // list again (onRevisit).
-    void pageOpened() {
-        if (m_pages++ > 0) onRevisit();
-    }
-
     // The invoice lines of a conversion: the quotation's lines with their
     // add-on totals and no add-on rows.
     static QVariantList invoiceLines(const QList<QuoteInvoiceDetailModel>& lines);
@@ -85,5 +76,4 @@ protected:
     void printQuoteDocument(const DocumentPrintData& data);
 
 private:
-    int m_pages = 0;
 };

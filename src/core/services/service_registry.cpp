@@ -106,6 +106,12 @@ QObject* Services::findNamed(const QString& name) {
 
 bool Services::isRegisteredNamed(const QString& name) { return reg().entries.contains(name); }
 
+QObject* Services::madeNamed(const QString& name) {
+    auto& r = reg();
+    auto it = r.entries.find(name);
+    return it == r.entries.end() ? nullptr : it->instance.data();
+}
+
 bool Services::removeNamed(const QString& name, bool force) { return removeEntry(name, force, false); }
 
 void Services::setCurrentScope(int routeId) { reg().scope = routeId; }

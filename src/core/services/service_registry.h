@@ -22,6 +22,9 @@ public:
     static QObject* replaceNamed(const QString& name, QObject* obj, bool permanent = false);
     static QObject* findNamed(const QString& name);
     static bool isRegisteredNamed(const QString& name);
+    // The instance if one was made; a lazy registration not yet looked up
+    // gives nullptr and stays unmade.
+    static QObject* madeNamed(const QString& name);
     // A permanent registration is removed only with force.
     static bool removeNamed(const QString& name, bool force = false);
 

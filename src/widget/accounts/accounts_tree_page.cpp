@@ -111,7 +111,6 @@ AccountsTreePage::AccountsTreePage(AccountsTreeController* controller, QWidget* 
     fillWithSystemLayout(this, content, {.showBackButton = true, .title = title}, m_online);
 
     if (m_c) {
-        m_c->pageOpened();
         connect(m_c, &Controller::changed, this, &AccountsTreePage::refresh);
         // The print place only: the tree keeps its expanded nodes.
         // A long chart is paged off the interface thread; the page is dimmed

@@ -113,7 +113,6 @@ QuoteRegisterPage::QuoteRegisterPage(QuoteRegisterController* controller, QWidge
             QPointer<QuoteRegisterController> c = m_c;
             m_view->setRetry([c] { if (c) c->getData(); });
         }
-        m_c->pageOpened();
         connect(m_c, &Controller::changed, this, &QuoteRegisterPage::refresh);
     }
     refresh();

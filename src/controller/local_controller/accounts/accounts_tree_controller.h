@@ -36,13 +36,8 @@ public:
 
     void onInit() override { getData(); }
     virtual void getData() = 0;
-    // Called by each page built on this controller. The route's controller
-    // is kept while a chart page stays below in the stack, so opening the
-    // chart again from the menu builds a page on the same controller: every
-    // page after the first reloads, so a visit always shows the data as it is.
-    void pageOpened() {
-        if (m_pages++ > 0) getData();
-    }
+    // The chart opened again over an older page of it reads afresh.
+    void onRevisit() override { getData(); }
 
     StatusRequest statusRequest() const { return m_status; }
     const QList<AccountModel>& accounts() const { return m_accounts; }
@@ -112,7 +107,6 @@ private:
     QList<AccountModel> m_roots;
     AccountFilters m_filters;
     bool m_printing = false;
-    int m_pages = 0;
     Printer m_printer;
     AsyncPrinter m_asyncPrinter;
     std::optional<AccountsPrintRequest> m_lastPrint;

@@ -31,6 +31,7 @@ public:
     ~LocalViewItemsControllerImp() override;
 
     void onInit() override { getData(); }
+    void onRevisit() override { getData(); }
 
     StatusRequest statusRequest() const { return m_status; }
     // How many items the catalogue holds (the last load's count).

@@ -27,13 +27,9 @@ public:
 
     void getData();
     void refreshData() override { getData(); }
-    // Called by each page built on this controller. The route's controller
-    // is kept while an older stock page stays in the stack, so opening the
-    // screen again from the menu builds a page on the same controller: every
-    // page after the first reloads the rows and their statistics.
-    void pageOpened() {
-        if (m_pages++ > 0) getData();
-    }
+    // Opened again over an older stock page: the rows and their statistics
+    // are read afresh.
+    void onRevisit() override { getData(); }
 
     // The update dialog (its state is the base's).
     void showUpdateDialog(const StockModel& record) { openUpdateDialog(record); }
@@ -55,7 +51,6 @@ protected:
 
 private:
     LocalStockData m_stockData;
-    int m_pages = 0;
 };
 
 using LocalStockViewController = LocalStockViewControllerImp;

@@ -40,6 +40,7 @@ public:
     static OnlineItemsViewControllerImp* findOrCreate();
 
     void onInit() override;
+    void onRevisit() override { getData(); }
 
     // Loads the items once the branch state has loaded (at once when it has).
     void getData();

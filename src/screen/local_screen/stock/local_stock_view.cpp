@@ -13,7 +13,6 @@ LocalStockView::LocalStockView(QWidget* parent)
     setObjectName(QStringLiteral("LocalStockView"));
     setFrame(new CustomLocalMainLayout(buildBody(nullptr, nullptr), {.showBackButton = true, .title = QStringLiteral("90")}));
     if (LocalStockViewControllerImp* c = m_c) {
-        c->pageOpened();
         connect(c, &Controller::changed, this, &LocalStockView::refresh);
         connect(c, &LocalStockViewControllerImp::updateDialogChanged, this, &LocalStockView::syncDialog);
     }
