@@ -1,6 +1,6 @@
 #include "advanced_reports_fixture.h"
 
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"

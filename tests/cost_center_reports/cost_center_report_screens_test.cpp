@@ -1,5 +1,5 @@
-#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "cost_center_reports_fixture.h"
 #include "routes/app_routes.h"

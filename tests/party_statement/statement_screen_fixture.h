@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_statement_controller/statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"

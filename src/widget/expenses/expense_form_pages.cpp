@@ -1,7 +1,7 @@
 #include "widget/expenses/expense_form_pages.h"
 
-#include "controller/local_controller/local_expenses_controller/expense_edit_form.h"
-#include "controller/local_controller/local_expenses_controller/expense_entry_form.h"
+#include "controller/expenses/expense_edit_form.h"
+#include "controller/expenses/expense_entry_form.h"
 #include "core/constant/app_link.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"

@@ -1,6 +1,6 @@
 #include "widget/quote_cart/quote_barcode_state.h"
 
-#include "controller/local_controller/sales/cart_lines.h"
+#include "controller/sales/cart_lines.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 
 #include <cmath>

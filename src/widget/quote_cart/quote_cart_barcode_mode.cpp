@@ -1,6 +1,6 @@
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
+#include "controller/sales/pos_item_browser.h"
 #include "controller/quote_cart/quote_cart_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_items_tab.h"
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller_base.h"
 #include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
 #include "core/localization/my_translation.h"

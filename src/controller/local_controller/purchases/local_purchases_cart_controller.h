@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
 
 // The purchase invoice being entered on the local purchase entry page (the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_entry_of.h"
+#include "controller/purchases/purchase_entry_of.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"

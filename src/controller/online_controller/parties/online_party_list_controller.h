@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/parties/online_party_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
+#include "controller/stock/stock_adjustments_history_base.h"
 #include "controller/online_controller/stock/online_stock_log_of.h"
 
 #include <QString>

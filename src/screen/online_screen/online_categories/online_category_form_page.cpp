@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_categories/online_category_form_page.h"
 
-#include "controller/local_controller/categories/local_category_form_controller.h"
+#include "controller/categories/local_category_form_controller.h"
 #include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
 #include "controller/online_controller/online_categories_controller/online_categories_edit_controller.h"
 #include "widget/general/custom_form_field_builder.h"

@@ -1,6 +1,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cash_flow_page.h"
 
-#include "controller/local_controller/advanced_reports/cash_flow_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"

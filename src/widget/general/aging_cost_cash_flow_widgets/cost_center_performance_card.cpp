@@ -1,6 +1,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
 
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/localization/bidi_text.h"
 #include "core/shared/branches_mixin.h"
 #include "data/model/json_read.h"

@@ -1,6 +1,6 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
 
-#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
 #include "core/localization/bidi_text.h"
 #include "data/model/json_read.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"

@@ -2,7 +2,7 @@
 
 #include "widget/general/print_key.h"
 
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
 #include "widget/branches/branch_filter_widget.h"

@@ -1,6 +1,6 @@
 #include "widget/general/statement_widgets/statement_page.h"
 
-#include "controller/local_controller/local_statement_controller/statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
