@@ -6,7 +6,7 @@
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/cost_center/cost_center_report_page.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
+#include "widget/cost_center/cost_center_report_widget.h"
 #include "widget/general/handling_data_view.h"
 
 #include <QLabel>

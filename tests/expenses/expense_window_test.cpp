@@ -14,7 +14,7 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
-#include "widget/general/expense_tax_section.h"
+#include "widget/expenses/expense_tax_section.h"
 #include "widget/general/form_screen.h"
 
 #include <QAbstractItemView>

@@ -5,9 +5,9 @@
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/statement_widgets/statement_dialogs.h"
-#include "widget/general/statement_widgets/statement_page.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_dialogs.h"
+#include "widget/statement/statement_page.h"
+#include "widget/statement/statement_widgets.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

@@ -4,7 +4,7 @@
 
 #include "controller/advanced_reports/cash_flow_controller.h"
 #include "helper/print/local_advanced_print_helper.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
+#include "widget/advanced_reports/cash_flow_cards.h"
 #include "support/app_window.h"
 
 #include <QCoreApplication>

@@ -17,7 +17,7 @@
 #include "widget/general/custom_online_form_screen.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
-#include "widget/general/expense_tax_section.h"
+#include "widget/expenses/expense_tax_section.h"
 #include "widget/general/form_screen.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/local_custom_form_field_builder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/categories/local_category_form_controller.h"
+#include "controller/local_controller/categories/local_category_form_controller.h"
 
 // The local add-category form.
 class LocalAddCategoriesControllerImp : public LocalCategoryFormController {

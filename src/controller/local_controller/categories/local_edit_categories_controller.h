@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/categories/local_category_form_controller.h"
+#include "controller/local_controller/categories/local_category_form_controller.h"
 #include "data/model/categories_model.h"
 
 // The local edit-category form over the category passed as the route

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_summary_cards.h"
+#include "widget/cost_center/cost_center_summary_cards.h"
 
 #include <QAbstractListModel>
 #include <QColor>

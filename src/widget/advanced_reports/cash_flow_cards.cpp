@@ -1,8 +1,8 @@
-#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
+#include "widget/advanced_reports/cash_flow_cards.h"
 
 #include "core/localization/bidi_text.h"
 #include "helper/report_docs/cash_flow_document.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"
 #include "data/model/json_read.h"

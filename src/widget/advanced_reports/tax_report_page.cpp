@@ -1,4 +1,4 @@
-#include "widget/general/aging_cost_cash_flow_widgets/tax_report_page.h"
+#include "widget/advanced_reports/tax_report_page.h"
 
 #include "widget/general/print_key.h"
 
@@ -6,7 +6,7 @@
 #include "core/shared/branches_mixin.h"
 #include "helper/tax_report_printer/tax_report_printer.h"
 #include "widget/branches/branch_filter_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"

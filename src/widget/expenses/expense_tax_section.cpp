@@ -1,4 +1,4 @@
-#include "widget/general/expense_tax_section.h"
+#include "widget/expenses/expense_tax_section.h"
 
 #include "core/class/text_editing_controller.h"
 #include "core/functions/money.h"

@@ -7,7 +7,7 @@
 #include "widget/general/elided_label.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_widgets.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "widget/general/aging_cost_cash_flow_widgets/risk_badge_widget.h"
+#include "widget/advanced_reports/risk_badge_widget.h"
 
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 
 #include <QHash>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_summary_cards.h"
+#include "widget/cost_center/cost_center_summary_cards.h"
 
 #include "core/localization/bidi_text.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/padded_box.h"
 #include "core/functions/money.h"

@@ -1,7 +1,7 @@
 #include "helper/statement_helper.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_widgets.h"
 #include "core/functions/money.h"
 
 #include <QVBoxLayout>

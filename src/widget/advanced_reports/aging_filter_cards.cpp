@@ -1,9 +1,9 @@
-#include "widget/general/aging_cost_cash_flow_widgets/aging_filter_cards.h"
+#include "widget/advanced_reports/aging_filter_cards.h"
 
 #include "core/localization/bidi_text.h"
 
-#include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/advanced_reports/report_filter_card.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 
 #include <QDate>

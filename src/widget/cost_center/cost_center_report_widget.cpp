@@ -1,9 +1,9 @@
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
+#include "widget/cost_center/cost_center_report_widget.h"
 
 #include "controller/cost_centers/cost_center_report_controller.h"
 #include "core/localization/bidi_text.h"
 #include "data/model/json_read.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/padded_box.h"
 #include "core/functions/money.h"

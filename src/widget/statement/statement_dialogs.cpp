@@ -1,4 +1,4 @@
-#include "widget/general/statement_widgets/statement_dialogs.h"
+#include "widget/statement/statement_dialogs.h"
 
 #include "core/class/dialog_presenter.h"
 #include "data/model/json_read.h"
@@ -6,7 +6,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/padded_box.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_widgets.h"
 #include "widget/journal/journal_auto_toggle.h"
 #include "core/functions/money.h"
 

@@ -1,7 +1,7 @@
 // The purchase order's item picker: the catalogue as a ticked list, and the
 // shown item's quantity, unit and price.
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_parts.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
+#include "widget/purchase_orders/purchase_order_form_parts.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

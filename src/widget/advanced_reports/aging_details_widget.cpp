@@ -1,7 +1,7 @@
-#include "widget/general/aging_cost_cash_flow_widgets/aging_details_widget.h"
+#include "widget/advanced_reports/aging_details_widget.h"
 
-#include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/advanced_reports/aging_chart_widget.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"
 #include "data/model/json_read.h"

@@ -1,11 +1,11 @@
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
+#include "widget/cost_center/cost_center_performance_card.h"
 
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/localization/bidi_text.h"
 #include "core/shared/branches_mixin.h"
 #include "data/model/json_read.h"
 #include "widget/branches/branch_filter_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"
 

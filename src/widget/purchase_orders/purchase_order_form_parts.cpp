@@ -1,4 +1,4 @@
-#include "widget/general/purchase_order_form_widget/purchase_order_form_parts.h"
+#include "widget/purchase_orders/purchase_order_form_parts.h"
 
 #include "widget/general/captioned_field.h"
 

@@ -1,4 +1,4 @@
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 
 #include "widget/general/print_key.h"
 

@@ -1,4 +1,4 @@
-#include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
+#include "widget/advanced_reports/report_filter_card.h"
 #include "widget/general/padded_box.h"
 
 #include <QHBoxLayout>

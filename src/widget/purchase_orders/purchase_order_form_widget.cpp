@@ -1,6 +1,6 @@
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
 #include "core/functions/money.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_parts.h"
+#include "widget/purchase_orders/purchase_order_form_parts.h"
 
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "core/class/custom_default_dialogs.h"

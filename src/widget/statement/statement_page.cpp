@@ -1,4 +1,4 @@
-#include "widget/general/statement_widgets/statement_page.h"
+#include "widget/statement/statement_page.h"
 
 #include "controller/statement/statement_view_controller.h"
 #include "core/class/dialog_presenter.h"
@@ -7,8 +7,8 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
-#include "widget/general/statement_widgets/statement_dialogs.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_dialogs.h"
+#include "widget/statement/statement_widgets.h"
 #include "widget/general/system_page_frame.h"
 
 #include <QLineEdit>

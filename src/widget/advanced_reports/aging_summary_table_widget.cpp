@@ -1,6 +1,6 @@
-#include "widget/general/aging_cost_cash_flow_widgets/aging_summary_table_widget.h"
+#include "widget/advanced_reports/aging_summary_table_widget.h"
 
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 #include "core/functions/money.h"
 #include "data/model/json_read.h"
 
