@@ -5,8 +5,8 @@
 #include "widget/advanced_reports/aging_details_widget.h"
 #include "widget/advanced_reports/aging_summary_table_widget.h"
 #include "widget/advanced_reports/cash_flow_cards.h"
-#include "widget/general/report_look.h"
 #include "widget/advanced_reports/risk_badge_widget.h"
+#include "widget/general/report_look.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_performance_view.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
-#include "widget/cost_center/cost_center_report_page.h"
-#include "widget/cost_center/cost_centers_performance_page.h"
 #include "widget/cost_center/cost_center_performance_card.h"
+#include "widget/cost_center/cost_center_report_page.h"
 #include "widget/cost_center/cost_center_report_widget.h"
-#include "widget/general/report_look.h"
+#include "widget/cost_center/cost_centers_performance_page.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/report_look.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -3,8 +3,8 @@
 #include "core/localization/bidi_text.h"
 
 #include "widget/advanced_reports/report_filter_card.h"
-#include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/report_look.h"
 
 #include <QDate>
 #include <QPushButton>

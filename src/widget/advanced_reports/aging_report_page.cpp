@@ -7,10 +7,10 @@
 #include "widget/advanced_reports/aging_filter_cards.h"
 #include "widget/advanced_reports/aging_summary_table_widget.h"
 #include "widget/advanced_reports/report_filter_card.h"
-#include "widget/general/report_look.h"
 #include "widget/advanced_reports/risk_badge_widget.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
+#include "widget/general/report_look.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

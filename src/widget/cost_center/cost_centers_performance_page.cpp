@@ -2,9 +2,9 @@
 
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "widget/cost_center/cost_center_performance_card.h"
-#include "widget/general/report_look.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
+#include "widget/general/report_look.h"
 
 #include <QListView>
 #include <QVBoxLayout>

@@ -7,9 +7,9 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
+#include "widget/general/system_page_frame.h"
 #include "widget/statement/statement_dialogs.h"
 #include "widget/statement/statement_widgets.h"
-#include "widget/general/system_page_frame.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
