@@ -5,7 +5,7 @@
 // (a keystroke against the same bare read). The Rows, Records and
 // FilterBuild runs show where the load's time goes.
 
-#include "controller/local_controller/accounts/account_tree.h"
+#include "controller/accounts/account_tree.h"
 #include "controller/local_controller/accounts/local_accounts_view_controller.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"

@@ -9,7 +9,7 @@
 //    of that day (target 2x).
 // Prints "ratio <target>: X" (ours / bare).
 
-#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 

@@ -28,7 +28,7 @@
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
-#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/vouchers/local_payment_voucher_view_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_view_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
@@ -48,7 +48,7 @@
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/home/local_home_data.h"
-#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "controller/sales/sales_invoice_printer.h"
 #include "screen/local_screen/items/local_items_view.h"
 #include "zatca_settings/services/zatca_invoices_query.h"
 

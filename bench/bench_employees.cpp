@@ -14,7 +14,7 @@
 //
 //   bench_employees [--db FILE] [benchmark flags]
 
-#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/employees/local_employees_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"

@@ -12,7 +12,7 @@
 #include "core/services/sqlite_service.h"
 #include "helper/statement_helper.h"
 #include "helper/statement_print_helper.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_widgets.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

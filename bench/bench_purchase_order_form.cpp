@@ -23,7 +23,7 @@
 #include "helper/print/document_print_helper.h"
 #include "helper/print/print_helper.h"
 #include "helper/purchase_order_print/purchase_order_document.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
 #include "widget/purchase_orders/purchase_order_form_page.h"
 #include "widget/purchase_orders/purchase_order_sheet.h"
 

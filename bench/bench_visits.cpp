@@ -17,7 +17,7 @@
 #include "app/app_navigator.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
-#include "controller/local_controller/home/home_dashboard_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"

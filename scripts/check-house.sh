@@ -121,6 +121,54 @@ if [ -n "$tracked_problems" ]; then
     echo "$tracked_problems"
 fi
 
+# One system's code stays its own: a file under an online_* or remote folder
+# reaches what both systems use through the feature's shared folder, never
+# through the local system's controllers or screens. The settings keys are
+# still read from the local settings folder by both systems.
+online_dirs=$(find src -type d \( -name 'online_*' -o -name remote \) -prune -print 2>/dev/null)
+online_local=$(
+    [ -n "$online_dirs" ] &&
+    offenders '#include[[:space:]]*"(controller/local_controller|screen/local_screen)/' '' $online_dirs |
+        grep -vF 'controller/local_controller/settings/settings_keys.h')
+if [ -n "$online_local" ]; then
+    broken=1
+    echo "== online-includes-local: what both systems use lives under its feature, so a change to the local system cannot break the online one"
+    cut -d: -f1,2 <<<"$online_local" | sed 's/$/: online-includes-local/'
+fi
+
+# The kit folder holds the kit alone: widget/general keeps the generic pieces
+# every feature draws from, named here; a feature's form or page goes to
+# widget/<feature>/ (or its system's screen folder). A new kit piece is added
+# to this list.
+kit_pieces='
+    accent_bar amount_label app_icons banded_paint bar_button calendar_look captioned_field card_dialog
+    card_paint custom_button custom_confirmation_dialog custom_data_table custom_form_field_builder
+    custom_local_form_screen custom_local_main_layout custom_online_form_screen
+    custom_online_main_layout custom_table_view_screen custom_text_form date_field day_picker_box
+    day_picker_dialog dialog_host dropdown_field dropdown_item elided_label field_frame field_label
+    filter_bar_sheet filtered_list_column fitting_scroll_area focus_binding form_field_builder_of
+    form_field_builders form_field_model form_input_policy form_lines_table_model form_row_model
+    form_screen handling_data_view icon_title kit_button kit_file_dialog kit_form kit_form_field
+    kit_palette kit_style local_custom_form_field_builder local_form_row_model main_layout
+    menu_dropdown navo_logo navo_logo_mark padded_box page_column plain_scroll_area
+    pointer_activity_watcher print_key printing_overlay quick_loader reading_alignment
+    reading_item_delegate record_tree_model report_look rounded_button_sheet search_list_dialog_parts
+    side_scroll_row status_animation step_button system_form_screen system_main_layout
+    system_page_frame table_cell_delegate table_header_view table_paint_cache table_scroll_bar
+    tap_target titled_card widget_dialog_presenter widget_file_picker write_through_delegate
+'
+kit_problems=$(git ls-files src/widget/general 2>/dev/null | while IFS= read -r f; do
+    piece=${f#src/widget/general/}
+    piece=${piece%.h}
+    piece=${piece%.cpp}
+    grep -qw -- "$piece" <<<"$kit_pieces" && [[ "$piece" != */* ]] || echo "$f: not a kit piece"
+done)
+if [ -n "$kit_problems" ]; then
+    broken=1
+    echo "== kit-folder: widget/general is the kit every feature uses; a feature's own page or form lives in its feature's folder"
+    echo "$kit_problems"
+fi
+
 # The map names only what exists: every backticked name of docs/architecture.md
 # that reads as code (a name, Type::member, a call) is a word of the tree, and
 # every one that reads as a path is a file or folder of it. Qt's own names and

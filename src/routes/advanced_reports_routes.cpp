@@ -1,8 +1,8 @@
 #include "routes/advanced_reports_routes.h"
 
 #include "controller/advanced_reports/aging_report_controller.h"
-#include "controller/local_controller/advanced_reports/cash_flow_controller.h"
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "controller/online_controller/advanced_reports/online_aging_controller.h"
 #include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"

@@ -1,8 +1,8 @@
 #include "routes/settings_routes.h"
 
-#include "controller/local_controller/settings/general_settings_controller.h"
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
 #include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/settings/general_settings_controller.h"
 #include "data/data_source/local/settings/local_price_check_data.h"
 #include "data/data_source/remote/settings/online_price_check_data.h"
 #include "screen/local_screen/settings/local_settings.h"

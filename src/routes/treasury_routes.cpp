@@ -1,9 +1,9 @@
 #include "routes/treasury_routes.h"
 
-#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/treasury/local_bank_controller.h"
 #include "controller/local_controller/treasury/local_cash_form_controllers.h"
-#include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/local_transfer_controller.h"
 #include "controller/local_controller/treasury/local_treasury_controller.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"

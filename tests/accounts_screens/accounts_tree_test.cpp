@@ -1,4 +1,4 @@
-#include "controller/local_controller/accounts/account_tree.h"
+#include "controller/accounts/account_tree.h"
 
 #include <gtest/gtest.h>
 

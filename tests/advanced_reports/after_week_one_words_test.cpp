@@ -1,6 +1,6 @@
 #include "advanced_reports_fixture.h"
 
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
@@ -10,9 +10,9 @@
 #include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "helper/print/local_advanced_print_helper.h"
 #include "support/pdf_text.h"
-#include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/advanced_reports/aging_chart_widget.h"
+#include "widget/general/report_look.h"
+#include "widget/statement/statement_widgets.h"
 
 #include <QJsonObject>
 #include <QLabel>

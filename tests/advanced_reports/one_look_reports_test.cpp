@@ -1,6 +1,6 @@
 #include "advanced_reports_fixture.h"
 
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "core/services/service_registry.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"

@@ -6,8 +6,8 @@
 #include "support/app_window.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
+#include "widget/advanced_reports/report_filter_card.h"
 #include "widget/branches/branch_filter_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

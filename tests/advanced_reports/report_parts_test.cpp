@@ -1,12 +1,12 @@
 #include "advanced_reports_fixture.h"
 
 #include "helper/tax_report_printer/tax_report_printer.h"
-#include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/aging_details_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/aging_summary_table_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
-#include "widget/general/aging_cost_cash_flow_widgets/risk_badge_widget.h"
+#include "widget/advanced_reports/aging_chart_widget.h"
+#include "widget/advanced_reports/aging_details_widget.h"
+#include "widget/advanced_reports/aging_summary_table_widget.h"
+#include "widget/advanced_reports/cash_flow_cards.h"
+#include "widget/advanced_reports/risk_badge_widget.h"
+#include "widget/general/report_look.h"
 
 #include <QHeaderView>
 #include <QLabel>

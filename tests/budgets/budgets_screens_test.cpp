@@ -1,5 +1,5 @@
 #include "budgets_fixture.h"
-#include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
 #include "helper/print/online_advanced_print_helper.h"
 #include "core/services/service_registry.h"

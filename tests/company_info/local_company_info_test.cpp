@@ -1,6 +1,6 @@
 #include "company_info_fixture.h"
 
-#include "controller/local_controller/company_info/company_info_model_metatype.h"
+#include "controller/company_info/company_info_model_metatype.h"
 #include "controller/local_controller/company_info/local_add_company_info_controller.h"
 #include "controller/local_controller/company_info/local_edit_company_info_controller.h"
 #include "controller/local_controller/company_info/local_view_company_info_controller.h"

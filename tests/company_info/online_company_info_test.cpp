@@ -1,6 +1,6 @@
 #include "company_info_fixture.h"
 
-#include "controller/local_controller/company_info/company_info_model_metatype.h"
+#include "controller/company_info/company_info_model_metatype.h"
 #include "controller/online_controller/company_info/online_company_info_add_controller.h"
 #include "controller/online_controller/company_info/online_company_info_edit_controller.h"
 #include "controller/online_controller/company_info/online_company_info_view_controller.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "cost_center_reports_fixture.h"
 #include "routes/app_routes.h"
@@ -6,7 +6,7 @@
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/cost_center/cost_center_report_page.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
+#include "widget/cost_center/cost_center_report_widget.h"
 #include "widget/general/handling_data_view.h"
 
 #include <QLabel>

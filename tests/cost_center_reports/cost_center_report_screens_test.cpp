@@ -1,5 +1,5 @@
-#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "cost_center_reports_fixture.h"
 #include "routes/app_routes.h"
@@ -7,12 +7,12 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_performance_view.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
+#include "widget/cost_center/cost_center_performance_card.h"
 #include "widget/cost_center/cost_center_report_page.h"
+#include "widget/cost_center/cost_center_report_widget.h"
 #include "widget/cost_center/cost_centers_performance_page.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/handling_data_view.h"
+#include "widget/general/report_look.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

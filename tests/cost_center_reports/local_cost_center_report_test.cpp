@@ -1,5 +1,5 @@
-#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/services/cost_center_report/cost_center_roll_up.h"
 #include "core/services/service_registry.h"
 #include "cost_center_reports_fixture.h"

@@ -8,8 +8,8 @@
 #include "support/window_input.h"
 #include "widget/cost_center/cost_center_report_page.h"
 #include "widget/cost_center/cost_centers_performance_page.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_report_widget.h"
+#include "widget/cost_center/cost_center_performance_card.h"
+#include "widget/cost_center/cost_center_report_widget.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/handling_data_view.h"
 

@@ -1,4 +1,4 @@
-#include "controller/local_controller/cost_centers/cost_center_tree.h"
+#include "controller/cost_centers/cost_center_tree.h"
 #include "controller/local_controller/cost_centers/local_cost_centers_add_controller.h"
 #include "controller/local_controller/cost_centers/local_cost_centers_edit_controller.h"
 #include "controller/local_controller/cost_centers/local_cost_centers_view_controller.h"

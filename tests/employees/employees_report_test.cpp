@@ -1,4 +1,4 @@
-#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/employees/local_employees_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
 #include "helper/employees_print/employees_report.h"

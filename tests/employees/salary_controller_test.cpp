@@ -1,4 +1,4 @@
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/email/local_email_service.h"

@@ -8,13 +8,13 @@
 #include "support/app_window.h"
 #include "support/window_input.h"
 #include "widget/expenses/expense_invoice_section.h"
+#include "widget/expenses/expense_tax_section.h"
 #include "widget/expenses/expenses_list_page.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
-#include "widget/general/expense_tax_section.h"
 #include "widget/general/form_screen.h"
 
 #include <QAbstractItemView>

@@ -9,7 +9,7 @@
 
 #include "support/qstring_printer.h"
 #include "widget/general/handling_data_view.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "widget/general/report_look.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/home/home_catalog.h"
+#include "controller/home/home_catalog.h"
 #include "controller/local_controller/home/local_home_controller.h"
 #include "controller/online_controller/home/online_home_controller.h"
 #include "core/constant/app_link.h"

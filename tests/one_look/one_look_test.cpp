@@ -10,7 +10,7 @@
 #include "widget/general/widget_file_picker.h"
 #include "widget/general/date_field.h"
 #include "widget/general/field_label.h"
-#include "widget/general/statement_widgets/statement_dialogs.h"
+#include "widget/statement/statement_dialogs.h"
 #include "widget/items/item_panel_dialog.h"
 #include "widget/zatca/zatca_cleared_invoice.h"
 #include "widget/zatca/zatca_list_kit.h"

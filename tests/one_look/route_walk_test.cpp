@@ -17,7 +17,7 @@
 #include "core/services/sqlite_service.h"
 #include "routes/app_routes.h"
 #include "core/localization/my_translation.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
+#include "widget/cost_center/cost_center_performance_card.h"
 #include "widget/home/home_card_tile.h"
 #include "widget/home/home_sidebar_entry.h"
 #include "support/company_server_session.h"

@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "data/model/cart_items_model.h"
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/employees/salary_dialogs.h"
 #include "widget/items/item_panel_dialog.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controller/local_controller/local_statement_controller/statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/general/statement_widgets/statement_dialogs.h"
-#include "widget/general/statement_widgets/statement_page.h"
-#include "widget/general/statement_widgets/statement_widgets.h"
+#include "widget/statement/statement_dialogs.h"
+#include "widget/statement/statement_page.h"
+#include "widget/statement/statement_widgets.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

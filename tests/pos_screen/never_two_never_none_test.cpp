@@ -2,7 +2,7 @@
 // does not offer the sold cart again at the next start.
 #include "pos_screen/pos_screen_fixture.h"
 
-#include "controller/local_controller/sales/sales_cart_json.h"
+#include "controller/sales/sales_cart_json.h"
 #include "support/kill_harness.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"

@@ -14,8 +14,8 @@
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
 #include "widget/purchase_orders/purchase_order_form_page.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "purchase_orders_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/purchase_orders/purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "routes/app_routes.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"

@@ -1,6 +1,6 @@
 #include "purchases_store_fixture.h"
 
-#include "controller/local_controller/sales/sales_cart_json.h"
+#include "controller/sales/sales_cart_json.h"
 
 using PurchasesCartTest = PurchasesStoreTest;
 

@@ -3,7 +3,7 @@
 // store and the recorded print dialog.
 #include "quote_cart/quote_cart_fixture.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 
 #include <cmath>

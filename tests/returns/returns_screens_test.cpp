@@ -1,7 +1,7 @@
 #include "returns_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/returns/local_returns_purchases_invoice_add.h"
 #include "screen/local_screen/returns/local_returns_sales_invoice_add.h"

@@ -1,7 +1,7 @@
 #include "helper/print/print_output.h"
 #include "returns_print_fixture.h"
 
-#include "controller/local_controller/returns/return_invoice_print_step.h"
+#include "controller/returns/return_invoice_print_step.h"
 #include "helper/returns_print/returns_print.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // again from the home page, through the program's own window: what a visit
 // made goes with it, and what a page shows is read when it opens.
 #include "app/app_navigator.h"
-#include "controller/local_controller/home/home_dashboard_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 #include "core/class/controller.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"

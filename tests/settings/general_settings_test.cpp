@@ -1,4 +1,4 @@
-#include "controller/local_controller/settings/general_settings_controller.h"
+#include "controller/settings/general_settings_controller.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"

@@ -1,7 +1,7 @@
 #include "shop_decade/shop_decade_fixture.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "screen/local_screen/treasury/local_bank_transactions_view.h"

@@ -2,8 +2,8 @@
 
 #include "routes/purchase_orders_routes.h"
 #include "support/window_input.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
 #include "widget/purchase_orders/purchase_order_form_page.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
 
 #include <QComboBox>
 #include <QLabel>

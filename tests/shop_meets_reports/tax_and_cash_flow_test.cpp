@@ -2,9 +2,9 @@
 // statement of a day of real documents, against the figures by hand.
 #include "shop_meets_reports_fixture.h"
 
-#include "controller/local_controller/advanced_reports/cash_flow_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
 #include "helper/print/local_advanced_print_helper.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
+#include "widget/advanced_reports/cash_flow_cards.h"
 #include "support/app_window.h"
 
 #include <QCoreApplication>

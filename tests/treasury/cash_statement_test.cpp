@@ -1,4 +1,4 @@
-#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "core/localization/my_translation.h"
 #include "helper/print/print_helper.h"
 #include "helper/treasury/cash_statement_print.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/local_transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "support/recording_dialogs.h"

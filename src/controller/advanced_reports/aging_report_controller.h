@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/advanced_reports/analysis_report_controller.h"
+#include "controller/advanced_reports/analysis_report_controller.h"
 
 #include <QString>
 #include <QVariantMap>

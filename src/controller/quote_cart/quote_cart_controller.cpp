@@ -1,8 +1,8 @@
 #include "controller/quote_cart/quote_cart_controller.h"
 
-#include "controller/local_controller/sales/cart_line_pieces.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
-#include "controller/local_controller/sales/sales_cart_json.h"
+#include "controller/sales/cart_line_pieces.h"
+#include "controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"

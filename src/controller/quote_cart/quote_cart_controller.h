@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/cart_lines.h"
+#include "controller/sales/cart_lines.h"
 #include "core/class/text_editing_controller.h"
 #include "core/functions/document_totals.h"
 #include "data/model/customers_model.h"

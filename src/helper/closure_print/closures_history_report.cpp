@@ -6,7 +6,7 @@
 
 #include "helper/print/plain_list_cell.h"
 
-#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/bidi_text.h"

@@ -1,6 +1,6 @@
 #include "helper/employees_print/employees_report.h"
 
-#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/employees/local_employees_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "helper/employees_print/staff_report_parts.h"
 #include "helper/print/plain_list_cell.h"

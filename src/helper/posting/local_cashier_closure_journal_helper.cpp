@@ -1,6 +1,6 @@
 #include "helper/posting/local_cashier_closure_journal_helper.h"
 
-#include "controller/local_controller/returns/return_amounts.h"
+#include "controller/returns/return_amounts.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

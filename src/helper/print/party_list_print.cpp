@@ -2,7 +2,7 @@
 
 #include "helper/print/paper_choice.h"
 
-#include "controller/local_controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

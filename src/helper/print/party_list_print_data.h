@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_balance.h"
+#include "controller/parties/party_balance.h"
 
 #include <QImage>
 #include <QList>

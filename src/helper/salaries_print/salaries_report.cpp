@@ -1,6 +1,6 @@
 #include "helper/salaries_print/salaries_report.h"
 
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"

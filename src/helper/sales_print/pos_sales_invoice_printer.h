@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "controller/sales/sales_invoice_printer.h"
 #include "helper/print/print_document.h"
 #include "helper/print/print_output.h"
 #include "helper/sales_print/pos_sale_print_data.h"

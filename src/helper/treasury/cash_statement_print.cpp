@@ -2,7 +2,7 @@
 
 #include "helper/print/paper_choice.h"
 
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"

@@ -1,7 +1,7 @@
 #include "widget/accounts/account_form_page.h"
 
-#include "controller/local_controller/accounts/account_form_controller.h"
-#include "controller/local_controller/accounts/account_form_rules.h"
+#include "controller/accounts/account_form_controller.h"
+#include "controller/accounts/account_form_rules.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"

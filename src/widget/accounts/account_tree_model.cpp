@@ -1,6 +1,6 @@
 #include "widget/accounts/account_tree_model.h"
 
-#include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 

@@ -2,7 +2,7 @@
 
 #include "widget/general/printing_overlay.h"
 
-#include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/accounts/account_tree_model.h"
 #include "widget/general/handling_data_view.h"

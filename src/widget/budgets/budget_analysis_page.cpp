@@ -1,6 +1,6 @@
 #include "widget/budgets/budget_analysis_page.h"
 
-#include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/budgets/budget_amount_delegate.h"

@@ -1,6 +1,6 @@
 #include "widget/budgets/budgets_list_page.h"
 
-#include "controller/local_controller/budgets/budgets_view_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
 #include "controller/online_controller/budgets/online_budgets_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"

@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closure_report_page.h"
 
-#include "controller/local_controller/cashier_closure/closure_report_controller_base.h"
+#include "controller/cashier_closure/closure_report_controller_base.h"
 #include "core/class/navigator.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"

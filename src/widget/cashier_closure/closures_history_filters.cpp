@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closures_history_filters.h"
 
-#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"

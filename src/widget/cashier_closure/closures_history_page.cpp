@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closures_history_page.h"
 
-#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "core/table/table_row.h"
 #include "helper/closure_print/closure_figures.h"

@@ -1,6 +1,6 @@
 #include "widget/cashier_closure/closures_history_rows.h"
 
-#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "helper/closure_print/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"

@@ -1,6 +1,6 @@
 #include "widget/company_info/company_info_form_page.h"
 
-#include "controller/local_controller/company_info/company_info_form_controller.h"
+#include "controller/company_info/company_info_form_controller.h"
 #include "widget/company_info/company_info_form_rows.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/custom_online_form_screen.h"

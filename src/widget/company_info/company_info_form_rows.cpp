@@ -1,6 +1,6 @@
 #include "widget/company_info/company_info_form_rows.h"
 
-#include "controller/local_controller/company_info/company_info_form_controller.h"
+#include "controller/company_info/company_info_form_controller.h"
 #include "widget/general/custom_form_field_builder.h"
 #include "widget/general/local_custom_form_field_builder.h"
 

@@ -1,6 +1,6 @@
 #include "widget/company_info/logo_upload_section.h"
 
-#include "controller/local_controller/company_info/company_info_form_controller.h"
+#include "controller/company_info/company_info_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/company_info/company_logo_dialog.h"
 #include "widget/company_info/company_logo_source.h"

@@ -1,6 +1,6 @@
 #include "widget/cost_center/cost_center_form_page.h"
 
-#include "controller/local_controller/cost_centers/cost_center_form_controller.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
 #include "controller/online_controller/cost_centers/online_cost_center_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"

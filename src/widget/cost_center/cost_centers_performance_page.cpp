@@ -1,10 +1,10 @@
 #include "widget/cost_center/cost_centers_performance_page.h"
 
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cost_center_performance_card.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
+#include "widget/cost_center/cost_center_performance_card.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
+#include "widget/general/report_look.h"
 
 #include <QListView>
 #include <QVBoxLayout>

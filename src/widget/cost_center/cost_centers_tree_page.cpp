@@ -1,6 +1,6 @@
 #include "widget/cost_center/cost_centers_tree_page.h"
 
-#include "controller/local_controller/cost_centers/cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_filter_widget.h"

@@ -1,6 +1,6 @@
 #include "widget/employees/employee_dialogs.h"
 
-#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/employees/local_employees_view_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/employee_salary_model.h"

@@ -1,6 +1,6 @@
 #include "widget/employees/employee_form_page.h"
 
-#include "controller/local_controller/local_employees_controller/employee_form_controller.h"
+#include "controller/employees/employee_form_controller.h"
 #include "core/class/focus_node.h"
 #include "core/functions/money.h"
 #include "core/functions/valid_input.h"

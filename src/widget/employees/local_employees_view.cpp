@@ -1,6 +1,6 @@
 #include "widget/employees/local_employees_view.h"
 
-#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "controller/employees/local_employees_view_controller.h"
 #include "core/class/confirm_question.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "data/model/employee_salary_model.h"
 #include "widget/employees/staff_page.h"
 

@@ -1,6 +1,6 @@
 #include "widget/employees/salary_dialogs.h"
 
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "core/class/confirm_question.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"

@@ -1,6 +1,6 @@
 #include "widget/employees/salary_table_model.h"
 
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/employees/salary_dialogs.h"

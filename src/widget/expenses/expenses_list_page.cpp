@@ -1,6 +1,6 @@
 #include "widget/expenses/expenses_list_page.h"
 
-#include "controller/local_controller/local_expenses_controller/expenses_list_controller.h"
+#include "controller/expenses/expenses_list_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"

@@ -6,11 +6,11 @@
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/financial_reports/report_cards.h"
-#include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
+#include "widget/general/report_look.h"
 #include "widget/general/status_animation.h"
 #include "widget/general/system_page_frame.h"
 

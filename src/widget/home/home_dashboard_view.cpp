@@ -1,6 +1,6 @@
 #include "widget/home/home_dashboard_view.h"
 
-#include "controller/local_controller/home/home_dashboard_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"

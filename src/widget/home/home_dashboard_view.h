@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/home/home_dashboard_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 
 #include <QPointer>
 #include <QWidget>

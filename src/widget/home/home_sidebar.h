@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/home/home_catalog.h"
+#include "controller/home/home_catalog.h"
 
 #include <QList>
 #include <QWidget>

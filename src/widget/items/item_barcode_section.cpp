@@ -1,6 +1,6 @@
 #include "widget/items/item_barcode_section.h"
 
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/local_item_form_controller.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_text_form.h"

@@ -1,6 +1,6 @@
 #include "widget/items/item_category_picker.h"
 
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/local_item_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

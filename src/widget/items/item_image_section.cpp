@@ -1,6 +1,6 @@
 #include "widget/items/item_image_section.h"
 
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/local_item_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_balance.h"
 #include "controller/local_controller/parties/party_email_composer.h"
+#include "controller/parties/party_balance.h"
 
 #include <QVariantMap>
 

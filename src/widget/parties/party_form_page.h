@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
 #include "widget/general/form_screen.h"
 
 // The add or edit form of a customer or supplier, in either system's kit,

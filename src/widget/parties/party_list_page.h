@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 
 #include <QPointer>
 #include <QWidget>

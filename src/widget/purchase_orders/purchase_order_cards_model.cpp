@@ -1,6 +1,6 @@
 #include "widget/purchase_orders/purchase_order_cards_model.h"
 
-#include "controller/local_controller/purchase_orders/purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 

@@ -6,7 +6,7 @@
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/plain_scroll_area.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

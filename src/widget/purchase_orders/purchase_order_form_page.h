@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
-#include "widget/general/purchase_order_form_widget/purchase_order_form_widget.h"
+#include "widget/purchase_orders/purchase_order_form_widget.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchase_orders/purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "widget/purchases/local_custom_barcode_listener_input.h"
 
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"

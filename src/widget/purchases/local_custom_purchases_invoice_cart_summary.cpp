@@ -1,7 +1,7 @@
 #include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"

@@ -1,6 +1,6 @@
 #include "widget/purchases/purchase_completion_dialog.h"
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_cart_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

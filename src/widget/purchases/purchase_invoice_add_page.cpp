@@ -1,7 +1,7 @@
 #include "widget/purchases/purchase_invoice_add_page.h"
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/class/navigator.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"

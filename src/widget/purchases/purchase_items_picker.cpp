@@ -1,6 +1,6 @@
 #include "widget/purchases/purchase_items_picker.h"
 
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_button.h"

@@ -1,7 +1,7 @@
 #include "widget/purchases/purchase_line_dialogs.h"
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/purchases/purchase_line_dialog.h"

@@ -1,7 +1,7 @@
 #include "widget/quote_cart/quote_barcode_state.h"
 
-#include "controller/local_controller/sales/cart_lines.h"
 #include "controller/quote_cart/quote_cart_controller.h"
+#include "controller/sales/cart_lines.h"
 
 #include <cmath>
 

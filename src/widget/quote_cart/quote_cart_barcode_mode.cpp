@@ -1,7 +1,7 @@
 #include "widget/quote_cart/quote_cart_barcode_mode.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
 #include "controller/quote_cart/quote_cart_controller.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/barcode_cart/barcode_columns.h"

@@ -1,7 +1,7 @@
 #include "widget/quote_cart/quote_cart_page.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
 #include "controller/quote_cart/quote_cart_controller.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"

@@ -1,6 +1,6 @@
 #include "widget/returns/return_barcode_listener_input.h"
 
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 

@@ -1,6 +1,6 @@
 #include "widget/returns/return_entry_page.h"
 
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/bidi_text.h"

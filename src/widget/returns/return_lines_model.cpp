@@ -1,6 +1,6 @@
 #include "widget/returns/return_lines_model.h"
 
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 
 ReturnLinesModel::ReturnLinesModel(ReturnEntryController* controller, QObject* parent)
     : QAbstractListModel(parent), m_controller(controller) {}

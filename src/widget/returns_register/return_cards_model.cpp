@@ -1,6 +1,6 @@
 #include "widget/returns_register/return_cards_model.h"
 
-#include "controller/local_controller/returns/returns_register_controller.h"
+#include "controller/returns/returns_register_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/returns_register/refund_method_look.h"

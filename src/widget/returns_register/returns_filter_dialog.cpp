@@ -1,6 +1,6 @@
 #include "widget/returns_register/returns_filter_dialog.h"
 
-#include "controller/local_controller/returns/returns_register_controller.h"
+#include "controller/returns/returns_register_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

@@ -1,6 +1,6 @@
 #include "widget/returns_register/returns_print_results_dialog.h"
 
-#include "controller/local_controller/returns/returns_register_controller.h"
+#include "controller/returns/returns_register_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"

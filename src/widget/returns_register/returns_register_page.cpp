@@ -2,7 +2,7 @@
 
 #include "widget/general/print_key.h"
 
-#include "controller/local_controller/returns/returns_register_controller.h"
+#include "controller/returns/returns_register_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"

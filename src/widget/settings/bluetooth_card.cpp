@@ -1,6 +1,6 @@
 #include "widget/settings/bluetooth_card.h"
 
-#include "controller/local_controller/settings/printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

@@ -1,9 +1,9 @@
 #include "widget/settings/settings_view.h"
 
 #include "app/app_navigator.h"
-#include "controller/local_controller/settings/general_settings_controller.h"
+#include "controller/settings/general_settings_controller.h"
 #include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
-#include "controller/local_controller/settings/printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "controller/local_controller/settings/zatca_panel_controller.h"
 #include "controller/online_controller/settings/online_printing_settings_controller.h"
 #include "core/constant/app_link.h"

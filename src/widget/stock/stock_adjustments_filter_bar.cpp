@@ -1,6 +1,6 @@
 #include "widget/stock/stock_adjustments_filter_bar.h"
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
+#include "controller/stock/stock_adjustments_history_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/padded_box.h"
 #include "widget/stock/stock_history_parts.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
+#include "controller/stock/stock_adjustments_history_base.h"
 #include "core/services/service_registry.h"
 #include "widget/stock/stock_adjustments_filter_bar.h"
 #include "widget/stock/stock_log_page.h"

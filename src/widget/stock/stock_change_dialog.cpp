@@ -1,6 +1,6 @@
 #include "widget/stock/stock_change_dialog.h"
 
-#include "controller/local_controller/stock/stock_view_controller_base.h"
+#include "controller/stock/stock_view_controller_base.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "controller/local_controller/stock/stock_view_controller_base.h"
+#include "controller/stock/stock_view_controller_base.h"
 #include "core/table/table_cell.h"
 
 class CustomTableViewScreen;

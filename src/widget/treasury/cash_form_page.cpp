@@ -1,7 +1,7 @@
 #include "widget/treasury/cash_form_page.h"
 
-#include "controller/local_controller/treasury/cash_form_controller.h"
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "controller/treasury/cash_form_controller.h"
+#include "controller/treasury/cash_texts.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/shared/branches_mixin.h"

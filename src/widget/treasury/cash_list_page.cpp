@@ -1,7 +1,7 @@
 #include "widget/treasury/cash_list_page.h"
 
-#include "controller/local_controller/treasury/cash_list_controller.h"
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "controller/treasury/cash_list_controller.h"
+#include "controller/treasury/cash_texts.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/table/table_rows_shown.h"

@@ -1,7 +1,7 @@
 #include "widget/treasury/cash_movements_page.h"
 
-#include "controller/local_controller/treasury/cash_movements_controller.h"
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/general/app_icons.h"

@@ -3,7 +3,7 @@
 #include "core/functions/money.h"
 #include "widget/general/date_field.h"
 
-#include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/local_transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/kit_palette.h"

@@ -1,6 +1,6 @@
 #include "widget/voucher_registers/voucher_register_page.h"
 
-#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"

@@ -1,7 +1,7 @@
 #include "widget/vouchers/voucher_form_page.h"
 
 #include "controller/vouchers/voucher_form_controller.h"
-#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"

@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_category_dialog.h"
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller_base.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"

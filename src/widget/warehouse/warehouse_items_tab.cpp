@@ -1,8 +1,8 @@
 #include "widget/warehouse/warehouse_items_tab.h"
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
 #include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse/warehouse_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"

@@ -1,7 +1,7 @@
 #include "widget/warehouse/warehouse_view_base.h"
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
-#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "core/class/navigator.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"

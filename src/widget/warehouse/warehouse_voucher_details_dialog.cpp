@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_voucher_details_dialog.h"
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
 #include "widget/general/kit_palette.h"

@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_voucher_dialog.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

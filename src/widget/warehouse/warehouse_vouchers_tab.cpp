@@ -1,6 +1,6 @@
 #include "widget/warehouse/warehouse_vouchers_tab.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/accounts/account_form_controller.h"
+#include "controller/accounts/account_form_controller.h"
 
 // The local add form: stores the account and, for an opening balance of a
 // final account, posts its opening entry against the capital account.

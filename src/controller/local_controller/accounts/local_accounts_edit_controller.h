@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/accounts/account_form_controller.h"
+#include "controller/accounts/account_form_controller.h"
 
 // The local edit form. Its parent list leaves out the account itself and
 // everything below it, so no edit can close a cycle of parents.

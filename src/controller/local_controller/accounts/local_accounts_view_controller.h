@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 
 // The local chart of accounts: loads the accounts table and deletes through
 // the store, which refuses system accounts, parents and accounts in use.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
 
 // The analysis over the local budget lines, whose actual amounts are stored
 // and recomputed from the journal on request.

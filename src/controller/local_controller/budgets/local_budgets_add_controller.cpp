@@ -1,6 +1,6 @@
 #include "controller/local_controller/budgets/local_budgets_add_controller.h"
 
-#include "controller/local_controller/budgets/budget_acting_user.h"
+#include "controller/budgets/budget_acting_user.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budgets_view_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
 
 // The budgets of the local database by fiscal year.
 class LocalBudgetsViewControllerImp : public BudgetsViewController {

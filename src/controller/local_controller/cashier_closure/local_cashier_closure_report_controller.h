@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cashier_closure/closure_report_controller_base.h"
+#include "controller/cashier_closure/closure_report_controller_base.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
 
 // The local closures history: the filtered closures of the database, their

@@ -2,7 +2,6 @@
 
 #include "controller/local_controller/categories/local_view_categories_controller.h"
 #include "core/class/navigator.h"
-#include "core/functions/valid_input.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -14,14 +13,6 @@ LocalCategoryFormController::~LocalCategoryFormController() = default;
 void LocalCategoryFormController::onInit() {
     initializeFocusNodes();
     requestInitialFocus(focus1());
-}
-
-std::optional<QString> LocalCategoryFormController::validateNameAr(const QString& text) {
-    return validInput(text, 1, 50, QString());
-}
-
-std::optional<QString> LocalCategoryFormController::validateNameEn(const QString& text) {
-    return optionalInput(text, QString());
 }
 
 QString LocalCategoryFormController::columnText(const TextEditingController& field) {

@@ -24,10 +24,6 @@ public:
 
     StatusRequest statusRequest() const { return m_status; }
 
-    // The rules of the two fields, as the form shows them.
-    static std::optional<QString> validateNameAr(const QString& text);
-    static std::optional<QString> validateNameEn(const QString& text);
-
 protected:
     void setStatus(StatusRequest s);
     // A field's text for the database: an untouched field is the empty

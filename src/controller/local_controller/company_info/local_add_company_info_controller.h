@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/company_info/company_info_form_controller.h"
+#include "controller/company_info/company_info_form_controller.h"
 
 // The local add form ("/localCompanyInfoAdd"): a logo is required; the
 // picture is copied into the images folder and the row inserted.

@@ -1,7 +1,7 @@
 #include "controller/local_controller/company_info/local_edit_company_info_controller.h"
 
-#include "controller/local_controller/company_info/company_info_model_metatype.h"
-#include "controller/local_controller/company_info/company_info_navigation.h"
+#include "controller/company_info/company_info_model_metatype.h"
+#include "controller/company_info/company_info_navigation.h"
 #include "controller/local_controller/company_info/local_view_company_info_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/company_info/company_info_form_controller.h"
+#include "controller/company_info/company_info_form_controller.h"
 
 // The local edit form ("/localCompanyInfoEdit") over the record the view
 // passed as the route argument "companyInfoModel".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/company_info/company_info_view_controller_base.h"
+#include "controller/company_info/company_info_view_controller_base.h"
 
 // The local company page ("/localCompanyInfoView"): every row of
 // company_info as a card, or the invitation to add one.

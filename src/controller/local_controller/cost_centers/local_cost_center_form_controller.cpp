@@ -1,6 +1,6 @@
 #include "controller/local_controller/cost_centers/local_cost_center_form_controller.h"
 
-#include "controller/local_controller/cost_centers/cost_center_tree.h"
+#include "controller/cost_centers/cost_center_tree.h"
 #include "controller/local_controller/cost_centers/local_cost_centers_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cost_centers/cost_center_form_controller.h"
+#include "controller/cost_centers/cost_center_form_controller.h"
 
 #include <QVariantMap>
 

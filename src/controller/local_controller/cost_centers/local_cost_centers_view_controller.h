@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cost_centers/cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
 
 // The local cost-center tree: loads the cost_centers table at once and
 // deletes through the store, which refuses centers with sub-centers or in use.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/home/home_dashboard_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 #include "data/data_source/local/home/local_home_data.h"
 
 // The local system's start screen ("/localHome"): figures from the local

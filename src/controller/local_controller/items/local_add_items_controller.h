@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/items/item_add_form.h"
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/item_add_form.h"
+#include "controller/items/local_item_form_controller.h"
 #include "core/class/status_request.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/items/item_edit_form.h"
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/item_edit_form.h"
+#include "controller/items/local_item_form_controller.h"
 #include "data/model/items_model.h"
 
 // The local item edit form: starts from the stored item and writes only

@@ -1,6 +1,6 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
 
-#include "controller/local_controller/local_expenses_controller/expense_navigation.h"
+#include "controller/expenses/expense_navigation.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_expenses_controller/expense_entry_form.h"
+#include "controller/expenses/expense_entry_form.h"
 
 // The local entry form "/localExpensesAdd": the choices from the local
 // database, and the save of the expense with its voucher and entry.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_expenses_controller/expense_edit_form.h"
+#include "controller/expenses/expense_edit_form.h"
 
 // The local edit form "/localExpensesEdit": title, description, category and
 // image of the row; never the voucher, balances or entry.

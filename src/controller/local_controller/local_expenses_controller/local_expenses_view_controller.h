@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_expenses_controller/expenses_list_controller.h"
+#include "controller/expenses/expenses_list_controller.h"
 #include "data/data_source/local/local_expenses_data/expenses_list_rows.h"
 
 // The local expenses list "/localExpensesView": read as it is shown (a

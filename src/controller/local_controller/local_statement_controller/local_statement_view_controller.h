@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_statement_controller/statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 
 // The statement screen of the local system: everything from the local
 // database through StatementHelper.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
 
 // The local customer and supplier forms: an add writes the row and, when the
 // automatic journal allows it, the opening balance's entry; an edit writes

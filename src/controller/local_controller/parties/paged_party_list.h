@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_list_controller.h"
+#include "controller/parties/party_list_controller.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"

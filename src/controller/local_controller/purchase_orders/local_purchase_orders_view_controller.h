@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchase_orders/purchase_orders_view_controller.h"
+#include "controller/purchase_orders/purchase_orders_view_controller.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
+#include "controller/purchases/purchase_cart_base.h"
 
 // The purchase invoice being entered on the local purchase entry page (the
 // lines, amounts and stored copy are the shared purchase cart's), saved to

@@ -3,7 +3,7 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/parties/local_view_supplier_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/purchases/purchase_entry_of.h"
+#include "controller/purchases/purchase_entry_of.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 
 // The item side of the local purchase entry page: the shared entry rules

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 
 // The purchase return entry page's controller: reasons and refund methods
 // come in the interface language of the moment they are asked for.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 
 // The sales return entry page's controller: reasons and refund methods are
 // the fixed Arabic lists in both interface languages (the shift closure

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/returns_register_controller.h"
+#include "controller/returns/returns_register_controller.h"
 
 // The register of the local sales returns.
 class LocalReturnsSalesInvoiceViewControllerImp : public ReturnsRegisterController {

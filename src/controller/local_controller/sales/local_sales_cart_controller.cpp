@@ -1,7 +1,7 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
 #include "controller/local_controller/sales/sale_completion.h"
-#include "controller/local_controller/sales/sales_cart_json.h"
+#include "controller/sales/sales_cart_json.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
+#include "controller/sales/sales_cart_base.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"

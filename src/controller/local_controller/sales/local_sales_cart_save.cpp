@@ -5,7 +5,7 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
 #include "controller/local_controller/sales/sale_completion.h"
-#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "controller/sales/sales_invoice_printer.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/pos_item_browser.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/class/status_request.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 #include "data/model/invoice_addons_model.h"

@@ -1,6 +1,6 @@
 #include "controller/local_controller/sales/payment_options.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/functions/money.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/settings/printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 
 // The local settings screen's printing preferences: loaded as the route opens.
 class LocalPrintingSettingsController : public PrintingSettingsController {

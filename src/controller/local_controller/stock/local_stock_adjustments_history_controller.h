@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
+#include "controller/stock/stock_adjustments_history_base.h"
 #include "data/data_source/local/stock/local_stock_data.h"
 
 #include <QString>

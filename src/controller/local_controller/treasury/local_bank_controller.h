@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/treasury/cash_list_controller.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "data/model/bank_model.h"
 
 // The bank list of "/local-bank-view".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/treasury/cash_form_controller.h"
+#include "controller/treasury/cash_form_controller.h"
 
 // The four form routes' controllers; each route's binding makes a fresh one.
 class LocalTreasuryAddControllerImp : public CashFormController {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/treasury/cash_list_controller.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "data/model/treasury_model.h"
 
 // The cash box list of "/local-treasury-view".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 
 // The payment voucher register.
 class LocalPaymentVoucherControllerImp : public VoucherRegisterController {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller_base.h"
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 
 // The local store-room screen's controller, over the SQLite tables.

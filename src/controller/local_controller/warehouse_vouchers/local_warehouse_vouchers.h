@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 
 // The voucher side of the local store-room screen: the add dialog's state,
 // its checks and the save and delete through the screen's controller, which

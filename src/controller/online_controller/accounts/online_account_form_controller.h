@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/accounts/account_form_controller.h"
+#include "controller/accounts/account_form_controller.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 
 // What the online add and edit forms share: the chart from the server and

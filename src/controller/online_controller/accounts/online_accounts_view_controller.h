@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/accounts/accounts_tree_controller.h"
+#include "controller/accounts/accounts_tree_controller.h"
 #include "controller/newest_load.h"
 
 // The company server's chart of accounts. The server decides every delete;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/advanced_reports/cash_flow_controller.h"
+#include "controller/advanced_reports/cash_flow_controller.h"
 #include "controller/online_controller/advanced_reports/online_branch_report.h"
 
 // Asks the company server for the statement; no default dates are sent,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "core/shared/branches_mixin.h"
 
 // The VAT report from the company server. A failed request or a reply other

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "controller/budgets/budget_analysis_controller.h"
 #include "core/shared/branches_mixin.h"
 
 // The analysis as the company server computes it, period by period.

@@ -1,6 +1,6 @@
 #include "controller/online_controller/budgets/online_budgets_add_controller.h"
 
-#include "controller/local_controller/budgets/budget_acting_user.h"
+#include "controller/budgets/budget_acting_user.h"
 #include "controller/online_controller/budgets/online_budgets_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"

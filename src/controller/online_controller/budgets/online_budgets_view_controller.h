@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/budgets/budgets_view_controller.h"
+#include "controller/budgets/budgets_view_controller.h"
 #include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 

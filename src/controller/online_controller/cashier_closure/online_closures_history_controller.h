@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
+#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/class/crud.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/cashier_closure/online_cashier_closure_data.h"

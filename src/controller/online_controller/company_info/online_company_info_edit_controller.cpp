@@ -1,7 +1,7 @@
 #include "controller/online_controller/company_info/online_company_info_edit_controller.h"
 
-#include "controller/local_controller/company_info/company_info_model_metatype.h"
-#include "controller/local_controller/company_info/company_info_navigation.h"
+#include "controller/company_info/company_info_model_metatype.h"
+#include "controller/company_info/company_info_navigation.h"
 #include "controller/online_controller/company_info/online_company_info_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/company_info/company_info_form_controller.h"
+#include "controller/company_info/company_info_form_controller.h"
 
 // The online company forms' save: the edit request of the company server,
 // a form post or, with a new logo, one multipart post.

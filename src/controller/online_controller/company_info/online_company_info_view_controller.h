@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/company_info/company_info_view_controller_base.h"
+#include "controller/company_info/company_info_view_controller_base.h"
 #include "controller/newest_load.h"
 #include "core/class/crud.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/shared/branches_mixin.h"
 
 // The comparison asked of the company server for the selected branch (sent

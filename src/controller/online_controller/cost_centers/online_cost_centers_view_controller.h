@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/cost_centers/cost_centers_view_controller.h"
+#include "controller/cost_centers/cost_centers_view_controller.h"
 #include "controller/newest_load.h"
 #include "core/shared/branches_mixin.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/home/home_dashboard_controller.h"
+#include "controller/home/home_dashboard_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/home/online_home_data.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_employees_controller/employee_form_controller.h"
+#include "controller/employees/employee_form_controller.h"
 #include "core/class/crud.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "controller/employees/local_salary_controller.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "data/model/company_info_model.h"
 

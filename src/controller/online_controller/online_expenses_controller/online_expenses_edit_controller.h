@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_expenses_controller/expense_edit_form.h"
+#include "controller/expenses/expense_edit_form.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/local_item_form_controller.h"
 #include "core/class/crud.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"

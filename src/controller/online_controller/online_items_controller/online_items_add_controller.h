@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/items/item_add_form.h"
+#include "controller/items/item_add_form.h"
 #include "controller/online_controller/online_items_controller/online_item_form_controller.h"
 #include "data/model/branches_model.h"
 

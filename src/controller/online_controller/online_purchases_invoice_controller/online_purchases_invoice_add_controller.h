@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_entry_of.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
+#include "controller/purchases/purchase_entry_of.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
 // The item side of the online purchase entry page: the shared entry rules

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_entry_controller.h"
+#include "controller/returns/return_entry_controller.h"
 #include "data/model/company_info_model.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_entry_store.h"
+#include "controller/returns/return_entry_store.h"
 #include "data/data_source/remote/returns/online_returns_data.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/returns_register_store.h"
+#include "controller/returns/returns_register_store.h"
 #include "data/data_source/remote/returns/online_returns_data.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/sales/pos_item_browser.h"
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "controller/sales/pos_item_browser.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
 #include <QString>

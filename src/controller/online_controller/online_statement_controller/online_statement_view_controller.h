@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_statement_controller/statement_view_controller.h"
+#include "controller/statement/statement_view_controller.h"
 #include "data/data_source/remote/statement_data/online_statement_data.h"
 
 #include <QSet>

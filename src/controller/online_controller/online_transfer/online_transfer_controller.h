@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/treasury/local_transfer_controller.h"
 #include "controller/newest_load.h"
+#include "controller/treasury/local_transfer_controller.h"
 #include "core/class/crud.h"
 #include "core/shared/branches_mixin.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/treasury/cash_form_controller.h"
+#include "controller/treasury/cash_form_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 

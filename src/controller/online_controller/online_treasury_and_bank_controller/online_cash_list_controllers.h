@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/treasury/cash_list_controller.h"
 #include "controller/newest_load.h"
+#include "controller/treasury/cash_list_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/model/bank_model.h"

@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
 
-#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 
 #include "controller/local_controller/settings/settings_keys.h"
 #include "core/constant/app_link.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/vouchers/voucher_register_view_controller.h"
 #include "controller/online_controller/online_vouchers/online_voucher_list_model.h"
+#include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/class/crud.h"
 #include "core/functions/joined_search_text.h"
 #include "core/shared/branches_mixin.h"

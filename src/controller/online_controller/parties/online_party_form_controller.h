@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_form_controller.h"
+#include "controller/parties/party_form_controller.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/settings/printing_settings_controller.h"
+#include "controller/settings/printing_settings_controller.h"
 #include "core/shared/branches_mixin.h"
 
 // The online settings screen's printing preferences. It carries the branch

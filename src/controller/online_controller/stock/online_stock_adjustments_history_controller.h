@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/stock/stock_adjustments_history_base.h"
 #include "controller/online_controller/stock/online_stock_log_of.h"
+#include "controller/stock/stock_adjustments_history_base.h"
 
 #include <QString>
 

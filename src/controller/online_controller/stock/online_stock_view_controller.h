@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/stock/stock_view_controller_base.h"
+#include "controller/stock/stock_view_controller_base.h"
 #include "data/data_source/remote/branches_data/online_branches_data.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/warehouse/warehouse_controller_base.h"
+#include "controller/warehouse/warehouse_controller_base.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/warehouse/online_warehouse_data.h"
 

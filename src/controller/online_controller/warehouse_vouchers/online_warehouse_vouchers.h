@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
+#include "controller/warehouse_vouchers/warehouse_vouchers_base.h"
 #include "data/data_source/remote/warehouse/online_warehouse_data.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/services/payment/card_payment_flow.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
-#include "controller/local_controller/sales/sales_cart_json.h"
+#include "controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"

@@ -2,7 +2,7 @@
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/service_registry.h"
-#include "widget/general/aging_cost_cash_flow_widgets/aging_report_page.h"
+#include "widget/advanced_reports/aging_report_page.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "screen/local_screen/advanced_reports/local_tax_report_view.h"
 
-#include "controller/local_controller/advanced_reports/tax_report_controller.h"
+#include "controller/advanced_reports/tax_report_controller.h"
 #include "core/services/service_registry.h"
-#include "widget/general/aging_cost_cash_flow_widgets/tax_report_page.h"
+#include "widget/advanced_reports/tax_report_page.h"
 
 #include <QVBoxLayout>
 

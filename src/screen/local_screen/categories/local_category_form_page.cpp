@@ -1,5 +1,6 @@
 #include "screen/local_screen/categories/local_category_form_page.h"
 
+#include "controller/categories/category_name_rules.h"
 #include "controller/local_controller/categories/local_add_categories_controller.h"
 #include "controller/local_controller/categories/local_edit_categories_controller.h"
 #include "widget/general/custom_local_form_screen.h"
@@ -13,11 +14,11 @@ FormScreen* buildLocalCategoryForm(QWidget* page, LocalCategoryFormController* c
     QList<LocalFormRowModel> rows;
     if (c) {
         rows = {LocalFormRowModel{{B::textField(&c->nameAr, QStringLiteral("39"), AppIcon::Category, QStringLiteral("40"),
-                                                &LocalCategoryFormController::validateNameAr,
+                                                &CategoryNameRules::validateNameAr,
                                                 {.focusNode = c->focus1(), .nextFocusNode = c->focus2(),
                                                  .isRequired = true})}},
                 LocalFormRowModel{{B::textField(&c->nameEn, QStringLiteral("41"), AppIcon::Category, QStringLiteral("42"),
-                                                &LocalCategoryFormController::validateNameEn,
+                                                &CategoryNameRules::validateNameEn,
                                                 {.focusNode = c->focus2()})}}};
     }
     const auto submit = [guard, edit] {

@@ -1,6 +1,6 @@
 #include "screen/local_screen/items/local_item_form_fields.h"
 
-#include "controller/local_controller/items/local_item_form_controller.h"
+#include "controller/items/local_item_form_controller.h"
 #include "core/functions/item_field_rules.h"
 #include "widget/general/local_custom_form_field_builder.h"
 

@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_cost_centers/local_cost_center_report_view.h"
 
-#include "controller/local_controller/cost_centers/cost_center_report_controller.h"
+#include "controller/cost_centers/cost_center_report_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/cost_center/cost_center_report_page.h"
 

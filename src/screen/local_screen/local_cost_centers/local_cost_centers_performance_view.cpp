@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_cost_centers/local_cost_centers_performance_view.h"
 
-#include "controller/local_controller/cost_centers/cost_centers_performance_controller.h"
+#include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/cost_center/cost_centers_performance_page.h"
 

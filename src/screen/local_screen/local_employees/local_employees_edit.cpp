@@ -1,6 +1,6 @@
 #include "screen/local_screen/local_employees/local_employees_edit.h"
 
-#include "controller/local_controller/local_employees_controller/local_employees_edit_controller.h"
+#include "controller/employees/local_employees_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/employees/employee_form_page.h"
 

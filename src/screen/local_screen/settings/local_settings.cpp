@@ -1,7 +1,7 @@
 #include "screen/local_screen/settings/local_settings.h"
 
-#include "controller/local_controller/settings/general_settings_controller.h"
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
+#include "controller/settings/general_settings_controller.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/settings/local_price_check_data.h"
 #include "widget/general/custom_local_main_layout.h"

@@ -1,6 +1,6 @@
 #include "screen/local_screen/treasury/local_bank_transactions_view.h"
 
-#include "controller/local_controller/treasury/cash_movements_controller.h"
+#include "controller/treasury/cash_movements_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/treasury/cash_movements_page.h"
 

@@ -1,6 +1,6 @@
 #include "screen/local_screen/treasury/local_transfer_view.h"
 
-#include "controller/local_controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/local_transfer_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/treasury/transfer_frame_page.h"
 

@@ -2,7 +2,7 @@
 
 #include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
 #include "core/services/service_registry.h"
-#include "widget/general/aging_cost_cash_flow_widgets/cash_flow_page.h"
+#include "widget/advanced_reports/cash_flow_page.h"
 
 #include <QVBoxLayout>
 

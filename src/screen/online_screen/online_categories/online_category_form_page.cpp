@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_categories/online_category_form_page.h"
 
-#include "controller/local_controller/categories/local_category_form_controller.h"
+#include "controller/categories/category_name_rules.h"
 #include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
 #include "controller/online_controller/online_categories_controller/online_categories_edit_controller.h"
 #include "widget/general/custom_form_field_builder.h"
@@ -15,10 +15,10 @@ FormScreen* buildOnlineCategoryForm(QWidget* page, OnlineCategoryFormController*
     if (c) {
         // The same rules as the local forms: the server keeps the same names.
         rows = {FormRowModel{{B::textField(&c->nameAr, QStringLiteral("39"), AppIcon::Category, QStringLiteral("40"),
-                                           &LocalCategoryFormController::validateNameAr,
+                                           &CategoryNameRules::validateNameAr,
                                            {.focusNode = c->focus1(), .nextFocusNode = c->focus2(), .isRequired = true})}},
                 FormRowModel{{B::textField(&c->nameEn, QStringLiteral("41"), AppIcon::Category, QStringLiteral("42"),
-                                           &LocalCategoryFormController::validateNameEn, {.focusNode = c->focus2()})}}};
+                                           &CategoryNameRules::validateNameEn, {.focusNode = c->focus2()})}}};
     }
     const auto submit = [guard, edit] {
         if (!guard) return;

@@ -2,7 +2,7 @@
 
 #include "controller/online_controller/online_statement_controller/online_statement_view_controller.h"
 #include "core/services/service_registry.h"
-#include "widget/general/statement_widgets/statement_page.h"
+#include "widget/statement/statement_page.h"
 
 #include <QVBoxLayout>
 

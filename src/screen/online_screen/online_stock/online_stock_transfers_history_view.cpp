@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_stock/online_stock_transfers_history_view.h"
 
-#include "controller/local_controller/stock/stock_history_log.h"
+#include "controller/stock/stock_history_log.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "helper/print/print_format.h"

@@ -1,7 +1,7 @@
 #include "screen/online_screen/settings/online_settings.h"
 
-#include "controller/local_controller/settings/general_settings_controller.h"
 #include "controller/online_controller/settings/online_printing_settings_controller.h"
+#include "controller/settings/general_settings_controller.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/settings/online_price_check_data.h"
 #include "widget/general/custom_online_main_layout.h"

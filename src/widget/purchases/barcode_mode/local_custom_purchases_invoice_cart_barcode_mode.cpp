@@ -1,8 +1,8 @@
 #include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
 #include "controller/local_controller/sales/payment_options.h"
+#include "controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"

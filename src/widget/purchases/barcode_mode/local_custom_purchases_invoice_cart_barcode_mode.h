@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "widget/barcode_cart/barcode_cart_mode_base.h"
 #include "widget/purchases/barcode_mode/purchase_barcode_cart_state.h"
 

@@ -1,7 +1,7 @@
 #include "widget/purchases/barcode_mode/purchase_barcode_cart_state.h"
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_entry_controller.h"
 
 int PurchaseBarcodeCartState::lineCount() const { return m_cart ? int(m_cart->cartItems.size()) : 0; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/purchase_cart_base.h"
+#include "controller/purchases/purchase_cart_base.h"
 #include "widget/barcode_cart/barcode_line_editor.h"
 
 #include <QPointer>

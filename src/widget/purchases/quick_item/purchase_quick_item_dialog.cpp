@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
-#include "controller/local_controller/purchases/purchase_entry_controller.h"
+#include "controller/purchases/purchase_entry_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/padded_box.h"

@@ -1,6 +1,6 @@
 #include "widget/sales/barcode_mode/barcode_cart_model.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 
 int BarcodeCartState::lineCount() const { return m_cart ? int(m_cart->cartItems.size()) : 0; }
 

@@ -1,8 +1,8 @@
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
-#include "controller/local_controller/sales/cart_lines.h"
 #include "controller/local_controller/sales/payment_options.h"
+#include "controller/sales/cart_lines.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"

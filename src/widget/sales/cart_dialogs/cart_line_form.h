@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/pos_item_browser.h"
+#include "controller/sales/pos_item_browser.h"
 
 #include "data/model/item_addons.h"
 #include "data/model/item_unit.h"

@@ -1,7 +1,7 @@
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 
-#include "controller/local_controller/sales/cart_lines.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
+#include "controller/sales/cart_lines.h"
 #include "core/services/service_registry.h"
 #include "widget/general/dialog_host.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"

@@ -1,7 +1,7 @@
 #include "widget/sales/customer_picker/customer_picker_model.h"
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"

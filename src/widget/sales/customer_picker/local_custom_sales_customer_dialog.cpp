@@ -1,7 +1,7 @@
 #include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/class/navigator.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"

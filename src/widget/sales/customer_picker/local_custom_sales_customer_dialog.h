@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "widget/sales/payment/invoice_options_dialog.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/class/text_editing_controller.h"
 #include "core/functions/money.h"
 #include "widget/general/padded_box.h"

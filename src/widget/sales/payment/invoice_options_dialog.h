@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/sales/payment_options.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/constant/app_icon.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "widget/sales/pos/cart_lines_model.h"
 
-#include "controller/local_controller/sales/cart_lines.h"
+#include "controller/sales/cart_lines.h"
 #include "core/localization/my_translation.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
 

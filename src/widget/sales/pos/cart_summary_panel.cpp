@@ -1,6 +1,6 @@
 #include "widget/sales/pos/cart_summary_panel.h"
 
-#include "controller/local_controller/sales/cart_lines.h"
+#include "controller/sales/cart_lines.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"

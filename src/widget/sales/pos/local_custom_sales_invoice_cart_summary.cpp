@@ -1,6 +1,6 @@
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 

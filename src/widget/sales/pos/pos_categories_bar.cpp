@@ -1,6 +1,6 @@
 #include "widget/sales/pos/pos_categories_bar.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "data/model/categories_model.h"
 #include "widget/general/padded_box.h"

@@ -1,6 +1,6 @@
 #include "widget/sales/pos/pos_items_model.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 
 PosItemsModel::PosItemsModel(PosItemBrowser* browser, QObject* parent)

@@ -1,6 +1,6 @@
 #include "widget/sales/pos/pos_toolbar.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
+#include "controller/sales/pos_item_browser.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "widget/general/app_icons.h"

@@ -1,6 +1,6 @@
 #include "widget/sales/pos/sales_bottom_bar.h"
 
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"

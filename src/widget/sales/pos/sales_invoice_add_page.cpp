@@ -1,7 +1,7 @@
 #include "widget/sales/pos/sales_invoice_add_page.h"
 
-#include "controller/local_controller/sales/pos_item_browser.h"
-#include "controller/local_controller/sales/sales_cart_base.h"
+#include "controller/sales/pos_item_browser.h"
+#include "controller/sales/sales_cart_base.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"

@@ -1,0 +1,134 @@
+#include "controller/accounts/accounts_tree_controller.h"
+
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/permission_service.h"
+
+#include <QPointer>
+#include "core/constant/kit_palette.h"
+
+AccountsTreeController::AccountsTreeController(bool online, QObject* parent) : Controller(parent), m_online(online) {}
+
+void AccountsTreeController::search(const QString& text) {
+    m_filters.searchQuery = text;
+    applyFilters();
+}
+
+void AccountsTreeController::filterByType(const QString& type) {
+    m_filters.selectedType = type;
+    applyFilters();
+}
+
+void AccountsTreeController::toggleShowActive() {
+    m_filters.showActiveOnly = !m_filters.showActiveOnly;
+    if (m_filters.showActiveOnly) m_filters.showFinalOnly = false;
+    applyFilters();
+}
+
+void AccountsTreeController::toggleShowFinal() {
+    m_filters.showFinalOnly = !m_filters.showFinalOnly;
+    if (m_filters.showFinalOnly) m_filters.showActiveOnly = false;
+    applyFilters();
+}
+
+void AccountsTreeController::showAll() {
+    m_filters.showActiveOnly = false;
+    m_filters.showFinalOnly = false;
+    applyFilters();
+}
+
+void AccountsTreeController::applyFilters() {
+    m_filtered = AccountTree::applyFilters(m_accounts, m_filters);
+    buildAccountTree();
+    Q_EMIT changed();
+}
+
+void AccountsTreeController::buildAccountTree() {
+    m_roots = AccountTree::build(m_accounts, m_filtered, m_filters.showFinalOnly);
+}
+
+void AccountsTreeController::clearLists() {
+    m_accounts.clear();
+    m_filtered.clear();
+    m_roots.clear();
+}
+
+void AccountsTreeController::dropDeleted(const QString& id) {
+    m_accounts.removeIf([&id](const AccountModel& a) { return a.id && QString::number(*a.id) == id; });
+    m_filtered = m_accounts;
+    buildAccountTree();
+}
+
+QString AccountsTreeController::getAccountTypeName(const QString& type) {
+    if (type == QLatin1String("asset")) return translateDatabase("الأصول", "Assets");
+    if (type == QLatin1String("liability")) return translateDatabase("الخصوم", "Liabilities");
+    if (type == QLatin1String("equity")) return translateDatabase("حقوق الملكية", "Equity");
+    if (type == QLatin1String("revenue")) return translateDatabase("الإيرادات", "Revenue");
+    if (type == QLatin1String("expense")) return translateDatabase("المصروفات", "Expenses");
+    return QString();
+}
+
+QColor AccountsTreeController::getAccountTypeColor(const QString& type) {
+    if (type == QLatin1String("asset")) return KitPalette::navy;
+    if (type == QLatin1String("liability")) return KitPalette::red;
+    if (type == QLatin1String("equity")) return KitPalette::Material::purple500;
+    if (type == QLatin1String("revenue")) return KitPalette::green;
+    if (type == QLatin1String("expense")) return KitPalette::gold;
+    return KitPalette::grey;
+}
+
+void AccountsTreeController::printReport() {
+    if (m_printing) return;
+    m_printing = true;
+    Q_EMIT isPrintingChanged();
+    m_lastPrint = AccountsPrintRequest{m_filtered, m_filters.searchQuery, m_filters.showActiveOnly,
+                                       m_filters.showFinalOnly, m_filters.selectedType};
+    if (m_asyncPrinter) {
+        QPointer<AccountsTreeController> self(this);
+        m_asyncPrinter(*m_lastPrint, [self] {
+            if (!self) return;
+            self->m_printing = false;
+            Q_EMIT self->isPrintingChanged();
+        });
+        return;
+    }
+    // The printer reports its own failures; the flag clears all the same.
+    try {
+        if (m_printer) m_printer(*m_lastPrint);
+    } catch (...) {
+    }
+    m_printing = false;
+    Q_EMIT isPrintingChanged();
+}
+
+QString AccountsTreeController::addRoute() const {
+    return m_online ? QStringLiteral("/onlineAccountsAdd") : QStringLiteral("/localAccountsAdd");
+}
+
+QString AccountsTreeController::editRoute() const {
+    return m_online ? QStringLiteral("/onlineAccountsEdit") : QStringLiteral("/localAccountsEdit");
+}
+
+void AccountsTreeController::goToAddAccount() {
+    if (Navigator* nav = Navigator::get()) nav->to(addRoute());
+}
+
+void AccountsTreeController::goToEditAccount(const AccountModel& account) {
+    if (!PermissionService::guardAdmin()) return;
+    QVariantMap record = account.toJson();
+    if (Navigator* nav = Navigator::get()) nav->to(editRoute(), QVariantMap{{QStringLiteral("accountModel"), record}});
+}
+
+void AccountsTreeController::confirmDelete(const AccountModel& account) {
+    if (!account.id) return;
+    const QString id = QString::number(*account.id);
+    QPointer<AccountsTreeController> guard(this);
+    DialogPresenter::confirm(translateDatabase("تأكيد الحذف", "Confirm Delete"),
+                             translateDatabase("هل أنت متأكد من حذف هذا الحساب؟", "Are you sure you want to delete this account?"),
+                             translateDatabase("نعم، احذف", "Yes, Delete"), translateDatabase("إلغاء", "Cancel"),
+                             [guard, id](bool yes) {
+                                 if (yes && guard) guard->deleteAccount(id);
+                             },
+                             QStringLiteral("deleteAccount"));
+}

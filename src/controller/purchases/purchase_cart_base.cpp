@@ -1,0 +1,146 @@
+#include "controller/purchases/purchase_cart_base.h"
+
+#include "controller/local_controller/settings/settings_keys.h"
+#include "controller/sales/cart_line_pieces.h"
+#include "controller/sales/sales_cart_json.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+
+#include <cmath>
+#include <exception>
+
+PurchaseCartBase::PurchaseCartBase(QObject* parent) : Controller(parent) {
+    bool ok = false;
+    const qint64 id = prefs().getString(SettingsKeys::defaultPurchasesCostCenter).trimmed().toLongLong(&ok);
+    if (ok) defaultCostCenterId = id;
+}
+
+PurchaseCartBase::~PurchaseCartBase() = default;
+
+// ---- lines ----
+
+void PurchaseCartBase::addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity,
+                                 double price) {
+    // A line is one item in one unit: the same item in another unit is
+    // another price list, so it gets its own line.
+    for (CartItemsModel& line : cartItems) {
+        if (line.items.itemsId == item.itemsId && line.unit.value_or(QString()) == unit.value_or(QString())) {
+            line.quantity += quantity;
+            line.price = price;
+            _saveCartToPrefs();
+            Q_EMIT changed();
+            return;
+        }
+    }
+    cartItems.append(makeCartLine(item, unit, quantity, price));
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::removeFromCart(const QString& itemId, const std::optional<QString>& unit) {
+    for (int i = 0; i < cartItems.size(); ++i) {
+        const CartItemsModel& line = cartItems[i];
+        if (line.items.itemsId.value_or(QString()) == itemId &&
+            line.unit.value_or(QString()) == unit.value_or(QString())) {
+            cartItems.removeAt(i);
+            break;
+        }
+    }
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::removeLineAt(int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    const CartItemsModel line = cartItems.at(index);
+    removeFromCart(line.items.itemsId.value_or(QString()), line.unit);
+}
+
+void PurchaseCartBase::updateLine(int index, double quantity, double price) {
+    if (index < 0 || index >= cartItems.size()) return;
+    cartItems[index].quantity = quantity;
+    cartItems[index].price = price;
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::selectSupplier(const SupplierModel& supplier) {
+    selectedSupplier = supplier;
+    supplierNameController.setText(supplier.name.value_or(QString()));
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::toggleTaxInclusive() {
+    isTaxInclusive = !isTaxInclusive;
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::setTaxEnabled(bool on) {
+    isTaxEnabled = on;
+    taxPercentController.setText(on ? QStringLiteral("15") : QStringLiteral("0"));
+    Q_EMIT changed();
+}
+
+void PurchaseCartBase::clearCart() {
+    cartItems.clear();
+    supplierNameController.setText(QString());
+    if (dropsSupplierOnClear()) selectedSupplier.reset();
+    _clearCartFromPrefs();
+    Q_EMIT changed();
+}
+
+// ---- amounts ----
+
+DocumentTerms PurchaseCartBase::terms() const {
+    return cartTerms(rate(), isTaxInclusive, isTaxEnabled, discountPercent(), isChangeDiscount);
+}
+
+// ---- the stored copy ----
+
+void PurchaseCartBase::_saveCartToPrefs() const {
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات"), storedAlongside());
+}
+
+void PurchaseCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("سلة المشتريات")); }
+
+void PurchaseCartBase::_loadCartFromPrefs() {
+    if (!SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("سلة المشتريات"))) return;
+    Q_EMIT changed();
+}
+
+// ---- the saved copy ----
+
+QString PurchaseCartBase::lineName(const CartItemsModel& line) {
+    const QString ar = line.items.itemsNameAr.value_or(QString());
+    const QString en = line.items.itemsNameEn.value_or(QString());
+    const MyServices* services = MyServices::instance();
+    const bool arabic = !services || services->lang == QLatin1String("ar");
+    const QString& first = arabic ? ar : en;
+    return first.trimmed().isEmpty() ? (arabic ? en : ar) : first;
+}
+
+PurchaseInvoiceSnapshot PurchaseCartBase::snapshot(const QString& invoiceNumber) const {
+    PurchaseInvoiceSnapshot s;
+    s.invoiceNumber = invoiceNumber;
+    s.lines = cartItems;
+    s.supplier = selectedSupplier;
+    s.paymentMethod = selectedPaymentMethod;
+    s.takeAmounts(documentAmounts(rate()));
+    s.taxPercentText = taxPercentController.text();
+    s.taxEnabled = isTaxEnabled;
+    s.taxInclusive = isTaxInclusive;
+    s.changeDiscount = isChangeDiscount;
+    return s;
+}
+
+void PurchaseCartBase::setPrinter(Printer printer) {
+    if (!printer) {
+        m_printer = {};
+        return;
+    }
+    m_printer = [printer = std::move(printer)](const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {
+        printer(saved);
+        if (ended) ended();
+    };
+}

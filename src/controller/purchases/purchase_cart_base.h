@@ -1,0 +1,121 @@
+#pragma once
+
+#include "controller/sales/cart_amounts.h"
+#include "core/class/controller.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/cart_items_model.h"
+#include "data/model/items_model.h"
+#include "data/model/supplier_model.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What a saved purchase was committed with, kept for its printed copies
+// after the cart has been emptied.
+struct PurchaseInvoiceSnapshot : DocumentAmounts {
+    QString invoiceNumber;
+    QList<CartItemsModel> lines;
+    std::optional<SupplierModel> supplier;
+    QString paymentMethod;
+    QString taxPercentText;  // the tax field as typed (the roll prints it so)
+    bool taxEnabled = true;
+    bool taxInclusive = false;
+    bool changeDiscount = false;
+    QDateTime savedAt;  // when the company server accepted it (online); invalid locally
+};
+
+// The purchase being entered, shared by the local and the online entry
+// pages: the lines (one per item and unit), the supplier, the payment
+// method, the tax and discount settings, the amounts computed from them, and
+// the copy of the lines in the preferences ("purchases_cart_items", one
+// format for both systems) that a restart restores. Each system adds its
+// save; the screen parts of widget/purchases work on this class alone.
+// The amounts come from CartAmounts.
+class PurchaseCartBase : public Controller, public CartAmounts<PurchaseCartBase> {
+    Q_OBJECT
+public:
+    static inline const QString kCartKey = QStringLiteral("purchases_cart_items");
+
+    // Prints a saved purchase; its failures are its own to report and never
+    // undo the save.
+    using Printer = std::function<void(const PurchaseInvoiceSnapshot&)>;
+    // The same, calling ended once the print is over: the document went out,
+    // or its failure was shown and closed.
+    using PrinterThen = std::function<void(const PurchaseInvoiceSnapshot&, std::function<void()> ended)>;
+
+    explicit PurchaseCartBase(QObject* parent = nullptr);
+    ~PurchaseCartBase() override;
+
+    QList<CartItemsModel> cartItems;
+    std::optional<SupplierModel> selectedSupplier;
+    TextEditingController supplierNameController;
+    bool isSaving = false;
+    QString selectedPaymentMethod = QStringLiteral("cash");  // "cash" or "deferred"
+    TextEditingController discountController{QStringLiteral("0")};
+    bool isChangeDiscount = false;  // the net amount is floored to a whole number
+    bool isTaxEnabled = true;
+    TextEditingController taxPercentController;
+    bool isTaxInclusive = false;
+    std::optional<qint64> defaultCostCenterId;  // "default_purchases_cost_center" at construction
+
+    // Merges into the line of the same item AND unit (quantities summed,
+    // the latest price), otherwise appends; then stores and repaints.
+    void addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price);
+    // The line of that item and unit only.
+    void removeFromCart(const QString& itemId, const std::optional<QString>& unit);
+    // The line at that position (the panels' delete buttons).
+    void removeLineAt(int index);
+    // A line's quantity or price changed in place by a dialog or a key:
+    // stored at once, so that a restart keeps the edit.
+    void updateLine(int index, double quantity, double price);
+    void selectSupplier(const SupplierModel& supplier);
+    void toggleTaxInclusive();
+    // The tax switch: the percent text becomes "15" (on) or "0" (off).
+    void setTaxEnabled(bool on);
+    // Empties the lines, the supplier field's text and the stored copy; the
+    // payment method, switches and percents stay. Whether the chosen
+    // supplier goes too is each system's rule (dropsSupplierOnClear).
+    void clearCart();
+
+    virtual void saveInvoice() = 0;
+    virtual void saveAndPrintInvoice() = 0;
+
+    void setPrinter(Printer printer);
+    void setPrinter(PrinterThen printer) { m_printer = std::move(printer); }
+    bool hasPrinter() const { return bool(m_printer); }
+    // Prints the last saved purchase again (the success dialog's print).
+    virtual void printSaved() const {
+        if (m_printer && m_lastSaved) m_printer(*m_lastSaved, {});
+    }
+    // The last purchase saved by this cart (for the success dialog's print).
+    const std::optional<PurchaseInvoiceSnapshot>& lastSaved() const { return m_lastSaved; }
+
+    void _loadCartFromPrefs();
+    void _saveCartToPrefs() const;
+    virtual void _clearCartFromPrefs() const;
+
+Q_SIGNALS:
+    // A purchase was stored; the page shows the success dialog.
+    void invoiceSaved(const QString& invoiceNumber, const QString& paymentMethod, double finalAmount);
+
+protected:
+    virtual bool dropsSupplierOnClear() const { return false; }
+    // Keys written in the same preferences write as the cart's lines.
+    virtual QList<QPair<QString, QString>> storedAlongside() const { return {}; }
+    PurchaseInvoiceSnapshot snapshot(const QString& invoiceNumber) const;
+    // The item's name in the interface language, the other one when it has
+    // none in that language.
+    static QString lineName(const CartItemsModel& line);
+
+    PrinterThen m_printer;
+    std::optional<PurchaseInvoiceSnapshot> m_lastSaved;
+
+private:
+    friend class CartAmounts<PurchaseCartBase>;
+    DocumentTerms terms() const;
+    QString discountText() const { return discountController.text(); }
+};

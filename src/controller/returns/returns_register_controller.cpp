@@ -1,0 +1,384 @@
+#include "controller/returns/returns_register_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
+#include "core/services/sqlite_service.h"
+#include "data/model/returns/return_choices.h"
+#include "helper/returns_print/returns_print.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <exception>
+
+ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, QObject* parent)
+    : ReturnsRegisterController(side, std::make_unique<LocalReturnsRegisterStore>(side), parent) {}
+
+ReturnsRegisterController::ReturnsRegisterController(ReturnSide side, std::unique_ptr<ReturnsRegisterStore> store,
+                                                     QObject* parent)
+    : Controller(parent), m_side(side), m_store(std::move(store)) {}
+
+ReturnsRegisterController::~ReturnsRegisterController() = default;
+
+void ReturnsRegisterController::onInit() { getData(); }
+
+void ReturnsRegisterController::onClose() { searchController.clear(); }
+
+QDateTime ReturnsRegisterController::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
+qint64 ReturnsRegisterController::localKey(const QDateTime& at) { return ReturnsRegisterRows::localKey(at); }
+
+std::optional<qint64> ReturnsRegisterController::localKey(const QString& createdAt) {
+    return ReturnsRegisterRows::localKey(createdAt);
+}
+
+bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& stored, const QString& chosen) {
+    if (stored.isNull()) return false;
+    if (stored == chosen) return true;
+    if (side != ReturnSide::Purchases) return false;
+    const std::optional<QString> english = ReturnsRegisterRows::englishRefundLabel(chosen);
+    return english && stored == *english;
+}
+
+QString ReturnsRegisterController::loadFailureMessage(const QString& why) const {
+    return purchases() ? txt("479") : txt("502") + why;
+}
+
+QString ReturnsRegisterController::detailsMissingMessage() const { return purchases() ? txt("502") : txt("503"); }
+
+QString ReturnsRegisterController::detailsRefundText(const QVariant& stored) const {
+    if (!stored.isValid() || stored.isNull()) return QStringLiteral("غير محدد");
+    return ReturnChoices::refundMethodName(stored.toString(), MyTranslation::currentLanguage() == QLatin1String("ar"),
+                                           purchases());
+}
+
+void ReturnsRegisterController::setPrinting(bool on) {
+    if (m_isPrinting == on) return;
+    m_isPrinting = on;
+    Q_EMIT printingChanged(on);
+}
+
+void ReturnsRegisterController::setPrintingReturn(bool on) {
+    if (m_isPrintingReturn == on) return;
+    m_isPrintingReturn = on;
+    Q_EMIT printingReturnChanged(on);
+}
+
+// --- loading -------------------------------------------------------------
+
+void ReturnsRegisterController::getData() {
+    if (!mayLoad()) return;
+    isLoading = true;
+    Q_EMIT changed();
+    QPointer<ReturnsRegisterController> self(this);
+    try {
+        m_store->load(this, [self](const ReturnsRegisterLoad& load) {
+            if (self) self->takeLoad(load);
+        });
+    } catch (const std::exception& e) {
+        isLoading = false;
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), loadFailureMessage(QString::fromUtf8(e.what())));
+    }
+}
+
+void ReturnsRegisterController::takeLoad(const ReturnsRegisterLoad& load) {
+    isLoading = false;
+    if (!load.ok) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), load.error.isEmpty() ? txt("502") : load.error);
+        return;
+    }
+    SqlPagedRows<ReturnRegisterRow> fresh;
+    showRows(fresh, load);
+    // The first screen is read now: a list that does not read keeps the
+    // rows shown before and says why.
+    if (!fresh.isEmpty()) fresh.at(0);
+    if (!fresh.lastError().isEmpty()) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), fresh.lastError());
+        return;
+    }
+    allReturns = std::move(fresh);
+    if (!showsAllAfterLoad() && hasActiveFilters()) {
+        // What the page says is applied stays applied after a reload.
+        applyFilters();
+        return;
+    }
+    filteredReturns = allReturns;
+    ++m_listVersion;
+    // Every row is shown again: nothing narrows them now, whatever the
+    // filter dialog still holds.
+    m_appliedPeriod = QStringLiteral("all");
+    m_appliedMethod = QStringLiteral("all");
+    m_appliedSearch.clear();
+    if (load.statistics) {
+        totalReturns = load.statistics->totalReturns;
+        totalReturnsAmount = load.statistics->totalAmount;
+        todayReturns = load.statistics->todayReturns;
+    } else {
+        calculateStatistics();
+    }
+    Q_EMIT changed();
+}
+
+// --- filters -------------------------------------------------------------
+
+void ReturnsRegisterController::keepFilterChoices(const QString&, const QString&, const QString&) {}
+
+bool ReturnsRegisterController::hasAppliedFilters() const {
+    return m_appliedPeriod != QLatin1String("all") || m_appliedMethod != QLatin1String("all") || !m_appliedSearch.isEmpty();
+}
+
+void ReturnsRegisterController::markApplied() {
+    m_appliedPeriod = selectedDateFilter;
+    m_appliedMethod = selectedRefundMethod;
+    m_appliedSearch = searchController.text();
+}
+
+bool ReturnsRegisterController::hasActiveFilters() const {
+    return selectedDateFilter != QLatin1String("all") || selectedRefundMethod != QLatin1String("all") ||
+           !searchController.text().isEmpty();
+}
+
+void ReturnsRegisterController::showRows(SqlPagedRows<ReturnRegisterRow>& rows, const ReturnsRegisterLoad& load) {
+    if (load.query) {
+        rows.setQuery(SqliteService::db(), *load.query, &ReturnsRegisterRows::read,
+                      [](const ReturnRegisterRow& r) { return r.id; });
+        if (load.statistics) rows.setKnownCount(load.statistics->totalReturns);
+    } else {
+        rows.setRows(load.rows);
+    }
+}
+
+ReturnRegisterFilters ReturnsRegisterController::currentFilters() const {
+    ReturnRegisterFilters f;
+    const QDateTime at = now();
+    const QDate today = at.toLocalTime().date();
+    if (selectedDateFilter != QLatin1String("all")) {
+        if (selectedDateFilter == QLatin1String("today")) f.after = localKey(today.startOfDay());
+        else if (selectedDateFilter == QLatin1String("week")) f.after = localKey(at.addSecs(-7 * 24 * 3600));
+        else if (selectedDateFilter == QLatin1String("month"))
+            f.after = localKey(QDate(today.year(), today.month(), 1).startOfDay());
+        else f.after = localKey(QDate(2000, 1, 1).startOfDay());
+    }
+    if (selectedRefundMethod != QLatin1String("all")) f.refundMethod = selectedRefundMethod;
+    f.search = searchController.text();
+    f.todayFrom = localKey(today.startOfDay());
+    return f;
+}
+
+void ReturnsRegisterController::filterInto(QList<ReturnRegisterRow>& out) const {
+    const ReturnRegisterFilters f = currentFilters();
+    out.clear();
+    // The cheap tests first: reading a date is the dearest step. No
+    // reserve: a filter usually keeps a small part of a shop's history.
+    const QList<ReturnRegisterRow> rows = allReturns.all();
+    for (const ReturnRegisterRow& r : rows) {
+        if (f.refundMethod && !matchesRefund(r.refundMethod, *f.refundMethod)) continue;
+        if (!f.search.isEmpty()) {
+            if (!r.originalInvoiceNumber) continue;
+            if (!QString::number(*r.originalInvoiceNumber).contains(f.search)) continue;
+        }
+        if (f.after) {
+            // A row whose date does not read stays: it is never hidden by a period.
+            const std::optional<qint64> k = localKey(r.createdAt);
+            if (k && !(*k > *f.after)) continue;
+        }
+        out.append(r);
+    }
+}
+
+bool ReturnsRegisterController::filterInStore() {
+    std::optional<ReturnsRegisterLoad> kept = m_store->filtered(currentFilters());
+    if (!kept) return false;
+    if (!kept->ok) {
+        // The list and figures stay as they were.
+        CustomDefaultDialogs::error(txt("105"), kept->error);
+        return true;
+    }
+    SqlPagedRows<ReturnRegisterRow> fresh;
+    showRows(fresh, *kept);
+    if (!fresh.isEmpty()) fresh.at(0);
+    if (!fresh.lastError().isEmpty()) {
+        CustomDefaultDialogs::error(txt("105"), fresh.lastError());
+        return true;
+    }
+    filteredReturns = std::move(fresh);
+    ++m_listVersion;
+    markApplied();
+    totalReturns = kept->statistics->totalReturns;
+    totalReturnsAmount = kept->statistics->totalAmount;
+    todayReturns = kept->statistics->todayReturns;
+    Q_EMIT changed();
+    return true;
+}
+
+void ReturnsRegisterController::applyFilters() {
+    if (filterInStore()) return;
+    QList<ReturnRegisterRow> kept;
+    filterInto(kept);
+    filteredReturns.setRows(std::move(kept));
+    ++m_listVersion;
+    markApplied();
+    calculateStatistics();
+    Q_EMIT changed();
+}
+
+void ReturnsRegisterController::applyFilterChoices(const QString& period, const QString& refundMethod,
+                                                   const QString& search) {
+    selectedDateFilter = period;
+    selectedRefundMethod = refundMethod;
+    searchController.setText(search);
+    applyFilters();
+}
+
+void ReturnsRegisterController::clearFilters() {
+    selectedDateFilter = QStringLiteral("all");
+    selectedRefundMethod = QStringLiteral("all");
+    searchController.clear();
+    if (filterInStore()) return;
+    filteredReturns = allReturns;
+    ++m_listVersion;
+    markApplied();
+    calculateStatistics();
+    Q_EMIT changed();
+}
+
+void ReturnsRegisterController::calculateStatistics() {
+    totalReturns = filteredReturns.size();
+    totalReturnsAmount = filteredTotal();
+    const qint64 midnight = localKey(now().toLocalTime().date().startOfDay());
+    qint64 today = 0;
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    for (const ReturnRegisterRow& r : shown) {
+        const std::optional<qint64> k = localKey(r.createdAt);
+        if (k && *k > midnight) ++today;
+    }
+    todayReturns = today;
+}
+
+double ReturnsRegisterController::filteredTotal() const {
+    // Rows read as shown: the store summed them with the figures.
+    if (!filteredReturns.isHeld()) return totalReturnsAmount;
+    double sum = 0;
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    for (const ReturnRegisterRow& r : shown) sum += r.finalReturnAmount;
+    return sum;
+}
+
+// --- details -------------------------------------------------------------
+
+void ReturnsRegisterController::getReturnDetails(const QString& returnId) {
+    Q_EMIT changed();
+    QPointer<ReturnsRegisterController> self(this);
+    try {
+        m_store->details(returnId, this, [self](const QVariant& reply, const QString& failure) {
+            if (self) self->takeDetails(reply, failure);
+        });
+    } catch (const std::exception& e) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), loadFailureMessage(QString::fromUtf8(e.what())));
+    }
+}
+
+void ReturnsRegisterController::takeDetails(const QVariant& replyValue, const QString& failure) {
+    if (replyValue.typeId() != QMetaType::QVariantMap) {
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), loadFailureMessage(failure));
+        return;
+    }
+    const QVariantMap reply = replyValue.toMap();
+    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        const QString message = reply.value(QStringLiteral("message")).toString();
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? detailsMissingMessage() : message);
+        return;
+    }
+    const QVariant info = reply.value(QStringLiteral("return_info"));
+    selectedReturnLines = reply.value(QStringLiteral("return_details")).toList();
+    // A reply without the return itself has nothing to show.
+    if (info.typeId() != QMetaType::QVariantMap) {
+        selectedReturn.reset();
+        Q_EMIT changed();
+        return;
+    }
+    selectedReturn = info.toMap();
+    Q_EMIT changed();
+    Q_EMIT showReturnDetailsDialog();
+}
+
+// --- printing ------------------------------------------------------------
+
+QVariantMap ReturnsRegisterController::filterMap() const {
+    return {{QStringLiteral("date_filter"), m_appliedPeriod},
+            {QStringLiteral("refund_method"), m_appliedMethod},
+            {QStringLiteral("search"), m_appliedSearch}};
+}
+
+QVariantList ReturnsRegisterController::filteredRows() const {
+    QVariantList rows;
+    const QList<ReturnRegisterRow> shown = filteredReturns.all();
+    rows.reserve(shown.size());
+    for (const ReturnRegisterRow& r : shown) rows.append(r.toMap(m_side));
+    return rows;
+}
+
+QVariantMap ReturnsRegisterController::selectedDetails() const {
+    return {{QStringLiteral("return_info"), *selectedReturn}, {QStringLiteral("return_details"), selectedReturnLines}};
+}
+
+QString ReturnsRegisterController::listPrinted(const QVariantList& rows, const QVariantMap& filters) const {
+    try {
+        return m_listPrinter ? m_listPrinter(purchases(), rows, filters)
+                             : ReturnsPrint::printReturnsList(purchases(), rows, filters);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+QString ReturnsRegisterController::detailsPrinted(const QVariantMap& details) const {
+    try {
+        return m_detailsPrinter ? m_detailsPrinter(purchases(), details)
+                                : ReturnsPrint::printReturnDetails(purchases(), details);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+QString ReturnsRegisterController::printFilteredResults() { return listPrinted(filteredRows(), filterMap()); }
+
+QString ReturnsRegisterController::printSelectedReturn() {
+    if (!selectedReturn) return txt("606");
+    const QVariantMap details = selectedDetails();
+    setPrintingReturn(true);
+    const QString error = detailsPrinted(details);
+    setPrintingReturn(false);
+    return error;
+}
+
+void ReturnsRegisterController::printList(const QVariantList& rows, const QVariantMap& filters,
+                                          ReturnsRegisterStore::Printed done) {
+    done(listPrinted(rows, filters));
+}
+
+void ReturnsRegisterController::printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) {
+    done(detailsPrinted(details));
+}
+
+void ReturnsRegisterController::printFilteredResults(ReturnsRegisterStore::Printed done) {
+    printList(filteredRows(), filterMap(), std::move(done));
+}
+
+void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printed done) {
+    if (!selectedReturn) {
+        done(txt("606"));
+        return;
+    }
+    const QVariantMap details = selectedDetails();
+    setPrintingReturn(true);
+    QPointer<ReturnsRegisterController> self(this);
+    printDetails(details, [self, done = std::move(done)](const QString& error) {
+        if (self) self->setPrintingReturn(false);
+        done(error);
+    });
+}

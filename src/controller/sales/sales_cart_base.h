@@ -1,0 +1,157 @@
+#pragma once
+
+#include "controller/sales/cart_amounts.h"
+#include "controller/sales/cart_lines.h"
+#include "core/class/text_editing_controller.h"
+#include "data/model/cart_items_model.h"
+#include "data/model/customers_model.h"
+#include "data/model/invoice_addons_model.h"
+#include "data/model/items_model.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class CustomerDisplayService;
+
+// What every sales cart holds, local or online: the lines being rung up,
+// every field of the sale (customer, payment, discount, tax, exchange), the
+// totals, a copy of the lines in the preferences so that a restart restores
+// them, and the customer display that mirrors the cart. A derived cart adds
+// where the sale goes (the local store or the company server), where the
+// credit of a sales return is found and where the company's name comes from.
+// The totals come from CartAmounts.
+class SalesCartBase : public CartLines, public CartAmounts<SalesCartBase> {
+    Q_OBJECT
+public:
+    static inline const QString kCartKey = QStringLiteral("sales_cart_items");
+
+    explicit SalesCartBase(QObject* parent = nullptr);
+    ~SalesCartBase() override;
+
+    // Sets the rate text ("15" with tax on) and the received amount, then
+    // restores the saved lines.
+    void onInit() override;
+
+    // cartItems (CartLines): pages may change a line's quantity or price in
+    // place (the edit dialog, the barcode keys) and then call lineChanged.
+    std::optional<CustomersModel> selectedCustomer;
+    TextEditingController customerNameController;
+    TextEditingController deliveryNumberController;
+    bool isSaving = false;
+    QString paymentMethod = QStringLiteral("cash");            // "cash" or "deferred"
+    QString paymentKind = QStringLiteral("network_payment");   // "cash_payment", "network_payment", "exchange_payment"
+    TextEditingController discountPercentController{QStringLiteral("0")};
+    bool changeDiscount = false;  // the final amount is rounded down to a whole number
+    bool taxEnabled = true;
+    TextEditingController taxPercentController;
+    TextEditingController exchangeAmountController;
+    TextEditingController receivedAmountController;
+    TextEditingController exchangeInvoiceNumberController;
+    TextEditingController cashAmountController;
+    std::optional<qint64> costCenterId;  // "default_sales_cost_center" at construction
+
+    // Merges into the first equal line (same item id, unit, add-on names and
+    // quantities): quantities add up, price, unit and add-ons become the new
+    // ones. Otherwise appends. Then saves, repaints and updates the display.
+    void addToCart(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
+                   const std::optional<QList<InvoiceAddonsModel>>& selectedAddons = std::nullopt,
+                   std::optional<double> addonsTotal = std::nullopt);
+    // Every line of the item, whatever its unit or add-ons.
+    void removeFromCart(const QString& itemId) override;
+    void addLine(const ItemsModel& item, const std::optional<QString>& unit, double quantity, double price,
+                 const QList<InvoiceAddonsModel>& addons, double addonsTotal) override;
+    // Stores the cart, repaints and updates the display.
+    void lineChanged() override;
+    void toggleTaxInclusive();
+    void selectCustomer(const std::optional<CustomersModel>& customer);
+    // Empties the cart and the fields of one sale. The payment method, the
+    // tax switch and rate, the rounding switch and the cash part stay for the
+    // next sale.
+    void clearCart(bool notifyDisplay = true);
+    void clearReceivedAmount();
+    void clearExchange();
+
+    // Puts the credit of the sales return with that number into the exchange
+    // amount, or shows why it cannot. Whether the credit is still free and
+    // whose it is are checked when the sale is saved.
+    void searchExchangeInvoice(const QString& returnNumber);
+    virtual void fetchExchangeInvoiceAmount(const QString& returnNumber) = 0;
+
+    double receivedAmount() const;
+    double remainingAmount() const;
+    double cashAmount() const;
+    double networkAmount() const;
+    double exchangeAmount() const;
+
+    // A line's unit price and total without tax (prices with tax and a rate
+    // other than 0), otherwise as entered; the tax switch plays no part.
+    double getEffectiveUnitPrice(const CartItemsModel& line) const override;
+    double getEffectiveTotal(const CartItemsModel& line) const override;
+
+    // One map per line, in cart order, as saving and printing take them.
+    // The lines as the documents read them; withCategory adds each line's
+    // "category_id" (for department copies).
+    QVariantList _detailList(bool withCategory = false) const;
+    // Asks an administrator or a user allowed to override whether a credit
+    // sale may pass its customer's limit; refuses anyone else.
+    void _confirmOrBlockCreditLimit(double balance, double limit, std::function<void(bool)> decided);
+
+    // Saves the sale; a refusal or failure leaves the cart as it was, and a
+    // save asked for while one runs is ignored.
+    virtual void saveAndPrintInvoice() = 0;
+    virtual void saveInvoice() = 0;
+    // Whether a save has ended when saveInvoice returns (the local store);
+    // a cart that posts to a server ends later.
+    virtual bool savesAtOnce() const { return true; }
+    // A copy of the sale saved last, kept for printing after the cart was
+    // cleared.
+    std::optional<QVariantMap> lastSavedSale;
+    // Prints the sale saved last, not the cart (which is empty by then).
+    // Empty when printed, else why not.
+    virtual QString printInvoice(const QString& invoiceId) = 0;
+    // Tells the cashier the sale is saved: the company, the invoice number,
+    // the amount and how it was paid. "Home" goes to the system's start
+    // screen; "New Invoice" and a dismissal leave the emptied cart. The print
+    // button prints the saved sale unless it was printed with the save.
+    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
+                            double finalAmount);
+
+    // The saved copy of the lines. Loading replaces the cart only when the
+    // saved text is a JSON list; a bad line stops the restore there.
+    void _loadCartFromPrefs();
+    virtual void _saveCartToPrefs() const;
+    virtual void _clearCartFromPrefs() const;
+    static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
+    void _notifyDisplay();
+    void _notifyDisplayPayment(double finalAmount, double received, double change);
+    // The company as the display shows it: "name_ar", "name_en" and "logo"
+    // (the logo's address; empty when unknown).
+    virtual QVariantMap _companyInfo() = 0;
+    CustomerDisplayService* _display() const;
+
+protected:
+    // Warns and answers true when a sale paid in cash (or cash with an
+    // exchange) has received less than its final amount.
+    bool _warnIfCashShort() const;
+    // Ends a save, done or not, and repaints.
+    void _endSaving();
+    // The company the success dialog names; the display's by default.
+    virtual QVariantMap _savedSaleCompany() { return _companyInfo(); }
+    // The start screen "Home" leads to.
+    virtual QString _homeRoute() const = 0;
+    // A credit sale past its customer's limit is waiting for its answer:
+    // another save is ignored meanwhile.
+    bool m_awaitingLimit = false;
+
+    DocumentTerms terms() const;
+    bool dividesTax() const { return taxInclusive && rate() != 0.0; }
+    void afterLinesChanged();
+
+private:
+    friend class CartAmounts<SalesCartBase>;
+    QString discountText() const { return discountPercentController.text(); }
+};

@@ -1,0 +1,68 @@
+// What a saved sale shows the cashier, the same for a sale kept in the local
+// store and one the company server accepted.
+
+#include "controller/sales/sales_cart_base.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_presenter.h"
+#include "core/class/navigator.h"
+#include "core/functions/money.h"
+#include "core/localization/my_translation.h"
+#include "helper/print/print_output.h"
+
+#include <QPointer>
+#include <QStringList>
+
+bool SalesCartBase::_warnIfCashShort() const {
+    if (paymentMethod != QLatin1String("cash")) return false;
+    if (paymentKind != QLatin1String("cash_payment") && paymentKind != QLatin1String("exchange_payment")) return false;
+    if (receivedAmount() >= finalAmount()) return false;
+    CustomDefaultDialogs::warning(txt("483"), txt("605"), QStringLiteral("605"));
+    return true;
+}
+
+void SalesCartBase::_endSaving() {
+    isSaving = false;
+    Q_EMIT changed();
+}
+
+void SalesCartBase::_showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
+                                       const QString& kind, double finalAmount) {
+    DialogPresenter* presenter = DialogPresenter::get();
+    if (!presenter) return;
+    // A print still waiting on its save or print dialog is not done: the
+    // sale is saved, and the print button stays for a print the user dropped.
+    printed = printed && !PrintOutput::isAskingTheUser();
+    const QVariantMap company = _savedSaleCompany();
+    const QString payment = method == QLatin1String("deferred")   ? txt("143")
+                            : kind == QLatin1String("cash_payment") ? txt("292")
+                                                                    : txt("442");
+    DialogPresenter::Request r;
+    r.kind = DialogPresenter::Kind::Success;
+    r.id = QStringLiteral("sale_success");
+    r.title = txt(printed ? "392" : "139");
+    r.message = QStringList{translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
+                                              company.value(QStringLiteral("name_en")).toString()),
+                            txt("210") + invoiceId, txt("103") + Money::text(finalAmount), txt("187") + payment}
+                    .join(QLatin1Char('\n'));
+    r.confirmText = txt("10");
+    r.cancelText = txt("388");
+    r.helpTopic = QStringLiteral("print_saved_sale");
+    if (printed) {
+        // Printed with the save: the print button stays, done.
+        r.helpText = txt("387");
+        r.helpDone = true;
+    } else {
+        r.helpText = txt("213");
+        QPointer<SalesCartBase> self(this);
+        r.onHelp = [self, invoiceId] {
+            if (!self) return;
+            const QString failure = self->printInvoice(invoiceId);
+            if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
+        };
+    }
+    presenter->show(r, [home = _homeRoute()](bool toHome) {
+        if (!toHome) return;
+        if (Navigator* nav = Navigator::get()) nav->offAllNamed(home);
+    });
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "controller/statement/entity_type.h"
+#include "core/class/controller.h"
+#include "core/class/status_request.h"
+#include "helper/statement_print_helper.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// What the local and the online statement controllers share: the party, the
+// date filter, the loaded statement map, the movement filter and the words
+// of the screen. Each system loads, links, writes off and gathers the print
+// data its own way. Results of the asynchronous operations go to callbacks.
+class StatementViewController : public Controller {
+    Q_OBJECT
+public:
+    using ListDone = std::function<void(const QVariantList&)>;
+    using BoolDone = std::function<void(bool)>;
+    using PrintDataDone = std::function<void(const std::optional<StatementPrintData>&)>;
+
+    explicit StatementViewController(QObject* parent = nullptr) : Controller(parent) {}
+
+    // Reads "type" and "id" from the route's arguments, then loads.
+    void onInit() override;
+    // Sets the party without a route (and without loading).
+    void setEntity(EntityType type, qint64 id);
+
+    StatusRequest statusRequest() const { return m_status; }
+    EntityType entityType() const { return m_entityType; }
+    qint64 entityId() const { return m_entityId; }
+    const std::optional<QString>& fromDate() const { return m_from; }
+    const std::optional<QString>& toDate() const { return m_to; }
+    const QVariantMap& statement() const { return m_statement; }
+    const QString& movementFilter() const { return m_filter; }
+    // Increases with every successful load.
+    int loadGeneration() const { return m_generation; }
+
+    virtual void getData() = 0;
+    QVariantList filteredMovements() const;
+    QString getMovementTypeLabel(const QString& type) const;
+    bool isCustomer() const { return m_entityType == EntityType::customer; }
+    double finalBalance() const;
+    QString getEntityName() const;
+    QString getEntityPhone() const;
+    QString getEntityAddress() const;
+
+    void setMovementFilter(const QString& value);
+    // Empty or absent texts are no bound.
+    void applyFilters(const std::optional<QString>& from, const std::optional<QString>& to);
+    void clearFilters();
+
+    virtual void getUnpaidInvoices(ListDone done) = 0;
+    virtual void getUnlinkedPayments(ListDone done) = 0;
+    // Links one payment of the party to one of its invoices, reloading on success.
+    virtual void linkPayment(qint64 paymentId, qint64 invoiceId, BoolDone done) = 0;
+    // Writes off amount of a customer's debt, reloading on success.
+    virtual void writeOffBadDebt(const std::optional<QString>& reason, double amount, BoolDone done) = 0;
+    // The printed statement's record from the loaded statement and the company; none on failure.
+    virtual void buildStatementPrintData(PrintDataDone done) = 0;
+
+protected:
+    virtual QString logTag() const = 0;
+    void setStatus(StatusRequest s);
+    void setLoaded(const QVariantMap& statement);
+    QVariantMap _entity() const;
+    // The record's statement fields (company fields left empty).
+    StatementPrintData printDataFromStatement() const;
+    // The right to change the party's payments; shows the denial itself.
+    static bool mayManageParties();
+
+    StatusRequest m_status = StatusRequest::none;
+    EntityType m_entityType = EntityType::customer;
+    qint64 m_entityId = 0;
+    std::optional<QString> m_from, m_to;
+    QVariantMap m_statement;
+    QString m_filter = QStringLiteral("all");
+    int m_generation = 0;
+};

@@ -1,0 +1,193 @@
+#include "controller/treasury/cash_list_controller.h"
+
+#include "core/class/custom_default_dialogs.h"
+#include "core/class/navigator.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/shared/branches_mixin.h"
+#include "data/model/json_read.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+CashListController::CashListController(CashKind kind, QObject* parent) : Controller(parent), m_data(kind) {}
+
+void CashListController::getData() {
+    m_all.clear();
+    m_shown.clear();
+    m_status = StatusRequest::loading;
+    Q_EMIT changed();
+    try {
+        for (const QVariant& row : m_data.getData()) m_all.append(row.toMap());
+        m_status = StatusRequest::success;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << QStringLiteral("Error in getData: ") + QString::fromUtf8(e.what());
+        ErrorLogService::logError(QStringLiteral("CashListController.getData"), QString::fromUtf8(e.what()));
+        m_all.clear();
+        m_status = StatusRequest::failure;
+    }
+    showEverything();
+    Q_EMIT changed();
+}
+
+void CashListController::showEverything() {
+    ++m_generation;
+    m_shown.resize(m_all.size());
+    for (int i = 0; i < m_all.size(); ++i) m_shown[i] = i;
+}
+
+QString CashListController::nameArOf(const QVariantMap& row) const {
+    return row.value(CashTables::of(kind()).nameArColumn).toString();
+}
+
+QString CashListController::nameEnOf(const QVariantMap& row) const {
+    return row.value(CashTables::of(kind()).nameEnColumn).toString();
+}
+
+double CashListController::balanceOf(const QVariantMap& row) {
+    return JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
+}
+
+bool CashListController::isActive(const QVariantMap& row) {
+    return row.value(QStringLiteral("is_active")).toString() == QLatin1String("1");
+}
+
+bool CashListController::matchesName(const QVariantMap& row, const QString& lower) const {
+    if (nameArOf(row).toLower().contains(lower) || nameEnOf(row).toLower().contains(lower)) return true;
+    return kind() == CashKind::Bank && row.value(QStringLiteral("account_number")).toString().toLower().contains(lower);
+}
+
+void CashListController::applyNameFilter(const QString& text) {
+    m_nameFilter = text;
+    applyAllFilters();
+}
+
+void CashListController::applyStatusFilter(const QString& status) {
+    m_statusFilter = status;
+    applyAllFilters();
+}
+
+void CashListController::applyBranchFilter(const QString& branchId) {
+    m_branchFilter = branchId.isEmpty() ? QStringLiteral("all") : branchId;
+    applyAllFilters();
+}
+
+void CashListController::search(const QString& text) {
+    if (text.isEmpty()) {
+        m_shown.resize(m_all.size());
+        for (int i = 0; i < m_all.size(); ++i) m_shown[i] = i;
+    } else {
+        const QString lower = text.toLower();
+        m_shown.clear();
+        for (int i = 0; i < m_all.size(); ++i)
+            if (matchesName(m_all.at(i), lower)) m_shown.append(i);
+    }
+    Q_EMIT changed();
+}
+
+bool CashListController::showsBranches() {
+    BranchesMixin* b = branchesMixin();
+    return b && b->canViewAllBranches();
+}
+
+QString CashListController::getBranchName(const QString& branchId) {
+    if (branchId.isEmpty()) return txt("457");
+    if (BranchesMixin* b = branchesMixin()) {
+        for (const BranchesModel& branch : b->branches()) {
+            if (branch.id.value_or(QString()) != branchId) continue;
+            const QString ar = branch.nameAr.value_or(QString());
+            const QString en = branch.nameEn.value_or(QString());
+            const QString unknownAr = kind() == CashKind::Treasury ? txt("2031") : QStringLiteral("غير معروف");
+            return translateDatabase(ar.isEmpty() ? unknownAr : ar, en.isEmpty() ? QStringLiteral("Unknown") : en);
+        }
+    }
+    return branchId;
+}
+
+void CashListController::applyAllFilters() {
+    const QString lower = m_nameFilter.toLower();
+    m_shown.clear();
+    for (int i = 0; i < m_all.size(); ++i) {
+        const QVariantMap& row = m_all.at(i);
+        if (!lower.isEmpty() && !matchesName(row, lower)) continue;
+        if (m_branchFilter != QLatin1String("all") && row.value(QStringLiteral("branch_id")).toString() != m_branchFilter)
+            continue;
+        if (m_statusFilter != QLatin1String("all")) {
+            const QString want = m_statusFilter == QLatin1String("active") ? QStringLiteral("1") : QStringLiteral("0");
+            if (row.value(QStringLiteral("is_active")).toString() != want) continue;
+        }
+        m_shown.append(i);
+    }
+    Q_EMIT changed();
+}
+
+void CashListController::clearFilters() {
+    m_nameFilter.clear();
+    m_statusFilter = QStringLiteral("all");
+    m_branchFilter = QStringLiteral("all");
+    showEverything();
+    Q_EMIT changed();
+}
+
+double CashListController::getTotalBalance() const {
+    double sum = 0.0;
+    for (int i : m_shown) sum += balanceOf(m_all.at(i));
+    return sum;
+}
+
+int CashListController::getActiveCount() const {
+    int n = 0;
+    for (int i : m_shown) n += isActive(m_all.at(i)) ? 1 : 0;
+    return n;
+}
+
+QString CashListController::listRoute() const {
+    return routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-view") : QStringLiteral("bank-view"));
+}
+
+QString CashListController::recordArgument() const {
+    return kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel");
+}
+
+void CashListController::goToAdd() const {
+    if (Navigator* nav = Navigator::get())
+        nav->to(routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-add") : QStringLiteral("bank-add")));
+}
+
+void CashListController::goToEdit(int index) const {
+    if (index < 0 || index >= m_all.size()) return;
+    if (Navigator* nav = Navigator::get())
+        nav->to(routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-edit") : QStringLiteral("bank-edit")),
+                QVariantMap{{recordArgument(), recordJson(m_all.at(index))}});
+}
+
+void CashListController::viewTransactions(int index) const {
+    if (index < 0 || index >= m_all.size()) return;
+    if (Navigator* nav = Navigator::get())
+        nav->to(routePrefix() + (kind() == CashKind::Treasury ? QStringLiteral("treasury-transactions")
+                                                              : QStringLiteral("bank-transactions")),
+                QVariantMap{{recordArgument(), recordJson(m_all.at(index))}});
+}
+
+void CashListController::deleteRecord(const QString& id) {
+    QPointer<CashListController> guard(this);
+    QTimer::singleShot(0, this, [guard, id] {
+        if (guard) guard->deleteNow(id);
+    });
+}
+
+void CashListController::deleteNow(const QString& id) {
+    const QVariantMap result = m_data.deleteData(id);
+    if (result.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        for (int i = int(m_all.size()) - 1; i >= 0; --i)
+            if (m_all.at(i).value(QStringLiteral("id")).toString() == id) m_all.removeAt(i);
+        showEverything();
+        CustomDefaultDialogs::success(txt("24"), txt(kind() == CashKind::Treasury ? "2056" : "1984"));
+    } else {
+        CustomDefaultDialogs::error(txt("105"), result.value(QStringLiteral("message")).toString());
+    }
+    Q_EMIT changed();
+}
