@@ -99,6 +99,24 @@ rule date-control-outside-kit \
     '\b(QDateEdit|QDateTimeEdit|QCalendarWidget)\b' \
     'src/widget/general/(calendar_look|day_picker_dialog)\.(h|cpp)' src
 
+# A page or widget that registers a controller keeps it past its route (or
+# makes a second one beside the route's). The start-up's window services and
+# the e-invoicing service are permanent by design; the controllers' own
+# find-or-make accessors are left out until they move to their routes.
+rule services-put-outside-bindings \
+    "controllers come from their routes or the bindings, which release them with the route" \
+    '\bServices::(put|putNamed|lazyPut|lazyPutNamed)\b' \
+    'src/(routes|bindings|app|controller)/[^:]*|src/core/services/service_registry\.(h|cpp)|src/zatca_settings/services/zatca_main_service\.cpp' src
+
+# A number straight off a query (positional, a query or record by its name, or
+# a row map) goes through the kit's reader, which reads NULL, numbers and
+# numeric text alike wherever the figure is shown or summed.
+value_call='value\([^()]*(\([^()]*\)[^()]*)*\)'
+rule query-number-outside-reader \
+    "numbers from stored values are read by JsonRead::safeDouble, so NULL, numbers and numeric text give one figure everywhere" \
+    "\.value\([[:space:]]*[0-9]+[[:space:]]*\)\.toDouble\(\)|\b([A-Za-z_]*[qQ]uery|q|rec|record\(\)|record|[A-Za-z_]*[rR]ow|[A-Za-z_]*[rR]ows\.(first|last|at)\([^()]*\))(\.|->)$value_call\.toDouble\(\)" \
+    'src/data/model/json_read\.cpp' src
+
 rule qtry-in-tests \
     "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor" \
     '\bQTRY_[A-Z_]+' \

@@ -2,6 +2,9 @@
 #include "data/model/json_read.h"
 
 #include <QByteArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -97,6 +100,35 @@ TEST(StoredNumberReaders, AReplyRowReadsEachFieldAsANumberOrNone) {
         ASSERT_TRUE(outcome.ok) << body.constData();
         EXPECT_EQ(got, QString::fromLatin1(c.expected)) << body.constData();
     }
+}
+
+// A value straight off a query, in each storage class SQLite hands back,
+// gives the figure Qt's own conversion gave the stores before they read it
+// through the kit: NULL and words 0, numbers as stored, numeric text read.
+TEST(StoredNumberReaders, AQueryValueReadsAsQtsConversionDid) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = QStringLiteral("query_numbers");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dir.filePath(QStringLiteral("numbers.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (v)")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "INSERT INTO t (v) VALUES (12.345), (-0.005), (7), (NULL), ('12.5'), (' 3.25 '), (''), ('abc'), "
+            "('1e3'), ('-12.50'), (x'31322e35'), (9007199254740993)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT v, typeof(v) FROM t ORDER BY rowid")));
+        int rows = 0;
+        while (q.next()) {
+            ++rows;
+            const QVariant v = q.value(0);
+            EXPECT_EQ(shown(JsonRead::safeDouble(v)), shown(v.toDouble())) << q.value(1).toString().toStdString()
+                                                                             << " " << v.toString().toStdString();
+        }
+        EXPECT_EQ(rows, 12);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ void VoucherFormController::onInvoiceChanged(const std::optional<QString>& id) {
     m_invoiceId = id;
     if (id && *id != kUnderAccount) {
         if (const auto inv = voucherRowById(m_unpaid, id))
-            amount.setText(QString::number(inv->value(QStringLiteral("remaining")).toDouble(), 'f', 2));
+            amount.setText(QString::number(JsonRead::safeDouble(inv->value(QStringLiteral("remaining"))), 'f', 2));
     }
     Q_EMIT changed();
 }

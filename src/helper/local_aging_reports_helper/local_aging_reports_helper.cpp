@@ -19,7 +19,7 @@ QList<QVariantMap> agingRows(QSqlDatabase& db, const QString& sql, const QVarian
 
 QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-int agingDays(const QVariant& v) { return v.isNull() ? 0 : int(v.toDouble()); }
+int agingDays(const QVariant& v) { return int(JsonRead::safeDouble(v)); }
 
 // What each credit invoice had been paid before the day after; binds it.
 QString paidPerInvoice(const char* payments) {

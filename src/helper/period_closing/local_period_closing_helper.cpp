@@ -87,7 +87,7 @@ QList<ClosedAccount> accountsToClose(const QSqlDatabase& db, const QString& type
     for (const QVariantMap& r : periodRows(db, sql, {from, to, type})) {
         // Each account is closed by exactly what it holds, so the closing
         // empties it; rounding here would leave the fraction behind.
-        const double amount = r.value(QStringLiteral("amount")).toDouble();
+        const double amount = JsonRead::safeDouble(r.value(QStringLiteral("amount")));
         if (isNoise(amount)) continue;
         out.append({r.value(QStringLiteral("id")).toLongLong(), r.value(QStringLiteral("name_ar")).toString(), amount});
     }
@@ -273,7 +273,7 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
         const QString nature = c.value(QStringLiteral("account_nature")).toString();
         const bool usual = (type == QLatin1String("revenue") && nature == QLatin1String("credit")) ||
                            (type == QLatin1String("expense") && nature == QLatin1String("debit"));
-        const double amount = c.value(QStringLiteral("closing_balance")).toDouble();
+        const double amount = JsonRead::safeDouble(c.value(QStringLiteral("closing_balance")));
         PostingSql::run(db,
                         QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "
                                        "+ ? WHERE id = ?"),
@@ -291,8 +291,8 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
                 {entryId, *retained});
             // The opposite of the line's move: its debit and credit swapped.
             if (!line.isEmpty())
-                moveBalance(db, *retained, line.first().value(QStringLiteral("credit")).toDouble(),
-                            line.first().value(QStringLiteral("debit")).toDouble());
+                moveBalance(db, *retained, JsonRead::safeDouble(line.first().value(QStringLiteral("credit"))),
+                            JsonRead::safeDouble(line.first().value(QStringLiteral("debit"))));
         }
         PostingSql::run(db, QStringLiteral("UPDATE journal_entries SET is_reversed = 1 WHERE id = ?"), {entryId}).finish();
     }
@@ -374,11 +374,11 @@ QVariantMap LocalPeriodClosingHelper::getPeriodSummary(qint64 periodId) {
     QVariantList revenueList;
     QVariantList expenseList;
     for (const QVariantMap& r : revenues) {
-        totalRevenue += r.value(QStringLiteral("total")).toDouble();
+        totalRevenue += JsonRead::safeDouble(r.value(QStringLiteral("total")));
         revenueList.append(r);
     }
     for (const QVariantMap& e : expenses) {
-        totalExpenses += e.value(QStringLiteral("total")).toDouble();
+        totalExpenses += JsonRead::safeDouble(e.value(QStringLiteral("total")));
         expenseList.append(e);
     }
     const QList<QVariantMap> counted = periodRows(db, QString::fromLatin1(kCountedEntries), {from, to});
@@ -389,7 +389,8 @@ QVariantMap LocalPeriodClosingHelper::getPeriodSummary(qint64 periodId) {
             {QStringLiteral("total_expenses"), totalExpenses},
             {QStringLiteral("net_income"), totalRevenue - totalExpenses},
             {QStringLiteral("entries_count"), counted.value(0).value(QStringLiteral("entries_count")).toLongLong()},
-            {QStringLiteral("total_movements"), counted.value(0).value(QStringLiteral("total_movements")).toDouble()}};
+            {QStringLiteral("total_movements"),
+             JsonRead::safeDouble(counted.value(0).value(QStringLiteral("total_movements")))}};
 }
 
 QList<QVariantMap> LocalPeriodClosingHelper::getFiscalYearSummary(int fiscalYear) {

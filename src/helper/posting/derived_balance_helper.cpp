@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/json_read.h"
 #include "helper/posting/party_documents_sql.h"
 #include "helper/posting/posting_error.h"
 
@@ -111,7 +112,7 @@ QHash<qint64, std::array<double, N>> partySums(const QSqlDatabase& db, const Par
             if (!ok) continue;  // no party row has a text id
             auto it = out.find(party);
             if (it == out.end()) it = out.insert(party, std::array<double, N>{});
-            (*it)[i] = q.value(1).toDouble();
+            (*it)[i] = JsonRead::safeDouble(q.value(1));
         }
         if (q.lastError().isValid()) throw PostingError(SqlRunner::describe(q.lastError()));
     }
@@ -129,7 +130,7 @@ QList<QVariantMap> everyPartyWithBalance(const QSqlDatabase& db, const char* tab
     const QString idKey = QStringLiteral("id");
     const QString openingKey = QStringLiteral("opening_balance");
     for (QVariantMap& row : rows) {
-        double balance = row.value(openingKey).toDouble();
+        double balance = JsonRead::safeDouble(row.value(openingKey));
         const auto it = sums.constFind(row.value(idKey).toLongLong());
         if (it != sums.cend())
             for (std::size_t i = 0; i < N; ++i) balance += kinds[i].sign * (*it)[i];
@@ -160,7 +161,7 @@ QList<QVariantMap> DerivedBalanceHelper::customersWithBalance(const QSqlDatabase
 double DerivedBalanceHelper::customerBalance(const QSqlDatabase& db, qint64 customerId) {
     const QList<QVariantMap> rows = customersWithBalance(db, customerId);
     if (rows.isEmpty()) return 0;
-    return rows.first().value(QStringLiteral("balance")).toDouble();
+    return JsonRead::safeDouble(rows.first().value(QStringLiteral("balance")));
 }
 
 QList<QVariantMap> DerivedBalanceHelper::suppliersWithBalance(const QSqlDatabase& db) {
@@ -190,7 +191,7 @@ QList<QVariantMap> DerivedBalanceHelper::_remap(const QList<QVariantMap>& rows) 
     for (const QVariantMap& row : rows) {
         QVariantMap copy = row;
         const QVariant derived = copy.take(QStringLiteral("derived_balance"));
-        copy.insert(QStringLiteral("balance"), derived.isNull() ? 0.0 : derived.toDouble());
+        copy.insert(QStringLiteral("balance"), JsonRead::safeDouble(derived));
         out.append(std::move(copy));
     }
     return out;

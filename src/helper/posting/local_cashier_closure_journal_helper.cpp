@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -48,20 +49,13 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
                  sum(kDeferred, "discount_amount"), sum(kExchange, "discount_amount"), sum(kCash, "tax_amount"))
             .arg(sum(kNetwork, "tax_amount"), sum(kDeferred, "tax_amount"), sum(kExchange, "tax_amount")),
         {closureId});
-    if (q.next()) {
-        s.cash = q.value(0).toDouble();
-        s.network = q.value(1).toDouble();
-        s.deferred = q.value(2).toDouble();
-        s.exchange = q.value(3).toDouble();
-        s.cashDiscount = q.value(4).toDouble();
-        s.networkDiscount = q.value(5).toDouble();
-        s.deferredDiscount = q.value(6).toDouble();
-        s.exchangeDiscount = q.value(7).toDouble();
-        s.cashTax = q.value(8).toDouble();
-        s.networkTax = q.value(9).toDouble();
-        s.deferredTax = q.value(10).toDouble();
-        s.exchangeTax = q.value(11).toDouble();
-    }
+    // The columns in the order the statement selects them.
+    static constexpr double Sums::* kColumns[] = {
+        &Sums::cash,         &Sums::network,         &Sums::deferred,         &Sums::exchange,
+        &Sums::cashDiscount, &Sums::networkDiscount, &Sums::deferredDiscount, &Sums::exchangeDiscount,
+        &Sums::cashTax,      &Sums::networkTax,      &Sums::deferredTax,      &Sums::exchangeTax};
+    if (q.next())
+        for (int i = 0; i < int(std::size(kColumns)); ++i) s.*kColumns[i] = JsonRead::safeDouble(q.value(i));
     q.finish();
     QSqlQuery& r = PostingSql::run(
         db,
@@ -71,7 +65,7 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
             .arg(kRefunds),
         {closureId});
     if (r.next()) {
-        s.returns = r.value(0).toDouble();
+        s.returns = JsonRead::safeDouble(r.value(0));
         s.otherRefunds = r.value(1).toLongLong();
     }
     r.finish();
@@ -85,7 +79,8 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
             .arg(kRefunds),
         {closureId});
     while (t.next())
-        s.returnsTax += ReturnAmounts::of(t.value(0).toDouble(), t.value(1).toDouble(), t.value(2).toDouble() != 0,
+        s.returnsTax += ReturnAmounts::of(JsonRead::safeDouble(t.value(0)), JsonRead::safeDouble(t.value(1)),
+                                          JsonRead::safeDouble(t.value(2)) != 0,
                                           t.value(3).toString().trimmed() == QLatin1String("1"))
                             .tax;
     t.finish();

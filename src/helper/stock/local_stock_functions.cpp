@@ -94,7 +94,7 @@ double LocalStockFunctions::_getFallbackQuantity(const QSqlDatabase& txn, const 
                            "ORDER BY id LIMIT 1"),
             {item, unit, unit});
         if (own.next()) {
-            const double q = own.value(0).toDouble();
+            const double q = JsonRead::safeDouble(own.value(0));
             own.finish();
             if (q > 0) return q;
         }
@@ -103,7 +103,7 @@ double LocalStockFunctions::_getFallbackQuantity(const QSqlDatabase& txn, const 
             txn, QStringLiteral("SELECT quantity FROM items_units WHERE items_id = ? ORDER BY quantity DESC, id LIMIT 1"),
             {item});
         if (largest.next()) {
-            const double q = largest.value(0).toDouble();
+            const double q = JsonRead::safeDouble(largest.value(0));
             largest.finish();
             if (q > 0) return q;
         }

@@ -6,7 +6,6 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items_excel/local_excel_import_dialog.h"
-#include "widget/items_excel/widget_excel_export_dialogs.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -50,7 +49,6 @@ ItemsExcelButtons::ItemsExcelButtons(LocalItemsExcelControllerImp* controller, Q
 ItemsExcelButtons::ItemsExcelButtons(ItemsExcelControllerBase* controller, ImportDialogOpener openImportDialog,
                                      QWidget* parent)
     : QWidget(parent), m_controller(controller), m_openImportDialog(std::move(openImportDialog)) {
-    WidgetExcelExportDialogs::ensureRegistered();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     m_import = excelToolButton(QStringLiteral("importItemsButton"), KitPalette::green);

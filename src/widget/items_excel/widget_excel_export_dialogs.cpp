@@ -1,7 +1,6 @@
 #include "widget/items_excel/widget_excel_export_dialogs.h"
 
 #include "core/services/app_paths.h"
-#include "core/services/service_registry.h"
 #include "widget/general/kit_file_dialog.h"
 #include "widget/items_excel/export_category_picker_dialog.h"
 
@@ -64,9 +63,4 @@ void WidgetExcelExportDialogs::pickFolder(const QString& title, Path done) {
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
     openExportFileDialog(dialog, this, std::move(done));
-}
-
-void WidgetExcelExportDialogs::ensureRegistered() {
-    if (!Services::isRegistered<ExcelExportDialogs>())
-        Services::putNamed(Services::nameOf<ExcelExportDialogs>(), new WidgetExcelExportDialogs, true);
 }

@@ -17,9 +17,6 @@ public:
     void pickSaveFile(const QString& title, const QString& suggestedName, Path done) override;
     void pickFolder(const QString& title, Path done) override;
 
-    // Registers the real dialogs unless some are registered already.
-    static void ensureRegistered();
-
 private:
     QWidget* host() const;
     QPointer<QWidget> m_host;

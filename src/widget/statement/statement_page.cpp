@@ -3,6 +3,7 @@
 #include "controller/statement/statement_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
@@ -100,9 +101,9 @@ void StatementPage::refresh() {
                           [guard](const QString& type) { return guard ? guard->getMovementTypeLabel(type) : type; }, m_ar);
     const QVariantMap totals = c->statement().value(QStringLiteral("totals")).toMap();
     replaceIn(m_bodyColumn, m_summary,
-              new StatementSummaryCard(totals.value(QStringLiteral("debit")).toDouble(),
-                                       totals.value(QStringLiteral("credit")).toDouble(), c->finalBalance(), m_ar,
-                                       c->isCustomer()),
+              new StatementSummaryCard(JsonRead::safeDouble(totals.value(QStringLiteral("debit"))),
+                                       JsonRead::safeDouble(totals.value(QStringLiteral("credit"))), c->finalBalance(),
+                                       m_ar, c->isCustomer()),
               2);
 }
 

@@ -3,6 +3,7 @@
 #include "controller/treasury/cash_form_controller.h"
 #include "controller/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
+#include "data/model/json_read.h"
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
@@ -138,7 +139,7 @@ void CashAccountSelector::refresh() {
     m_info->setVisible(hasChoice);
     m_warning->setVisible(hasChoice && m_c && m_c->isEdit());
     if (hasChoice) {
-        const double balance = chosen.value(QStringLiteral("current_balance")).toDouble();
+        const double balance = JsonRead::safeDouble(chosen.value(QStringLiteral("current_balance")));
         const QString nature = chosen.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit")
                                    ? translateDatabase(QStringLiteral("مدين"), QStringLiteral("Debit"))
                                    : translateDatabase(QStringLiteral("دائن"), QStringLiteral("Credit"));

@@ -55,7 +55,7 @@ QString voucherInvoiceText(const QVariantMap& inv) {
     const auto kept = [](const QString& t) { return translateDatabase(ltrIsolate(t), t); };
     return translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("Invoice")) + QStringLiteral(" ") +
            kept(QStringLiteral("#") + inv.value(QStringLiteral("id")).toString()) + QStringLiteral(" | ") +
-           kept(Money::text(inv.value(QStringLiteral("remaining")).toDouble())) + QStringLiteral(" | ") +
+           kept(Money::text(JsonRead::safeDouble(inv.value(QStringLiteral("remaining"))))) + QStringLiteral(" | ") +
            kept(VoucherRegisterController::fmtDate(inv.value(QStringLiteral("created_at")).toString()));
 }
 

@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -71,7 +72,8 @@ ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate to
                     (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
             values);
         if (!q.next()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()));
-        return {qint64(q.value(0).toDouble()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+        return {qint64(JsonRead::safeDouble(q.value(0))), JsonRead::safeDouble(q.value(1)),
+                JsonRead::safeDouble(q.value(2)), JsonRead::safeDouble(q.value(3))};
     }
     QString where = conditions(f, today, values);
     if (!where.isEmpty()) where += QStringLiteral(" AND ");
@@ -82,7 +84,8 @@ ZatcaInvoiceTotals totals(QSqlDatabase db, const ZatcaInvoiceFilter& f, QDate to
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     if (!q.next()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
-    return {q.value(0).toLongLong(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+    return {q.value(0).toLongLong(), JsonRead::safeDouble(q.value(1)), JsonRead::safeDouble(q.value(2)),
+            JsonRead::safeDouble(q.value(3))};
 }
 
 ZatcaStatusCounts counts(QSqlDatabase db) {

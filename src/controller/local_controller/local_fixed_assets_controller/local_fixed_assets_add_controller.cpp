@@ -30,7 +30,7 @@ void LocalFixedAssetsAddControllerImp::runSave() {
     if (!passesBalanceCheck(JsonRead::safeDouble(purchaseCost.text()))) return;
     const std::optional<AssetSaveOutcome> outcome = trySave([this]() -> std::optional<AssetSaveOutcome> {
         QVariantMap row = commonColumns();
-        const double cost = row.value(QStringLiteral("purchase_cost")).toDouble();
+        const double cost = JsonRead::safeDouble(row.value(QStringLiteral("purchase_cost")));
         row.insert(QStringLiteral("accumulated_depreciation"), 0.0);
         row.insert(QStringLiteral("net_book_value"), cost);
         row.insert(QStringLiteral("asset_account_id"), *assetAccountId);

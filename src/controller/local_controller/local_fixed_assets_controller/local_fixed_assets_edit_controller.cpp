@@ -5,6 +5,7 @@
 #include "core/services/features_helper.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
+#include "data/model/json_read.h"
 #include "helper/posting/posting_error.h"
 
 #include <QDebug>
@@ -53,7 +54,7 @@ void LocalFixedAssetsEditControllerImp::runSave() {
         const double oldCost = asset->purchaseCost.value_or(0);
         QVariantMap row = commonColumns();
         row.insert(QStringLiteral("id"), *asset->id);
-        const double newCost = row.value(QStringLiteral("purchase_cost")).toDouble();
+        const double newCost = JsonRead::safeDouble(row.value(QStringLiteral("purchase_cost")));
         std::optional<AssetPurchase> correction;
         const bool switchOn = FeaturesHelper::journalAutoAssets();
         if (newCost != oldCost && asset->assetAccountId) {

@@ -52,6 +52,6 @@ void LocalSalesCartController::fetchExchangeInvoiceAmount(const QString& returnN
         CustomDefaultDialogs::error(txt("105"), txt("607"));
         return;
     }
-    exchangeAmountController.setText(JsonRead::realText(found.value(QStringLiteral("data")).toDouble()));
+    exchangeAmountController.setText(JsonRead::realText(JsonRead::safeDouble(found.value(QStringLiteral("data")))));
     Q_EMIT changed();
 }

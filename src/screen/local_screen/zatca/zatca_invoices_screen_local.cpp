@@ -8,6 +8,7 @@
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
 #include "core/table/sql_paged_table_model.h"
+#include "data/model/json_read.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/dialog_host.h"
@@ -203,7 +204,8 @@ void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
                     const QString sent = q.value(6).isNull() ? QString() : fmtDate(q.value(6).toString());
                     return TableRow{q.value(1), {TableCell(q.value(1).toString()),
                                                  ZatcaListKit::statusPill(status),
-                                                 TableCell(q.value(3).toString()), TableCell(Money::text(q.value(4).toDouble())),
+                                                 TableCell(q.value(3).toString()),
+                                                 TableCell(Money::text(JsonRead::safeDouble(q.value(4)))),
                                                  TableCell(fmtDate(q.value(5).toString())),
                                                  sent.isEmpty() ? TableCell() : TableCell{QStringLiteral("➤ ") + sent}}};
                 });

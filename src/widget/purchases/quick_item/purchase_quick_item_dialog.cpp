@@ -21,9 +21,10 @@ void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddController
     QPointer<LocalPurchasesInvoiceAddControllerImp> guard(entry);
     form->clearAddItemsForm(page, [guard](qint64) {
         LocalPurchasesInvoiceAddControllerImp* c = guard;
+        // The purchase's route registered its entry; once the route is gone no
+        // page shows a list to refresh.
         if (!c) c = Services::find<LocalPurchasesInvoiceAddControllerImp>();
-        if (!c) c = Services::put<LocalPurchasesInvoiceAddControllerImp>(new LocalPurchasesInvoiceAddControllerImp);
-        c->showAllItems();
+        if (c) c->showAllItems();
     });
     auto* dialog = new PurchaseQuickItemDialog(form);
     dialog->openOver(page);

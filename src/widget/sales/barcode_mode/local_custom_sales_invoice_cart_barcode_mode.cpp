@@ -53,10 +53,7 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(S
                                                                                PosItemBrowser* browser,
                                                                                QWidget* parent)
     : BarcodeCartModeBase(parent),
-      m_cart(cart ? cart
-                  : (Services::find<LocalSalesCartController>() ? Services::find<LocalSalesCartController>()
-                                                                 : Services::put<LocalSalesCartController>(
-                                                                       new LocalSalesCartController))),
+      m_cart(cart ? cart : Services::find<LocalSalesCartController>()),
       m_browser(browser ? static_cast<PosItemBrowser*>(browser)
                         : static_cast<PosItemBrowser*>(Services::find<LocalSalesInvoiceAddControllerImp>())),
       m_state(m_cart) {

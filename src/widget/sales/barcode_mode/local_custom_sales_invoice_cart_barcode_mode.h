@@ -34,8 +34,7 @@ class QPushButton;
 class LocalCustomSalesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
     Q_OBJECT
 public:
-    // cart / browser: the registered ones when not given (a cart is made and
-    // registered when none is).
+    // cart / browser: the ones the sale's route registered when not given.
     explicit LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart = nullptr,
                                                     PosItemBrowser* browser = nullptr,
                                                     QWidget* parent = nullptr);

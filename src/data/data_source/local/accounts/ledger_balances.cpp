@@ -121,7 +121,7 @@ QVariantList trialRowsOf(const QVariantList& balances) {
         if (!row.value(QStringLiteral("in_trial")).toBool()) continue;
         row.remove(QStringLiteral("in_trial"));
         row.remove(QStringLiteral("opening_balance"));
-        const double balance = row.value(QStringLiteral("current_balance")).toDouble();
+        const double balance = JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
         const bool debitNature = row.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
         const bool onDebit = debitNature == (balance >= 0);
         const double side = balance >= 0 ? balance : -balance;

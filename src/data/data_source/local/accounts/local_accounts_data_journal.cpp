@@ -174,8 +174,8 @@ int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
             rows);
         for (const QVariantMap& row : rows)
             moveJournalAccount(row.value(QStringLiteral("account_id")).toLongLong(),
-                               row.value(QStringLiteral("credit")).toDouble(),
-                               row.value(QStringLiteral("debit")).toDouble(), -1.0);
+                               JsonRead::safeDouble(row.value(QStringLiteral("credit"))),
+                               JsonRead::safeDouble(row.value(QStringLiteral("debit"))), -1.0);
         const int changed = LocalAccountsSql::write(
             QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, updated_at = ? WHERE id = ?"),
             {reversalId, PostingSql::nowText(), entryId});
@@ -235,8 +235,8 @@ QHash<qint64, QList<JournalEntryLineModel>> journalLinesByEntry(const QString& e
         line.id = registerInteger(lineQuery, 0);
         line.journalEntryId = registerInteger(lineQuery, 1);
         line.accountId = registerInteger(lineQuery, 2);
-        line.debit = lineQuery.value(3).toDouble();
-        line.credit = lineQuery.value(4).toDouble();
+        line.debit = JsonRead::safeDouble(lineQuery.value(3));
+        line.credit = JsonRead::safeDouble(lineQuery.value(4));
         line.description = registerText(lineQuery, 5);
         line.lineNumber = registerInteger(lineQuery, 6);
         line.costCenterId = registerInteger(lineQuery, 7);
@@ -285,8 +285,8 @@ JournalEntryModel LocalAccountsData::journalRegisterRow(const QSqlQuery& q) {
     e.description = registerText(q, 3);
     e.referenceType = registerText(q, 4);
     e.referenceId = registerInteger(q, 5);
-    e.totalDebit = q.value(6).toDouble();
-    e.totalCredit = q.value(7).toDouble();
+    e.totalDebit = JsonRead::safeDouble(q.value(6));
+    e.totalCredit = JsonRead::safeDouble(q.value(7));
     e.isPosted = registerInteger(q, 8);
     e.isReversed = registerInteger(q, 9);
     e.isReversingEntry = registerInteger(q, 10);
@@ -326,8 +326,8 @@ LocalAccountsData::JournalRegisterTotals LocalAccountsData::journalRegisterTotal
                           filter.values);
     JournalRegisterTotals out;
     if (q.next()) {
-        out.debit = q.value(0).toDouble();
-        out.credit = q.value(1).toDouble();
+        out.debit = JsonRead::safeDouble(q.value(0));
+        out.credit = JsonRead::safeDouble(q.value(1));
     }
     return out;
 }

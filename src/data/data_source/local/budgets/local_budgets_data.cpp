@@ -9,6 +9,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
 #include "data/data_source/local/local_row_columns.h"
+#include "data/model/json_read.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -240,8 +241,8 @@ void LocalBudgetsData::updateActualAmounts(qint64 budgetId) const {
                                                    "LEFT JOIN accounts a ON a.id = bl.account_id WHERE bl.budget_id = ?"),
                                     {budgetId});
         while (q.next())
-            lines.append({q.value(0), q.value(1), q.value(2), q.value(6), q.value(3).toString(), q.value(4).toDouble(),
-                          !q.value(5).isNull()});
+            lines.append({q.value(0), q.value(1), q.value(2), q.value(6), q.value(3).toString(),
+                          JsonRead::safeDouble(q.value(4)), !q.value(5).isNull()});
     }
     // Lines without a center read the per-day totals (closing entries kept
     // apart there); lines with one sum that center's journal lines.
@@ -268,8 +269,8 @@ void LocalBudgetsData::updateActualAmounts(qint64 budgetId) const {
         double debit = 0;
         double credit = 0;
         if (q.next()) {
-            debit = q.value(0).toDouble();
-            credit = q.value(1).toDouble();
+            debit = JsonRead::safeDouble(q.value(0));
+            credit = JsonRead::safeDouble(q.value(1));
         }
         q.finish();
         const bool debitNature = line.nature.isNull() || line.nature.toString() == QLatin1String("debit");

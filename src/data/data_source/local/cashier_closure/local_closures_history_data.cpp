@@ -102,7 +102,7 @@ QVariantMap LocalClosuresHistoryData::getClosuresHistory(const ClosuresHistoryFi
         QVariantMap totals;
         if (t.next()) {
             for (const SchemaAdditions::ClosureSum& s : SchemaAdditions::closureSums())
-                totals.insert(QLatin1String(s.total), t.value(QLatin1String(s.total)).toDouble());
+                totals.insert(QLatin1String(s.total), JsonRead::safeDouble(t.value(QLatin1String(s.total))));
             totals.insert(QStringLiteral("count"), int(t.value(QStringLiteral("count")).toLongLong()));
         }
         t.finish();

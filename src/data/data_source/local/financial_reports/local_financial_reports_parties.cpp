@@ -224,7 +224,7 @@ PartyReport partyReport(const QSqlDatabase& db, const PartySide& s, const QStrin
                                           line.id = key;
                                           line.row = ReportRow::values(cColumns);
                                           for (int c = cId; c <= cBalance; ++c) line[PartyColumn(c)] = r.value(c + 1);
-                                          line.balance = line.at(cBalance).toDouble();
+                                          line.balance = JsonRead::safeDouble(line.at(cBalance));
                                           lineOf.insert(line.id, lines.size());
                                           lines.append(std::move(line));
                                       } else if (part == 1) {

@@ -89,7 +89,7 @@ double RawRow::real(int column) const {
     case SQLITE_NULL:
         return 0;
     default:
-        return value(column).toDouble();
+        return JsonRead::safeDouble(value(column));
     }
 }
 

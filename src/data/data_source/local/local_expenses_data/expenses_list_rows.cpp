@@ -125,7 +125,7 @@ Totals totals(const QSqlDatabase& db, const Filter& f) {
     Totals out;
     if (q.next()) {
         out.count = q.value(0).toLongLong();
-        out.amount = q.value(1).toDouble();
+        out.amount = JsonRead::safeDouble(q.value(1));
     }
     return out;
 }

@@ -100,7 +100,7 @@ QuoteRegisterRow LocalQuoteInvoiceData::registerRow(const QSqlQuery& q) {
     r.hasCustomerName = !name.isNull();
     r.customerName = name.toString();
     r.createdAt = q.value(2).toString();
-    r.finalAmount = q.value(3).toDouble();
+    r.finalAmount = JsonRead::safeDouble(q.value(3));
     r.converted = q.value(4).toLongLong() == 1;
     return r;
 }

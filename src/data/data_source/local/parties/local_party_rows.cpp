@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 #include "helper/posting/derived_balance_helper.h"
 
 #include <QSqlQuery>
@@ -26,7 +27,7 @@ SqlStatementCache& balanceStatements() {
 
 double balanceOf(const QSqlDatabase& db, const QString& sql, qint64 id) {
     QSqlQuery& q = balanceStatements().run(db, sql, {id});
-    const double balance = q.next() ? q.value(0).toDouble() : 0.0;
+    const double balance = q.next() ? JsonRead::safeDouble(q.value(0)) : 0.0;
     q.finish();
     return balance;
 }

@@ -5,6 +5,7 @@
 #include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlRecord>
 
@@ -51,7 +52,7 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
         converted = q.value(0);
         status = q.value(1).toString();
         orderNumber = q.value(2).toString();
-        orderTotal = q.value(3).toDouble();
+        orderTotal = JsonRead::safeDouble(q.value(3));
         supplierId = q.value(4);
         q.finish();
     }
@@ -77,12 +78,12 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
                 q.finish();
                 throw PurchaseOrderError(QStringLiteral("بند بدون صنف في أمر الشراء: ") + name);
             }
-            const double total = q.value(4).toDouble();
+            const double total = JsonRead::safeDouble(q.value(4));
             lineTotals.append(total);
             QVariantMap line{{QStringLiteral("product_id"), product.toString()},
                              {QStringLiteral("product_name"), q.value(1).toString()},
-                             {QStringLiteral("quantity"), q.value(2).toDouble()},
-                             {QStringLiteral("unit_price"), q.value(3).toDouble()},
+                             {QStringLiteral("quantity"), JsonRead::safeDouble(q.value(2))},
+                             {QStringLiteral("unit_price"), JsonRead::safeDouble(q.value(3))},
                              {QStringLiteral("total_price"), total},
                              {QStringLiteral("unit"), q.value(5).toString()}};
             // The invoice names its item and unit as a purchase made on the

@@ -139,7 +139,7 @@ QVariantMap LocalPurchasesInvoiceData::voidInvoice(const QString& invoiceId) con
         for (const QVariantMap& line : target->lines) {
             const QString productId = line.value(QStringLiteral("product_id")).toString();
             const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
-            const double quantity = line.value(QStringLiteral("quantity")).toDouble();
+            const double quantity = JsonRead::safeDouble(line.value(QStringLiteral("quantity")));
             // A move the stock routine turns down does not stop the void.
             LocalStockFunctions::updateStock(db, productId, PurchasesStoreRules::stockUnit(unit),
                                              QStringLiteral("purchase_delete"), user,

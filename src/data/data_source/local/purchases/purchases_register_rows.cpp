@@ -3,6 +3,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/register_time_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -113,7 +114,7 @@ PurchaseRegisterRow read(const QSqlQuery& q) {
     r.supplierName = q.value(1).toString();
     r.createdAt = q.value(2).toString();
     r.selectedPaymentMethod = q.value(3).toString();
-    r.finalAmount = q.value(4).toDouble();
+    r.finalAmount = JsonRead::safeDouble(q.value(4));
     return r;
 }
 

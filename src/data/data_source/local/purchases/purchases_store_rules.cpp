@@ -4,6 +4,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -25,7 +26,7 @@ std::optional<PurchaseUnitRow> firstPurchaseUnitRow(const QSqlDatabase& db, cons
                                                      "AND (unit_name_ar = ? OR unit_name_en = ?) ORDER BY id LIMIT 1"),
                                       {itemId, unit, unit});
     std::optional<PurchaseUnitRow> out;
-    if (q.next()) out = PurchaseUnitRow{q.value(0).toLongLong(), q.value(1).toDouble()};
+    if (q.next()) out = PurchaseUnitRow{q.value(0).toLongLong(), JsonRead::safeDouble(q.value(1))};
     q.finish();
     return out;
 }

@@ -8,6 +8,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/register_time_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -168,7 +169,7 @@ std::optional<ReturnRegisterStatistics> figuresOf(const QSqlDatabase& db, const 
         ReturnRegisterStatistics s;
         if (q.next()) {
             s.totalReturns = q.value(0).toLongLong();
-            s.totalAmount = q.value(1).toDouble();
+            s.totalAmount = JsonRead::safeDouble(q.value(1));
             s.todayReturns = q.value(2).toLongLong();
         }
         return s;
@@ -236,16 +237,16 @@ ReturnRegisterRow read(const QSqlQuery& q) {
     ReturnRegisterRow r;
     r.id = q.value(0).toLongLong();
     r.originalInvoiceId = q.value(1).toLongLong();
-    r.totalReturnAmount = q.value(2).toDouble();
-    r.taxReturnPercent = q.value(3).toDouble();
-    r.finalReturnAmount = q.value(4).toDouble();
+    r.totalReturnAmount = JsonRead::safeDouble(q.value(2));
+    r.taxReturnPercent = JsonRead::safeDouble(q.value(3));
+    r.finalReturnAmount = JsonRead::safeDouble(q.value(4));
     r.returnReason = q.value(5).toString();
     r.notes = q.value(6).toString();
     r.refundMethod = q.value(7).toString();
     r.createdAt = q.value(8).toString();
     if (!q.isNull(9)) r.originalInvoiceNumber = q.value(9).toLongLong();
     r.originalInvoiceDate = q.value(10).toString();
-    r.originalInvoiceAmount = q.value(11).toDouble();
+    r.originalInvoiceAmount = JsonRead::safeDouble(q.value(11));
     r.itemsCount = q.value(12).toLongLong();
     r.partyName = q.value(13).toString();
     r.partyTaxNumber = q.value(14).toString();

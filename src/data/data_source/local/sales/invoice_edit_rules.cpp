@@ -117,7 +117,7 @@ std::optional<VoidTarget> voidTarget(const QSqlDatabase& db, const InvoiceTables
     const QVariant method = invoice->value(QStringLiteral("selected_payment_method"));
     t.method = method.isNull() ? QStringLiteral("cash") : method.toString();
     t.party = invoice->value(QStringLiteral("party"));
-    t.finalAmount = invoice->value(QStringLiteral("final_amount")).toDouble();
+    t.finalAmount = JsonRead::safeDouble(invoice->value(QStringLiteral("final_amount")));
     QSqlQuery& q = SalesStoreSql::run(
         db,
         QStringLiteral("SELECT id, product_id, product_name, quantity, unit FROM %1 WHERE invoice_id = ? ORDER BY id")

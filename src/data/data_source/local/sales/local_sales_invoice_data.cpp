@@ -7,6 +7,7 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
+#include "data/model/json_read.h"
 #include "helper/stock/local_stock_functions.h"
 
 #include <QDebug>
@@ -41,7 +42,7 @@ QVariant checkedExchangeReturn(const QSqlDatabase& db, const QVariant& customerI
     if (!saleCustomer.isEmpty() && !returnCustomer.isNull() && !returnCustomer.toString().isEmpty() &&
         returnCustomer.toString() != saleCustomer)
         throw Refusal(translateDatabase("المرتجع لا يخصّ هذا العميل", "The return does not belong to this customer"));
-    if (exchangeAmount > r->value(QStringLiteral("final_return_amount")).toDouble() + 0.005)
+    if (exchangeAmount > JsonRead::safeDouble(r->value(QStringLiteral("final_return_amount"))) + 0.005)
         throw Refusal(translateDatabase("قيمة الاستبدال تتجاوز رصيد المرتجع المتاح", "The exchange amount is more than the return's credit left"));
     return r->value(QStringLiteral("id"));
 }
@@ -152,7 +153,7 @@ QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
         for (const QVariantMap& line : target->lines) {
             const QString productId = line.value(QStringLiteral("product_id")).toString();
             const QString unit = line.value(QStringLiteral("unit")).toString();
-            const double quantity = line.value(QStringLiteral("quantity")).toDouble();
+            const double quantity = JsonRead::safeDouble(line.value(QStringLiteral("quantity")));
             if (!allowNegative) {
                 // The void takes back what the sale moved; a move the stock
                 // routine turns down leaves that row as it is.

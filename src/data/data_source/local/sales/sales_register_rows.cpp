@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/schema_additions.h"
 #include "data/data_source/local/sales/register_time_sql.h"
+#include "data/model/json_read.h"
 
 #include <QSqlQuery>
 
@@ -70,7 +71,7 @@ SalesRegisterRow read(const QSqlQuery& q) {
     r.deliveryNumber = q.value(2).toString();
     r.createdAt = q.value(3).toString();
     r.selectedPaymentMethod = q.value(4).toString();
-    r.finalAmount = q.value(5).toDouble();
+    r.finalAmount = JsonRead::safeDouble(q.value(5));
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "data/model/json_read.h"
 
 #include <cmath>
 #include <functional>
@@ -72,7 +73,7 @@ std::optional<UnitRow> findUnitRow(const QSqlDatabase& db, const QVariant& itemI
                                       "AND (unit_name_ar = ? OR unit_name_en = ?) ORDER BY id LIMIT 1"),
                        {itemId, unit, unit});
     std::optional<UnitRow> out;
-    if (q.next()) out = UnitRow{q.value(0).toLongLong(), qint64(std::llround(q.value(1).toDouble()))};
+    if (q.next()) out = UnitRow{q.value(0).toLongLong(), qint64(std::llround(JsonRead::safeDouble(q.value(1))))};
     q.finish();
     return out;
 }

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/model/json_read.h"
 #include "helper/stock/local_stock_functions.h"
 
 #include <QSqlError>
@@ -84,7 +85,7 @@ QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QStr
         SqlRunner::runForward(q, QStringLiteral("SELECT quantity, items_id, unit_name FROM stock WHERE id = ?"),
                               {stockId});
         if (!q.next()) return fail(kMissingRow);
-        const double oldQ = q.value(0).toDouble();
+        const double oldQ = JsonRead::safeDouble(q.value(0));
         const QVariant itemId = q.value(1);
         const QString unit = q.value(2).toString();
         q.finish();
@@ -98,7 +99,7 @@ QVariantMap LocalStockData::updateStockQuantity(const QString& notes, const QStr
                               {itemId, unit, unit});
         if (q.next()) {
             const qint64 unitId = q.value(0).toLongLong();
-            const double unitQ = std::max(0.0, q.value(1).toDouble() + diff);
+            const double unitQ = std::max(0.0, JsonRead::safeDouble(q.value(1)) + diff);
             q.finish();
             SqlRunner::runForward(q, QStringLiteral("UPDATE items_units SET quantity = ? WHERE id = ?"),
                                   {unitQ, unitId});

@@ -134,7 +134,8 @@ TaxReportFigures LocalTaxReportData::load(QSqlDatabase& db, const QString& from,
     TaxReportFigures f;
     f.outputTax = taxTotal(db, "credit", "sales_invoice", range);
     f.purchaseRows = taxPurchaseRows(db, range);
-    for (const QVariantMap& r : f.purchaseRows) f.inputTax += r.value(QStringLiteral("tax_amount")).toDouble();
+    for (const QVariantMap& r : f.purchaseRows)
+        f.inputTax += JsonRead::safeDouble(r.value(QStringLiteral("tax_amount")));
     f.salesReturnsTax = taxTotal(db, "debit", "sales_return", range);
     f.purchaseReturnsTax = taxTotal(db, "credit", "purchase_return", range);
     f.salesRows = taxSalesRows(db, range);

@@ -305,8 +305,8 @@ CashMovementStatistics LocalCashData::movementStatistics(const QString& id, cons
     CashMovementStatistics out;
     if (q.next()) {
         out.transactionCount = q.value(0).toInt();
-        out.totalIn = q.value(1).toDouble();
-        out.totalOut = q.value(2).toDouble();
+        out.totalIn = JsonRead::safeDouble(q.value(1));
+        out.totalOut = JsonRead::safeDouble(q.value(2));
     }
     out.netBalance = out.totalIn - out.totalOut;
     return out;
