@@ -21,15 +21,8 @@ void salePoint(const char* name) {
 // The posting core debits the bank account 1112 when no bank is active,
 // with no bank to move: the card money would reach no balance anyone
 // counts. A card sale then waits for a bank.
-bool wantsMissingBank(bool post, const QString& postingMethod) {
+bool noBankForCard(bool post, const QString& postingMethod) {
     return post && postingMethod == QLatin1String("bank") && !LocalJournalEntryHelper::_getDefaultBank();
-}
-
-bool companyComplete(const QVariantMap& company) {
-    const auto filled = [&](const char* key) {
-        return !company.value(QString::fromLatin1(key)).toString().trimmed().isEmpty();
-    };
-    return (filled("name_ar") || filled("name_en")) && filled("tax_number");
 }
 
 SaleCommitResult refused(SaleRefusal why, const QString& message) {
@@ -64,7 +57,7 @@ SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyR
         QString why;
         bool failed = false;
         try {
-            if (!bankChecked && wantsMissingBank(sale.post, sale.postingMethod))
+            if (!bankChecked && noBankForCard(sale.post, sale.postingMethod))
                 throw PostingError(QStringLiteral("لا يوجد بنك نشط"));
             LocalJournalEntryHelper::createSalesInvoiceEntry(
                 sale.costCenterId, sale.postingCustomerId, QString::number(invoiceId), sale.postingMethod,
@@ -106,11 +99,11 @@ SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyR
 SaleAdmission SaleCompletion::admit(bool post, const QString& postingMethod) {
     SaleAdmission out;
     out.company = LocalCompanyInfoData::readableCompanyRow();
-    if (!companyComplete(out.company)) {
+    if (!LocalCompanyInfoData::completeForInvoices(out.company)) {
         out.refusal = SaleRefusal::CompanyIncomplete;
         return out;
     }
-    if (wantsMissingBank(post, postingMethod)) {
+    if (noBankForCard(post, postingMethod)) {
         out.refusal = SaleRefusal::NoActiveBank;
         return out;
     }
