@@ -1,5 +1,7 @@
 #include "sale_complete_fixture.h"
 
+#include "controller/local_controller/sales/sale_completion.h"
+
 #include <functional>
 
 // The checks before anything is written: each refusal shows its dialog and
@@ -132,4 +134,47 @@ TEST_F(SaleCompleteTest, ASaveAskedForWhileAnotherRunsDoesNothing) {
     busy.saveInvoice();
     EXPECT_EQ(count("sales_invoices"), 1);
     EXPECT_EQ(busy.cartItems.size(), 2);
+}
+
+// A sale made from another document (a quotation) was not admitted at the
+// till: the service still meets the store's company check and a card sale's
+// bank, says so once, and leaves nothing behind.
+TEST_F(SaleCompleteTest, ASaleFromAnotherDocumentIsStillCheckedBeforeItStays) {
+    struct Case {
+        const char* name;
+        const char* arrange;
+        SaleRefusal refusal;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"no company row", "DELETE FROM company_info", SaleRefusal::Store,
+         QStringLiteral("يجب إدخال معلومات الشركة قبل إنشاء الفواتير")},
+        {"card with no active bank", "UPDATE banks SET is_active = 0", SaleRefusal::EntryFailed,
+         QStringLiteral("لا يوجد بنك نشط")},
+    };
+    // A card sale of 10 that posts to the bank.
+    SaleToCommit sale;
+    sale.details = {line(tea, "شاي", 1, 10, "علبة")};
+    sale.paymentKind = "network_payment";
+    sale.paymentMethod = "cash";
+    sale.takeAmounts({10, 0, 0, 0, 0, 10});
+    sale.userId = "7";
+    sale.post = true;
+    sale.postingMethod = "bank";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        run(k.arrange);
+        const StoreSnapshot store = storeSnapshot();
+        const LedgerSnapshot ledger = snapshot();
+        const SaleCommitResult r = SaleCompletion::commit(sale);
+        EXPECT_FALSE(r.saved());
+        EXPECT_EQ(r.refusal, k.refusal);
+        EXPECT_EQ(r.message, k.message);
+        EXPECT_EQ(storeSnapshot(), store);
+        EXPECT_EQ(snapshot(), ledger);
+        run("UPDATE banks SET is_active = 1");
+        if (count("company_info") == 0)
+            run("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
+                "gmail_email, logo) VALUES ('شركة', 'Co', '', '', '', '300000000000003', '', '', '')");
+    }
 }

@@ -153,13 +153,11 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
                          : paymentType == QLatin1String("network_payment") ? QStringLiteral("bank")
                                                                            : QStringLiteral("cash");
     const SaleCommitResult result = SaleCompletion::commit(sale);
-    if (!result.saved) {
+    if (!result.saved()) {
         out.error = result.message.isEmpty() ? txt("177") : result.message;
         return out;
     }
-    bool whole = false;
-    const qint64 invoiceId = result.invoiceId.toLongLong(&whole);
-    const QVariantMap mark = store.convertQuoteToInvoice(quoteId, whole ? invoiceId : 0);
+    const QVariantMap mark = store.convertQuoteToInvoice(quoteId, result.invoiceId);
     if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         out.error = mark.value(QStringLiteral("message")).toString();
         return out;
@@ -170,7 +168,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
         return out;
     }
     out.converted = true;
-    out.invoiceId = result.invoiceId;
+    out.invoiceId = QString::number(result.invoiceId);
     return out;
 }
 

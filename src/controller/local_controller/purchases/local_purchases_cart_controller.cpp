@@ -48,11 +48,7 @@ void LocalPurchasesCartController::_clearCartFromPrefs() const {
 // ---- the save ----
 
 bool LocalPurchasesCartController::_ensureCompanyInfoComplete() const {
-    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
-    const bool named = !row.value(QStringLiteral("name_ar")).toString().trimmed().isEmpty() ||
-                       !row.value(QStringLiteral("name_en")).toString().trimmed().isEmpty();
-    if (!row.isEmpty() && named && !row.value(QStringLiteral("tax_number")).toString().trimmed().isEmpty())
-        return true;
+    if (LocalCompanyInfoData::completeForInvoices(LocalCompanyInfoData::readableCompanyRow())) return true;
     if (purchasesArabic())
         CustomDefaultDialogs::error(QStringLiteral("خطأ"),
                                     QStringLiteral("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء "
@@ -94,11 +90,10 @@ void LocalPurchasesCartController::save(bool print) {
                                        {QStringLiteral("unit"), line.unit.value_or(QString())}});
     }
 
-    const QVariantMap result =
-        LocalPurchasesInvoiceData().createPurchaseInvoice(input, FeaturesHelper::journalAutoPurchases());
-    if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        QString message = result.value(QStringLiteral("message")).toString();
-        if (result.value(QStringLiteral("journal_failed")).toBool()) {
+    const PurchaseStored result = LocalPurchasesInvoiceData().savePurchase(input, FeaturesHelper::journalAutoPurchases());
+    if (!result.saved()) {
+        QString message = result.message;
+        if (result.journalFailed) {
             Console::print(QStringLiteral("purchase entry refused: ") + message);
             message = purchasesArabic()
                           ? QStringLiteral("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.")
@@ -111,7 +106,7 @@ void LocalPurchasesCartController::save(bool print) {
         return;
     }
 
-    const QString number = QString::number(result.value(QStringLiteral("invoice_id")).toLongLong());
+    const QString number = QString::number(result.invoiceId);
     m_lastSaved = snapshot(number);
     // The cart is emptied only now that everything is committed; a print
     // reads the snapshot, so it shows exactly what was stored.

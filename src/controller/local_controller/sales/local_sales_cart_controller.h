@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/local_controller/sales/sale_completion.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
 #include "controller/sales/sales_cart_base.h"
 #include "data/model/cart_items_model.h"
@@ -63,6 +64,8 @@ private:
     void _save(bool print);
     void _commitSale(bool print);
     QVariantMap _savedSaleCopy(const QString& invoiceId, const QVariantList& details) const;
+    // The dialog of a sale that was not written; the cart keeps the sale.
+    static void _showRefusal(SaleRefusal why, const QString& message);
     // The mark the sale's transaction records; a stored cart without it (one
     // an older run stored) gets it in its own write, before the sale.
     QString _markForSale();
@@ -74,6 +77,7 @@ private:
     StoredCartMark m_cartMark;
 
     std::optional<QVariantMap> m_companyInfoCache;
-    // The company row the sale being saved was checked against.
-    std::optional<QVariantMap> m_saleCompany;
+    // The sale being saved as it was admitted: the company row it was
+    // checked against.
+    std::optional<SaleAdmission> m_admission;
 };

@@ -19,7 +19,6 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/model/json_read.h"
 #include "helper/posting/derived_balance_helper.h"
-#include "helper/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
@@ -27,10 +26,6 @@
 #include <exception>
 
 namespace {
-
-// The company's names and tax number as stored now: the check before each
-// sale, whose row the success message then names.
-QVariantMap freshCompanyRow() { return LocalCompanyInfoData::readableCompanyRow(); }
 
 std::optional<qint64> wholeNumber(const QString& text) {
     bool ok = false;
@@ -64,24 +59,10 @@ void LocalSalesCartController::_save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"));
         return;
     }
-    m_saleCompany = freshCompanyRow();
-    const QVariantMap& company = *m_saleCompany;
-    const bool named = !company.value(QStringLiteral("name_ar")).toString().trimmed().isEmpty() ||
-                       !company.value(QStringLiteral("name_en")).toString().trimmed().isEmpty();
-    if (!named || company.value(QStringLiteral("tax_number")).toString().trimmed().isEmpty()) {
-        CustomDefaultDialogs::error(
-            translateDatabase("خطأ", "Error"),
-            translateDatabase("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من "
-                              "إعدادات معلومات الشركة.",
-                              "Please enter company information (name and tax number) before creating invoices."));
-        return;
-    }
-    // A card sale's entry goes to an active bank; without one the sale could
-    // only be rolled back. Said before anything is written, the cart kept.
-    if (salePostsEntry() && postingMethodOf(paymentMethod, paymentKind) == QLatin1String("bank") &&
-        !LocalJournalEntryHelper::_getDefaultBank()) {
-        CustomDefaultDialogs::error(txt("105"), txt("7500").arg(txt("1969") + QStringLiteral(" › ") + txt("1971")),
-                                    QStringLiteral("7500"));
+    m_admission = SaleCompletion::admit(salePostsEntry(), postingMethodOf(paymentMethod, paymentKind));
+    // Said before anything is written or asked, the cart kept.
+    if (!m_admission->admitted()) {
+        _showRefusal(m_admission->refusal, QString());
         return;
     }
     if (_warnIfCashShort()) return;
@@ -103,6 +84,36 @@ void LocalSalesCartController::_save(bool print) {
         }
     }
     _commitSale(print);
+}
+
+void LocalSalesCartController::_showRefusal(SaleRefusal why, const QString& message) {
+    switch (why) {
+    case SaleRefusal::None:
+        return;
+    case SaleRefusal::CompanyIncomplete:
+        CustomDefaultDialogs::error(
+            translateDatabase("خطأ", "Error"),
+            translateDatabase("يجب إدخال معلومات الشركة (الاسم والرقم الضريبي) قبل إنشاء الفواتير. الرجاء إدخالها من "
+                              "إعدادات معلومات الشركة.",
+                              "Please enter company information (name and tax number) before creating invoices."));
+        return;
+    case SaleRefusal::NoActiveBank:
+        // A card sale's entry goes to an active bank; without one the sale
+        // could only be rolled back.
+        CustomDefaultDialogs::error(txt("105"), txt("7500").arg(txt("1969") + QStringLiteral(" › ") + txt("1971")),
+                                    QStringLiteral("7500"));
+        return;
+    case SaleRefusal::EntryFailed:
+        CustomDefaultDialogs::error(
+            txt("105"), translateDatabase("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.",
+                                          "Could not create the accounting entry; the invoice was rolled back. Please "
+                                          "try again."));
+        return;
+    case SaleRefusal::Store:
+        Console::print(message);
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("177") : message, QStringLiteral("177"));
+        return;
+    }
 }
 
 QVariantMap LocalSalesCartController::_savedSaleCopy(const QString& invoiceId, const QVariantList& details) const {
@@ -170,26 +181,16 @@ void LocalSalesCartController::_commitSale(bool print) {
     // The transaction records the cart's mark with the invoice: a cart found
     // at the next start with its mark on an invoice was sold already.
     sale.cartMark = _markForSale();
-    const SaleCommitResult result = SaleCompletion::commit(sale);
-    if (!result.saved) {
-        if (result.entryFailed) {
-            CustomDefaultDialogs::error(
-                txt("105"),
-                translateDatabase("تعذّر إنشاء القيد المحاسبي وتمّ التراجع عن الفاتورة. الرجاء المحاولة مجدداً.",
-                                  "Could not create the accounting entry; the invoice was rolled back. Please "
-                                  "try again."));
-        } else {
-            Console::print(result.message);
-            CustomDefaultDialogs::error(txt("105"), result.message.isEmpty() ? txt("177") : result.message,
-                                        QStringLiteral("177"));
-        }
+    const SaleCommitResult result = SaleCompletion::commit(*m_admission, sale);
+    if (!result.saved()) {
+        _showRefusal(result.refusal, result.message);
         _endSaving();
         return;
     }
 
     // The cart is emptied below; printing, now or from the success dialog,
     // works on this copy.
-    const QString invoiceId = result.invoiceId;
+    const QString invoiceId = QString::number(result.invoiceId);
     lastSavedSale = _savedSaleCopy(invoiceId, details);
     const double final = finalAmount();
     const double received = receivedAmount();
@@ -268,4 +269,6 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
     }
 }
 
-QVariantMap LocalSalesCartController::_savedSaleCompany() { return m_saleCompany ? *m_saleCompany : freshCompanyRow(); }
+QVariantMap LocalSalesCartController::_savedSaleCompany() {
+    return m_admission ? m_admission->company : LocalCompanyInfoData::readableCompanyRow();
+}

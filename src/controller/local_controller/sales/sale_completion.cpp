@@ -6,7 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
-#include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "helper/posting/local_journal_entry_helper.h"
 #include "helper/posting/posting_error.h"
 
@@ -18,34 +18,35 @@ void salePoint(const char* name) {
     KillPoints::pass(KillPoints::Store::SaleCompletion, name);
 }
 
-}  // namespace
+// The posting core debits the bank account 1112 when no bank is active,
+// with no bank to move: the card money would reach no balance anyone
+// counts. A card sale then waits for a bank.
+bool noBankForCard(bool post, const QString& postingMethod) {
+    return post && postingMethod == QLatin1String("bank") && !LocalJournalEntryHelper::_getDefaultBank();
+}
 
-SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
+SaleCommitResult refused(SaleRefusal why, const QString& message) {
     SaleCommitResult out;
+    out.refusal = why;
+    out.message = message;
+    return out;
+}
+
+SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyRow company, bool bankChecked) {
     const QSqlDatabase db = SqliteService::db();
     // Nothing of a sale is kept unless all of it is: the store's and the
     // entry's own units join this one.
     UnitOfWork work(db, UnitOfWork::AllOrNothing{});
-    if (!work.isOpen()) {
-        out.message = work.lastError();
-        return out;
-    }
+    if (!work.isOpen()) return refused(SaleRefusal::Store, work.lastError());
     const LocalSalesInvoiceData store;
-    const QVariantMap reply = store.createSalesInvoice(
-        sale.customerId, sale.deliveryNumber, sale.details, QStringLiteral(""), sale.paymentKind, sale.discountAmount,
-        sale.discountPercent, sale.finalAmount, sale.taxAmount, sale.taxPercent, sale.totalAmount,
-        sale.paymentMethod, sale.userId, sale.exchangeAmount, sale.exchangeInvoiceId, sale.taxInclusive);
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        out.message = reply.value(QStringLiteral("message")).toString();
-        return out;
-    }
-    const QString invoiceId = reply.value(QStringLiteral("invoice_id")).toString();
+    const SaleStored stored = store.saveSale(sale, company);
+    if (!stored.saved()) return refused(SaleRefusal::Store, stored.message);
+    const qint64 invoiceId = stored.invoiceId;
     if (!sale.cartMark.isEmpty()) {
         try {
-            CartMarks::record(db, CartMarks::Document::Sale, sale.cartMark, invoiceId.toLongLong());
+            CartMarks::record(db, CartMarks::Document::Sale, sale.cartMark, invoiceId);
         } catch (const SqlRunner::Error& e) {
-            out.message = e.message();
-            return out;
+            return refused(SaleRefusal::Store, e.message());
         }
     }
 
@@ -56,18 +57,14 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
         QString why;
         bool failed = false;
         try {
-            // The posting core debits the bank account 1112 when no bank is
-            // active, with no bank to move: the card money would reach no
-            // balance anyone counts. A card sale then waits for a bank.
-            if (sale.postingMethod == QLatin1String("bank") && !LocalJournalEntryHelper::_getDefaultBank())
+            if (!bankChecked && noBankForCard(sale.post, sale.postingMethod))
                 throw PostingError(QStringLiteral("لا يوجد بنك نشط"));
             LocalJournalEntryHelper::createSalesInvoiceEntry(
-                sale.costCenterId, sale.postingCustomerId, invoiceId, sale.postingMethod, sale.userId,
-                sale.discountAmount, sale.totalAmount, sale.taxAmount, sale.finalAmount, sale.postingExchangeAmount);
+                sale.costCenterId, sale.postingCustomerId, QString::number(invoiceId), sale.postingMethod,
+                sale.userId, sale.discountAmount, sale.totalAmount, sale.taxAmount, sale.finalAmount,
+                sale.postingExchangeAmount);
             salePoint("entry_written");
-            bool whole = false;
-            const qint64 id = invoiceId.toLongLong(&whole);
-            const QVariantMap mark = store.markJournalPosted(whole ? id : 0);
+            const QVariantMap mark = store.markJournalPosted(invoiceId);
             // An entry without its mark would be posted a second time by the
             // cashier's closure, so the mark belongs to the same all-or-nothing.
             if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
@@ -86,18 +83,40 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
         if (failed) {
             Console::print(QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + why);
             work.rollback();
-            out.entryFailed = true;
-            out.message = why;
-            return out;
+            return refused(SaleRefusal::EntryFailed, why);
         }
         Console::print(QStringLiteral("✅ تم إنشاء قيد المبيعات تلقائياً"));
     }
-    if (!work.commit()) {
-        out.message = work.lastError();
-        return out;
-    }
+    if (!work.commit()) return refused(SaleRefusal::Store, work.lastError());
     salePoint("committed");
-    out.saved = true;
+    SaleCommitResult out;
     out.invoiceId = invoiceId;
     return out;
+}
+
+}  // namespace
+
+SaleAdmission SaleCompletion::admit(bool post, const QString& postingMethod) {
+    SaleAdmission out;
+    out.company = LocalCompanyInfoData::readableCompanyRow();
+    if (!LocalCompanyInfoData::completeForInvoices(out.company)) {
+        out.refusal = SaleRefusal::CompanyIncomplete;
+        return out;
+    }
+    if (noBankForCard(post, postingMethod)) {
+        out.refusal = SaleRefusal::NoActiveBank;
+        return out;
+    }
+    out.bankChecked = post && postingMethod == QLatin1String("bank");
+    return out;
+}
+
+SaleCommitResult SaleCompletion::commit(const SaleAdmission& admitted, const SaleToCommit& sale) {
+    if (!admitted.admitted()) return refused(admitted.refusal, QString());
+    // A card sale admitted as another kind still meets the bank here.
+    return write(sale, LocalSalesInvoiceData::CompanyRow::CheckedByCaller, admitted.bankChecked);
+}
+
+SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
+    return write(sale, LocalSalesInvoiceData::CompanyRow::Check, false);
 }

@@ -1,13 +1,30 @@
 #pragma once
 
-#include "data/model/document_amounts.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
 
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
+#include <QVariantMap>
 
-#include <functional>
 #include <optional>
+
+// Why a sale was not written.
+enum class SaleRefusal {
+    None,
+    CompanyIncomplete,  // the company row has no name or no tax number
+    NoActiveBank,       // a card sale that posts its entry, with no active bank
+    Store,              // the store refused it (its message)
+    EntryFailed,        // the store took it, its entry failed, so it was undone
+};
+
+// What a sale meets before the till asks the cashier anything else, read
+// once per sale: the company row that its papers then name, and an active
+// bank for a card sale that posts.
+struct SaleAdmission {
+    SaleRefusal refusal = SaleRefusal::None;
+    QVariantMap company;      // the row as read (empty when none)
+    bool bankChecked = false; // a card sale's bank was found active
+    bool admitted() const { return refusal == SaleRefusal::None; }
+};
 
 // Everything a sale writes, in one transaction: the invoice with its lines,
 // add-ons, stock moves, unit quantities and customer balance, then (when
@@ -15,18 +32,7 @@
 // the invoice's posted mark. Either all of it reaches the file or none of
 // it: a sale whose entry cannot be made is never seen, not even for a
 // moment, by anything that reads the file after a crash.
-// A card sale with no active bank is refused here, so the sale rolls back.
-struct SaleToCommit : DocumentAmounts {
-    QVariant customerId;        // text, or null for none
-    QVariant deliveryNumber;    // text, or null for none
-    QVariantList details;       // the maps createSalesInvoice takes
-    QString paymentKind;        // "network_payment", "cash_payment", "exchange_payment"
-    QString paymentMethod;      // "cash" or "deferred"
-    QString userId;
-    double exchangeAmount = 0;  // the exchange field as typed (0 when no number)
-    QString exchangeInvoiceId;  // empty for none
-    bool taxInclusive = false;
-
+struct SaleToCommit : SaleToStore {
     bool post = false;                    // make the automatic journal entry
     std::optional<qint64> costCenterId;
     std::optional<qint64> postingCustomerId;
@@ -37,15 +43,25 @@ struct SaleToCommit : DocumentAmounts {
 };
 
 struct SaleCommitResult {
-    bool saved = false;
-    QString invoiceId;
+    qint64 invoiceId = 0;  // the saved invoice; 0 when nothing was saved
+    SaleRefusal refusal = SaleRefusal::None;
     // Why nothing was saved: the store's message, or the posting failure.
     QString message;
-    // The store accepted the sale but its entry failed, so it was undone.
-    bool entryFailed = false;
+    bool saved() const { return invoiceId > 0; }
 };
 
 class SaleCompletion {
 public:
+    // The till's checks, before the cash and credit questions: a company row
+    // with a name and a tax number, and, for a card sale that posts, an
+    // active bank (the posting core would debit a bank account no balance
+    // counts).
+    static SaleAdmission admit(bool post, const QString& postingMethod);
+    // A sale the till admitted: what admit read is not looked at again. A
+    // refused admission writes nothing and answers its refusal.
+    static SaleCommitResult commit(const SaleAdmission& admitted, const SaleToCommit& sale);
+    // A sale from another document (a quotation): the store's own check of
+    // the company row, and a card sale with no active bank fails its entry,
+    // so it rolls back.
     static SaleCommitResult commit(const SaleToCommit& sale);
 };

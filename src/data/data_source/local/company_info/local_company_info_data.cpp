@@ -74,6 +74,11 @@ bool LocalCompanyInfoData::hasCompanyRow(const QSqlDatabase& db) {
     return found;
 }
 
+bool LocalCompanyInfoData::completeForInvoices(const QVariantMap& row) {
+    const auto filled = [&](const char* key) { return !row.value(QString::fromLatin1(key)).toString().trimmed().isEmpty(); };
+    return (filled("name_ar") || filled("name_en")) && filled("tax_number");
+}
+
 QVariantMap LocalCompanyInfoData::readableCompanyRow() {
     try {
         return companyRow(SqliteService::db());

@@ -30,8 +30,11 @@ public:
     static QVariantMap companyRow(const QSqlDatabase& db);
     QVariantMap companyRow() const;
     // Whether companyRow(db) has a row, without reading it: the store's own
-    // check under a sale whose controller has read the row already.
+    // check under a sale that comes from another document.
     static bool hasCompanyRow(const QSqlDatabase& db);
+    // Whether the row names the company (in either language) and holds its
+    // tax number, trimmed: what an invoice needs before it is made.
+    static bool completeForInvoices(const QVariantMap& row);
     // companyRow() on the application's connection, or an empty map also
     // when the database cannot be read: for a heading that then prints
     // blank rather than not at all.

@@ -110,14 +110,13 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     input.purchaseOrderId = id;
 
     {
-        const QVariantMap result = LocalPurchasesInvoiceData(m_services).createPurchaseInvoice(input, how.postEntry);
-        if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            const QString why = result.value(QStringLiteral("message")).toString();
-            if (result.value(QStringLiteral("journal_failed")).toBool())
-                throw PurchaseOrderError(QStringLiteral("تعذّر إنشاء القيد المحاسبي، لم يُحوَّل الأمر: ") + why);
-            throw PurchaseOrderError(why);
+        const PurchaseStored result = LocalPurchasesInvoiceData(m_services).savePurchase(input, how.postEntry);
+        if (!result.saved()) {
+            if (result.journalFailed)
+                throw PurchaseOrderError(QStringLiteral("تعذّر إنشاء القيد المحاسبي، لم يُحوَّل الأمر: ") + result.message);
+            throw PurchaseOrderError(result.message);
         }
-        const qint64 invoiceId = result.value(QStringLiteral("invoice_id")).toLongLong();
+        const qint64 invoiceId = result.invoiceId;
         QSqlQuery& mark = kept(db,
                                QStringLiteral("UPDATE purchase_orders SET status = 'received', "
                                               "converted_to_invoice_id = ?, updated_at = ? WHERE id = ? AND "

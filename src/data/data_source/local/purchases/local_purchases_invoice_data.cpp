@@ -68,10 +68,11 @@ void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantM
 
 LocalPurchasesInvoiceData::LocalPurchasesInvoiceData(MyServices* services) : m_services(services) {}
 
-QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoiceInput& input, bool postEntry) const {
+PurchaseStored LocalPurchasesInvoiceData::savePurchase(const PurchaseInvoiceInput& input, bool postEntry) const {
     // The box and entry refusals carry their own flag; every other failure
     // is answered as the store's edits answer it.
-    return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
+    PurchaseStored out;
+    const std::optional<QString> why = InvoiceEditRules::failureOf([&] {
         try {
             const QString userId = preferenceUserId(m_services);
             const QVariant user = nullableText(userId);
@@ -79,7 +80,10 @@ QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoi
             const bool cash = input.paymentMethod == QLatin1String("cash");
             const QSqlDatabase db = database();
             UnitOfWork work(db);
-            if (!work.isOpen()) return failure(work.lastError());
+            if (!work.isOpen()) {
+                out.message = work.lastError();
+                return;
+            }
             if (cash && !PurchasesStoreRules::allowNegativeBalance(m_services)) checkPurchaseBox(db, input.finalAmount);
 
             QSqlQuery& ins = run(
@@ -110,21 +114,35 @@ QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoi
             // The cart the invoice was made from is known as saved once this commits.
             CartMarks::record(db, CartMarks::Document::Purchase, input.cartMark, invoiceId);
             PurchasesStoreRules::passPoint("before_commit");
-            if (!work.commit()) return failure(work.lastError());
+            if (!work.commit()) {
+                out.message = work.lastError();
+                return;
+            }
             PurchasesStoreRules::passPoint("after_commit");
-            QVariantMap out = reply(QStringLiteral("success"), QString());
-            out.insert(QStringLiteral("invoice_id"), invoiceId);
-            return out;
+            out.invoiceId = invoiceId;
         } catch (const PurchasesStoreRules::BoxShort& s) {
-            QVariantMap out = failure(s.message());
-            out.insert(QStringLiteral("box_short"), true);
-            return out;
+            out.message = s.message();
+            out.boxShort = true;
         } catch (const PostingError& e) {
-            QVariantMap out = failure(e.message());
-            out.insert(QStringLiteral("journal_failed"), true);
-            return out;
+            out.message = e.message();
+            out.journalFailed = true;
         }
     });
+    if (why) out = PurchaseStored{0, *why, false, false};
+    return out;
+}
+
+QVariantMap LocalPurchasesInvoiceData::createPurchaseInvoice(const PurchaseInvoiceInput& input, bool postEntry) const {
+    const PurchaseStored stored = savePurchase(input, postEntry);
+    if (!stored.saved()) {
+        QVariantMap out = failure(stored.message);
+        if (stored.boxShort) out.insert(QStringLiteral("box_short"), true);
+        if (stored.journalFailed) out.insert(QStringLiteral("journal_failed"), true);
+        return out;
+    }
+    QVariantMap out = reply(QStringLiteral("success"), QString());
+    out.insert(QStringLiteral("invoice_id"), stored.invoiceId);
+    return out;
 }
 
 QVariantMap LocalPurchasesInvoiceData::voidInvoice(const QString& invoiceId) const {

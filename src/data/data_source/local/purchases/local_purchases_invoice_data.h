@@ -29,6 +29,16 @@ struct PurchaseInvoiceInput : DocumentAmounts {
     QString cartMark;                       // the stored cart's mark, recorded with the invoice
 };
 
+// The store's answer to a new purchase invoice: its id, or why nothing was
+// written.
+struct PurchaseStored {
+    qint64 invoiceId = 0;  // 0: nothing was written
+    QString message;
+    bool boxShort = false;       // the cash box holds less than a cash purchase
+    bool journalFailed = false;  // the entry was refused, so the invoice went with it
+    bool saved() const { return invoiceId > 0; }
+};
+
 // The one place where the local system writes and reads purchase invoices:
 // a new invoice with its lines, stock moves, unit quantities, the credit
 // supplier's balance, its automatic journal entry and the cash box's move,
@@ -51,6 +61,9 @@ public:
     // "journal_failed" true. A cash purchase above the default active cash
     // box's balance is refused inside the unit of work (unless negative
     // balances are allowed) with "box_short" true. Success: "invoice_id".
+    PurchaseStored savePurchase(const PurchaseInvoiceInput& input, bool postEntry) const;
+    // savePurchase as a reply map: "invoice_id", or "box_short" or
+    // "journal_failed" true with the refusal.
     QVariantMap createPurchaseInvoice(const PurchaseInvoiceInput& input, bool postEntry) const;
 
     // Deletes the invoice with every effect of its save undone (stock, unit

@@ -93,16 +93,23 @@ QVariantMap editReply(const QString& message, const QString& warning) {
     return out;
 }
 
-QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body) {
+std::optional<QString> failureOf(const std::function<void()>& body) {
     try {
-        return body();
+        body();
     } catch (const SalesStoreSql::Refusal& r) {
-        return SalesStoreSql::failure(prefix + r.described());
+        return r.described();
     } catch (const SqlRunner::Error& e) {
-        return SalesStoreSql::failure(prefix + e.message());
+        return e.message();
     } catch (const std::exception& e) {
-        return SalesStoreSql::failure(prefix + QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
     }
+    return std::nullopt;
+}
+
+QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body) {
+    QVariantMap out;
+    if (const std::optional<QString> why = failureOf([&] { out = body(); })) return SalesStoreSql::failure(prefix + *why);
+    return out;
 }
 
 std::optional<VoidTarget> voidTarget(const QSqlDatabase& db, const InvoiceTables& tables, const QString& invoiceId) {

@@ -62,6 +62,9 @@ QVariantMap editReply(const QString& message, const QString& warning);
 // Runs body and answers what it throws as a failure: prefix and the store's
 // refusal (its message), SQLite's error or the exception's text.
 QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body);
+// The same catch for a body that answers otherwise: what it threw, as text,
+// or nothing when it ran through.
+std::optional<QString> failureOf(const std::function<void()>& body);
 
 // The invoice a void takes back: its row and its lines (id, product_id,
 // product_name, quantity, unit) in the order they were saved.

@@ -88,6 +88,60 @@ void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& 
 
 LocalSalesInvoiceData::LocalSalesInvoiceData(MyServices* services) : m_services(services) {}
 
+SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow company) const {
+    const QString failed = txt("701");
+    SaleStored out;
+    const std::optional<QString> why = InvoiceEditRules::failureOf([&] {
+        const bool allowNegative = allowNegativeStock(m_services);
+        const QSqlDatabase db = database();
+        if (company == CompanyRow::Check && !LocalCompanyInfoData::hasCompanyRow(db)) {
+            out.companyMissing = true;
+            out.message = kCompanyMissing;
+            return;
+        }
+        UnitOfWork work(db);
+        if (!work.isOpen()) {
+            out.message = failed + work.lastError();
+            return;
+        }
+        const QVariant customer = nullableText(sale.customerId);
+        const QVariant user = nullableText(sale.userId);
+        const QVariant exchangeReturn =
+            checkedExchangeReturn(db, customer, sale.paymentKind, sale.exchangeInvoiceId, sale.exchangeAmount);
+
+        QSqlQuery& ins = run(
+            db,
+            QStringLiteral("INSERT INTO sales_invoices (customer_id, delivery_number, total_amount, tax_percent, "
+                           "discount_percent, tax_amount, discount_amount, final_amount, selected_payment_method, "
+                           "selected_network_or_cash_payment, notes, exchange_amount, user_id, tax_inclusive, "
+                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {customer, nullableText(sale.deliveryNumber), sale.totalAmount, sale.taxPercent, sale.discountPercent,
+             sale.taxAmount, sale.discountAmount, sale.finalAmount, sale.paymentMethod, sale.paymentKind, sale.notes,
+             sale.exchangeAmount, user, sale.taxInclusive ? 1 : 0, LocalStockFunctions::nowText()});
+        const qint64 invoiceId = ins.lastInsertId().toLongLong();
+        passPoint("invoice_row");
+
+        // The stored balance is what the customer owes, as the derived one.
+        if (sale.paymentMethod == QLatin1String("deferred") && !customer.isNull())
+            run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"),
+                {sale.finalAmount, customer});
+        for (const QVariant& l : sale.details) writeSaleLine(db, invoiceId, l.toMap(), user, allowNegative);
+        if (exchangeReturn.isValid())
+            run(db, QStringLiteral("UPDATE returns_sales_invoices SET is_exchange_processed = 1 WHERE id = ?"),
+                {exchangeReturn});
+
+        passPoint("before_commit");
+        if (!work.commit()) {
+            out.message = failed + work.lastError();
+            return;
+        }
+        out.invoiceId = invoiceId;
+        out.message = txt("700");
+    });
+    if (why) out = SaleStored{0, failed + *why, false};
+    return out;
+}
+
 QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId, const QVariant& deliveryNumber,
                                                       const QVariantList& lines, const QString& notes,
                                                       const QString& selectedNetworkOrCashPayment,
@@ -96,48 +150,26 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
                                                       double totalAmount, const QString& selectedPaymentMethod,
                                                       const QString& userId, double exchangeAmount,
                                                       const QString& exchangeInvoiceId, bool taxInclusive) const {
-    const QString failed = txt("701");
-    return InvoiceEditRules::guarded(failed, [&]() -> QVariantMap {
-        const bool allowNegative = allowNegativeStock(m_services);
-        const QSqlDatabase db = database();
-        if (!LocalCompanyInfoData::hasCompanyRow(db)) {
-            QVariantMap out = failure(kCompanyMissing);
-            out.insert(QStringLiteral("company_info_missing"), true);
-            return out;
-        }
-        UnitOfWork work(db);
-        if (!work.isOpen()) return failure(failed + work.lastError());
-        const QVariant customer = nullableText(customerId);
-        const QVariant user = nullableText(userId);
-        const QVariant exchangeReturn =
-            checkedExchangeReturn(db, customer, selectedNetworkOrCashPayment, exchangeInvoiceId, exchangeAmount);
-
-        QSqlQuery& ins = run(
-            db,
-            QStringLiteral("INSERT INTO sales_invoices (customer_id, delivery_number, total_amount, tax_percent, "
-                           "discount_percent, tax_amount, discount_amount, final_amount, selected_payment_method, "
-                           "selected_network_or_cash_payment, notes, exchange_amount, user_id, tax_inclusive, "
-                           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {customer, nullableText(deliveryNumber), totalAmount, taxPercent, discountPercent, taxAmount,
-             discountAmount, finalAmount, selectedPaymentMethod, selectedNetworkOrCashPayment, notes, exchangeAmount,
-             user, taxInclusive ? 1 : 0, LocalStockFunctions::nowText()});
-        const qint64 invoiceId = ins.lastInsertId().toLongLong();
-        passPoint("invoice_row");
-
-        // The stored balance is what the customer owes, as the derived one.
-        if (selectedPaymentMethod == QLatin1String("deferred") && !customer.isNull())
-            run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"), {finalAmount, customer});
-        for (const QVariant& l : lines) writeSaleLine(db, invoiceId, l.toMap(), user, allowNegative);
-        if (exchangeReturn.isValid())
-            run(db, QStringLiteral("UPDATE returns_sales_invoices SET is_exchange_processed = 1 WHERE id = ?"),
-                {exchangeReturn});
-
-        passPoint("before_commit");
-        if (!work.commit()) return failure(failed + work.lastError());
-        QVariantMap out = reply(QStringLiteral("success"), txt("700"));
-        out.insert(QStringLiteral("invoice_id"), invoiceId);
+    const SaleToStore sale{{totalAmount, taxPercent, discountPercent, taxAmount, discountAmount, finalAmount},
+                           customerId,
+                           deliveryNumber,
+                           lines,
+                           notes,
+                           selectedNetworkOrCashPayment,
+                           selectedPaymentMethod,
+                           userId,
+                           exchangeAmount,
+                           exchangeInvoiceId,
+                           taxInclusive};
+    const SaleStored stored = saveSale(sale);
+    if (!stored.saved()) {
+        QVariantMap out = failure(stored.message);
+        if (stored.companyMissing) out.insert(QStringLiteral("company_info_missing"), true);
         return out;
-    });
+    }
+    QVariantMap out = reply(QStringLiteral("success"), stored.message);
+    out.insert(QStringLiteral("invoice_id"), stored.invoiceId);
+    return out;
 }
 
 QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/document_amounts.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -9,6 +11,32 @@
 #include <functional>
 
 class MyServices;
+
+// A new sales invoice as the store writes it. customerId and deliveryNumber:
+// text, or a null QVariant for none. details: maps with "product_id",
+// "product_name", "quantity", "unit_price", "addons_price" (absent: 0),
+// "total_price", "unit" (empty for none) and an optional "addons" list of
+// maps with "addons_name", "addons_price", "addons_quantity".
+struct SaleToStore : DocumentAmounts {
+    QVariant customerId;
+    QVariant deliveryNumber;
+    QVariantList details;
+    QString notes = QStringLiteral("");  // the empty text: a null one would store NULL
+    QString paymentKind;        // "network_payment", "cash_payment", "exchange_payment"
+    QString paymentMethod;      // "cash" or "deferred"
+    QString userId;
+    double exchangeAmount = 0;  // the exchange field as typed (0 when no number)
+    QString exchangeInvoiceId;  // empty for none
+    bool taxInclusive = false;
+};
+
+// The store's answer to a new invoice: its id, or why nothing was written.
+struct SaleStored {
+    qint64 invoiceId = 0;  // 0: nothing was written
+    QString message;       // text "700" when saved
+    bool companyMissing = false;
+    bool saved() const { return invoiceId > 0; }
+};
 
 // The one place where the local system writes and reads sales invoices: a
 // new invoice with its lines, add-ons, stock moves, unit quantities and the
@@ -29,13 +57,16 @@ public:
     // the registered instance when null.
     explicit LocalSalesInvoiceData(MyServices* services = nullptr);
 
-    // Saves a new invoice. customerId and deliveryNumber: text, or a null
-    // QVariant for none. lines: maps with "product_id", "product_name",
-    // "quantity", "unit_price", "addons_price" (absent: 0), "total_price",
-    // "unit" (empty for none) and an optional "addons" list of maps with
-    // "addons_name", "addons_price", "addons_quantity".
-    // Success: "invoice_id" (qint64). Without a company row: "error" with
-    // "company_info_missing" true and nothing written.
+    // Whether the sale's company row was looked at before it came here.
+    enum class CompanyRow { Check, CheckedByCaller };
+    // Saves a new invoice with its lines, add-ons, stock moves, unit
+    // quantities and the credit customer's balance. Refused, with nothing
+    // written, when no company row exists (unless the caller read and
+    // checked it for this sale), or for any failure of the write.
+    SaleStored saveSale(const SaleToStore& sale, CompanyRow company = CompanyRow::Check) const;
+    // saveSale as a reply map, its arguments in the order of the invoice's
+    // columns. Success: "invoice_id" (qint64). Without a company row: "error"
+    // with "company_info_missing" true and nothing written.
     QVariantMap createSalesInvoice(const QVariant& customerId, const QVariant& deliveryNumber,
                                    const QVariantList& lines, const QString& notes,
                                    const QString& selectedNetworkOrCashPayment, double discountAmount,
