@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QVarLengthArray>
 
@@ -214,6 +215,34 @@ QVarLengthArray<Stretch, 8> drawnStretches(const QString& text, qsizetype from, 
 
 }  // namespace
 
+namespace {
+
+// A blank glyph at the line's reading end, which draws nothing. A reader
+// that takes right to left text in the order it is drawn and leaves out
+// the gaps' blanks there (MuPDF) would run this line into the next text
+// drawn ("الصنفالوحدة", "ضريبة90.00"); the blank parts them. A reader that
+// goes by the text layer's text or by position reads as before.
+void drawReadingGap(QPainter& painter, const QTextLine& line, const QPointF& origin, bool rightToLeft) {
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.isEmpty()) return;
+    const QRawFont font = runs.first().rawFont();
+    const QList<quint32> blank = font.glyphIndexesForString(QStringLiteral(" "));
+    if (blank.size() != 1 || blank.first() == 0) return;
+    const QList<QPointF> advance = font.advancesForGlyphIndexes(blank);
+    const QRectF drawn = line.naturalTextRect();
+    // Inside the drawn text's box, at its reading end: a reader's box of the
+    // line stays the line's.
+    const double width = std::min(advance.isEmpty() ? 0.0 : advance.first().x(), drawn.width());
+    const double x = rightToLeft ? drawn.left() : drawn.right() - width;
+    QGlyphRun gap;
+    gap.setRawFont(font);
+    gap.setGlyphIndexes(blank);
+    gap.setPositions({QPointF(x, line.y() + line.ascent())});
+    painter.drawGlyphRun(origin, gap);
+}
+
+}  // namespace
+
 void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int lineIndex, const QPointF& origin) {
     const QTextLine line = layout.lineAt(lineIndex);
     const QString text = layout.text();
@@ -233,12 +262,13 @@ void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int li
         default: break;
         }
     }
-    if (!rightToLeft || !leftToRight) {
-        line.draw(&painter, origin);
-        return;
-    }
     const Qt::LayoutDirection d = layout.textOption().textDirection();
     const bool rtlLine = d == Qt::LayoutDirectionAuto ? text.isRightToLeft() : d == Qt::RightToLeft;
+    if (!rightToLeft || !leftToRight) {
+        line.draw(&painter, origin);
+        drawReadingGap(painter, line, origin, rightToLeft || (!leftToRight && rtlLine));
+        return;
+    }
     // Each stretch in the order it is read, its own glyph runs from where
     // its reading starts: a right to left stretch from its right end.
     for (const Stretch& s : drawnStretches(text, from, length, rtlLine)) {
@@ -250,6 +280,7 @@ void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int li
         for (const QGlyphRun& run : runs)
             if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(origin, run);
     }
+    drawReadingGap(painter, line, origin, rtlLine);
 }
 
 }  // namespace Print
