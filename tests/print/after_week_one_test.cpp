@@ -40,6 +40,9 @@ struct PaperCase {
     std::function<Print::PrintDocument()> make;
     // Texts each reader must give back on one line, as the page shows them.
     QStringList lines;
+    // A table's row as MuPDF reads it, in its reading order, each cell
+    // apart from the next (poppler gives a row cell by cell by position).
+    QStringList rowsInDrawnOrder = {};
 };
 
 Print::PrintDocument quotation() {
@@ -197,11 +200,15 @@ TEST_F(AfterWeekOne, APaperPrintedToAFileReadsInItsOrderInEveryReader) {
     const QString vatAr = QStringLiteral("الرقم الضريبي: ") + kTaxNumber;
     const QString vatEn = QStringLiteral("VAT: ") + kTaxNumber;
     const QList<PaperCase> cases{
-        {"quotation", "ar", quotation, {vatAr, kAddress, QStringLiteral("العميل: مؤسسة الفجر"), QStringLiteral("التاريخ: 2026-04-02")}},
-        {"quotation", "en", quotation, {vatEn, kAddress, QStringLiteral("Date: 2026-04-02")}},
+        {"quotation", "ar", quotation, {vatAr, kAddress, QStringLiteral("العميل: مؤسسة الفجر"), QStringLiteral("التاريخ: 2026-04-02")},
+         {QStringLiteral("# الصنف الوحدة الكمية السعر الإجمالي"), QStringLiteral("1 صنف أول حبة 2 45.00 90.00"),
+          QStringLiteral("الإجمالي قبل الضريبة 90.00")}},
+        {"quotation", "en", quotation, {vatEn, kAddress, QStringLiteral("Date: 2026-04-02")},
+         {QStringLiteral("1 صنف أول حبة 2 45.00 90.00")}},
         {"customer statement", "ar", customerStatement, {vatAr, kAddress, QStringLiteral("هاتف: 0507654321")}},
         {"customer statement", "en", customerStatement, {vatEn, QStringLiteral("Address: ") + kAddress, QStringLiteral("Tel: 0507654321")}},
-        {"vat report", "ar", vatReport, {vatAr, QStringLiteral("الفترة: 1/3/2026 — 31/3/2026")}},
+        {"vat report", "ar", vatReport, {vatAr, QStringLiteral("الفترة: 1/3/2026 — 31/3/2026")},
+         {QStringLiteral("21 2026-03-07 مؤسسة الفجر 50.00 15% 7.50 57.50")}},
         {"vat report", "en", vatReport, {QStringLiteral("VAT No: ") + kTaxNumber, QStringLiteral("Period: 1/3/2026 — 31/3/2026")}},
         {"receipt voucher", "ar", receiptVoucher,
          {vatAr, kAddress, QStringLiteral("التاريخ: 2026-03-05"), QStringLiteral("سداد جزء من الفاتورة")}},
@@ -223,7 +230,9 @@ TEST_F(AfterWeekOne, APaperPrintedToAFileReadsInItsOrderInEveryReader) {
             SCOPED_TRACE(reader);
             const QStringList lines = linesOf(text);
             ASSERT_FALSE(lines.isEmpty());
-            for (const QString& wanted : c.lines) {
+            QStringList wantedLines = c.lines;
+            if (QByteArray(reader) == "mutool") wantedLines += c.rowsInDrawnOrder;
+            for (const QString& wanted : wantedLines) {
                 const bool found = std::any_of(lines.cbegin(), lines.cend(), [&wanted](const QString& l) { return l.contains(wanted); });
                 EXPECT_TRUE(found) << qPrintable(wanted) << " not on any line of:\n" << qPrintable(lines.join(QLatin1Char('\n')));
             }

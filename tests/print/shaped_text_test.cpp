@@ -49,8 +49,15 @@ TEST(ShapedText, FiguresTakeTheShapersGlyphsAndPlaces) {
                 ASSERT_EQ(runs.size(), 1);
                 EXPECT_DOUBLE_EQ(quick->width, shaped->width);
                 EXPECT_GT(quick->width, 0.0);
-                EXPECT_EQ(quick->runs.front().glyphIndexes(), runs.front().glyphIndexes());
-                EXPECT_EQ(quick->runs.front().positions(), runs.front().positions());
+                // The figures as the shaper places them, then the blank that
+                // parts them from the next text (drawn after a shaped line too).
+                QList<quint32> glyphs = quick->runs.front().glyphIndexes();
+                QList<QPointF> places = quick->runs.front().positions();
+                ASSERT_EQ(glyphs.size(), runs.front().glyphIndexes().size() + 1);
+                EXPECT_EQ(glyphs.takeLast(), runs.front().rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0));
+                EXPECT_LE(places.takeLast().x(), quick->width);
+                EXPECT_EQ(glyphs, runs.front().glyphIndexes());
+                EXPECT_EQ(places, runs.front().positions());
                 EXPECT_EQ(quick->runs.front().rawFont().familyName(), runs.front().rawFont().familyName());
                 EXPECT_DOUBLE_EQ(quick->runs.front().rawFont().pixelSize(), runs.front().rawFont().pixelSize());
             }

@@ -123,15 +123,28 @@ std::shared_ptr<const ShapedLine> ShapedTexts::figures(const void* faceKey, cons
     const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
     if (advances.size() != glyphs.size()) return nullptr;
     QList<QPointF> positions;
-    positions.reserve(glyphs.size());
+    positions.reserve(glyphs.size() + 1);
     double x = 0;
     for (const QPointF& a : advances) {
         positions.append(QPointF(x, face->ascent));
         x += a.x();
     }
+    // A blank after the figures, which draws nothing: a reader that takes
+    // the glyphs in drawn order without the gaps' blanks (MuPDF after right
+    // to left text) would run the figures into the next cell ("45.0090.00").
+    QList<quint32> drawn = glyphs;
+    const QList<quint32> blank = face->raw.glyphIndexesForString(QStringLiteral(" "));
+    if (blank.size() == 1 && blank.first() != 0) {
+        // Inside the figures' box, over the last: a reader's box of the
+        // cell stays the cell's.
+        const QList<QPointF> blankAdvance = face->raw.advancesForGlyphIndexes(blank);
+        const double width = blankAdvance.isEmpty() ? 0.0 : std::min(blankAdvance.first().x(), x);
+        drawn.append(blank.first());
+        positions.append(QPointF(x - width, face->ascent));
+    }
     QGlyphRun run;
     run.setRawFont(face->raw);
-    run.setGlyphIndexes(glyphs);
+    run.setGlyphIndexes(drawn);
     run.setPositions(positions);
     auto out = std::make_shared<ShapedLine>();
     out->text = text;

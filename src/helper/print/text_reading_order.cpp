@@ -3,8 +3,10 @@
 #include "helper/print/text_layer.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QVarLengthArray>
 
@@ -214,6 +216,51 @@ QVarLengthArray<Stretch, 8> drawnStretches(const QString& text, qsizetype from, 
 
 }  // namespace
 
+namespace {
+
+// A blank glyph at the line's reading end, which draws nothing, added to
+// a run of the line drawn last. A reader that takes right to left text in
+// the order it is drawn and leaves out the gaps' blanks there (MuPDF) would
+// run this line into the next text drawn ("الصنفالوحدة", "ضريبة90.00"); the
+// blank parts them. It stands inside the line's box at its reading end, so
+// a reader that goes by the text layer or by position reads as before.
+QGlyphRun withReadingGap(QGlyphRun run, const QTextLine& line, bool rightToLeft) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> blank = font.glyphIndexesForString(QStringLiteral(" "));
+    if (blank.size() != 1 || blank.first() == 0) return run;
+    const QList<QPointF> advance = font.advancesForGlyphIndexes(blank);
+    const QRectF drawn = line.naturalTextRect();
+    const double width = std::min(advance.isEmpty() ? 0.0 : advance.first().x(), drawn.width());
+    QList<quint32> glyphs = run.glyphIndexes();
+    QList<QPointF> positions = run.positions();
+    glyphs.append(blank.first());
+    positions.append(QPointF(rightToLeft ? drawn.left() : drawn.right() - width, line.y() + line.ascent()));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
+
+// The gap on its own, after a line Qt drew, in the layout's face: a long
+// document draws thousands of such lines, so the face is looked up once.
+void drawReadingGap(QPainter& painter, const QTextLayout& layout, const QTextLine& line, const QPointF& origin,
+                    bool rightToLeft) {
+    thread_local QHash<QString, QRawFont> faces;
+    const QFont font = layout.font();
+    const QString key = font.key();
+    auto face = faces.constFind(key);
+    if (face == faces.cend()) {
+        if (faces.size() >= 64) faces.clear();
+        face = faces.insert(key, QRawFont::fromFont(font));
+    }
+    if (!face->isValid()) return;
+    QGlyphRun gap;
+    gap.setRawFont(*face);
+    gap = withReadingGap(gap, line, rightToLeft);
+    if (!gap.glyphIndexes().isEmpty()) painter.drawGlyphRun(origin, gap);
+}
+
+}  // namespace
+
 void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int lineIndex, const QPointF& origin) {
     const QTextLine line = layout.lineAt(lineIndex);
     const QString text = layout.text();
@@ -233,14 +280,16 @@ void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int li
         default: break;
         }
     }
-    if (!rightToLeft || !leftToRight) {
-        line.draw(&painter, origin);
-        return;
-    }
     const Qt::LayoutDirection d = layout.textOption().textDirection();
     const bool rtlLine = d == Qt::LayoutDirectionAuto ? text.isRightToLeft() : d == Qt::RightToLeft;
+    if (!rightToLeft || !leftToRight) {
+        line.draw(&painter, origin);
+        drawReadingGap(painter, layout, line, origin, rightToLeft || (!leftToRight && rtlLine));
+        return;
+    }
     // Each stretch in the order it is read, its own glyph runs from where
     // its reading starts: a right to left stretch from its right end.
+    QList<QGlyphRun> drawn;
     for (const Stretch& s : drawnStretches(text, from, length, rtlLine)) {
         QList<QGlyphRun> runs = line.glyphRuns(int(from + s.from), int(s.to - s.from));
         const auto leftOf = [](const QGlyphRun& r) { return r.boundingRect().left(); };
@@ -248,8 +297,10 @@ void drawLineInReadingOrder(QPainter& painter, const QTextLayout& layout, int li
             return s.side == Side::RightToLeft ? leftOf(a) > leftOf(b) : leftOf(a) < leftOf(b);
         });
         for (const QGlyphRun& run : runs)
-            if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(origin, run);
+            if (!run.glyphIndexes().isEmpty()) drawn.append(run);
     }
+    if (!drawn.isEmpty()) drawn.last() = withReadingGap(drawn.last(), line, rtlLine);
+    for (const QGlyphRun& run : drawn) painter.drawGlyphRun(origin, run);
 }
 
 }  // namespace Print
