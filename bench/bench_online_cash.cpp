@@ -10,9 +10,9 @@
 #include "controller/local_controller/treasury/cash_movements_table_model.h"
 #include "controller/local_controller/treasury/cash_texts.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 #include "core/localization/my_translation.h"
-#include "helper/treasury/cash_statement_print.h"
+#include "documents/treasury/cash_statement_print.h"
 
 #include "bench_pdf.h"
 #include "bench_support.h"

@@ -20,8 +20,8 @@
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
-#include "helper/posting/online_journal_entry_helper.h"
-#include "helper/salaries_print/salaries_report.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/salaries_print/salaries_report.h"
 #include "widget/employees/salary_table_model.h"
 
 #include "bench_pdf.h"

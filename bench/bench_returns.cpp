@@ -17,7 +17,7 @@
 #include "data/data_source/local/returns/local_returns_store.h"
 #include "data/model/json_read.h"
 #include "data/model/returns/return_invoice_item_model.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_support.h"
 

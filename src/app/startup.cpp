@@ -31,9 +31,9 @@
 #include "screen/splash/splash_screen.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/print/qt_print_output.h"
-#include "helper/sales_print/online_pos_sales_invoice_printer.h"
-#include "helper/sales_print/pos_sales_invoice_printer.h"
-#include "helper/purchases_print/purchase_invoice_printer.h"
+#include "documents/sales_print/online_pos_sales_invoice_printer.h"
+#include "documents/sales_print/pos_sales_invoice_printer.h"
+#include "documents/purchases_print/purchase_invoice_printer.h"
 #include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 

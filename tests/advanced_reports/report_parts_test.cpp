@@ -1,6 +1,6 @@
 #include "advanced_reports_fixture.h"
 
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_details_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_summary_table_widget.h"

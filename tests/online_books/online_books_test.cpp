@@ -19,7 +19,7 @@
 #include "data/model/customers_model.h"
 #include "data/model/items_model.h"
 #include "data/model/supplier_model.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"

@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "online_cash_fixture.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_treasury_and_bank/online_bank_transactions_view.h"

@@ -2,7 +2,7 @@
 
 #include "data/model/journal_entry_model.h"
 #include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 using H = LocalJournalEntryHelper;
 

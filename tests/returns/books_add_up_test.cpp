@@ -9,8 +9,8 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
-#include "helper/posting/derived_balance_helper.h"
-#include "helper/statement_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
+#include "data/domain/statement/statement_helper.h"
 
 #include <functional>
 

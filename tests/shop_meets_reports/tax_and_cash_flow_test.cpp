@@ -3,7 +3,7 @@
 #include "shop_meets_reports_fixture.h"
 
 #include "controller/local_controller/advanced_reports/cash_flow_controller.h"
-#include "helper/print/local_advanced_print_helper.h"
+#include "documents/print/local_advanced_print_helper.h"
 #include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
 #include "support/app_window.h"
 

@@ -5,7 +5,7 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
-#include "helper/warehouse_vouchers/warehouse_voucher_printer.h"
+#include "documents/warehouse_vouchers/warehouse_voucher_printer.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 

@@ -1,6 +1,6 @@
 #include "controller/accounts_reports/accounts_statements.h"
 
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 #include "data/model/json_read.h"
 
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/services/cost_center_service.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
-#include "helper/print/voucher_print_data.h"
+#include "documents/print/voucher_print_data.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/cashier_closure/closures_history_controller_base.h"
 #include "core/localization/my_translation.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/kit_palette.h"
 #include "data/model/json_read.h"

@@ -2,7 +2,7 @@
 #include "core/constant/kit_palette.h"
 
 #include "controller/financial_reports/financial_reports_controller.h"
-#include "helper/financial_reports_print/report_doc_kit.h"
+#include "documents/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/general/padded_box.h"
 #include "core/functions/money.h"

@@ -2,7 +2,7 @@
 
 #include "core/functions/money.h"
 #include "data/model/json_read.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/purchases_register/purchase_line_number.h"
 
 #include <QLineEdit>

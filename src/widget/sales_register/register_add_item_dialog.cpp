@@ -8,7 +8,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/model/json_read.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/pos/custom_local_sales_chose_units.h"

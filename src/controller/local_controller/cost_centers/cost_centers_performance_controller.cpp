@@ -5,7 +5,7 @@
 #include "core/services/cost_center_report_service.h"
 #include "core/services/report_read/report_read.h"
 #include "data/model/json_read.h"
-#include "helper/cost_and_budget_print/local_cost_and_budget_print_helper.h"
+#include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
 
 #include <QPointer>
 #include <QSet>

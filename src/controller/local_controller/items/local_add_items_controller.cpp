@@ -6,7 +6,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
-#include "helper/barcode/ean13_code.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QTimer>
 

@@ -11,7 +11,7 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/json_read.h"
-#include "helper/barcode/ean13_code.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QPointer>
 #include <QTimer>

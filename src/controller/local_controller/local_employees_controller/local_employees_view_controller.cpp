@@ -7,8 +7,8 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/employees_print/employees_report.h"
-#include "helper/employees_print/staff_report_parts.h"
+#include "documents/employees_print/employees_report.h"
+#include "documents/employees_print/staff_report_parts.h"
 
 #include <QPointer>
 #include <QSet>

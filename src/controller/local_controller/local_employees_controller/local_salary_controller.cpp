@@ -12,8 +12,8 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/salaries_print/salaries_report.h"
-#include "helper/employees_print/staff_report_parts.h"
+#include "documents/salaries_print/salaries_report.h"
+#include "documents/employees_print/staff_report_parts.h"
 
 #include <QDate>
 #include <QDateTime>

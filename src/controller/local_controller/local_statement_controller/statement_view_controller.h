@@ -3,7 +3,7 @@
 #include "controller/local_controller/local_statement_controller/entity_type.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "helper/statement_print_helper.h"
+#include "documents/statement/statement_print_helper.h"
 
 #include <QString>
 #include <QVariantList>

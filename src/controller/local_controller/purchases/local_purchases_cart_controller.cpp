@@ -9,7 +9,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
-#include "helper/purchases_print/purchase_invoice_printer.h"
+#include "documents/purchases_print/purchase_invoice_printer.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #include "core/class/controller.h"
 #include "controller/local_controller/returns/return_entry_store.h"
 #include "data/model/returns/return_invoice_item_model.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QList>
 #include <QString>

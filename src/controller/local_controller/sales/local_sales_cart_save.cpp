@@ -18,8 +18,8 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/model/json_read.h"
-#include "helper/posting/derived_balance_helper.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>

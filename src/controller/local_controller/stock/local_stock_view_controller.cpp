@@ -6,8 +6,8 @@
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "data/model/json_read.h"
-#include "helper/print/local_advanced_print_helper.h"
-#include "helper/stock/stock_report_print_helper.h"
+#include "documents/print/local_advanced_print_helper.h"
+#include "documents/stock/stock_report_print_helper.h"
 
 #include <QDebug>
 

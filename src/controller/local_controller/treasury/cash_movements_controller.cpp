@@ -7,7 +7,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "helper/treasury/cash_statement_print.h"
+#include "documents/treasury/cash_statement_print.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -9,7 +9,7 @@
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
 

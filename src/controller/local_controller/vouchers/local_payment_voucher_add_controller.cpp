@@ -8,7 +8,7 @@
 #include "core/services/preferences.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
 

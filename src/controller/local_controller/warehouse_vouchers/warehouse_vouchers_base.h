@@ -4,7 +4,7 @@
 #include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/class/status_request.h"
 #include "data/model/branches_model.h"
-#include "helper/warehouse_vouchers/warehouse_voucher_printer.h"
+#include "documents/warehouse_vouchers/warehouse_voucher_printer.h"
 
 #include <QList>
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/budgets/online_budgets_data.h"
 #include "data/model/json_read.h"
-#include "helper/budget_print/budget_report_print.h"
+#include "documents/budget_print/budget_report_print.h"
 
 #include <QJsonArray>
 #include <QPointer>

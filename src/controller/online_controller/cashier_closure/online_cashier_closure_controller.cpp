@@ -8,7 +8,7 @@
 #include "core/services/my_services.h"
 #include "core/shared/no_branch_warning.h"
 #include "data/data_source/remote/crud_access.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "data/model/json_read.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/cost_center_report_service.h"
-#include "helper/cost_and_budget_print/online_cost_and_budget_print_helper.h"
+#include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"
 
 #include <QPointer>
 

@@ -14,7 +14,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
 #include "data/model/json_read.h"
-#include "helper/barcode/ean13_code.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QJsonArray>
 #include <QTimer>

@@ -13,8 +13,8 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/posting/online_journal_entry_helper.h"
-#include "helper/salaries_print/salaries_report.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/salaries_print/salaries_report.h"
 
 #include <QDate>
 #include <QDebug>

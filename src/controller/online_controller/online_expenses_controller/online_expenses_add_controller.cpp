@@ -10,7 +10,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 #include "data/model/items_model.h"
-#include "helper/barcode/barcode_label.h"
+#include "documents/barcode/barcode_label.h"
 
 #include <QBitArray>
 #include <QJsonArray>

@@ -16,7 +16,7 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -8,8 +8,8 @@
 #include "core/shared/invoice_register_rules.h"
 #include "core/shared/no_branch_warning.h"
 #include "data/model/json_read.h"
-#include "helper/purchases_print/online_purchase_print.h"
-#include "helper/purchases_register_print/online_purchases_list_print.h"
+#include "documents/purchases_print/online_purchase_print.h"
+#include "documents/purchases_register_print/online_purchases_list_print.h"
 
 #include <QDebug>
 #include <QPointer>

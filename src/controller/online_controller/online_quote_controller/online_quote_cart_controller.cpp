@@ -8,8 +8,8 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
-#include "helper/print/document_print_helper.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/print/document_print_helper.h"
+#include "documents/quote_print/quote_document.h"
 
 #include <QJsonObject>
 #include <QPointer>

@@ -12,8 +12,8 @@
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
-#include "helper/quote_print/quote_document.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/quote_print/quote_document.h"
 #include "zatca_settings/services/zatca_web_service.h"
 
 #include <QJsonArray>

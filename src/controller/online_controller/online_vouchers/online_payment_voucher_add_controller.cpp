@@ -7,7 +7,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QPointer>
 

@@ -11,7 +11,7 @@
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
 #include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
 #include "data/model/company_info_model.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

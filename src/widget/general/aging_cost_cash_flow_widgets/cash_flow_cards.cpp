@@ -1,7 +1,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
 
 #include "core/localization/bidi_text.h"
-#include "helper/report_docs/cash_flow_document.h"
+#include "documents/report_docs/cash_flow_document.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"

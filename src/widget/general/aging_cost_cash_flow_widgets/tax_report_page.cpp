@@ -4,7 +4,7 @@
 
 #include "controller/local_controller/advanced_reports/tax_report_controller.h"
 #include "core/shared/branches_mixin.h"
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
 #include "widget/general/app_icons.h"

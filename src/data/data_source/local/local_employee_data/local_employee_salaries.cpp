@@ -14,8 +14,8 @@
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/model/employee_salary_model.h"
 #include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
 
 #include <QDate>
 #include <QHash>

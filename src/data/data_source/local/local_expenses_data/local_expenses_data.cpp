@@ -14,9 +14,9 @@
 #include "data/data_source/local/vouchers/voucher_delete.h"
 #include "data/data_source/local/vouchers/voucher_entry_reversal.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -9,8 +9,8 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "data/model/json_read.h"
 #include "data/model/returns/return_choices.h"
-#include "helper/posting/posting_error.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include <QHash>
 #include <QSqlQuery>

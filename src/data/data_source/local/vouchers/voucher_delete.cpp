@@ -11,8 +11,8 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/data_source/local/vouchers/voucher_entry_reversal.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
 #include "data/model/json_read.h"
 
 #include <QLocale>
