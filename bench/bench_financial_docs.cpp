@@ -12,7 +12,7 @@
 
 #include "bench_pdf.h"
 #include "bench_support.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/local_controller/treasury/cash_movements_table_model.h"
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
 #include "documents/print/print_helper.h"
 #include "core/localization/my_translation.h"

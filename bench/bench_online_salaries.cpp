@@ -13,7 +13,7 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"

@@ -15,7 +15,7 @@
 
 #include "app/app_navigator.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
-#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"

@@ -5,7 +5,7 @@
 // same strings at fixed places with QPainter::drawText. Prints
 // "ratio journal_doc: X" and "ratio accounts_doc: X" (ours / bare).
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/accounts_list_document.h"

@@ -18,7 +18,7 @@
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
 #include "core/services/snackbar_service.h"

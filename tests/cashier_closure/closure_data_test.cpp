@@ -6,7 +6,7 @@
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
 #include "support/recording_dialogs.h"
 #include "data/domain/cashier_closure/closure_figures.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 namespace {

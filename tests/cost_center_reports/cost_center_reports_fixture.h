@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/cost_center_report_service.h"
+#include "data/services/cost_center_report_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "report_docs/report_docs_fixture.h"

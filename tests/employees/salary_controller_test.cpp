@@ -1,7 +1,7 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 #include "core/services/secret_store.h"
 #include "documents/salaries_print/salaries_report.h"
 #include "data/domain/salary_emails/salary_emails.h"

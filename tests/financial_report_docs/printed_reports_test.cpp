@@ -13,7 +13,7 @@
 #include "documents/print/print_output.h"
 #include "support/company_server_session.h"
 #include "widget/financial_reports/report_cards.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/print/print_output.h"
 #include "support/pdf_text.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QBuffer>

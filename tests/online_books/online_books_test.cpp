@@ -11,7 +11,7 @@
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
 #include "core/constant/app_link.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"

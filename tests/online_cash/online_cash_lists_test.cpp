@@ -1,4 +1,4 @@
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
 #include "core/localization/my_translation.h"
 #include "online_cash_fixture.h"

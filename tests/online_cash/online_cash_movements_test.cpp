@@ -9,7 +9,7 @@
 #include "support/pdf_text.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/treasury/cash_movements_page.h"

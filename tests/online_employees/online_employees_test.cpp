@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"

@@ -1,7 +1,7 @@
 #include "posting_fixture.h"
 
 #include "data/model/journal_entry_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 
 using H = LocalJournalEntryHelper;

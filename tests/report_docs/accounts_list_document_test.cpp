@@ -1,6 +1,6 @@
 #include "report_docs_fixture.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/report_docs/accounts_list_document.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "returns_fixture.h"
 
 #include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
-#include "controller/local_controller/returns/return_amounts.h"
+#include "data/domain/returns/return_amounts.h"
 #include "core/functions/document_totals.h"
 
 #include "data/data_source/local/parties/local_customers_data.h"

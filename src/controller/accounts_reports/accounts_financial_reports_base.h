@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/accounts_reports/accounts_statements.h"
+#include "data/domain/financial_reports/accounts_statements.h"
 #include "controller/accounts_reports/date_picker_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"

@@ -5,7 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/domain/cashier_closure/closure_figures.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 

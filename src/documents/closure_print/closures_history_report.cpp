@@ -20,7 +20,7 @@
 #include "documents/print/plain_list_cell.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_register_print/register_print_output.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include "core/constant/kit_palette.h"

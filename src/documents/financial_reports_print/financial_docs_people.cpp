@@ -5,7 +5,7 @@
 #include "documents/financial_reports_print/financial_report_docs.h"
 #include "documents/financial_reports_print/report_doc_kit.h"
 #include "documents/print/print_format.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QHash>

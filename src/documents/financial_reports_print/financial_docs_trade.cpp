@@ -6,7 +6,7 @@
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/financial_reports_print/report_doc_kit.h"
 #include "core/constant/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 namespace FinancialReportDocs {

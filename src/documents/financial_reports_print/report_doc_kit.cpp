@@ -8,7 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/print/print_format.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QRegularExpression>

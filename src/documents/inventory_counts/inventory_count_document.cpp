@@ -1,7 +1,7 @@
 #include "documents/inventory_counts/inventory_count_document.h"
 
-#include "controller/local_controller/warehouse_vouchers/inventory_count_state.h"
-#include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "data/domain/warehouse_vouchers/inventory_count_state.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/print_helper.h"

@@ -1,7 +1,7 @@
 #include "documents/purchases_print/purchase_print_data.h"
 
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"

@@ -5,7 +5,7 @@
 // account names follow the language. Amounts are formatAmount without the
 // currency's blank.
 
-#include "controller/accounts_reports/accounts_statements.h"
+#include "data/domain/financial_reports/accounts_statements.h"
 #include "documents/print/print_blocks.h"
 
 #include <QVariantMap>

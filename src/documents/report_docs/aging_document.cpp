@@ -1,7 +1,7 @@
 #include "documents/report_docs/aging_document.h"
 
 #include "core/localization/bidi_text.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/cash_flow_document.h"

@@ -1,6 +1,6 @@
 #include "documents/report_docs/cost_center_documents.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"

@@ -1,6 +1,6 @@
 #include "documents/report_docs/period_closing_document.h"
 
-#include "controller/period_closing/period_closing_views.h"
+#include "data/domain/period_closing/period_closing_views.h"
 
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"

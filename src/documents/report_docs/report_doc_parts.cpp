@@ -1,6 +1,6 @@
 #include "documents/report_docs/report_doc_parts.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_helper.h"
 #include "core/constant/kit_palette.h"
 

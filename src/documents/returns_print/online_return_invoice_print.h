@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_invoice_view.h"
+#include "data/domain/returns/return_invoice_view.h"
 #include "data/model/company_info_model.h"
 #include "data/model/returns/return_invoice_item_model.h"
 #include "documents/print/print_output.h"

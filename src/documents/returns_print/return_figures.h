@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_amounts.h"
+#include "data/domain/returns/return_amounts.h"
 
 // The money a printed return shows: the same net, tax, discount and final
 // amount the submission worked out and stored (ReturnAmounts), from the

@@ -8,7 +8,7 @@
 #include "documents/sales_print/code39_block.h"
 #include "documents/sales_print/qr_code_block.h"
 #include "core/constant/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "documents/print/paper_choice.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"

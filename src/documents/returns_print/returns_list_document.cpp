@@ -7,7 +7,7 @@
 #include "documents/returns_print/return_details_document.h"
 #include "documents/returns_print/return_piece_kit.h"
 #include "core/constant/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "documents/print/print_format.h"
 #include "documents/returns_print/return_print_setup.h"
 #include "data/data_source/local/items/line_catalogue_names.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

@@ -3,7 +3,7 @@
 #include "controller/local_controller/local_employees_controller/local_salary_controller.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/employees_print/employees_report.h"
 #include "documents/employees_print/staff_report_parts.h"
 #include "documents/print/plain_list_cell.h"

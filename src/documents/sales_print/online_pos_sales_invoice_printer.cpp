@@ -1,8 +1,8 @@
 #include "documents/sales_print/online_pos_sales_invoice_printer.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"

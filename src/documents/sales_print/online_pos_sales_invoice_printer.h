@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
 #include "documents/sales_print/pos_sale_print_data.h"
 #include "documents/sales_print/pos_sales_invoice_printer.h"
 

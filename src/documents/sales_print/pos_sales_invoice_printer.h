@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 #include "documents/print/print_document.h"
 #include "documents/print/print_output.h"
 #include "documents/sales_print/pos_sale_print_data.h"

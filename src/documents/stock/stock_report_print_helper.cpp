@@ -2,7 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "core/constant/kit_palette.h"

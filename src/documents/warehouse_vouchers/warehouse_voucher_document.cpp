@@ -1,7 +1,7 @@
 #include "documents/warehouse_vouchers/warehouse_voucher_document.h"
 #include "core/constant/kit_palette.h"
 
-#include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/print_helper.h"

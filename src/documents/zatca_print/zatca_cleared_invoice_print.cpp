@@ -1,7 +1,7 @@
 #include "documents/zatca_print/zatca_cleared_invoice_print.h"
 
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_print/qr_code_block.h"

@@ -5,7 +5,7 @@
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 using namespace ClosureParts;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/parties/party_balance.h"
+#include "data/domain/parties/party_balance.h"
 #include "controller/local_controller/parties/party_email_composer.h"
 
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "widget/treasury/cash_account_selector.h"
 
 #include "controller/local_controller/treasury/cash_form_controller.h"
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"

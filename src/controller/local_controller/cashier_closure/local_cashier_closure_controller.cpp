@@ -11,7 +11,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
 #include "data/domain/cashier_closure/closure_figures.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 #include <QTimer>

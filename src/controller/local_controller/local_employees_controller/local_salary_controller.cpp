@@ -10,7 +10,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/salaries_print/salaries_report.h"
 #include "documents/employees_print/staff_report_parts.h"

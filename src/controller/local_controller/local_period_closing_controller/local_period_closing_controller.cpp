@@ -5,7 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/domain/period_closing/local_period_closing_helper.h"
 #include "documents/print/local_advanced_print_helper.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <exception>
 

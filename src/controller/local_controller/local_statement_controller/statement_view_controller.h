@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_statement_controller/entity_type.h"
+#include "data/domain/statement/entity_type.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "documents/statement/statement_print_helper.h"

@@ -1,7 +1,7 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 
 #include "controller/local_controller/sales/sales_cart_json.h"
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

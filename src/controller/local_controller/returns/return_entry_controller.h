@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/local_controller/returns/return_amounts.h"
-#include "controller/local_controller/returns/return_invoice_view.h"
+#include "data/domain/returns/return_amounts.h"
+#include "data/domain/returns/return_invoice_view.h"
 #include "core/class/controller.h"
 #include "controller/local_controller/returns/return_entry_store.h"
 #include "data/model/returns/return_invoice_item_model.h"

@@ -1,6 +1,6 @@
 #include "controller/local_controller/treasury/cash_movements_controller.h"
 
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/warehouse/warehouse_controller_base.h"
-#include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/class/status_request.h"
 #include "data/model/branches_model.h"
 #include "documents/warehouse_vouchers/warehouse_voucher_printer.h"

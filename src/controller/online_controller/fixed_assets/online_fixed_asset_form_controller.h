@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/data_source/remote/parties/online_party_data.h"

@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 
 #include "controller/local_controller/local_expenses_controller/expense_navigation.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/functions/money.h"

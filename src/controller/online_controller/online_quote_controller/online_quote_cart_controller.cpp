@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"

@@ -5,7 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/returns_print/online_return_invoice_print.h"
 #include "documents/returns_print/return_details_document.h"

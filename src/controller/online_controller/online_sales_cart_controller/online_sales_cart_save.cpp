@@ -6,8 +6,8 @@
 
 #include "core/functions/kill_points.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
-#include "core/class/branch_manager.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

@@ -4,7 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/crud_list_reader.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "documents/treasury/cash_statement_print.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/vouchers/voucher_register_view_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"

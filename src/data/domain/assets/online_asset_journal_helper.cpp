@@ -4,7 +4,7 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDate>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "data/domain/cashier_closure/closure_figures.h"
 
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "data/domain/financial_reports/financial_report_helpers.h"
 
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 

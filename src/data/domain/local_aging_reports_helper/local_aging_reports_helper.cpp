@@ -2,8 +2,8 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/domain/posting/party_documents_sql.h"
-#include "data/model/json_read.h"
+#include "core/services/sqlite/party_documents_sql.h"
+#include "core/functions/json_read.h"
 
 #include <QDate>
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/periods/online_periods_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/domain/posting/online_audit_trail_helper.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/domain/posting/party_documents_sql.h"
+#include "core/services/sqlite/party_documents_sql.h"
 #include "data/domain/posting/posting_error.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "data/domain/posting/local_cashier_closure_journal_helper.h"
 
-#include "controller/local_controller/returns/return_amounts.h"
+#include "data/domain/returns/return_amounts.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -8,7 +8,7 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

@@ -4,7 +4,7 @@
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 void OnlineAuditTrailHelper::logAction(const QString& action, const QString& branchId, const QString& description,
                                        qint64 recordId, std::function<void()> finished) {

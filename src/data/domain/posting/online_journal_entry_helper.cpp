@@ -3,7 +3,7 @@
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/error_log_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "data/domain/salary_emails/salary_emails.h"
 
 #include "core/functions/money.h"
-#include "core/services/email/local_email_service.h"
-#include "data/model/json_read.h"
+#include "data/services/email/local_email_service.h"
+#include "core/functions/json_read.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -3,11 +3,11 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
-#include "data/domain/posting/party_documents_sql.h"
+#include "core/services/sqlite/party_documents_sql.h"
 #include "data/domain/posting/posting_error.h"
 
 #include <QDateTime>

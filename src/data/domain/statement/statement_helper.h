@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/local_statement_controller/entity_type.h"
+#include "data/domain/statement/entity_type.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/aging_report_page.h"
 
 #include "controller/advanced_reports/aging_report_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_chart_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_details_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/aging_filter_cards.h"

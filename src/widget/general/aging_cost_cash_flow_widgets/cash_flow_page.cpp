@@ -5,7 +5,7 @@
 #include "widget/general/aging_cost_cash_flow_widgets/cash_flow_cards.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_filter_card.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 

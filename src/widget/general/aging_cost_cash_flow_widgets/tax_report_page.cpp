@@ -3,7 +3,7 @@
 #include "widget/general/print_key.h"
 
 #include "controller/local_controller/advanced_reports/tax_report_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "documents/tax_report_printer/tax_report_printer.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/aging_cost_cash_flow_widgets/report_look.h"

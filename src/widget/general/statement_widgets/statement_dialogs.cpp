@@ -1,7 +1,7 @@
 #include "widget/general/statement_widgets/statement_dialogs.h"
 
 #include "core/class/dialog_presenter.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/domain/statement/statement_helper.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"

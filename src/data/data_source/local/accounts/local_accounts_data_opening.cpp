@@ -2,7 +2,7 @@
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"

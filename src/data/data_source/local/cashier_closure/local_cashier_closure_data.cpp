@@ -12,7 +12,7 @@
 #include "data/domain/posting/local_cashier_closure_journal_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

@@ -12,7 +12,7 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/stock/local_stock_functions.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QLocale>
 #include <QSqlQuery>

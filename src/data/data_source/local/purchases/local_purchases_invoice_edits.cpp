@@ -9,7 +9,7 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "data/domain/posting/local_invoice_item_journal_helper.h"
 #include "data/domain/stock/local_stock_functions.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 #include "data/data_source/local/vouchers/voucher_saving.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 
-#include "core/services/payment/payment_reply.h"
+#include "data/services/payment/payment_reply.h"
 
 #include "core/class/outside_server_request.h"
 #include "core/functions/console_print.h"

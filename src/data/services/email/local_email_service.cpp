@@ -1,4 +1,4 @@
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"

@@ -1,4 +1,4 @@
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

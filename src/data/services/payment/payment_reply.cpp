@@ -1,4 +1,4 @@
-#include "core/services/payment/payment_reply.h"
+#include "data/services/payment/payment_reply.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

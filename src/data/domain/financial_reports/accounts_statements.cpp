@@ -1,4 +1,4 @@
-#include "controller/accounts_reports/accounts_statements.h"
+#include "data/domain/financial_reports/accounts_statements.h"
 
 #include "data/domain/financial_reports/financial_report_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "controller/local_controller/warehouse_vouchers/inventory_count_state.h"
+#include "data/domain/warehouse_vouchers/inventory_count_state.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

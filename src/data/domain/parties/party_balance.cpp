@@ -1,4 +1,4 @@
-#include "controller/local_controller/parties/party_balance.h"
+#include "data/domain/parties/party_balance.h"
 
 #include "core/functions/money.h"
 

@@ -1,6 +1,6 @@
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/navigator.h"
 #include "core/constant/help_topic.h"
 #include "core/localization/my_translation.h"

@@ -1,8 +1,8 @@
-#include "controller/local_controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace CashTexts {
 

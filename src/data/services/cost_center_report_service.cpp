@@ -1,4 +1,4 @@
-#include "core/services/cost_center_report_service.h"
+#include "data/services/cost_center_report_service.h"
 
 #include "core/class/crud.h"
 #include "core/functions/console_print.h"
@@ -6,7 +6,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "core/excel/excel_export_dialogs.h"
+#include "controller/items_excel/excel_export_dialogs.h"
 
 #include "core/services/service_registry.h"
 

@@ -1,8 +1,8 @@
-#include "core/excel/items_excel_controller_base.h"
+#include "controller/items_excel/items_excel_controller_base.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/file_picker.h"
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"

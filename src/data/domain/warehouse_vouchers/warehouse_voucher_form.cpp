@@ -1,7 +1,7 @@
-#include "controller/local_controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include "core/functions/plain_decimal.h"
 

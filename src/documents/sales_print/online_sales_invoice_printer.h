@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 
 // Prints a sale saved on the company server. The online point of sale finds
 // the registered printer (or the one set on its cart); without one a print

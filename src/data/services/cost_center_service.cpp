@@ -1,4 +1,4 @@
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
@@ -6,7 +6,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

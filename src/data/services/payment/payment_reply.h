@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 
 #include "core/excel/items_excel_format.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/excel/xlsx_writer_library.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDir>
 #include <QFile>

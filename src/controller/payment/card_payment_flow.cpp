@@ -1,4 +1,4 @@
-#include "core/services/payment/card_payment_flow.h"
+#include "controller/payment/card_payment_flow.h"
 
 #include "controller/local_controller/sales/sales_cart_base.h"
 #include "controller/local_controller/sales/sales_cart_json.h"
@@ -7,7 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/service_registry.h"
 
 #include <QDateTime>

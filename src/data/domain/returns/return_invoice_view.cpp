@@ -1,6 +1,6 @@
-#include "controller/local_controller/returns/return_invoice_view.h"
+#include "data/domain/returns/return_invoice_view.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
     ReturnInvoiceView v;
