@@ -1,6 +1,6 @@
 #include "documents/employees_print/employees_report.h"
 
-#include "controller/local_controller/local_employees_controller/local_employees_view_controller.h"
+#include "data/domain/employees/employee_texts.h"
 #include "core/localization/my_translation.h"
 #include "documents/employees_print/staff_report_parts.h"
 #include "documents/print/plain_list_cell.h"
@@ -48,7 +48,7 @@ Figures figuresOf(const QList<EmployeeModel>& employees) {
         if (e.employeeStatus == QStringLiteral("active")) ++f.active;
         else ++f.notActive;
         f.totalBasic += e.basicSalaryValue();
-        f.totalAllowances += LocalEmployeesViewControllerImp::calculateTotalAllowances(e);
+        f.totalAllowances += EmployeeTexts::fixedAllowances(e);
     }
     f.totalPayroll = f.totalBasic + f.totalAllowances;
     if (f.count > 0) {
@@ -69,7 +69,7 @@ Print::BlockPtr buildReportHeader(const EmployeesReportInput& in, const QString&
     if (in.department)
         band.append(text(txt("805") + QStringLiteral(" : ") + *in.department, {.size = 12}, {Qt::AlignHCenter, 0, false}));
     if (in.status)
-        band.append(text(txt("868") + QStringLiteral(" : ") + LocalEmployeesViewControllerImp::getEmployeeStatusText(in.status),
+        band.append(text(txt("868") + QStringLiteral(" : ") + EmployeeTexts::statusText(in.status),
                          {.size = 12}, {Qt::AlignHCenter, 0, false}));
     // The logo box keeps its place when there is no logo.
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
@@ -137,9 +137,9 @@ Print::Blocks buildReportContent(const EmployeesReportInput& in, const Print::Pr
     for (int i = 0; i < in.employees.size(); ++i) {
         const EmployeeModel& e = in.employees[i];
         const double basic = e.basicSalaryValue();
-        const double allowances = LocalEmployeesViewControllerImp::calculateTotalAllowances(e);
+        const double allowances = EmployeeTexts::fixedAllowances(e);
         const bool active = e.employeeStatus == QStringLiteral("active");
-        const QString statusText = LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus);
+        const QString statusText = EmployeeTexts::statusText(e.employeeStatus);
         const BlockPtr status = once(QStringLiteral("s|") + statusText + (active ? QStringLiteral("1") : QStringLiteral("0")), [&] {
             return box(box(plainCell(statusText, {.size = 7, .bold = true, .color = active ? green : red}, 2),
                            {.padding = Edges::all(2),

@@ -1,6 +1,6 @@
 #include "documents/salaries_print/salaries_report.h"
 
-#include "controller/local_controller/local_employees_controller/local_salary_controller.h"
+#include "data/domain/employees/employee_texts.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
@@ -150,11 +150,11 @@ Print::BlockPtr buildReportHeader(const SalariesReportInput& in, const QString& 
     Blocks band{text(txt("1334"), {.size = 20, .bold = true}, centre), gap(4),
                 text(txt("308") + QStringLiteral(" : ") + printDate, {.size = 12}, centre)};
     if (in.month)
-        band.append(text(txt("777") + QStringLiteral(" : ") + LocalSalaryControllerImp::_getMonthName(in.month->toInt()),
+        band.append(text(txt("777") + QStringLiteral(" : ") + EmployeeTexts::monthName(in.month->toInt()),
                          {.size = 12}, centre));
     if (in.year) band.append(text(txt("778") + QStringLiteral(" : ") + *in.year, {.size = 12}, centre));
     if (in.status)
-        band.append(text(txt("862") + QStringLiteral(" : ") + LocalSalaryControllerImp::getPaymentStatusText(in.status),
+        band.append(text(txt("862") + QStringLiteral(" : ") + EmployeeTexts::paymentStatusText(in.status),
                          {.size = 12}, centre));
     const BlockPtr logo = box(image(in.logo, 80, 80), {.width = 80, .height = 80});
     // Rows start at the right edge in both languages: the company stands at the right.
@@ -209,7 +209,7 @@ Print::Blocks buildReportContent(const SalariesReportInput& in) {
         const double deductions = strictAmount(s.deductions, "deductions", i + 1);
         const double net = strictAmount(s.netSalary, "net_salary", i + 1);
         const double paid = s.paidAmount ? strictAmount(s.paidAmount, "paid_amount", i + 1) : 0;
-        const QString statusText = LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus);
+        const QString statusText = EmployeeTexts::paymentStatusText(s.paymentStatus);
         const QColor colour = badgeColour(s.paymentStatus);
         const BlockPtr status = once(QStringLiteral("s|") + statusText + colour.name(), [&] {
             return std::make_shared<SalaryBadge>(plainCell(statusText, {.size = 7, .bold = true, .color = Qt::white}, 2),
