@@ -11,8 +11,8 @@
 #include "core/services/report_read/report_read.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
-#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
-#include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
+#include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 
 #include "bench_support.h"
 

@@ -15,8 +15,8 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
-#include "helper/closure_print/closure_figures.h"
-#include "helper/closure_print/closures_history_report.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "documents/closure_print/closures_history_report.h"
 #include "widget/cashier_closure/closures_history_page.h"
 
 #include "bench_fill.h"

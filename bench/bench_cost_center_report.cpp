@@ -14,12 +14,12 @@
 //     QPdfWriter loop drawing the same strings.
 
 #include "core/services/cost_center_report/cost_center_roll_up.h"
-#include "core/services/cost_center_report_service.h"
+#include "data/services/cost_center_report_service.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
-#include "helper/report_docs/cost_center_documents.h"
+#include "core/functions/json_read.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
+#include "documents/report_docs/cost_center_documents.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

@@ -48,7 +48,7 @@
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/home/local_home_data.h"
-#include "controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 #include "screen/local_screen/items/local_items_view.h"
 #include "zatca_settings/services/zatca_invoices_query.h"
 

@@ -23,7 +23,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
-#include "helper/assets/local_depreciation_helper.h"
+#include "data/domain/assets/local_depreciation_helper.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"

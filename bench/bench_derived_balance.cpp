@@ -6,7 +6,7 @@
 // (ours / bare).
 
 #include "core/services/sqlite_service.h"
-#include "helper/posting/derived_balance_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
 
 #include "bench_read.h"
 #include "bench_support.h"

@@ -6,13 +6,13 @@
 // "ratio cash_flow_doc: X" and "ratio employee_doc: X" (ours / bare, target 2).
 
 #include "core/localization/my_translation.h"
-#include "helper/financial_reports_print/financial_report_builders.h"
-#include "helper/financial_reports_print/financial_report_print.h"
-#include "helper/print/print_format.h"
+#include "documents/financial_reports_print/financial_report_builders.h"
+#include "documents/financial_reports_print/financial_report_print.h"
+#include "documents/print/print_format.h"
 
 #include "bench_pdf.h"
 #include "bench_support.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 // "ratio <target>: X" (ours / bare) for import and export.
 
 #include "data/data_source/local/items/local_items_import_sink.h"
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/items_workbook_import.h"
 #include "core/excel/items_import_run.h"
 #include "core/excel/xlsx_writer_library.h"

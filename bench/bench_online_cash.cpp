@@ -8,11 +8,11 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/treasury/cash_movements_table_model.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 #include "core/localization/my_translation.h"
-#include "helper/treasury/cash_statement_print.h"
+#include "documents/treasury/cash_statement_print.h"
 
 #include "bench_pdf.h"
 #include "bench_support.h"

@@ -17,7 +17,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
-#include "helper/employees_print/employees_report.h"
+#include "documents/employees_print/employees_report.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

@@ -12,7 +12,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/remote/returns/online_returns_register_rows.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "widget/returns_register/return_cards_model.h"
 
 #include "bench_pdf.h"

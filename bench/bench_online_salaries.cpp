@@ -13,15 +13,15 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
-#include "helper/posting/online_journal_entry_helper.h"
-#include "helper/salaries_print/salaries_report.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/salaries_print/salaries_report.h"
 #include "widget/employees/salary_table_model.h"
 
 #include "bench_pdf.h"

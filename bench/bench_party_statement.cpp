@@ -10,8 +10,8 @@
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "core/services/sqlite_service.h"
-#include "helper/statement_helper.h"
-#include "helper/statement_print_helper.h"
+#include "data/domain/statement/statement_helper.h"
+#include "documents/statement/statement_print_helper.h"
 #include "widget/statement/statement_widgets.h"
 
 #include "bench_fill.h"

@@ -4,7 +4,7 @@
 // painter in points, so each bare loop only says what it draws and where.
 // Header-only like bench_support.h: every .cpp in this folder is a program.
 
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 
 #include <QBuffer>
 #include <QColor>

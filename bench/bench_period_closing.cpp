@@ -15,7 +15,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/periods/local_periods_data.h"
-#include "helper/period_closing/local_period_closing_helper.h"
+#include "data/domain/period_closing/local_period_closing_helper.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"

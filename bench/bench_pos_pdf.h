@@ -4,8 +4,8 @@
 // sale's print benchmarks: the same strings and images drawn at fixed places
 // with a bare QPdfWriter loop. Header-only: every .cpp here is a program.
 
-#include "helper/print/print_format.h"
-#include "helper/sales_print/pos_sale_print_data.h"
+#include "documents/print/print_format.h"
+#include "documents/sales_print/pos_sale_print_data.h"
 
 #include "bench_pdf.h"
 

@@ -3,10 +3,10 @@
 // each against a bare QPdfWriter loop drawing the same strings and images
 // at fixed places. Prints "ratio pos_roll: X" and "ratio pos_a4: X".
 
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
-#include "helper/sales_print/pos_a4_invoice.h"
-#include "helper/sales_print/pos_thermal_receipt.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
+#include "documents/sales_print/pos_a4_invoice.h"
+#include "documents/sales_print/pos_thermal_receipt.h"
 #include "zatca_settings/services/zatca_tlv.h"
 
 #include "bench_pdf.h"

@@ -15,7 +15,7 @@
 
 #include "app/app_navigator.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
-#include "controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
@@ -25,7 +25,7 @@
 #include "core/services/session_manager.h"
 #include "core/services/sqlite_service.h"
 #include "core/shared/zoom_controller.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 #include "routes/app_route.h"
 #include "routes/sales_routes.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"

@@ -10,7 +10,7 @@
 // With --db the journal is a copy of FILE (the file itself is not touched).
 
 #include "core/services/sqlite_service.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"

@@ -3,7 +3,7 @@
 // QPdfWriter loop that draws the same strings at fixed places with
 // QPainter::drawText. Prints "ratio print_report: X" (ours / bare).
 
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 
 #include "bench_pdf.h"
 #include "bench_support.h"

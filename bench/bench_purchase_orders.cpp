@@ -20,7 +20,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"

@@ -12,9 +12,9 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
-#include "helper/print/print_format.h"
-#include "helper/purchases_register_print/purchases_list_print.h"
-#include "helper/sales_register_print/register_list_print.h"
+#include "documents/print/print_format.h"
+#include "documents/purchases_register_print/purchases_list_print.h"
+#include "documents/sales_register_print/register_list_print.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

@@ -21,7 +21,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"

@@ -20,9 +20,9 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
-#include "helper/print/document_print_helper.h"
-#include "helper/quote_print/quote_document.h"
-#include "helper/stock/local_stock_functions.h"
+#include "documents/print/document_print_helper.h"
+#include "documents/quote_print/quote_document.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

@@ -5,11 +5,11 @@
 // same strings at fixed places with QPainter::drawText. Prints
 // "ratio journal_doc: X" and "ratio accounts_doc: X" (ours / bare).
 
-#include "data/model/json_read.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
-#include "helper/report_docs/accounts_list_document.h"
-#include "helper/report_docs/journal_entries_document.h"
+#include "core/functions/json_read.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
+#include "documents/report_docs/accounts_list_document.h"
+#include "documents/report_docs/journal_entries_document.h"
 
 #include "bench_pdf.h"
 #include "bench_support.h"

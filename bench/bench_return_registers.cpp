@@ -9,8 +9,8 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
-#include "helper/print/print_output.h"
-#include "helper/returns_print/returns_print.h"
+#include "documents/print/print_output.h"
+#include "documents/returns_print/returns_print.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

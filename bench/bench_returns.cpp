@@ -15,9 +15,9 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/returns/local_returns_store.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/returns/return_invoice_item_model.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_support.h"
 

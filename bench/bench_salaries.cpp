@@ -20,7 +20,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
-#include "helper/salaries_print/salaries_report.h"
+#include "documents/salaries_print/salaries_report.h"
 
 #include "bench_fill.h"
 #include "bench_pdf.h"

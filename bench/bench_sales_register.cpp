@@ -11,7 +11,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_fill.h"
 #include "bench_register.h"

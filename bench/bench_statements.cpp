@@ -14,8 +14,8 @@
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite_service.h"
-#include "helper/report_docs/accounts_statements_document.h"
-#include "helper/report_docs/accounts_statements_frame.h"
+#include "documents/report_docs/accounts_statements_document.h"
+#include "documents/report_docs/accounts_statements_frame.h"
 #include "widget/accounts_financial_reports/statement_body.h"
 
 #include "bench_pdf.h"

@@ -11,7 +11,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/stock/local_stock_data.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include "bench_support.h"
 

@@ -141,8 +141,7 @@ fi
 
 # One system's code stays its own: a file under an online_* or remote folder
 # reaches what both systems use through the feature's shared folder, never
-# through the local system's controllers or screens. The settings keys are
-# still read from the local settings folder by both systems.
+# through the local system's controllers or screens.
 online_dirs=$(find src -type d \( -name 'online_*' -o -name remote \) -prune -print 2>/dev/null)
 online_local=$(
     [ -n "$online_dirs" ] &&
@@ -185,6 +184,27 @@ if [ -n "$kit_problems" ]; then
     broken=1
     echo "== kit-folder: widget/general is the kit every feature uses; a feature's own page or form lives in its feature's folder"
     echo "$kit_problems"
+fi
+
+# Floors, from the ground: core; data (records, data sources, and the domain
+# rules and services under data/domain and data/services); documents; controllers;
+# the interface (any folder the build gives navo_ui). An include names only its
+# own floor or one under it.
+ui_folder='([^"]*/)?(screen|widget|routes|bindings|app|ui)/'
+layer_problems=$(
+    include_lines() {
+        grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$@" 2>/dev/null
+    }
+    include_lines src/core | grep -E '#[[:space:]]*include[[:space:]]*"[^"]+/' |
+        grep -vE '#[[:space:]]*include[[:space:]]*"core/' | sed 's/$/ (core includes only core)/'
+    include_lines src/data | grep -E "#[[:space:]]*include[[:space:]]*\"((documents|controller)/|$ui_folder)" |
+        sed 's/$/ (data includes only data and core)/'
+    include_lines src/documents | grep -E "#[[:space:]]*include[[:space:]]*\"$ui_folder" |
+        sed 's/$/ (documents include no interface code)/')
+if [ -n "$layer_problems" ]; then
+    broken=1
+    echo "== include-climbs: a floor that includes one above it can no longer be built, tested or read without it"
+    echo "$layer_problems"
 fi
 
 # The map names only what exists: every backticked name of docs/architecture.md

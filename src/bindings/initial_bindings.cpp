@@ -2,7 +2,7 @@
 
 #include "core/class/crud.h"
 #include "core/class/file_picker.h"
-#include "core/excel/excel_export_dialogs.h"
+#include "controller/items_excel/excel_export_dialogs.h"
 #include "core/services/service_registry.h"
 #include "core/shared/zoom_controller.h"
 #include "widget/general/widget_file_picker.h"

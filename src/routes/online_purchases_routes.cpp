@@ -4,7 +4,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
-#include "helper/purchases_print/online_purchase_print.h"
+#include "documents/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
 

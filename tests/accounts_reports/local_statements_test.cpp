@@ -1,6 +1,6 @@
 #include "accounts_reports_fixture.h"
 
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/account_list_view.h"
 #include "widget/accounts_financial_reports/accounts_statements_screen.h"
 #include "widget/accounts_financial_reports/balance_sheet_base_view.h"

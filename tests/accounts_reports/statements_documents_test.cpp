@@ -1,6 +1,6 @@
 #include "accounts_reports_fixture.h"
 
-#include "helper/report_docs/accounts_statements_frame.h"
+#include "documents/report_docs/accounts_statements_frame.h"
 
 #include <QProcess>
 #include <QTemporaryFile>

@@ -1,6 +1,6 @@
 #include "accounts_fixture.h"
 #include "controller/local_controller/accounts/local_accounts_view_controller.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 namespace {
 

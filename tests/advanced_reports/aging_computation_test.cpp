@@ -1,6 +1,6 @@
 #include "advanced_reports_fixture.h"
 
-#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 
 namespace {
 

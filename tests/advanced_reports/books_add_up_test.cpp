@@ -1,7 +1,7 @@
 #include "advanced_reports_fixture.h"
 
-#include "helper/local_aging_reports_helper/local_aging_reports_helper.h"
-#include "helper/posting/derived_balance_helper.h"
+#include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
 
 #include <functional>
 

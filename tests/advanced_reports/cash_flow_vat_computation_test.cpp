@@ -1,8 +1,8 @@
 #include "advanced_reports_fixture.h"
 
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
-#include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "advanced_reports_fixture.h"
 
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "widget/advanced_reports/aging_chart_widget.h"
 #include "widget/advanced_reports/aging_details_widget.h"
 #include "widget/advanced_reports/aging_summary_table_widget.h"

@@ -1,7 +1,7 @@
 #include "advanced_reports_fixture.h"
 
 #include "controller/advanced_reports/cash_flow_controller.h"
-#include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
+#include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "branches_fixture.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "data/data_source/remote/branches_data/online_branches_data.h"
 
 namespace {

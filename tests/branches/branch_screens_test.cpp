@@ -3,7 +3,7 @@
 #include "controller/online_controller/branches/online_branches_add_controller.h"
 #include "controller/online_controller/branches/online_branches_edit_controller.h"
 #include "controller/online_controller/branches/online_branches_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "screen/online_screen/branches/online_branches_add.h"
 #include "screen/online_screen/branches/online_branches_edit.h"

@@ -4,7 +4,7 @@
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/session_manager.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "core/shared/zoom_controller.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/branches/branch_selector_widget.h"

@@ -1,7 +1,7 @@
 #include "branches_fixture.h"
 
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <QSignalSpy>
 #include <QTest>

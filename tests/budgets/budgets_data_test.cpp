@@ -1,7 +1,7 @@
 #include "budgets_fixture.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
 #include "data/model/budget_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/services/sqlite/sql_runner.h"
 
 namespace {

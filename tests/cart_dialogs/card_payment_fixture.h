@@ -8,7 +8,7 @@
 #include "core/class/secure_http_client.h"
 #include "core/services/customer_display_service.h"
 #include "core/services/error_log_service.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "core/services/service_registry.h"
 

@@ -1,6 +1,6 @@
 #include "cart_dialogs/card_payment_fixture.h"
 
-#include "core/services/payment/card_payment_flow.h"
+#include "controller/payment/card_payment_flow.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "widget/sales/cart_dialogs/card_payment_block.h"
 

@@ -10,7 +10,7 @@
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/general/icon_title.h"
 #include "widget/sales/cart_dialogs/card_payment_block.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
 #include "core/localization/my_translation.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "screen/local_screen/cashier_closure/local_cashier_closure_report.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"

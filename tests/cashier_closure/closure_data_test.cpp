@@ -5,8 +5,8 @@
 #include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
 #include "support/recording_dialogs.h"
-#include "helper/closure_print/closure_figures.h"
-#include "data/model/json_read.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
 #include "data/data_source/local/cashier_closure/local_cashier_closure_data.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QApplication>
 #include <QDateTime>

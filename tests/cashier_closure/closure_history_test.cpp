@@ -4,7 +4,7 @@
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "core/services/service_registry.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
 #include "support/app_window.h"
 #include "support/pdf_text.h"

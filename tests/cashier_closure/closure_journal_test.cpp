@@ -2,7 +2,7 @@
 // savepoint, against the real database file and the seeded chart.
 #include "cashier_closure/closure_fixture.h"
 
-#include "helper/posting/local_cashier_closure_journal_helper.h"
+#include "data/domain/posting/local_cashier_closure_journal_helper.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "cashier_closure/closure_fixture.h"
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
-#include "helper/closure_print/closure_figures.h"
-#include "helper/closure_print/closure_report_print.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "documents/closure_print/closure_report_print.h"
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
 #include "widget/cashier_closure/closure_report_page.h"

@@ -7,7 +7,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
-#include "helper/closure_print/closures_history_report.h"
+#include "documents/closure_print/closures_history_report.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
 #include "support/app_window.h"
 #include "support/pdf_text.h"

@@ -5,7 +5,7 @@
 #include "controller/local_controller/company_info/local_edit_company_info_controller.h"
 #include "controller/local_controller/company_info/local_view_company_info_controller.h"
 #include "core/localization/my_translation.h"
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 #include "core/services/secret_store.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 

@@ -1,6 +1,6 @@
 #include "cost_center_reports_fixture.h"
-#include "helper/cost_and_budget_print/local_cost_and_budget_print_helper.h"
-#include "helper/cost_and_budget_print/online_cost_and_budget_print_helper.h"
+#include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
+#include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"
 
 namespace {
 

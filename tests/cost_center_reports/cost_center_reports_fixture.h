@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/services/cost_center_report_service.h"
+#include "data/services/cost_center_report_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "report_docs/report_docs_fixture.h"
 
 #include <QJsonArray>

@@ -110,8 +110,8 @@ TEST_F(CustomerDisplayServiceTest, ANewPageFirstGetsTheCurrentStateThenEveryBroa
               QStringLiteral(R"({"type":"idle","company":"","logo":"","message_ar":"أهلاً وسهلاً","message_en":"Welcome"})"));
 
     service->updateCart(QStringLiteral("متجر"),
-                        {CustomerDisplayLine::fromCartLine(cartLine("قهوة", "Coffee", 2, 7.5, 3)),
-                         CustomerDisplayLine::fromCartLine(cartLine("كعك", "Cake", 1, 4, 1.25))},
+                        {cartLine("قهوة", "Coffee", 2, 7.5, 3).displayLine(),
+                         cartLine("كعك", "Cake", 1, 4, 1.25).displayLine()},
                         QString(), 23.25, 3.49, 0.5, 26.24);
     ASSERT_TRUE(waitFor([&] { return first->count() == 2; }));
     const QByteArray cartText = first->texts().at(1);

@@ -61,7 +61,7 @@ TEST_F(DisplayPageBrowserTest, ThePageFollowsTheCartAndThePaymentAndComesBackAft
     coffee.quantity = 1;
     coffee.price = 7.5;
     display->updateCart(QStringLiteral("متجر <i>النور</i>"),
-                        {CustomerDisplayLine::fromCartLine(tea), CustomerDisplayLine::fromCartLine(coffee)}, QString(),
+                        {tea.displayLine(), coffee.displayLine()}, QString(),
                         18.5, 2.78, 0, 21.28);
     ASSERT_TRUE(pageShows(QStringLiteral("cart")));
     const QJsonArray rows = run(QStringLiteral(

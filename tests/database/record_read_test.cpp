@@ -7,7 +7,7 @@
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"
 #include "data/model/items_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/purchase_invoice_model.h"
 #include "data/model/sales_invoice_model.h"
 #include "data/model/supplier_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fixed_assets/fixed_assets_fixture.h"
-#include "helper/assets/local_depreciation_helper.h"
+#include "data/domain/assets/local_depreciation_helper.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #include "data/model/depreciation_entry_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "support/qstring_printer.h"
 
 #include <QJsonDocument>

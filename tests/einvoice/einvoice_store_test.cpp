@@ -1,6 +1,6 @@
 #include "einvoice/einvoice_fixture.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "zatca_settings/services/zatca_database.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "einvoice_screens_fixture.h"
 
-#include "helper/print/print_output.h"
-#include "helper/zatca_print/zatca_cleared_invoice_print.h"
+#include "documents/print/print_output.h"
+#include "documents/zatca_print/zatca_cleared_invoice_print.h"
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 #include "support/pdf_text.h"
 #include "widget/general/custom_data_table.h"

@@ -2,7 +2,7 @@
 #include "support/smtp_test_server.h"
 #include "support/test_certificates.h"
 
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 #include "core/services/email/smtp_transfer.h"
 #include "core/services/secret_store.h"
 #include "core/services/sqlite_service.h"

@@ -1,5 +1,5 @@
 #include "data/model/employee_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/static_employee_data.h"
 
 #include <gtest/gtest.h>

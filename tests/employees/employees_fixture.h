@@ -4,7 +4,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/navo_test.h"
 
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #include "controller/employees/local_employees_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
-#include "helper/employees_print/employees_report.h"
+#include "documents/employees_print/employees_report.h"
 #include "support/pdf_text.h"
 
 #include <QRegularExpression>

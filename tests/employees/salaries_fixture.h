@@ -3,7 +3,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/model/employee_salary_model.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "fixed_assets/fixed_assets_fixture.h"
 
 // The real database file with its seeded chart, a cash box on 1111 and a

@@ -1,6 +1,6 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 #include "expenses_fixture.h"
-#include "helper/expenses_print/expenses_report.h"
+#include "documents/expenses_print/expenses_report.h"
 #include "support/pdf_text.h"
 
 #include <QImage>

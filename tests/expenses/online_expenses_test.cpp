@@ -9,7 +9,7 @@
 #include "screen/online_screen/online_expenses/online_expenses_add.h"
 #include "screen/online_screen/online_expenses/online_expenses_view.h"
 #include "support/app_window.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "widget/expenses/expense_invoice_dialog.h"
 #include "support/company_server_session.h"
 #include "support/pdf_text.h"

@@ -5,9 +5,9 @@
 // image) and reads it back.
 
 #include "core/localization/my_translation.h"
-#include "helper/financial_reports_print/financial_report_builders.h"
-#include "helper/financial_reports_print/financial_report_print.h"
-#include "helper/print/print_helper.h"
+#include "documents/financial_reports_print/financial_report_builders.h"
+#include "documents/financial_reports_print/financial_report_print.h"
+#include "documents/print/print_helper.h"
 #include "support/pdf_text.h"
 
 #include <gtest/gtest.h>

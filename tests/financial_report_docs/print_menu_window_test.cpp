@@ -7,7 +7,7 @@
 #include "core/services/session_manager.h"
 #include "financial_report_docs/doc_render.h"
 #include "financial_reports/financial_reports_fixture.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/real_window.h"
 #include "widget/financial_reports/financial_reports_page.h"
 

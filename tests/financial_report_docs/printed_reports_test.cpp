@@ -9,11 +9,11 @@
 #include "data/data_source/remote/financial_reports/online_financial_reports_data.h"
 #include "financial_report_docs/doc_render.h"
 #include "financial_reports/financial_reports_fixture.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_output.h"
 #include "support/company_server_session.h"
 #include "widget/financial_reports/report_cards.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QCoreApplication>

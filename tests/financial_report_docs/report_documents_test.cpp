@@ -2,8 +2,8 @@
 // back, in Arabic and in English: sections, limits, defaults and formats.
 
 #include "financial_report_docs/doc_render.h"
-#include "helper/financial_reports_print/financial_report_docs.h"
-#include "helper/print/print_format.h"
+#include "documents/financial_reports_print/financial_report_docs.h"
+#include "documents/print/print_format.h"
 #include "support/navo_test.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 #include "support/company_server_session.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 #include "support/client_replies.h"

@@ -3,7 +3,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "data/model/report_row.h"
 #include "financial_reports/financial_reports_fixture.h"
-#include "helper/financial_reports_print/report_doc_kit.h"
+#include "documents/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 
 #include <QSet>

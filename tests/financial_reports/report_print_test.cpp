@@ -2,10 +2,10 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "financial_reports/financial_reports_fixture.h"
-#include "helper/financial_reports_print/financial_report_print.h"
-#include "helper/print/print_output.h"
+#include "documents/financial_reports_print/financial_report_print.h"
+#include "documents/print/print_output.h"
 #include "support/pdf_text.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QBuffer>

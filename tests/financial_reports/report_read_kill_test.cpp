@@ -3,7 +3,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "support/kill_harness.h"
 #include "support/sale_seed_test.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonObject>
 #include <QSemaphore>

@@ -3,7 +3,7 @@
 #include "support/navo_test.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/financial_reports/report_cards.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QImage>
 #include <QJsonDocument>

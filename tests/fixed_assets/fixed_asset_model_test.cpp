@@ -1,5 +1,5 @@
 #include "data/model/fixed_asset_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "support/navo_test.h"
 
 #include <cmath>

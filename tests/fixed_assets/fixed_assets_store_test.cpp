@@ -1,8 +1,8 @@
 #include "fixed_assets/fixed_assets_fixture.h"
 
 #include "core/services/error_log_service.h"
-#include "data/model/json_read.h"
-#include "helper/posting/posting_error.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/posting_error.h"
 
 // Suggested numbers: the newest row's middle part and serial + 1, past
 // numbers already taken.

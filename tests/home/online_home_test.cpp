@@ -1,7 +1,7 @@
 #include "home_fixture.h"
 
 #include "controller/online_controller/home/online_home_kpi_reader.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "helper/print/print_document.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_document.h"
+#include "documents/print/print_output.h"
 
 #include <QByteArray>
 #include <QList>

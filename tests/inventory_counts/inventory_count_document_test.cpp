@@ -1,7 +1,7 @@
 #include "count_print_recorder.h"
 
 #include "core/localization/my_translation.h"
-#include "helper/inventory_counts/inventory_count_document.h"
+#include "documents/inventory_counts/inventory_count_document.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 

@@ -1,7 +1,7 @@
 #include "items_fixture.h"
 
-#include "helper/barcode/barcode_copies_choice.h"
-#include "helper/barcode/barcode_label_printer.h"
+#include "documents/barcode/barcode_copies_choice.h"
+#include "documents/barcode/barcode_label_printer.h"
 #include "support/pdf_text.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "core/services/image_service.h"
-#include "helper/barcode/ean13_code.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
-#include "helper/barcode/label_line_printer.h"
-#include "helper/print/print_document.h"
-#include "helper/print/print_output.h"
+#include "documents/barcode/label_line_printer.h"
+#include "documents/print/print_document.h"
+#include "documents/print/print_output.h"
 #include "support/navo_test.h"
 
 #include <QColor>

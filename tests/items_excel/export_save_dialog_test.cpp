@@ -1,6 +1,6 @@
 #include "items_excel_fixture.h"
 
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 #include "core/services/app_paths.h"
 #include "widget/items_excel/widget_excel_export_dialogs.h"
 

@@ -3,7 +3,7 @@
 #include "catalogue/catalogue_fixture.h"
 
 #include "core/class/file_picker.h"
-#include "core/excel/excel_export_dialogs.h"
+#include "controller/items_excel/excel_export_dialogs.h"
 #include "core/excel/xlsx_writer_library.h"
 #include "core/services/service_registry.h"
 

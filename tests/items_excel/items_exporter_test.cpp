@@ -1,7 +1,7 @@
 #include "items_excel_fixture.h"
 
 #include "controller/local_controller/items_excel/local_items_excel_controller.h"
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/xlsx_workbook_reader.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"

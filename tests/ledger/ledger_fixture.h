@@ -2,7 +2,7 @@
 
 #include "core/services/sqlite/schema_additions.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "posting/posting_fixture.h"
 
 #include <QList>

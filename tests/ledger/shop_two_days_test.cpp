@@ -3,7 +3,7 @@
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"
 
-#include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
+#include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

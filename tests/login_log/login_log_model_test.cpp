@@ -1,6 +1,6 @@
 #include "login_log_fixture.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/login_log_model.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // both languages (on the roll each label stands right of its value), and the
 // VAT report's tables run right to left ("#" the rightmost column).
 
-#include "helper/closure_print/closure_report_document.h"
-#include "helper/print/print_helper.h"
-#include "helper/print/voucher_print_helper.h"
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "documents/closure_print/closure_report_document.h"
+#include "documents/print/print_helper.h"
+#include "documents/print/voucher_print_helper.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 

@@ -1,7 +1,7 @@
 #include "one_look_screens/one_look_screens_fixture.h"
 
 #include "core/services/service_registry.h"
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 #include "support/recording_print_output.h"
 #include "widget/print/qt_print_output.h"
 

@@ -2,7 +2,7 @@
 #include "online_cash/online_cash_fixture.h"
 
 #include "app/app_navigator.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_treasury_and_bank/online_bank_view.h"
 #include "screen/online_screen/online_treasury_and_bank/online_treasury_add.h"

@@ -1,5 +1,6 @@
+#include "data/domain/treasury/cash_texts.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "online_cash_fixture.h"
 #include "routes/app_routes.h"

@@ -1,5 +1,5 @@
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/file_picker.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"

@@ -1,7 +1,7 @@
 #include "online_items_fixture.h"
 
 #include "app/app_navigator.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "routes/app_routes.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"

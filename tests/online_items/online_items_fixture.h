@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/navigator.h"
 #include "core/constant/app_link.h"
 #include "core/services/my_services.h"

@@ -3,7 +3,7 @@
 #include "online_pos/online_pos_screen_fixture.h"
 #include "support/addon_cards.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "support/window_input.h"
 #include "widget/general/quick_loader.h"

@@ -3,8 +3,8 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "core/class/secure_http_client.h"
-#include "core/services/payment/card_payment_flow.h"
-#include "core/services/payment/payment_service.h"
+#include "controller/payment/card_payment_flow.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "support/test_certificates.h"
 #include "support/client_replies.h"

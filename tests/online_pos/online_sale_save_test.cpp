@@ -2,7 +2,7 @@
 // it, the server's answers, and what follows an accepted sale.
 #include "online_pos/online_pos_fixture.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
 #include "support/client_replies.h"
 #include "support/quiet_wait.h"
 

@@ -3,9 +3,9 @@
 #include "online_purchases/online_purchases_fixture.h"
 #include "support/recording_print_output.h"
 
-#include "helper/purchases_print/online_purchase_print.h"
-#include "helper/purchases_print/purchase_print_data.h"
-#include "helper/purchases_register_print/online_purchases_list_print.h"
+#include "documents/purchases_print/online_purchase_print.h"
+#include "documents/purchases_print/purchase_print_data.h"
+#include "documents/purchases_register_print/online_purchases_list_print.h"
 #include "support/pdf_text.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "online_returns_fixture.h"
 
 #include "core/services/error_log_service.h"

@@ -6,7 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/company_server_session.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"

@@ -3,7 +3,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
-#include "helper/salaries_print/salaries_report.h"
+#include "documents/salaries_print/salaries_report.h"
 #include "support/pdf_text.h"
 
 #include <QFile>

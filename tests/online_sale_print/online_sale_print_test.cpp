@@ -1,11 +1,11 @@
 #include "online_pos/online_pos_fixture.h"
 #include "pos_print/pos_recording_output.h"
 
-#include "helper/sales_print/online_pos_sales_invoice_printer.h"
+#include "documents/sales_print/online_pos_sales_invoice_printer.h"
 #include "support/pdf_text.h"
 #include "core/services/bluetooth/bluetooth_permissions.h"
 #include "core/services/bluetooth/bluetooth_receipt_printer.h"
-#include "helper/sales_print/pos_thermal_receipt.h"
+#include "documents/sales_print/pos_thermal_receipt.h"
 #include "support/loopback_printer_transport.h"
 #include "support/receipt_stream.h"
 #include "support/quiet_wait.h"

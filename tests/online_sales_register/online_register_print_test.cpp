@@ -1,7 +1,7 @@
 #include "online_sales_register/online_register_fixture.h"
 
 #include "core/shared/invoice_register_rules.h"
-#include "helper/sales_register_print/register_invoice_print.h"
+#include "documents/sales_register_print/register_invoice_print.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonDocument>
 

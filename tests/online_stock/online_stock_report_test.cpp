@@ -2,7 +2,7 @@
 
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 #include "core/localization/my_translation.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/pdf_text.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 #include "controller/online_controller/parties/online_customers_edit_controller.h"
 #include "controller/online_controller/parties/online_supplier_add_controller.h"
 #include "controller/online_controller/parties/online_supplier_edit_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "online_parties_fixture.h"
 #include "support/recording_dialogs.h"

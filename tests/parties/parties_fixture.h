@@ -3,7 +3,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/navo_test.h"
 
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "controller/parties/party_balance.h"
+#include "data/domain/parties/party_balance.h"
 #include "core/localization/my_translation.h"
 #include "core/table/table_cell.h"
 #include "parties_fixture.h"

@@ -1,5 +1,5 @@
 #include "controller/local_controller/parties/party_email_composer.h"
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 #include "core/services/secret_store.h"
 #include "online_parties_fixture.h"
 #include "support/recording_dialogs.h"

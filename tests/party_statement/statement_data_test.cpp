@@ -1,6 +1,6 @@
 #include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
 #include "core/services/my_services.h"
-#include "helper/posting/derived_balance_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
 #include "statement_fixture.h"
 
 #include <QDate>

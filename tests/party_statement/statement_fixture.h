@@ -2,7 +2,7 @@
 
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
-#include "helper/statement_helper.h"
+#include "data/domain/statement/statement_helper.h"
 #include "parties/parties_fixture.h"
 
 #include <QVariantList>

@@ -1,5 +1,5 @@
 #include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 #include "statement_fixture.h"
 #include "support/pdf_text.h"
 

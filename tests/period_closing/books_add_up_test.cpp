@@ -1,4 +1,4 @@
-#include "helper/period_closing/local_period_closing_helper.h"
+#include "data/domain/period_closing/local_period_closing_helper.h"
 #include "periods_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "data/data_source/local/periods/local_periods_data.h"
-#include "helper/period_closing/local_period_closing_helper.h"
+#include "data/domain/period_closing/local_period_closing_helper.h"
 #include "periods_fixture.h"
 
 #include <QDate>

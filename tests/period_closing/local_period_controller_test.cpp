@@ -1,6 +1,6 @@
 #include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
 #include "core/localization/my_translation.h"
-#include "helper/period_closing/local_period_closing_helper.h"
+#include "data/domain/period_closing/local_period_closing_helper.h"
 #include "periods_fixture.h"
 
 #include <QSignalSpy>

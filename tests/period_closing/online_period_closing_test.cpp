@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 #include "core/localization/my_translation.h"
-#include "helper/period_closing/online_period_closing_helper.h"
+#include "data/domain/period_closing/online_period_closing_helper.h"
 #include "online_periods_fixture.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "controller/local_controller/local_period_closing_controller/local_period_closing_controller.h"
 #include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "online_periods_fixture.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_period_closing/local_period_closing_view.h"

@@ -2,8 +2,8 @@
 
 #include "core/services/sqlite/schema_additions.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "data/model/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/functions/json_read.h"
 #include "posting/posting_fixture.h"
 #include "support/qstring_printer.h"
 

@@ -1,7 +1,7 @@
 #include "pos_print/pos_print_fixture.h"
 
-#include "helper/print/print_format.h"
-#include "helper/sales_print/pos_sale_print_data.h"
+#include "documents/print/print_format.h"
+#include "documents/sales_print/pos_sale_print_data.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
 #include "zatca_settings/services/zatca_tlv.h"
 

@@ -1,8 +1,8 @@
 #include "pos_print/pos_print_fixture.h"
 
 #include "core/localization/my_translation.h"
-#include "helper/print/print_helper.h"
-#include "helper/sales_print/pos_thermal_receipt.h"
+#include "documents/print/print_helper.h"
+#include "documents/sales_print/pos_thermal_receipt.h"
 #include "widget/print/qt_print_output.h"
 
 #include <QFile>

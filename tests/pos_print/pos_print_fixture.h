@@ -7,7 +7,7 @@
 #include "core/services/service_registry.h"
 #include "data/model/items_model.h"
 #include "support/pdf_text.h"
-#include "helper/sales_print/pos_sales_invoice_printer.h"
+#include "documents/sales_print/pos_sales_invoice_printer.h"
 
 #include <QDir>
 #include <QProcess>

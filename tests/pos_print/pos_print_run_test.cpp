@@ -3,7 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/bluetooth/bluetooth_receipt_printer.h"
 #include "core/services/bluetooth/bluetooth_permissions.h"
-#include "helper/sales_print/pos_thermal_receipt.h"
+#include "documents/sales_print/pos_thermal_receipt.h"
 #include "support/loopback_printer_transport.h"
 #include "support/receipt_stream.h"
 #include "support/quiet_wait.h"

@@ -1,7 +1,7 @@
 #include "pos_print/pos_recording_output.h"
 #include "pos_screen/pos_screen_fixture.h"
 
-#include "helper/sales_print/pos_sales_invoice_printer.h"
+#include "documents/sales_print/pos_sales_invoice_printer.h"
 #include "support/pdf_text.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/payment/payment_kind_option.h"

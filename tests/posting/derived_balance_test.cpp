@@ -1,6 +1,6 @@
 #include "posting_fixture.h"
 
-#include "helper/posting/derived_balance_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
 
 class DerivedBalanceTest : public PostingTest {
 protected:

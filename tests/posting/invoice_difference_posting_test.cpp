@@ -1,6 +1,6 @@
 #include "posting_fixture.h"
 
-#include "helper/posting/local_invoice_item_journal_helper.h"
+#include "data/domain/posting/local_invoice_item_journal_helper.h"
 
 using D = LocalInvoiceItemJournalHelper;
 

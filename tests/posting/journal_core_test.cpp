@@ -1,8 +1,8 @@
 #include "posting_fixture.h"
 
 #include "data/model/journal_entry_model.h"
-#include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 using H = LocalJournalEntryHelper;
 

@@ -1,6 +1,6 @@
 #include "posting_fixture.h"
 
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 using H = LocalJournalEntryHelper;
 

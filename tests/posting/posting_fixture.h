@@ -2,7 +2,7 @@
 
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite_service.h"
-#include "helper/posting/posting_error.h"
+#include "data/domain/posting/posting_error.h"
 #include "support/navo_test.h"
 
 #include <QSqlError>

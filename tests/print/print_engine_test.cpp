@@ -1,7 +1,7 @@
-#include "helper/print/print_document.h"
-#include "helper/print/plain_list_cell.h"
-#include "helper/print/print_helper.h"
-#include "helper/print/text_layer.h"
+#include "documents/print/print_document.h"
+#include "documents/print/plain_list_cell.h"
+#include "documents/print/print_helper.h"
+#include "documents/print/text_layer.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 

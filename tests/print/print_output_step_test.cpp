@@ -1,10 +1,10 @@
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 #include "print_shots.h"
 #include "recording_print_output.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 
 #include <QDate>
 

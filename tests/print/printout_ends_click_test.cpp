@@ -1,7 +1,7 @@
 // A printout that ends gives the window back at once: the click that comes
 // with the printout's answer reaches the page, not the printing layer.
 
-#include "helper/print/print_helper.h"
+#include "documents/print/print_helper.h"
 #include "support/navo_test.h"
 #include "widget/print/qt_print_output.h"
 

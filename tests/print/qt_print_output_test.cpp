@@ -1,6 +1,6 @@
 #include "core/services/app_paths.h"
-#include "helper/print/print_helper.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 #include "widget/print/qt_print_output.h"

@@ -1,5 +1,5 @@
-#include "helper/print/print_helper.h"
-#include "helper/print/shaped_text.h"
+#include "documents/print/print_helper.h"
+#include "documents/print/shaped_text.h"
 #include "support/navo_test.h"
 
 #include <QBuffer>

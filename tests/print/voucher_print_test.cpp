@@ -1,5 +1,5 @@
 #include "core/services/service_registry.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 #include "print_shots.h"
 #include "recording_print_output.h"
 #include "support/navo_test.h"

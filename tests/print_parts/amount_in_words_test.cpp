@@ -1,6 +1,6 @@
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/country_currency.h"
-#include "helper/print/amount_in_words.h"
+#include "documents/print/amount_in_words.h"
 #include "support/navo_test.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/localization/my_translation.h"
-#include "helper/print/print_document.h"
-#include "helper/print/print_helper.h"
-#include "helper/print/tax_invoice_print_helper.h"
+#include "documents/print/print_document.h"
+#include "documents/print/print_helper.h"
+#include "documents/print/tax_invoice_print_helper.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 

@@ -1,7 +1,7 @@
 #include "po_form_fixture.h"
 
 #include "core/constant/app_link.h"
-#include "helper/purchase_order_print/purchase_order_document.h"
+#include "documents/purchase_order_print/purchase_order_document.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/pdf_text.h"

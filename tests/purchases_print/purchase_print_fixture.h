@@ -3,10 +3,10 @@
 #include "purchases_store/purchases_store_fixture.h"
 
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
-#include "helper/purchases_print/purchase_invoice_printer.h"
-#include "helper/purchases_print/purchase_invoice_reprint.h"
-#include "helper/purchases_print/purchase_print_data.h"
+#include "documents/print/print_output.h"
+#include "documents/purchases_print/purchase_invoice_printer.h"
+#include "documents/purchases_print/purchase_invoice_reprint.h"
+#include "documents/purchases_print/purchase_print_data.h"
 #include "support/pdf_text.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "online_quotes_fixture.h"
 #include "quotations_fixture.h"
 
-#include "helper/print/print_output.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/print/print_output.h"
+#include "documents/quote_print/quote_document.h"
 #include "support/pdf_text.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/quote_invoice_model.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "report_docs_fixture.h"
 
-#include "data/model/json_read.h"
-#include "helper/report_docs/accounts_list_document.h"
+#include "core/functions/json_read.h"
+#include "documents/report_docs/accounts_list_document.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "report_docs_fixture.h"
 
-#include "helper/report_docs/depreciation_document.h"
+#include "documents/report_docs/depreciation_document.h"
 
 namespace {
 

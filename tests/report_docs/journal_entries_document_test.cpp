@@ -1,6 +1,6 @@
 #include "report_docs_fixture.h"
 
-#include "helper/report_docs/journal_entries_document.h"
+#include "documents/report_docs/journal_entries_document.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "report_docs_fixture.h"
 
 #include "app/app_navigator.h"
-#include "helper/report_docs/report_doc_parts.h"
+#include "documents/report_docs/report_doc_parts.h"
 #include "controller/online_controller/accounts/online_accounts_view_controller.h"
 #include "routes/app_routes.h"
 #include "screen/online_screen/accounts/online_accounts_view.h"

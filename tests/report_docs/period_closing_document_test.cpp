@@ -1,6 +1,6 @@
 #include "report_docs_fixture.h"
 
-#include "helper/report_docs/period_closing_document.h"
+#include "documents/report_docs/period_closing_document.h"
 
 namespace {
 

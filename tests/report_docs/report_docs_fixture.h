@@ -2,9 +2,9 @@
 
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
-#include "helper/print/local_advanced_print_helper.h"
-#include "helper/print/online_advanced_print_helper.h"
-#include "helper/print/print_output.h"
+#include "documents/print/local_advanced_print_helper.h"
+#include "documents/print/online_advanced_print_helper.h"
+#include "documents/print/print_output.h"
 #include "ledger/ledger_fixture.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"

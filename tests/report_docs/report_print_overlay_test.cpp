@@ -3,7 +3,7 @@
 #include "app/app_navigator.h"
 #include "controller/local_controller/accounts/local_accounts_view_controller.h"
 #include "core/services/sqlite_service.h"
-#include "helper/report_docs/accounts_list_document.h"
+#include "documents/report_docs/accounts_list_document.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/accounts/local_accounts_view.h"
 #include "screen/online_screen/journal/online_journal_entries_view.h"

@@ -1,7 +1,7 @@
 #include "returns_fixture.h"
 
 #include "controller/local_controller/returns/local_returns_purchases_invoice_add_controller.h"
-#include "controller/returns/return_amounts.h"
+#include "data/domain/returns/return_amounts.h"
 #include "core/functions/document_totals.h"
 
 #include "data/data_source/local/parties/local_customers_data.h"
@@ -9,8 +9,8 @@
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/vouchers/local_payment_voucher_data.h"
 #include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
-#include "helper/posting/derived_balance_helper.h"
-#include "helper/statement_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
+#include "data/domain/statement/statement_helper.h"
 
 #include <functional>
 

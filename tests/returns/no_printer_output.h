@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 // An output with no printer installed: the direct print step finds none and
 // fails as it does on such a machine. Counts what reached it.

@@ -1,8 +1,8 @@
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "returns_print_fixture.h"
 
 #include "controller/returns/return_invoice_print_step.h"
-#include "helper/returns_print/returns_print.h"
+#include "documents/returns_print/returns_print.h"
 
 #include <QDateTime>
 #include <QPrinter>

@@ -6,7 +6,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/local/returns/local_returns_purchases_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/pdf_text.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "returns_print_fixture.h"
 
 #include "data/data_source/local/returns/returns_register_rows.h"
-#include "helper/returns_print/returns_print.h"
+#include "documents/returns_print/returns_print.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "sales_register/register_fixture.h"
 
-#include "helper/sales_register_print/register_print_output.h"
+#include "documents/sales_register_print/register_print_output.h"
 
 #include <QByteArray>
 #include <QMap>

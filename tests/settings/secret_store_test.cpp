@@ -1,5 +1,5 @@
 #include "core/services/my_services.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "support/navo_test.h"
 

@@ -1,6 +1,6 @@
 #include "app/app_navigator.h"
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"

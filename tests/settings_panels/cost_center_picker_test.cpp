@@ -1,4 +1,4 @@
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "support/company_server_session.h"

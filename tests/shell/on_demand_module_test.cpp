@@ -8,7 +8,7 @@
 #include "core/services/display_server.h"
 #include "core/services/email/smtp_transfer.h"
 #include "core/services/keychain_secret_backend.h"
-#include "helper/barcode/code_symbols.h"
+#include "documents/barcode/code_symbols.h"
 #include "core/services/on_demand_module.h"
 #include "modules/pdf_view/pdf_view_module.h"
 #include "widget/print/module_printer.h"

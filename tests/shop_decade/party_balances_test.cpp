@@ -1,6 +1,6 @@
 #include "shop_decade_fixture.h"
 
-#include "helper/posting/derived_balance_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
 
 // The customers list's balances, summed once per document table, equal the
 // balance derived for each customer on its own, to the last bit: credit and

@@ -2,7 +2,7 @@
 
 #include "accounts_reports/accounts_reports_fixture.h"
 #include "core/services/sqlite/monthly_totals.h"
-#include "helper/period_closing/local_period_closing_helper.h"
+#include "data/domain/period_closing/local_period_closing_helper.h"
 
 #include <QDate>
 

@@ -6,7 +6,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/parties/local_party_rows.h"
-#include "helper/posting/derived_balance_helper.h"
+#include "data/domain/posting/derived_balance_helper.h"
 #include "screen/local_screen/parties/local_customers_view.h"
 #include "screen/local_screen/parties/local_supplier_view.h"
 #include "support/sqlite_rows_read.h"

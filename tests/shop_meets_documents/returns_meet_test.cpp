@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "helper/returns_print/returns_print.h"
+#include "documents/returns_print/returns_print.h"
 #include "screen/local_screen/treasury/local_treasury_add.h"
 #include "widget/general/form_screen.h"
 #include "support/pdf_text.h"

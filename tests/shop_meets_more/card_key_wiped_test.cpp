@@ -3,7 +3,7 @@
 #include "shop_meets_more_fixture.h"
 
 #include "core/services/my_services.h"
-#include "core/services/payment/payment_service.h"
+#include "data/services/payment/payment_service.h"
 #include "core/services/secret_store.h"
 #include "support/fake_company_server.h"
 #include "support/process_memory.h"

@@ -4,8 +4,8 @@
 
 #include "support/sale_seed_test.h"
 
-#include "helper/sales_print/pos_sale_print_data.h"
-#include "helper/sales_register_print/register_invoice_qr.h"
+#include "documents/sales_print/pos_sale_print_data.h"
+#include "documents/sales_register_print/register_invoice_qr.h"
 #include "zatca_settings/services/zatca_database.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "ledger/shop_days_fixture.h"
 
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
-#include "helper/local_cash_flow_helper/local_cash_flow_helper.h"
+#include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "helper/sales_print/pos_sales_invoice_printer.h"
+#include "documents/sales_print/pos_sales_invoice_printer.h"
 #include "shop_meets_robust/shop_meets_fixture.h"
 #include "widget/print/qt_print_output.h"
 

@@ -2,7 +2,7 @@
 // process's memory once the field is gone.
 
 #include "controller/local_controller/settings/payment_settings.h"
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/services/secret_store.h"
 #include "shop_meets_robust/shop_meets_fixture.h"
 #include "support/process_memory.h"

@@ -1,7 +1,7 @@
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
-#include "helper/posting/posting_sql.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/posting/posting_sql.h"
+#include "data/domain/stock/local_stock_functions.h"
 #include "support/navo_test.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "stock_fixture.h"
 
 #include "core/services/sqlite/unit_of_work.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "core/class/status_request.h"
 #include "core/services/preferences.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"

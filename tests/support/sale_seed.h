@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 #include "data/model/invoice_addons_model.h"
 
 #include <QList>

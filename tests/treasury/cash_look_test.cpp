@@ -1,4 +1,4 @@
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "screen/local_screen/treasury/local_treasury_view.h"

@@ -1,5 +1,5 @@
 #include "controller/treasury/cash_movements_controller.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "data/data_source/local/treasury/local_treasury_data.h"
 #include "core/localization/my_translation.h"
 #include "treasury_fixture.h"

@@ -1,6 +1,6 @@
 #include "data/data_source/local/treasury/local_bank_data.h"
 #include "data/data_source/local/treasury/local_treasury_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "treasury_fixture.h"
 
 #include "core/services/sqlite/unit_of_work.h"

@@ -1,5 +1,5 @@
 #include "app/app_navigator.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "screen/local_screen/treasury/local_bank_edit.h"

@@ -5,7 +5,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/navo_test.h"
 
 #include <QSqlError>

@@ -3,7 +3,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "support/pdf_text.h"
 #include "voucher_registers_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "support/navo_test.h"
 
 #include <QSqlError>

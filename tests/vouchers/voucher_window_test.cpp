@@ -7,7 +7,7 @@
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
 #include "support/window_wheel.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 #include "support/pdf_text.h"
 #include "vouchers_fixture.h"
 #include "widget/general/custom_text_form.h"

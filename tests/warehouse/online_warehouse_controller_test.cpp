@@ -1,7 +1,7 @@
 #include "warehouse_fixture.h"
 
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
 

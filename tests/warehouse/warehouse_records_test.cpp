@@ -1,6 +1,6 @@
 #include "data/model/inventory_report_item_model.h"
 #include "data/model/inventory_report_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/warehouse_category_model.h"
 #include "data/model/warehouse_item_model.h"
 #include "data/model/warehouse_transaction_model.h"

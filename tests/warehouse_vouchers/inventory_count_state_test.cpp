@@ -1,7 +1,7 @@
 #include "../warehouse/warehouse_fixture.h"
 
 #include "controller/local_controller/warehouse/local_warehouse_controller.h"
-#include "controller/local_controller/warehouse_vouchers/inventory_count_state.h"
+#include "data/domain/warehouse_vouchers/inventory_count_state.h"
 #include "core/localization/my_translation.h"
 
 #include <stdexcept>

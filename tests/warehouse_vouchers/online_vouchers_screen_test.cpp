@@ -1,6 +1,6 @@
 #include "voucher_screen_fixture.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "support/company_server_session.h"

@@ -1,7 +1,7 @@
 #include "online_voucher_fixture.h"
 
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
 

@@ -1,11 +1,11 @@
 #include "voucher_print_stand_in.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
-#include "helper/warehouse_vouchers/warehouse_voucher_printer.h"
+#include "documents/warehouse_vouchers/warehouse_voucher_printer.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 

@@ -1,4 +1,4 @@
-#include "controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/localization/my_translation.h"
 #include "support/navo_test.h"
 

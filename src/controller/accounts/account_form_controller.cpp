@@ -8,7 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/accounts/account_rules.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 

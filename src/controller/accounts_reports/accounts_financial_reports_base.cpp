@@ -3,8 +3,8 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
-#include "helper/report_docs/accounts_statements_document.h"
+#include "documents/print/print_format.h"
+#include "documents/report_docs/accounts_statements_document.h"
 
 #include <QDate>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controller/accounts_reports/accounts_statements.h"
+#include "data/domain/financial_reports/accounts_statements.h"
 #include "controller/accounts_reports/date_picker_mixin.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "helper/print/print_output.h"
-#include "helper/report_docs/accounts_statements_frame.h"
+#include "documents/print/print_output.h"
+#include "documents/report_docs/accounts_statements_frame.h"
 
 #include <QString>
 #include <QVariantList>

@@ -4,7 +4,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 
 #include <QPointer>
 

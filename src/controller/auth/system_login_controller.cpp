@@ -1,6 +1,6 @@
 #include "controller/auth/system_login_controller.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include "controller/auth/auth_navigation.h"
 

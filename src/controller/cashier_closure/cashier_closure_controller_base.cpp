@@ -4,8 +4,8 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "helper/closure_print/closure_figures.h"
-#include "data/model/json_read.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 

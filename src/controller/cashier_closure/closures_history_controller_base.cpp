@@ -4,7 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QPointer>

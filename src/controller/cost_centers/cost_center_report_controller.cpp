@@ -3,10 +3,10 @@
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/cost_center_report_service.h"
+#include "data/services/cost_center_report_service.h"
 #include "core/services/report_read/report_read.h"
-#include "data/model/json_read.h"
-#include "helper/cost_and_budget_print/local_cost_and_budget_print_helper.h"
+#include "core/functions/json_read.h"
+#include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
 
 #include <QPointer>
 

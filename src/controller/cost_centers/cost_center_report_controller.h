@@ -2,7 +2,7 @@
 
 #include "controller/cost_centers/cost_center_period_controller.h"
 #include "data/model/cost_center_model.h"
-#include "helper/report_docs/cost_center_documents.h"
+#include "documents/report_docs/cost_center_documents.h"
 
 #include <QDate>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "core/functions/file_upload_gallery.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/static_employee_data.h"
 
 #include <QDebug>

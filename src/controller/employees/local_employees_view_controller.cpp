@@ -6,9 +6,10 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
+#include "data/domain/employees/employee_texts.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/employees_print/employees_report.h"
-#include "helper/employees_print/staff_report_parts.h"
+#include "documents/employees_print/employees_report.h"
+#include "documents/employees_print/staff_report_parts.h"
 
 #include <QPointer>
 #include <QSet>
@@ -175,18 +176,11 @@ QStringList LocalEmployeesViewControllerImp::getUniqueDepartments() const {
 }
 
 QString LocalEmployeesViewControllerImp::getEmployeeStatusText(const std::optional<QString>& status) {
-    const QString s = status.value_or(QString());
-    if (s == QLatin1String("active")) return txt("723");
-    if (s == QLatin1String("inactive")) return txt("724");
-    if (s == QLatin1String("terminated")) return txt("725");
-    return txt("726");
+    return EmployeeTexts::statusText(status);
 }
 
 double LocalEmployeesViewControllerImp::calculateTotalAllowances(const EmployeeModel& employee) {
-    double total = 0;
-    for (const EmployeeAllowanceModel& a : employee.allowances)
-        if (a.isFixed()) total += a.amount();
-    return total;
+    return EmployeeTexts::fixedAllowances(employee);
 }
 
 double LocalEmployeesViewControllerImp::activeFixedAllowances(const EmployeeModel& employee) {

@@ -2,7 +2,6 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
-#include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
@@ -10,10 +9,11 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "data/model/json_read.h"
+#include "data/domain/employees/employee_texts.h"
+#include "core/functions/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/salaries_print/salaries_report.h"
-#include "helper/employees_print/staff_report_parts.h"
+#include "documents/salaries_print/salaries_report.h"
+#include "documents/employees_print/staff_report_parts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -88,20 +88,10 @@ void LocalSalaryControllerImp::_dbLog(const QString& message) {
     SqlRunner::console(QStringLiteral("[SALARY_DB] ") + time + QLatin1Char(' ') + message);
 }
 
-QString LocalSalaryControllerImp::_getMonthName(int month) {
-    static const char* ar[] = {"يناير", "فبراير", "مارس",  "أبريل",  "مايو",   "يونيو",
-                               "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
-    static const char* en[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-    if (month < 1 || month > 12) return QString::number(month);
-    return isArabicUi() ? QString::fromUtf8(ar[month - 1]) : QString::fromLatin1(en[month - 1]);
-}
+QString LocalSalaryControllerImp::_getMonthName(int month) { return EmployeeTexts::monthName(month); }
 
 QString LocalSalaryControllerImp::getPaymentStatusText(const std::optional<QString>& status) {
-    if (status == QLatin1String("pending")) return txt("781");
-    if (status == QLatin1String("paid")) return txt("288");
-    if (status == QLatin1String("partially_paid")) return txt("289");
-    return txt("726");
+    return EmployeeTexts::paymentStatusText(status);
 }
 
 void LocalSalaryControllerImp::getSalariesList() {

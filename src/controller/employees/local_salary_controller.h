@@ -6,7 +6,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/model/employee_model.h"
 #include "data/model/employee_salary_model.h"
-#include "helper/salary_emails/salary_emails.h"
+#include "data/domain/salary_emails/salary_emails.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "controller/expenses/expense_entry_form.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/document_totals.h"
 #include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 #include "core/class/navigator.h"
 #include "core/services/permission_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/expenses_print/expenses_report.h"
+#include "documents/expenses_print/expenses_report.h"
 
 #include <QPointer>
 #include <QSet>

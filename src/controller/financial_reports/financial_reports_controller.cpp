@@ -6,11 +6,11 @@
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/financial_reports_print/financial_report_builders.h"
-#include "helper/financial_reports_print/financial_report_docs.h"
-#include "helper/financial_reports_print/financial_report_print.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
+#include "documents/financial_reports_print/financial_report_builders.h"
+#include "documents/financial_reports_print/financial_report_docs.h"
+#include "documents/financial_reports_print/financial_report_print.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
 
 #include <QJsonDocument>
 #include <QPointer>

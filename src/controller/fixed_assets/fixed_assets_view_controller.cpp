@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/constant/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 double DisposalChoice::amount() const { return JsonRead::safeDouble(amountText); }
 

@@ -4,7 +4,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 
 namespace InvoiceRegisterActions {
 

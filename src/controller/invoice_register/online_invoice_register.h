@@ -4,7 +4,7 @@
 #include "controller/invoice_register/invoice_register_controller.h"
 #include "core/class/crud.h"
 #include "core/services/my_services.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 #include "data/model/company_info_model.h"

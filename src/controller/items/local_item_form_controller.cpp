@@ -10,8 +10,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/model/json_read.h"
-#include "helper/barcode/ean13_code.h"
+#include "core/functions/json_read.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -5,7 +5,7 @@
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/status_request.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/parties/party_balance.h"
+#include "data/domain/parties/party_balance.h"
 #include "core/class/controller.h"
 #include "core/class/focus_node_mixin.h"
 #include "core/class/form_key.h"

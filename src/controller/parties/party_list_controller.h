@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/parties/party_balance.h"
+#include "data/domain/parties/party_balance.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/party_model.h"

@@ -7,7 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "core/services/sqlite/local_seeds.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/period_closing/period_closing_views.h"
+#include "data/domain/period_closing/period_closing_views.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/accounting_period_model.h"

@@ -9,7 +9,7 @@
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 #include "data/data_source/remote/parties/online_party_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

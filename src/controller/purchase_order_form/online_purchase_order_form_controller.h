@@ -2,7 +2,7 @@
 
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/purchase_orders/online_purchase_orders_data.h"
 
 #include <QJsonObject>

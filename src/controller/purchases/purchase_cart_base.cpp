@@ -1,8 +1,8 @@
 #include "controller/purchases/purchase_cart_base.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
 #include "controller/sales/cart_line_pieces.h"
 #include "controller/sales/sales_cart_json.h"
+#include "core/constant/settings_keys.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

@@ -1,12 +1,12 @@
 #include "controller/purchases/purchase_entry_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
 #include "controller/purchases/purchase_cart_base.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QLocale>
 

@@ -10,7 +10,7 @@
 #include "core/functions/plain_decimal.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 #include "data/model/customers_model.h"
 #include "data/model/document_amounts.h"
 #include "data/model/new_quote_line.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
-#include "helper/print/document_print_helper.h"
+#include "documents/print/document_print_helper.h"
 
 #include <QPointer>
 

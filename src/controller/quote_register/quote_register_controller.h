@@ -6,7 +6,7 @@
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/local_quote_invoice_data/quote_register_row.h"
 #include "data/model/quote_invoice_model.h"
-#include "helper/print/document_print_data.h"
+#include "documents/print/document_print_data.h"
 
 #include <QList>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/returns/return_choices.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controller/returns/return_amounts.h"
-#include "controller/returns/return_invoice_view.h"
+#include "data/domain/returns/return_amounts.h"
+#include "data/domain/returns/return_invoice_view.h"
 #include "core/class/controller.h"
 #include "controller/returns/return_entry_store.h"
 #include "data/model/returns/return_invoice_item_model.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/returns/return_amounts.h"
-#include "controller/returns/return_invoice_view.h"
+#include "data/domain/returns/return_amounts.h"
+#include "data/domain/returns/return_invoice_view.h"
 #include "data/data_source/local/returns/local_returns_store.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "controller/returns/return_invoice_print_step.h"
 
-#include "helper/returns_print/returns_print.h"
+#include "documents/returns_print/returns_print.h"
 
 namespace ReturnInvoicePrintStep {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data_source/local/returns/return_side.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/returns/return_choices.h"
-#include "helper/returns_print/returns_print.h"
+#include "documents/returns_print/returns_print.h"
 
 #include <QDebug>
 #include <QPointer>

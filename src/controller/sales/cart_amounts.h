@@ -3,7 +3,7 @@
 #include "controller/sales/cart_line_pieces.h"
 #include "core/functions/document_totals.h"
 #include "data/model/document_amounts.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QString>
 

@@ -12,7 +12,7 @@
 #include "core/services/customer_display_service.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QTimer>
 
@@ -191,7 +191,7 @@ void SalesCartBase::_notifyDisplay() {
     }
     QList<CustomerDisplayLine> lines;
     lines.reserve(cartItems.size());
-    for (const CartItemsModel& line : cartItems) lines.append(CustomerDisplayLine::fromCartLine(line));
+    for (const CartItemsModel& line : cartItems) lines.append(line.displayLine());
     display->updateCart(name, lines, logo, totalAmount(), taxAmount(), discountAmount(), finalAmount());
 }
 

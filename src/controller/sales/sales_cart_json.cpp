@@ -5,7 +5,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QPointer>
 #include <QStringList>

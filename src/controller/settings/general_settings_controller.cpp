@@ -1,6 +1,6 @@
 #include "controller/settings/general_settings_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"

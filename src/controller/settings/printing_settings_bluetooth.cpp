@@ -3,7 +3,7 @@
 // reads every key on its own, so a bad stored value costs only its key.
 #include "controller/settings/printing_settings_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/bluetooth/bluetooth_receipt_printer.h"

@@ -1,6 +1,6 @@
 #include "controller/settings/printing_settings_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 

@@ -3,7 +3,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/services/permission_service.h"
-#include "helper/statement_helper.h"
+#include "data/domain/statement/statement_helper.h"
 
 namespace {
 

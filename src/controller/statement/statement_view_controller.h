@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controller/statement/entity_type.h"
+#include "data/domain/statement/entity_type.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "helper/statement_print_helper.h"
+#include "documents/statement/statement_print_helper.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,5 +1,5 @@
 #include "controller/stock/stock_history_log.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 StockHistoryLog::StockHistoryLog(std::optional<QString> id, QStringList searchKeys, QObject* parent)
     : Controller(parent), m_id(std::move(id)), m_searchKeys(std::move(searchKeys)) {}

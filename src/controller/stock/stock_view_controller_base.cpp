@@ -2,7 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/model/stock_model.h"
-#include "helper/stock/stock_report_print_helper.h"
+#include "documents/stock/stock_report_print_helper.h"
 
 #include <QList>
 #include <QString>

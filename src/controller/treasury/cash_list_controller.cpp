@@ -4,8 +4,8 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "core/shared/branches_mixin.h"
-#include "data/model/json_read.h"
+#include "controller/branches/branches_mixin.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 #include <QPointer>

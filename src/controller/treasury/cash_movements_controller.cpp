@@ -1,13 +1,13 @@
 #include "controller/treasury/cash_movements_controller.h"
 
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "helper/treasury/cash_statement_print.h"
+#include "documents/treasury/cash_statement_print.h"
 
 #include <QPointer>
 #include <QTimer>

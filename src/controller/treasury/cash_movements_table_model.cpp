@@ -1,6 +1,6 @@
 #include "controller/treasury/cash_movements_table_model.h"
 
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "controller/treasury/local_transfer_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -8,8 +8,8 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
 

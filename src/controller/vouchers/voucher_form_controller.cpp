@@ -1,6 +1,6 @@
 #include "controller/vouchers/voucher_form_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
@@ -13,8 +13,8 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "helper/print/voucher_print_helper.h"
-#include "data/model/json_read.h"
+#include "documents/print/voucher_print_helper.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 #include <QPointer>

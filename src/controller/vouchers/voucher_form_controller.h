@@ -4,9 +4,9 @@
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
-#include "helper/print/voucher_print_data.h"
+#include "documents/print/voucher_print_data.h"
 
 #include <QDateTime>
 #include <QString>

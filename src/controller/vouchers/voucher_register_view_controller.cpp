@@ -10,8 +10,8 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
 #include "data/data_source/local/vouchers/voucher_register_data.h"
-#include "data/model/json_read.h"
-#include "helper/print/voucher_print_helper.h"
+#include "core/functions/json_read.h"
+#include "documents/print/voucher_print_helper.h"
 
 #include <QColor>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "core/class/status_request.h"
 #include "data/data_source/local/vouchers/voucher_register_data.h"
 
-#include "helper/print/voucher_print_data.h"
+#include "documents/print/voucher_print_data.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controller/warehouse/warehouse_controller_base.h"
-#include "controller/warehouse_vouchers/warehouse_voucher_form.h"
+#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
 #include "core/class/status_request.h"
 #include "data/model/branches_model.h"
-#include "helper/warehouse_vouchers/warehouse_voucher_printer.h"
+#include "documents/warehouse_vouchers/warehouse_voucher_printer.h"
 
 #include <QList>
 #include <QObject>

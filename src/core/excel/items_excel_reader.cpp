@@ -3,7 +3,7 @@
 #include "core/excel/items_excel_format.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/functions/item_field_rules.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <optional>
 

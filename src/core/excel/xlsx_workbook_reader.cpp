@@ -6,7 +6,7 @@
 
 #include "core/excel/zip_archive.h"
 #include "core/services/worker_threads.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "core/functions/money.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 

@@ -4,16 +4,13 @@
 
 #include <QString>
 
-class CartItemsModel;
-
-// One cart line as the customer display shows it.
+// One cart line as the customer display shows it (a cart's line gives its own:
+// CartItemsModel::displayLine).
 struct CustomerDisplayLine {
     QString name;
     double quantity = 0.0;
     double price = 0.0;
     double total = 0.0;  // price x quantity + the line's add-ons
 
-    // The name in the interface language; the total with the add-ons.
-    static CustomerDisplayLine fromCartLine(const CartItemsModel& line);
     CustomerDisplayMessage toMessage() const;
 };

@@ -4,7 +4,7 @@
 #include "core/services/durable_file.h"
 #include "core/services/file_stamp.h"
 #include "core/services/preferences_ini.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QFile>
 #include <QHash>

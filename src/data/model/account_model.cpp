@@ -1,6 +1,6 @@
 #include "data/model/account_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 AccountModel AccountModel::fromJson(const QVariantMap& json) {
     AccountModel r;

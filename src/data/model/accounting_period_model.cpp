@@ -1,6 +1,6 @@
 #include "data/model/accounting_period_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 const QStringList& AccountingPeriodModel::keys() {
     static const QStringList k{"id",          "branch_id",     "period_name", "period_type",   "start_date",

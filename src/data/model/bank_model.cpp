@@ -1,6 +1,6 @@
 #include "data/model/bank_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 BankModel BankModel::fromJson(const QVariantMap& json) {
     BankModel r;

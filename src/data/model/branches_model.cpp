@@ -1,6 +1,6 @@
 #include "data/model/branches_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 BranchesModel BranchesModel::fromJson(const QVariantMap& json) {
     BranchesModel r;

@@ -1,6 +1,8 @@
 #include "data/model/cart_items_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
+#include "core/localization/my_translation.h"
+#include "core/services/customer_display_line.h"
 
 #include <QStringList>
 
@@ -23,4 +25,13 @@ QString CartItemsModel::toString() const {
            QStringLiteral(", addons: ") + JsonRead::textOf(selectedAddonsJson()) + QStringLiteral(", addonsTotal: ") +
            JsonRead::realText(addonsTotal) + QStringLiteral(", total: ") + JsonRead::realText(total()) +
            QLatin1Char('}');
+}
+
+CustomerDisplayLine CartItemsModel::displayLine() const {
+    CustomerDisplayLine out;
+    out.name = translateDatabase(items.itemsNameAr.value_or(QString()), items.itemsNameEn.value_or(QString()));
+    out.quantity = quantity;
+    out.price = price;
+    out.total = total();
+    return out;
 }

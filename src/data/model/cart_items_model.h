@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct CustomerDisplayLine;
+
 // One line of a sales, purchase or quotation cart. It has no map form of its
 // own: every cart keeps its own saved form of its lines.
 class CartItemsModel {
@@ -28,4 +30,7 @@ public:
     // Add-ons that cost nothing do not count.
     bool hasAddons() const { return !selectedAddons.isEmpty() && addonsTotal > 0; }
     QString toString() const;
+    // The line as the customer display shows it: the name in the interface
+    // language, the total with the add-ons.
+    CustomerDisplayLine displayLine() const;
 };

@@ -1,6 +1,6 @@
 #include "data/model/cash_holder_fields.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 void CashHolderFields::readShared(const QVariantMap& json) {
     id = JsonRead::text(json, QStringLiteral("id"));

@@ -1,6 +1,6 @@
 #include "data/model/cash_movement_statistics.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 CashMovementStatistics CashMovementStatistics::fromJson(const QVariantMap& json) {
     CashMovementStatistics s;

@@ -1,6 +1,6 @@
 #include "data/model/categories_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 CategoriesModel CategoriesModel::fromJson(const QVariantMap& json) {
     CategoriesModel r;

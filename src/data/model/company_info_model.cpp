@@ -1,6 +1,6 @@
 #include "data/model/company_info_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 CompanyInfoModel CompanyInfoModel::fromJson(const QVariantMap& json) {
     CompanyInfoModel r;

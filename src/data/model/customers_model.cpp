@@ -1,6 +1,6 @@
 #include "data/model/customers_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 CustomersModel CustomersModel::fromJson(const QVariantMap& json) {
     CustomersModel r;

@@ -1,6 +1,6 @@
 #include "data/model/depreciation_entry_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonValue>
 #include <QStringView>

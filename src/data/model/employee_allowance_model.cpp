@@ -1,6 +1,6 @@
 #include "data/model/employee_allowance_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 EmployeeAllowanceModel EmployeeAllowanceModel::fromJson(const QVariantMap& json) {
     EmployeeAllowanceModel m;

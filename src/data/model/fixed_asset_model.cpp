@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "data/model/fixed_asset_fields.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "data/model/inventory_report_item_model.h"
 
 #include "data/model/warehouse_json_read.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 InventoryReportItemModel InventoryReportItemModel::fromJson(const QVariantMap& json) {
     using namespace WarehouseJsonRead;

@@ -1,6 +1,6 @@
 #include "data/model/invoice_addons_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 InvoiceAddonsModel InvoiceAddonsModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
 

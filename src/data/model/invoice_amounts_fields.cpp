@@ -1,6 +1,6 @@
 #include "data/model/invoice_amounts_fields.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 void InvoiceAmountsFields::readAmounts(const JsonRead::Record& json) {
     totalAmount = JsonRead::realOrNull(json, QStringLiteral("total_amount"));

@@ -1,6 +1,6 @@
 #include "data/model/invoice_header_fields.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 void InvoiceHeaderFields::readHeader(const JsonRead::Record& json) {
     id = JsonRead::integer(json, QStringLiteral("id"));

@@ -1,6 +1,6 @@
 #include "data/model/item_addons.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 ItemAddons ItemAddons::fromJson(const QVariantMap& json) {
     ItemAddons a;

@@ -1,6 +1,6 @@
 #include "data/model/item_unit.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 ItemUnit ItemUnit::fromJson(const QVariantMap& json) {
     ItemUnit u;

@@ -1,6 +1,6 @@
 #include "data/model/journal_entry_line_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 JournalEntryLineModel JournalEntryLineModel::fromJson(const QVariantMap& json) {
     JournalEntryLineModel r;

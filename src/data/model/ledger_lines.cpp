@@ -1,6 +1,6 @@
 #include "data/model/ledger_lines.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/packed_blocks.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "data/model/party_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 void PartyModel::readParty(const QVariantMap& json) {
     id = JsonRead::text(json, QStringLiteral("id"));

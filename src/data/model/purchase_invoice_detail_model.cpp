@@ -1,6 +1,6 @@
 #include "data/model/purchase_invoice_detail_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 PurchaseInvoiceDetailModel PurchaseInvoiceDetailModel::fromJson(const QVariantMap& json) {
     (void)JsonRead::integer(json, QStringLiteral("invoice_id"));  // must be an integer or null; not kept

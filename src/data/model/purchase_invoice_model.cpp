@@ -1,6 +1,6 @@
 #include "data/model/purchase_invoice_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 PurchaseInvoiceModel PurchaseInvoiceModel::fromJson(const QVariantMap& json) {
     PurchaseInvoiceModel r;

@@ -1,6 +1,6 @@
 #include "data/model/purchase_order_item_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/purchase_order_model.h"
 
 PurchaseOrderItemModel PurchaseOrderItemModel::fromJson(const QVariantMap& j) {

@@ -1,6 +1,6 @@
 #include "data/model/quote_invoice_detail_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "data/model/sales_invoice_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 SalesInvoiceModel SalesInvoiceModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
 

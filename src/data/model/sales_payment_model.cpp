@@ -1,6 +1,6 @@
 #include "data/model/sales_payment_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 SalesPaymentModel SalesPaymentModel::fromJson(const QVariantMap& json) { return fromJson(JsonRead::MapRecord(json)); }
 

@@ -1,7 +1,7 @@
 #include "data/model/stock_model.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "data/model/transaction_item_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/warehouse_json_read.h"
 
 TransactionItemModel TransactionItemModel::fromJson(const QVariantMap& json) {

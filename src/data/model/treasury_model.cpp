@@ -1,6 +1,6 @@
 #include "data/model/treasury_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 TreasuryModel TreasuryModel::fromJson(const QVariantMap& json) {
     TreasuryModel r;

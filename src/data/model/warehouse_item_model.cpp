@@ -1,7 +1,7 @@
 #include "data/model/warehouse_item_model.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/warehouse_json_read.h"
 
 WarehouseItemModel WarehouseItemModel::fromJson(const QVariantMap& json) {

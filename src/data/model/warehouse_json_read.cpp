@@ -1,6 +1,6 @@
 #include "data/model/warehouse_json_read.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
 #include "data/model/warehouse_transaction_model.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/warehouse_json_read.h"
 #include "data/model/warehouse_lines_scanner.h"
 

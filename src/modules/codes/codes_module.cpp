@@ -1,7 +1,7 @@
 // The codes module (navo_codes): linear bar codes through libzint and QR
 // codes through libqrencode, loaded the first time a code is drawn.
 
-#include "helper/barcode/code_symbols.h"
+#include "documents/barcode/code_symbols.h"
 
 #include <qrencode.h>
 #include <zint.h>

@@ -1,7 +1,7 @@
 #include "widget/accounts_financial_reports/account_list_view.h"
 
 #include "core/localization/my_translation.h"
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "core/localization/my_translation.h"
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/accounts_financial_reports/statement_body.h"
 #include "widget/branches/branch_filter_widget.h"

@@ -1,8 +1,8 @@
 #include "widget/accounts_financial_reports/income_statement_base_view.h"
 
-#include "controller/accounts_reports/accounts_statements.h"
+#include "data/domain/financial_reports/accounts_statements.h"
 #include "core/localization/my_translation.h"
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/account_list_view.h"
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/general/app_icons.h"

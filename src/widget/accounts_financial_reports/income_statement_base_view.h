@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/accounts_reports/accounts_statements.h"
+#include "data/domain/financial_reports/accounts_statements.h"
 #include "widget/accounts_financial_reports/report_components.h"
 
 #include <QFrame>

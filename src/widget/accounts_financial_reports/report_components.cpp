@@ -5,7 +5,7 @@
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"

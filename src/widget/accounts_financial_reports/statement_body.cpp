@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "dynamic_currency_image/country_currency.h"
-#include "helper/financial_reports/financial_report_helpers.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
 #include "widget/accounts_financial_reports/report_components.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/padded_box.h"

@@ -4,7 +4,7 @@
 #include "widget/general/report_look.h"
 #include "widget/general/padded_box.h"
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "widget/general/report_look.h"
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

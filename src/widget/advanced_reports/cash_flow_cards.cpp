@@ -1,11 +1,11 @@
 #include "widget/advanced_reports/cash_flow_cards.h"
 
 #include "core/localization/bidi_text.h"
-#include "helper/report_docs/cash_flow_document.h"
+#include "documents/report_docs/cash_flow_document.h"
 #include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "controller/advanced_reports/cash_flow_controller.h"
 #include "widget/branches/branch_filter_widget.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/advanced_reports/cash_flow_cards.h"
 #include "widget/advanced_reports/report_filter_card.h"
 #include "widget/general/report_look.h"
-#include "core/shared/branches_mixin.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
 

@@ -3,8 +3,8 @@
 #include "widget/general/print_key.h"
 
 #include "controller/advanced_reports/tax_report_controller.h"
-#include "core/shared/branches_mixin.h"
-#include "helper/tax_report_printer/tax_report_printer.h"
+#include "controller/branches/branches_mixin.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"

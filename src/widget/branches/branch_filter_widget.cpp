@@ -2,7 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/status_animation.h"

@@ -1,7 +1,7 @@
 #include "widget/branches/branch_picker_state.h"
 
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <QStackedLayout>
 #include <QWidget>

@@ -4,7 +4,7 @@
 
 #include "core/class/controller.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/field_frame.h"
 #include "widget/general/kit_palette.h"

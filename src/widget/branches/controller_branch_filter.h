@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "widget/general/accent_bar.h"
 #include "widget/general/fitting_scroll_area.h"
 #include "widget/general/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

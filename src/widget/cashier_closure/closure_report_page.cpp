@@ -4,7 +4,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"

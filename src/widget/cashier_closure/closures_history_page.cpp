@@ -3,7 +3,7 @@
 #include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "core/table/table_row.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "widget/cashier_closure/closure_details_dialog.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/cashier_closure/closures_history_filters.h"
@@ -15,7 +15,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/printing_overlay.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QDateTime>

@@ -2,10 +2,10 @@
 
 #include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/localization/my_translation.h"
-#include "helper/closure_print/closure_figures.h"
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "widget/cashier_closure/closure_parts.h"
 #include "widget/general/kit_palette.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 using namespace ClosureParts;

@@ -2,8 +2,8 @@
 
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/localization/bidi_text.h"
-#include "core/shared/branches_mixin.h"
-#include "data/model/json_read.h"
+#include "controller/branches/branches_mixin.h"
+#include "core/functions/json_read.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"

@@ -2,7 +2,7 @@
 
 #include "controller/cost_centers/cost_center_report_controller.h"
 #include "core/localization/bidi_text.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/padded_box.h"

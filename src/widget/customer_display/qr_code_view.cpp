@@ -1,6 +1,6 @@
 #include "widget/customer_display/qr_code_view.h"
 
-#include "helper/barcode/code_symbols.h"
+#include "documents/barcode/code_symbols.h"
 
 #include <QDebug>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "core/functions/money.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/static_employee_data.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/accent_bar.h"

@@ -5,7 +5,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/model/expense_categories.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"

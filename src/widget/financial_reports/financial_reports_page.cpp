@@ -2,7 +2,7 @@
 
 #include "controller/financial_reports/financial_reports_controller.h"
 #include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/financial_reports/report_cards.h"

@@ -2,11 +2,11 @@
 #include "core/constant/kit_palette.h"
 
 #include "controller/financial_reports/financial_reports_controller.h"
-#include "helper/financial_reports_print/report_doc_kit.h"
+#include "documents/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "widget/general/padded_box.h"
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

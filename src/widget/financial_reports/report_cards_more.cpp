@@ -2,7 +2,7 @@
 
 #include "widget/financial_reports/report_blocks.h"
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"

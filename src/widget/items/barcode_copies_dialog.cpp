@@ -3,7 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
-#include "helper/barcode/barcode_copies_choice.h"
+#include "documents/barcode/barcode_copies_choice.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/step_button.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helper/barcode/barcode_label.h"
+#include "documents/barcode/barcode_label.h"
 #include "widget/items/item_panel_dialog.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "widget/items/quick_item_dialog.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"

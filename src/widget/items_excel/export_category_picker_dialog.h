@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/excel/excel_export_dialogs.h"
+#include "controller/items_excel/excel_export_dialogs.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "widget/items_excel/items_excel_buttons.h"
 
 #include "controller/local_controller/items_excel/local_items_excel_controller.h"
-#include "core/excel/items_excel_controller_base.h"
+#include "controller/items_excel/items_excel_controller_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

@@ -2,7 +2,7 @@
 
 #include "controller/journal/journal_entry_form.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/journal_entries/journal_picker_options.h"
 
 #include <QColor>

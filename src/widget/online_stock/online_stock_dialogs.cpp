@@ -1,7 +1,7 @@
 #include "widget/online_stock/online_stock_dialogs.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
 #include "widget/stock/stock_view_parts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/parties/party_balance.h"
+#include "data/domain/parties/party_balance.h"
 #include "core/table/table_cell.h"
 
 // The balance badge of a list row: arrow, amount without its sign and the

@@ -4,7 +4,7 @@
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/crud_access.h"
 #include "widget/general/dialog_host.h"

@@ -1,6 +1,6 @@
 #include "widget/parties/party_form_page.h"
 
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/custom_form_field_builder.h"
 #include "widget/general/custom_local_form_screen.h"

@@ -9,7 +9,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/table/counted_rows_table_model.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_table_view_screen.h"

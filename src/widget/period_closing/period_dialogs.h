@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/period_closing/period_closing_views.h"
+#include "data/domain/period_closing/period_closing_views.h"
 
 class PeriodClosingController;
 class QWidget;

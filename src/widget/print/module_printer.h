@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 
 #include <QList>
 #include <QString>

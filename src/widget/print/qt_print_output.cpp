@@ -3,7 +3,7 @@
 #include "core/services/app_paths.h"
 #include "core/services/on_demand_module.h"
 #include "core/services/worker_threads.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/kit_file_dialog.h"
 #include "widget/general/printing_overlay.h"
 

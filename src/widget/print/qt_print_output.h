@@ -4,7 +4,7 @@
 // system print dialog, and direct printing on an installed printer. Dialogs
 // open without a nested event loop; their outcome arrives in the callback.
 
-#include "helper/print/print_output.h"
+#include "documents/print/print_output.h"
 #include "widget/print/module_printer.h"
 
 #include <QPointer>

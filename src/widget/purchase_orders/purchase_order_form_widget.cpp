@@ -6,7 +6,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"

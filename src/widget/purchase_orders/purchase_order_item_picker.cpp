@@ -5,7 +5,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/dialog_host.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 

@@ -1,8 +1,8 @@
 #include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
 
 #include "core/functions/money.h"
-#include "data/model/json_read.h"
-#include "helper/print/print_format.h"
+#include "core/functions/json_read.h"
+#include "documents/print/print_format.h"
 #include "widget/purchases_register/purchase_line_number.h"
 
 #include <QLineEdit>

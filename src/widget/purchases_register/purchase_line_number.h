@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QString>
 

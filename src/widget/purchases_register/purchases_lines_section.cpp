@@ -2,8 +2,8 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
-#include "helper/print/print_format.h"
+#include "core/functions/json_read.h"
+#include "documents/print/print_format.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"

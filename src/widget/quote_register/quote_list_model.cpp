@@ -2,7 +2,7 @@
 
 #include "controller/quote_register/quote_register_controller.h"
 #include "core/functions/money.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/quote_print/quote_document.h"
 
 QuoteListModel::QuoteListModel(QuoteRegisterController* controller, QObject* parent)
     : QAbstractListModel(parent), m_c(controller) {}

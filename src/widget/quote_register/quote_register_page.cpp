@@ -8,7 +8,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/quote_print/quote_document.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"

@@ -4,7 +4,7 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/branches/branch_filter_widget.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/printing_overlay.h"

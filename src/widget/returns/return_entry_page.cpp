@@ -5,7 +5,7 @@
 #include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_local_main_layout.h"

@@ -2,7 +2,7 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/returns/return_lines_model.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include "widget/general/fitting_scroll_area.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
 

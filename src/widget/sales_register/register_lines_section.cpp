@@ -4,7 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"

@@ -1,8 +1,8 @@
 #include "widget/customer_display/customer_display_tile.h"
 #include "widget/settings/general_panel.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
 #include "controller/settings/general_settings_controller.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"

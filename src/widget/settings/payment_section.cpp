@@ -1,7 +1,7 @@
 #include "widget/settings/payment_section.h"
 
 #include "controller/local_controller/settings/payment_settings.h"
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

@@ -1,7 +1,7 @@
 #include "widget/settings/printing_panel.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
 #include "controller/settings/printing_settings_controller.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

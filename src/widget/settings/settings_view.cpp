@@ -7,7 +7,7 @@
 #include "controller/local_controller/settings/zatca_panel_controller.h"
 #include "controller/online_controller/settings/online_printing_settings_controller.h"
 #include "core/constant/app_link.h"
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"

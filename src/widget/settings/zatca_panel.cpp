@@ -2,7 +2,7 @@
 
 #include "core/class/navigator.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "controller/local_controller/settings/zatca_panel_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

@@ -1,8 +1,8 @@
 #include "widget/statement/statement_dialogs.h"
 
 #include "core/class/dialog_presenter.h"
-#include "data/model/json_read.h"
-#include "helper/statement_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/statement/statement_helper.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/padded_box.h"

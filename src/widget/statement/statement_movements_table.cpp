@@ -1,4 +1,4 @@
-#include "helper/statement_helper.h"
+#include "data/domain/statement/statement_helper.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/statement/statement_widgets.h"

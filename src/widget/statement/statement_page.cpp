@@ -3,7 +3,7 @@
 #include "controller/statement/statement_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/stock/stock_adjustment_reasons.h"
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"

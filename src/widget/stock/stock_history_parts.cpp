@@ -1,7 +1,7 @@
 #include "widget/stock/stock_history_parts.h"
 
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"

@@ -2,7 +2,7 @@
 
 #include "controller/local_controller/stock/local_stock_view_controller.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
 #include "widget/stock/stock_view_parts.h"
 

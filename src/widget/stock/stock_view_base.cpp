@@ -1,7 +1,7 @@
 #include "widget/stock/stock_view_base.h"
 
 #include "core/localization/my_translation.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"

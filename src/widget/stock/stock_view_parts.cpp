@@ -1,6 +1,6 @@
 #include "widget/stock/stock_view_parts.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"

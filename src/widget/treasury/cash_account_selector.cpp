@@ -1,9 +1,9 @@
 #include "widget/treasury/cash_account_selector.h"
 
 #include "controller/treasury/cash_form_controller.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/form_input_policy.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"

@@ -1,10 +1,10 @@
 #include "widget/treasury/cash_form_page.h"
 
 #include "controller/treasury/cash_form_controller.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/functions/valid_input.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/custom_form_field_builder.h"
 #include "widget/general/custom_local_form_screen.h"

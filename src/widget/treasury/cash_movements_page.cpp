@@ -1,9 +1,9 @@
 #include "widget/treasury/cash_movements_page.h"
 
 #include "controller/treasury/cash_movements_controller.h"
-#include "controller/treasury/cash_texts.h"
+#include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_table_view_screen.h"

@@ -1,7 +1,7 @@
 #include "widget/vouchers/voucher_paper_dialog.h"
 
 #include "core/localization/my_translation.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 #include "core/localization/bidi_text.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"

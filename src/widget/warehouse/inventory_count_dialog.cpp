@@ -2,8 +2,8 @@
 
 #include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "core/localization/my_translation.h"
-#include "helper/inventory_counts/inventory_count_document.h"
-#include "helper/inventory_counts/inventory_count_output.h"
+#include "documents/inventory_counts/inventory_count_document.h"
+#include "documents/inventory_counts/inventory_count_output.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/dialog_host.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/warehouse_vouchers/inventory_count_state.h"
+#include "data/domain/warehouse_vouchers/inventory_count_state.h"
 #include "core/table/table_row.h"
 #include "data/model/warehouse_item_model.h"
 

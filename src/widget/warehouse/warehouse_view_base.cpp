@@ -8,7 +8,7 @@
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
 #include "core/shared/main_layout_actions.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/accent_bar.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"

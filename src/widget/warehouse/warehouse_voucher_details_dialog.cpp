@@ -2,7 +2,7 @@
 
 #include "controller/warehouse/warehouse_controller_base.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/warehouse/warehouse_icon_font.h"

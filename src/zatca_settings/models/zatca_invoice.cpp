@@ -1,6 +1,6 @@
 #include "zatca_settings/models/zatca_invoice.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "zatca_settings/models/zatca_row_columns.h"
 #include "zatca_settings/models/zatca_settings.h"
 

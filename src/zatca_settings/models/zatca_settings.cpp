@@ -1,7 +1,7 @@
 #include "zatca_settings/models/zatca_settings.h"
 
 #include "core/services/sqlite/local_clock.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "zatca_settings/models/zatca_row_columns.h"
 
 namespace {

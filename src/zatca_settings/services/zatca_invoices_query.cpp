@@ -3,7 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #include "zatca_settings/services/zatca_online_invoices.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

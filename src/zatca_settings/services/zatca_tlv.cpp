@@ -1,6 +1,6 @@
 #include "zatca_settings/services/zatca_tlv.h"
 
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 
 namespace ZatcaTlv {
 

@@ -2,10 +2,10 @@
 
 #include "core/class/crud.h"
 #include "core/class/outside_server_request.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/constant/app_link.h"
 #include "core/services/app_end.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "zatca_settings/services/zatca_server_service.h"
 
 #include <QCoreApplication>

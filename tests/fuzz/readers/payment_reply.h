@@ -2,7 +2,7 @@
 
 #include "fuzz/readers/fuzz_input.h"
 
-#include "core/services/payment/payment_reply.h"
+#include "data/services/payment/payment_reply.h"
 
 // Any bytes as the card-payment service's answer to a link request and to a
 // status check.

@@ -5,7 +5,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 

@@ -5,10 +5,10 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/accounts/ledger_balances.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
-#include "helper/financial_reports/financial_report_helpers.h"
-#include "helper/print/local_advanced_print_helper.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
+#include "documents/print/local_advanced_print_helper.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
 
 #include <QPointer>
 

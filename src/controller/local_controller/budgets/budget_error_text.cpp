@@ -2,7 +2,7 @@
 
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace BudgetErrorText {
 

@@ -5,7 +5,7 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/budgets/local_budgets_data.h"
-#include "helper/budget_print/budget_report_print.h"
+#include "documents/budget_print/budget_report_print.h"
 
 #include <exception>
 #include <stdexcept>

@@ -10,8 +10,8 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
-#include "helper/closure_print/closure_figures.h"
-#include "data/model/json_read.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "controller/local_controller/cashier_closure/local_cashier_closure_report_controller.h"
 
 #include "core/class/navigator.h"
-#include "helper/closure_print/closure_report_print.h"
+#include "documents/closure_print/closure_report_print.h"
 
 namespace {
 

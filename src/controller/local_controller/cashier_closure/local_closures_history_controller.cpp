@@ -6,8 +6,8 @@
 #include "core/services/my_services.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
-#include "helper/closure_print/closure_report_print.h"
-#include "helper/closure_print/closures_history_report.h"
+#include "documents/closure_print/closure_report_print.h"
+#include "documents/closure_print/closures_history_report.h"
 
 #include <QPointer>
 

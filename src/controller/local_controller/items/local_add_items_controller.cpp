@@ -5,8 +5,8 @@
 #include "core/services/image_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "data/model/json_read.h"
-#include "helper/barcode/ean13_code.h"
+#include "core/functions/json_read.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QTimer>
 

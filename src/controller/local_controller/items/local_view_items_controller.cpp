@@ -12,7 +12,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_records.h"
-#include "helper/barcode/barcode_label_printer.h"
+#include "documents/barcode/barcode_label_printer.h"
 
 #include <QPointer>
 

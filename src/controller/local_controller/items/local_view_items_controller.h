@@ -5,7 +5,7 @@
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/items/local_items_data.h"
 #include "data/model/items_model.h"
-#include "helper/barcode/barcode_label.h"
+#include "documents/barcode/barcode_label.h"
 
 #include <QList>
 #include <QString>

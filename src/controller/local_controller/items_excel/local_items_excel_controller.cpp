@@ -3,7 +3,7 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "data/data_source/local/items/local_items_import_sink.h"
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/excel/items_excel_controller_base.h"
+#include "controller/items_excel/items_excel_controller_base.h"
 #include "data/model/categories_model.h"
 
 #include <QList>

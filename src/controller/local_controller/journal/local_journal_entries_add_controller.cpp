@@ -5,7 +5,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 

@@ -5,8 +5,8 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/worker_threads.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
-#include "helper/assets/local_depreciation_helper.h"
-#include "helper/print/local_advanced_print_helper.h"
+#include "data/domain/assets/local_depreciation_helper.h"
+#include "documents/print/local_advanced_print_helper.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "core/services/image_service.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 #include "data/data_source/local/treasury/local_bank_data.h"

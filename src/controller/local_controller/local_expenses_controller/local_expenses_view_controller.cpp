@@ -8,7 +8,7 @@
 #include "core/services/image_service.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
-#include "helper/expenses_print/expenses_report.h"
+#include "documents/expenses_print/expenses_report.h"
 
 #include <QDir>
 #include <QFile>

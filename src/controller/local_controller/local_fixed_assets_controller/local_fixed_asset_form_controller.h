@@ -2,7 +2,7 @@
 
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
-#include "helper/assets/local_asset_journal_helper.h"
+#include "data/domain/assets/local_asset_journal_helper.h"
 
 #include <functional>
 

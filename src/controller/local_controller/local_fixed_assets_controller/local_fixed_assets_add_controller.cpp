@@ -5,7 +5,7 @@
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 

@@ -5,8 +5,8 @@
 #include "core/services/features_helper.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
-#include "data/model/json_read.h"
-#include "helper/posting/posting_error.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/posting_error.h"
 
 #include <QDebug>
 

@@ -3,9 +3,9 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
-#include "helper/period_closing/local_period_closing_helper.h"
-#include "helper/print/local_advanced_print_helper.h"
-#include "data/model/json_read.h"
+#include "data/domain/period_closing/local_period_closing_helper.h"
+#include "documents/print/local_advanced_print_helper.h"
+#include "core/functions/json_read.h"
 
 #include <exception>
 

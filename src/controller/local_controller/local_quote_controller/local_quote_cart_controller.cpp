@@ -4,8 +4,8 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/parties/local_customers_data.h"
-#include "helper/print/document_print_helper.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/print/document_print_helper.h"
+#include "documents/quote_print/quote_document.h"
 
 #include <exception>
 

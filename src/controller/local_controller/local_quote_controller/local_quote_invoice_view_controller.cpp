@@ -13,7 +13,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/quote_print/quote_document.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
-#include "helper/print/local_advanced_print_helper.h"
-#include "helper/statement_helper.h"
+#include "documents/print/local_advanced_print_helper.h"
+#include "data/domain/statement/statement_helper.h"
 
 #include <QPointer>
 #include <QTimer>

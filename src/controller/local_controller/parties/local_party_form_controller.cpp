@@ -8,7 +8,7 @@
 #include "core/services/features_helper.h"
 #include "data/data_source/local/parties/local_customers_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 
 #include <exception>

@@ -6,7 +6,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/table/sql_paged_rows.h"
 #include "data/data_source/local/parties/local_party_rows.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

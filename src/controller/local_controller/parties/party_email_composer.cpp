@@ -2,7 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/services/email/local_email_service.h"
+#include "data/services/email/local_email_service.h"
 #include "core/services/email/online_email_service.h"
 
 #include <QPointer>

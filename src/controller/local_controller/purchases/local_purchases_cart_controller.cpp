@@ -1,7 +1,7 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
 #include "controller/sales/sales_cart_json.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -9,7 +9,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
-#include "helper/purchases_print/purchase_invoice_printer.h"
+#include "documents/purchases_print/purchase_invoice_printer.h"
 
 #include <QPointer>
 

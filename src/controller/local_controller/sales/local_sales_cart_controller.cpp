@@ -9,7 +9,7 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <exception>
 

@@ -5,7 +5,7 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
 #include "controller/local_controller/sales/sale_completion.h"
-#include "controller/sales/sales_invoice_printer.h"
+#include "documents/sales_print/sales_invoice_printer.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -17,8 +17,9 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
-#include "data/model/json_read.h"
-#include "helper/posting/derived_balance_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/derived_balance_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>

@@ -1,19 +1,19 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 
 #include "data/data_source/local/company_info/local_company_info_data.h"
-#include "helper/print/paper_choice.h"
+#include "documents/print/paper_choice.h"
 
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
-#include "helper/sales_register_print/register_invoice_print.h"
-#include "helper/sales_register_print/register_invoice_qr.h"
-#include "helper/sales_register_print/register_list_print.h"
-#include "helper/sales_register_print/register_print_output.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
+#include "documents/sales_register_print/register_invoice_print.h"
+#include "documents/sales_register_print/register_invoice_qr.h"
+#include "documents/sales_register_print/register_list_print.h"
+#include "documents/sales_register_print/register_print_output.h"
 
 #include <QDebug>
 #include <QPointer>

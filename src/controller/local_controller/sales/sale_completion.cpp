@@ -7,8 +7,9 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
 
 #include <exception>
 

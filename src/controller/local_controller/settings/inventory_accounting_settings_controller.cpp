@@ -1,6 +1,6 @@
 #include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"

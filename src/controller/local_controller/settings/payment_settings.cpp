@@ -1,6 +1,6 @@
 #include "controller/local_controller/settings/payment_settings.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/services/my_services.h"
 #include "core/services/secret_store.h"
 

@@ -5,9 +5,9 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
-#include "data/model/json_read.h"
-#include "helper/print/local_advanced_print_helper.h"
-#include "helper/stock/stock_report_print_helper.h"
+#include "core/functions/json_read.h"
+#include "documents/print/local_advanced_print_helper.h"
+#include "documents/stock/stock_report_print_helper.h"
 
 #include <QDebug>
 

@@ -1,14 +1,14 @@
 #include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/functions/money.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
-#include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
 

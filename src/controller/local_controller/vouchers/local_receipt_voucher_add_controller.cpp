@@ -5,7 +5,7 @@
 #include "core/services/preferences.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QDebug>
 

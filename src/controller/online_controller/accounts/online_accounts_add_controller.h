@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/online_controller/accounts/online_account_form_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 // The online add form: the server creates the account and, when the
 // automatic opening-balance entry is on, its entry.

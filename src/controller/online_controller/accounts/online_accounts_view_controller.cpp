@@ -1,6 +1,6 @@
 #include "controller/online_controller/accounts/online_accounts_view_controller.h"
 
-#include "helper/print/online_advanced_print_helper.h"
+#include "documents/print/online_advanced_print_helper.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

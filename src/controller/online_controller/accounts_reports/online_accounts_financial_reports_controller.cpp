@@ -5,9 +5,9 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "helper/financial_reports/financial_report_helpers.h"
-#include "helper/print/print_format.h"
-#include "helper/print/print_helper.h"
+#include "data/domain/financial_reports/financial_report_helpers.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
 #include "controller/newest_load.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/model/company_info_model.h"
 
 #include <QVariantList>

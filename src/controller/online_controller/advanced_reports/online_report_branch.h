@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <QString>
 #include <QVariantMap>

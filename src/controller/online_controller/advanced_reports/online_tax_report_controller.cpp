@@ -6,8 +6,8 @@
 #include "core/functions/money.h"
 #include "core/services/my_services.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
-#include "helper/print/online_advanced_print_helper.h"
-#include "data/model/json_read.h"
+#include "documents/print/online_advanced_print_helper.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

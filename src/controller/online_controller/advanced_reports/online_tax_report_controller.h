@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/advanced_reports/tax_report_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 // The VAT report from the company server. A failed request or a reply other
 // than "success" shows as a failed load with no figures (never as the

@@ -2,12 +2,12 @@
 
 #include "controller/online_controller/branches/online_branches_view_controller.h"
 #include "core/class/crud_outcome.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 #include <QTimer>

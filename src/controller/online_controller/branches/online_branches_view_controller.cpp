@@ -1,6 +1,6 @@
 #include "controller/online_controller/branches/online_branches_view_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/later_navigation.h"
@@ -9,7 +9,7 @@
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QPointer>

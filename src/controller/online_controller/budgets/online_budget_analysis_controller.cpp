@@ -5,8 +5,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/budgets/online_budgets_data.h"
-#include "data/model/json_read.h"
-#include "helper/budget_print/budget_report_print.h"
+#include "core/functions/json_read.h"
+#include "documents/budget_print/budget_report_print.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/budgets/budget_analysis_controller.h"
-#include "core/shared/branches_mixin.h"
 
 // The analysis as the company server computes it, period by period.
 class OnlineBudgetAnalysisControllerImp : public BudgetAnalysisController {

@@ -11,7 +11,7 @@
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "data/data_source/remote/budgets/online_budgets_data.h"
 #include "data/data_source/remote/cost_centers/online_cost_centers_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "controller/budgets/budget_form_controller.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 // A new budget on the company server: the header, then one request per line
 // with an account. Lines the server did not take are named after the

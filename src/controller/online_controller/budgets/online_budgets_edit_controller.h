@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/budgets/budget_form_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 // A budget's header on the company server. The request carries no branch,
 // so the form offers none.

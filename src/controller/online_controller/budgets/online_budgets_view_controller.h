@@ -2,7 +2,7 @@
 
 #include "controller/budgets/budgets_view_controller.h"
 #include "controller/newest_load.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <optional>
 

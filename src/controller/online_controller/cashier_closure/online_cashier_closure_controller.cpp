@@ -1,15 +1,15 @@
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "data/data_source/remote/crud_access.h"
-#include "helper/closure_print/closure_figures.h"
-#include "data/model/json_read.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QJsonObject>

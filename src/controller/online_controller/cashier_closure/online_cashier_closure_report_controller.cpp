@@ -2,7 +2,7 @@
 
 #include "core/class/navigator.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "helper/closure_print/closure_report_print.h"
+#include "documents/closure_print/closure_report_print.h"
 
 #include <QPointer>
 

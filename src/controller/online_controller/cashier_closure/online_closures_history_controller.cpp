@@ -4,9 +4,9 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "helper/closure_print/closure_figures.h"
-#include "helper/closure_print/closure_report_print.h"
-#include "helper/closure_print/closures_history_report.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "documents/closure_print/closure_report_print.h"
+#include "documents/closure_print/closures_history_report.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/cashier_closure/online_cashier_closure_data.h"
 #include "data/model/company_info_model.h"
 

@@ -2,7 +2,7 @@
 
 #include "controller/cost_centers/cost_center_form_controller.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 // The online add and edit forms: the parents are the server's active
 // centers (the edit leaves out the center and everything below it among

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/cost_centers/cost_center_report_controller.h"
-#include "core/shared/branches_mixin.h"
 
 // The report asked of the company server (no branch is sent); the print
 // names the selected branch.

@@ -2,9 +2,9 @@
 
 #include "controller/online_controller/advanced_reports/online_report_branch.h"
 #include "core/constant/app_link.h"
-#include "core/services/cost_center_report_service.h"
-#include "data/model/json_read.h"
-#include "helper/cost_and_budget_print/online_cost_and_budget_print_helper.h"
+#include "data/services/cost_center_report_service.h"
+#include "core/functions/json_read.h"
+#include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"
 
 #include <QPointer>
 

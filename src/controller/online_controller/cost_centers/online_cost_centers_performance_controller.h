@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/cost_centers/cost_centers_performance_controller.h"
-#include "core/shared/branches_mixin.h"
 
 // The comparison asked of the company server for the selected branch (sent
 // only when one is chosen); the server's totals are shown as they come.

@@ -2,7 +2,7 @@
 
 #include "controller/cost_centers/cost_centers_view_controller.h"
 #include "controller/newest_load.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <optional>
 

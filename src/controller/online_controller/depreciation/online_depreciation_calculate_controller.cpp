@@ -9,9 +9,9 @@
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
-#include "data/model/json_read.h"
-#include "helper/assets/online_asset_journal_helper.h"
-#include "helper/print/online_advanced_print_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/assets/online_asset_journal_helper.h"
+#include "documents/print/online_advanced_print_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

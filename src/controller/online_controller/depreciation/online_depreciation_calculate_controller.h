@@ -2,7 +2,7 @@
 
 #include "controller/depreciation/depreciation_calculate_controller.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/model/fixed_asset_model.h"
 
 #include <QHash>

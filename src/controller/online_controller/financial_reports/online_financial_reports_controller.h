@@ -6,7 +6,7 @@
 // server at start and again at every print.
 
 #include "controller/financial_reports/financial_reports_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/financial_reports/online_financial_reports_data.h"
 #include "data/model/company_info_model.h"
 

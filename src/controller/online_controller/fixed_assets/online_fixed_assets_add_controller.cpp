@@ -7,7 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QPointer>
 

@@ -7,8 +7,8 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
-#include "data/model/json_read.h"
-#include "helper/print/online_advanced_print_helper.h"
+#include "core/functions/json_read.h"
+#include "documents/print/online_advanced_print_helper.h"
 
 #include <QDate>
 #include <QJsonArray>

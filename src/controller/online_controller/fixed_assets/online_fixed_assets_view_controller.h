@@ -2,7 +2,7 @@
 
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "controller/newest_load.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 

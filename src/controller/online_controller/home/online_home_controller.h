@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/home/home_dashboard_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/home/online_home_data.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "controller/online_controller/home/online_home_kpi_reader.h"
 
-#include "core/shared/branches_mixin.h"
-#include "data/model/json_read.h"
+#include "controller/branches/branches_mixin.h"
+#include "core/functions/json_read.h"
 
 namespace {
 

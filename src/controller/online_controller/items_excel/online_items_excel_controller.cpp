@@ -4,17 +4,17 @@
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
-#include "core/excel/items_category_exporter.h"
+#include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
-#include "data/model/json_read.h"
-#include "helper/barcode/ean13_code.h"
+#include "core/functions/json_read.h"
+#include "documents/barcode/ean13_code.h"
 
 #include <QJsonArray>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/excel/items_excel_controller_base.h"
+#include "controller/items_excel/items_excel_controller_base.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 #include "data/model/categories_model.h"

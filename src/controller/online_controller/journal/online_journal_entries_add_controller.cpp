@@ -6,10 +6,10 @@
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/cost_center_service.h"
+#include "data/services/cost_center_service.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QPointer>

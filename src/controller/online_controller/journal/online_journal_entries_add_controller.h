@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/journal/journal_entry_form.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 
 #include <QString>

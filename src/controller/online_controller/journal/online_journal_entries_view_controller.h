@@ -3,7 +3,7 @@
 #include "controller/journal/journal_register_controller.h"
 #include "controller/newest_load.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <functional>
 

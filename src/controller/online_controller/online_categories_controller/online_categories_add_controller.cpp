@@ -1,11 +1,11 @@
 #include "controller/online_controller/online_categories_controller/online_categories_add_controller.h"
 
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 
 #include <QPointer>
 #include <QTimer>

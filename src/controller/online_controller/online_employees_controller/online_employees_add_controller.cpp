@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
 
 #include "controller/online_controller/online_employees_controller/online_employee_form.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 
 #include <QPointer>
 #include <QRandomGenerator>

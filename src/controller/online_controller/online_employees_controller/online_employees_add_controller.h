@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/employees/employee_form_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 
 // The online add form "/onlineEmployeesAdd": a generated, read-only employee

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/employees/local_employees_edit_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 
 // The online edit form "/onlineEmployeesEdit", given the employee as its

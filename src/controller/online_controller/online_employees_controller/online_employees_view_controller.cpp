@@ -5,9 +5,9 @@
 #include "core/services/permission_service.h"
 #include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/employees_print/employees_report.h"
+#include "documents/employees_print/employees_report.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,20 +1,20 @@
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "helper/posting/online_journal_entry_helper.h"
-#include "helper/salaries_print/salaries_report.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/salaries_print/salaries_report.h"
 
 #include <QDate>
 #include <QDebug>

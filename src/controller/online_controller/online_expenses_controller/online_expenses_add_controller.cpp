@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 
 #include "controller/expenses/expense_navigation.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/functions/money.h"
@@ -10,7 +10,7 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/expenses/expense_entry_form.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/expenses/expense_edit_form.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 
 // The online edit form "/onlineExpensesEdit": the record's texts, category,

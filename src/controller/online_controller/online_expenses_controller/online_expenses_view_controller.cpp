@@ -7,7 +7,7 @@
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "helper/expenses_print/expenses_report.h"
+#include "documents/expenses_print/expenses_report.h"
 
 #include <QJsonArray>
 #include <QPointer>

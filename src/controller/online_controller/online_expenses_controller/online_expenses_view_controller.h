@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/expenses/expenses_list_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 #include "data/model/company_info_model.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/class/crud.h"
 #include "core/class/status_request.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/model/items_model.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #include "controller/online_controller/online_items_controller/online_item_form_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "data/model/categories_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

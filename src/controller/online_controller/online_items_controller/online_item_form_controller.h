@@ -2,7 +2,7 @@
 
 #include "controller/items/local_item_form_controller.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 

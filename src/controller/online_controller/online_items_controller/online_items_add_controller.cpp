@@ -1,13 +1,13 @@
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "core/services/service_registry.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -9,8 +9,8 @@
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
-#include "data/model/json_read.h"
-#include "helper/barcode/barcode_label_printer.h"
+#include "core/functions/json_read.h"
+#include "documents/barcode/barcode_label_printer.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
 #include <QJsonArray>

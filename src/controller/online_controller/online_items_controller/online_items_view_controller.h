@@ -5,10 +5,10 @@
 
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 #include "data/model/items_model.h"
-#include "helper/barcode/barcode_label.h"
+#include "documents/barcode/barcode_label.h"
 
 #include <QBitArray>
 #include <QJsonArray>

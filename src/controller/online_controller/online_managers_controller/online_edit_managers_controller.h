@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/online_controller/online_managers_controller/online_managers_form_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/managers_data/online_managers_data.h"
 #include "data/model/managers_model.h"
 

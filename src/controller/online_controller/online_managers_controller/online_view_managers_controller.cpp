@@ -9,7 +9,7 @@
 #include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 

@@ -5,9 +5,9 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
-#include "data/model/json_read.h"
-#include "helper/period_closing/online_period_closing_helper.h"
-#include "helper/print/online_advanced_print_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/period_closing/online_period_closing_helper.h"
+#include "documents/print/online_advanced_print_helper.h"
 #include "core/functions/money.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "controller/newest_load.h"
 #include "controller/period_closing/period_closing_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/periods/online_periods_data.h"
 
 // The period-closing screen's controller in the online system: the periods

@@ -3,7 +3,7 @@
 #include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -12,11 +12,11 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
-#include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,15 +1,15 @@
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "core/shared/invoice_register_rules.h"
-#include "core/shared/no_branch_warning.h"
-#include "data/model/json_read.h"
-#include "helper/purchases_print/online_purchase_print.h"
-#include "helper/purchases_register_print/online_purchases_list_print.h"
+#include "controller/branches/no_branch_warning.h"
+#include "core/functions/json_read.h"
+#include "documents/purchases_print/online_purchase_print.h"
+#include "documents/purchases_register_print/online_purchases_list_print.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
@@ -8,8 +8,8 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
-#include "helper/print/document_print_helper.h"
-#include "helper/quote_print/quote_document.h"
+#include "documents/print/document_print_helper.h"
+#include "documents/quote_print/quote_document.h"
 
 #include <QJsonObject>
 #include <QPointer>

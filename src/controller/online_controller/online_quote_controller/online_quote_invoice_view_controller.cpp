@@ -1,7 +1,7 @@
 #include "controller/online_controller/online_quote_controller/online_quote_invoice_view_controller.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
@@ -11,9 +11,9 @@
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
-#include "helper/quote_print/quote_document.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/quote_print/quote_document.h"
 #include "zatca_settings/services/zatca_web_service.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "controller/newest_load.h"
 #include "controller/quote_register/quote_register_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 #include "data/model/company_info_model.h"

@@ -6,7 +6,7 @@
 #include "core/services/my_services.h"
 #include "data/model/returns/return_choices.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "helper/returns_print/online_return_invoice_print.h"
+#include "documents/returns_print/online_return_invoice_print.h"
 
 #include <QPointer>
 

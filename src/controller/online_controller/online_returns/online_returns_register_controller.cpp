@@ -5,12 +5,12 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "data/model/json_read.h"
-#include "helper/print/print_format.h"
-#include "helper/returns_print/online_return_invoice_print.h"
-#include "helper/returns_print/return_details_document.h"
-#include "helper/returns_print/returns_list_document.h"
-#include "helper/sales_register_print/register_print_output.h"
+#include "core/functions/json_read.h"
+#include "documents/print/print_format.h"
+#include "documents/returns_print/online_return_invoice_print.h"
+#include "documents/returns_print/return_details_document.h"
+#include "documents/returns_print/returns_list_document.h"
+#include "documents/sales_register_print/register_print_output.h"
 
 #include <QDateTime>
 #include <QPointer>

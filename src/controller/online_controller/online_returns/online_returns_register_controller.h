@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/returns/returns_register_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/model/company_info_model.h"
 
 #include <optional>

@@ -9,7 +9,7 @@
 #include "core/services/durable_file.h"
 #include "core/services/file_stamp.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDir>
 #include <QFile>

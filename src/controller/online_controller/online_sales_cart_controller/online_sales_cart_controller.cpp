@@ -1,15 +1,15 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
-#include "core/class/branch_manager.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
+#include "data/services/branch_manager.h"
 #include "core/class/crud.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
 
 // The cart of the online point of sale. The lines, fields, totals, stored
 // copy and display are the shared cart's; a sale is one request to the

@@ -6,8 +6,8 @@
 
 #include "core/functions/kill_points.h"
 
-#include "controller/online_controller/online_sales_cart_controller/online_sales_invoice_printer.h"
-#include "core/class/branch_manager.h"
+#include "documents/sales_print/online_sales_invoice_printer.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -15,7 +15,7 @@
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_web_service.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "controller/newest_load.h"
 #include "controller/treasury/local_transfer_controller.h"
 #include "core/class/crud.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/treasury/cash_form_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 
 // The four online cash box and bank forms: the local forms' fields and

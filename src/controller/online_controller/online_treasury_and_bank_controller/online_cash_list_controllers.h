@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controller/newest_load.h"
+#include "controller/branches/branches_mixin.h"
 #include "controller/treasury/cash_list_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/model/bank_model.h"
 #include "data/model/treasury_model.h"

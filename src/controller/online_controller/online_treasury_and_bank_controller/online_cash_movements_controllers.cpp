@@ -4,8 +4,8 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "data/data_source/remote/crud_list_reader.h"
-#include "data/model/json_read.h"
-#include "helper/treasury/cash_statement_print.h"
+#include "core/functions/json_read.h"
+#include "documents/treasury/cash_statement_print.h"
 
 #include <QDateTime>
 #include <QDebug>

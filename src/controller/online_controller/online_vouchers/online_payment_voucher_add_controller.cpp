@@ -2,12 +2,12 @@
 
 #include "core/functions/money.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

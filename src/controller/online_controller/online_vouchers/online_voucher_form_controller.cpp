@@ -2,7 +2,7 @@
 
 #include "controller/vouchers/voucher_register_view_controller.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
@@ -11,7 +11,7 @@
 #include "data/data_source/remote/vouchers/online_payment_voucher_data.h"
 #include "data/data_source/remote/vouchers/online_receipt_voucher_data.h"
 #include "data/model/company_info_model.h"
-#include "helper/print/voucher_print_helper.h"
+#include "documents/print/voucher_print_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

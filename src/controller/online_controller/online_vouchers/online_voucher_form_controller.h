@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/vouchers/voucher_form_controller.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "data/data_source/remote/vouchers/online_voucher_data.h"

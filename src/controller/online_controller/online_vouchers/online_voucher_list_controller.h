@@ -4,7 +4,7 @@
 #include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/class/crud.h"
 #include "core/functions/joined_search_text.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 class OnlineVoucherFormController;
 

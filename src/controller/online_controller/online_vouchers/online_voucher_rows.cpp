@@ -1,6 +1,6 @@
 #include "controller/online_controller/online_vouchers/online_voucher_rows.h"
 
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>

@@ -3,11 +3,11 @@
 #include "controller/online_controller/parties/online_customers_view_controller.h"
 #include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "core/class/crud_outcome.h"
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "core/services/features_helper.h"
 #include "data/data_source/remote/crud_access.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/parties/party_form_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 
 // The online customer and supplier forms: the server stores the party and

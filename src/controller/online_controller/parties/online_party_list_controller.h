@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controller/newest_load.h"
+#include "controller/branches/branches_mixin.h"
 #include "controller/parties/party_list_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/model/company_info_model.h"
 

@@ -5,8 +5,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
-#include "helper/posting/online_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/online_journal_entry_helper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

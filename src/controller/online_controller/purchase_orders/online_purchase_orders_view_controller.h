@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/purchase_orders/purchase_orders_view_controller.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/purchase_orders/online_purchase_orders_data.h"
 
 #include <QJsonObject>

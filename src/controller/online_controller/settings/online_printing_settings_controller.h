@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/settings/printing_settings_controller.h"
-#include "core/shared/branches_mixin.h"
 
 // The online settings screen's printing preferences. It carries the branch
 // state of every online controller and loads the printing values once that

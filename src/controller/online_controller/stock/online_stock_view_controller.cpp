@@ -7,9 +7,9 @@
 #include "data/data_source/remote/crud_access.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "data/data_source/remote/stock_data/online_stock_rows.h"
-#include "data/model/json_read.h"
-#include "helper/online_stock/online_stock_report_source.h"
-#include "helper/stock/stock_report_print_helper.h"
+#include "core/functions/json_read.h"
+#include "documents/online_stock/online_stock_report_source.h"
+#include "documents/stock/stock_report_print_helper.h"
 
 #include <QDebug>
 #include <QJsonArray>

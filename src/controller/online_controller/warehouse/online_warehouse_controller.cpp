@@ -1,17 +1,17 @@
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/no_branch_warning.h"
+#include "controller/branches/no_branch_warning.h"
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "core/shared/main_layout_actions.h"
 #include "data/data_source/remote/crud_access.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

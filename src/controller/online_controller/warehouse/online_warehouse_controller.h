@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controller/branches/branches_mixin.h"
 #include "controller/warehouse/warehouse_controller_base.h"
-#include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/warehouse/online_warehouse_data.h"
 
 // The online store-room screen's controller: the same screen over the

@@ -1,6 +1,6 @@
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"

@@ -1,7 +1,7 @@
 #include "core/services/sqlite/schema_additions_parties.h"
 
 #include "core/services/sqlite/schema_additions_tallies.h"
-#include "helper/posting/party_documents_sql.h"
+#include "core/services/sqlite/party_documents_sql.h"
 
 namespace SchemaAdditions {
 

@@ -1,6 +1,6 @@
 #include "data/data_source/remote/crud_list_reader.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <vector>
 

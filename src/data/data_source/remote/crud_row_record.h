@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data_source/remote/crud_list_reader.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 // A reply's row read by a record type's fromJson as it stands in the bytes:
 // the fields come out as the decoded map would hold them, and nested lists

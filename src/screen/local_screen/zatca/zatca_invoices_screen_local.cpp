@@ -8,7 +8,7 @@
 #include "core/services/snackbar_service.h"
 #include "core/services/sqlite_service.h"
 #include "core/table/sql_paged_table_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/dialog_host.h"

@@ -2,7 +2,7 @@
 
 #include "controller/online_controller/items_excel/online_items_excel_controller.h"
 #include "core/localization/my_translation.h"
-#include "core/shared/branches_mixin.h"
+#include "controller/branches/branches_mixin.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items_excel/excel_import_dialog_kit.h"

@@ -3,7 +3,7 @@
 #include "controller/stock/stock_history_log.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
-#include "helper/print/print_format.h"
+#include "documents/print/print_format.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/custom_table_view_screen.h"
 #include "widget/general/handling_data_view.h"

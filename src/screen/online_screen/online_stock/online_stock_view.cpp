@@ -1,6 +1,6 @@
 #include "screen/online_screen/online_stock/online_stock_view.h"
 
-#include "core/class/branch_manager.h"
+#include "data/services/branch_manager.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"

@@ -3,7 +3,7 @@
 #include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/services/snackbar_service.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_online_main_layout.h"

@@ -2,7 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "widget/zatca/zatca_onboarding_dialogs.h"
 #include "widget/general/custom_online_main_layout.h"
 #include "widget/general/kit_palette.h"

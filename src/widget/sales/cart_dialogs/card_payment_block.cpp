@@ -1,6 +1,6 @@
 #include "widget/sales/cart_dialogs/card_payment_block.h"
 
-#include "core/services/payment/card_payment_flow.h"
+#include "controller/payment/card_payment_flow.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 

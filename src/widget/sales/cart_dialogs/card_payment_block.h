@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/payment/card_payment_flow.h"
+#include "controller/payment/card_payment_flow.h"
 
 #include <QPointer>
 #include <QWidget>

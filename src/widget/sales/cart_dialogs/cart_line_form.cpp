@@ -1,6 +1,6 @@
 #include "widget/sales/cart_dialogs/cart_line_form.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QVariantMap>
 

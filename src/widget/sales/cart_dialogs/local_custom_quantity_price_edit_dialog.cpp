@@ -3,7 +3,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QLineEdit>
 

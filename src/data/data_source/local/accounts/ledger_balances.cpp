@@ -5,7 +5,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/ledger_lines.h"
 
 #include <QSqlQuery>

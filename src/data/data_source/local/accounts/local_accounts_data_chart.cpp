@@ -4,7 +4,7 @@
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "data/data_source/local/local_row_columns.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -3,8 +3,8 @@
 #include "data/data_source/local/accounts/ledger_balances.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
-#include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 
 #include <QStringList>
 

@@ -2,10 +2,10 @@
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
-#include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
 
 namespace {
 constexpr const char* kOpeningLogSource = "LocalAccountsData";

@@ -8,11 +8,11 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
-#include "helper/closure_print/closure_figures.h"
-#include "helper/posting/local_cashier_closure_journal_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
-#include "data/model/json_read.h"
+#include "data/domain/cashier_closure/closure_figures.h"
+#include "data/domain/posting/local_cashier_closure_journal_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QHash>
 

@@ -6,7 +6,7 @@
 #include "data/data_source/local/financial_reports/enveloped_report.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/employee_salary_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -13,9 +13,9 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/model/employee_salary_model.h"
-#include "data/model/json_read.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

@@ -4,7 +4,7 @@
 #include "core/functions/money.h"
 
 #include "core/services/error_log_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -14,9 +14,9 @@
 #include "data/data_source/local/vouchers/voucher_delete.h"
 #include "data/data_source/local/vouchers/voucher_entry_reversal.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
 
 #include <QDateTime>
 #include <QHash>

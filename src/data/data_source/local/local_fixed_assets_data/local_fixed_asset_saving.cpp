@@ -6,7 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
-#include "helper/posting/posting_error.h"
+#include "data/domain/posting/posting_error.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helper/assets/local_asset_journal_helper.h"
+#include "data/domain/assets/local_asset_journal_helper.h"
 
 #include <QString>
 #include <QVariantMap>

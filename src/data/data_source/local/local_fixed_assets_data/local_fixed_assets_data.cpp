@@ -8,7 +8,7 @@
 #include "data/data_source/local/local_row_columns.h"
 #include "data/model/fixed_asset_fields.h"
 #include "data/model/fixed_asset_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlError>
 

@@ -5,8 +5,8 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
-#include "helper/posting/derived_balance_helper.h"
+#include "core/functions/json_read.h"
+#include "data/domain/posting/derived_balance_helper.h"
 
 #include <QSqlQuery>
 

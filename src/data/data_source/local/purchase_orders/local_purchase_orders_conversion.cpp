@@ -5,7 +5,7 @@
 #include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/purchase_orders/purchase_order_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlRecord>
 

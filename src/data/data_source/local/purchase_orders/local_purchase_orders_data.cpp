@@ -8,7 +8,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/data_source/local/local_row_columns.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 

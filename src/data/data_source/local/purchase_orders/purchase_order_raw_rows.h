@@ -3,7 +3,7 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/model/purchase_order_model.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QByteArrayView>
 #include <QHash>

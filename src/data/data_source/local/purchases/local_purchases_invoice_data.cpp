@@ -9,10 +9,10 @@
 #include "data/data_source/local/purchases/purchases_store_rules.h"
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/stock/local_stock_functions.h"
-#include "data/model/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/stock/local_stock_functions.h"
+#include "core/functions/json_read.h"
 
 #include <QLocale>
 #include <QSqlQuery>

@@ -7,9 +7,9 @@
 #include "data/data_source/local/purchases/purchases_store_rules.h"
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
-#include "helper/posting/local_invoice_item_journal_helper.h"
-#include "helper/stock/local_stock_functions.h"
-#include "data/model/json_read.h"
+#include "data/domain/posting/local_invoice_item_journal_helper.h"
+#include "data/domain/stock/local_stock_functions.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

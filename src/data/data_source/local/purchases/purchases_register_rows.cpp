@@ -3,7 +3,7 @@
 #include "core/services/sqlite/schema_additions.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/register_time_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

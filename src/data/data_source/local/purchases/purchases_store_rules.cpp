@@ -4,7 +4,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

@@ -7,10 +7,10 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/returns/return_journal_posting.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/returns/return_choices.h"
-#include "helper/posting/posting_error.h"
-#include "helper/stock/local_stock_functions.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include <QHash>
 #include <QSqlQuery>

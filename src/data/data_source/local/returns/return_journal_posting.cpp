@@ -2,9 +2,9 @@
 
 #include "core/localization/my_translation.h"
 #include "data/model/returns/return_choices.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
 
 #include <cmath>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/register_time_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 #include "core/functions/document_totals.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 #include <exception>

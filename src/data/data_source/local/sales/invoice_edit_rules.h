@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helper/posting/local_invoice_item_journal_helper.h"
+#include "data/domain/posting/local_invoice_item_journal_helper.h"
 
 #include <QDateTime>
 #include <QList>

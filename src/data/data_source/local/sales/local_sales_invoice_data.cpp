@@ -7,8 +7,8 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
-#include "data/model/json_read.h"
-#include "helper/stock/local_stock_functions.h"
+#include "core/functions/json_read.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include <QDebug>
 

@@ -7,7 +7,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <cmath>
 #include <functional>

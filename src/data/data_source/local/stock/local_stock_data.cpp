@@ -5,8 +5,8 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
-#include "data/model/json_read.h"
-#include "helper/stock/local_stock_functions.h"
+#include "core/functions/json_read.h"
+#include "data/domain/stock/local_stock_functions.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

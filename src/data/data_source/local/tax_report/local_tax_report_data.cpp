@@ -3,7 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDate>
 #include <QSqlQuery>

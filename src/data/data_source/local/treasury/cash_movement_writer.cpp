@@ -3,7 +3,7 @@
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 

@@ -4,9 +4,9 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
 
 #include <optional>
 

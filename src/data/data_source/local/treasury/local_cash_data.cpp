@@ -11,8 +11,8 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_row_columns.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "data/model/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 #include <QSqlQuery>

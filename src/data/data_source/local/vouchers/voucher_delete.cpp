@@ -2,7 +2,7 @@
 
 #include "core/functions/money.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
@@ -11,9 +11,9 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/data_source/local/vouchers/voucher_entry_reversal.h"
-#include "helper/posting/posting_error.h"
-#include "helper/posting/posting_sql.h"
-#include "data/model/json_read.h"
+#include "data/domain/posting/posting_error.h"
+#include "data/domain/posting/posting_sql.h"
+#include "core/functions/json_read.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
 #include "data/data_source/local/vouchers/voucher_entry_reversal.h"
 
 #include "data/data_source/local/vouchers/voucher_saving.h"
-#include "helper/posting/local_journal_entry_helper.h"
-#include "helper/posting/posting_sql.h"
-#include "data/model/json_read.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
+#include "data/domain/posting/posting_sql.h"
+#include "core/functions/json_read.h"
 
 #include <QSqlQuery>
 #include <QVariantMap>

@@ -6,7 +6,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/error_log_service.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_row_columns.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 #include "data/model/warehouse_json_read.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "core/constant/app_link.h"
 #include "data/data_source/remote/client_post.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QVariantMap>
 

@@ -2,7 +2,7 @@
 
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

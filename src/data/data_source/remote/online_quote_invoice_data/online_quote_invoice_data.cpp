@@ -2,7 +2,7 @@
 
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "data/data_source/remote/purchase_orders/online_purchase_orders_data.h"
 
 #include "core/constant/app_link.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 OnlinePurchaseOrdersData::OnlinePurchaseOrdersData(Crud* crud) : OnlineEndpoints(crud ? crud : Crud::get()) {}
 

@@ -1,10 +1,10 @@
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
-#include "controller/local_controller/settings/settings_keys.h"
+#include "core/constant/settings_keys.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

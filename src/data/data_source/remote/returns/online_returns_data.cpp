@@ -5,7 +5,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/local/returns/return_cost_center.h"
 #include "data/data_source/remote/crud_access.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "data/data_source/remote/returns/online_returns_register_rows.h"
 
 #include "data/data_source/remote/crud_list_reader.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

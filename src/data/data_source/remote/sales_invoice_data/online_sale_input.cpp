@@ -1,6 +1,6 @@
 #include "data/data_source/remote/sales_invoice_data/online_sale_input.h"
 
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

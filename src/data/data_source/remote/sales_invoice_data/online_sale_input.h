@@ -2,7 +2,7 @@
 
 #include "core/class/crud.h"
 #include "data/model/invoice_addons_model.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "core/services/my_services.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/remote/crud_row_record.h"
-#include "data/model/json_read.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

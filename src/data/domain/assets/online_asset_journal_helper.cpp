@@ -1,0 +1,174 @@
+#include "data/domain/assets/online_asset_journal_helper.h"
+
+#include "core/constant/app_link.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/functions/json_read.h"
+
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+void addWhenSet(Crud::FormFields& fields, const char* name, const std::optional<QString>& value) {
+    if (value && !value->isEmpty()) fields.append({QString::fromLatin1(name), *value});
+}
+
+QString fieldOf(const Crud::FormFields& fields, const QString& name) {
+    for (const auto& [k, v] : fields)
+        if (k == name) return v.toString();
+    return {};
+}
+
+}  // namespace
+
+Crud::FormFields OnlineAssetJournalHelper::purchaseFields(const Purchase& p) {
+    Crud::FormFields f{
+        {QStringLiteral("entry_type"), QStringLiteral("asset_purchase")},
+        {QStringLiteral("reference_id"), p.assetId},
+        {QStringLiteral("amount"), JsonRead::realText(p.amount)},
+        {QStringLiteral("asset_account_id"), p.assetAccountId},
+        {QStringLiteral("payment_account_id"), p.paymentAccountId},
+        {QStringLiteral("description"),
+         QStringLiteral("شراء أصل ثابت: ") + p.assetName + QStringLiteral(" (") + p.assetNumber + QStringLiteral(")")},
+        {QStringLiteral("entry_date"), p.entryDate},
+        {QStringLiteral("user_id"), p.userId},
+        {QStringLiteral("branch_id"), p.branchId},
+        // The server reads the center under this name.
+        {QStringLiteral("const_center_id"), p.costCenterId ? QString::number(*p.costCenterId) : QString()}};
+    if (!p.paymentMethod.isEmpty()) f.append({QStringLiteral("payment_method"), p.paymentMethod});
+    addWhenSet(f, "treasury_id", p.treasuryId);
+    addWhenSet(f, "bank_id", p.bankId);
+    addWhenSet(f, "supplier_id", p.supplierId);
+    return f;
+}
+
+Crud::FormFields OnlineAssetJournalHelper::reversalFields(const QString& assetId, const QString& reason,
+                                                          const QString& branchId,
+                                                          const std::optional<QString>& supplierId,
+                                                          const QString& userId) {
+    Crud::FormFields f{{QStringLiteral("entry_type"), QStringLiteral("reverse_asset_purchase")},
+                       {QStringLiteral("reference_id"), assetId},
+                       {QStringLiteral("description"), QStringLiteral("عكس قيد شراء أصل محذوف: ") + reason},
+                       {QStringLiteral("entry_date"), QDate::currentDate().toString(Qt::ISODate)},
+                       {QStringLiteral("user_id"), userId},
+                       {QStringLiteral("branch_id"), branchId}};
+    addWhenSet(f, "supplier_id", supplierId);
+    return f;
+}
+
+Crud::FormFields OnlineAssetJournalHelper::depreciationFields(const QString& accumulatedAccountId,
+                                                              const QString& assetId, const QString& assetName,
+                                                              const QString& branchId,
+                                                              const QString& expenseAccountId, const QString& period,
+                                                              double amount, const QString& userId) {
+    return {{QStringLiteral("entry_type"), QStringLiteral("depreciation")},
+            {QStringLiteral("reference_id"), assetId},
+            {QStringLiteral("amount"), JsonRead::realText(amount)},
+            {QStringLiteral("depreciation_expense_account_id"), expenseAccountId},
+            {QStringLiteral("accumulated_depreciation_account_id"), accumulatedAccountId},
+            {QStringLiteral("description"), QStringLiteral("إهلاك شهري: ") + assetName + QStringLiteral(" - فترة ") + period},
+            {QStringLiteral("entry_date"), period + QStringLiteral("-01")},
+            {QStringLiteral("user_id"), userId},
+            {QStringLiteral("branch_id"), branchId}};
+}
+
+void OnlineAssetJournalHelper::send(const Crud::FormFields& fields, const Lines& lines, QObject* receiver, Done done) {
+    const QString kind = fieldOf(fields, QStringLiteral("entry_type"));
+    const QString assetId = fieldOf(fields, QStringLiteral("reference_id"));
+    auto finish = [kind, assetId, lines, done](bool ok, const QString& text, bool thrown) {
+        const QString line = QString::fromUtf8(ok ? lines.done : (thrown ? lines.error : lines.failed)) + text;
+        Console::print((ok ? QStringLiteral("✅ ") : thrown ? QStringLiteral("❌ ") : QStringLiteral("⚠️ ")) + line);
+        if (!ok) ErrorLogService::logError(QStringLiteral("OnlineAssetJournalHelper"),
+                                           QStringLiteral("%1 #%2: %3").arg(kind, assetId, text));
+        if (done) done({true, ok, ok ? QString() : text});
+    };
+    const QUrl url(AppLink::addJournalEntryAuto());
+    if (!url.isValid() || url.host().isEmpty()) {
+        finish(false, QStringLiteral("no server address"), true);
+        return;
+    }
+    Crud* crud = Crud::get();
+    const int timeoutMs = crud ? crud->timeoutMs() : Crud::kDefaultTimeoutMs;
+    Crud::sendFormOnce(url, fields, timeoutMs, receiver, [finish](QNetworkReply* reply, bool timedOut) {
+        if (timedOut) {
+            finish(false, Crud::timeLimitText(reply), true);
+            return;
+        }
+        const QByteArray body = reply->readAll();
+        QJsonParseError parse{};
+        const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
+        if (!doc.isObject()) {
+            const bool transport = reply->error() != QNetworkReply::NoError &&
+                                   !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+            finish(false, transport ? reply->errorString() : QStringLiteral("reply is not JSON"), true);
+            return;
+        }
+        const QJsonObject o = doc.object();
+        if (o.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            finish(true, JsonRead::textOf(o.value(QStringLiteral("entry_number")).toVariant()), false);
+            return;
+        }
+        const QString message = o.value(QStringLiteral("message")).toString();
+        finish(false, message.isEmpty() ? o.value(QStringLiteral("status")).toString() : message, false);
+    });
+}
+
+void OnlineAssetJournalHelper::createPurchaseEntry(const Purchase& p, QObject* receiver, Done done) {
+    if (p.amount <= 0) {
+        if (done) done({});
+        return;
+    }
+    const Crud::FormFields fields = purchaseFields(p);
+    Console::print(QString::fromUtf8(Crud::encodeFormInOrder(fields)));
+    send(fields, {"تم إنشاء قيد شراء الأصل: ", "فشل قيد شراء الأصل: ", "خطأ في قيد شراء الأصل: "}, receiver,
+         std::move(done));
+}
+
+void OnlineAssetJournalHelper::reverseOnDelete(const QString& assetId, const QString& reason, const QString& branchId,
+                                               const std::optional<QString>& supplierId, const QString& userId,
+                                               QObject* receiver, Done done) {
+    send(reversalFields(assetId, reason, branchId, supplierId, userId),
+         {"تم عكس قيد الشراء: ", "فشل عكس قيد الشراء: ", "خطأ في عكس قيد الشراء: "}, receiver, std::move(done));
+}
+
+void OnlineAssetJournalHelper::updateOnEdit(const Purchase& p, double oldCost, QObject* receiver, Done done) {
+    if (p.amount == oldCost) {
+        if (done) done({});
+        return;
+    }
+    const QString reason = p.assetName + QStringLiteral(" (") + translateDatabase("تعديل", "Edit") + QStringLiteral(")");
+    QPointer<QObject> alive(receiver);
+    reverseOnDelete(p.assetId, reason, p.branchId, p.supplierId, p.userId, receiver,
+                    [p, oldCost, alive, done](const Outcome& reversal) {
+                        if (!alive) return;
+                        createPurchaseEntry(p, alive, [p, oldCost, reversal, done](const Outcome& purchase) {
+                            Console::print(QStringLiteral("✅ تم تحديث قيد الأصل %1: %2 → %3")
+                                               .arg(p.assetId, JsonRead::realText(oldCost), JsonRead::realText(p.amount)));
+                            Outcome both{true, reversal.ok && purchase.ok, {}};
+                            QStringList errors;
+                            if (!reversal.ok) errors << reversal.error;
+                            if (!purchase.ok) errors << purchase.error;
+                            both.error = errors.join(QStringLiteral("; "));
+                            if (done) done(both);
+                        });
+                    });
+}
+
+void OnlineAssetJournalHelper::createDepreciationEntry(const QString& accumulatedAccountId, const QString& assetId,
+                                                       const QString& assetName, const QString& branchId,
+                                                       const QString& expenseAccountId, const QString& period,
+                                                       double amount, const QString& userId, QObject* receiver,
+                                                       Done done) {
+    if (amount <= 0) {
+        if (done) done({});
+        return;
+    }
+    send(depreciationFields(accumulatedAccountId, assetId, assetName, branchId, expenseAccountId, period, amount, userId),
+         {"تم إنشاء قيد الإهلاك: ", "فشل قيد الإهلاك: ", "خطأ في قيد الإهلاك: "}, receiver, std::move(done));
+}

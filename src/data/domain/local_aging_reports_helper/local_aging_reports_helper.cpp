@@ -1,0 +1,495 @@
+#include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
+
+#include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/party_documents_sql.h"
+#include "core/functions/json_read.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+
+
+namespace {
+
+QList<QVariantMap> agingRows(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
+    return SqlRunner::rows(q);
+}
+
+QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+int agingDays(const QVariant& v) { return int(JsonRead::safeDouble(v)); }
+
+// What each credit invoice had been paid before the day after; binds it.
+QString paidPerInvoice(const char* payments) {
+    return QStringLiteral(R"(paid_per_invoice AS (
+  SELECT invoice_id, SUM(paid_amount) AS paid_amount
+  FROM %1
+  WHERE payment_date < ? AND invoice_id IS NOT NULL
+  GROUP BY invoice_id
+))").arg(QLatin1String(payments));
+}
+
+// What each credit sales invoice had written off by the date; binds it.
+const QString kWrittenOffPerInvoice = QStringLiteral(R"(writeoff_per_invoice AS (
+  SELECT invoice_id, SUM(amount) AS written_off
+  FROM customer_write_offs
+  WHERE invoice_id IS NOT NULL AND write_off_date <= ?
+  GROUP BY invoice_id
+))");
+
+// The tables one side of the open-invoice statement reads and the names its
+// rows give the party.
+struct OpenInvoicesSide {
+    const char* payments;
+    const char* returns;
+    const char* invoices;
+    const char* numberPrefix;
+    const char* partyId;
+    const char* parties;
+    const char* partyName;
+    bool writeOffs;  // the side's invoices are settled by write-offs too
+};
+
+// Every credit invoice of the side up to the date with what is still due on
+// it: less its payments, write-offs and returns by the date; then the rows
+// alsoOwed adds; in party name and date order. Binds the day after
+// (payments), the date (write-offs, when the side has them), the day after
+// (returns), the date (age), the day after (invoices), then what alsoOwed binds.
+QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
+    QString sql = QStringLiteral("\nWITH ") + paidPerInvoice(side.payments) + QStringLiteral(",\n");
+    if (side.writeOffs) sql += kWrittenOffPerInvoice + QStringLiteral(",\n");
+    sql += QStringLiteral(R"(returned_per_invoice AS (
+  SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
+  FROM {RETURNS}
+  WHERE created_at < ?
+  GROUP BY original_invoice_id
+)
+SELECT d.id,
+       '{PREFIX}' || d.id AS invoice_number,
+       DATE(d.created_at) AS invoice_date,
+       d.{PARTY_ID},
+       party.name AS {PARTY_NAME},
+       d.final_amount AS invoice_amount,
+       COALESCE(p.paid_amount, 0) AS paid_amount,
+       d.final_amount - COALESCE(p.paid_amount, 0) - {LESS_WRITTEN_OFF}COALESCE(r.returned, 0) AS balance,
+       CAST(JULIANDAY(?) - JULIANDAY(DATE(d.created_at)) AS INTEGER) AS days_outstanding
+FROM {INVOICES} d
+LEFT JOIN {PARTIES} party ON CAST(d.{PARTY_ID} AS INTEGER) = party.id
+LEFT JOIN paid_per_invoice p ON p.invoice_id = d.id
+{JOIN_WRITTEN_OFF}LEFT JOIN returned_per_invoice r ON r.invoice_id = d.id
+WHERE d.selected_payment_method = 'deferred'
+  AND d.created_at < ?
+)");
+    sql.replace(QStringLiteral("{RETURNS}"), QLatin1String(side.returns))
+        .replace(QStringLiteral("{PREFIX}"), QLatin1String(side.numberPrefix))
+        .replace(QStringLiteral("{PARTY_ID}"), QLatin1String(side.partyId))
+        .replace(QStringLiteral("{PARTY_NAME}"), QLatin1String(side.partyName))
+        .replace(QStringLiteral("{INVOICES}"), QLatin1String(side.invoices))
+        .replace(QStringLiteral("{PARTIES}"), QLatin1String(side.parties))
+        .replace(QStringLiteral("{LESS_WRITTEN_OFF}"),
+                 side.writeOffs ? QStringLiteral("COALESCE(w.written_off, 0) - ") : QString())
+        .replace(QStringLiteral("{JOIN_WRITTEN_OFF}"),
+                 side.writeOffs ? QStringLiteral("LEFT JOIN writeoff_per_invoice w ON w.invoice_id = d.id\n") : QString());
+    return sql + alsoOwed + QStringLiteral("ORDER BY 5, 3\n");
+}
+
+const QString kSalesOpenSql = openInvoicesSql(
+    {"customers_payments", "returns_sales_invoices", "sales_invoices", "SI-", "customer_id", "customers", "customer_name", true},
+    QString());
+
+// Binds the day after (payments) and the date (write-offs).
+const QString kSummarySql = QStringLiteral("\nWITH ") + paidPerInvoice("customers_payments") + QStringLiteral(",\n") +
+                            kWrittenOffPerInvoice + QStringLiteral(R"(
+SELECT c.id,
+       c.name AS customer_name,
+       COUNT(si.id) AS invoice_count,
+       SUM(si.final_amount) AS total_invoiced,
+       SUM(COALESCE(p.paid_amount, 0)) AS total_paid,
+       SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) AS balance,
+       AVG(CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER)) AS avg_days_outstanding,
+       MAX(CAST(JULIANDAY(?) - JULIANDAY(DATE(si.created_at)) AS INTEGER)) AS max_days_outstanding
+FROM customers c
+INNER JOIN sales_invoices si ON CAST(si.customer_id AS INTEGER) = c.id
+LEFT JOIN paid_per_invoice p ON p.invoice_id = si.id
+LEFT JOIN writeoff_per_invoice w ON w.invoice_id = si.id
+WHERE si.selected_payment_method = 'deferred'
+  AND si.created_at < ?
+GROUP BY c.id, c.name
+HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off, 0)) > 0
+ORDER BY balance DESC
+)");
+
+// The purchase side adds every fixed asset bought on credit by the date, owed
+// whole (payments on account settle it); it binds the date (assets' age) and
+// the day after (assets).
+const QString kPurchasesOpenSql =
+    openInvoicesSql({"supplier_payments", "returns_purchases_invoices", "purchases_invoices", "PI-", "supplier_id", "supplier",
+                     "supplier_name", false},
+                    QStringLiteral(R"(UNION ALL
+SELECT NULL,
+       fa.asset_number,
+       fa.entry_date,
+       CAST(fa.supplier_id AS TEXT),
+       s.name,
+       fa.amount,
+       0,
+       fa.amount,
+       CAST(JULIANDAY(?) - JULIANDAY(fa.entry_date) AS INTEGER)
+FROM ({ASSETS_ON_CREDIT}) fa
+LEFT JOIN supplier s ON s.id = fa.supplier_id
+WHERE fa.entry_date < ?
+)").replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit()));
+
+double agingField(const QVariantMap& m, const char* key) { return JsonRead::safeDouble(m.value(QLatin1String(key))); }
+
+void addTo(QVariantMap& m, const char* key, double v) { m.insert(QLatin1String(key), agingField(m, key) + v); }
+
+// One adjustment of the summary by a per-customer amount v: the step's own
+// field moves by fieldSign * v and the balance by balanceSign * v, on the
+// customer's row (a new one when the customer has no open invoice) and in
+// the totals (the balance's part there is the grand total).
+struct AgingStep {
+    QString sql;
+    QVariantList values;
+    QString idColumn;
+    QString amountColumn;
+    bool nameFromQuery = false;
+    const char* field = "";
+    double fieldSign = 1;
+    double balanceSign = 1;
+    bool paidOnNew = false;  // a new row's total_paid is v (else 0)
+};
+
+void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
+    const QList<QVariantMap> rows = agingRows(db, step.sql, step.values);
+    QHash<QString, int> index;
+    for (int i = 0; i < summary.size(); ++i) index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
+    double sum = 0;
+    for (const QVariantMap& r : rows) {
+        const double v = JsonRead::safeDouble(r.value(step.amountColumn));
+        if (v == 0) continue;
+        const QVariant id = r.value(step.idColumn);
+        const auto found = index.constFind(id.toString());
+        QVariantMap row;
+        if (found != index.constEnd()) {
+            row = summary.at(*found).toMap();
+        } else {
+            QString name;
+            if (step.nameFromQuery) {
+                name = agingText(r.value(QStringLiteral("name")));
+            } else {
+                const QList<QVariantMap> n =
+                    agingRows(db, QStringLiteral("SELECT name FROM customers WHERE id = ? LIMIT 1"), {id});
+                if (!n.isEmpty()) name = agingText(n.first().value(QStringLiteral("name")));
+            }
+            row = {{QStringLiteral("id"), id},
+                   {QStringLiteral("customer_name"), name},
+                   {QStringLiteral("invoice_count"), 0},
+                   {QStringLiteral("total_invoiced"), 0.0},
+                   {QStringLiteral("total_paid"), step.paidOnNew ? v : 0.0},
+                   {QStringLiteral("avg_days_outstanding"), 0},
+                   {QStringLiteral("max_days_outstanding"), 0}};
+        }
+        addTo(row, step.field, step.fieldSign * v);
+        addTo(row, "balance", step.balanceSign * v);
+        if (found != index.constEnd())
+            summary[*found] = row;
+        else
+            summary.append(row);
+        sum += v;
+    }
+    addTo(totals, step.field, step.fieldSign * sum);
+    addTo(totals, "grand_total", step.balanceSign * sum);
+}
+
+// Less than this is left of a settled invoice only by the binary noise of
+// its sums.
+constexpr double kSettled = 1e-9;
+
+// What invoices were settled beyond their amount is the party's credit, as a
+// payment on account is: the lines shown (bands, previous balance, less on
+// account) add up to the grand total.
+void addOverSettled(QVariantMap& totals, double credit) {
+    addTo(totals, "under_account", credit);
+    addTo(totals, "grand_total", -credit);
+}
+
+// What returns of paid invoices refunded to the party's balance left the
+// parties before the day: a credit no credit invoice's band carries.
+double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QString& dayAfter) {
+    const QString sql =
+        customers ? QStringLiteral("SELECT COALESCE(SUM(r.final_return_amount), 0) AS c FROM returns_sales_invoices r "
+                                   "JOIN sales_invoices s ON s.id = r.original_invoice_id WHERE s.customer_id IS NOT NULL "
+                                   "AND s.customer_id <> '' AND ")
+                  : QStringLiteral("SELECT COALESCE(SUM(r.final_return_amount), 0) AS c FROM returns_purchases_invoices r "
+                                   "JOIN purchases_invoices s ON s.id = r.original_invoice_id WHERE s.supplier_id IS NOT NULL "
+                                   "AND s.supplier_id <> '' AND ");
+    const QList<QVariantMap> rows =
+        agingRows(db, sql + PartyDocumentsSql::paidInvoiceReturnOnAccount() + QStringLiteral(" AND r.created_at < ?"),
+                  {dayAfter});
+    return rows.isEmpty() ? 0 : JsonRead::safeDouble(rows.first().value(QStringLiteral("c")));
+}
+
+// One open invoice as the bands show it.
+struct AgingInvoice {
+    QString number;
+    QString date;
+    QString partyName;
+    double invoiceAmount = 0;
+    double paid = 0;
+    double balance = 0;
+    int days = 0;
+};
+
+// What an invoice settled beyond its amount adds to the party's credit.
+double overSettledBy(double balance) { return balance < -kSettled ? -balance : 0; }
+
+// The open-invoice statement's rows read straight from the query, in its
+// order: id, number, date, party id, party name, amount, paid, balance, days.
+QList<AgingInvoice> openInvoices(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
+    QList<AgingInvoice> out;
+    while (q.next())
+        out.append({agingText(q.value(1)), agingText(q.value(2)), agingText(q.value(4)),
+                    JsonRead::safeDouble(q.value(5)), JsonRead::safeDouble(q.value(6)),
+                    JsonRead::safeDouble(q.value(7)), agingDays(q.value(8))});
+    return out;
+}
+
+LocalAgingReportsHelper::Bands agingBands(const QList<AgingInvoice>& invoices, bool forCustomers) {
+    QHash<QString, QVariantList> lists;
+    QHash<QString, double> sums;
+    double grand = 0;
+    const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
+    for (const AgingInvoice& r : invoices) {
+        if (r.balance <= kSettled) continue;
+        const QString band = LocalAgingReportsHelper::bandOf(r.days);
+        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), r.number},
+                                       {QStringLiteral("invoice_date"), r.date},
+                                       {QStringLiteral("invoice_amount"), r.invoiceAmount},
+                                       {QStringLiteral("paid_amount"), r.paid},
+                                       {QStringLiteral("balance"), r.balance},
+                                       {QStringLiteral("days_outstanding"), r.days},
+                                       {nameKey, r.partyName}});
+        sums[band] += r.balance;
+        grand += r.balance;
+    }
+    LocalAgingReportsHelper::Bands out;
+    for (const QString& band : LocalAgingReportsHelper::bandKeys()) {
+        out.agedInvoices.insert(band, lists.value(band));
+        out.totals.insert(band, sums.value(band, 0.0));
+    }
+    out.totals.insert(QStringLiteral("grand_total"), grand);
+    return out;
+}
+
+double overSettledOf(const QList<AgingInvoice>& invoices) {
+    double credit = 0;
+    for (const AgingInvoice& r : invoices) credit += overSettledBy(r.balance);
+    return credit;
+}
+
+}  // namespace
+
+const QStringList& LocalAgingReportsHelper::bandKeys() {
+    static const QStringList keys = {QStringLiteral("current"), QStringLiteral("31_60"), QStringLiteral("61_90"),
+                                     QStringLiteral("91_120"), QStringLiteral("over_120")};
+    return keys;
+}
+
+QString LocalAgingReportsHelper::today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString LocalAgingReportsHelper::dayAfter(const QString& date) {
+    const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
+    // An unreadable date bounds nothing sensible; the text itself then keeps
+    // the comparison a plain text one.
+    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : date;
+}
+
+QString LocalAgingReportsHelper::bandOf(int days) {
+    if (days <= 30) return QStringLiteral("current");
+    if (days <= 60) return QStringLiteral("31_60");
+    if (days <= 90) return QStringLiteral("61_90");
+    if (days <= 120) return QStringLiteral("91_120");
+    return QStringLiteral("over_120");
+}
+
+QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
+    const QString next = dayAfter(asOfDate);
+    QVariantList out;
+    for (const QVariantMap& r : agingRows(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next})) {
+        const QVariant avg = r.value(QStringLiteral("avg_days_outstanding"));
+        const QVariant max = r.value(QStringLiteral("max_days_outstanding"));
+        out.append(QVariantMap{{QStringLiteral("id"), r.value(QStringLiteral("id"))},
+                               {QStringLiteral("customer_name"), agingText(r.value(QStringLiteral("customer_name")))},
+                               {QStringLiteral("invoice_count"), r.value(QStringLiteral("invoice_count"))},
+                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(r.value(QStringLiteral("total_invoiced")))},
+                               {QStringLiteral("total_paid"), JsonRead::safeDouble(r.value(QStringLiteral("total_paid")))},
+                               {QStringLiteral("balance"), JsonRead::safeDouble(r.value(QStringLiteral("balance")))},
+                               {QStringLiteral("avg_days_outstanding"), JsonRead::safeDouble(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
+                               {QStringLiteral("max_days_outstanding"), max.isNull() ? 0 : max.toInt()}});
+    }
+    return out;
+}
+
+void LocalAgingReportsHelper::applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals) {
+    applyAgingStep(db,
+                   {.sql = QStringLiteral("SELECT id, name, opening_balance FROM customers "
+                                          "WHERE opening_balance IS NOT NULL AND opening_balance != 0"),
+                    .values = {},
+                    .idColumn = QStringLiteral("id"),
+                    .amountColumn = QStringLiteral("opening_balance"),
+                    .nameFromQuery = true,
+                    .field = "previous_balance"},
+                   summary, totals);
+}
+
+void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
+                                                    QVariantMap& totals) {
+    applyAgingStep(db,
+                   {.sql = QStringLiteral("SELECT customer_id, SUM(amount) AS wo FROM customer_write_offs "
+                                          "WHERE invoice_id IS NULL AND write_off_date <= ? GROUP BY customer_id"),
+                    .values = {asOfDate},
+                    .idColumn = QStringLiteral("customer_id"),
+                    .amountColumn = QStringLiteral("wo"),
+                    .field = "previous_balance",
+                    .fieldSign = -1,
+                    .balanceSign = -1},
+                   summary, totals);
+}
+
+void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
+                                                        QVariantMap& totals) {
+    applyAgingStep(db,
+                   {.sql = QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
+                                          "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
+                    .values = {dayAfter(asOfDate)},
+                    .idColumn = QStringLiteral("customer_id"),
+                    .amountColumn = QStringLiteral("ua"),
+                    .field = "under_account",
+                    .balanceSign = -1,
+                    .paidOnNew = true},
+                   summary, totals);
+}
+
+void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
+                                           QVariantMap& totals) {
+    applyAgingStep(db,
+                   {.sql = QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
+                                          "FROM returns_sales_invoices rs "
+                                          "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
+                                          "WHERE ") + PartyDocumentsSql::returnOnAccount("rs", "si") +
+                               QStringLiteral(" AND rs.created_at < ? GROUP BY si.customer_id"),
+                    .values = {dayAfter(asOfDate)},
+                    .idColumn = QStringLiteral("cid"),
+                    .amountColumn = QStringLiteral("rt"),
+                    .field = "returns",
+                    .balanceSign = -1},
+                   summary, totals);
+}
+
+QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, AgingSide side) {
+    const double g = agingField(totals, "grand_total");
+    const double overdue = agingField(totals, "31_60") + agingField(totals, "61_90") + agingField(totals, "91_120") +
+                           agingField(totals, "over_120");
+    const double old = agingField(totals, "over_120");
+    const double overdueShare = g > 0 ? overdue / g * 100 : 0;
+    const double oldShare = g > 0 ? old / g * 100 : 0;
+    // A supplier's overdue invoice is money the shop owes: the advice is about
+    // paying on time, not about collecting.
+    const bool payables = side == AgingSide::Suppliers;
+    QString level;
+    QStringList advice;
+    if (overdueShare > 50) {
+        level = QStringLiteral("high");
+        if (payables)
+            advice << QStringLiteral("نسبة المستحقات المتأخرة للموردين عالية جداً — جدولة السداد فوراً")
+                   << QStringLiteral("مراجعة شروط الدفع مع الموردين");
+        else
+            advice << QStringLiteral("نسبة الديون المتأخرة عالية جداً — اتخاذ إجراءات فورية")
+                   << QStringLiteral("مراجعة سياسات الائتمان والتحصيل");
+    } else if (overdueShare > 30) {
+        level = QStringLiteral("medium");
+        if (payables)
+            advice << QStringLiteral("نسبة المستحقات المتأخرة للموردين متوسطة — تحتاج متابعة")
+                   << QStringLiteral("التواصل مع الموردين بشأن المبالغ المتأخرة");
+        else
+            advice << QStringLiteral("نسبة الديون المتأخرة متوسطة — تحتاج متابعة") << QStringLiteral("التواصل مع العملاء المتأخرين");
+    } else {
+        level = QStringLiteral("low");
+        advice << (payables ? QStringLiteral("وضع السداد جيد — استمر في المتابعة")
+                            : QStringLiteral("وضع التحصيل جيد — استمر في المتابعة"));
+    }
+    if (oldShare > 10) {
+        if (payables)
+            advice << QStringLiteral("مستحقات قديمة للموردين تتجاوز 10% — راجعها معهم وسددها");
+        else
+            advice << QStringLiteral("ديون قديمة تتجاوز 10% — قد تكون غير قابلة للتحصيل")
+                   << QStringLiteral("النظر في إجراءات قانونية أو شطب الديون المعدومة");
+    }
+    return {{QStringLiteral("risk_level"), level},
+            {QStringLiteral("overdue_percentage"), QString::number(overdueShare, 'f', 2)},
+            {QStringLiteral("over120_percentage"), QString::number(oldShare, 'f', 2)},
+            {QStringLiteral("recommendations"), advice}};
+}
+
+QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
+    const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
+    const QString next = dayAfter(asOf);
+    const QList<AgingInvoice> invoices = openInvoices(db, kSalesOpenSql, {next, asOf, next, asOf, next});
+    Bands bands = agingBands(invoices, true);
+    QVariantList summary = customerSummary(db, asOf);
+    QVariantMap& totals = bands.totals;
+    totals.insert(QStringLiteral("previous_balance"), 0.0);
+    totals.insert(QStringLiteral("under_account"), 0.0);
+    applyOpeningBalances(db, summary, totals);
+    applyGeneralWriteOffs(asOf, db, summary, totals);
+    applyUnderAccountPayments(asOf, db, summary, totals);
+    // The bands are net of each invoice's returns already: the returns go
+    // to the summary's rows, and to the totals only as a figure shown.
+    QVariantMap returned;
+    applyReturns(asOf, db, summary, returned);
+    totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
+    addOverSettled(totals, overSettledOf(invoices) + paidInvoicesReturnedOnAccount(db, true, next));
+    return {{QStringLiteral("as_of_date"), asOf},
+            {QStringLiteral("aged_invoices"), bands.agedInvoices},
+            {QStringLiteral("totals"), totals},
+            {QStringLiteral("summary_by_customer"), summary},
+            {QStringLiteral("risk_analysis"), riskAnalysis(totals)}};
+}
+
+QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
+    const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
+    const QString next = dayAfter(asOf);
+    const QList<AgingInvoice> invoices = openInvoices(db, kPurchasesOpenSql, {next, next, asOf, next, asOf, next});
+    Bands bands = agingBands(invoices, false);
+    QVariantMap& totals = bands.totals;
+    const double ob = JsonRead::safeDouble(SqlRunner::scalar(db,
+                                               QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
+                                                              "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
+    const QList<QVariantMap> ua = agingRows(
+        db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) AS ua FROM supplier_payments "
+                           "WHERE invoice_id IS NULL AND payment_date < ?"),
+        {next});
+    const QList<QVariantMap> rt = agingRows(db,
+                                            QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
+                                                           "FROM returns_purchases_invoices rp "
+                                                           "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
+                                                           "WHERE ") + PartyDocumentsSql::returnOnAccount("rp", "pi") +
+                                                QStringLiteral(" AND rp.created_at < ?"),
+                                            {next});
+    const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));
+    const double returns = rt.isEmpty() ? 0 : JsonRead::safeDouble(rt.first().value(QStringLiteral("rt")));
+    totals.insert(QStringLiteral("previous_balance"), ob);
+    totals.insert(QStringLiteral("under_account"), underAccount);
+    // Shown only: the bands are net of each invoice's returns already.
+    totals.insert(QStringLiteral("returns"), returns);
+    totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
+    addOverSettled(totals, overSettledOf(invoices) + paidInvoicesReturnedOnAccount(db, false, next));
+    return {{QStringLiteral("as_of_date"), asOf},
+            {QStringLiteral("aged_invoices"), bands.agedInvoices},
+            {QStringLiteral("totals"), totals},
+            {QStringLiteral("risk_analysis"), riskAnalysis(totals, AgingSide::Suppliers)}};
+}

@@ -1,0 +1,40 @@
+<<<<<<<< HEAD:src/controller/returns/return_invoice_view.cpp
+#include "data/domain/returns/return_invoice_view.h"
+========
+#include "data/domain/returns/return_invoice_view.h"
+>>>>>>>> h-layers:src/data/domain/returns/return_invoice_view.cpp
+
+#include "core/functions/json_read.h"
+
+ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
+    ReturnInvoiceView v;
+    v.id = row.value(QStringLiteral("id")).toLongLong();
+    const QVariant created = row.value(QStringLiteral("created_at"));
+    if (!JsonRead::isNull(created)) v.createdAt = created.toString();
+    v.finalAmount = JsonRead::realOrNull(row, QStringLiteral("final_amount")).value_or(0);
+    v.taxPercent = JsonRead::realOrNull(row, QStringLiteral("tax_percent")).value_or(0);
+    v.taxAmount = JsonRead::realOrNull(row, QStringLiteral("tax_amount")).value_or(0);
+    v.paymentMethod = row.value(QStringLiteral("selected_payment_method")).toString();
+    v.totalAmount = JsonRead::realOrNull(row, QStringLiteral("total_amount")).value_or(0);
+    v.discountAmount = JsonRead::realOrNull(row, QStringLiteral("discount_amount")).value_or(0);
+    v.row = row;
+    return v;
+}
+
+std::optional<ReturnInvoiceLine> ReturnInvoiceLine::fromRow(const QVariantMap& row) {
+    const auto quantity = JsonRead::realOrNull(row, QStringLiteral("quantity"));
+    const auto price = JsonRead::realOrNull(row, QStringLiteral("unit_price"));
+    const QVariant id = row.value(QStringLiteral("id"));
+    const QVariant name = row.value(QStringLiteral("product_name"));
+    if (JsonRead::isNull(id) || JsonRead::isNull(name) || !quantity || !price) return std::nullopt;
+    ReturnInvoiceLine l;
+    l.id = id.toLongLong();
+    l.productName = name.toString();
+    l.quantity = *quantity;
+    l.unitPrice = *price;
+    const QVariant unit = row.value(QStringLiteral("unit"));
+    if (!JsonRead::isNull(unit)) l.unit = unit.toString();
+    l.totalPrice = JsonRead::realOrNull(row, QStringLiteral("total_price")).value_or(0);
+    l.addons = row.value(QStringLiteral("addons")).toList();
+    return l;
+}

@@ -1,0 +1,124 @@
+#include "documents/budget_print/budget_report_document.h"
+
+#include "data/model/budget_model.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
+#include "documents/report_docs/report_doc_parts.h"
+
+#include <QDate>
+#include "core/constant/kit_palette.h"
+
+namespace {
+
+const QColor kBlue = KitPalette::Material::blue500;
+const QColor kGreen = KitPalette::Material::green500;
+const QColor kRed = KitPalette::Material::red500;
+
+QColor signColour(double v) { return v >= 0 ? kGreen : kRed; }
+QString percentText(double v) { return QString::number(v, 'f', 1) + QLatin1Char('%'); }
+
+}  // namespace
+
+namespace BudgetReportDocument {
+
+Print::BlockPtr _summaryItem(const QString& label, const QString& value, const QColor& colour, const Print::PrintFont&) {
+    using namespace Print;
+    return column({text(label, {.size = 9, .color = KitPalette::Material::grey600}, {.align = Qt::AlignHCenter}), gap(4),
+                   text(value, {.size = 12, .bold = true, .color = colour}, {.align = Qt::AlignHCenter})},
+                  Qt::AlignHCenter);
+}
+
+Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVariantMap>& lines, const QVariantMap& totals) {
+    using namespace Print;
+    const double budgeted = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_budgeted")));
+    const double actual = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_actual")));
+    const double variance = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_variance")));
+    const double percentage = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_variance_percentage")));
+
+    Blocks body;
+    body.append(box(row(QList<RowItem>{{_summaryItem(arEn(QStringLiteral("المخطط"), QStringLiteral("Budgeted")), money(budgeted), kBlue, font), 1},
+                                       {_summaryItem(arEn(QStringLiteral("الفعلي"), QStringLiteral("Actual")), money(actual), kGreen, font), 1},
+                                       {_summaryItem(arEn(QStringLiteral("الانحراف"), QStringLiteral("Variance")), money(variance),
+                                                     signColour(variance), font),
+                                        1},
+                                       {_summaryItem(arEn(QStringLiteral("النسبة %"), QStringLiteral("% Rate")), percentText(percentage),
+                                                     signColour(percentage), font),
+                                        1}}),
+                    {.padding = Edges::all(10), .background = KitPalette::Tailwind::gray100, .radius = 6}));
+    body.append(gap(16));
+
+    // The first column stands at the reading start: on the right in Arabic.
+    const bool rtl = isArabic();
+    const auto ordered = [rtl](Blocks cells) {
+        if (rtl) std::reverse(cells.begin(), cells.end());
+        return cells;
+    };
+    TableSpec spec;
+    spec.columnShares = {1.5, 3, 1, 1.5, 1.5, 1.5, 1.2};
+    if (rtl) std::reverse(spec.columnShares.begin(), spec.columnShares.end());
+    spec.borderWidth = 0.5;
+    spec.borderColor = ReportDocParts::lineGrey();
+    spec.repeatHeader = true;
+    Blocks heading;
+    for (const QString& h : {arEn(QStringLiteral("الرمز"), QStringLiteral("Code")), arEn(QStringLiteral("الحساب"), QStringLiteral("Account")),
+                             arEn(QStringLiteral("المركز"), QStringLiteral("Center")), arEn(QStringLiteral("المخطط"), QStringLiteral("Budgeted")),
+                             arEn(QStringLiteral("الفعلي"), QStringLiteral("Actual")), arEn(QStringLiteral("الانحراف"), QStringLiteral("Variance")),
+                             arEn(QStringLiteral("النسبة %"), QStringLiteral("% Rate"))})
+        heading.append(PrintHelper::buildTableHeaderCell(h, font));
+    spec.headerRows = {TableRow{ordered(heading), ReportDocParts::headerBlue()}};
+    for (const QVariantMap& l : lines) {
+        const double b = BudgetVocabulary::amountOf(l.value(QStringLiteral("budgeted_amount")));
+        const double a = BudgetVocabulary::amountOf(l.value(QStringLiteral("actual_amount")));
+        const double v = a - b;
+        const double p = b != 0 ? v / b * 100.0 : 0.0;
+        const QVariant center = l.value(QStringLiteral("cost_center_name"));
+        const QString centerText = center.isNull() || !center.isValid() ? QStringLiteral("-") : ReportDocParts::plainText(center);
+        spec.rows.append(TableRow{
+            ordered({PrintHelper::buildTableCell(ReportDocParts::plainText(l.value(QStringLiteral("account_code"))), font),
+                     PrintHelper::buildTableCell(ReportDocParts::plainText(l.value(QStringLiteral("account_name"))), font),
+                     PrintHelper::buildTableCell(centerText, font), PrintHelper::buildTableCell(money(b), font),
+                     PrintHelper::buildTableCell(money(a), font),
+                     PrintHelper::buildTableCell(money(v), font, {.color = signColour(v)}),
+                     PrintHelper::buildTableCell(percentText(p), font, {.color = signColour(v)})}),
+            QColor()});
+    }
+    spec.rows.append(TableRow{
+        ordered({PrintHelper::buildTableCell(QString(), font),
+                 PrintHelper::buildTableCell(arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total")), font, {.bold = true}),
+                 PrintHelper::buildTableCell(QString(), font), PrintHelper::buildTableCell(money(budgeted), font, {.bold = true}),
+                 PrintHelper::buildTableCell(money(actual), font, {.bold = true}),
+                 PrintHelper::buildTableCell(money(variance), font, {.bold = true, .color = signColour(variance)}),
+                 PrintHelper::buildTableCell(percentText(percentage), font, {.bold = true, .color = signColour(percentage)})}),
+        KitPalette::Tailwind::blue50});
+    body.append(table(std::move(spec)));
+    return body;
+}
+
+QString title(const QVariantMap& budget, const QString& period, bool online, const std::optional<QString>& branchName) {
+    QString name = budget.value(QStringLiteral("budget_name")).toString();
+    if (name.trimmed().isEmpty())
+        name = online ? QStringLiteral("الموازنة التقديرية")
+                      : Print::arEn(QStringLiteral("الموازنة التقديرية"), QStringLiteral("Estimated Budget"));
+    QString t = name + QStringLiteral(" - ") + period;
+    if (online && branchName) t += QStringLiteral(" - فرع ") + *branchName;
+    return t;
+}
+
+QString fileName() { return QStringLiteral("budget_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+ReportPrintRequest request(const QVariantMap& budget, QList<QVariantMap> lines, const QString& period, QVariantMap totals,
+                           const QString& title) {
+    Q_UNUSED(period);
+    ReportPrintRequest r;
+    r.title = title;
+    r.fileName = fileName();
+    r.body = [lines = std::move(lines), totals = std::move(totals)](const Print::PrintFont& font, const QImage&,
+                                                                     const std::optional<QImage>&) {
+        return buildBudgetReportPdf(font, lines, totals);
+    };
+    r.extras.startDate = budget.value(QStringLiteral("start_date")).toString();
+    r.extras.endDate = budget.value(QStringLiteral("end_date")).toString();
+    return r;
+}
+
+}  // namespace BudgetReportDocument

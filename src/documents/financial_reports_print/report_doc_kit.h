@@ -1,0 +1,175 @@
+#pragma once
+
+// The small kit every financial report document is made of: readers of
+// report-map values (numbers, numeric texts, texts, nested maps and lists,
+// any of them missing) and the blocks the documents share (title, period
+// line, framed boxes, badges, figure lines, bordered tables whose cells may
+// carry the currency symbol image).
+//
+// Readers never guess: a value of the wrong kind where a map or a list is
+// expected, or a row that is no map, throws PrintError, so the print fails
+// as a whole and nothing half-built is output. Table cells read amounts with
+// JsonRead::groupedDouble: a missing or unreadable amount prints 0.00 like
+// any other.
+//
+//   using namespace FinDoc;
+//   Print::Blocks out{title(txt("1152")), periodLine(m, true)};
+//   Table t({txt("280"), txt("688")});
+//   for (const QVariantMap& r : rowsOf(m, "payment_methods"))
+//       t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value("amount"))), {}, cur), textCell(...)});
+//   out << heading(txt("1033")) << t.build();
+
+#include "documents/print/print_blocks.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include "core/constant/kit_palette.h"
+
+namespace FinDoc {
+
+// --- colours ------------------------------------------------------------------
+inline const QColor green = KitPalette::Material::green500;
+inline const QColor red = KitPalette::Material::red500;
+inline const QColor blue = KitPalette::Material::blue500;
+inline const QColor gold = KitPalette::gold;
+inline const QColor purple = KitPalette::Material::purple500;
+inline const QColor greyText = KitPalette::Material::grey700;
+inline const QColor greyNote = KitPalette::Material::grey600;
+inline const QColor greyMid = KitPalette::Material::grey500;
+inline const QColor headerGrey = KitPalette::Material::grey300;
+inline const QColor headerLight = KitPalette::Material::grey200;
+inline const QColor darkGreen = KitPalette::Material::green800;
+inline const QColor darkRed = KitPalette::Material::red800;
+inline const QColor darkBlue = KitPalette::Material::blue800;
+inline const QColor darkPurple = KitPalette::Material::purple800;
+inline const QColor darkOrange = KitPalette::Material::orange800;
+inline const QColor lightGreen = KitPalette::Material::green100;
+inline const QColor lightRed = KitPalette::Material::red100;
+inline const QColor lightBlue = KitPalette::Material::blue100;
+inline const QColor lightOrange = KitPalette::Material::orange100;
+inline const QColor lightPurple = KitPalette::Material::purple100;
+
+// --- readers ------------------------------------------------------------------
+// Whether the value is there (neither missing nor null).
+bool present(const QVariant& v);
+// The value's own text form: a whole number its digits, a real number its
+// shortest form with a decimal point (3.0, 1500.0, 33.33333333333333), a text
+// unchanged; "0" when missing.
+QString countText(const QVariant& v);
+// A quantity as documents write it: a whole one without decimals (2), a
+// part one as it is (1.5); a text that is no number unchanged; "0" when missing.
+QString quantityText(const QVariant& v);
+// The value's text form; fallback when missing or null.
+QString textOf(const QVariant& v, const QString& fallback = {});
+// A present value that is no number (JsonRead::groupedOrNull) throws
+// PrintError; a missing one is 0.
+double strict(const QVariant& v, const char* what);
+// A whole number: digits, or a whole value written with ".0" (7.0, "7.0");
+// anything else 0.
+qint64 whole(const QVariant& v);
+// Fixed decimals, no grouping, never "-0.00".
+QString fixed(double v, int decimals);
+// Money::text of JsonRead::groupedDouble, followed by "%".
+QString percent(const QVariant& v);
+
+// A nested map: empty when missing or null; another kind throws.
+QVariantMap mapAt(const QVariantMap& m, const char* key);
+// The rows of a list: empty when missing or null; a value that is no list,
+// or an entry (within the first limit) that is no map, throws.
+QList<QVariantMap> rowsOf(const QVariantMap& m, const char* key, int limit = -1);
+// The last n rows, the last one first.
+QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n);
+// A text value that must be a text when present (weekday names, payment kinds).
+QVariant textValue(const QVariantMap& row, const char* key);
+
+// A value set inside a line of words: isolated left to right in an Arabic
+// line, where the bidi algorithm would otherwise reorder it; as it is in an
+// English one.
+QString inLine(const QString& value);
+
+// Texts shared by several documents.
+// "142" Cash for exactly "cash", "143" Credit otherwise.
+QString paymentMethodText(const QVariant& method);
+// _getPaymentMethodText: "292", "442", "596", else "457".
+QString paymentKindText(const QVariant& kind);
+// The payment kind a sale of this method was paid by: a credit sale keeps
+// the cart's default card kind in its row, which is no payment at all.
+QVariant saleKindOf(const QVariant& method, const QVariant& kind);
+// A payment-method row's name: a sale paid at the till by card or by
+// exchange is stored with the method "cash" and tells itself by its kind
+// ("442" Network, "596" Exchange); other cash rows "142", the rest "143".
+QString paymentRowText(const QVariant& method, const QVariant& kind);
+// The date of a stored date and time, whether a blank or ISO's "T" parts
+// it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
+// give "2026-12-29").
+QString datePart(const QVariant& v);
+
+// --- blocks -------------------------------------------------------------------
+Print::BlockPtr title(const QString& text);
+// "From <from> To <to>" and, with days, " (<days> Day)"; 12-point grey.
+Print::BlockPtr periodLine(const QString& from, const QString& to, const QString* days = nullptr);
+Print::BlockPtr heading(const QString& text, double size = 14, const QColor& colour = Qt::black);
+Print::BlockPtr note(const QString& text, const QColor& colour = greyNote, double size = 9);
+// A value followed (on its left) by the currency symbol image.
+Print::BlockPtr amount(const QString& value, Print::TextStyle style, const QImage& currency, double symbol = 12);
+// A framed, filled box around blocks stacked one under another.
+Print::BlockPtr panel(const Print::Blocks& children, const QColor& fill, const QColor& border, double padding = 12);
+// "label : value" on one line, the value as a block of its own so that it
+// keeps its digits together in either language, the currency symbol image
+// (when given) at the line's left end.
+Print::BlockPtr labelled(const QString& label, const QString& value, Print::TextStyle style, const QImage& currency = {},
+                         double symbol = 12);
+// A white-on-colour badge with round corners holding "label : value".
+Print::BlockPtr badge(const QString& label, const QString& value, const QColor& fill, double size = 9,
+                      const QImage& currency = {});
+// A heading at the right end of a line and a block at its left end.
+Print::BlockPtr headingLine(const QString& text, const Print::BlockPtr& end, double size = 14,
+                            const QColor& colour = Qt::black);
+// One figure: its label over its value.
+Print::BlockPtr figure(const QString& label, const Print::BlockPtr& value);
+// Figures spread evenly over a line, the first at the right.
+Print::BlockPtr figureLine(const Print::Blocks& figures);
+
+// Table cells.
+Print::BlockPtr textCell(const QString& text, Print::TextStyle style = {.size = 8}, double padding = 5);
+Print::BlockPtr amountCell(const QString& value, Print::TextStyle style, const QImage& currency, double symbol = 12,
+                           double padding = 5);
+
+// A bordered table: one header row (bold on a ground), body rows.
+class Table {
+public:
+    explicit Table(const QStringList& headers, const QColor& ground = headerGrey, double headerSize = 9,
+                   double padding = 5);
+    Table& shares(const QList<double>& columnShares);
+    Table& border(const QColor& colour);
+    Table& add(const Print::Blocks& cells, const QColor& ground = {});
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    Print::BlockPtr build() const;
+
+private:
+    QList<double> m_shares;
+    QColor m_border = KitPalette::Material::grey500;
+    Print::TableRow m_header;
+    QList<Print::TableRow> m_rows;
+};
+
+}  // namespace FinDoc
+
+namespace FinDoc {
+
+// Body cells of the list tables: regular, 8 points.
+inline Print::TextStyle body8() { return {.size = 8}; }
+// A list section: its heading, 8 points, its table and 15 points.
+void section(Print::Blocks& out, const QString& title, const Table& t, const QColor& colour = Qt::black);
+// The title, 5 points, the period line from the map's own "from_date" and
+// "to_date" (with "period_days" when withDays), 15 points.
+void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays);
+// The same with the dates of the map's "period" map.
+void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m);
+
+}  // namespace FinDoc

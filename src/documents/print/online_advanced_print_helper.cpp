@@ -1,0 +1,133 @@
+#include "documents/print/online_advanced_print_helper.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/app_end.h"
+#include "documents/report_docs/aging_document.h"
+#include "documents/report_docs/cash_flow_document.h"
+#include "documents/report_docs/depreciation_document.h"
+#include "documents/report_docs/fixed_assets_document.h"
+#include "documents/report_docs/report_background_build.h"
+#include "documents/report_docs/journal_entries_document.h"
+#include "documents/report_docs/period_closing_document.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+
+std::optional<CompanyInfoModel>& heldOnlineCompany() {
+    static std::optional<CompanyInfoModel> held;
+    return held;
+}
+
+// Requests of one print live on an object of their own, freed when the
+// print ends (or at the start of the application's end, with its client).
+QObject* newPrintContext() { return new QObject(AppEnd::owner()); }
+
+}  // namespace
+
+std::optional<CompanyInfoModel> OnlineAdvancedPrintHelper::heldCompanyInfo() { return heldOnlineCompany(); }
+
+void OnlineAdvancedPrintHelper::reset() { heldOnlineCompany().reset(); }
+
+QString OnlineAdvancedPrintHelper::_companyName() {
+    const std::optional<CompanyInfoModel>& held = heldOnlineCompany();
+    if (!held) return {};
+    return translateDatabase(held->nameAr.value_or(QString()), held->nameEn.value_or(QString()));
+}
+
+void OnlineAdvancedPrintHelper::loadCompanyInfo(std::function<void()> done) {
+    QObject* ctx = newPrintContext();
+    CompanyInfoRemote::viewCompanyInfo(ctx, [ctx, done](const std::optional<CompanyInfoModel>& info, const QString& error) {
+        if (info) {
+            heldOnlineCompany() = info;
+        } else {
+            qDebug().noquote() << QStringLiteral("❌ خطأ تحميل بيانات الشركة: ") + error;
+        }
+        ctx->deleteLater();
+        if (done) done();
+    });
+}
+
+void OnlineAdvancedPrintHelper::_loadLogo(std::function<void(const QImage&)> done) {
+    const std::optional<CompanyInfoModel>& held = heldOnlineCompany();
+    const QString name = held ? held->logo.value_or(QString()) : QString();
+    if (name.isEmpty()) {
+        if (done) done(QImage());
+        return;
+    }
+    QObject* ctx = newPrintContext();
+    CompanyInfoRemote::loadLogo(name, ctx, [ctx, done](const QByteArray& bytes, const QString& error) {
+        if (!error.isEmpty()) qDebug().noquote() << QStringLiteral("❌ خطأ تحميل الشعار: ") + error;
+        ctx->deleteLater();
+        if (done) done(bytes.isEmpty() ? QImage() : QImage::fromData(bytes));
+    });
+}
+
+void OnlineAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {
+    loadCompanyInfo([request, done] {
+        // Without a logo the report prints all the same, its place left empty.
+        _loadLogo([request, done](const QImage& logo) {
+            ReportBackgroundBuild::printWith(request, _companyName(), logo, done);
+        });
+    });
+}
+
+void OnlineAdvancedPrintHelper::printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
+                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
+    printReport(AccountsListDocument::request(accounts, {searchText, activeOnly, finalOnly, typeFilter}, true),
+                std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printAccountsList(const QList<AccountModel>& accounts, const QString& searchText, bool activeOnly,
+                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
+    printAccountsList(AccountsListDocument::toMaps(accounts), searchText, activeOnly, finalOnly, typeFilter,
+                      std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printJournalEntries(const QList<QVariantMap>& entries, const std::optional<QString>& startDate,
+                                       const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(JournalEntriesDocument::request(entries, startDate, endDate, JournalEntriesDocument::title(true, branchName)),
+                std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
+                                       const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
+    printJournalEntries(JournalEntriesDocument::toMaps(entries), startDate, endDate, branchName, std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printPeriodClosing(const QList<QVariantMap>& periods, int fiscalYear, const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(PeriodClosingDocument::request(periods, fiscalYear, PeriodClosingDocument::title(fiscalYear, true, branchName)),
+                std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
+                                     ReportPrintDone done) {
+    printReport(DepreciationDocument::request(entries, period, totalDepreciation, true), std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printCashFlow(const QVariantMap& data, const std::optional<QString>& startDate,
+                                              const std::optional<QString>& endDate, const std::optional<QString>& branchName,
+                                              ReportPrintDone done) {
+    printReport(CashFlowDocument::request(data, startDate, endDate, CashFlowDocument::title(true, branchName)), std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printCustomersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                                    const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(AgingDocument::request(data, true, asOfDate, true, branchName), std::move(done));
+}
+
+void OnlineAdvancedPrintHelper::printSuppliersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
+                                                    const std::optional<QString>& branchName, ReportPrintDone done) {
+    printReport(AgingDocument::request(data, false, asOfDate, true, branchName), std::move(done));
+}
+
+QString OnlineAdvancedPrintHelper::_catName(const QString& code) { return FixedAssetsDocument::categoryTitleName(code, true); }
+
+void OnlineAdvancedPrintHelper::printFixedAssets(const QList<QVariantMap>& assets, const std::optional<QString>& branchName,
+                                                 const QString& categoryFilter, const QString& statusFilter, ReportPrintDone done) {
+    printReport(FixedAssetsDocument::request(assets, FixedAssetsDocument::title(categoryFilter, statusFilter, true, branchName)),
+                std::move(done));
+}

@@ -1,0 +1,88 @@
+#include "documents/quote_print/quote_document.h"
+
+#include "core/localization/my_translation.h"
+#include "core/services/my_services.h"
+#include "documents/print/taxed_document_print.h"
+
+#include <QDateTime>
+
+namespace {
+
+QDateTime quoteMoment(const QString& text) {
+    const QString t = text.trimmed();
+    QDateTime at = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(t, Qt::ISODate);
+    if (!at.isValid()) at = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid()) {
+        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid() && (t.size() == 10 || t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')))
+            at = QDateTime(d, QTime(0, 0));
+    }
+    return at;
+}
+
+QString quoteArEn(const char* ar, const char* en) {
+    return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
+}
+
+}  // namespace
+
+namespace QuoteDocument {
+
+double taxDivisor(const QuoteInvoiceModel& q) { return TaxedDocumentPrint::taxDivisor(q, q.lines()); }
+
+QString localDate(const std::optional<QString>& createdAt, const QDate& today) {
+    const QDateTime at = createdAt ? quoteMoment(*createdAt) : QDateTime();
+    return (at.isValid() ? at.date() : today).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString onlineDate(const std::optional<QString>& createdAt) {
+    const QDateTime at = createdAt ? quoteMoment(*createdAt) : QDateTime();
+    return at.isValid() ? at.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString displayDate(const std::optional<QString>& createdAt) {
+    if (!createdAt || createdAt->isEmpty()) return QString();
+    const QDateTime at = quoteMoment(*createdAt);
+    return at.isValid() ? at.date().toString(QStringLiteral("yyyy-MM-dd")) : *createdAt;
+}
+
+DocumentPrintData data(const QuoteInvoiceModel& q, const QVariantMap& company, bool local, const QString& date,
+                       const std::optional<QByteArray>& logoBytes) {
+    DocumentPrintData d;
+    d.title = quoteArEn("عرض سعر", "Quotation");
+    d.number = q.id ? QString::number(*q.id) : QString();
+    d.date = date;
+    d.partyCaption = quoteArEn("العميل", "Customer");
+    d.partyName = q.customerName.value_or(QString());
+    TaxedDocumentPrint::fillLinesAndAmounts(d, q, q.lines(), taxDivisor(q));
+    d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
+                 QLatin1String("detailed");
+    const QString nameAr = company.value(QStringLiteral("name_ar")).toString();
+    const QVariant nameEn = company.value(QStringLiteral("name_en"));
+    const bool hasArabicName = company.contains(QStringLiteral("name_ar")) && !company.value(QStringLiteral("name_ar")).isNull();
+    d.companyName = (local || hasArabicName) ? nameAr : nameEn.toString();
+    d.phone = company.value(QStringLiteral("phone")).toString();
+    d.address = company.value(QStringLiteral("address")).toString();
+    d.taxNumber = company.value(QStringLiteral("tax_number")).toString();
+    if (local) {
+        const QVariant logo = company.value(QStringLiteral("logo"));
+        if (!logo.isNull() && logo.isValid()) d.logoPath = logo.toString();
+    } else if (logoBytes && !logoBytes->isEmpty()) {
+        d.logoBytes = *logoBytes;
+    }
+    return d;
+}
+
+QVariantMap companyMap(const std::optional<CompanyInfoModel>& info) {
+    if (!info) return {};
+    QVariantMap m;
+    if (info->nameAr) m.insert(QStringLiteral("name_ar"), *info->nameAr);
+    if (info->nameEn) m.insert(QStringLiteral("name_en"), *info->nameEn);
+    m.insert(QStringLiteral("phone"), info->phone.value_or(QString()));
+    m.insert(QStringLiteral("address"), info->address.value_or(QString()));
+    m.insert(QStringLiteral("tax_number"), info->taxNumber.value_or(QString()));
+    return m;
+}
+
+}  // namespace QuoteDocument

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/model/company_info_model.h"
+#include "data/model/quote_invoice_model.h"
+#include "documents/print/document_print_data.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// A stored quotation as the A4 document prints it (DocumentPrintHelper):
+// texts in the interface language, line prices before tax.
+namespace QuoteDocument {
+
+// 1 + rate / 100 when the stored lines plainly include the tax (their sum
+// exceeds the items total by more than half the rate), else 1.
+double taxDivisor(const QuoteInvoiceModel& quote);
+
+// created_at as year-month-day. Local: today when it is missing or no date;
+// online: the empty text then.
+QString localDate(const std::optional<QString>& createdAt, const QDate& today = QDate::currentDate());
+QString onlineDate(const std::optional<QString>& createdAt);
+// The register's date display: empty for none, year-month-day for a date,
+// the stored text when it is no date.
+QString displayDate(const std::optional<QString>& createdAt);
+
+// company: the keys of a company_info row (name_ar, name_en, phone,
+// address, tax_number, logo). local: the name is name_ar and the logo a
+// path; online: name_ar, else name_en, and the logo the bytes given.
+// The company record of the online system as data() takes it.
+QVariantMap companyMap(const std::optional<CompanyInfoModel>& info);
+
+DocumentPrintData data(const QuoteInvoiceModel& quote, const QVariantMap& company, bool local, const QString& date,
+                       const std::optional<QByteArray>& logoBytes = std::nullopt);
+
+}  // namespace QuoteDocument

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/domain/returns/return_amounts.h"
+
+// The money a printed return shows: the same net, tax, discount and final
+// amount the submission worked out and stored (ReturnAmounts), from the
+// return's line total and the returned invoice's rate, tax amount,
+// tax-inclusive flag, discount and net total, with the rate and whether the
+// invoice carried tax beside them.
+struct ReturnFigures : ReturnAmounts {
+    double rate = 0;
+    bool taxShown = false;  // the invoice carried tax
+
+    static ReturnFigures of(double lineTotal, double ratePercent, double invoiceTaxAmount, bool pricesIncludeTax,
+                            double invoiceDiscount = 0, double invoiceNet = 0) {
+        const bool carries = invoiceTaxAmount != 0;
+        ReturnFigures f;
+        static_cast<ReturnAmounts&>(f) = ReturnAmounts::of(lineTotal, ratePercent, carries, pricesIncludeTax)
+                                             .lessInvoiceDiscount(invoiceDiscount, invoiceNet);
+        f.rate = ratePercent;
+        f.taxShown = carries;
+        return f;
+    }
+};

@@ -1,0 +1,301 @@
+#include "documents/returns_print/return_invoice_document.h"
+
+#include "core/localization/bidi_text.h"
+#include "core/localization/my_translation.h"
+#include "data/model/returns/return_choices.h"
+#include "documents/print/print_format.h"
+#include "documents/returns_print/return_piece_kit.h"
+#include "documents/sales_print/code39_block.h"
+#include "documents/sales_print/qr_code_block.h"
+#include "core/constant/kit_palette.h"
+#include "core/functions/json_read.h"
+
+namespace {
+
+using namespace ReturnPieces;
+using Print::BlockPtr;
+using Print::Blocks;
+
+QString invField(const StoredReturn& r, const char* key) {
+    return ReturnPrintText::text(r.row.value(QString::fromLatin1(key)));
+}
+
+// A stored choice by its name in the paper's language (rows stored earlier
+// may hold a label of either language).
+QString invRefundMethod(const StoredReturn& r) {
+    return ReturnChoices::refundMethodName(invField(r, "refund_method"), MyTranslation::currentLanguage() == QLatin1String("ar"),
+                                           r.purchases);
+}
+
+QString invReason(const StoredReturn& r) {
+    return ReturnChoices::reasonName(invField(r, "return_reason"), MyTranslation::currentLanguage() == QLatin1String("ar"));
+}
+
+QString invTitle(const StoredReturn& r) { return txt(r.purchases ? "499" : "540"); }
+
+// An invoice line's figures on this return.
+struct InvLine {
+    QString name, unit;
+    double price = 0, quantity = 0;
+};
+
+QList<InvLine> invLines(const StoredReturn& r) {
+    QList<InvLine> out;
+    for (const QVariant& v : r.invoiceLines) {
+        const QVariantMap l = v.toMap();
+        InvLine x;
+        x.name = ReturnPrintText::text(l.value(QStringLiteral("product_name")));
+        x.unit = ReturnPrintText::text(l.value(QStringLiteral("unit")));
+        x.price = JsonRead::safeDouble(l.value(QStringLiteral("unit_price")));
+        x.quantity = r.returnedQuantity(l.value(QStringLiteral("id")).toLongLong());
+        // Only what this return gave back: a line it left alone is no part of it.
+        if (x.quantity > 0 || r.everyInvoiceLine) out.append(x);
+    }
+    return out;
+}
+
+BlockPtr invInfoRow(const QString& label, const QString& value) {
+    return Print::row(Blocks{Print::box(Print::gap(10), {.background = kDark, .width = 2}), Print::hgap(4),
+                             say(label, 8, true), Print::hgap(3), say(isolateIfNeutral(value), 8)});
+}
+
+BlockPtr invNotes(const StoredReturn& r) {
+    const QString notes = invField(r, "notes");
+    return say(txt("497") + (notes.isEmpty() ? txt("498") : notes), 10);
+}
+
+BlockPtr invQr(const StoredReturn& r, const ReturnPrintSetup& setup) {
+    return QrCodeBlock::make(ReturnInvoiceDocument::qrText(r, setup), 60, QrCodeBlock::Level::Low);
+}
+
+}  // namespace
+
+QString ReturnInvoiceDocument::fileName(const StoredReturn& r) { return invTitle(r) + r.id() + QStringLiteral(".pdf"); }
+
+QString ReturnInvoiceDocument::qrText(const StoredReturn& r, const ReturnPrintSetup& setup) {
+    QDateTime at = ReturnPrintText::storedTime(invField(r, "created_at"));
+    if (!at.isValid()) at = setup.printTime;
+    const ReturnFigures f = r.figures();
+    return ReturnPrintText::qrText(setup, at, f.finalAmount, f.tax);
+}
+
+BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const StoredReturn& r, const ReturnPrintSetup& setup) {
+    Blocks info{invInfoRow(txt("210"), r.id()),
+                invInfoRow(txt("490") + (r.purchases ? QString() : QStringLiteral(" : ")),
+                           invField(r, "original_invoice_number")),
+                invInfoRow(txt("183"), setup.printDateText()),
+                invInfoRow(txt("500"), invField(r, "original_invoice_date"))};
+    if (!setup.taxNumber.isEmpty()) info << invInfoRow(txt("184"), setup.taxNumber);
+    const BlockPtr first = Print::column(
+        Blocks{Print::aligned(Print::box(say(invTitle(r), 14, true, Qt::white),
+                                         {.padding = Print::Edges::symmetric(10, 4), .background = kDark, .radius = 4}),
+                              Qt::AlignLeading),
+               Print::gap(8),
+               Print::box(Print::column(info), {.padding = Print::Edges::all(6), .background = kLight,
+                                                .border = KitPalette::Tailwind::gray200, .borderWidth = 0.5, .radius = 4})});
+    Blocks company{Print::image(setup.logo, 50, 50), Print::gap(6)};
+    if (!setup.companyName.isEmpty()) company << say(setup.companyName, 12, true, Qt::black, Qt::AlignHCenter);
+    if (!setup.address.isEmpty()) company << say(setup.address, 7, false, kGrey, Qt::AlignHCenter);
+    const BlockPtr second = Print::box(Print::column(company, Qt::AlignHCenter),
+                                       {.padding = Print::Edges::all(6), .border = KitPalette::Tailwind::gray200,
+                                        .borderWidth = 0.5, .radius = 4});
+    return Print::column(Blocks{
+        Print::aligned(Code39Block::make(r.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
+        Print::row(QList<Print::RowItem>{{first, 3}, {Print::hgap(20), 0}, {second, 2}}, Print::Spread::Start,
+                   Qt::AlignTop),
+        Print::gap(8), Print::rule(2, kDark), Print::gap(12)});
+}
+
+BlockPtr ReturnInvoiceDocument::_buildPartySection(const StoredReturn& r) {
+    const QString name = invField(r, "party_name");
+    const QString taxNumber = invField(r, "party_tax_number");
+    Blocks rows;
+    const auto labelled = [](const QString& label, const QString& value) {
+        return Print::row(Blocks{say(label, 8, true), Print::hgap(3), say(isolateIfNeutral(value), 8)});
+    };
+    if (!name.isEmpty()) rows << labelled(txt(r.purchases ? "185" : "411"), name);
+    if (!taxNumber.isEmpty() && r.figures().taxShown) rows << labelled(txt(r.purchases ? "186" : "412"), taxNumber);
+    rows << chipRow(txt("187"), invRefundMethod(r), 8) << chipRow(txt("501"), invReason(r), 8);
+    const QString delivery = invField(r, "delivery_number");
+    if (!r.purchases && !delivery.isEmpty()) rows << chipRow(txt("444"), delivery, 8);
+    const BlockPtr inner = Print::row(QList<Print::RowItem>{
+        {Print::box(Print::gap(40), {.background = kDark, .width = 4}), 0}, {Print::hgap(8), 0}, {Print::column(rows), 1}},
+        Print::Spread::Start, Qt::AlignTop);
+    return Print::column(Blocks{Print::gap(6),
+                                Print::box(inner, {.padding = Print::Edges::all(6), .background = kLight,
+                                                   .border = KitPalette::Tailwind::gray200, .borderWidth = 0.5, .radius = 4}),
+                                Print::gap(6)});
+}
+
+BlockPtr ReturnInvoiceDocument::_buildProductTable(const StoredReturn& r) {
+    const Print::TextStyle head{8, true, Qt::white};
+    Print::TableSpec spec;
+    spec.columnShares = {2.5, 1, 1, 1, 2.5, 0.5};
+    spec.borderWidth = 0.3;
+    spec.borderColor = KitPalette::Tailwind::gray300;
+    spec.repeatHeader = true;
+    spec.headerRows = {{.cells = {Print::cell(txt("189"), head), Print::cell(txt("58"), head),
+                                  Print::cell(txt("59"), head), Print::cell(txt("197"), head),
+                                  Print::cell(txt("188"), head), Print::cell(QStringLiteral("#"), head)},
+                        .background = kDark}};
+    int n = 0;
+    for (const InvLine& l : invLines(r)) {
+        ++n;
+        const Print::TextStyle body{7, false, Qt::black};
+        const BlockPtr seq = Print::aligned(
+            Print::box(say(QString::number(n), 7, true, Qt::black, Qt::AlignHCenter),
+                       {.background = KitPalette::Tailwind::gray200, .radius = 2, .width = 16, .height = 16,
+                        .align = Qt::AlignVCenter}),
+            Qt::AlignHCenter);
+        spec.rows.append({.cells = {Print::cell(Print::money(l.price * l.quantity), {7, true, Qt::black}),
+                                    Print::cell(Print::money(l.price), body), Print::cell(Print::quantity(l.quantity), body),
+                                    Print::cell(l.unit, body),
+                                    Print::cell(l.name, body, Print::Edges::all(5), {Qt::AlignLeading, 0, false}),
+                                    Print::box(seq, {.padding = Print::Edges::all(3)})},
+                          .background = n % 2 == 1 ? QColor(Qt::white) : kRowGrey});
+    }
+    return Print::table(spec);
+}
+
+BlockPtr ReturnInvoiceDocument::_buildInvoiceSummary(const StoredReturn& r, const ReturnPrintSetup& setup) {
+    const ReturnFigures f = r.figures();
+    Blocks box{Print::box(say(txt("229"), 8, true, Qt::black, Qt::AlignHCenter),
+                          {.padding = Print::Edges::all(3), .background = KitPalette::Tailwind::gray200}),
+               Print::box(summaryRow(txt("198"), Print::money(f.net), setup.currency, 8, 10),
+                          {.padding = Print::Edges::symmetric(6, 2)})};
+    if (f.taxShown)
+        box << Print::box(Print::rule(0.3, KitPalette::Tailwind::gray300), {.padding = Print::Edges::symmetric(6, 2)})
+            << Print::box(summaryRow(txt("205"), Print::money(f.tax), setup.currency, 8, 10),
+                          {.padding = Print::Edges::symmetric(6, 2)});
+    if (f.discount > 0)
+        box << Print::box(summaryRow(txt("199"), Print::money(f.discount), setup.currency, 8, 10),
+                          {.padding = Print::Edges::symmetric(6, 2)});
+    box << Print::box(Print::rule(1, KitPalette::Tailwind::gray400), {.padding = Print::Edges::symmetric(6, 2)})
+        << Print::box(summaryRow(txt("200"), Print::money(f.finalAmount), setup.currency, 9, 12, true, Qt::white),
+                      {.padding = Print::Edges::symmetric(6, 4), .background = kDark});
+    const BlockPtr summary = Print::box(Print::column(box), {.background = kLight, .border = KitPalette::Tailwind::gray300,
+                                                             .borderWidth = 0.5, .radius = 4, .width = 180});
+    const BlockPtr qr = Print::box(f.taxShown ? invQr(r, setup) : Print::box(Print::gap(60), {.width = 60}),
+                                   {.padding = Print::Edges::all(4), .border = KitPalette::Tailwind::gray300,
+                                    .borderWidth = 0.5, .radius = 4});
+    return Print::row(Blocks{summary, qr}, Print::Spread::SpaceBetween, Qt::AlignTop);
+}
+
+BlockPtr ReturnInvoiceDocument::_buildFooter(const ReturnPrintSetup& setup) {
+    const BlockPtr ornament = Print::row(Blocks{Print::rule(1, KitPalette::Tailwind::gray400, 30), Print::hgap(10),
+                                                Print::rule(1, kDark, 50), Print::hgap(10),
+                                                Print::rule(1, KitPalette::Tailwind::gray400, 30)},
+                                         Print::Spread::Center);
+    Blocks col{Print::gap(12), ornament, Print::gap(10), say(txt("195"), 10, true, Qt::black, Qt::AlignHCenter)};
+    if (!setup.phone.isEmpty())
+        col << Print::gap(4)
+            << Print::aligned(Print::box(say(txt("196") + ltrIsolate(setup.phone), 10),
+                                         {.padding = Print::Edges::symmetric(8, 2), .background = kLight, .radius = 8}),
+                              Qt::AlignHCenter);
+    Blocks dots;
+    for (int i = 0; i < 5; ++i) {
+        if (i) dots << Print::hgap(4);
+        dots << Print::box(Print::gap(2), {.background = kGrey, .radius = 1, .width = 2});
+    }
+    col << Print::gap(6) << Print::row(dots, Print::Spread::Center);
+    return Print::column(col);
+}
+
+Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const ReturnPrintSetup& setup) {
+    const ReturnFigures f = r.figures();
+    const auto band = [](const QString& label, const QString& badge) {
+        return Print::box(
+            Print::row(QList<Print::RowItem>{{say(label, 10, true), 1},
+                                             {Print::box(say(badge, 9, true, Qt::white),
+                                                         {.padding = Print::Edges::symmetric(4, 1), .background = kDark,
+                                                          .radius = 3}),
+                                              0}},
+                       Print::Spread::SpaceBetween),
+            {.padding = Print::Edges::symmetric(4, 2), .background = KitPalette::Material::grey200, .radius = 3});
+    };
+    Blocks names;
+    if (!setup.companyName.isEmpty()) names << say(setup.companyName, 11, true, Qt::black, Qt::AlignHCenter);
+    if (!setup.phone.isEmpty()) names << say(ltrIsolate(setup.phone), 8, false, Qt::black, Qt::AlignHCenter);
+    QList<Print::RowItem> top;
+    if (!setup.logo.isNull()) top << Print::RowItem{Print::image(setup.logo, 35, 35), 0} << Print::RowItem{Print::hgap(6), 0};
+    top << Print::RowItem{Print::column(names), 1};
+    const BlockPtr header = Print::box(
+        Print::column(Blocks{Print::row(top), Print::gap(6), band(invTitle(r), QStringLiteral("#") + r.id()), Print::gap(3),
+                             band(txt("490"), QStringLiteral("#") + invField(r, "original_invoice_number")),
+                             Print::gap(3), say(ltrIsolate(setup.printDateText()), 9, true, Qt::black, Qt::AlignHCenter)}),
+        {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 1.2, .radius = 4});
+    Blocks body{header, Print::gap(6)};
+    const QString party = invField(r, "party_name");
+    if (!party.isEmpty()) {
+        Blocks p{say(party, 10, true)};
+        const QString taxNumber = invField(r, "party_tax_number");
+        if (!taxNumber.isEmpty() && f.taxShown) p << Print::gap(2) << say(isolateIfNeutral(taxNumber), 9);
+        p << Print::gap(2) << say(invRefundMethod(r), 9, false, kGrey) << Print::gap(2)
+          << say(invReason(r), 9, false, kGrey);
+        const QString delivery = invField(r, "delivery_number");
+        if (!r.purchases && !delivery.isEmpty()) p << Print::gap(2) << chipRow(txt("444"), delivery, 8);
+        body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
+                                               .borderWidth = 0.8})
+             << Print::gap(6);
+    }
+    const auto line3 = [](BlockPtr a, BlockPtr b, BlockPtr c) {
+        return Print::row(QList<Print::RowItem>{{a, 4}, {b, 2}, {c, 2}}, Print::Spread::Start, Qt::AlignVCenter);
+    };
+    Blocks lines{Print::box(line3(say(txt("188"), 8, true, Qt::white), say(txt("59"), 8, true, Qt::white, Qt::AlignHCenter),
+                                  say(txt("189"), 8, true, Qt::white, Qt::AlignHCenter)),
+                            {.padding = Print::Edges::symmetric(4, 3), .background = kDark, .radius = 3})};
+    int n = 0;
+    for (const InvLine& l : invLines(r)) {
+        Blocks nameCol{say(l.name, 8, true)};
+        if (!l.unit.isEmpty()) nameCol << say(txt("158") + QLatin1Char(' ') + l.unit, 7, false, kGrey);
+        lines << Print::box(line3(Print::column(nameCol), say(Print::quantity(l.quantity), 8, false, Qt::black, Qt::AlignHCenter),
+                                  say(Print::money(l.price * l.quantity), 8, true, Qt::black, Qt::AlignHCenter)),
+                            {.padding = Print::Edges::symmetric(4, 3), .background = n++ % 2 == 0 ? kRowGrey : QColor(Qt::white)})
+              << Print::rule(0.3, KitPalette::neutral87);
+    }
+    body << Print::box(Print::column(lines), {.border = Qt::black, .borderWidth = 1, .radius = 3}) << Print::gap(6);
+    Blocks totals{summaryRow(txt("191"), Print::money(f.net), setup.currency, 8, 10)};
+    if (f.taxShown)
+        totals << summaryRow(QStringLiteral("+ ") + txt("465") + QStringLiteral(" (") +
+                                 QString::number(static_cast<qint64>(f.rate)) + QStringLiteral("%)"),
+                             Print::money(f.tax), setup.currency, 8, 10);
+    if (f.discount > 0)
+        totals << summaryRow(QStringLiteral("- ") + txt("199"), Print::money(f.discount), setup.currency, 8, 10);
+    totals << Print::gap(4)
+           << Print::box(summaryRow(txt("194"), Print::money(f.finalAmount), setup.currency, 9, 12, true, Qt::white),
+                         {.padding = Print::Edges::symmetric(6, 4), .background = kDark});
+    body << Print::box(Print::column(totals), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
+                                               .borderWidth = 1})
+         << Print::gap(8) << invNotes(r) << Print::gap(8);
+    if (f.taxShown)
+        body << Print::box(Print::column(Blocks{say(txt("233"), 7, true, Qt::black, Qt::AlignHCenter), Print::gap(3),
+                                                invQr(r, setup)},
+                                         Qt::AlignHCenter),
+                           {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 0.8})
+             << Print::gap(6);
+    if (!setup.taxNumber.isEmpty() || !setup.address.isEmpty()) {
+        Blocks c;
+        if (!setup.taxNumber.isEmpty()) c << say(txt("467"), 7, false, Qt::black, Qt::AlignHCenter);
+        c << Print::gap(3) << say(isolateIfNeutral(setup.taxNumber), 7, false, Qt::black, Qt::AlignHCenter);
+        if (!setup.address.isEmpty()) {
+            if (!setup.taxNumber.isEmpty()) c << Print::gap(2);
+            c << say(setup.address, 7, false, kGrey, Qt::AlignHCenter);
+        }
+        body << Print::box(Print::column(c), {.padding = Print::Edges::all(4), .border = KitPalette::neutral80,
+                                              .borderWidth = 0.5});
+    }
+    return Blocks{Print::aligned(Code39Block::make(r.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
+                  Print::box(Print::column(body), {.padding = Print::Edges::symmetric(6, 4)})};
+}
+
+Print::PrintDocument ReturnInvoiceDocument::build(const StoredReturn& r, const ReturnPrintSetup& setup) {
+    Print::PrintDocument doc = setup.document(invTitle(r) + QStringLiteral(" ") + r.id());
+    if (setup.thermal) {
+        doc.body = _buildThermalInvoice(r, setup);
+        return doc;
+    }
+    doc.header = [r, setup](const Print::PageContext&) { return _buildInvoiceHeader(r, setup); };
+    doc.body = {_buildPartySection(r), Print::gap(8), _buildProductTable(r), Print::gap(8), invNotes(r), Print::gap(8),
+                _buildInvoiceSummary(r, setup), _buildFooter(setup)};
+    return doc;
+}

@@ -1,0 +1,117 @@
+#include "documents/returns_print/return_print_setup.h"
+
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "documents/print/paper_choice.h"
+
+#include "core/localization/my_translation.h"
+#include "core/functions/json_read.h"
+#include "core/services/my_services.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
+#include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "documents/print/print_format.h"
+#include "documents/print/print_helper.h"
+#include "documents/sales_register_print/register_invoice_qr.h"
+
+namespace {
+
+QString setupText(const QVariantMap& row, const char* key) { return ReturnPrintText::text(row.value(QString::fromLatin1(key))); }
+
+}  // namespace
+
+ReturnPrintSetup ReturnPrintSetup::load() {
+    ReturnPrintSetup s;
+    s.printTime = QDateTime::currentDateTime();
+    s.thermal = Print::thermalChosen();
+    s.font = PrintHelper::loadArabicFont();
+    QVariantMap company;
+    try {
+        company = LocalCompanyInfoData::companyRow(SqliteService::db());
+    } catch (const SqlRunner::Error& e) {
+        throw PrintError(e.message());
+    }
+    s.companyName = translateDatabase(setupText(company, "name_ar"), setupText(company, "name_en"));
+    s.phone = setupText(company, "phone");
+    s.address = setupText(company, "address");
+    s.taxNumber = setupText(company, "tax_number");
+    const QString logoPath = setupText(company, "logo");
+    if (!logoPath.isEmpty()) s.logo = QImage(logoPath);  // unreadable: no logo
+    s.currency = QImage::fromData(loadDynamicCurrencyImage());
+    return s;
+}
+
+ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, const QByteArray& logo) {
+    ReturnPrintSetup s;
+    s.printTime = QDateTime::currentDateTime();
+    s.thermal = Print::thermalChosen();
+    s.font = PrintHelper::loadArabicFont();
+    s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    s.phone = company.phone.value_or(QString());
+    s.address = company.address.value_or(QString());
+    s.taxNumber = company.taxNumber.value_or(QString());
+    if (!logo.isEmpty()) s.logo = QImage::fromData(logo);  // unreadable: no logo
+    s.currency = QImage::fromData(loadDynamicCurrencyImage());
+    return s;
+}
+
+Print::PageFormat ReturnPrintSetup::pageFormat() const {
+    return thermal ? Print::PageFormat::rollOf(58, 0) : Print::PageFormat::a4(15);
+}
+
+Print::PrintDocument ReturnPrintSetup::document(const QString& title) const {
+    Print::PrintDocument doc;
+    doc.format = pageFormat();
+    doc.font = font;
+    doc.title = title;
+    return doc;
+}
+
+QString ReturnPrintSetup::dateTimeText(const QDateTime& at) {
+    return at.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QString::number(at.time().hour()) +
+           QLatin1Char(':') + QString::number(at.time().minute());
+}
+
+namespace ReturnPrintText {
+
+QString text(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
+
+QString money(const QVariant& value) {
+    return value.isNull() || !value.isValid() ? QString() : Print::money(value.toString());
+}
+
+QString quantity(const QVariant& value) {
+    if (value.isNull() || !value.isValid()) return {};
+    const std::optional<double> d = JsonRead::safeDoubleOrNull(value);
+    return d ? Print::quantity(*d) : value.toString();
+}
+
+QDateTime storedTime(const QString& raw) {
+    const QString t = raw.trimmed();
+    if (t.isEmpty()) return {};
+    QDateTime at = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(t, Qt::ISODate);
+    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (!at.isValid()) return {};
+    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
+    return at;
+}
+
+QString dateForPrint(const QVariant& value) {
+    const QString t = text(value);
+    if (t.isEmpty()) return txt("457");
+    QDateTime at = storedTime(t);
+    if (!at.isValid()) {
+        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+        if (d.isValid()) return d.toString(QStringLiteral("dd/MM/yyyy"));
+        const qsizetype blank = t.indexOf(QLatin1Char(' '));
+        return blank < 0 ? t : t.left(blank);
+    }
+    return at.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString qrText(const ReturnPrintSetup& setup, const QDateTime& createdAt, double finalAmount, double tax) {
+    return RegisterInvoiceQr::local(setup.companyName, setup.taxNumber, createdAt, finalAmount, tax);
+}
+
+}  // namespace ReturnPrintText

@@ -1,0 +1,138 @@
+#include "documents/sales_print/online_pos_sales_invoice_printer.h"
+
+#include "core/constant/settings_keys.h"
+#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
+#include "data/services/branch_manager.h"
+#include "core/class/crud.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/functions/console_print.h"
+#include "core/localization/my_translation.h"
+#include "core/services/error_log_service.h"
+#include "core/services/my_services.h"
+#include "core/services/preferences.h"
+#include "core/services/service_registry.h"
+#include "data/data_source/remote/categories_data/online_categories_data.h"
+#include "data/data_source/remote/company_info/company_info_remote.h"
+#include "documents/print/print_output.h"
+#include "zatca_settings/services/zatca_tlv.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+
+bool onlineArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
+
+QString onlineCompanyText(const QVariantMap& row, const char* key) { return row.value(QString::fromUtf8(key)).toString(); }
+
+}  // namespace
+
+OnlinePosSalesInvoicePrinter::OnlinePosSalesInvoicePrinter(QObject* parent)
+    : OnlineSalesInvoicePrinter(parent), m_pos(std::make_unique<PosSalesInvoicePrinter>()) {
+    connect(m_pos.get(), &PosSalesInvoicePrinter::finished, this, &OnlinePosSalesInvoicePrinter::finished);
+}
+
+OnlinePosSalesInvoicePrinter::~OnlinePosSalesInvoicePrinter() = default;
+
+void OnlinePosSalesInvoicePrinter::setWaitsForTesting(int cashierWaitMs, int copyWaitMs) {
+    m_pos->setWaitsForTesting(cashierWaitMs, copyWaitMs);
+}
+
+PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const QVariantMap& sale, const QVariantMap& company,
+                                                      const QImage& logo) {
+    PosSalePrintData d = PosSalePrintData::fromSaleValues(sale);
+    // The server answers no time of its own: the kept copy holds the moment
+    // it accepted the sale, so a reprint shows (and encodes) the same time.
+    QDateTime at = sale.value(QStringLiteral("saved_at")).toDateTime();
+    d.createdAt = at.isValid() ? at.toLocalTime() : QDateTime::currentDateTime();
+    d.dateTimeFormat = QStringLiteral("yyyy-MM-dd H:m");
+    d.departmentLabelsInLanguage = true;
+    d.companyName = translateDatabase(onlineCompanyText(company, "name_ar"), onlineCompanyText(company, "name_en"));
+    d.companyPhone = onlineCompanyText(company, "phone");
+    d.companyTaxNumber = onlineCompanyText(company, "tax_number");
+    d.companyAddress = onlineCompanyText(company, "address");
+    d.returnDays = onlineCompanyText(company, "return_date").trimmed();
+    d.logo = logo;
+    d.qrText = ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
+    return d;
+}
+
+QString OnlinePosSalesInvoicePrinter::print(const QVariantMap& sale) {
+    if (!PrintOutput::get())
+        return onlineArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
+    withCompany(sale);
+    return {};
+}
+
+void OnlinePosSalesInvoicePrinter::withCompany(const QVariantMap& sale) {
+    QPointer<OnlinePosSalesInvoicePrinter> self(this);
+    CompanyInfoRemote::viewCompanyInfo(this, [self, sale](const std::optional<CompanyInfoModel>& info,
+                                                          const QString& error) {
+        if (!self) return;
+        QVariantMap company;
+        if (info) {
+            company = info->toJson();
+        } else {
+            // The copy prints with the names the cart kept.
+            Console::print(QStringLiteral("⚠️ company information for printing: ") + error);
+            company = sale.value(QStringLiteral("company")).toMap();
+            company.remove(QStringLiteral("logo"));
+        }
+        const QString logoName = info ? info->logo.value_or(QString()) : QString();
+        CompanyInfoRemote::loadLogo(logoName, self, [self, sale, company](const QByteArray& bytes, const QString& why) {
+            if (!self) return;
+            if (bytes.isEmpty() && why != QLatin1String("no logo"))
+                Console::print(QStringLiteral("⚠️ company logo: ") + why);
+            self->withCategories(gather(sale, company, QImage::fromData(bytes)));
+        });
+    });
+}
+
+void OnlinePosSalesInvoicePrinter::withCategories(const PosSalePrintData& data) {
+    const PosPrintSettings settings = PosPrintSettings::read();
+    bool anyCategory = false;
+    for (const PosPrintLine& l : data.lines) anyCategory = anyCategory || !l.categoryId.isEmpty();
+    if (!settings.kitchen || !anyCategory) return run(data, nullptr);
+    auto* list = Services::find<OnlineCategoriesViewControllerImp>();
+    if (list && !list->categoriesList().isEmpty()) {
+        PosSalesInvoicePrinter::Categories categories;
+        for (const CategoriesModel& c : list->categoriesList())
+            if (c.id) categories.insert(*c.id, c);
+        return run(data, &categories);
+    }
+    // No category list open: the categories are read here, and a failed read
+    // still lets the customer copies out.
+    QPointer<OnlinePosSalesInvoicePrinter> self(this);
+    const QString branch = BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));
+    OnlineCategoriesData(Crud::get()).getData({{QStringLiteral("branch_id"), branch}}, this,
+                                              [self, data](const CrudResult& r) {
+        if (!self) return;
+        PosSalesInvoicePrinter::Categories categories;
+        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray()) {
+                const CategoriesModel c = CategoriesModel::fromJson(v.toObject().toVariantMap());
+                if (c.id) categories.insert(*c.id, c);
+            }
+        } else {
+            const QString line = QStringLiteral("⚠️ categories for department copies: ") +
+                                 (r.error.isEmpty() ? r.data.value(QStringLiteral("message")).toString() : r.error);
+            Console::print(line);
+            ErrorLogService::logError(QStringLiteral("pos_print"), line);
+        }
+        self->run(data, &categories);
+    });
+}
+
+void OnlinePosSalesInvoicePrinter::run(const PosSalePrintData& data,
+                                       const PosSalesInvoicePrinter::Categories* categories) {
+    const QString failure = m_pos->printData(data, categories);
+    // A failure after the run's first wait is shown by the run itself.
+    if (!failure.isEmpty()) fail(data.invoiceNumber, failure);
+}
+
+void OnlinePosSalesInvoicePrinter::fail(const QString& invoiceId, const QString& why) {
+    const QString text = (onlineArabic() ? QStringLiteral("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2")
+                                         : QStringLiteral("Invoice %1 was saved, but printing failed: %2"))
+                             .arg(invoiceId, why);
+    CustomDefaultDialogs::error(txt("105"), text);
+}

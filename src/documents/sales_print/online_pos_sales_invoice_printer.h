@@ -1,0 +1,43 @@
+#pragma once
+
+#include "documents/sales_print/online_sales_invoice_printer.h"
+#include "documents/sales_print/pos_sale_print_data.h"
+#include "documents/sales_print/pos_sales_invoice_printer.h"
+
+#include <QVariantMap>
+
+#include <memory>
+
+// The online point of sale's printer: the same documents and print run as
+// the till's, gathered from the copy of the sale the cart kept, the company
+// server's company record and logo and, for department copies, the server's
+// categories. Gathering goes over the network, so print() answers at once
+// and a failure met later is shown as a warning; the sale stands either way.
+class OnlinePosSalesInvoicePrinter : public OnlineSalesInvoicePrinter {
+    Q_OBJECT
+public:
+    explicit OnlinePosSalesInvoicePrinter(QObject* parent = nullptr);
+    ~OnlinePosSalesInvoicePrinter() override;
+
+    QString print(const QVariantMap& sale) override;
+
+    // The till printer's waits; tests shorten them.
+    void setWaitsForTesting(int cashierWaitMs, int copyWaitMs);
+    PosSalesInvoicePrinter& runner() { return *m_pos; }
+
+    // The sale's printed form: names and time as kept, the company's record,
+    // the plain QR text and the online date text ("2025-03-07 9:5").
+    static PosSalePrintData gather(const QVariantMap& sale, const QVariantMap& company, const QImage& logo);
+
+Q_SIGNALS:
+    // A run has ended; failure is empty when every step went through.
+    void finished(const QString& failure);
+
+private:
+    void withCompany(const QVariantMap& sale);
+    void withCategories(const PosSalePrintData& data);
+    void run(const PosSalePrintData& data, const PosSalesInvoicePrinter::Categories* categories);
+    void fail(const QString& invoiceId, const QString& why);
+
+    std::unique_ptr<PosSalesInvoicePrinter> m_pos;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "documents/print/print_document.h"
+#include "documents/print/print_output.h"
+
+#include <QString>
+
+// The register's output step for its two documents, by "auto_print" and
+// "printer_configured": share the PDF, open the print dialog on the paper
+// the preferences name (the roll's width for a receipt), or print straight
+// to the default printer on the document's own page size. An empty printer
+// list is a failure here.
+namespace RegisterPrintOutput {
+
+// The print dialog's paper: A4, or a roll 72 mm wide for "80mm" and 50 mm otherwise.
+Print::PageFormat dialogFormat(bool thermal);
+void deliver(const Print::PrintDocument& document, bool thermal, const QString& fileName, PrintOutput::Done done);
+
+}  // namespace RegisterPrintOutput

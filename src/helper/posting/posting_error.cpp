@@ -1,3 +1,0 @@
-#include "helper/posting/posting_error.h"
-
-PostingError::PostingError(const QString& message) : std::runtime_error(message.toStdString()) {}
