@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:src/controller/parties/party_balance.cpp
 #include "data/domain/parties/party_balance.h"
-========
-#include "data/domain/parties/party_balance.h"
->>>>>>>> h-layers:src/data/domain/parties/party_balance.cpp
 
 #include "core/functions/money.h"
 

@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:src/controller/returns/return_invoice_view.cpp
 #include "data/domain/returns/return_invoice_view.h"
-========
-#include "data/domain/returns/return_invoice_view.h"
->>>>>>>> h-layers:src/data/domain/returns/return_invoice_view.cpp
 
 #include "core/functions/json_read.h"
 

@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:src/controller/treasury/cash_texts.cpp
 #include "data/domain/treasury/cash_texts.h"
-========
-#include "data/domain/treasury/cash_texts.h"
->>>>>>>> h-layers:src/data/domain/treasury/cash_texts.cpp
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"

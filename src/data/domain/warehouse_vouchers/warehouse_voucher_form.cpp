@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:src/controller/warehouse_vouchers/warehouse_voucher_form.cpp
 #include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
-========
-#include "data/domain/warehouse_vouchers/warehouse_voucher_form.h"
->>>>>>>> h-layers:src/data/domain/warehouse_vouchers/warehouse_voucher_form.cpp
 
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
