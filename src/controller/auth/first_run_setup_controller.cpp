@@ -2,6 +2,7 @@
 
 #include "controller/auth/auth_navigation.h"
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/server_credential.h"
 #include "core/class/text_editing_controller.h"
@@ -271,7 +272,7 @@ void FirstRunSetupController::sendServerAdmin(const QString& apiUrl, const QStri
             if (err.error == QJsonParseError::NoError && doc.isObject()) {
                 const QJsonObject reply = doc.object();
                 outcome.server = AdminOutcome::Kind::Sent;
-                outcome.serverStatus = reply.value(QStringLiteral("status")).toVariant().toString();
+                outcome.serverStatus = CrudOutcome::word(reply);
                 outcome.serverMessage = reply.value(QStringLiteral("message")).toVariant().toString();
                 Console::print(QStringLiteral("✅ create admin online: ") + outcome.serverStatus);
                 if (done) done(outcome);

@@ -3,6 +3,7 @@
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "controller/invoice_register/invoice_register_controller.h"
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
 #include "core/shared/branches_mixin.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
@@ -104,7 +105,7 @@ public:
             // Bytes that are no reply at all: a failed load, never "no data".
             qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
             this->statusRequest = StatusRequest::serverException;
-        } else if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        } else if (!CrudOutcome::succeeded(outcome.envelope)) {
             this->statusRequest = StatusRequest::empty;
         } else if (unreadable > 0) {
             // Records the invoice model cannot take: the register shows
@@ -186,7 +187,7 @@ protected:
     // "success"; otherwise the line keeps what the server holds and the user
     // is told why.
     void takeLineChange(const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success"))
+        if (CrudOutcome::accepted(r))
             this->reloadCurrent();
         else InvoiceRegisterActions::lineNotChanged(r);
         Q_EMIT this->lineAnswered();
@@ -195,7 +196,7 @@ protected:
     // The server's answer to an added line: the invoice is read again
     // whenever the line may be there, and the user told how it went.
     void takeAddAnswer(qint64 invoiceId, const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             this->loadInvoiceDetails(invoiceId);
             InvoiceRegisterActions::lineAdded();
         } else if (r.status == StatusRequest::serverException) {

@@ -1,5 +1,6 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "controller/local_controller/sales/sale_completion.h"
 #include "core/class/custom_default_dialogs.h"
@@ -160,7 +161,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
     bool whole = false;
     const qint64 invoiceId = result.invoiceId.toLongLong(&whole);
     const QVariantMap mark = store.convertQuoteToInvoice(quoteId, whole ? invoiceId : 0);
-    if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(mark)) {
         out.error = mark.value(QStringLiteral("message")).toString();
         return out;
     }

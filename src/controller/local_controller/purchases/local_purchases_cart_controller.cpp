@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/sales/sales_cart_json.h"
 #include "controller/local_controller/settings/settings_keys.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -96,7 +97,7 @@ void LocalPurchasesCartController::save(bool print) {
 
     const QVariantMap result =
         LocalPurchasesInvoiceData().createPurchaseInvoice(input, FeaturesHelper::journalAutoPurchases());
-    if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(result)) {
         QString message = result.value(QStringLiteral("message")).toString();
         if (result.value(QStringLiteral("journal_failed")).toBool()) {
             Console::print(QStringLiteral("purchase entry refused: ") + message);

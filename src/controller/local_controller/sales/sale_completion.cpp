@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/sale_completion.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "data/data_source/local/cart_marks/cart_marks.h"
@@ -35,7 +36,7 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
         sale.customerId, sale.deliveryNumber, sale.details, QStringLiteral(""), sale.paymentKind, sale.discountAmount,
         sale.discountPercent, sale.finalAmount, sale.taxAmount, sale.taxPercent, sale.totalAmount,
         sale.paymentMethod, sale.userId, sale.exchangeAmount, sale.exchangeInvoiceId, sale.taxInclusive);
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(reply)) {
         out.message = reply.value(QStringLiteral("message")).toString();
         return out;
     }
@@ -70,7 +71,7 @@ SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
             const QVariantMap mark = store.markJournalPosted(whole ? id : 0);
             // An entry without its mark would be posted a second time by the
             // cashier's closure, so the mark belongs to the same all-or-nothing.
-            if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            if (!CrudOutcome::succeeded(mark)) {
                 failed = true;
                 why = mark.value(QStringLiteral("message")).toString();
             } else {

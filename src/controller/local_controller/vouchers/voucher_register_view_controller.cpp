@@ -1,5 +1,6 @@
 #include "controller/local_controller/vouchers/voucher_register_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -165,7 +166,7 @@ void VoucherRegisterController::askDelete(const QString& id) {
 
 void VoucherRegisterController::deleteVoucher(const QString& id) {
     const QVariantMap answer = isPayment() ? VoucherDelete::deletePayment(id) : VoucherDelete::deleteReceipt(id);
-    const QString status = answer.value(QStringLiteral("status")).toString();
+    const QString status = CrudOutcome::word(answer);
     if (status == QLatin1String("success")) {
         // The whole register comes back; the filter choices stay as they were.
         if (m_model) m_model->setFilters(QStringLiteral("all"), QStringLiteral("all"));

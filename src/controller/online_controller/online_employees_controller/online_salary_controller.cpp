@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
 
 #include "core/class/branch_manager.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-bool replySucceeded(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString() == QLatin1String("success"); }
+bool replySucceeded(const QJsonObject& reply) { return CrudOutcome::succeeded(reply); }
 
 QString replyMessageOr(const QJsonObject& reply, const char* key) {
     const QString m = reply.value(QStringLiteral("message")).toString();

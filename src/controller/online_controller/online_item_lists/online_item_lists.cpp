@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 bool replySucceeded(const CrudResult& r) {
-    return r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::succeeded(r.data);
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ OnlineItemLists::Read OnlineItemLists::readAllItems(const CrudResult& r, StatusR
     CrudListReader::Outcome outcome;
     QList<ItemsModel> items = OnlineItemsRows::fromReply(QByteArrayView(r.body), &outcome);
     if (!outcome.ok) return {unreadable, std::nullopt};
-    if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success"))
+    if (!CrudOutcome::succeeded(outcome.envelope))
         return {StatusRequest::failure, std::nullopt};
     if (!outcome.dataIsList) return {StatusRequest::failure, QList<ItemsModel>()};
     return {StatusRequest::success, std::move(items)};

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -10,12 +11,6 @@
 #include <QPointer>
 
 #include <exception>
-
-namespace {
-
-QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString(); }
-
-}  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
     : SalesRegisterOf(QStringLiteral("/onlineSalesInvoiceAdd"), &OnlineSalesInvoiceData::getAllInvoices, parent) {}
@@ -71,7 +66,7 @@ void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.deleteInvoiceDetail(lineId, this, [self](const CrudResult& r) {
         if (!self) return;
-        const QString status = r.isSuccess() ? onlineRegisterStatus(r.data) : QString();
+        const QString status = CrudOutcome::word(r);
         if (status == QLatin1String("success")) {
             const QJsonValue id = r.data.value(QStringLiteral("invoice_id"));
             bool ok = false;

@@ -9,6 +9,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
 #include "data/data_source/local/local_row_columns.h"
+#include "data/model/json_read.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -109,7 +110,7 @@ QList<QVariantMap> LocalBudgetsData::getPeriodLines(qint64 budgetId, const QStri
 
 qint64 LocalBudgetsData::addData(const QVariantMap& given) const {
     QVariantMap row = given;
-    if (row.value(QStringLiteral("status")).isNull()) row.insert(QStringLiteral("status"), QStringLiteral("draft"));
+    if (!JsonRead::textOrNull(row, QStringLiteral("status"))) row.insert(QStringLiteral("status"), QStringLiteral("draft"));
     return insertInto(QStringLiteral("budgets"), budgetColumns(), row);
 }
 

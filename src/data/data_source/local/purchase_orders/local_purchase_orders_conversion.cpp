@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/money.h"
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/items/line_catalogue_names.h"
@@ -110,7 +111,7 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
 
     {
         const QVariantMap result = LocalPurchasesInvoiceData(m_services).createPurchaseInvoice(input, how.postEntry);
-        if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(result)) {
             const QString why = result.value(QStringLiteral("message")).toString();
             if (result.value(QStringLiteral("journal_failed")).toBool())
                 throw PurchaseOrderError(QStringLiteral("تعذّر إنشاء القيد المحاسبي، لم يُحوَّل الأمر: ") + why);

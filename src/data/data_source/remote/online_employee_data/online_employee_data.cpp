@@ -1,5 +1,6 @@
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "data/model/json_read.h"
@@ -120,7 +121,7 @@ OnlineEmployeeData::ListResult OnlineEmployeeData::readList(QByteArrayView body)
         return out;
     }
     out.status = StatusRequest::success;
-    out.replyStatus = o.envelope.value(QStringLiteral("status")).toString();
+    out.replyStatus = CrudOutcome::word(o.envelope);
     if (out.replyStatus == QLatin1String("success")) out.employees = std::move(rows);
     return out;
 }
@@ -198,7 +199,7 @@ OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArray
         return out;
     }
     out.status = StatusRequest::success;
-    out.replyStatus = o.envelope.value(QStringLiteral("status")).toString();
+    out.replyStatus = CrudOutcome::word(o.envelope);
     out.message = o.envelope.value(QStringLiteral("message")).toString();
     if (out.replyStatus == QLatin1String("success")) out.rows = std::move(rows);
     return out;
