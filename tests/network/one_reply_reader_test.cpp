@@ -1,3 +1,11 @@
+#include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/online_controller/journal/online_journal_entries_view_controller.h"
+#include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "controller/online_controller/online_list_reply.h"
+#include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
+#include "controller/online_controller/stock/online_stock_history_rows.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
 #include "data/data_source/remote/crud_list_reader.h"
@@ -24,8 +32,6 @@ struct Row {
 };
 
 constexpr Reading kStandard = Reading::standard;
-constexpr Reading kEmptyUnlessSuccess = Reading::emptyUnlessSuccess;
-constexpr Reading kLoadedWhateverSaid = Reading::loadedWhateverSaid;
 
 const QList<Row>& rows() {
     static const QList<Row> table = {
@@ -50,28 +56,44 @@ const QList<Row>& rows() {
         {"quotations: an empty list is the empty state", false, kStandard, R"({"status":"empty","data":[]})",
          StatusRequest::empty},
 
-        // Budgets, cost centers, the fixed-assets register and the stock
-        // adjustment and transfer histories show the empty state for
+        // Lists whose screens are told to read a reply their own way, each
+        // with the reading the list itself names. Budgets and cost centers
+        // (one list load), the budget analysis, the fixed-assets register,
+        // the journal entries, the sales and purchase registers and the
+        // stock adjustment and transfer histories show the empty state for
         // anything but "success": a refusal is no failure there.
-        {"budgets: success", false, kEmptyUnlessSuccess, R"({"status":"success","data":[]})", StatusRequest::success},
-        {"budgets: empty", false, kEmptyUnlessSuccess, R"({"status":"empty"})", StatusRequest::empty},
-        {"budgets: a refusal is the empty state", false, kEmptyUnlessSuccess, R"({"status":"failure"})",
+        {"budgets and cost centers: success", false, OnlineListReply::kReplyReading, R"({"status":"success","data":[]})",
+         StatusRequest::success},
+        {"budgets and cost centers: empty", false, OnlineListReply::kReplyReading, R"({"status":"empty"})",
          StatusRequest::empty},
-        {"cost centers: a refusal is the empty state", false, kEmptyUnlessSuccess, R"({"status":"error"})",
-         StatusRequest::empty},
-        {"stock history: no status is the empty state", false, kEmptyUnlessSuccess, R"({"data":[]})",
-         StatusRequest::empty},
-        {"stock history: an HTML page is still no reply", false, kEmptyUnlessSuccess, "<html></html>",
+        {"budgets and cost centers: a refusal is the empty state", false, OnlineListReply::kReplyReading,
+         R"({"status":"failure"})", StatusRequest::empty},
+        {"budget analysis: a refusal is the empty state", false, OnlineBudgetAnalysisControllerImp::kReplyReading,
+         R"({"status":"error","message":"no budget"})", StatusRequest::empty},
+        {"fixed assets: a refusal is the empty state", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
+         R"({"status":"failure"})", StatusRequest::empty},
+        {"fixed assets: success", false, OnlineFixedAssetsViewControllerImp::kReplyReading,
+         R"({"status":"success","data":[]})", StatusRequest::success},
+        {"journal entries: no status is the empty state", false, OnlineJournalEntriesViewControllerImp::kReplyReading,
+         R"({"data":[]})", StatusRequest::empty},
+        {"sales register: a refusal is the empty state", false, OnlineSalesInvoiceViewControllerImp::kReplyReading,
+         R"({"status":"fail"})", StatusRequest::empty},
+        {"purchase register: empty", false, OnlinePurchasesInvoiceViewControllerImp::kReplyReading,
+         R"({"status":"empty"})", StatusRequest::empty},
+        {"stock history: a refusal is the empty state", false, OnlineStockHistoryRows::kReplyReading,
+         R"({"status":"failure"})", StatusRequest::empty},
+        {"stock history: an HTML page is still no reply", false, OnlineStockHistoryRows::kReplyReading, "<html></html>",
          StatusRequest::serverException},
 
         // The employee register counts every answer as loaded and shows no
         // overlay; only "success" brings rows, "empty" leaves none listed.
-        {"employees: success", false, kLoadedWhateverSaid, R"({"status":"success","data":[]})", StatusRequest::success},
-        {"employees: empty counts as loaded", false, kLoadedWhateverSaid, R"({"status":"empty"})",
+        {"employees: success", false, OnlineEmployeesViewControllerImp::kReplyReading, R"({"status":"success","data":[]})",
          StatusRequest::success},
-        {"employees: a refusal counts as loaded", false, kLoadedWhateverSaid, R"({"status":"failure"})",
-         StatusRequest::success},
-        {"employees: an HTML page is still no reply", false, kLoadedWhateverSaid, "<p>x</p>",
+        {"employees: empty counts as loaded", false, OnlineEmployeesViewControllerImp::kReplyReading,
+         R"({"status":"empty"})", StatusRequest::success},
+        {"employees: a refusal counts as loaded", false, OnlineEmployeesViewControllerImp::kReplyReading,
+         R"({"status":"failure"})", StatusRequest::success},
+        {"employees: an HTML page is still no reply", false, OnlineEmployeesViewControllerImp::kReplyReading, "<p>x</p>",
          StatusRequest::serverException},
 
         // A save is made only when the server says "success".
@@ -126,7 +148,7 @@ TEST(OneReplyReader, ListsReadFromTheirBytesMeanTheSame) {
 TEST(OneReplyReader, UnansweredRequestsKeepTheirOwnState) {
     for (StatusRequest failure : {StatusRequest::offlineFailure, StatusRequest::serverFailure, StatusRequest::serverException}) {
         const CrudResult r = CrudResult::fail(failure);
-        for (Reading reading : {kStandard, kEmptyUnlessSuccess, kLoadedWhateverSaid})
+        for (Reading reading : {Reading::standard, Reading::emptyUnlessSuccess, Reading::loadedWhateverSaid})
             EXPECT_EQ(CrudOutcome::ofList(r, reading), failure);
         EXPECT_EQ(CrudOutcome::ofSave(r), failure);
         EXPECT_FALSE(CrudOutcome::accepted(r));

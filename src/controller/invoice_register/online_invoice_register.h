@@ -23,6 +23,9 @@ class OnlineInvoiceRegister : public InvoiceRegister<OnlineInvoiceRow, Invoice, 
     using Base = InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number>;
 
 public:
+    // A refusal is no failure here: anything but "success" shows the empty state.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     Data data{nullptr};
     std::optional<CompanyInfoModel> companyInfo;
     QString branchFilter = QStringLiteral("all");
@@ -105,8 +108,8 @@ public:
             // Bytes that are no reply at all: a failed load, never "no data".
             qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
             this->statusRequest = StatusRequest::serverException;
-        } else if (!CrudOutcome::succeeded(outcome.envelope)) {
-            this->statusRequest = StatusRequest::empty;
+        } else if (CrudOutcome::ofListReply(outcome.envelope, kReplyReading) != StatusRequest::success) {
+            this->statusRequest = CrudOutcome::ofListReply(outcome.envelope, kReplyReading);
         } else if (unreadable > 0) {
             // Records the invoice model cannot take: the register shows
             // nothing rather than invoices it half read.

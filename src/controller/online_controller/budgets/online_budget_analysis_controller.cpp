@@ -38,8 +38,8 @@ void OnlineBudgetAnalysisControllerImp::loadBudgetData() {
         if (serial != m_loadSerial) return;
         if (!r.isSuccess()) {
             setStatus(r.status);
-        } else if (!CrudOutcome::succeeded(r.data)) {
-            setStatus(StatusRequest::empty);
+        } else if (CrudOutcome::ofList(r, kReplyReading) != StatusRequest::success) {
+            setStatus(CrudOutcome::ofList(r, kReplyReading));
         } else {
             const QJsonObject data = r.data.value(QStringLiteral("data")).toObject();
             QList<QVariantMap> lines;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "controller/local_controller/budgets/budget_analysis_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/shared/branches_mixin.h"
 
 // The analysis as the company server computes it, period by period.
 class OnlineBudgetAnalysisControllerImp : public BudgetAnalysisController {
     Q_OBJECT
 public:
+    // A refusal is no failure here: anything but "success" shows the empty state.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     explicit OnlineBudgetAnalysisControllerImp(QObject* parent = nullptr)
         : BudgetAnalysisController(true, parent), m_branches(this) {}
 

@@ -48,8 +48,8 @@ void OnlineFixedAssetsViewControllerImp::getData() {
         if (!o.ok) {
             Console::print(QStringLiteral("❌ خطأ في جلب الأصول: ") + o.error);
             statusRequest = StatusRequest::serverException;
-        } else if (!CrudOutcome::succeeded(o.envelope)) {
-            statusRequest = StatusRequest::empty;
+        } else if (CrudOutcome::ofListReply(o.envelope, kReplyReading) != StatusRequest::success) {
+            statusRequest = CrudOutcome::ofListReply(o.envelope, kReplyReading);
         } else {
             setLoaded(std::move(assets));
             applyFilters();

@@ -49,8 +49,8 @@ void OnlineJournalEntriesViewControllerImp::getData(std::function<void()> done) 
         if (m_loads.isNewest(serial)) {
             if (!r.isSuccess()) {
                 setStatus(r.status);
-            } else if (!CrudOutcome::succeeded(r.data)) {
-                setStatus(StatusRequest::empty);
+            } else if (CrudOutcome::ofList(r, kReplyReading) != StatusRequest::success) {
+                setStatus(CrudOutcome::ofList(r, kReplyReading));
             } else {
                 try {
                     QList<JournalEntryModel> loaded;

@@ -37,8 +37,7 @@ void OnlineEmployeesViewControllerImp::getData() {
             if (!r.error.isEmpty()) qWarning().noquote() << "employee list:" << r.error;
             return guard->setStatus(r.status);
         }
-        // The register shows no overlay for an answer that brings no rows.
-        guard->m_status = CrudOutcome::ofListWord(r.replyStatus, CrudOutcome::ListReading::loadedWhateverSaid);
+        guard->m_status = CrudOutcome::ofListWord(r.replyStatus, kReplyReading);
         // A list read ("success" with its rows, or "empty": the last employee
         // was just deleted) replaces what is listed; a refusal keeps it.
         if (CrudOutcome::isList(CrudOutcome::ofListWord(r.replyStatus))) return guard->setLoaded(r.employees);

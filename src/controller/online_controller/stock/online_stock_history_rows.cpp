@@ -8,7 +8,7 @@
 namespace OnlineStockHistoryRows {
 
 StatusRequest takeReply(const CrudResult& r, QList<QVariantMap>* rows) {
-    const StatusRequest s = CrudOutcome::ofList(r, CrudOutcome::ListReading::emptyUnlessSuccess);
+    const StatusRequest s = CrudOutcome::ofList(r, kReplyReading);
     if (s != StatusRequest::success) return s;
     const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
     rows->clear();
