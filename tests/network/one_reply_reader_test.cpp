@@ -1,4 +1,5 @@
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
@@ -80,6 +81,8 @@ const QList<Row>& rows() {
          R"({"status":"fail"})", StatusRequest::empty},
         {"purchase register: empty", false, OnlinePurchasesInvoiceViewControllerImp::kReplyReading,
          R"({"status":"empty"})", StatusRequest::empty},
+        {"depreciation: a refused calculation is the empty state", false,
+         OnlineDepreciationCalculateControllerImp::kReplyReading, R"({"status":"failure"})", StatusRequest::empty},
         {"stock history: a refusal is the empty state", false, OnlineStockHistoryRows::kReplyReading,
          R"({"status":"failure"})", StatusRequest::empty},
         {"stock history: an HTML page is still no reply", false, OnlineStockHistoryRows::kReplyReading, "<html></html>",

@@ -26,7 +26,6 @@ namespace {
 
 const QString kMode = QStringLiteral("mode");
 const QString kApiUrl = QStringLiteral("api_url");
-const QString kSuccess = QStringLiteral("success");
 
 QString serverAddressProblem(const QString& address) {
     const QUrl url(address);
@@ -159,7 +158,7 @@ void FirstRunSetupController::submit() {
 
 void FirstRunSetupController::onAdminDone(bool online, const QString& apiUrl, const AdminOutcome& o) {
     using Kind = AdminOutcome::Kind;
-    if (online && o.server == Kind::Sent && o.serverStatus == kSuccess) return finish(kOnline, apiUrl);
+    if (online && o.server == Kind::Sent && CrudOutcome::meansSuccess(o.serverStatus)) return finish(kOnline, apiUrl);
     if (!online && (o.local == Kind::Created || o.local == Kind::AlreadyHasUsers)) return finish(kLocal, QString());
 
     // Nothing was stored as chosen, so the set-up stays due and can be tried again.

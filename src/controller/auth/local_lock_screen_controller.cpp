@@ -14,7 +14,7 @@ void LocalLockScreenController::unlock() {
     // Typed exactly: a blank at either end is part of the password here.
     const QVariantMap r = m_data.login(userName(), password()->text());
     const QString status = CrudOutcome::word(r);
-    if (status == QLatin1String("success")) {
+    if (CrudOutcome::meansSuccess(status)) {
         const QString id = r.value(QStringLiteral("data")).toMap().value(QStringLiteral("id")).toString();
         if (isSignedInUser(id)) {
             setBusy(false);

@@ -207,7 +207,7 @@ void SystemLoginControllerImp::handleCloudReply(const QString& userName, const Q
                                   : messageText);
         return;
     }
-    if (status == QLatin1String("success")) {
+    if (CrudOutcome::meansSuccess(status)) {
         const QJsonValue user = reply.value(QStringLiteral("user"));
         if (!user.isObject()) throw std::runtime_error("Invalid reply: user is missing");
         saveOnlineSession(user.toObject());

@@ -344,7 +344,7 @@ void QuoteCartController::_save(bool print) {
             self->_setSaving(false);
             return;
         }
-        if (status != QLatin1String("success")) {
+        if (!CrudOutcome::meansSuccess(status)) {
             const QString message = reply.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("177") : message, QStringLiteral("105"));
             self->_setSaving(false);

@@ -24,9 +24,10 @@ inline QString word(const QVariantMap& reply) { return reply.value(QStringLitera
 // The word of an answered request; the empty text when it got no answer.
 inline QString word(const CrudResult& r) { return r.isSuccess() ? word(r.data) : QString(); }
 
-// Whether the reply says the work was done.
-inline bool succeeded(const QJsonObject& reply) { return word(reply) == QLatin1String("success"); }
-inline bool succeeded(const QVariantMap& reply) { return word(reply) == QLatin1String("success"); }
+// Whether the reply (or a word taken from one) says the work was done.
+inline bool meansSuccess(const QString& word) { return word == QLatin1String("success"); }
+inline bool succeeded(const QJsonObject& reply) { return meansSuccess(word(reply)); }
+inline bool succeeded(const QVariantMap& reply) { return meansSuccess(word(reply)); }
 // Whether it says the list holds nothing.
 inline bool saidEmpty(const QJsonObject& reply) { return word(reply) == QLatin1String("empty"); }
 inline bool saidEmpty(const QVariantMap& reply) { return word(reply) == QLatin1String("empty"); }
@@ -55,7 +56,7 @@ enum class ListReading {
 };
 
 inline StatusRequest ofListWord(const QString& status, ListReading reading = ListReading::standard) {
-    if (status == QLatin1String("success")) return StatusRequest::success;
+    if (meansSuccess(status)) return StatusRequest::success;
     switch (reading) {
     case ListReading::emptyUnlessSuccess:
         return StatusRequest::empty;

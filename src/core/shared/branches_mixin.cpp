@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kSuccess = QStringLiteral("success");
-
 std::optional<QString> pref(const QString& key) {
     MyServices* s = MyServices::instance();
     if (!s || !s->sharedPreferences().contains(key)) return std::nullopt;

@@ -87,7 +87,7 @@ void ReturnEntryController::takeSearchReply(const QVariant& reply) {
     }
     const QVariantMap answer = reply.toMap();
     const QString status = CrudOutcome::word(answer);
-    if (status != QLatin1String("success")) {
+    if (!CrudOutcome::meansSuccess(status)) {
         Q_EMIT changed();
         if (status == QLatin1String("error"))
             _handleSearchError(answer);

@@ -167,7 +167,7 @@ void VoucherRegisterController::askDelete(const QString& id) {
 void VoucherRegisterController::deleteVoucher(const QString& id) {
     const QVariantMap answer = isPayment() ? VoucherDelete::deletePayment(id) : VoucherDelete::deleteReceipt(id);
     const QString status = CrudOutcome::word(answer);
-    if (status == QLatin1String("success")) {
+    if (CrudOutcome::meansSuccess(status)) {
         // The whole register comes back; the filter choices stay as they were.
         if (m_model) m_model->setFilters(QStringLiteral("all"), QStringLiteral("all"));
         CustomDefaultDialogs::success(txt("24"), txt(isPayment() ? "2025" : "2048"));

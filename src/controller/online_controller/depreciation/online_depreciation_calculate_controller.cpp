@@ -108,7 +108,7 @@ OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalcu
     }
     out.readable = true;
     out.status = CrudOutcome::word(read.envelope);
-    if (out.status != QLatin1String("success")) {
+    if (CrudOutcome::ofListWord(out.status, kReplyReading) != StatusRequest::success) {
         out.total = 0;
         return out;
     }
@@ -145,7 +145,7 @@ void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
                                if (!reply.readable) {
                                    Console::print(QStringLiteral("❌ رد غير مقروء: ") + reply.error);
                                    statusRequest = StatusRequest::failure;
-                               } else if (reply.status == QLatin1String("success")) {
+                               } else if (CrudOutcome::ofListWord(reply.status, kReplyReading) == StatusRequest::success) {
                                    entries = std::move(reply.entries);
                                    totalDepreciation = reply.total;
                                    if (!entries.isEmpty()) {
@@ -158,7 +158,7 @@ void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
                                        statusRequest = StatusRequest::empty;
                                    }
                                } else {
-                                   statusRequest = StatusRequest::empty;
+                                   statusRequest = CrudOutcome::ofListWord(reply.status, kReplyReading);
                                    CustomDefaultDialogs::warning(
                                        translateDatabase("تنبيه", "Warning"),
                                        translateDatabase("لا توجد أصول تحتاج إهلاك أو جميعها مرحّلة مسبقاً لهذه الفترة",

@@ -60,7 +60,7 @@ void OnlineItemsImportSink::addItem(const ItemsExcelItemRow& item, const QList<c
     const QString name = item.nameAr;
     m_data.addData(fieldsFor(item, units), QString(), m_receiver, [done, name](const CrudResult& r) {
         const QString status = CrudOutcome::word(r.data);
-        if (r.isSuccess() && status == QLatin1String("success")) return done({true, QString()});
+        if (r.isSuccess() && CrudOutcome::meansSuccess(status)) return done({true, QString()});
         QString why;
         if (!r.isSuccess())
             why = ItemsExcelTexts::pick("تعذّر الوصول إلى الخادم", "the server could not be reached") +

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 
 namespace {
-const QString kSuccess = QStringLiteral("success");
 
 bool succeeded(const CrudResult& r) {
     return CrudOutcome::accepted(r);

@@ -90,7 +90,7 @@ void OnlineSalaryControllerImp::reloadSalaries(std::function<void()> then) {
             return;
         }
         guard->m_rowsStatus = guard->statusRequest = StatusRequest::success;
-        if (r.replyStatus == QLatin1String("success")) {
+        if (CrudOutcome::meansSuccess(r.replyStatus)) {
             guard->salariesList = r.rows;
             guard->filteredSalaries = guard->salariesList;
             guard->clearApplied();
@@ -133,7 +133,7 @@ void OnlineSalaryControllerImp::loadActiveEmployees(std::function<void(bool)> th
             }
             return;
         }
-        if (r.replyStatus == QLatin1String("success")) {
+        if (CrudOutcome::meansSuccess(r.replyStatus)) {
             QList<EmployeeModel> active;
             for (const EmployeeModel& e : r.employees)
                 if (e.employeeStatus == QLatin1String("active")) active.append(e);

@@ -56,7 +56,7 @@ void OnlineAddManagersControllerImp::addManagers() {
             return;
         }
         const QString status = CrudOutcome::word(r.data);
-        if (status == QLatin1String("success")) {
+        if (CrudOutcome::meansSuccess(status)) {
             CustomDefaultDialogs::success(txt("24"), txt("25"));
             ManagersNavigation::replaceStackLater(OnlineViewManagersControllerImp::kRoute, kLeaveDelayMs);
             setStatus(StatusRequest::none);

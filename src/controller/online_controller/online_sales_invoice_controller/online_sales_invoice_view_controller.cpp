@@ -36,7 +36,7 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
     try {
         if (reply.httpStatus != 200) {
             qDebug().noquote() << QStringLiteral("HTTP Error: ") + QString::number(reply.httpStatus) + QLatin1Char(' ') + reply.error;
-        } else if (reply.status != QLatin1String("success") || !reply.hasData()) {
+        } else if (!CrudOutcome::meansSuccess(reply.status) || !reply.hasData()) {
             qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
         } else if (!reply.invoice) {
             qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + reply.refusal;
@@ -67,7 +67,7 @@ void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     data.deleteInvoiceDetail(lineId, this, [self](const CrudResult& r) {
         if (!self) return;
         const QString status = CrudOutcome::word(r);
-        if (status == QLatin1String("success")) {
+        if (CrudOutcome::meansSuccess(status)) {
             const QJsonValue id = r.data.value(QStringLiteral("invoice_id"));
             bool ok = false;
             qint64 invoiceId = id.isDouble() ? qint64(id.toDouble()) : id.toString().toLongLong(&ok);

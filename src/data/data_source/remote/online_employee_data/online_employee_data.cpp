@@ -122,7 +122,7 @@ OnlineEmployeeData::ListResult OnlineEmployeeData::readList(QByteArrayView body)
     }
     out.status = StatusRequest::success;
     out.replyStatus = CrudOutcome::word(o.envelope);
-    if (out.replyStatus == QLatin1String("success")) out.employees = std::move(rows);
+    if (CrudOutcome::meansSuccess(out.replyStatus)) out.employees = std::move(rows);
     return out;
 }
 
@@ -201,7 +201,7 @@ OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArray
     out.status = StatusRequest::success;
     out.replyStatus = CrudOutcome::word(o.envelope);
     out.message = o.envelope.value(QStringLiteral("message")).toString();
-    if (out.replyStatus == QLatin1String("success")) out.rows = std::move(rows);
+    if (CrudOutcome::meansSuccess(out.replyStatus)) out.rows = std::move(rows);
     return out;
 }
 

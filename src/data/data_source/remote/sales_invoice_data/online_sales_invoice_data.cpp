@@ -261,7 +261,7 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
     const QJsonObject o = doc.object();
     out.message = o.value(QStringLiteral("message")).toString();
     const QString status = CrudOutcome::word(o);
-    if (status == QLatin1String("success")) {
+    if (CrudOutcome::meansSuccess(status)) {
         out.kind = SaleReply::Kind::Saved;
         out.invoiceId = saleRowText(o.value(idKey));
     } else if (status == QLatin1String("error") &&
