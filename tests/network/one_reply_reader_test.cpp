@@ -56,6 +56,8 @@ const QList<Row>& rows() {
          StatusRequest::serverException},
         {"quotations: an empty list is the empty state", false, kStandard, R"({"status":"empty","data":[]})",
          StatusRequest::empty},
+        {"item panels of the sales and purchase entries: an empty catalogue is the empty state", false, kStandard,
+         R"({"status":"empty"})", StatusRequest::empty},
 
         // Lists whose screens are told to read a reply their own way, each
         // with the reading the list itself names. Budgets and cost centers
