@@ -1,8 +1,10 @@
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
+#include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
+#include "controller/online_controller/online_item_lists/online_item_lists.h"
 #include "controller/online_controller/online_list_reply.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
@@ -101,6 +103,17 @@ const QList<Row>& rows() {
         {"employees: an HTML page is still no reply", false, OnlineEmployeesViewControllerImp::kReplyReading, "<p>x</p>",
          StatusRequest::serverException},
 
+        // The closures history and the category list of the item panels read
+        // only "success" as a list: "empty" too is their failure state.
+        {"closures history: success", false, OnlineClosuresHistoryControllerImp::kReplyReading,
+         R"({"status":"success","data":[],"totals":{}})", StatusRequest::success},
+        {"closures history: empty is a failure", false, OnlineClosuresHistoryControllerImp::kReplyReading,
+         R"({"status":"empty"})", StatusRequest::failure},
+        {"closures history: a refusal", false, OnlineClosuresHistoryControllerImp::kReplyReading,
+         R"({"status":"error","message":"no"})", StatusRequest::failure},
+        {"item panel categories: empty is a failure", false, OnlineItemLists::kCategoriesReading, R"({"status":"empty"})",
+         StatusRequest::failure},
+
         // A save is made only when the server says "success".
         {"save: success", true, kStandard, R"({"status":"success","id":"7"})", StatusRequest::success},
         {"save: empty is no save", true, kStandard, R"({"status":"empty"})", StatusRequest::failure},
@@ -153,7 +166,8 @@ TEST(OneReplyReader, ListsReadFromTheirBytesMeanTheSame) {
 TEST(OneReplyReader, UnansweredRequestsKeepTheirOwnState) {
     for (StatusRequest failure : {StatusRequest::offlineFailure, StatusRequest::serverFailure, StatusRequest::serverException}) {
         const CrudResult r = CrudResult::fail(failure);
-        for (Reading reading : {Reading::standard, Reading::emptyUnlessSuccess, Reading::loadedWhateverSaid})
+        for (Reading reading : {Reading::standard, Reading::emptyUnlessSuccess, Reading::loadedWhateverSaid,
+                                Reading::failureUnlessSuccess})
             EXPECT_EQ(CrudOutcome::ofList(r, reading), failure);
         EXPECT_EQ(CrudOutcome::ofSave(r), failure);
         EXPECT_FALSE(CrudOutcome::accepted(r));

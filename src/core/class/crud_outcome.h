@@ -53,6 +53,9 @@ enum class ListReading {
     // Every answer counts as loaded; only "success" brings rows (the page
     // shows no overlay for a refusal or "empty").
     loadedWhateverSaid,
+    // Only "success" is a list read; "empty" too is a failure (the screen
+    // says why in a dialog).
+    failureUnlessSuccess,
 };
 
 inline StatusRequest ofListWord(const QString& status, ListReading reading = ListReading::standard) {
@@ -62,6 +65,8 @@ inline StatusRequest ofListWord(const QString& status, ListReading reading = Lis
         return StatusRequest::empty;
     case ListReading::loadedWhateverSaid:
         return StatusRequest::success;
+    case ListReading::failureUnlessSuccess:
+        return StatusRequest::failure;
     case ListReading::standard:
         break;
     }

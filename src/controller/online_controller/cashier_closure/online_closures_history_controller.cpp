@@ -78,10 +78,10 @@ void OnlineClosuresHistoryControllerImp::getData() {
         if (!r.isSuccess()) {
             self->status = r.status;
             CustomDefaultDialogs::error(title, loadError);
-        } else if (CrudOutcome::succeeded(r.data)) {
+        } else if (CrudOutcome::ofList(r, kReplyReading) == StatusRequest::success) {
             self->takeReply(r.data.toVariantMap());
         } else {
-            self->status = StatusRequest::failure;
+            self->status = CrudOutcome::ofList(r, kReplyReading);
             const QString message = r.data.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(title, message.isEmpty() ? loadError : message);
         }

@@ -41,8 +41,8 @@ OnlineItemLists::Read OnlineItemLists::readCategoryItems(const CrudResult& r) {
 }
 
 StatusRequest OnlineItemLists::readCategories(const CrudResult& r, QList<QVariantMap>& out) {
-    if (!r.isSuccess()) return r.status;
-    if (!CrudOutcome::succeeded(r.data)) return StatusRequest::failure;
+    const StatusRequest said = CrudOutcome::ofList(r, kCategoriesReading);
+    if (said != StatusRequest::success) return said;
     const QJsonValue data = r.data.value(QStringLiteral("categories")).toObject().value(QStringLiteral("data"));
     if (data.isArray())
         for (const QJsonValue& v : data.toArray())
