@@ -122,6 +122,11 @@ rule qtry-in-tests \
     '\bQTRY_[A-Z_]+' \
     '' tests bench
 
+rule reply-status-outside-reader \
+    "a reply's \"status\" is read once, by CrudOutcome, so every list and save gives one meaning to each word (records and their documents read a record's own status column)" \
+    '(value|find|contains|constFind)\((QStringLiteral|QLatin1String|QLatin1StringView|QString)?\(?"status"\)?\)|\["status"\]' \
+    'src/core/class/crud_outcome\.h|src/data/model/[^:]*|src/documents/report_docs/[^:]*' src
+
 # Tracked files: a core dump holds whatever the crashed process held (a
 # password typed, a key), and a large file is carried by every clone.
 tracked_problems=$(git ls-files -z 2>/dev/null | while IFS= read -r -d '' f; do

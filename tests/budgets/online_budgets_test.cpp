@@ -15,7 +15,7 @@ protected:
     static QByteArray json(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 };
 
-TEST_F(OnlineBudgetsTest, ListRepliesAndTheirStatus) {
+TEST_F(OnlineBudgetsTest, ListLoadsFillTheRegisterAndSendTheYear) {
     struct Case {
         FakeCompanyServer::Reply reply;
         StatusRequest status;

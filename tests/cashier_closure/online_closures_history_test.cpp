@@ -156,7 +156,7 @@ TEST_F(OnlineClosuresHistoryTest, RequestFieldsFollowUserBranchAndFilters) {
     EXPECT_EQ(lastHistory().form.value("user_type"), "user");
 }
 
-TEST_F(OnlineClosuresHistoryTest, RepliesInTheirFormsAndTheNewestLoadWins) {
+TEST_F(OnlineClosuresHistoryTest, LoadsInTheirFormsAndTheNewestLoadWins) {
     auto* c = openPage();
     ASSERT_TRUE(c);
     c->fromDate = QDate(2025, 3, 1);

@@ -10,7 +10,7 @@ namespace {
 
 const QString kView = QStringLiteral("/cost_centers/view.php");
 
-TEST_F(OnlineCostCentersTest, TreeLoadSendsUserTypeAndBranchAndReadsReplies) {
+TEST_F(OnlineCostCentersTest, TreeLoadSendsUserTypeAndBranchAndEndsInItsState) {
     OnlineCostCentersViewControllerImp c;
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::success; }));

@@ -219,7 +219,7 @@ TEST_F(OnlineEmployeesTest, SearchFiltersBranchAndReloadKeepThem) {
     EXPECT_TRUE(c->searchController.text().isEmpty());
 }
 
-TEST_F(OnlineEmployeesTest, ListRepliesOfEveryKind) {
+TEST_F(OnlineEmployeesTest, ListLoadsReplaceOrKeepTheRegister) {
     auto c = loadedRegister();
     struct Case {
         const char* name;

@@ -72,7 +72,7 @@ TEST_F(OnlineItemsViewControllerTest, TheLoadSendsTheUsersTypeAndOnlyANonAdminis
     }
 }
 
-TEST_F(OnlineItemsViewControllerTest, RepliesBecomeRowsOrTheFailureStateAndFiltersSurviveReloads) {
+TEST_F(OnlineItemsViewControllerTest, LoadsBecomeRowsOrTheFailureStateAndFiltersSurviveReloads) {
     signIn("11", "admin", 3);
     replyItems();
     OnlineItemsViewControllerImp c;

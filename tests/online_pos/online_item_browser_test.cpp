@@ -95,3 +95,35 @@ TEST_F(OnlineBrowserTest, SearchFindsAcrossCategoriesAndACategoryMayBeOneItem) {
     ASSERT_TRUE(waitFor([&b] { return b->statusRequest() == StatusRequest::serverFailure; }));
     EXPECT_EQ(b->allItems().size(), 3);
 }
+
+// A catalogue or a category the server answers "empty" holds nothing: the
+// panel shows its empty state, never a failure over the items of before.
+TEST_F(OnlineBrowserTest, AnEmptyCatalogueOrCategoryIsTheEmptyState) {
+    signIn("cashier");
+    auto b = started();
+    ASSERT_TRUE(loaded(b.get()));
+
+    server->replyJson("/sales_invoice/viewinvoiceitems.php", {{"status", "empty"}});
+    b->changeCategories(0, "4");
+    ASSERT_TRUE(waitFor([&b] { return b->statusRequest() != StatusRequest::loading; }));
+    EXPECT_EQ(statusRequestText(b->statusRequest()), statusRequestText(StatusRequest::empty));
+    EXPECT_EQ(b->filteredCount(), 0);
+
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php", {{"status", "empty"}});
+    b->showAllItems();
+    ASSERT_TRUE(waitFor([&b] { return b->statusRequest() != StatusRequest::loading; }));
+    EXPECT_EQ(statusRequestText(b->statusRequest()), statusRequestText(StatusRequest::empty));
+    EXPECT_TRUE(b->allItems().isEmpty());
+    EXPECT_EQ(b->filteredCount(), 0);
+
+    // A refusal is still a failure and keeps what was shown.
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php",
+                      {{"status", "success"}, {"data", QJsonArray{itemRow("1", "abc soap", "111")}}});
+    b->showAllItems();
+    ASSERT_TRUE(waitFor([&b] { return b->statusRequest() == StatusRequest::success && b->allItems().size() == 1; }));
+    server->replyJson("/sales_invoice/viewallinvoiceitems.php", {{"status", "failure"}});
+    b->showAllItems();
+    ASSERT_TRUE(waitFor([&b] { return b->statusRequest() != StatusRequest::loading; }));
+    EXPECT_EQ(statusRequestText(b->statusRequest()), statusRequestText(StatusRequest::failure));
+    EXPECT_EQ(b->allItems().size(), 1);
+}

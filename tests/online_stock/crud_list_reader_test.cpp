@@ -78,7 +78,7 @@ TEST_F(CrudListReaderTest, StockRowsReadAsTheRecordReadsThemAndRowsWithoutWholeI
     EXPECT_EQ(fromArray, expected);
 }
 
-TEST_F(CrudListReaderTest, RepliesThatAreNoListEndInTheirState) {
+TEST_F(CrudListReaderTest, BytesThatAreNoReplyEndInTheirState) {
     struct Case {
         const char* name;
         QByteArray body;
@@ -86,8 +86,6 @@ TEST_F(CrudListReaderTest, RepliesThatAreNoListEndInTheirState) {
         StatusRequest status;
     };
     const QList<Case> cases = {
-        {"empty", R"({"status":"empty"})", true, StatusRequest::empty},
-        {"refusal", R"({"status":"failure","message":"لا"})", true, StatusRequest::failure},
         {"cut short", R"({"status":"success","data":[{"id":1,"branch_id":1,"items_id":1},{"id":2,)", false,
          StatusRequest::serverException},
         {"text after the reply", R"({"status":"success","data":[]} trailing)", false, StatusRequest::serverException},

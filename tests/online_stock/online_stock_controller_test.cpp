@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(OnlineStockControllerTest, ListRepliesOfEveryShapeEndInTheirState) {
+TEST_F(OnlineStockControllerTest, ListLoadsOfEveryShapeEndInTheirState) {
     struct Case {
         const char* name;
         std::function<void(FakeCompanyServer&)> script;

@@ -156,7 +156,7 @@ TEST_F(OnlineFormTest, RefusalsKeepTheFormUsableWithItsData) {
     }
 }
 
-TEST_F(OnlineFormTest, CatalogueRepliesAndTheBranchOfTheItemsRequest) {
+TEST_F(OnlineFormTest, CatalogueLoadsAndTheBranchOfTheItemsRequest) {
     // A user who is no administrator asks for the chosen branch's items.
     manager("user");
     server->replyJson(kItems, {{"status", "empty"}});

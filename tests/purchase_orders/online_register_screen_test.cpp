@@ -103,7 +103,7 @@ TEST_F(OnlineRegisterScreenTest, ListAsksWithTheFiltersAndChipsCountTheLoadedLis
     EXPECT_EQ(chipText(p, "confirmed"), "0");
 }
 
-TEST_F(OnlineRegisterScreenTest, ListRepliesSetTheStatusView) {
+TEST_F(OnlineRegisterScreenTest, ListLoadsSetTheStatusViewAndTheEmptyText) {
     struct Case {
         const char* what;
         std::function<void()> arrange;

@@ -102,7 +102,7 @@ TEST_F(OnlineVoucherListsTest, SearchMatchesNumberOrNameAndPassesOverVouchersWit
     EXPECT_EQ(ids(*c).size(), 3);
 }
 
-TEST_F(OnlineVoucherListsTest, ListRepliesAreReadFromTheirBytesWhateverComesAround) {
+TEST_F(OnlineVoucherListsTest, ListsAreReadFromTheirBytesWhateverComesAround) {
     struct Case {
         const char* name;
         std::function<void(FakeCompanyServer&)> script;

@@ -2,6 +2,7 @@
 
 #include "controller/auth/auth_navigation.h"
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/server_credential.h"
 #include "core/class/text_editing_controller.h"
@@ -25,7 +26,6 @@ namespace {
 
 const QString kMode = QStringLiteral("mode");
 const QString kApiUrl = QStringLiteral("api_url");
-const QString kSuccess = QStringLiteral("success");
 
 QString serverAddressProblem(const QString& address) {
     const QUrl url(address);
@@ -158,7 +158,7 @@ void FirstRunSetupController::submit() {
 
 void FirstRunSetupController::onAdminDone(bool online, const QString& apiUrl, const AdminOutcome& o) {
     using Kind = AdminOutcome::Kind;
-    if (online && o.server == Kind::Sent && o.serverStatus == kSuccess) return finish(kOnline, apiUrl);
+    if (online && o.server == Kind::Sent && CrudOutcome::meansSuccess(o.serverStatus)) return finish(kOnline, apiUrl);
     if (!online && (o.local == Kind::Created || o.local == Kind::AlreadyHasUsers)) return finish(kLocal, QString());
 
     // Nothing was stored as chosen, so the set-up stays due and can be tried again.
@@ -271,7 +271,7 @@ void FirstRunSetupController::sendServerAdmin(const QString& apiUrl, const QStri
             if (err.error == QJsonParseError::NoError && doc.isObject()) {
                 const QJsonObject reply = doc.object();
                 outcome.server = AdminOutcome::Kind::Sent;
-                outcome.serverStatus = reply.value(QStringLiteral("status")).toVariant().toString();
+                outcome.serverStatus = CrudOutcome::word(reply);
                 outcome.serverMessage = reply.value(QStringLiteral("message")).toVariant().toString();
                 Console::print(QStringLiteral("✅ create admin online: ") + outcome.serverStatus);
                 if (done) done(outcome);

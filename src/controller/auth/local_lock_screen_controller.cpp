@@ -1,5 +1,6 @@
 #include "controller/auth/local_lock_screen_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
@@ -12,8 +13,8 @@ void LocalLockScreenController::unlock() {
     setBusy(true);
     // Typed exactly: a blank at either end is part of the password here.
     const QVariantMap r = m_data.login(userName(), password()->text());
-    const QString status = r.value(QStringLiteral("status")).toString();
-    if (status == QLatin1String("success")) {
+    const QString status = CrudOutcome::word(r);
+    if (CrudOutcome::meansSuccess(status)) {
         const QString id = r.value(QStringLiteral("data")).toMap().value(QStringLiteral("id")).toString();
         if (isSignedInUser(id)) {
             setBusy(false);

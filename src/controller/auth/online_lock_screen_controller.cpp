@@ -1,6 +1,7 @@
 #include "controller/auth/online_lock_screen_controller.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
@@ -25,7 +26,7 @@ void OnlineLockScreenController::unlock() {
             setBusy(false);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             showError(QStringLiteral("1784"));
             setBusy(false);
             return;

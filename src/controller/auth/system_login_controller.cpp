@@ -1,5 +1,6 @@
 #include "controller/auth/system_login_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/json_read.h"
 
 #include "controller/auth/auth_navigation.h"
@@ -188,7 +189,7 @@ void SystemLoginControllerImp::handleCloudReply(const QString& userName, const Q
     const CrudResult decoded = Crud::decodeReply(Crud::decodeReplyText(body, QByteArrayLiteral("application/json")));
     if (!decoded.isSuccess()) throw std::runtime_error("Invalid reply: " + decoded.error.toStdString());
     const QJsonObject reply = decoded.data;
-    const QString status = reply.value(QStringLiteral("status")).toString();
+    const QString status = CrudOutcome::word(reply);
     const QJsonValue message = reply.value(QStringLiteral("message"));
     const QString messageText = message.isString() ? message.toString() : QString();
 
@@ -206,7 +207,7 @@ void SystemLoginControllerImp::handleCloudReply(const QString& userName, const Q
                                   : messageText);
         return;
     }
-    if (status == QLatin1String("success")) {
+    if (CrudOutcome::meansSuccess(status)) {
         const QJsonValue user = reply.value(QStringLiteral("user"));
         if (!user.isObject()) throw std::runtime_error("Invalid reply: user is missing");
         saveOnlineSession(user.toObject());

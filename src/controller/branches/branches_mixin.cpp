@@ -1,6 +1,7 @@
 #include "controller/branches/branches_mixin.h"
 
 #include "core/class/controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -13,8 +14,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kSuccess = QStringLiteral("success");
 
 std::optional<QString> pref(const QString& key) {
     MyServices* s = MyServices::instance();
@@ -91,7 +90,7 @@ void BranchesMixin::loadCurrentManager(std::function<void()> next) {
         return;
     }
     m_managersData.getData(m_host, [this, next](const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == kSuccess) {
+        if (CrudOutcome::accepted(r)) {
             try {
                 takeManager(r.data);
             } catch (const std::exception& e) {
@@ -150,7 +149,7 @@ void BranchesMixin::_loadManagerFromCache() {
 
 void BranchesMixin::loadBranches(std::function<void()> next) {
     m_branchesData.getData(m_host, [this, next](const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == kSuccess) {
+        if (CrudOutcome::accepted(r)) {
             try {
                 QList<BranchesModel> loaded;
                 for (const QJsonValue& v : objectsOf(r.data)) loaded.append(BranchesModel::fromJson(v.toObject().toVariantMap()));

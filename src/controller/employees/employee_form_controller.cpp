@@ -1,5 +1,6 @@
 #include "controller/employees/employee_form_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -220,7 +221,7 @@ QVariantMap EmployeeFormController::employeeMap() const {
 
 void EmployeeFormController::finishSave(const QVariantMap& answer, const QString& successKey) {
     setStatus(StatusRequest::success);
-    if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(answer)) {
         Navigator* nav = Navigator::get();
         DialogPresenter* dialogs = DialogPresenter::get();
         // Route changes delete this controller: they run after the current event.

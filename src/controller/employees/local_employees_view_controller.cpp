@@ -1,5 +1,6 @@
 #include "controller/employees/local_employees_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -194,7 +195,7 @@ void LocalEmployeesViewControllerImp::deleteEmployee(const QString& id) {
     if (!PermissionService::guardAdmin()) return;
     setStatus(StatusRequest::loading);
     const QVariantMap answer = LocalEmployeeData().deleteEmployee(id);
-    if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(answer)) {
         setStatus(StatusRequest::success);
         CustomDefaultDialogs::success(txt("24"), txt("722"));
         getData();

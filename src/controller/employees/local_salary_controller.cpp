@@ -1,5 +1,6 @@
 #include "controller/employees/local_salary_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -30,7 +31,7 @@ QString errorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-bool succeeded(const QVariantMap& answer) { return answer.value(QStringLiteral("status")).toString() == QLatin1String("success"); }
+bool succeeded(const QVariantMap& answer) { return CrudOutcome::succeeded(answer); }
 
 QString messageOr(const QVariantMap& answer, const char* key) {
     const QString m = answer.value(QStringLiteral("message")).toString();

@@ -1,6 +1,7 @@
 #include "controller/financial_reports/financial_reports_controller.h"
 
 #include "core/class/controller_field.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -115,7 +116,7 @@ void FinancialReportsController::clearMaps() {
 }
 
 QVariantMap FinancialReportsController::judgeEnvelope(const QVariantMap& answer, QString* detail) {
-    if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(answer)) {
         const QVariant data = answer.value(QStringLiteral("data"));
         if (data.typeId() == QMetaType::QVariantMap) return data.toMap();
         throw std::runtime_error("the report's data is not a map");

@@ -3,6 +3,7 @@
 #include "controller/invoice_register/invoice_register_actions.h"
 #include "controller/invoice_register/invoice_register_controller.h"
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
@@ -22,6 +23,9 @@ class OnlineInvoiceRegister : public InvoiceRegister<OnlineInvoiceRow, Invoice, 
     using Base = InvoiceRegister<OnlineInvoiceRow, Invoice, &OnlineInvoiceRow::number>;
 
 public:
+    // A refusal is no failure here: anything but "success" shows the empty state.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     Data data{nullptr};
     std::optional<CompanyInfoModel> companyInfo;
     QString branchFilter = QStringLiteral("all");
@@ -104,8 +108,8 @@ public:
             // Bytes that are no reply at all: a failed load, never "no data".
             qWarning().noquote() << QStringLiteral("❌ Unreadable invoice list: ") + outcome.error;
             this->statusRequest = StatusRequest::serverException;
-        } else if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            this->statusRequest = StatusRequest::empty;
+        } else if (CrudOutcome::ofListReply(outcome.envelope, kReplyReading) != StatusRequest::success) {
+            this->statusRequest = CrudOutcome::ofListReply(outcome.envelope, kReplyReading);
         } else if (unreadable > 0) {
             // Records the invoice model cannot take: the register shows
             // nothing rather than invoices it half read.
@@ -186,7 +190,7 @@ protected:
     // "success"; otherwise the line keeps what the server holds and the user
     // is told why.
     void takeLineChange(const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success"))
+        if (CrudOutcome::accepted(r))
             this->reloadCurrent();
         else InvoiceRegisterActions::lineNotChanged(r);
         Q_EMIT this->lineAnswered();
@@ -195,7 +199,7 @@ protected:
     // The server's answer to an added line: the invoice is read again
     // whenever the line may be there, and the user told how it went.
     void takeAddAnswer(qint64 invoiceId, const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             this->loadInvoiceDetails(invoiceId);
             InvoiceRegisterActions::lineAdded();
         } else if (r.status == StatusRequest::serverException) {

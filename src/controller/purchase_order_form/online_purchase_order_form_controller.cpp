@@ -1,6 +1,7 @@
 #include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
@@ -61,7 +62,7 @@ void OnlinePurchaseOrderFormController::_loadSuppliers() {
         if (!self) return;
         if (!r.isSuccess()) {
             Console::print(txt("263") + QStringLiteral(": ") + r.error);
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        } else if (CrudOutcome::succeeded(r.data)) {
             self->suppliers.clear();
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                 self->suppliers.append(SupplierModel::fromJson(v.toObject().toVariantMap()));
@@ -80,17 +81,17 @@ void OnlinePurchaseOrderFormController::_loadItems() {
     QPointer<OnlinePurchaseOrderFormController> self(this);
     OnlineItemsData(Crud::get()).getData(fields, this, [self](const CrudResult& r) {
         if (!self) return;
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (r.isSuccess() && status == QLatin1String("success")) {
+        const StatusRequest status = CrudOutcome::ofList(r);
+        if (status == StatusRequest::success) {
             QList<ItemsModel> loaded;
             const QJsonArray rows = r.data.value(QStringLiteral("data")).toArray();
             loaded.reserve(rows.size());
             for (const QJsonValue& v : rows) loaded.append(ItemsModel::fromJson(v.toObject().toVariantMap()));
             self->allItems = std::move(loaded);
-        } else if (r.isSuccess() && status == QLatin1String("empty")) {
+        } else if (status == StatusRequest::empty) {
             self->allItems.clear();
         } else {
-            Console::print(r.error.isEmpty() ? status : r.error);
+            Console::print(r.error.isEmpty() ? CrudOutcome::word(r) : r.error);
             self->allItems.clear();
             CustomDefaultDialogs::error(txt("105"), txt("217"));
         }
@@ -157,7 +158,7 @@ void OnlinePurchaseOrderFormController::send(bool asNew) {
     QPointer<OnlinePurchaseOrderFormController> self(this);
     auto done = [self, asNew](const QJsonObject& reply) {
         if (!self) return;
-        if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             self->statusRequest = StatusRequest::failure;
             CustomDefaultDialogs::error(
                 translateDatabase("خطأ", "Error"),

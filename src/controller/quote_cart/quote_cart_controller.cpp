@@ -3,6 +3,7 @@
 #include "controller/sales/cart_line_pieces.h"
 #include "controller/sales/sales_cart_base.h"
 #include "controller/sales/sales_cart_json.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/console_print.h"
@@ -337,13 +338,13 @@ void QuoteCartController::_save(bool print) {
     QPointer<QuoteCartController> self(this);
     _store(quote, [self, print, amount](const QVariantMap& reply) {
         if (!self) return;
-        const QString status = reply.value(QStringLiteral("status")).toString();
+        const QString status = CrudOutcome::word(reply);
         // The user answered a question about an earlier attempt with "no": nothing more to say.
         if (status == QLatin1String("cancelled")) {
             self->_setSaving(false);
             return;
         }
-        if (status != QLatin1String("success")) {
+        if (!CrudOutcome::meansSuccess(status)) {
             const QString message = reply.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("177") : message, QStringLiteral("105"));
             self->_setSaving(false);

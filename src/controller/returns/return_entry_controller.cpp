@@ -1,6 +1,7 @@
 #include "controller/returns/return_entry_controller.h"
 
 #include "controller/returns/return_invoice_print_step.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/confirm_question.h"
 #include "core/functions/document_totals.h"
@@ -85,8 +86,8 @@ void ReturnEntryController::takeSearchReply(const QVariant& reply) {
         return;
     }
     const QVariantMap answer = reply.toMap();
-    const QString status = answer.value(QStringLiteral("status")).toString();
-    if (status != QLatin1String("success")) {
+    const QString status = CrudOutcome::word(answer);
+    if (!CrudOutcome::meansSuccess(status)) {
         Q_EMIT changed();
         if (status == QLatin1String("error"))
             _handleSearchError(answer);
@@ -268,7 +269,7 @@ void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
         return;
     }
     const QVariantMap answer = reply.toMap();
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(answer)) {
         QString message = answer.value(QStringLiteral("message")).toString();
         if (message.isEmpty() && m_side == ReturnSide::Sales) message = answer.value(QStringLiteral("error")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("494") : message);

@@ -1,5 +1,6 @@
 #include "controller/returns/returns_register_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
@@ -289,7 +290,7 @@ void ReturnsRegisterController::takeDetails(const QVariant& replyValue, const QS
         return;
     }
     const QVariantMap reply = replyValue.toMap();
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(reply)) {
         const QString message = reply.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? detailsMissingMessage() : message);
         return;

@@ -1,6 +1,7 @@
 #include "controller/treasury/cash_form_controller.h"
 
 #include "core/class/controller_field.h"
+#include "core/class/crud_outcome.h"
 #include "core/functions/money.h"
 
 #include "controller/local_controller/treasury/local_bank_controller.h"
@@ -181,7 +182,7 @@ void CashFormController::saveAdd() {
     setStatus(StatusRequest::loading);
     const QVariantMap result = m_data.addData(addValues());
     const bool treasury = kind() == CashKind::Treasury;
-    if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(result)) {
         m_status = StatusRequest::failure;
         const QString message = result.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(treasury ? "2055" : "1981") : message);
@@ -220,7 +221,7 @@ void CashFormController::saveEdit() {
     setStatus(StatusRequest::loading);
     const QVariantMap result = m_data.editData(editValues());
     const bool treasury = kind() == CashKind::Treasury;
-    if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(result)) {
         m_status = StatusRequest::failure;
         const QString message = result.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(treasury ? "2058" : "1983") : message);

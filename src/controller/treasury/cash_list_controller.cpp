@@ -1,5 +1,6 @@
 #include "controller/treasury/cash_list_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -181,7 +182,7 @@ void CashListController::deleteRecord(const QString& id) {
 
 void CashListController::deleteNow(const QString& id) {
     const QVariantMap result = m_data.deleteData(id);
-    if (result.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(result)) {
         for (int i = int(m_all.size()) - 1; i >= 0; --i)
             if (m_all.at(i).value(QStringLiteral("id")).toString() == id) m_all.removeAt(i);
         showEverything();

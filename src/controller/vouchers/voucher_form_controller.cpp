@@ -1,5 +1,6 @@
 #include "controller/vouchers/voucher_form_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -219,7 +220,7 @@ void VoucherFormController::submit(double amountValue, SubmitDone done) {
     const VoucherSaving::SavedVoucher saved = saveAndPost(amountValue);
     const QVariantMap& result = saved.result;
     SubmitOutcome out;
-    if (result.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(result)) {
         out.kind = SubmitOutcome::Kind::Refused;
         out.message = result.value(QStringLiteral("message")).toString();
         return done(out);

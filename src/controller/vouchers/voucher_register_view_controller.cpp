@@ -1,5 +1,6 @@
 #include "controller/vouchers/voucher_register_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -165,8 +166,8 @@ void VoucherRegisterController::askDelete(const QString& id) {
 
 void VoucherRegisterController::deleteVoucher(const QString& id) {
     const QVariantMap answer = isPayment() ? VoucherDelete::deletePayment(id) : VoucherDelete::deleteReceipt(id);
-    const QString status = answer.value(QStringLiteral("status")).toString();
-    if (status == QLatin1String("success")) {
+    const QString status = CrudOutcome::word(answer);
+    if (CrudOutcome::meansSuccess(status)) {
         // The whole register comes back; the filter choices stay as they were.
         if (m_model) m_model->setFilters(QStringLiteral("all"), QStringLiteral("all"));
         CustomDefaultDialogs::success(txt("24"), txt(isPayment() ? "2025" : "2048"));

@@ -1,6 +1,7 @@
 #include "data/services/cost_center_report_service.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/services/cost_center_report/cost_center_roll_up.h"
 #include "core/services/sqlite/bound_query.h"
@@ -130,7 +131,7 @@ void postForDataCc(const QString& endpoint, const Crud::FormFields& fields, QObj
                                       const QJsonDocument doc = QJsonDocument::fromJson(Crud::_cleanJson(text).toUtf8(), &err);
                                       if (!doc.isObject()) throw JsonRead::RecordReadError(err.errorString());
                                       const QJsonObject o = doc.object();
-                                      if (o.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                                      if (CrudOutcome::succeeded(o)) {
                                           const QJsonValue data = o.value(QStringLiteral("data"));
                                           if (!data.isObject()) throw JsonRead::RecordReadError(QStringLiteral("\"data\" is not an object"));
                                           out = read(data.toObject());

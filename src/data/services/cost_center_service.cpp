@@ -1,3 +1,4 @@
+#include "core/class/crud_outcome.h"
 #include "data/services/cost_center_service.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -53,7 +54,7 @@ void CostCenterService::getOnlineActiveCostCenters(const QString& endpoint, cons
                 const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
                 const QJsonObject o = doc.object();
                 const QJsonValue data = o.value(QStringLiteral("data"));
-                if (o.value(QStringLiteral("status")).toString() == QLatin1String("success") && data.isArray()) {
+                if (CrudOutcome::succeeded(o) && data.isArray()) {
                     for (const QJsonValue& v : data.toArray()) {
                         if (!v.isObject()) throw JsonRead::RecordReadError(QStringLiteral("a center is not an object"));
                         out.append(CostCenterModel::fromJson(v.toObject().toVariantMap()));

@@ -4,6 +4,7 @@
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -108,7 +109,7 @@ void OnlinePosSalesInvoicePrinter::withCategories(const PosSalePrintData& data) 
                                               [self, data](const CrudResult& r) {
         if (!self) return;
         PosSalesInvoicePrinter::Categories categories;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray()) {
                 const CategoriesModel c = CategoriesModel::fromJson(v.toObject().toVariantMap());
                 if (c.id) categories.insert(*c.id, c);

@@ -1,6 +1,7 @@
 #include "widget/parties/party_email_dialogs.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -225,7 +226,7 @@ void showHistory(bool online, PartyKind kind, const QString& email, const QStrin
                    qApp, [kind, email, name, waiting](const CrudResult& r) {
                        closePartyWaiting(waiting);
                        QList<QVariantMap> entries;
-                       if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                       if (CrudOutcome::accepted(r) &&
                            r.data.value(QStringLiteral("data")).isArray()) {
                            for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                                if (v.isObject()) entries.append(v.toObject().toVariantMap());

@@ -1,5 +1,6 @@
 #include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
@@ -123,7 +124,7 @@ void LocalCustomAddInvoiceItemDialog::loadProducts(const ProductLoader& loader) 
         return;
     }
     const QVariantMap reply = LocalPurchasesInvoiceData().getItemsAndUnit();
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) takeProducts(std::nullopt);
+    if (!CrudOutcome::succeeded(reply)) takeProducts(std::nullopt);
     else takeProducts(reply.value(QStringLiteral("data")).toList());
 }
 

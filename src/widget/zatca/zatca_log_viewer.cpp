@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
 #include "core/services/snackbar_service.h"
+#include "core/functions/json_read.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/kit_palette.h"
 #include "zatca_settings/services/zatca_main_service.h"
@@ -42,7 +43,7 @@ QString ZatcaLogViewer::formatLogs(const QList<QVariantMap>& rows) {
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const QVariantMap& r = *it;
         out += QStringLiteral("[") + r.value(QStringLiteral("createdAt")).toString() + QStringLiteral("] ") +
-               r.value(QStringLiteral("action")).toString() + QStringLiteral(" → ") + r.value(QStringLiteral("status")).toString() +
+               r.value(QStringLiteral("action")).toString() + QStringLiteral(" → ") + JsonRead::textOrNull(r, QStringLiteral("status")).value_or(QString()) +
                QLatin1Char('\n');
         const QVariant invoice = r.value(QStringLiteral("invoiceId"));
         if (invoice.isValid() && !invoice.isNull()) out += QStringLiteral("   invoice: ") + invoice.toString() + QLatin1Char('\n');

@@ -319,7 +319,7 @@ QList<ZatcaQueueItem> ZatcaDatabaseService::getQueuedItems() const {
 
 void ZatcaDatabaseService::updateQueueItem(qint64 rowId, const QVariantMap& columns) const {
     updateRow(database(), QStringLiteral("zatca_queue"), queueColumns(), QStringLiteral("id"), rowId, columns);
-    if (columns.value(QStringLiteral("status")).toString() == QLatin1String("processing")) zatcaPoint(QStringLiteral("processing_marked"));
+    if (JsonRead::textOrNull(columns, QStringLiteral("status")).value_or(QString()) == QLatin1String("processing")) zatcaPoint(QStringLiteral("processing_marked"));
 }
 
 int ZatcaDatabaseService::recoverStuckProcessing() const {

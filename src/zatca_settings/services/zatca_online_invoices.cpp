@@ -1,5 +1,6 @@
 #include "zatca_settings/services/zatca_online_invoices.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/json_read.h"
 
 #include <QRegularExpression>
@@ -25,7 +26,7 @@ std::optional<QString> textAt(const QVariantMap& map, const QString& key) {
 }  // namespace
 
 std::optional<Loaded> read(const QVariantMap& reply) {
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+    if (!CrudOutcome::succeeded(reply)) return std::nullopt;
     Loaded out;
     const QVariant data = reply.value(QStringLiteral("data"));
     if (!JsonRead::isNull(data)) {

@@ -1,3 +1,4 @@
+#include "core/class/crud_outcome.h"
 #include "zatca_settings/services/zatca_outcome.h"
 
 #include <QJsonArray>
@@ -10,7 +11,7 @@ QString pihOf(const ZatcaSettings& settings) {
 }
 
 bool isSuccess(const QJsonObject& answer) {
-    return answer.value(QLatin1String("status")).toString() == QLatin1String("success");
+    return CrudOutcome::succeeded(answer);
 }
 
 QString jsonText(const QJsonValue& value) {

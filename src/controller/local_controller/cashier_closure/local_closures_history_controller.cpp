@@ -1,5 +1,6 @@
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -78,7 +79,7 @@ void LocalClosuresHistoryControllerImp::clearFilters() {
 
 void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply, const ClosuresHistoryFilter& filter) {
     m_pending = false;
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(reply)) {
         status = StatusRequest::failure;
         const QString message = reply.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("1490") : message);
@@ -108,7 +109,7 @@ void LocalClosuresHistoryControllerImp::finishLoad(const QVariantMap& reply, con
 
 void LocalClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
     const QVariantMap reply = m_data.getClosureDetails(closureId);
-    if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(reply)) {
         Q_EMIT detailsReady(reply.value(QStringLiteral("closure_info")).toMap());
         return;
     }

@@ -1,5 +1,6 @@
 #include "controller/local_controller/categories/local_view_categories_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
@@ -103,7 +104,7 @@ bool LocalViewCategoriesControllerImp::updateCategoryPrinter(const CategoriesMod
         category.enablePrinting.value_or(false), category.id.value_or(QString()), category.printerIp.value_or(QString()),
         category.printerMacAddress.value_or(QString()), category.printerName.value_or(QString()),
         category.printerType.value_or(QStringLiteral("network")));
-    if (r.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(r)) {
         SqlRunner::console(QStringLiteral("❌ فشل التحديث: ") + r.value(QStringLiteral("message")).toString());
         return false;
     }

@@ -1,5 +1,6 @@
 #include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/localization/locale_controller.h"
 
 #include "core/services/sqlite/sql_runner.h"
@@ -208,7 +209,7 @@ void LocalFinancialReportsControllerImp::fetchReport(const QString& kind, Answer
         try {
             QString detail;
             const QVariantMap map = judgeEnvelope(answer, &detail);
-            if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            if (CrudOutcome::succeeded(answer)) {
                 a.ok = true;
                 a.map = map;
             } else {

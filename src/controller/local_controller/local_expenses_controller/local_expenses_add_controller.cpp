@@ -1,6 +1,7 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
 
 #include "controller/expenses/expense_navigation.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
@@ -139,7 +140,7 @@ void LocalAddExpensesControllerImp::addExpense(bool shouldNavigate) {
     }
 
     const QVariantMap answer = LocalExpensesData().saveExpense(save);
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(answer)) {
         if (!copy.isEmpty()) QFile::remove(copy);
         // The form stays as typed and usable; the dialog says why.
         setStatus(StatusRequest::none);

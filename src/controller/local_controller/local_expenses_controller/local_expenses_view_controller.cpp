@@ -1,5 +1,6 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -75,7 +76,7 @@ bool LocalViewExpensesControllerImp::isInsideImagesFolder(const QString& path) {
 bool LocalViewExpensesControllerImp::deleteExpense(const QString& id, const QString& invoicePath) {
     if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_delete_invoice")))) return false;
     const QVariantMap answer = LocalExpensesData().deleteData(id);
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(answer)) {
         CustomDefaultDialogs::error(txt("8"), translateDatabase(QStringLiteral("فشل حذف المصروف"), QStringLiteral("Failed to delete expense")));
         return false;
     }

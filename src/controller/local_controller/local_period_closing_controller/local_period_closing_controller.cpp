@@ -150,7 +150,7 @@ void LocalPeriodClosingControllerImp::showFiscalYearSummary() {
         row.revenue = JsonRead::safeDouble(r.value(QStringLiteral("total_revenue")));
         row.expenses = JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")));
         row.net = row.revenue - row.expenses;
-        const QString status = r.value(QStringLiteral("status")).toString();
+        const QString status = JsonRead::textOrNull(r, QStringLiteral("status")).value_or(QString());
         row.statusName = getStatusName(status);
         row.statusColor = PeriodClosingLook::statusColor(status);
         v.revenue += row.revenue;

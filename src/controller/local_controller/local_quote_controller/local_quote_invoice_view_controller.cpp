@@ -1,5 +1,6 @@
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "controller/local_controller/sales/sale_completion.h"
 #include "core/class/custom_default_dialogs.h"
@@ -158,7 +159,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
         return out;
     }
     const QVariantMap mark = store.convertQuoteToInvoice(quoteId, result.invoiceId);
-    if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(mark)) {
         out.error = mark.value(QStringLiteral("message")).toString();
         return out;
     }

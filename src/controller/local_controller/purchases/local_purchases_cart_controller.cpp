@@ -1,6 +1,7 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 
 #include "controller/sales/sales_cart_json.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"

@@ -3,6 +3,7 @@
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/parties/local_view_supplier_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -50,7 +51,7 @@ void LocalPurchasesInvoiceAddControllerImp::showAllItems() {
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     const QVariantMap reply = m_data.getAllItems();
-    if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(reply)) {
         setStatus(StatusRequest::success);
         setLoadedItems(itemsOf(reply.value(QStringLiteral("data"))));
     } else {
@@ -65,7 +66,7 @@ void LocalPurchasesInvoiceAddControllerImp::getItems(const QString& categoryId) 
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     const QVariantMap reply = m_data.getItemsByCategory(categoryId.toLongLong());
-    if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(reply)) {
         setStatus(StatusRequest::success);
         setShownItems(itemsOf(reply.value(QStringLiteral("data"))));
     } else {

@@ -1,5 +1,6 @@
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
@@ -12,7 +13,7 @@
 namespace {
 
 bool purchaseReplyOk(const QVariantMap& reply) {
-    return reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::succeeded(reply);
 }
 
 // The store's refusals reach the user as the failure text they raise.

@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/sale_completion.h"
 #include "controller/sales/sales_cart_json.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
@@ -48,7 +49,7 @@ void LocalSalesCartController::fetchExchangeInvoiceAmount(const QString& returnN
         CustomDefaultDialogs::error(txt("105"), txt("606"), QStringLiteral("606"));
         return;
     }
-    if (found.value(QStringLiteral("status")) != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(found)) {
         CustomDefaultDialogs::error(txt("105"), txt("607"));
         return;
     }

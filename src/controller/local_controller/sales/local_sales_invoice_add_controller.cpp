@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -26,7 +27,7 @@ void LocalSalesInvoiceAddControllerImp::getCategories() {
     try {
         const QVariantMap reply = m_data.getCategories();
         setStatus(StatusRequest::success);
-        if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(reply)) {
             for (const QVariant& row : reply.value(QStringLiteral("categories")).toList()) m_categories.append(row.toMap());
         } else {
             setStatus(StatusRequest::failure);
@@ -82,7 +83,7 @@ void LocalSalesInvoiceAddControllerImp::getItems(const QString& categoryId) {
     try {
         const QVariantMap reply = m_data.getItemsByCategory(id);
         setStatus(StatusRequest::success);
-        if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             setStatus(StatusRequest::failure);
         } else {
             const QVariant data = reply.value(QStringLiteral("data"));

@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
@@ -8,12 +9,6 @@
 
 #include <QDebug>
 #include <exception>
-
-namespace {
-
-QString registerReplyStatus(const QVariantMap& reply) { return reply.value(QStringLiteral("status")).toString(); }
-
-}  // namespace
 
 LocalSalesInvoiceViewControllerImp::LocalSalesInvoiceViewControllerImp(QObject* parent)
     : SalesRegisterOf(QStringLiteral("/localSalesInvoiceAdd"), false, parent) {}
@@ -59,7 +54,7 @@ void LocalSalesInvoiceViewControllerImp::getData() {
 void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
     try {
         const QVariantMap reply = invoiceData.getInvoiceById(invoiceId);
-        if (registerReplyStatus(reply) != QLatin1String("success")) return;
+        if (!CrudOutcome::succeeded(reply)) return;
         SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
         // The stored totals are the right ones: the kept row shows them too.
         writeBack(SalesRegisterRow::of(invoice));
@@ -89,7 +84,7 @@ void LocalSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     if (!lineEditAllowed(QStringLiteral("can_delete_invoice"))) return;
     try {
         const QVariantMap reply = invoiceData.deleteInvoiceItem(lineId);
-        if (registerReplyStatus(reply) != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             reportFailure(reply);
             return;
         }
@@ -103,7 +98,7 @@ void LocalSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
 void LocalSalesInvoiceViewControllerImp::sendLineUpdate(qint64 lineId, double quantity, double unitPrice) {
     try {
         const QVariantMap reply = invoiceData.updateInvoiceItem(lineId, quantity, unitPrice);
-        if (registerReplyStatus(reply) != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             reportFailure(reply);
             return;
         }
@@ -119,7 +114,7 @@ void LocalSalesInvoiceViewControllerImp::sendNewLine(const QVariantList& addons,
     try {
         const QVariantMap reply = invoiceData.addItemToInvoice(addons, invoiceId, QString::number(itemId), itemName, unit,
                                                                addonsTotal, quantity, lineTotal, unitPrice);
-        if (registerReplyStatus(reply) != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             reportFailure(reply);
             return;
         }

@@ -1,5 +1,6 @@
 #include "controller/local_controller/sales/sale_completion.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "data/data_source/local/cart_marks/cart_marks.h"
@@ -68,7 +69,7 @@ SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyR
             const QVariantMap mark = store.markJournalPosted(invoiceId);
             // An entry without its mark would be posted a second time by the
             // cashier's closure, so the mark belongs to the same all-or-nothing.
-            if (mark.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            if (!CrudOutcome::succeeded(mark)) {
                 failed = true;
                 why = mark.value(QStringLiteral("message")).toString();
             } else {

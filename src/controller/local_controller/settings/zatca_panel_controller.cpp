@@ -1,5 +1,6 @@
 #include "controller/local_controller/settings/zatca_panel_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -45,7 +46,7 @@ void ZatcaPanelController::refreshOnlineStatus() {
 }
 
 bool ZatcaPanelController::isOnlineActive(const QVariantMap& answer) {
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) return false;
+    if (!CrudOutcome::succeeded(answer)) return false;
     const QVariant data = answer.value(QStringLiteral("data"));
     if (data.typeId() != QMetaType::QVariantMap) return false;
     const QVariant active = data.toMap().value(QStringLiteral("isActive"));

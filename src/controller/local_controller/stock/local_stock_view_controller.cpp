@@ -1,5 +1,6 @@
 #include "controller/local_controller/stock/local_stock_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -43,7 +44,7 @@ void LocalStockViewControllerImp::updateStock(const StockModel& record, const QS
     const QVariant userId = prefs().value(QStringLiteral("id"));
     const QVariantMap result =
         m_stockData.updateStockQuantity(notes, reason, record.id, userId, quantityText.toDouble());
-    if (result.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(result)) {
         CustomDefaultDialogs::success(txt("24"), txt("1375"));
         getData();
         m_status = StatusRequest::success;

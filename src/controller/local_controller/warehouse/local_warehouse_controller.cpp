@@ -1,5 +1,6 @@
 #include "controller/local_controller/warehouse/local_warehouse_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
@@ -83,7 +84,7 @@ void LocalWarehouseControllerImp::addCategory(const QString& color) {
     QVariantMap fields = categoryFields(color);
     fields.insert(QStringLiteral("is_active"), 1);
     const QVariantMap r = tryWrite([&] { return warehouseData.addCategory(fields); });
-    const bool ok = r.value(QStringLiteral("status")) == QLatin1String("success");
+    const bool ok = CrudOutcome::succeeded(r);
     showWriteResult(ok, txt("1547"), r.value(QStringLiteral("message")).toString(), QStringLiteral("1548"));
     if (ok) loadAllData();
     finishWrite();
@@ -95,7 +96,7 @@ void LocalWarehouseControllerImp::addItem(const QString& categoryId) {
                              {QStringLiteral("name_en"), itemNameEnController.text()},
                              {QStringLiteral("category_id"), categoryId}};
     const QVariantMap r = tryWrite([&] { return warehouseData.addItem(fields); });
-    const bool ok = r.value(QStringLiteral("status")) == QLatin1String("success");
+    const bool ok = CrudOutcome::succeeded(r);
     showWriteResult(ok, txt("1565") + QStringLiteral(" : ") + r.value(QStringLiteral("code")).toString(),
                     r.value(QStringLiteral("message")).toString(), QStringLiteral("238"));
     if (ok) loadAllData();
@@ -104,7 +105,7 @@ void LocalWarehouseControllerImp::addItem(const QString& categoryId) {
 
 void LocalWarehouseControllerImp::performUpdateItem(const QVariantMap& fields) {
     const QVariantMap r = tryWrite([&] { return warehouseData.updateItem(fields); });
-    const bool ok = r.value(QStringLiteral("status")) == QLatin1String("success");
+    const bool ok = CrudOutcome::succeeded(r);
     showWriteResult(ok, txt("538"), r.value(QStringLiteral("message")).toString(), QStringLiteral("1568"));
     if (ok) loadAllData();
     finishWrite();
@@ -112,7 +113,7 @@ void LocalWarehouseControllerImp::performUpdateItem(const QVariantMap& fields) {
 
 void LocalWarehouseControllerImp::performDeleteItem(const QString& id) {
     const QVariantMap r = tryWrite([&] { return warehouseData.deleteItem(id); });
-    const bool ok = r.value(QStringLiteral("status")) == QLatin1String("success");
+    const bool ok = CrudOutcome::succeeded(r);
     showWriteResult(ok, txt("265"), r.value(QStringLiteral("message")).toString(), QStringLiteral("1570"));
     if (ok) loadAllData();
     finishWrite();
@@ -122,8 +123,7 @@ void LocalWarehouseControllerImp::saveInventoryReport(const QList<WarehouseItemM
                                                       std::function<void(bool)> done) {
     bool ok = false;
     try {
-        ok = warehouseData.saveInventoryReport(inventoryLines(items), notes).value(QStringLiteral("status")) ==
-             QLatin1String("success");
+        ok = CrudOutcome::succeeded(warehouseData.saveInventoryReport(inventoryLines(items), notes));
         if (ok) getInventoryReports();
     } catch (const std::exception& e) {
         JsonRead::console(QStringLiteral("inventory count not saved: ") + QString::fromUtf8(e.what()));
@@ -142,8 +142,7 @@ void LocalWarehouseControllerImp::loadReportItems(qint64 reportId,
 }
 
 void LocalWarehouseControllerImp::deleteInventoryReport(qint64 reportId) {
-    if (warehouseData.deleteInventoryReport(reportId).value(QStringLiteral("status")) != QLatin1String("success"))
-        return;
+    if (!CrudOutcome::succeeded(warehouseData.deleteInventoryReport(reportId))) return;
     getInventoryReports();
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
     CustomDefaultDialogs::success(QString(), arabic ? QStringLiteral("تم حذف تقرير الجرد")

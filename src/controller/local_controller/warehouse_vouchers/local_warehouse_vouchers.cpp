@@ -1,5 +1,6 @@
 #include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
@@ -46,7 +47,7 @@ void LocalWarehouseVouchers::deleteTransaction(const QString& id) {
 
 void LocalWarehouseVouchers::finish(const QVariantMap& answer, const QString& successKey,
                                     const QString& fallbackKey) {
-    if (answer.value(QStringLiteral("status")) == QLatin1String("success")) {
+    if (CrudOutcome::succeeded(answer)) {
         CustomDefaultDialogs::success(txt("24"), txt(successKey));
         m_controller.loadAllData();
     } else {

@@ -1,6 +1,7 @@
 #include "controller/online_controller/accounts/online_account_form_controller.h"
 
 #include "controller/online_controller/accounts/online_accounts_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -19,7 +20,7 @@ void OnlineAccountFormController::loadParentAccounts() {
     const QVariantMap fields{
         {QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"), QStringLiteral("admin"))}};
     OnlineAccountsData().getData(fields, this, [this](const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             QList<AccountModel> chart;
             try {
                 const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();

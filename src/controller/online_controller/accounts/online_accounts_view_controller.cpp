@@ -1,5 +1,6 @@
 #include "controller/online_controller/accounts/online_accounts_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "documents/print/online_advanced_print_helper.h"
 
 #include "core/class/custom_default_dialogs.h"
@@ -34,8 +35,8 @@ void OnlineAccountsViewControllerImp::getData() {
             Q_EMIT changed();
             return;
         }
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (status == QLatin1String("success")) {
+        const StatusRequest status = CrudOutcome::ofListReply(r.data);
+        if (status == StatusRequest::success) {
             QList<AccountModel> accounts;
             try {
                 const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
@@ -53,7 +54,7 @@ void OnlineAccountsViewControllerImp::getData() {
             applyFilters();
             return;
         }
-        setStatus(status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure);
+        setStatus(status);
         Q_EMIT changed();
     });
 }

@@ -1,5 +1,6 @@
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -17,7 +18,7 @@
 namespace {
 
 bool isSuccessReply(const CrudResult& r) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::accepted(r);
 }
 
 QVariantList rowsOf(const QJsonValue& list) {

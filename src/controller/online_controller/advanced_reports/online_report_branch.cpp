@@ -1,5 +1,6 @@
 #include "controller/online_controller/advanced_reports/online_report_branch.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 
@@ -35,7 +36,7 @@ void postReport(const QString& address, const Crud::FormFields& fields, QObject*
                                   finish(r.status, {});
                                   return;
                               }
-                              if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+                              if (!CrudOutcome::succeeded(r.data)) {
                                   finish(StatusRequest::empty, {});
                                   return;
                               }

@@ -1,6 +1,7 @@
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/functions/money.h"
@@ -87,7 +88,7 @@ void OnlineTaxReportControllerImp::loadReport() {
             finishLoad(load, r.status, nullptr);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             finishLoad(load, StatusRequest::failure, nullptr);
             return;
         }

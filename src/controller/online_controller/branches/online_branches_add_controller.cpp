@@ -54,7 +54,7 @@ void OnlineBranchesAddControllerImp::storeDefaultThenFinish(const QJsonObject& r
 void OnlineBranchesAddControllerImp::findNewBranchThenFinish(const BranchesModel& typed) {
     m_branchesData.getData(this, [this, typed](const CrudResult& r) {
         std::optional<BranchesModel> found;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             try {
                 qint64 best = -1;
                 for (const BranchesModel& b : OnlineBranchesViewControllerImp::branchesOf(r.data)) {

@@ -1,5 +1,6 @@
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -37,8 +38,8 @@ void OnlineBudgetAnalysisControllerImp::loadBudgetData() {
         if (serial != m_loadSerial) return;
         if (!r.isSuccess()) {
             setStatus(r.status);
-        } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            setStatus(StatusRequest::empty);
+        } else if (CrudOutcome::ofList(r, kReplyReading) != StatusRequest::success) {
+            setStatus(CrudOutcome::ofList(r, kReplyReading));
         } else {
             const QJsonObject data = r.data.value(QStringLiteral("data")).toObject();
             QList<QVariantMap> lines;
@@ -76,7 +77,7 @@ void OnlineBudgetAnalysisControllerImp::updateActualAmounts() {
                                               Q_EMIT changed();
                                               return;
                                           }
-                                          if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                                          if (CrudOutcome::succeeded(r.data)) {
                                               loadBudgetData();
                                               CustomDefaultDialogs::success(
                                                   translateDatabase("نجاح", "Success"),

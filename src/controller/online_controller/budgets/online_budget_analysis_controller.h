@@ -2,11 +2,15 @@
 
 #include "controller/branches/branches_mixin.h"
 #include "controller/budgets/budget_analysis_controller.h"
+#include "core/class/crud_outcome.h"
 
 // The analysis as the company server computes it, period by period.
 class OnlineBudgetAnalysisControllerImp : public BudgetAnalysisController {
     Q_OBJECT
 public:
+    // A refusal is no failure here: anything but "success" shows the empty state.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     explicit OnlineBudgetAnalysisControllerImp(QObject* parent = nullptr)
         : BudgetAnalysisController(true, parent), m_branches(this) {}
 

@@ -2,6 +2,7 @@
 
 #include "controller/budgets/budget_acting_user.h"
 #include "controller/online_controller/budgets/online_budgets_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
@@ -48,7 +49,7 @@ void OnlineBudgetsAddControllerImp::loadAccounts() {
             Console::print(QStringLiteral("❌ خطأ في جلب الحسابات: ") + r.error);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        if (!CrudOutcome::succeeded(r.data)) return;
         try {
             QList<AccountModel> list;
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
@@ -67,7 +68,7 @@ void OnlineBudgetsAddControllerImp::loadCostCenters() {
             Console::print(QStringLiteral("❌ خطأ في جلب المراكز: ") + r.error);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        if (!CrudOutcome::succeeded(r.data)) return;
         try {
             QList<CostCenterModel> list;
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
@@ -105,7 +106,7 @@ void OnlineBudgetsAddControllerImp::runSave() {
                                                                       : r.error);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             endSave();
             const QJsonValue m = r.data.value(QStringLiteral("message"));
             CustomDefaultDialogs::error(errorTitle, m.isString() && !m.toString().trimmed().isEmpty()
@@ -137,7 +138,7 @@ void OnlineBudgetsAddControllerImp::sendLines(const QString& budgetId, QList<Bud
         if (a.id == line.account_id) code = a.code.value_or(QString());
     const QString name = QStringLiteral("%1 (%2 %3)").arg(number).arg(code, line.period);
     OnlineBudgetsData().addBudgetLine(fields, this, [this, budgetId, pending, number, refused, name](const CrudResult& r) mutable {
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) refused.append(name);
+        if (!CrudOutcome::accepted(r)) refused.append(name);
         sendLines(budgetId, pending, number + 1, refused);
     });
 }

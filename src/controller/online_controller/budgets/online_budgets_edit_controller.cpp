@@ -1,6 +1,7 @@
 #include "controller/online_controller/budgets/online_budgets_edit_controller.h"
 
 #include "controller/online_controller/budgets/online_budgets_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -35,7 +36,7 @@ void OnlineBudgetsEditControllerImp::runSave() {
             CustomDefaultDialogs::error(errorTitle, r.error.isEmpty() ? failed : r.error);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             endSave();
             const QJsonValue m = r.data.value(QStringLiteral("message"));
             CustomDefaultDialogs::error(errorTitle, m.isString() && !m.toString().trimmed().isEmpty() ? m.toString() : failed);

@@ -2,6 +2,7 @@
 
 #include "controller/budgets/budget_acting_user.h"
 #include "controller/online_controller/online_list_load.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -95,7 +96,7 @@ void OnlineBudgetsViewControllerImp::performApprove(qint64 id) {
             CustomDefaultDialogs::error(errorTitle, r.error.isEmpty() ? translateDatabase("فشل اعتماد الموازنة", "Failed to approve budget") : r.error);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             QPointer<OnlineBudgetsViewControllerImp> guard(this);
             getData([guard] {
                 if (!guard) return;
@@ -143,7 +144,7 @@ void OnlineBudgetsViewControllerImp::performDelete(const QString& id) {
             CustomDefaultDialogs::error(errorTitle, r.error.isEmpty() ? failed : r.error);
             return;
         }
-        const bool ok = r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+        const bool ok = CrudOutcome::succeeded(r.data);
         if (ok) dropDeleted(id);
         setStatus(StatusRequest::success);
         Q_EMIT changed();

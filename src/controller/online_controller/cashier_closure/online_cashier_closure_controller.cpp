@@ -1,5 +1,6 @@
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -74,7 +75,7 @@ void OnlineCashierClosureControllerImp::getCashierSummary() {
             refresh();
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             summaryStatus = StatusRequest::success;
             cashierSummary = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
             isSummaryLoaded = true;
@@ -129,7 +130,7 @@ void OnlineCashierClosureControllerImp::closeCashierAccount() {
             refresh();
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             closeStatus = StatusRequest::failure;
             const QString message = r.data.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("629") : message);

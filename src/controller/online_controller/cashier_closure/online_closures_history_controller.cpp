@@ -1,5 +1,6 @@
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -77,10 +78,10 @@ void OnlineClosuresHistoryControllerImp::getData() {
         if (!r.isSuccess()) {
             self->status = r.status;
             CustomDefaultDialogs::error(title, loadError);
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        } else if (CrudOutcome::ofList(r, kReplyReading) == StatusRequest::success) {
             self->takeReply(r.data.toVariantMap());
         } else {
-            self->status = StatusRequest::failure;
+            self->status = CrudOutcome::ofList(r, kReplyReading);
             const QString message = r.data.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(title, message.isEmpty() ? loadError : message);
         }

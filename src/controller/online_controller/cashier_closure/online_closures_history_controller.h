@@ -3,6 +3,7 @@
 #include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
+#include "core/class/crud_outcome.h"
 #include "data/data_source/remote/cashier_closure/online_cashier_closure_data.h"
 #include "data/model/company_info_model.h"
 
@@ -14,6 +15,10 @@
 class OnlineClosuresHistoryControllerImp : public ClosuresHistoryControllerBase {
     Q_OBJECT
 public:
+    // Only "success" is a history read: any other answer, "empty" too, is a
+    // failure whose reason the error dialog gives.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::failureUnlessSuccess;
+
     explicit OnlineClosuresHistoryControllerImp(QObject* parent = nullptr);
     // "all" or a branch id.
     QString selectedBranchFilter = BranchesMixin::kAll;

@@ -1,6 +1,7 @@
 #include "controller/online_controller/company_info/online_company_info_form_controller.h"
 
 #include "controller/online_controller/company_info/online_company_info_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "data/data_source/remote/company_info/online_company_info_data.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -34,7 +35,7 @@ void OnlineCompanyInfoFormController::send(const QString& id, const QString& old
                 self->setStatus(r.status);
                 return;
             }
-            if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            if (!CrudOutcome::succeeded(r.data)) {
                 self->setStatus(StatusRequest::failure);
                 return;
             }

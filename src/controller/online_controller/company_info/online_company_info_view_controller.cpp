@@ -1,5 +1,6 @@
 #include "controller/online_controller/company_info/online_company_info_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/data_source/remote/company_info/online_company_info_data.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -8,14 +9,11 @@
 
 StatusRequest OnlineCompanyInfoViewControllerImp::applyAnswer(const CrudResult& r, QList<CompanyInfoModel>& out) {
     if (!r.isSuccess()) return r.status;
-    const QString status = r.data.value(QStringLiteral("status")).toString();
-    if (status == QLatin1String("success")) {
+    const StatusRequest status = CrudOutcome::ofListReply(r.data);
+    if (status == StatusRequest::success)
         for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
             out.append(CompanyInfoModel::fromJson(v.toObject().toVariantMap()));
-        return StatusRequest::success;
-    }
-    if (status == QLatin1String("empty")) return StatusRequest::empty;
-    return StatusRequest::failure;
+    return status;
 }
 
 void OnlineCompanyInfoViewControllerImp::getData() {

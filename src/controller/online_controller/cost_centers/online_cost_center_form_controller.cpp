@@ -2,6 +2,7 @@
 
 #include "controller/cost_centers/cost_center_tree.h"
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -28,7 +29,7 @@ void OnlineCostCenterFormController::loadParentCostCenters() {
     const std::optional<QString>& branch = m_branches.selectedBranchId();
     if (branch && !branch->isEmpty()) fields.append({QStringLiteral("branch_id"), *branch});
     OnlineCostCentersData().getActiveCostCenters(fields, this, [this](const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             try {
                 const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
                 QList<CostCenterModel> all;
@@ -66,7 +67,7 @@ void OnlineCostCenterFormController::runSave() {
             CustomDefaultDialogs::error(errorTitle, r.error.isEmpty() ? failed : r.error);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             const QJsonValue message = r.data.value(QStringLiteral("message"));
             endSave();
             CustomDefaultDialogs::error(errorTitle,

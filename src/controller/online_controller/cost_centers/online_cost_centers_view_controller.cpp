@@ -1,6 +1,7 @@
 #include "controller/online_controller/cost_centers/online_cost_centers_view_controller.h"
 
 #include "controller/online_controller/online_list_load.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -68,7 +69,7 @@ void OnlineCostCentersViewControllerImp::performDelete(const QString& id) {
             CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), failed);
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             dropDeleted(id);
             setStatus(StatusRequest::success);
             Q_EMIT changed();

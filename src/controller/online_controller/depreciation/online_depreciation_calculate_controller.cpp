@@ -1,5 +1,6 @@
 #include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
@@ -106,8 +107,8 @@ OnlineDepreciationCalculateControllerImp::CalculateReply OnlineDepreciationCalcu
         return out;
     }
     out.readable = true;
-    out.status = JsonRead::textOf(read.envelope.value(QLatin1StringView("status")).toVariant());
-    if (out.status != QLatin1String("success")) {
+    out.status = CrudOutcome::word(read.envelope);
+    if (CrudOutcome::ofListWord(out.status, kReplyReading) != StatusRequest::success) {
         out.total = 0;
         return out;
     }
@@ -144,7 +145,7 @@ void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
                                if (!reply.readable) {
                                    Console::print(QStringLiteral("❌ رد غير مقروء: ") + reply.error);
                                    statusRequest = StatusRequest::failure;
-                               } else if (reply.status == QLatin1String("success")) {
+                               } else if (CrudOutcome::ofListWord(reply.status, kReplyReading) == StatusRequest::success) {
                                    entries = std::move(reply.entries);
                                    totalDepreciation = reply.total;
                                    if (!entries.isEmpty()) {
@@ -157,7 +158,7 @@ void OnlineDepreciationCalculateControllerImp::calculateDepreciation() {
                                        statusRequest = StatusRequest::empty;
                                    }
                                } else {
-                                   statusRequest = StatusRequest::empty;
+                                   statusRequest = CrudOutcome::ofListWord(reply.status, kReplyReading);
                                    CustomDefaultDialogs::warning(
                                        translateDatabase("تنبيه", "Warning"),
                                        translateDatabase("لا توجد أصول تحتاج إهلاك أو جميعها مرحّلة مسبقاً لهذه الفترة",
@@ -194,7 +195,7 @@ void OnlineDepreciationCalculateControllerImp::postDepreciationEntries() {
                     emit c->changed();
                     return;
                 }
-                if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                if (CrudOutcome::succeeded(r.data)) {
                     c->sendSummaries(posted, branch, month);
                     return;
                 }
@@ -223,7 +224,7 @@ void OnlineDepreciationCalculateControllerImp::sendSummaries(QList<DepreciationE
         if (r.isSuccess()) {
             CrudListReader::Outcome o;
             const QList<FixedAssetModel> list = OnlineFixedAssetRows::fromReply(r.body, &o);
-            if (o.ok && o.envelope.value(QStringLiteral("status")).toString() == QLatin1String("success"))
+            if (o.ok && CrudOutcome::succeeded(o.envelope))
                 for (const FixedAssetModel& a : list)
                     if (a.id) m_branchAssets.insert(*a.id, a);
             if (!o.ok) Console::print(QStringLiteral("⚠️ تعذر قراءة قائمة الأصول: ") + o.error);

@@ -3,6 +3,7 @@
 #include "controller/depreciation/depreciation_calculate_controller.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
+#include "core/class/crud_outcome.h"
 #include "data/model/fixed_asset_model.h"
 
 #include <QHash>
@@ -18,6 +19,10 @@
 class OnlineDepreciationCalculateControllerImp : public DepreciationCalculateController {
     Q_OBJECT
 public:
+    // A calculation the server refuses is "nothing to depreciate", never a
+    // failure: anything but "success" is the empty state with its warning.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     explicit OnlineDepreciationCalculateControllerImp(QObject* parent = nullptr);
 
     BranchesMixin& branches() { return m_branches; }

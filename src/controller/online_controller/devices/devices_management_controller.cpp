@@ -1,12 +1,14 @@
 #include "controller/online_controller/devices/devices_management_controller.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/snackbar_service.h"
 #include "data/data_source/remote/auth/devices_service.h"
+#include "core/functions/json_read.h"
 
 #include <QDateTime>
 
@@ -49,12 +51,12 @@ void DevicesManagementController::loadDevices() {
     m_busy = true;
     Q_EMIT changed();
     DevicesService(crud()).listDevices(_adminId(), this, [this](const QVariantMap& reply) {
-        if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(reply)) {
             m_all.clear();
             for (const QVariant& d : reply.value(QStringLiteral("data")).toList()) m_all.append(d.toMap());
             m_counts = {{kPending, 0}, {kApproved, 0}, {kBlocked, 0}};
             for (const QVariant& d : std::as_const(m_all)) {
-                const QString status = d.toMap().value(QStringLiteral("status")).toString();
+                const QString status = JsonRead::textOrNull(d.toMap(), QStringLiteral("status")).value_or(QString());
                 if (m_counts.contains(status)) ++m_counts[status];
             }
             _applyFilter();
@@ -74,7 +76,7 @@ void DevicesManagementController::_applyFilter() {
     }
     m_filtered.clear();
     for (const QVariant& d : std::as_const(m_all))
-        if (d.toMap().value(QStringLiteral("status")).toString() == m_filter) m_filtered.append(d);
+        if (JsonRead::textOrNull(d.toMap(), QStringLiteral("status")).value_or(QString()) == m_filter) m_filtered.append(d);
 }
 
 void DevicesManagementController::changeFilter(const QString& key) {
@@ -90,7 +92,7 @@ void DevicesManagementController::blockDevice(int deviceId) { _doAction(deviceId
 void DevicesManagementController::_doAction(int deviceId, const QString& action) {
     DevicesService(crud()).deviceAction(action, _adminId(), deviceId, this, [this](const QVariantMap& reply) {
         const QString message = reply.value(QStringLiteral("message")).toString();
-        if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(reply)) {
             SnackbarService::success(translateDatabase(QStringLiteral("تم"), QStringLiteral("Done")),
                                      message.isEmpty() ? translateDatabase(QStringLiteral("تمت العملية بنجاح"),
                                                                            QStringLiteral("Action completed"))

@@ -1,6 +1,7 @@
 #include "controller/online_controller/devices/pending_approval_controller.h"
 
 #include "controller/auth/auth_navigation.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -65,7 +66,7 @@ void PendingApprovalController::checkStatus() {
         }
         const QJsonObject reply = doc.object();
         const QString deviceStatus = reply.value(QStringLiteral("device_status")).toString();
-        const bool success = reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
+        const bool success = CrudOutcome::succeeded(reply);
         if (success && deviceStatus == QLatin1String("approved")) {
             SnackbarService::success(translateDatabase(QStringLiteral("تمت الموافقة"), QStringLiteral("Approved")),
                                      translateDatabase(QStringLiteral("تمت الموافقة على جهازك، يمكنك تسجيل الدخول."),

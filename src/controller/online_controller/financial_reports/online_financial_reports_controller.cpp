@@ -1,5 +1,6 @@
 #include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
@@ -51,7 +52,7 @@ void OnlineFinancialReportsControllerImp::fetchReport(const QString& kind, Answe
     m_data.getReport(kind, _getBranchIdForAPI(), text(fromDate()), text(toDate()), this,
                      [done](const QJsonObject& reply) {
                          Answer a;
-                         if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                         if (CrudOutcome::succeeded(reply)) {
                              const QJsonValue data = reply.value(QStringLiteral("data"));
                              if (data.isObject()) {
                                  a.ok = true;

@@ -1,5 +1,6 @@
 #include "controller/online_controller/fixed_assets/online_fixed_asset_form_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/money.h"
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
@@ -17,7 +18,7 @@
 namespace {
 
 std::optional<QJsonArray> successRows(const CrudResult& r) {
-    if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success"))
+    if (!CrudOutcome::accepted(r))
         return std::nullopt;
     return r.data.value(QStringLiteral("data")).toArray();
 }
@@ -202,7 +203,7 @@ Crud::FormFields OnlineFixedAssetFormController::assetFields(const Crud::FormFie
 }
 
 bool OnlineFixedAssetFormController::acceptedSave(const CrudResult& r, const char* failedAr, const char* failedEn) {
-    if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) return true;
+    if (CrudOutcome::accepted(r)) return true;
     m_busy = false;
     showSaveError(!r.isSuccess() ? (r.error.isEmpty() ? statusRequestText(r.status) : r.error)
                                  : refusalText(r.data, failedAr, failedEn));

@@ -1,5 +1,6 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
@@ -47,8 +48,8 @@ void OnlineFixedAssetsViewControllerImp::getData() {
         if (!o.ok) {
             Console::print(QStringLiteral("❌ خطأ في جلب الأصول: ") + o.error);
             statusRequest = StatusRequest::serverException;
-        } else if (o.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-            statusRequest = StatusRequest::empty;
+        } else if (CrudOutcome::ofListReply(o.envelope, kReplyReading) != StatusRequest::success) {
+            statusRequest = CrudOutcome::ofListReply(o.envelope, kReplyReading);
         } else {
             setLoaded(std::move(assets));
             applyFilters();
@@ -66,7 +67,7 @@ void OnlineFixedAssetsViewControllerImp::loadTreasuriesAndBanks() {
     };
     m_treasuries.getData(fields, this, [this, fields, failed](const CrudResult& r) {
         if (!r.isSuccess()) return failed(r);
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             QList<TreasuryModel> list;
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                 list.append(TreasuryModel::fromJson(v.toObject().toVariantMap()));
@@ -75,7 +76,7 @@ void OnlineFixedAssetsViewControllerImp::loadTreasuriesAndBanks() {
         }
         m_banks.getData(fields, this, [this, failed](const CrudResult& b) {
             if (!b.isSuccess()) return failed(b);
-            if (b.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            if (CrudOutcome::succeeded(b.data)) {
                 QList<BankModel> list;
                 for (const QJsonValue& v : b.data.value(QStringLiteral("data")).toArray())
                     list.append(BankModel::fromJson(v.toObject().toVariantMap()));
@@ -188,7 +189,7 @@ void OnlineFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& 
             emit changed();
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             getData();
             CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
                                           translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));

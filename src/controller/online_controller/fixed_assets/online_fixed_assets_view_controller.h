@@ -3,6 +3,7 @@
 #include "controller/fixed_assets/fixed_assets_view_controller.h"
 #include "controller/newest_load.h"
 #include "controller/branches/branches_mixin.h"
+#include "core/class/crud_outcome.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 
@@ -13,6 +14,9 @@
 class OnlineFixedAssetsViewControllerImp : public FixedAssetsViewController {
     Q_OBJECT
 public:
+    // A refusal is no failure here: anything but "success" shows the empty state.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     explicit OnlineFixedAssetsViewControllerImp(QObject* parent = nullptr);
 
     BranchesMixin& branches() { return m_branches; }

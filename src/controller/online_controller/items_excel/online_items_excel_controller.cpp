@@ -4,6 +4,7 @@
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "controller/items_excel/items_category_exporter.h"
@@ -77,7 +78,7 @@ void OnlineItemsExcelControllerImp::fetchCategoriesForBranch(const QString& bran
     QPointer<QObject> alive(receiver);
     m_categoriesData.getData({{QStringLiteral("branch_id"), branchId}}, this, [alive, done](const CrudResult& r) {
         if (!alive || !done) return;
-        const bool ok = r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+        const bool ok = CrudOutcome::accepted(r);
         done(ok ? onlineCategoriesOf(r.data) : QList<CategoriesModel>{});
     });
 }

@@ -1,5 +1,6 @@
 #include "controller/online_controller/items_excel/online_items_import_sink.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/excel/items_excel_texts.h"
 #include "core/functions/console_print.h"
 
@@ -58,8 +59,8 @@ void OnlineItemsImportSink::addItem(const ItemsExcelItemRow& item, const QList<c
     if (!m_receiver) return done({false, QStringLiteral("the import was closed")});
     const QString name = item.nameAr;
     m_data.addData(fieldsFor(item, units), QString(), m_receiver, [done, name](const CrudResult& r) {
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (r.isSuccess() && status == QLatin1String("success")) return done({true, QString()});
+        const QString status = CrudOutcome::word(r.data);
+        if (r.isSuccess() && CrudOutcome::meansSuccess(status)) return done({true, QString()});
         QString why;
         if (!r.isSuccess())
             why = ItemsExcelTexts::pick("تعذّر الوصول إلى الخادم", "the server could not be reached") +

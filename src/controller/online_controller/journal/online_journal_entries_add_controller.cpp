@@ -1,6 +1,7 @@
 #include "controller/online_controller/journal/online_journal_entries_add_controller.h"
 
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/constant/app_link.h"
@@ -40,7 +41,7 @@ void OnlineJournalEntriesAddControllerImp::loadFinalAccounts() {
     if (!branchId().isEmpty()) fields.insert(QStringLiteral("branch_id"), branchId());
     Q_EMIT changed();
     OnlineAccountsData().getFinalAccounts(fields, this, [this](const CrudResult& r) {
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             try {
                 QList<AccountModel> loaded;
                 for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
@@ -138,7 +139,7 @@ void OnlineJournalEntriesAddControllerImp::finishSave(const CrudResult& r) {
         CustomDefaultDialogs::error(error, r.error.isEmpty() ? addFailedText() : addFailedText() + QStringLiteral(": ") + r.error);
         return;
     }
-    if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(r.data)) {
         const QString message = r.data.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(error, message.isEmpty() ? addFailedText() : message);
         return;

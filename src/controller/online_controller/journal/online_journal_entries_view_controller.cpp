@@ -1,5 +1,6 @@
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
@@ -48,8 +49,8 @@ void OnlineJournalEntriesViewControllerImp::getData(std::function<void()> done) 
         if (m_loads.isNewest(serial)) {
             if (!r.isSuccess()) {
                 setStatus(r.status);
-            } else if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-                setStatus(StatusRequest::empty);
+            } else if (CrudOutcome::ofList(r, kReplyReading) != StatusRequest::success) {
+                setStatus(CrudOutcome::ofList(r, kReplyReading));
             } else {
                 try {
                     QList<JournalEntryModel> loaded;
@@ -98,7 +99,7 @@ void OnlineJournalEntriesViewControllerImp::finishAction(bool reverse, const Cru
         CustomDefaultDialogs::error(error, r.error.isEmpty() ? fallback : r.error);
         return;
     }
-    if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(r.data)) {
         const QString message = r.data.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(error,
                                     !message.isEmpty() ? message : (reverse ? reverseFailedText() : postFailedText()));

@@ -4,6 +4,7 @@
 #include "controller/newest_load.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
+#include "core/class/crud_outcome.h"
 
 #include <functional>
 
@@ -13,6 +14,9 @@
 class OnlineJournalEntriesViewControllerImp : public JournalRegisterController {
     Q_OBJECT
 public:
+    // A refusal is no failure here: anything but "success" shows the empty state.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
+
     explicit OnlineJournalEntriesViewControllerImp(QObject* parent = nullptr)
         : JournalRegisterController(parent, {"Confirm Posting",
                                              "Do you want to post this entry?\n\nAfter posting:\n• Account balances "

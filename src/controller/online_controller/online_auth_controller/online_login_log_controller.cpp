@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/crud_access.h"
@@ -8,10 +9,9 @@
 #include <QJsonArray>
 
 namespace {
-const QString kSuccess = QStringLiteral("success");
 
 bool succeeded(const CrudResult& r) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == kSuccess;
+    return CrudOutcome::accepted(r);
 }
 }  // namespace
 
@@ -109,11 +109,11 @@ void OnlineLoginLogController::finishLoad(const Load& load) {
     const CrudResult& list = load.list;
     if (!list.isSuccess()) {
         setStatus(list.status);
-    } else if (list.data.value(QStringLiteral("status")).toString() == QLatin1String("empty")) {
+    } else if (CrudOutcome::saidEmpty(list.data)) {
         // The server's way of saying that nothing matches.
         setPage({}, 0);
         setStatus(StatusRequest::success);
-    } else if (list.data.value(QStringLiteral("status")).toString() != kSuccess) {
+    } else if (!CrudOutcome::succeeded(list.data)) {
         setStatus(StatusRequest::failure);
     } else {
         try {

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -64,8 +65,8 @@ void OnlineCategoriesViewControllerImp::getData(std::function<void()> done) {
         if (!r.isSuccess()) {
             m_statusRequest = r.status;
         } else {
-            const QString status = r.data.value(QStringLiteral("status")).toString();
-            if (status == QLatin1String("success")) {
+            const StatusRequest status = CrudOutcome::ofListReply(r.data);
+            if (status == StatusRequest::success) {
                 m_statusRequest = StatusRequest::success;
                 QList<CategoriesModel> loaded;
                 for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
@@ -73,7 +74,7 @@ void OnlineCategoriesViewControllerImp::getData(std::function<void()> done) {
                 m_categoriesList = std::move(loaded);
                 m_filteredCategories = m_categoriesList;
             } else {
-                m_statusRequest = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
+                m_statusRequest = status;
             }
         }
         Q_EMIT changed();
@@ -107,7 +108,7 @@ void OnlineCategoriesViewControllerImp::goToEditCategories(const CategoriesModel
 
 void OnlineCategoriesViewControllerImp::deleteCategories(const QString& id) {
     m_data.deleteData({{QStringLiteral("id"), id}}, this, [this, id](const CrudResult& r) {
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::accepted(r)) {
             // The server still has the category, so the row stays.
             const QString message = r.data.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("8") : message);
@@ -135,7 +136,7 @@ void OnlineCategoriesViewControllerImp::updateCategoryPrinter(const CategoriesMo
         {QStringLiteral("branch_id"), currentBranchId()},
     };
     m_data.updatePrinterSettings(fields, this, [this, c, done](const CrudResult& r) {
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::accepted(r)) {
             done(false);
             return;
         }

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_employees_controller/online_employee_form.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 
@@ -32,7 +33,7 @@ bool handleFailure(const CrudResult& result, const std::function<void(StatusRequ
         CustomDefaultDialogs::error(txt("105"), txt("479"));
         return true;
     }
-    if (result.data.value(QStringLiteral("status")).toString() == QLatin1String("duplicate_error")) {
+    if (CrudOutcome::word(result.data) == QLatin1String("duplicate_error")) {
         setStatus(StatusRequest::none);
         const QString message = result.data.value(QStringLiteral("message")).toString();
         CustomDefaultDialogs::error(txt("721"), message.isEmpty() ? txt("716") : message);

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -36,10 +37,10 @@ void OnlineEmployeesViewControllerImp::getData() {
             if (!r.error.isEmpty()) qWarning().noquote() << "employee list:" << r.error;
             return guard->setStatus(r.status);
         }
-        guard->m_status = StatusRequest::success;
-        if (r.replyStatus == QLatin1String("success")) return guard->setLoaded(r.employees);
-        // No employees left: nothing stays listed (the last one was just deleted).
-        if (r.replyStatus == QLatin1String("empty")) return guard->setLoaded({});
+        guard->m_status = CrudOutcome::ofListWord(r.replyStatus, kReplyReading);
+        // A list read ("success" with its rows, or "empty": the last employee
+        // was just deleted) replaces what is listed; a refusal keeps it.
+        if (CrudOutcome::isList(CrudOutcome::ofListWord(r.replyStatus))) return guard->setLoaded(r.employees);
         Q_EMIT guard->changed();
     });
 }
@@ -71,7 +72,7 @@ void OnlineEmployeesViewControllerImp::deleteEmployee(const QString& id) {
         if (!guard) return;
         if (!r.isSuccess()) return guard->setStatus(r.status);
         guard->setStatus(StatusRequest::success);
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             CustomDefaultDialogs::success(txt("24"), txt("722"));
             guard->getData();
             return;

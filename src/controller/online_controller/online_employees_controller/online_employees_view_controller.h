@@ -2,6 +2,7 @@
 
 #include "controller/branches/branches_mixin.h"
 #include "controller/employees/local_employees_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "data/model/company_info_model.h"
 
@@ -14,6 +15,10 @@
 class OnlineEmployeesViewControllerImp : public LocalEmployeesViewControllerImp {
     Q_OBJECT
 public:
+    // Every answer counts as loaded: the register shows no overlay for one
+    // that brings no rows.
+    static constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::loadedWhateverSaid;
+
     explicit OnlineEmployeesViewControllerImp(QObject* parent = nullptr);
 
     BranchesMixin& branches() { return m_branches; }

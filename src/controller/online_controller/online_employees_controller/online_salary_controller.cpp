@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-bool replySucceeded(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString() == QLatin1String("success"); }
+bool replySucceeded(const QJsonObject& reply) { return CrudOutcome::succeeded(reply); }
 
 QString replyMessageOr(const QJsonObject& reply, const char* key) {
     const QString m = reply.value(QStringLiteral("message")).toString();
@@ -89,7 +90,7 @@ void OnlineSalaryControllerImp::reloadSalaries(std::function<void()> then) {
             return;
         }
         guard->m_rowsStatus = guard->statusRequest = StatusRequest::success;
-        if (r.replyStatus == QLatin1String("success")) {
+        if (CrudOutcome::meansSuccess(r.replyStatus)) {
             guard->salariesList = r.rows;
             guard->filteredSalaries = guard->salariesList;
             guard->clearApplied();
@@ -132,7 +133,7 @@ void OnlineSalaryControllerImp::loadActiveEmployees(std::function<void(bool)> th
             }
             return;
         }
-        if (r.replyStatus == QLatin1String("success")) {
+        if (CrudOutcome::meansSuccess(r.replyStatus)) {
             QList<EmployeeModel> active;
             for (const EmployeeModel& e : r.employees)
                 if (e.employeeStatus == QLatin1String("active")) active.append(e);

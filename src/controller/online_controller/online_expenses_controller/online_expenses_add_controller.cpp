@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 
 #include "controller/expenses/expense_navigation.h"
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
@@ -77,7 +78,7 @@ void OnlineExpensesAddControllerImp::loadTreasuriesAndBanks() {
     const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
                                   {QStringLiteral("branch_id"), selectedBranchId().value_or(QString())}};
     const auto rowsOf = [](const CrudResult& r) -> std::optional<QJsonArray> {
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+        if (!CrudOutcome::accepted(r)) return std::nullopt;
         return r.data.value(QStringLiteral("data")).toArray();
     };
     m_treasuries.getData(fields, this, [this, fields, rowsOf, generation](const CrudResult& r) {
@@ -174,7 +175,7 @@ void OnlineExpensesAddControllerImp::addExpense(bool shouldNavigate) {
     QPointer<OnlineExpensesAddControllerImp> guard(this);
     m_expenses.addData(expenseFields(), invoiceImage, this, [guard, shouldNavigate](const CrudResult& r) {
         if (!guard) return;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             QString id = expenseReplyId(r.data, "id");
             if (id.isEmpty()) id = expenseReplyId(r.data, "expense_id");
             guard->m_status = StatusRequest::success;
@@ -203,7 +204,7 @@ void OnlineExpensesAddControllerImp::afterExpenseSaved(const QString& expenseId,
         if (number.isEmpty()) number = QStringLiteral("PV-AUTO");
         guard->m_vouchers.addData(guard->voucherFields(expenseId, number), guard, [guard, expenseId, shouldNavigate](const CrudResult& v) {
             if (!guard) return;
-            if (!v.isSuccess() || v.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            if (!CrudOutcome::accepted(v)) {
                 const QString why = v.isSuccess() ? v.data.value(QStringLiteral("message")).toString() : v.error;
                 Console::print(QStringLiteral("⚠️ فشل السند: ") + why);
                 return guard->finishSave(translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),

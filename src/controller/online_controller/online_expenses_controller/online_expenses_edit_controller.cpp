@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_edit_controller.h"
 
 #include "controller/expenses/expense_navigation.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 
@@ -42,7 +43,7 @@ void OnlineExpensesEditControllerImp::editExpense() {
     QPointer<OnlineExpensesEditControllerImp> guard(this);
     m_data.editData(editFields(), invoiceImage, this, [guard](const CrudResult& r) {
         if (!guard) return;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             guard->m_status = StatusRequest::success;
             ExpenseNavigation::afterEdit(QStringLiteral("/onlineExpensesView"));
             guard->notify();

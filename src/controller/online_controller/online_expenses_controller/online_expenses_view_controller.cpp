@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_view_controller.h"
 
 #include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
+#include "core/class/crud_outcome.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -42,8 +43,8 @@ void OnlineExpensesViewControllerImp::getData() {
     m_data.getData(listFields(), this, [guard](const CrudResult& r) {
         if (!guard) return;
         if (!r.isSuccess()) return guard->setStatus(r.status);
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (status == QLatin1String("success")) {
+        const StatusRequest status = CrudOutcome::ofListReply(r.data);
+        if (status == StatusRequest::success) {
             QList<ExpensesModel> rows;
             const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
             rows.reserve(data.size());
@@ -52,7 +53,7 @@ void OnlineExpensesViewControllerImp::getData() {
             guard->setLoaded(std::move(rows));
             return;
         }
-        guard->setStatus(status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure);
+        guard->setStatus(status);
     });
 }
 
@@ -69,7 +70,7 @@ void OnlineExpensesViewControllerImp::deleteExpense(const QString& id, const QSt
     m_data.deleteData({{QStringLiteral("id"), id}, {QStringLiteral("invoice"), invoice}}, this,
                       [guard, id, done](const CrudResult& r) {
                           if (!guard) return;
-                          if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                          if (CrudOutcome::accepted(r)) {
                               guard->removeExpense(id);
                               if (done) done(true);
                               return;

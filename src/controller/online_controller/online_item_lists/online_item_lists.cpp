@@ -1,18 +1,11 @@
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/items_data/online_items_rows.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-
-namespace {
-
-bool replySucceeded(const CrudResult& r) {
-    return r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
-}
-
-}  // namespace
 
 Crud::FormFields OnlineItemLists::requestFields() const {
     const QString type = prefs().getString(QStringLiteral("userType"));
@@ -27,15 +20,20 @@ OnlineItemLists::Read OnlineItemLists::readAllItems(const CrudResult& r, StatusR
     CrudListReader::Outcome outcome;
     QList<ItemsModel> items = OnlineItemsRows::fromReply(QByteArrayView(r.body), &outcome);
     if (!outcome.ok) return {unreadable, std::nullopt};
-    if (outcome.envelope.value(QStringLiteral("status")).toString() != QLatin1String("success"))
-        return {StatusRequest::failure, std::nullopt};
+    // "empty" is a catalogue read that holds nothing: the panel shows its
+    // empty state, not a failure over the items of an earlier load.
+    const StatusRequest said = CrudOutcome::ofListReply(outcome.envelope);
+    if (said == StatusRequest::empty) return {said, QList<ItemsModel>()};
+    if (said != StatusRequest::success) return {said, std::nullopt};
     if (!outcome.dataIsList) return {StatusRequest::failure, QList<ItemsModel>()};
     return {StatusRequest::success, std::move(items)};
 }
 
 OnlineItemLists::Read OnlineItemLists::readCategoryItems(const CrudResult& r) {
     if (!r.isSuccess()) return {r.status, std::nullopt};
-    if (!replySucceeded(r)) return {StatusRequest::failure, std::nullopt};
+    const StatusRequest said = CrudOutcome::ofList(r);
+    if (said == StatusRequest::empty) return {said, QList<ItemsModel>()};
+    if (said != StatusRequest::success) return {said, std::nullopt};
     const QJsonValue data = r.data.value(QStringLiteral("data"));
     if (data.isArray()) return {StatusRequest::success, OnlineItemsRows::fromArray(data.toArray())};
     if (data.isObject()) return {StatusRequest::success, OnlineItemsRows::fromArray(QJsonArray{data})};
@@ -43,8 +41,8 @@ OnlineItemLists::Read OnlineItemLists::readCategoryItems(const CrudResult& r) {
 }
 
 StatusRequest OnlineItemLists::readCategories(const CrudResult& r, QList<QVariantMap>& out) {
-    if (!r.isSuccess()) return r.status;
-    if (!replySucceeded(r)) return StatusRequest::failure;
+    const StatusRequest said = CrudOutcome::ofList(r, kCategoriesReading);
+    if (said != StatusRequest::success) return said;
     const QJsonValue data = r.data.value(QStringLiteral("categories")).toObject().value(QStringLiteral("data"));
     if (data.isArray())
         for (const QJsonValue& v : data.toArray())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/status_request.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/model/items_model.h"
@@ -20,6 +21,10 @@
 // controller's (any with getAllItemsData, getCategoriesData, getItemsData).
 class OnlineItemLists {
 public:
+    // The category list is read only under "success"; any other answer is
+    // its failure state.
+    static constexpr CrudOutcome::ListReading kCategoriesReading = CrudOutcome::ListReading::failureUnlessSuccess;
+
     explicit OnlineItemLists(Controller* host) : m_branches(host) {}
 
     BranchesMixin& branches() { return m_branches; }

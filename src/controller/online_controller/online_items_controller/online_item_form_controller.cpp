@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_items_controller/online_item_form_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -52,7 +53,7 @@ void OnlineItemFormController::getCategorise() {
                                        setStatus(r.status);
                                        return;
                                    }
-                                   if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+                                   if (CrudOutcome::succeeded(r.data)) {
                                        QList<CategoriesModel> loaded;
                                        for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                                            loaded.append(CategoriesModel::fromJson(v.toObject().toVariantMap()));
@@ -89,7 +90,7 @@ bool OnlineItemFormController::takeSaveReply(const CrudResult& r) {
         setStatusQuiet(r.status);
         return false;
     }
-    const bool saved = r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    const bool saved = CrudOutcome::succeeded(r.data);
     setStatusQuiet(saved ? StatusRequest::success : StatusRequest::failure);
     return saved;
 }

@@ -1,6 +1,7 @@
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -23,7 +24,7 @@ constexpr int kOnlineAddedListDelayMs = 1000;
 // The rows of a loader reply's "data" list; anything but "success" is none.
 template <typename T>
 std::optional<QList<T>> onlineLoadedRows(const CrudResult& r) {
-    if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+    if (!CrudOutcome::accepted(r)) return std::nullopt;
     QList<T> out;
     try {
         for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_items_controller/online_items_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/console_print.h"
 
 #include "core/class/custom_default_dialogs.h"
@@ -81,8 +82,8 @@ void OnlineItemsViewControllerImp::takeItemsReply(const QByteArray& body) {
         Q_EMIT changed();
         return;
     }
-    const QString status = outcome.envelope.value(QStringLiteral("status")).toString();
-    if (status == QLatin1String("success")) {
+    const StatusRequest status = CrudOutcome::ofListReply(outcome.envelope);
+    if (status == StatusRequest::success) {
         m_statusRequest = StatusRequest::success;
         m_items = std::move(items);
         ++m_itemsGeneration;
@@ -90,7 +91,7 @@ void OnlineItemsViewControllerImp::takeItemsReply(const QByteArray& body) {
         applyAllFilters();
         return;
     }
-    m_statusRequest = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
+    m_statusRequest = status;
     Q_EMIT changed();
 }
 
@@ -203,8 +204,7 @@ void OnlineItemsViewControllerImp::deleteItems(const QString& id, const QString&
     const QVariantMap fields{{QStringLiteral("id"), id}, {QStringLiteral("image"), image}};
     m_itemsData.deleteData(fields, this, [this, id](const CrudResult& r) {
         m_deleting = false;
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (!r.isSuccess() || status != QLatin1String("success")) {
+        if (!CrudOutcome::accepted(r)) {
             // The row stays: the server still has the item.
             const QString message = r.data.value(QStringLiteral("message")).toString();
             CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? (r.isSuccess() ? txt("1570") : txt("626")) : message);

@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_managers_controller/online_view_managers_controller.h"
 #include "controller/managers/managers_navigation.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/crud_access.h"
@@ -21,7 +22,7 @@ void OnlineAddManagersControllerImp::onInit() {
 
 void OnlineAddManagersControllerImp::getBranches() {
     m_branchesData.getData(this, [this](const CrudResult& r) {
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        if (!CrudOutcome::accepted(r)) return;
         const QJsonValue data = r.data.value(QStringLiteral("data"));
         if (!data.isArray()) return;
         QList<BranchesModel> loaded;
@@ -54,8 +55,8 @@ void OnlineAddManagersControllerImp::addManagers() {
             setStatus(r.status);
             return;
         }
-        const QString status = r.data.value(QStringLiteral("status")).toString();
-        if (status == QLatin1String("success")) {
+        const QString status = CrudOutcome::word(r.data);
+        if (CrudOutcome::meansSuccess(status)) {
             CustomDefaultDialogs::success(txt("24"), txt("25"));
             ManagersNavigation::replaceStackLater(OnlineViewManagersControllerImp::kRoute, kLeaveDelayMs);
             setStatus(StatusRequest::none);

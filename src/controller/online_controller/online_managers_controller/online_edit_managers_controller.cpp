@@ -60,7 +60,7 @@ void OnlineEditManagersControllerImp::editManagers() {
             return;
         }
         try {
-            if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+            if (CrudOutcome::succeeded(r.data) &&
                 !OnlineViewManagersControllerImp::hasOtherActiveAdmin(OnlineViewManagersControllerImp::usersOf(r.data),
                                                                      m_record.id.value_or(QString()))) {
                 CustomDefaultDialogs::error(txt("105"), ManagersTexts::lastAdminMessage());

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
@@ -23,7 +24,7 @@ QString preference(const char* key) {
 }
 
 bool replySucceeded(const CrudResult& r) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::accepted(r);
 }
 
 QString transportText(const CrudResult& r) {
@@ -265,7 +266,7 @@ void OnlinePeriodClosingControllerImp::showFiscalYearSummary() {
             row.net = m.contains(QStringLiteral("net_income")) && !JsonRead::isNull(m.value(QStringLiteral("net_income")))
                           ? JsonRead::safeDouble(m.value(QStringLiteral("net_income")))
                           : row.revenue - row.expenses;
-            const QString status = m.value(QStringLiteral("status")).toString();
+            const QString status = JsonRead::textOrNull(m, QStringLiteral("status")).value_or(QString());
             row.statusName = self->getStatusName(status);
             row.statusColor = PeriodClosingLook::statusColor(status);
             v.rows.append(row);

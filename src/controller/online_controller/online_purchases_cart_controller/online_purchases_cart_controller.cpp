@@ -184,7 +184,7 @@ void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QStri
                                   {QStringLiteral("branch_id"), branchId}};
     OnlineTreasuryData(Crud::get()).getData(fields, this, [needed, decided](const CrudResult& r) {
         // A list that cannot be read never blocks a purchase.
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success") ||
+        if (!CrudOutcome::accepted(r) ||
             !r.data.value(QStringLiteral("data")).isArray()) {
             decided(true);
             return;

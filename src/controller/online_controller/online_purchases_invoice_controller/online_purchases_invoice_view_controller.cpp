@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -16,12 +17,6 @@
 #include <QTimer>
 
 #include <exception>
-
-namespace {
-
-QString purchaseRegisterStatus(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString(); }
-
-}  // namespace
 
 OnlinePurchasesInvoiceViewControllerImp::OnlinePurchasesInvoiceViewControllerImp(QObject* parent)
     : OnlineInvoiceRegister(QStringLiteral("/onlinePurchasesInvoiceAdd"), &OnlinePurchasesInvoiceData::getInvoiceList,
@@ -64,7 +59,7 @@ void OnlinePurchasesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, 
     try {
         if (!r.isSuccess()) {
             qDebug().noquote() << QStringLiteral("Invoice details not loaded: ") + r.error;
-        } else if (purchaseRegisterStatus(r.data) != QLatin1String("success") ||
+        } else if (!CrudOutcome::succeeded(r.data) ||
                    !r.data.value(QStringLiteral("data")).isObject()) {
             qDebug().noquote() << QStringLiteral("API Error: ") + r.data.value(QStringLiteral("message")).toString();
         } else {
@@ -90,7 +85,7 @@ void OnlinePurchasesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId)
     data.deleteInvoiceDetail(QString::number(lineId), prefs().getString(QStringLiteral("id")), this,
                              [self](const CrudResult& r) {
                                  if (!self) return;
-                                 if (r.isSuccess() && purchaseRegisterStatus(r.data) == QLatin1String("success")) {
+                                 if (CrudOutcome::accepted(r)) {
                                      // The server's totals, not a sum of our own.
                                      self->reloadCurrent();
                                      CustomDefaultDialogs::success(txt("127"), txt("265"));

@@ -78,7 +78,7 @@ void OnlineQuoteCartController::_loadCustomers() {
         AppLink::viewCustomers(),
         {{QStringLiteral("branch_id"), getCurrentBranchId()}}, this, [self](const QVariantMap& reply) {
             if (!self) return;
-            if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            if (!CrudOutcome::succeeded(reply)) {
                 Console::print(QStringLiteral("⚠️ quotation customers not loaded: ") +
                                reply.value(QStringLiteral("message")).toString());
                 return;
@@ -143,7 +143,7 @@ void OnlineQuoteCartController::_printStored(qint64 id, std::function<void(const
     m_data.getQuoteDetails(id, this, [self, done](const QVariantMap& reply) {
         if (!self) return;
         std::optional<QuoteInvoiceModel> quote;
-        if (reply.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(reply)) {
             try {
                 quote = QuoteInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
             } catch (const std::exception& e) {

@@ -34,7 +34,7 @@ std::optional<QuoteInvoiceModel> onlineQuoteOf(const QVariant& data) {
     }
 }
 
-bool replyOk(const QVariantMap& reply) { return reply.value(QStringLiteral("status")).toString() == QLatin1String("success"); }
+bool replyOk(const QVariantMap& reply) { return CrudOutcome::succeeded(reply); }
 
 }  // namespace
 

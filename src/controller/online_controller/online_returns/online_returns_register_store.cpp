@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_returns/online_returns_register_store.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/returns/online_returns_register_rows.h"
 
@@ -20,7 +21,7 @@ void OnlineReturnsRegisterStore::load(QObject* receiver, Loaded done) {
                               OnlineReturnsRegisterRows::Reply reply = OnlineReturnsRegisterRows::read(side, r.body);
                               if (!reply.readable) {
                                   out.error = failureText(QStringLiteral("unreadable reply"));
-                              } else if (reply.status != QLatin1String("success")) {
+                              } else if (!CrudOutcome::meansSuccess(reply.status)) {
                                   out.error = reply.message.isEmpty() ? txt("502") : reply.message;
                               } else {
                                   out.ok = true;

@@ -3,6 +3,7 @@
 #include "documents/sales_print/online_sales_invoice_printer.h"
 #include "data/services/branch_manager.h"
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
@@ -78,7 +79,7 @@ void OnlineSalesCartController::fetchExchangeInvoiceAmount(const QString& return
             return;
         }
         const QJsonObject o = doc.object();
-        if (o.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+        if (CrudOutcome::succeeded(o) &&
             o.contains(QStringLiteral("data")) && !o.value(QStringLiteral("data")).isNull()) {
             const QJsonValue amount = o.value(QStringLiteral("data")).toObject().value(QStringLiteral("final_return_amount"));
             const QString text = amount.isDouble() ? JsonRead::realText(amount.toDouble()) : amount.toString();

@@ -4,6 +4,7 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
 
 #include "documents/sales_print/online_sales_invoice_printer.h"
@@ -302,11 +303,11 @@ void OnlineSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, 
         const QVariant active = settings.value(QStringLiteral("data")).toMap().value(QStringLiteral("isActive"));
         const bool isNumber = active.typeId() == QMetaType::Double || active.typeId() == QMetaType::Int ||
                               active.typeId() == QMetaType::LongLong;
-        if (settings.value(QStringLiteral("status")).toString() != QLatin1String("success") || !isNumber ||
+        if (!CrudOutcome::succeeded(settings) || !isNumber ||
             active.toDouble() != 1.0)
             return;
         ZatcaWebService::signAndSubmit(in, this, [](const QVariantMap& answer) {
-            if (answer.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+            if (CrudOutcome::succeeded(answer)) {
                 SnackbarService::success(
                     QStringLiteral("ZATCA"),
                     translateDatabase("تم إرسال الفاتورة لهيئة الزكاة ✓", "Invoice sent to ZATCA ✓"), 2000);

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -10,12 +11,6 @@
 #include <QPointer>
 
 #include <exception>
-
-namespace {
-
-QString onlineRegisterStatus(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString(); }
-
-}  // namespace
 
 OnlineSalesInvoiceViewControllerImp::OnlineSalesInvoiceViewControllerImp(QObject* parent)
     : SalesRegisterOf(QStringLiteral("/onlineSalesInvoiceAdd"), &OnlineSalesInvoiceData::getAllInvoices, parent) {}
@@ -41,7 +36,7 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
     try {
         if (reply.httpStatus != 200) {
             qDebug().noquote() << QStringLiteral("HTTP Error: ") + QString::number(reply.httpStatus) + QLatin1Char(' ') + reply.error;
-        } else if (reply.status != QLatin1String("success") || !reply.hasData()) {
+        } else if (!CrudOutcome::meansSuccess(reply.status) || !reply.hasData()) {
             qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
         } else if (!reply.invoice) {
             qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + reply.refusal;
@@ -71,8 +66,8 @@ void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
     QPointer<OnlineSalesInvoiceViewControllerImp> self(this);
     data.deleteInvoiceDetail(lineId, this, [self](const CrudResult& r) {
         if (!self) return;
-        const QString status = r.isSuccess() ? onlineRegisterStatus(r.data) : QString();
-        if (status == QLatin1String("success")) {
+        const QString status = CrudOutcome::word(r);
+        if (CrudOutcome::meansSuccess(status)) {
             const QJsonValue id = r.data.value(QStringLiteral("invoice_id"));
             bool ok = false;
             qint64 invoiceId = id.isDouble() ? qint64(id.toDouble()) : id.toString().toLongLong(&ok);

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_statement_controller/online_statement_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
@@ -45,7 +46,7 @@ void OnlineStatementViewControllerImp::load(std::function<void()> done) {
     auto reply = [self, done](const CrudResult& r) {
         if (!self) return;
         const QJsonValue data = r.data.value(QStringLiteral("data"));
-        if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success") ||
+        if (!CrudOutcome::accepted(r) ||
             (!data.isUndefined() && !data.isNull() && !data.isObject())) {
             self->setStatus(StatusRequest::failure);
         } else {
@@ -63,7 +64,7 @@ void OnlineStatementViewControllerImp::listRequest(bool invoices, ListDone done)
     QPointer<OnlineStatementViewControllerImp> self(this);
     auto reply = [self, invoices, done](const CrudResult& r) {
         QVariantList rows;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+        if (CrudOutcome::accepted(r) &&
             r.data.value(QStringLiteral("data")).isArray()) {
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                 if (v.isObject()) rows.append(v.toObject().toVariantMap());
@@ -116,7 +117,7 @@ Crud::Callback OnlineStatementViewControllerImp::reloadWhenDone(BoolDone done) {
     QPointer<OnlineStatementViewControllerImp> self(this);
     return [self, done = std::move(done)](const CrudResult& r) {
         if (!self) return;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             self->load([done] {
                 if (done) done(true);
             });
@@ -148,7 +149,7 @@ void OnlineStatementViewControllerImp::buildStatementPrintData(PrintDataDone don
         }
         StatementPrintData d = base;
         QString logo;
-        if (obj.value(QStringLiteral("status")).toString() == QLatin1String("success") && !data.toArray().isEmpty()) {
+        if (CrudOutcome::succeeded(obj) && !data.toArray().isEmpty()) {
             const QVariantMap company = data.toArray().first().toObject().toVariantMap();
             d.companyName = company.value(QStringLiteral("name_ar")).toString();
             d.companyPhone = company.value(QStringLiteral("phone")).toString();

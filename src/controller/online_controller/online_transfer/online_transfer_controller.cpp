@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
@@ -16,7 +17,7 @@
 namespace {
 
 bool transferReplyOk(const CrudResult& r) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::accepted(r);
 }
 
 template <class M>
@@ -119,7 +120,7 @@ void OnlineTransferControllerImp::_postVoucher(const Crud::FormFields& fields, b
         if (!r.isSuccess()) {
             qWarning().noquote() << QStringLiteral("❌ خطأ في إرسال السند: ") + r.error;
             p.message = txt("479");
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        } else if (CrudOutcome::succeeded(r.data)) {
             p.ok = true;
             const QJsonValue id = r.data.value(QStringLiteral("voucher_id"));
             p.voucherId = id.isUndefined() || id.isNull() ? QString() : BranchesMixin::idText(id);

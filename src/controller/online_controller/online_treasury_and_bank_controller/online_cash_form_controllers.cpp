@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/money.h"
 
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
@@ -87,7 +88,7 @@ void OnlineCashFormController::_loadAccounts() {
     accounts.getData({{QStringLiteral("branch_id"), m_branches.selectedBranchId().value_or(QString())},
                       {QStringLiteral("account_type"), QStringLiteral("asset")}},
                      this, [this](const CrudResult& r) {
-                         if (!r.isSuccess() || r.data.value(QStringLiteral("status")).toString() != QLatin1String("success"))
+                         if (!CrudOutcome::accepted(r))
                              return;
                          m_accounts = eligibleAccounts(r.data.value(QStringLiteral("data")).toArray());
                          Q_EMIT changed();
@@ -192,7 +193,7 @@ void OnlineCashFormController::send(bool edit) {
             Q_EMIT changed();
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             m_status = StatusRequest::none;
             const QString message = r.data.value(QStringLiteral("message")).toString();
             const char* fallback = edit ? (treasury ? "2058" : "1983") : (treasury ? "2053" : "1981");

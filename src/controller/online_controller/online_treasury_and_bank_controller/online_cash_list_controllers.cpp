@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -31,14 +32,10 @@ void OnlineCashListController::getData() {
         if (!r.isSuccess()) {
             m_status = r.status;
         } else {
-            const QString status = r.data.value(QStringLiteral("status")).toString();
-            if (status == QLatin1String("success")) {
-                m_status = StatusRequest::success;
+            m_status = CrudOutcome::ofListReply(r.data);
+            if (m_status == StatusRequest::success)
                 for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                     m_all.append(recordJson(v.toObject().toVariantMap()));
-            } else {
-                m_status = status == QLatin1String("empty") ? StatusRequest::empty : StatusRequest::failure;
-            }
         }
         showEverything();
         Q_EMIT changed();
@@ -55,7 +52,7 @@ void OnlineCashListController::deleteNow(const QString& id) {
         if (!r.isSuccess()) {
             // No reply at all: the row may still be on the server.
             CustomDefaultDialogs::error(txt("105"), txt("479"));
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        } else if (CrudOutcome::succeeded(r.data)) {
             for (int i = int(m_all.size()) - 1; i >= 0; --i)
                 if (m_all.at(i).value(QStringLiteral("id")).toString() == id) m_all.removeAt(i);
             showEverything();

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
@@ -66,7 +67,7 @@ OnlineCashMovementsController::Reply OnlineCashMovementsController::readReply(QB
     });
     out.ok = o.ok;
     out.error = o.error;
-    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    out.status = CrudOutcome::word(o.envelope);
     if (o.envelope.contains(QStringLiteral("statistics")))
         out.statistics = CashMovementStatistics::fromJson(o.envelope.value(QStringLiteral("statistics")).toObject().toVariantMap());
     return out;
@@ -93,14 +94,14 @@ void OnlineCashMovementsController::getData() {
             return;
         }
         Reply reply = readReply(r.body);
-        const QString status = reply.ok ? reply.status : QString();
+        const StatusRequest status = CrudOutcome::ofListWord(reply.status);
         if (!reply.ok) {
             m_status = StatusRequest::serverException;
-        } else if (status == QLatin1String("success")) {
+        } else if (status == StatusRequest::success) {
             m_rows = std::make_shared<const CashMovementRows>(std::move(reply.rows));
             if (reply.statistics) m_statistics = reply.statistics;
             m_status = StatusRequest::success;
-        } else if (status == QLatin1String("empty")) {
+        } else if (status == StatusRequest::empty) {
             m_rows = std::make_shared<const CashMovementRows>();
             m_statistics = CashMovementStatistics{};
             m_status = StatusRequest::empty;

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 #include "data/domain/posting/online_journal_entry_helper.h"
@@ -20,7 +21,7 @@ void OnlineReceiptVoucherAddControllerImp::loadAccounts() {
             qWarning().noquote() << QStringLiteral("⚠️ خطأ في تحميل الحسابات: ") + r.error;
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        if (!CrudOutcome::succeeded(r.data)) return;
         guard->m_accounts.clear();
         for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray()) guard->m_accounts.append(v.toObject().toVariantMap());
         Q_EMIT guard->listsChanged();

@@ -2,6 +2,7 @@
 
 #include "controller/vouchers/voucher_register_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
@@ -20,7 +21,7 @@
 namespace {
 
 bool voucherReplyOk(const CrudResult& r) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::accepted(r);
 }
 
 QVariantList voucherRowsOf(const CrudResult& r) {
@@ -82,7 +83,7 @@ void OnlineVoucherFormController::generateVoucherNumber() {
         if (!r.isSuccess()) {
             qWarning().noquote() << txt("2033") + QStringLiteral(": ") + r.error;
             guard->voucherNumber.setText(QString::number(QDateTime::currentMSecsSinceEpoch()));
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        } else if (CrudOutcome::succeeded(r.data)) {
             const QJsonValue n = r.data.value(QStringLiteral("voucher_number"));
             if (n.isString())
                 guard->voucherNumber.setText(n.toString());
@@ -263,7 +264,7 @@ void OnlineVoucherFormController::submit(double amountValue, SubmitDone done) {
             out.kind = SubmitOutcome::Kind::NoReply;
             return done(out);
         }
-        if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r.data)) {
             out.kind = SubmitOutcome::Kind::Refused;
             out.message = r.data.value(QStringLiteral("message")).toString();
             return done(out);

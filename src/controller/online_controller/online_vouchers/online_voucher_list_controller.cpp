@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_vouchers/online_payment_voucher_add_controller.h"
 #include "controller/online_controller/online_vouchers/online_receipt_voucher_add_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -88,19 +89,15 @@ void OnlineVoucherListController::showAll() {
 bool OnlineVoucherListController::takeReply(QByteArrayView json) {
     CrudListReader::Outcome o;
     OnlineVoucherRows rows = OnlineVoucherRows::fromReply(json, &o);
-    const QString status = o.envelope.value(QStringLiteral("status")).toString();
+    const StatusRequest status = CrudOutcome::ofListReply(o.envelope);
     m_all = {};
     m_searchTextStale = true;
     if (!o.ok) {
         qWarning().noquote() << QStringLiteral("Error in getData: ") + o.error;
         setStatus(StatusRequest::serverException);
-    } else if (status == QLatin1String("empty")) {
-        setStatus(StatusRequest::empty);
-    } else if (status == QLatin1String("success")) {
-        m_all = std::move(rows);
-        setStatus(StatusRequest::success);
     } else {
-        setStatus(StatusRequest::failure);
+        if (status == StatusRequest::success) m_all = std::move(rows);
+        setStatus(status);
     }
     // A load shows every row; the filter choices keep their values.
     showAll();
@@ -225,7 +222,7 @@ void OnlineVoucherListController::deleteVoucher(const QString& id) {
         if (!self) return;
         if (!r.isSuccess()) {
             CustomDefaultDialogs::error(txt("105"), txt("479"));
-        } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        } else if (CrudOutcome::succeeded(r.data)) {
             const int idColumn = self->m_all.column(QStringLiteral("id"));
             for (int i = self->m_all.size() - 1; i >= 0; --i)
                 if (self->m_all.text(i, idColumn) == id) self->m_all.removeAt(i);

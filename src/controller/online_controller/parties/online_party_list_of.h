@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/online_controller/parties/online_party_list_controller.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
@@ -32,14 +33,14 @@ public:
             if (!r.isSuccess()) {
                 this->setStatus(r.status);
             } else {
-                const QString status = r.data.value(QStringLiteral("status")).toString();
-                if (status == QLatin1String("success")) {
+                const StatusRequest status = CrudOutcome::ofListReply(r.data);
+                if (status == StatusRequest::success) {
                     QList<Model> rows;
                     for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                         if (v.isObject()) rows.append(Model::fromJson(v.toObject().toVariantMap()));
                     this->replaceAll(std::move(rows));
                     this->setStatus(StatusRequest::success);
-                } else if (status == QLatin1String("empty")) {
+                } else if (status == StatusRequest::empty) {
                     // No parties: nothing of an earlier answer stays on screen or in a print.
                     this->replaceAll({});
                     this->setStatus(StatusRequest::empty);

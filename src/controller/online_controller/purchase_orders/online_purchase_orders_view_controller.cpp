@@ -1,5 +1,6 @@
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-QString onlineStatusText(const QJsonObject& reply) { return reply.value(QStringLiteral("status")).toString(); }
 
 QString replyIdText(const QJsonValue& v) {
     if (v.isDouble()) return BranchesMixin::idText(v);
@@ -77,18 +77,14 @@ void OnlinePurchaseOrdersViewControllerImp::load(std::function<void()> done) {
             if (done) done();
             return;
         }
-        const QString status = onlineStatusText(reply);
+        const StatusRequest status = CrudOutcome::ofListReply(reply);
         QList<PurchaseOrderModel> came;
-        if (status == QLatin1String("success")) {
+        if (status == StatusRequest::success) {
             const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
             for (const QJsonValue& v : data)
                 if (v.isObject()) came.append(PurchaseOrderModel::fromJson(v.toObject().toVariantMap()));
-            self->statusRequest = StatusRequest::success;
-        } else if (status == QLatin1String("empty")) {
-            self->statusRequest = StatusRequest::empty;
-        } else {
-            self->statusRequest = StatusRequest::failure;
         }
+        self->statusRequest = status;
         self->orders.setRows(std::move(came));
         self->bumpList();
         Q_EMIT self->changed();
@@ -108,7 +104,7 @@ void OnlinePurchaseOrdersViewControllerImp::doDelete(qint64 id) {
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
     m_data.deleteData({{QStringLiteral("id"), QString::number(id)}}, this, [self, id](const QJsonObject& reply) {
         if (!self) return;
-        if (onlineStatusText(reply) != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             showError(messageOf(reply, translateDatabase("فشل الحذف", "Deletion failed")));
             return;
         }
@@ -123,7 +119,7 @@ void OnlinePurchaseOrdersViewControllerImp::doUpdateStatus(qint64 id, const QStr
     m_data.updateStatus({{QStringLiteral("id"), QString::number(id)}, {QStringLiteral("status"), status}}, this,
                         [self](const QJsonObject& reply) {
                             if (!self) return;
-                            if (onlineStatusText(reply) != QLatin1String("success")) {
+                            if (!CrudOutcome::succeeded(reply)) {
                                 showError(messageOf(reply, QString()));
                                 return;
                             }
@@ -148,7 +144,7 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
     m_data.convertToInvoice(fields, this, [self, method, userId, before](const QJsonObject& reply) {
         if (!self) return;
-        if (onlineStatusText(reply) != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(reply)) {
             // Nothing changed on the server: the list stays as it was.
             self->statusRequest = before;
             showError(messageOf(reply, QString()));
@@ -191,7 +187,7 @@ void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& invoiceId, 
                 const QJsonObject reply = doc.object();
                 if (!doc.isObject()) {
                     failed(QStringLiteral("unreadable reply"));
-                } else if (onlineStatusText(reply) == QLatin1String("success")) {
+                } else if (CrudOutcome::succeeded(reply)) {
                     const QJsonValue d = reply.value(QStringLiteral("data"));
                     if (d.isArray()) data = d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject();
                     else data = d.toObject();

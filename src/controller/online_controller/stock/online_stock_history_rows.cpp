@@ -1,13 +1,15 @@
 #include "controller/online_controller/stock/online_stock_history_rows.h"
 
+#include "core/class/crud_outcome.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
 namespace OnlineStockHistoryRows {
 
 StatusRequest takeReply(const CrudResult& r, QList<QVariantMap>* rows) {
-    if (!r.isSuccess()) return r.status;
-    if (r.data.value(QStringLiteral("status")).toString() != QLatin1String("success")) return StatusRequest::empty;
+    const StatusRequest s = CrudOutcome::ofList(r, kReplyReading);
+    if (s != StatusRequest::success) return s;
     const QJsonArray data = r.data.value(QStringLiteral("data")).toArray();
     rows->clear();
     rows->reserve(data.size());

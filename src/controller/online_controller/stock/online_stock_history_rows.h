@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/status_request.h"
 
 #include <QList>
@@ -14,5 +15,6 @@ namespace OnlineStockHistoryRows {
 // server's order, those that are not objects left out) go to rows, any
 // other reply is empty. rows is left alone unless it succeeded.
 StatusRequest takeReply(const CrudResult& r, QList<QVariantMap>* rows);
+inline constexpr CrudOutcome::ListReading kReplyReading = CrudOutcome::ListReading::emptyUnlessSuccess;
 
 }  // namespace OnlineStockHistoryRows

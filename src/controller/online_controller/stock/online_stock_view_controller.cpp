@@ -1,5 +1,6 @@
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -16,12 +17,6 @@
 #include <QPointer>
 
 #include <array>
-
-namespace {
-
-QString onlineStockStatusOf(const CrudResult& r) { return r.data.value(QStringLiteral("status")).toString(); }
-
-}  // namespace
 
 OnlineStockViewControllerImp::OnlineStockViewControllerImp(QObject* parent)
     : StockViewControllerBase(true, parent), m_stockData(sharedCrudOr(this)), m_branchesData(sharedCrudOr(this)),
@@ -50,7 +45,7 @@ void OnlineStockViewControllerImp::loadCurrentManager() {
         return;
     }
     m_managersData.getData(this, [this, id](const CrudResult& r) {
-        if (r.isSuccess() && onlineStockStatusOf(r) == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray()) {
                 const QVariantMap row = v.toObject().toVariantMap();
                 if (JsonRead::textOf(row.value(QStringLiteral("id"))) == id) {
@@ -68,7 +63,7 @@ void OnlineStockViewControllerImp::loadCurrentManager() {
 
 void OnlineStockViewControllerImp::getBranches() {
     m_branchesData.getData(this, [this](const CrudResult& r) {
-        if (r.isSuccess() && onlineStockStatusOf(r) == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             m_branches.clear();
             for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                 m_branches.append(BranchesModel::fromJson(v.toObject().toVariantMap()));
@@ -86,7 +81,7 @@ void OnlineStockViewControllerImp::takeListReply(QByteArrayView body) {
         Q_EMIT changed();
         return;
     }
-    takeList(o.envelope.value(QStringLiteral("status")).toString(), std::move(rows));
+    takeList(CrudOutcome::word(o.envelope), std::move(rows));
 }
 
 void OnlineStockViewControllerImp::getData(std::function<void()> done) {
@@ -103,12 +98,13 @@ void OnlineStockViewControllerImp::getData(std::function<void()> done) {
 }
 
 void OnlineStockViewControllerImp::takeList(const QString& status, QList<StockModel> rows) {
-    if (status == QLatin1String("success")) {
+    const StatusRequest meaning = CrudOutcome::ofListWord(status);
+    if (meaning == StatusRequest::success) {
         takeRows(std::move(rows));
-    } else if (status == QLatin1String("empty")) {
+    } else if (meaning == StatusRequest::empty) {
         takeEmpty();
     } else {
-        m_status = StatusRequest::failure;
+        m_status = meaning;
     }
     Q_EMIT changed();
 }
@@ -224,7 +220,7 @@ void OnlineStockViewControllerImp::finishChange(const CrudResult& r, const QStri
     if (!r.isSuccess()) {
         m_status = r.status;
         CustomDefaultDialogs::error(txt("150"), txt("626"));
-    } else if (onlineStockStatusOf(r) == QLatin1String("success")) {
+    } else if (CrudOutcome::succeeded(r.data)) {
         m_status = StatusRequest::success;
         CustomDefaultDialogs::success(txt("24"), txt(doneKey));
         QPointer<OnlineStockViewControllerImp> self(this);

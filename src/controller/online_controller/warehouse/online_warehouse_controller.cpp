@@ -1,5 +1,6 @@
 #include "controller/online_controller/warehouse/online_warehouse_controller.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -23,7 +24,7 @@ namespace {
 const QString kOnlineWarehouseSource = QStringLiteral("OnlineWarehouseController");
 
 bool replySays(const CrudResult& r, const char* status) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String(status);
+    return r.isSuccess() && CrudOutcome::word(r.data) == QLatin1String(status);
 }
 
 QVariantList replyRows(const CrudResult& r) {

@@ -1,5 +1,6 @@
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -63,7 +64,7 @@ void OnlineWarehouseVouchers::deleteTransaction(const QString& id) {
 }
 
 void OnlineWarehouseVouchers::finish(const CrudResult& r, const QString& successKey, const QString& fallbackKey) {
-    if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+    if (CrudOutcome::accepted(r)) {
         CustomDefaultDialogs::success(txt("24"), txt(successKey));
         m_controller.refreshData([this] { setStatus(StatusRequest::none); });
         return;

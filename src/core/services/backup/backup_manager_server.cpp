@@ -3,6 +3,7 @@
 #include "core/services/backup/backup_manager.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/server_credential.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_progress_service.h"
@@ -106,7 +107,7 @@ BackupResult writeExport(const ServerAnswer& a, const QString& intoDir) {
     if (pe.error != QJsonParseError::NoError || !d.isObject())
         return BackupResult::fail(viaApi + pe.errorString());
     const QJsonObject o = d.object();
-    if (o.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+    if (!CrudOutcome::succeeded(o)) {
         const QString m = o.value(QStringLiteral("message")).toString();
         return BackupResult::fail(viaApi +
                                   (m.isEmpty() ? QStringLiteral("خطأ غير معروف من السيرفر") : m));
@@ -168,7 +169,7 @@ BackupResult importResult(const ServerAnswer& a, const QString& viaApi) {
             m += QStringLiteral("\nتفاصيل: ") + QString::fromUtf8(a.body);
         return BackupResult::fail(viaApi + m);
     }
-    if (r.isObject() && r.object().value(QStringLiteral("status")).toString() == QLatin1String("success"))
+    if (r.isObject() && CrudOutcome::succeeded(r.object()))
         return BackupResult::ok(true);
     const QString m = r.isObject() ? r.object().value(QStringLiteral("message")).toString() : QString();
     return BackupResult::fail(viaApi + (m.isEmpty() ? QStringLiteral("خطأ غير معروف") : m));

@@ -1,6 +1,7 @@
 #include "core/services/data_migration/migration_json.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,7 +47,7 @@ std::optional<QJsonObject> replyObject(const QByteArray& body, const QByteArray&
 ExportPage exportPage(const QJsonObject& reply) {
     ExportPage page;
     // The server could not export it: the local table stays as it is.
-    if (reply.value(QLatin1String("status")).toString() != QLatin1String("success")) return page;
+    if (!CrudOutcome::succeeded(reply)) return page;
     const QJsonValue rows = reply.value(QLatin1String("rows"));
     if (!rows.isArray() && !rows.isNull() && !rows.isUndefined()) {
         page.error = QStringLiteral("FormatException: \"rows\" is not a list");

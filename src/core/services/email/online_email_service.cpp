@@ -1,5 +1,6 @@
 #include "core/services/email/online_email_service.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/outside_server_request.h"
 #include "core/constant/app_link.h"
@@ -132,7 +133,7 @@ void OnlineEmailService::sendEmail(const QString& to, const QString& subject, co
             return;
         }
         const QJsonObject json = doc.object();
-        if (json.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(json)) {
             answer(true);
             return;
         }

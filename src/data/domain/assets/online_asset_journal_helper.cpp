@@ -1,5 +1,6 @@
 #include "data/domain/assets/online_asset_journal_helper.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -110,12 +111,12 @@ void OnlineAssetJournalHelper::send(const Crud::FormFields& fields, const Lines&
             return;
         }
         const QJsonObject o = doc.object();
-        if (o.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(o)) {
             finish(true, JsonRead::textOf(o.value(QStringLiteral("entry_number")).toVariant()), false);
             return;
         }
         const QString message = o.value(QStringLiteral("message")).toString();
-        finish(false, message.isEmpty() ? o.value(QStringLiteral("status")).toString() : message, false);
+        finish(false, message.isEmpty() ? CrudOutcome::word(o) : message, false);
     });
 }
 

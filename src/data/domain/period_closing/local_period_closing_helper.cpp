@@ -141,7 +141,7 @@ struct PeriodChange {
         period = std::move(*row);
     }
 
-    QString status() const { return period.value(QStringLiteral("status")).toString(); }
+    QString status() const { return JsonRead::textOrNull(period, QStringLiteral("status")).value_or(QString()); }
     // Refuses the change, with refusal, unless the period stands in that status.
     void require(const char* wanted, const QString& refusal) const {
         if (status() != QLatin1String(wanted)) throw PeriodRefusal{refusal};

@@ -1,6 +1,7 @@
 #include "data/domain/period_closing/online_period_closing_helper.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/remote/periods/online_periods_data.h"
@@ -18,7 +19,7 @@ QString signedInUserId() {
 }
 
 bool isSuccess(const CrudResult& r) {
-    return r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    return CrudOutcome::accepted(r);
 }
 
 QString failureText(const CrudResult& r) {

@@ -1,6 +1,7 @@
 #include "data/domain/posting/online_journal_entry_helper.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/services/error_log_service.h"
 #include "core/functions/json_read.h"
@@ -34,7 +35,7 @@ void OnlineJournalEntryHelper::_post(const QVariantMap& fields, QObject* receive
             finish({false, QStringLiteral("فشل الاتصال بالسيرفر")});
             return;
         }
-        if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r.data)) {
             finish({true, {}});
             return;
         }

@@ -1,3 +1,4 @@
+#include "core/class/crud_outcome.h"
 #include "data/services/payment/payment_reply.h"
 
 #include <QJsonDocument>
@@ -29,7 +30,7 @@ PaymentLinkResult link(const std::optional<QJsonObject>& reply, const QString& f
     PaymentLinkResult r;
     if (!reply) {
         r.message = PaymentService::kConnectionError + failure;
-    } else if (reply->value(QLatin1String("status")).toString() == QLatin1String("success")) {
+    } else if (CrudOutcome::succeeded(*reply)) {
         r.paymentId = textField(*reply, "invoice_id");
         r.url = textField(*reply, "url");
         // A "success" that names no payment or no page cannot be shown nor
@@ -46,8 +47,8 @@ PaymentLinkResult link(const std::optional<QJsonObject>& reply, const QString& f
 PaymentCheckResult check(const std::optional<QJsonObject>& reply) {
     PaymentCheckResult r{QStringLiteral("error")};
     if (reply) {
-        const QJsonValue s = reply->value(QLatin1String("status"));
-        if (s.isString() && !s.toString().isEmpty()) r.status = s.toString();
+        const QString s = CrudOutcome::word(*reply);
+        if (!s.isEmpty()) r.status = s;
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "screen/local_screen/zatca/zatca_certificate_view_screen_local.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/password_hash.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -217,7 +218,7 @@ void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QSt
         }
         const QJsonObject& o = *answer;
         const QJsonValue data = o.value(QStringLiteral("data"));
-        if (o.value(QStringLiteral("status")).toString() != QLatin1String("success") || !data.isObject()) {
+        if (!CrudOutcome::succeeded(o) || !data.isObject()) {
             ++g_wrongInARow;
             const QString m = o.value(QStringLiteral("message")).toVariant().toString();
             toast(m.isEmpty() ? translateDatabase("فشل التحقق", "Verification failed") : m);
@@ -387,7 +388,7 @@ void ZatcaCertificateViewScreenLocal::renew() {
         auto t = [arabic](const char* ar, const char* en) { return QString::fromUtf8(arabic ? ar : en); };
         if (self->m_online) {
             ZatcaWebService::renewCertificate(*code, QCoreApplication::instance(), [self, t](const QVariantMap& a) {
-                const bool success = a.value(QStringLiteral("status")).toString() == QLatin1String("success");
+                const bool success = CrudOutcome::succeeded(a);
                 const QString expiry = a.value(QStringLiteral("certificateExpiry")).toString();
                 if (success && !expiry.isEmpty()) prefs().setString(QStringLiteral("zatca_cert_expiry"), expiry);
                 if (!self) return;
@@ -404,7 +405,7 @@ void ZatcaCertificateViewScreenLocal::renew() {
         // The application receives the reply: a success is stored even when
         // the page has closed meanwhile, since the code is spent.
         ZatcaServerService::renewCertificate(*code, shown, QCoreApplication::instance(), [self, t, shown](const QJsonObject& a) {
-            const bool success = a.value(QStringLiteral("status")).toString() == QLatin1String("success");
+            const bool success = CrudOutcome::succeeded(a);
             std::optional<ZatcaSettings> merged;
             bool failedSave = false;
             if (success) {

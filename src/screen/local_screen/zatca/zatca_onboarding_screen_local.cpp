@@ -1,5 +1,6 @@
 #include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -107,7 +108,7 @@ void ZatcaOnboardingScreenLocal::send() {
         };
         bool stored = false;
         QString problem;
-        if (a.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(a)) {
             const auto cert = str("certificatePem"), key = str("privateKeyPem"), secret = str("productionSecret");
             if (!cert || cert->isEmpty() || !key || key->isEmpty() || !secret || secret->isEmpty()) {
                 // An answer without credentials would leave a row that cannot send.

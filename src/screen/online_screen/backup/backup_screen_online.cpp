@@ -2,6 +2,7 @@
 
 #include "app/my_app.h"
 #include "backup/backup_online_service.h"
+#include "core/class/crud_outcome.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/dialog_request.h"
 #include "core/localization/my_translation.h"
@@ -218,7 +219,7 @@ void BackupScreenOnline::_load() {
     m_loading = true;
     refresh();
     BackupOnlineService::getBackupsList(this, [this](const QVariantMap& r) {
-        if (r.value(QStringLiteral("status")) == QLatin1String("success")) {
+        if (CrudOutcome::succeeded(r)) {
             m_backups = r.value(QStringLiteral("backups")).toList();
             m_count = r.contains(QStringLiteral("count")) && !r.value(QStringLiteral("count")).isNull()
                           ? r.value(QStringLiteral("count")).toInt()
@@ -264,7 +265,7 @@ void BackupScreenOnline::_createNow() {
     showBusy();
     BackupOnlineService::createBackup(this, [this](const QVariantMap& r) {
         closeBusy();
-        if (r.value(QStringLiteral("status")) != QLatin1String("success")) {
+        if (!CrudOutcome::succeeded(r)) {
             const QString m = r.value(QStringLiteral("message")).toString();
             _showError(m.isEmpty() ? translateDatabase("فشل إنشاء النسخة", "Backup failed") : m);
             return;
@@ -319,7 +320,7 @@ void BackupScreenOnline::_restore(const QVariantMap& backup) {
             self->showBusy();
             BackupOnlineService::restoreBackup(file, password, user, self, [self](const QVariantMap& reply) {
                 self->closeBusy();
-                if (reply.value(QStringLiteral("status")) == QLatin1String("success")) {
+                if (CrudOutcome::succeeded(reply)) {
                     self->_showRestartDialog(reply);
                     return;
                 }
@@ -378,7 +379,7 @@ void BackupScreenOnline::_delete(const QVariantMap& backup) {
             self->showBusy();
             BackupOnlineService::deleteBackup(file, password, user, self, [self, file](const QVariantMap& reply) {
                 self->closeBusy();
-                if (reply.value(QStringLiteral("status")) != QLatin1String("success")) {
+                if (!CrudOutcome::succeeded(reply)) {
                     const QString m = reply.value(QStringLiteral("message")).toString();
                     self->_showError(m.isEmpty() ? translateDatabase("فشل الحذف", "Delete failed") : m);
                     return;
@@ -400,7 +401,7 @@ void BackupScreenOnline::_download(const QVariantMap& backup) {
         BackupOnlineService::downloadBackup(file, password, user, self, [self, backup](const QVariantMap& reply) {
             self->closeBusy();
             const QByteArray bytes = reply.value(QStringLiteral("bytes")).toByteArray();
-            if (reply.value(QStringLiteral("status")) != QLatin1String("success") || bytes.isEmpty()) {
+            if (!CrudOutcome::succeeded(reply) || bytes.isEmpty()) {
                 const QString m = reply.value(QStringLiteral("message")).toString();
                 self->_showError(m.isEmpty() ? translateDatabase("فشل التنزيل", "Download failed") : m);
                 return;

@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
+#include "core/functions/json_read.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/bar_button.h"
 #include "widget/general/custom_data_table.h"
@@ -179,7 +180,7 @@ void DevicesManagementScreen::refresh() {
     rows.reserve(c->filteredDevices().size());
     for (const QVariant& v : c->filteredDevices()) {
         const QVariantMap d = v.toMap();
-        const QString status = d.value(QStringLiteral("status")).toString();
+        const QString status = JsonRead::textOrNull(d, QStringLiteral("status")).value_or(QString());
         const QString user = d.value(QStringLiteral("user_name")).toString();
         const StatusLook look = lookOf(status);
         QList<TableAction> actions;

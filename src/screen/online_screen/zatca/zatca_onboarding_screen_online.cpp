@@ -1,5 +1,6 @@
 #include "screen/online_screen/zatca/zatca_onboarding_screen_online.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
@@ -96,7 +97,7 @@ QString ZatcaOnboardingScreenOnline::_csrNameByteError() const {
 void ZatcaOnboardingScreenOnline::prefill() {
     QPointer<ZatcaOnboardingScreenOnline> self(this);
     ZatcaWebService::getSettings(this, [self](const QVariantMap& reply) {
-        if (!self || reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) return;
+        if (!self || !CrudOutcome::succeeded(reply)) return;
         const QVariant data = reply.value(QStringLiteral("data"));
         if (data.typeId() != QMetaType::QVariantMap) return;
         const QVariantMap d = data.toMap();
@@ -151,7 +152,7 @@ void ZatcaOnboardingScreenOnline::showReactivateWarning(const QVariantMap& reply
 }
 
 void ZatcaOnboardingScreenOnline::_processResult(const QVariantMap& reply) {
-    const bool ok = reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    const bool ok = CrudOutcome::succeeded(reply);
     emit runFinished(ok);
     if (ok) {
         ZatcaOnboardingDialogs::showActivated(

@@ -1,5 +1,6 @@
 #include "widget/purchases_invoice/online/online_purchase_register_dialogs.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/items_data/online_items_data.h"
 
@@ -20,9 +21,9 @@ LocalCustomAddInvoiceItemDialog::ProductLoader OnlineCustomAddInvoiceItemDialog:
             return;
         }
         OnlineItemsData(Crud::get()).getData(fields, receiver, [done](const CrudResult& r) {
-            const QString status = r.isSuccess() ? r.data.value(QStringLiteral("status")).toString() : QString();
-            if (status == QLatin1String("success")) done(r.data.value(QStringLiteral("data")).toArray().toVariantList());
-            else if (status == QLatin1String("empty")) done(QVariantList());
+            const StatusRequest status = CrudOutcome::ofList(r);
+            if (status == StatusRequest::success) done(r.data.value(QStringLiteral("data")).toArray().toVariantList());
+            else if (status == StatusRequest::empty) done(QVariantList());
             else done(std::nullopt);
         });
     };

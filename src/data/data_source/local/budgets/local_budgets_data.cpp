@@ -110,7 +110,7 @@ QList<QVariantMap> LocalBudgetsData::getPeriodLines(qint64 budgetId, const QStri
 
 qint64 LocalBudgetsData::addData(const QVariantMap& given) const {
     QVariantMap row = given;
-    if (row.value(QStringLiteral("status")).isNull()) row.insert(QStringLiteral("status"), QStringLiteral("draft"));
+    if (!JsonRead::textOrNull(row, QStringLiteral("status"))) row.insert(QStringLiteral("status"), QStringLiteral("draft"));
     return insertInto(QStringLiteral("budgets"), budgetColumns(), row);
 }
 

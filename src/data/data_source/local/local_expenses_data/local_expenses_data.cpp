@@ -1,5 +1,6 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
@@ -182,7 +183,7 @@ QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
         voucher.insert(QStringLiteral("notes"), QStringLiteral("سند صرف تلقائي - مصروف رقم ") + QString::number(expenseId));
         voucher.insert(QStringLiteral("source_id"), QString::number(expenseId));
         const QVariantMap answer = LocalPaymentVoucherData().addData(voucher);
-        if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success") ||
+        if (!CrudOutcome::succeeded(answer) ||
             answer.value(QStringLiteral("voucher_id")).toString().isEmpty())
             throw ExpenseRefusal(answer.value(QStringLiteral("message")).toString());
         voucherId = answer.value(QStringLiteral("voucher_id")).toString();

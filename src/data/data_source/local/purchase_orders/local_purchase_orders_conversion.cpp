@@ -1,5 +1,6 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/money.h"
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/items/line_catalogue_names.h"

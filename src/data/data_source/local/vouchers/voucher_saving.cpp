@@ -1,5 +1,6 @@
 #include "data/data_source/local/vouchers/voucher_saving.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -176,7 +177,7 @@ SavedVoucher saveWithEntry(const std::function<QVariantMap()>& save,
     SavedVoucher out;
     UnitOfWork work(SqliteService::db());
     out.result = save();
-    if (out.result.value(QStringLiteral("status")).toString() != QLatin1String("success")) return out;
+    if (!CrudOutcome::succeeded(out.result)) return out;
     if (post) {
         try {
             post(out.result);

@@ -1,5 +1,6 @@
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/localization/locale_controller.h"
@@ -64,7 +65,7 @@ void OnlineAccountsData::generateEntryNumber(const QString& branchId, QObject* r
                          QString number = fallback;
                          if (!r.isSuccess()) {
                              Console::print(QStringLiteral("❌ خطأ في generateEntryNumber: ") + r.error);
-                         } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                         } else if (CrudOutcome::succeeded(r.data) &&
                                     r.data.contains(QStringLiteral("entry_number")) &&
                                     !r.data.value(QStringLiteral("entry_number")).isNull()) {
                              const QJsonValue v = r.data.value(QStringLiteral("entry_number"));
@@ -81,7 +82,7 @@ void OnlineAccountsData::getExpenseAccounts(const QString& branchId, QObject* re
                          QVariantList out;
                          if (!r.isSuccess()) {
                              Console::print(QStringLiteral("⚠️ خطأ في جلب حسابات المصروفات: ") + r.error);
-                         } else if (r.data.value(QStringLiteral("status")).toString() == QLatin1String("success") &&
+                         } else if (CrudOutcome::succeeded(r.data) &&
                                     r.data.value(QStringLiteral("data")).isArray()) {
                              for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
                                  if (v.isObject()) out.append(v.toObject().toVariantMap());
@@ -114,7 +115,7 @@ OnlineAccountsData::Outcome OnlineAccountsData::readOutcome(const CrudResult& re
     Outcome out;
     out.status = result.status;
     out.reply = result.data;
-    out.ok = result.isSuccess() && result.data.value(QStringLiteral("status")).toString() == QLatin1String("success");
+    out.ok = CrudOutcome::accepted(result);
     if (!out.ok) {
         const QJsonValue message = result.data.value(QStringLiteral("message"));
         const QString text = message.isString() ? message.toString() : QString();

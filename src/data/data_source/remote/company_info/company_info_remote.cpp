@@ -1,6 +1,7 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
 #include "core/class/crud.h"
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 
 #include <QJsonArray>
@@ -65,7 +66,7 @@ void CompanyInfoRemote::viewCompanyInfo(QObject* receiver, InfoDone done) {
         }
         const QJsonObject obj = doc.object();
         const QJsonArray data = obj.value(QStringLiteral("data")).toArray();
-        if (obj.value(QStringLiteral("status")).toString() != QLatin1String("success") || data.isEmpty()) {
+        if (!CrudOutcome::succeeded(obj) || data.isEmpty()) {
             done(std::nullopt, QStringLiteral("no company information in the answer"));
             return;
         }

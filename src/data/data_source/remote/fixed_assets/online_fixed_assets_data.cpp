@@ -1,5 +1,6 @@
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 
 void OnlineFixedAssetsData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
@@ -30,7 +31,7 @@ void OnlineFixedAssetsData::generateAssetNumber(const std::optional<QString>& br
     const Crud::FormFields fields{{QStringLiteral("branch_id"), branchId.value_or(QString())}};
     post(AppLink::fixedAssetsGenerateNumber(), fields, receiver, [done](const CrudResult& r) {
         QString number = kFallbackNumber;
-        if (r.isSuccess() && r.data.value(QStringLiteral("status")).toString() == QLatin1String("success")) {
+        if (CrudOutcome::accepted(r)) {
             const QJsonValue v = r.data.value(QStringLiteral("asset_number"));
             if (v.isString()) number = v.toString();
         }

@@ -1,5 +1,6 @@
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
@@ -120,8 +121,8 @@ OnlineEmployeeData::ListResult OnlineEmployeeData::readList(QByteArrayView body)
         return out;
     }
     out.status = StatusRequest::success;
-    out.replyStatus = o.envelope.value(QStringLiteral("status")).toString();
-    if (out.replyStatus == QLatin1String("success")) out.employees = std::move(rows);
+    out.replyStatus = CrudOutcome::word(o.envelope);
+    if (CrudOutcome::meansSuccess(out.replyStatus)) out.employees = std::move(rows);
     return out;
 }
 
@@ -198,9 +199,9 @@ OnlineEmployeeData::SalaryListResult OnlineEmployeeData::readSalaries(QByteArray
         return out;
     }
     out.status = StatusRequest::success;
-    out.replyStatus = o.envelope.value(QStringLiteral("status")).toString();
+    out.replyStatus = CrudOutcome::word(o.envelope);
     out.message = o.envelope.value(QStringLiteral("message")).toString();
-    if (out.replyStatus == QLatin1String("success")) out.rows = std::move(rows);
+    if (CrudOutcome::meansSuccess(out.replyStatus)) out.rows = std::move(rows);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/functions/json_read.h"
@@ -125,7 +126,7 @@ void OnlineQuoteInvoiceData::addQuote(const NewQuote& quote, QObject* receiver,
 void OnlineQuoteInvoiceData::deleteQuote(qint64 id, QObject* receiver, std::function<void(bool)> done) const {
     post(AppLink::deleteQuoteInvoice(), {{QStringLiteral("id"), QString::number(id)}}, receiver,
          [done](const QVariantMap& reply) {
-             const bool ok = reply.value(QStringLiteral("status")).toString() == QLatin1String("success");
+             const bool ok = CrudOutcome::succeeded(reply);
              if (!ok) Console::print(QStringLiteral("⚠️ quote not deleted: ") + reply.value(QStringLiteral("message")).toString());
              if (done) done(ok);
          });

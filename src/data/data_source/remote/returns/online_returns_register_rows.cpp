@@ -1,5 +1,6 @@
 #include "data/data_source/remote/returns/online_returns_register_rows.h"
 
+#include "core/class/crud_outcome.h"
 #include "data/data_source/remote/crud_list_reader.h"
 #include "core/functions/json_read.h"
 
@@ -52,7 +53,7 @@ Reply read(ReturnSide side, QByteArrayView body) {
     });
     if (!o.ok) return out;
     out.readable = true;
-    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    out.status = CrudOutcome::word(o.envelope);
     out.message = o.envelope.value(QStringLiteral("message")).toString();
     const QJsonValue stats = o.envelope.value(QStringLiteral("statistics"));
     if (stats.isObject()) {

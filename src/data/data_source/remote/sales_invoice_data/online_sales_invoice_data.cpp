@@ -1,5 +1,6 @@
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
@@ -143,7 +144,7 @@ OnlineSalesInvoiceData::DetailReply OnlineSalesInvoiceData::readDetailReply(QByt
         out.error = o.error;
         return out;
     }
-    out.status = o.envelope.value(QStringLiteral("status")).toString();
+    out.status = CrudOutcome::word(o.envelope);
     out.message = o.envelope.value(QStringLiteral("message")).toString();
     return out;
 }
@@ -259,8 +260,8 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
     }
     const QJsonObject o = doc.object();
     out.message = o.value(QStringLiteral("message")).toString();
-    const QString status = o.value(QStringLiteral("status")).toString();
-    if (status == QLatin1String("success")) {
+    const QString status = CrudOutcome::word(o);
+    if (CrudOutcome::meansSuccess(status)) {
         out.kind = SaleReply::Kind::Saved;
         out.invoiceId = saleRowText(o.value(idKey));
     } else if (status == QLatin1String("error") &&
