@@ -119,7 +119,7 @@ TEST_F(CustomerDisplayTileTest, TextsFollowTheLanguageAndNoServiceMeansStopped) 
     lonely->setOpen(true);
     EXPECT_EQ(status(lonely.get()), QStringLiteral("● متوقّفة"));
     QTest::mouseClick(toggle(lonely.get()), Qt::LeftButton);
-    QTest::qWait(50);
+    runQueuedWork();
     ASSERT_NE(toggle(lonely.get()), nullptr);
     EXPECT_FALSE(toggle(lonely.get())->isChecked());
 }

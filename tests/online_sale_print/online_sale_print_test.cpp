@@ -2,6 +2,7 @@
 #include "pos_print/pos_recording_output.h"
 
 #include "helper/sales_print/online_pos_sales_invoice_printer.h"
+#include "support/client_replies.h"
 #include "support/pdf_text.h"
 #include "core/services/bluetooth/bluetooth_permissions.h"
 #include "core/services/bluetooth/bluetooth_receipt_printer.h"
@@ -366,7 +367,9 @@ TEST_F(OnlineSalePrintTest, RateZeroAndTaxInclusivePrices) {
         c.addToCart(item("7", "Tea"), std::nullopt, 2, k.price, std::nullopt, std::nullopt);
         saveCash(c, true);
         ASSERT_TRUE(jobsReach(1));
-        QTest::qWait(60);
+        // A second job would follow a reply still out or work already queued.
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+        runQueuedWork();
         ASSERT_EQ(output->jobs.size(), 1);
         const QByteArray pdf = output->jobs.first().pdf;
         const QString text = PdfText::text(pdf);
