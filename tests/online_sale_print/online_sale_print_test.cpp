@@ -211,7 +211,8 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
         ASSERT_EQ(kept.size(), 3);
         EXPECT_EQ(kept.at(0).toMap().value("category_id").toString(), "1");
         ASSERT_TRUE(jobsReach(expected)) << output->jobs.size() << " " << (output->jobs.isEmpty() ? "" : output->jobs.first().name.toStdString()) << " " << messages().join('|').toStdString();
-        waitForNothing(150);
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+        runQueuedWork();
         ASSERT_EQ(output->jobs.size(), expected);
         QStringList names;
         for (const auto& j : output->jobs) {
@@ -259,7 +260,8 @@ TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
         c.taxEnabled = false;
         saveCash(c, true);
         ASSERT_TRUE(jobsReach(3));
-        waitForNothing(100);
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+        runQueuedWork();
         ASSERT_EQ(output->jobs.size(), 3);
         for (const auto& j : output->jobs) {
             EXPECT_EQ(j.kind, PosRecordingOutput::Kind::Share);
@@ -407,7 +409,8 @@ TEST_F(OnlineSalePrintTest, A4CopiesAreOneDocumentWithoutCashierOrDepartmentCopi
     c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     saveCash(c, true);
     ASSERT_TRUE(jobsReach(1));
-    waitForNothing(200);
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+    runQueuedWork();
     ASSERT_EQ(kindsOf(output->jobs), "share");
     const QStringList pages = PdfText::pages(output->jobs.first().pdf);
     ASSERT_EQ(pages.size(), 2);
