@@ -67,7 +67,7 @@ TEST_F(CustomerDisplayTileTest, SwitchOffAndOnAndCopyTheAddress) {
     EXPECT_EQ(status(tile.get()), QStringLiteral("● Stopped"));
     EXPECT_EQ(tile->findChild<QrCodeView*>("customerDisplayQr"), nullptr);
     DisplayTestClient refused(port);
-    waitForNothing(200);
+    ASSERT_TRUE(waitFor([&] { return refused.attemptEnded(); }));
     EXPECT_FALSE(refused.connected());
 
     // On again: a page can connect once more.

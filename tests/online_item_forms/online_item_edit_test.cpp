@@ -4,7 +4,6 @@
 #include "core/localization/my_translation.h"
 #include "support/client_replies.h"
 #include "support/real_screens.h"
-#include "support/quiet_wait.h"
 
 #include <QTest>
 

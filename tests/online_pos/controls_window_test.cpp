@@ -34,7 +34,6 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
-#include "support/quiet_wait.h"
 #include <QComboBox>
 #include <QPointer>
 #include <QApplication>

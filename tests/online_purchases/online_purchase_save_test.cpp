@@ -3,7 +3,6 @@
 
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 #include "support/client_replies.h"
-#include "support/quiet_wait.h"
 
 namespace {
 
