@@ -1,6 +1,7 @@
 #include "accounts_reports_fixture.h"
 
 #include "data/domain/financial_reports/financial_report_helpers.h"
+#include "support/quiet_wait.h"
 #include "widget/accounts_financial_reports/account_list_view.h"
 #include "widget/accounts_financial_reports/accounts_statements_screen.h"
 #include "widget/accounts_financial_reports/balance_sheet_base_view.h"
@@ -144,7 +145,8 @@ TEST_F(LocalStatementsTest, PickedDatesWaitForShowAndClearRestoresTheDefaultPeri
     c->pickDate(false, QDate(2024, 1, 5));
     EXPECT_EQ(c->startDate(), QStringLiteral("2024-01-01"));
     EXPECT_EQ(c->endDate(), QStringLiteral("2024-01-05"));
-    QTest::qWait(30);
+    runQueuedWork();
+    EXPECT_TRUE(settled(c)) << "a picked date starts no load";
     EXPECT_DOUBLE_EQ(c->income().totalRevenue, 500) << "a picked date reloads nothing";
     c->_loadAll();
     ASSERT_TRUE(waitFor([c] { return settled(c) && c->income().totalRevenue == 80; }, 3000));

@@ -66,7 +66,7 @@ TEST_F(OneLookTwoLanguages, StatementsNameAccountsInTheInterfaceLanguage) {
             auto* c = Services::find<LocalAccountsFinancialReportsController>();
             ASSERT_TRUE(c);
             ASSERT_TRUE(waitFor([c] { return settled(c); }, 8000));
-            QTest::qWait(20);
+            ASSERT_TRUE(waitFor([this] { return !shownNames().isEmpty(); }));
             const QStringList names = shownNames();
             ASSERT_FALSE(names.isEmpty());
             for (const QString& name : names) EXPECT_EQ(hasArabicLetter(name), lang == QLatin1String("ar")) << name.toStdString();

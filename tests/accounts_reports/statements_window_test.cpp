@@ -6,6 +6,7 @@
 #include "screen/online_screen/accounts_reports/online_accounts_statement_view.h"
 #include "screen/online_screen/accounts_reports/online_accounts_trial_balance_view.h"
 #include "support/app_window.h"
+#include "support/quiet_wait.h"
 #include "support/window_input.h"
 #include "widget/accounts_financial_reports/account_statement_page.h"
 #include "widget/accounts_financial_reports/accounts_statements_screen.h"
@@ -110,7 +111,8 @@ TEST_F(StatementsWindowTest, LocalTrialBalanceDatesShowFilterSearchAndPrint) {
     ASSERT_TRUE(pickInDialog(QDate(2024, 1, 31)));
     EXPECT_EQ(bar->startField()->shownText(), QStringLiteral("2024-01-01"));
     EXPECT_EQ(bar->endField()->shownText(), QStringLiteral("2024-01-31"));
-    QTest::qWait(50);
+    runQueuedWork();
+    EXPECT_TRUE(settled(c)) << "no load starts before Show";
     EXPECT_DOUBLE_EQ(c->trial().totalDebit, 2000) << "nothing reloads before Show";
     WindowInput::click(bar->showButton());
     ASSERT_TRUE(waitFor([c] { return settled(c) && c->trial().totalDebit == 80; }, 5000));

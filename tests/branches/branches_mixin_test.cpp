@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "controller/branches/branches_mixin.h"
+#include "support/client_replies.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -132,7 +133,7 @@ TEST_F(BranchesMixinTest, RefusedListsChangeNothingAndSecondCallIsSilent) {
     bool again = false;
     m.ensureBranchesInitialized([&] { again = true; });
     EXPECT_TRUE(again);  // at once
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(server->requests().size(), 0);
     EXPECT_EQ(loadingSeen.size(), 2);
 }

@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite_service.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,17 +18,8 @@ protected:
         ASSERT_TRUE(SqliteService::db().isOpen()) << SqliteService::lastError().toStdString();
     }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
     static int count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& values = {}) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
     }

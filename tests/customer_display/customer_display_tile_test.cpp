@@ -67,7 +67,7 @@ TEST_F(CustomerDisplayTileTest, SwitchOffAndOnAndCopyTheAddress) {
     EXPECT_EQ(status(tile.get()), QStringLiteral("● Stopped"));
     EXPECT_EQ(tile->findChild<QrCodeView*>("customerDisplayQr"), nullptr);
     DisplayTestClient refused(port);
-    waitForNothing(200);
+    ASSERT_TRUE(waitFor([&] { return refused.attemptEnded(); }));
     EXPECT_FALSE(refused.connected());
 
     // On again: a page can connect once more.
@@ -119,7 +119,7 @@ TEST_F(CustomerDisplayTileTest, TextsFollowTheLanguageAndNoServiceMeansStopped) 
     lonely->setOpen(true);
     EXPECT_EQ(status(lonely.get()), QStringLiteral("● متوقّفة"));
     QTest::mouseClick(toggle(lonely.get()), Qt::LeftButton);
-    QTest::qWait(50);
+    runQueuedWork();
     ASSERT_NE(toggle(lonely.get()), nullptr);
     EXPECT_FALSE(toggle(lonely.get())->isChecked());
 }

@@ -19,9 +19,14 @@ public:
                          [this](const QString& text) { m_texts.append(text.toUtf8()); });
         QObject::connect(&m_socket, &QWebSocket::connected, this, [this] { m_connected = true; });
         QObject::connect(&m_socket, &QWebSocket::disconnected, this, [this] { m_closed = true; });
+        QObject::connect(&m_socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState s) {
+            if (s == QAbstractSocket::ConnectedState || s == QAbstractSocket::UnconnectedState) m_attemptEnded = true;
+        });
         m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
     }
     bool connected() const { return m_connected; }
+    // The opening has ended: connected, or refused or failed.
+    bool attemptEnded() const { return m_attemptEnded; }
     bool closed() const { return m_closed; }
     const QList<QByteArray>& texts() const { return m_texts; }
     int count() const { return int(m_texts.size()); }
@@ -35,6 +40,7 @@ private:
     QList<QByteArray> m_texts;
     bool m_connected = false;
     bool m_closed = false;
+    bool m_attemptEnded = false;
 };
 
 // A port nobody listens on right now.

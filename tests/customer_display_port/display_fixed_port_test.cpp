@@ -2,6 +2,7 @@
 
 #include "core/services/customer_display_service.h"
 #include "core/services/service_registry.h"
+#include "support/quiet_wait.h"
 #include "widget/customer_display/customer_display_tile.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,7 @@ TEST_F(DisplayFixedPortTest, APortHeldElsewhereLeavesTheDisplayStoppedUntilSwitc
 
     // Still held: switching on fails the same way and stays off.
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QTest::qWait(50);
+    runQueuedWork();
     EXPECT_FALSE(display->isRunning());
 
     holder.close();

@@ -66,7 +66,7 @@ protected:
 }  // namespace
 
 TEST_F(DepreciationScreensTest, CalculatePostAndPrintThroughTheWindow) {
-    auto* recorder = installPrintRecorder();
+    auto* recorder = recordPrints();
     addCompany();
     const qint64 van = addAsset({"Van", 1200});
     const qint64 desk = addAsset({"Desk", 2400});
@@ -103,9 +103,9 @@ TEST_F(DepreciationScreensTest, CalculatePostAndPrintThroughTheWindow) {
 
     WindowInput::click(p->printButton());
     ASSERT_TRUE(waitFor([&] { return !recorder->shares.isEmpty(); }, 15000));
-    EXPECT_TRUE(recorder->shares.first().second.startsWith("depreciation_" + QString(month()).remove('-')))
-        << recorder->shares.first().second.toStdString();
-    const QString text = PdfText::text(recorder->shares.first().first);
+    EXPECT_TRUE(recorder->shares.first().fileName.startsWith("depreciation_" + QString(month()).remove('-')))
+        << recorder->shares.first().fileName.toStdString();
+    const QString text = PdfText::text(recorder->shares.first().pdf);
     for (const char* want : {"Desk", "Van", "20.00", "2380.00", "30.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(want))) << want << "\n" << text.toStdString();
     ASSERT_TRUE(waitFor([&] { return p->printButton()->isVisible(); }));

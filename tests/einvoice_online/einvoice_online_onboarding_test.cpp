@@ -19,7 +19,7 @@ protected:
         openWindow(QStringLiteral("/onlineZatcaOnboarding"));
         auto* p = window->page<ZatcaOnboardingScreenOnline>();
         if (p && !waitFor([this] { return server->count(kSettings) == 1; })) return nullptr;
-        QTest::qWait(50);  // the prefill's reply
+        if (p && !waitFor([] { return ClientReplies::noneInFlight(); })) return nullptr;  // the prefill's reply
         return p;
     }
     static void typeInto(ZatcaOnboardingScreenOnline* p, const char* name, const QString& text) {

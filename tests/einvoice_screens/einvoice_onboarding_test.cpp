@@ -1,7 +1,7 @@
 #include "einvoice_screens_fixture.h"
 
 #include "screen/local_screen/zatca/zatca_onboarding_screen_local.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
@@ -128,7 +128,7 @@ TEST_F(EInvoiceOnboardingTest, RefusingTheWarningSendsNothing) {
     WindowInput::click(p->activateButton());
     ASSERT_FALSE(dialogs->shown().isEmpty());
     EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("zatcaReactivate"));
-    waitForNothing(200);
+    EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(signing.server().count(kOnboardPath), 0);
     EXPECT_EQ(store().getSettings()->productionCsid.value_or(""), QStringLiteral("CSID-1"));
 }

@@ -6,57 +6,15 @@
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "documents/print/print_output.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 // The real database file, a signed-in administrator, and small writers of
 // employees: through the store, or straight by SQL for rows the forms never make.
-class EmployeesTest : public NavoTest {
+class EmployeesTest : public LocalShopTest {
 protected:
-    class EmployeePrintRecorder : public PrintOutput {
-    public:
-        void share(const QByteArray& pdf, const QString& fileName, Done done) override {
-            shares.append({pdf, fileName});
-            done(PrintOutcome{});
-        }
-        void printWithDialog(const Print::PrintDocument& document, Done done) override {
-            dialogPdfs.append(document.toPdf());
-            done(dialogAnswer);
-        }
-        QList<Printer> printers() override { return {}; }
-        void printDirect(const Print::PrintDocument&, const QString&, Done done) override { done(PrintOutcome{}); }
-        QList<std::pair<QByteArray, QString>> shares;
-        QList<QByteArray> dialogPdfs;
-        PrintOutcome dialogAnswer = PrintOutcome::cancel();
-    };
-
-    void SetUp() override {
-        NavoTest::SetUp();
-        ASSERT_TRUE(SqliteService::db().isOpen()) << SqliteService::lastError().toStdString();
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-    }
-
-    EmployeePrintRecorder* installPrintRecorder() {
-        auto* r = new EmployeePrintRecorder;
-        Services::replaceNamed(QStringLiteral("PrintOutput"), r);
-        return r;
-    }
-
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
-    static int count(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
-
     // An employee row by SQL; salary as given (a number, a text or NULL).
     static qint64 employeeRow(const QString& code, const QVariant& nameAr, const QVariant& nameEn, const QVariant& salary,
                               const QVariant& status = QStringLiteral("active"), const QVariant& department = QVariant(),

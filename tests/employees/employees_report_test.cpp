@@ -18,12 +18,12 @@ protected:
             "VALUES ('شركة', 'Shop Co', 'Riyadh', '0111', '', '', 'co@shop.sa', '', '')");
     }
     // Prints the register's list and returns the shared PDF's text.
-    QString printed(LocalEmployeesViewControllerImp& c, EmployeePrintRecorder* out) {
+    QString printed(LocalEmployeesViewControllerImp& c, RecordingPrintOutput* out) {
         const int before = int(out->shares.size());
         c.printEmployeesReport();
         EXPECT_TRUE(waitFor([&] { return !c.isPrinting(); }, 20000));
         if (out->shares.size() == before) return {};
-        return PdfText::text(out->shares.last().first);
+        return PdfText::text(out->shares.last().pdf);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(EmployeesReportTest, FiguresAndRounding) {
 }
 
 TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     const qint64 id = employeeRow("E1", QStringLiteral("عمر"), "Omar", 1000.0, "active", "Sales");
     allowanceRow(id, "housing_allowance", 300.4, "fixed");
     allowanceRow(id, "overtime_allowance", 10.0, "percentage");
@@ -59,8 +59,8 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
     c.searchEmployees("omar");
     const QString text = printed(c, out);
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_TRUE(out->shares.last().second.startsWith("Employees_Report_"));
-    EXPECT_TRUE(out->shares.last().second.endsWith(".pdf"));
+    EXPECT_TRUE(out->shares.last().fileName.startsWith("Employees_Report_"));
+    EXPECT_TRUE(out->shares.last().fileName.endsWith(".pdf"));
     EXPECT_TRUE(text.contains("Department : Sales")) << text.toStdString();
     EXPECT_FALSE(text.contains("omar", Qt::CaseInsensitive) && text.contains("Search"));
     EXPECT_FALSE(text.contains("Status :"));
@@ -74,13 +74,13 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
 }
 
 TEST_F(EmployeesReportTest, LongListRepeatsTheHeaderAndShowsTheHeadingOnce) {
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     for (int i = 1; i <= 120; ++i) employeeRow(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), "n", "Name", 1000.0);
     LocalEmployeesViewControllerImp c;
     c.onInit();
     c.printEmployeesReport();
     ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty(); }, 30000));
-    const QByteArray pdf = out->shares.last().first;
+    const QByteArray pdf = out->shares.last().pdf;
     const int pages = PdfText::pageCount(pdf);
     ASSERT_GE(pages, 3);
     const QString all = PdfText::text(pdf);
@@ -93,7 +93,7 @@ TEST_F(EmployeesReportTest, LongListRepeatsTheHeaderAndShowsTheHeadingOnce) {
 }
 
 TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     run("UPDATE company_info SET logo = '/nowhere/logo.png'");
     employeeRow("E1", "a", "A", 1000.0);
     prefs().setBool("auto_print", true);
@@ -102,13 +102,13 @@ TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
     out->dialogAnswer = PrintOutcome::cancel();
     c.printEmployeesReport();
     ASSERT_TRUE(waitFor([&] { return !c.isPrinting(); }));
-    ASSERT_EQ(out->dialogPdfs.size(), 1);
+    ASSERT_EQ(out->dialogPrints.size(), 1);
     EXPECT_EQ(dialogs->count(), 0);
     out->dialogAnswer = PrintOutcome{};
     c.printEmployeesReport();
     ASSERT_TRUE(waitFor([&] { return !c.isPrinting(); }));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));
-    EXPECT_TRUE(PdfText::text(out->dialogPdfs.last()).contains("Shop Co"));
+    EXPECT_TRUE(PdfText::text(out->dialogPrints.last().pdf).contains("Shop Co"));
     out->dialogAnswer = PrintOutcome::failure("printer jam");
     c.printEmployeesReport();
     ASSERT_TRUE(waitFor([&] { return !c.isPrinting(); }));
@@ -117,7 +117,7 @@ TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
 }
 
 TEST_F(EmployeesReportTest, EmptyListPrintsZeros) {
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     LocalEmployeesViewControllerImp c;
     c.onInit();
     const QString text = printed(c, out);

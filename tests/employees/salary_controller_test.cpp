@@ -306,12 +306,12 @@ protected:
         run("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, gmail_email, logo) "
             "VALUES ('شركة', 'Shop Co', 'Riyadh', '0111', '', '', 'co@shop.sa', '', '')");
     }
-    QString printed(LocalSalaryControllerImp& c, CashPrintRecorder* out) {
+    QString printed(LocalSalaryControllerImp& c, RecordingPrintOutput* out) {
         const int before = int(out->shares.size());
         c.printSalariesReport();
         EXPECT_TRUE(waitFor([&] { return !c.isPrinting; }, 20000));
         if (out->shares.size() == before) return {};
-        return PdfText::text(out->shares.last().first);
+        return PdfText::text(out->shares.last().pdf);
     }
 };
 
@@ -325,15 +325,15 @@ TEST_F(SalariesReportTest, FiguresAndFiltersAsShown) {
     run("UPDATE employees SET name_en = 'Alice' WHERE id = ?", {a});
     salary(a, 3, 2026, 1234.5, 0, 0, 1234.5, 1234.5, QStringLiteral("paid"));
     salary(a, 2, 2026, 1000, 0, 0, 1000, 0);
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     LocalSalaryControllerImp c;
     c.onInit();
     // At opening every row shows: no filter is named.
     QString text = printed(c, out);
     EXPECT_TRUE(text.contains("1234.50")) << text.toStdString();
     EXPECT_FALSE(text.contains("Month :")) << text.toStdString();
-    EXPECT_TRUE(out->shares.last().second.startsWith("Salaries_Report_"));
-    EXPECT_TRUE(out->shares.last().second.endsWith(".pdf"));
+    EXPECT_TRUE(out->shares.last().fileName.startsWith("Salaries_Report_"));
+    EXPECT_TRUE(out->shares.last().fileName.endsWith(".pdf"));
 
     c.selectedMonth = "3";
     c.selectedYear = "2026";
@@ -349,7 +349,7 @@ TEST_F(SalariesReportTest, FiguresAndFiltersAsShown) {
 TEST_F(SalariesReportTest, ADialogClosedWithoutPrintingSaysNothing) {
     const qint64 a = employee("A", QStringLiteral("أ"), 1000.0);
     salary(a, 3, 2026, 1000, 0, 0, 1000, 0);
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     out->dialogAnswer = PrintOutcome::cancel();
     prefs().setBool(QStringLiteral("auto_print"), true);
     LocalSalaryControllerImp c;

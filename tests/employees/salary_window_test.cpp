@@ -94,7 +94,7 @@ TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
 TEST_F(SalaryWindowTest, JournalSwitchOffPaysWithoutEntryAndThePagePrints) {
     const qint64 e = employee("A", QStringLiteral("أحمد"), 1000.0);
     salary(e, 3, 2026, 1000, 0, 0, 1000, 0);
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     LocalSalaryManagementView* v = open();
     ASSERT_TRUE(v);
     auto* toggle = v->findChild<JournalAutoToggle*>();
@@ -113,7 +113,7 @@ TEST_F(SalaryWindowTest, JournalSwitchOffPaysWithoutEntryAndThePagePrints) {
 
     WindowInput::click(v->printButton());
     ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty() && v->printButton()->isEnabled(); }, 20000));
-    EXPECT_TRUE(out->shares.last().second.startsWith("Salaries_Report_"));
+    EXPECT_TRUE(out->shares.last().fileName.startsWith("Salaries_Report_"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1011"));
 }
 

@@ -63,12 +63,12 @@ inline bool pickDate(DateField* field, const QDate& date) {
     WindowInput::scrollTo(field->box());
     WindowInput::click(field->box());
     QDialog* picker = nullptr;
-    for (int tries = 0; !picker && tries < 200; ++tries) {
+    const bool shown = QTest::qWaitFor([&picker] {
         for (QWidget* w : QApplication::allWidgets())
             if (w->objectName() == QLatin1String("datePickerDialog") && w->isVisible()) picker = qobject_cast<QDialog*>(w);
-        if (!picker) QTest::qWait(20);
-    }
-    if (!picker) return false;
+        return picker != nullptr;
+    }, testTimeLimit(4000));
+    if (!shown) return false;
     picker->findChild<QCalendarWidget*>()->setSelectedDate(date);
     WindowInput::click(picker->findChild<QPushButton*>(QStringLiteral("datePickerOk")));
     return true;

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         ExpensesTest::SetUp();
         dialogs->setAutoAnswer(true);
-        box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+        box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     }
     void TearDown() override {
         window.reset();

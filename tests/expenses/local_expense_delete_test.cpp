@@ -13,8 +13,8 @@ class LocalExpenseDeleteTest : public ExpensesTest {
 protected:
     void SetUp() override {
         ExpensesTest::SetUp();
-        box = addCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"));
-        bank = addCash(CashKind::Bank, QStringLiteral("Bank"), QStringLiteral("1000"));
+        box = cashBox(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"));
+        bank = cashBox(CashKind::Bank, QStringLiteral("Bank"), QStringLiteral("1000"));
     }
     // 115 paid by bank with 15 of tax; the saved expense's id.
     qint64 saveByBank() {

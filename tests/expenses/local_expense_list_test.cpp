@@ -103,7 +103,7 @@ TEST_F(LocalExpenseListTest, DeleteKeepsTheFiltersApplied) {
 }
 
 TEST_F(LocalExpenseListTest, ReportPrintsTheListAsShownWithTheCategoryKey) {
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     QImage logo(40, 40, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     const QString logoPath = tempPath() + "/logo.png";
@@ -118,9 +118,9 @@ TEST_F(LocalExpenseListTest, ReportPrintsTheListAsShownWithTheCategoryKey) {
     const auto [n, sum] = bySql("WHERE expense_category = 'إيجار'");
     c.printExpensesReport();
     ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty(); }));
-    EXPECT_TRUE(out->shares[0].second.startsWith("Expenses_Report_"));
-    EXPECT_TRUE(out->shares[0].second.endsWith(".pdf"));
-    const QString text = PdfText::text(out->shares[0].first);
+    EXPECT_TRUE(out->shares[0].fileName.startsWith("Expenses_Report_"));
+    EXPECT_TRUE(out->shares[0].fileName.endsWith(".pdf"));
+    const QString text = PdfText::text(out->shares[0].pdf);
     EXPECT_TRUE(text.contains("Expenses Report"));
     EXPECT_TRUE(text.contains(QString::number(n)));
     EXPECT_TRUE(text.contains(QString::number(sum, 'f', 2))) << text.toStdString();
@@ -133,7 +133,7 @@ TEST_F(LocalExpenseListTest, ReportPrintsTheListAsShownWithTheCategoryKey) {
 }
 
 TEST_F(LocalExpenseListTest, ReportWithoutALogoFailsAndFreesTheButton) {
-    auto* out = installPrintRecorder();
+    auto* out = recordPrints();
     LocalViewExpensesControllerImp c;
     c.getData();
     c.printExpensesReport();

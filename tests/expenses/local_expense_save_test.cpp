@@ -15,8 +15,8 @@ class LocalExpenseSaveTest : public ExpensesTest {
 protected:
     void SetUp() override {
         ExpensesTest::SetUp();
-        box = addCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"));
-        bank = addCash(CashKind::Bank, QStringLiteral("Bank"), QStringLiteral("1000"));
+        box = cashBox(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"));
+        bank = cashBox(CashKind::Bank, QStringLiteral("Bank"), QStringLiteral("1000"));
     }
     qint64 box = 0;
     qint64 bank = 0;

@@ -3,6 +3,7 @@
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "support/quiet_wait.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -123,7 +124,8 @@ TEST_F(LocalReportsControllerTest, ANewSequenceDropsTheAnswersOfTheOneItReplaces
     controller->setPeriod(QStringLiteral("month"));
     controller->loadCompleteReports();
     ASSERT_TRUE(waitFor([&] { return finished.count() >= 1 && idle(*controller); }, 15000));
-    QTest::qWait(50);
+    runQueuedWork();
+    EXPECT_TRUE(idle(*controller)) << "no second sequence starts";
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(loaded.count(), 13);
     EXPECT_DOUBLE_EQ(controller->salesData().value(QStringLiteral("total_amount")).toDouble(), 50);

@@ -276,7 +276,7 @@ TEST_F(FixedAssetRegisterTest, FiltersAndDisposal) {
 // The untouched dialog: sold today for 0, the book value as a loss, no money;
 // a bank with no account receives on 1112.
 TEST_F(FixedAssetRegisterTest, UntouchedDialogAndBankWithoutAccount) {
-    const qint64 bank = addCash(CashKind::Bank, QStringLiteral("Plain"), QStringLiteral("100"));
+    const qint64 bank = cashBox(CashKind::Bank, QStringLiteral("Plain"), QStringLiteral("100"));
     LocalFixedAssetsData data;
     const qint64 first = data.addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 4000));
     const qint64 second = data.addData(assetRow(QStringLiteral("FA-2026-002"), QStringLiteral("Car"), 4000));

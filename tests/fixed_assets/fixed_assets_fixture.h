@@ -28,7 +28,7 @@ protected:
     }
     // A cash box (or bank) on the given account, with its opening balance.
     static qint64 addLinkedCash(CashKind kind, const QString& name, const QString& opening, const QString& code) {
-        const QVariantMap r = LocalCashData(kind).addData(cashValues(kind, name, opening, false, accountId(code)));
+        const QVariantMap r = LocalCashData(kind).addData(cashBoxForm(kind, name, opening, false, accountId(code)));
         EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("success"))
             << r.value(QStringLiteral("message")).toString().toStdString();
         return r.value(QStringLiteral("id")).toLongLong();

@@ -105,7 +105,7 @@ protected:
 
 // Add, edit the cost, dispose from a card, filters and print, through the window.
 TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
-    auto* recorder = installPrintRecorder();
+    auto* recorder = recordPrints();
     addCompany();
     const qint64 box = addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("20000"), QStringLiteral("1111"));
     open();
@@ -190,7 +190,7 @@ TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
     ASSERT_TRUE(reg->printButton()->isEnabled());
     WindowInput::click(reg->printButton());
     ASSERT_TRUE(waitFor([&] { return !recorder->shares.isEmpty(); }, 15000));
-    const QString text = PdfText::text(recorder->shares.first().first);
+    const QString text = PdfText::text(recorder->shares.first().pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("FA-2026-001"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("6000.00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("All Statuses"))) << text.toStdString();

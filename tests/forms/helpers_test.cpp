@@ -6,6 +6,7 @@
 #include "core/services/image_service.h"
 #include "core/services/service_registry.h"
 #include "support/navo_test.h"
+#include "support/quiet_wait.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -113,7 +114,7 @@ TEST_F(NavoTest, InitialFocusIsGivenOnceAfterTheFormIsDrawn) {
     EXPECT_EQ(second.count(), 1);
 
     form.requestInitialFocus(form.focus1());
-    QTest::qWait(20);
+    runQueuedWork();
     EXPECT_EQ(first.count(), 1);
 
     form.disposeFocusNodes();

@@ -9,6 +9,7 @@
 #include "documents/print/print_document.h"
 #include "documents/print/print_output.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QColor>
 #include <QDir>
@@ -115,17 +116,8 @@ protected:
         for (const QString& r : rights) prefs().setBool(r, true);
     }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
     static int count(const QString& table) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
     }

@@ -7,6 +7,7 @@
 #include "screen/auth/lock_screens.h"
 #include "screen/auth/system_login_view.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
+#include "support/quiet_wait.h"
 #include "widget/auth/busy_button.h"
 #include "widget/auth/custom_text_form_auth.h"
 #include "widget/general/custom_text_form.h"
@@ -84,7 +85,8 @@ protected:
         openApp();
         app->resize(size);
         app->start(to);
-        QTest::qWait(30);
+        ASSERT_TRUE(waitFor([this] { return page() && page()->isVisible(); }));
+        ASSERT_TRUE(waitForPaint(page()));
     }
     QWidget* page() const { return nav()->currentPage(); }
     // The control that has the keyboard inside the pages (which sit in the zoom frame).
@@ -273,7 +275,7 @@ TEST_F(AuthPagesTest, TheLockScreenIsALayerOfTheWindowThatKeepsTheKeyboard) {
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == app.get() || !w->isVisible() || w->graphicsProxyWidget()) << w->metaObject()->className();
     app->resize(1100, 700);
-    QTest::qWait(20);
+    EXPECT_TRUE(waitFor([&] { return lock->geometry() == app->rect(); }));
     EXPECT_EQ(lock->geometry(), app->rect()) << "it follows the window";
 
     ASSERT_TRUE(waitFor([lock] { return lock->passwordField()->lineEdit()->hasFocus(); }));
@@ -297,7 +299,8 @@ TEST_F(AuthPagesTest, ThePendingApprovalButtonsKeepIconAndLabelTogether) {
         PendingApprovalScreen screen;
         screen.resize(900, 700);
         screen.show();
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(waitForPaint(&screen));
         expectIconBesideLabel(screen.checkNowButton(), "check now");
         expectIconBesideLabel(screen.backButton(), "back to login");
     }

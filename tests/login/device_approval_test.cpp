@@ -5,6 +5,7 @@
 #include "login/login_fixture.h"
 #include "screen/online_screen/devices/devices_management_screen.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
+#include "support/client_replies.h"
 #include "widget/auth/busy_button.h"
 #include "widget/general/bar_button.h"
 #include "widget/general/custom_data_table.h"
@@ -142,7 +143,9 @@ protected:
         auto* c = Services::find<DevicesManagementController>();
         EXPECT_NE(c, nullptr);
         EXPECT_TRUE(waitFor([c] { return c && !c->isBusy() && !c->allDevices().isEmpty(); }));
-        QTest::qWait(20);
+        EXPECT_TRUE(waitFor([this, c] {
+            return screen() && screen()->table()->model()->rowCount() == int(c->filteredDevices().size());
+        })) << "the table shows the devices";
         return c;
     }
     DevicesManagementScreen* screen() const { return qobject_cast<DevicesManagementScreen*>(nav()->currentPage()); }
@@ -186,7 +189,7 @@ TEST_F(DevicesTableTest, EachRowShowsTheButtonsOfItsStatus) {
     // A filter only narrows what was fetched.
     const int fetched = company->count("/auth/devices_list.php");
     c->changeFilter("blocked");
-    QTest::qWait(20);
+    EXPECT_TRUE(waitFor([this] { return screen()->table()->model()->rowCount() == 1; }));
     EXPECT_EQ(c->filteredDevices().size(), 1);
     EXPECT_GE(screen()->rowOf(33), 0);
     EXPECT_EQ(screen()->rowOf(31), -1);
@@ -200,7 +203,7 @@ TEST_F(DevicesTableTest, EachRowShowsTheButtonsOfItsStatus) {
     company->replyRaw("/auth/devices_list.php", R"({"status":"success","data":null})", 200, "application/json");
     screen()->findChild<BarButton*>(QStringLiteral("devicesRefresh"))->click();
     ASSERT_TRUE(waitFor([c] { return !c->isBusy() && c->allDevices().isEmpty(); }));
-    QTest::qWait(20);
+    EXPECT_TRUE(waitFor([this] { return !screen()->findChild<QLabel*>(QStringLiteral("devicesEmpty"))->isHidden(); }));
     EXPECT_FALSE(screen()->findChild<QLabel*>(QStringLiteral("devicesEmpty"))->isHidden());
     EXPECT_TRUE(screen()->table()->isHidden());
     EXPECT_EQ(c->count("pending"), 0);
@@ -231,7 +234,7 @@ TEST_F(DevicesTableTest, ActionsPostAndReloadOrShowTheServersMessage) {
     EXPECT_EQ(notices.last().durationMs, 2000);
 
     ASSERT_TRUE(waitFor([c] { return !c->isBusy(); }));
-    QTest::qWait(20);
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); })) << "the reload's reply is in";
     company->replyJson("/auth/devices_action.php", {{"status", "fail"}, {"message", "Not allowed"}});
     c->blockDevice(32);
     ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));

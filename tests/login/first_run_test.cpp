@@ -7,6 +7,7 @@
 #include "data/data_source/local/login/local_setup_record.h"
 #include "core/localization/my_translation.h"
 #include "login/login_fixture.h"
+#include "support/quiet_wait.h"
 #include "support/window_input.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/system_login_view.h"
@@ -151,7 +152,7 @@ TEST_F(FirstRunTest, TheFormRefusesMissingAndMismatchedValues) {
     type(page, FirstRunSetupController::kPasswordField, QString(51, QLatin1Char('x')));
     page->saveButton()->click();
     EXPECT_EQ(error(FirstRunSetupController::kPasswordField), QStringLiteral("Maximum value 50"));
-    QTest::qWait(50);
+    runQueuedWork();
     EXPECT_EQ(route(), QStringLiteral("/firstRunSetup"));
     EXPECT_FALSE(prefs().contains("mode"));
     EXPECT_FALSE(prefs().contains("api_url"));
@@ -284,7 +285,7 @@ TEST_F(FirstRunTest, ABlankPasswordIsRefusedWhereverAPasswordIsSet) {
         type(page, FirstRunSetupController::kPasswordField, c.password);
         type(page, FirstRunSetupController::kConfirmField, c.password);
         page->saveButton()->click();
-        QTest::qWait(20);
+        runQueuedWork();
         EXPECT_EQ(page->field(FirstRunSetupController::kPasswordField)->errorText(), c.error) << c.password.size();
         EXPECT_EQ(route(), QStringLiteral("/firstRunSetup"));
     }
@@ -305,7 +306,7 @@ TEST_F(FirstRunTest, ABlankPasswordIsRefusedWhereverAPasswordIsSet) {
     c._createAdminIfNotExists(QStringLiteral("online"), QString(), QStringLiteral("  "), QStringLiteral("owner"),
                               [&](const FirstRunSetupController::AdminOutcome& o) { got = o; });
     EXPECT_EQ(got.server, FirstRunSetupController::AdminOutcome::Kind::Failed);
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(cloud->requests().size(), 0) << "a blank password is not sent";
 }
 
@@ -330,7 +331,7 @@ TEST_F(FirstRunTest, OnlyASuccessReplyCompletesTheCloudSetUp) {
         ASSERT_EQ(dialogs->count(), 1) << why;
         EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error) << why;
         EXPECT_EQ(lastDialogMessage(), k.message) << why;
-        QTest::qWait(20);
+        runQueuedWork();
         EXPECT_EQ(route(), QStringLiteral("/firstRunSetup")) << why;
         expectStillNew(why);
     }

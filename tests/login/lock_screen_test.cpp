@@ -7,6 +7,7 @@
 #include "screen/auth/local_lock_screen.h"
 #include "screen/auth/lock_screens.h"
 #include "screen/auth/online_lock_screen.h"
+#include "support/quiet_wait.h"
 #include "widget/auth/busy_button.h"
 #include "widget/auth/custom_text_form_auth.h"
 
@@ -233,7 +234,7 @@ TEST_F(LockDialogTest, TheSignedInUsersPasswordUnlocksAndNothingElseCloses) {
     QTest::keyClick(d, Qt::Key_Escape);
     d->close();
     d->reject();
-    QTest::qWait(20);
+    runQueuedWork();
     EXPECT_TRUE(d->isVisible());
 
     typeAndEnter(d, QStringLiteral("right pass "));  // not trimmed: the blank makes it wrong

@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_auth_controller/online_login_log_controller.h"
 #include "core/localization/my_translation.h"
+#include "support/client_replies.h"
 
 #include <QTest>
 
@@ -172,7 +173,8 @@ TEST_F(OnlineLoginLogTest, OnlyTheNewestOfOverlappingLoadsShows) {
     c->applySearch("second");
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
     EXPECT_EQ(c->logs().size(), 3);
-    QTest::qWait(testTimeLimit(900));  // the first list request times out meanwhile
+    // The first list request, never answered, times out meanwhile.
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }, 8000));
     EXPECT_EQ(c->statusRequest(), StatusRequest::success);
     EXPECT_EQ(c->logs().size(), 3);
 }

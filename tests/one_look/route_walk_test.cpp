@@ -17,6 +17,8 @@
 #include "core/services/sqlite_service.h"
 #include "routes/app_routes.h"
 #include "core/localization/my_translation.h"
+#include "support/client_replies.h"
+#include "support/quiet_wait.h"
 #include "widget/cost_center/cost_center_performance_card.h"
 #include "widget/home/home_card_tile.h"
 #include "widget/home/home_sidebar_entry.h"
@@ -41,6 +43,13 @@
 #include <QTest>
 
 namespace {
+
+// The page just opened, with the replies it asked for taken in and drawn.
+void pageDrawn(RealWindow& window) {
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClientReplies::noneInFlight(); }, testTimeLimit(8000))) << "a reply never came";
+    RealWindow::settle();
+    (void)waitForPaint(window.page(), 1000);
+}
 
 // Routes the walk does not open, with the reason.
 const QHash<QString, const char*> kNotWalked{
@@ -436,7 +445,7 @@ TEST_P(OneLookTwoLanguages, RoutesFitTheWindowAndSpeakTheInterfaceLanguage) {
                 if (look.before) look.before(prefs());
                 window->nav()->to(route, argumentsOf(route));
                 RealWindow::settle();
-                QTest::qWait(online ? 60 : 20);
+                pageDrawn(*window);
                 RealWindow::settle();
                 ASSERT_EQ(window->route(), route);
                 if (look.after) look.after(*window);
@@ -502,7 +511,7 @@ TEST_P(OneLookTwoLanguages, ASwitchToEnglishLeavesNoArabicBehind) {
         RealWindow::settle();
         window->nav()->to(route, argumentsOf(route));
         RealWindow::settle();
-        QTest::qWait(online ? 60 : 20);
+        pageDrawn(*window);
         RealWindow::settle();
         ASSERT_EQ(window->route(), route);
         // A page without the top bar (sign-in, print previews) has no
@@ -510,7 +519,7 @@ TEST_P(OneLookTwoLanguages, ASwitchToEnglishLeavesNoArabicBehind) {
         if (!switchLanguage()) continue;
         ++switched;
         ASSERT_EQ(MyTranslation::currentLanguage(), QStringLiteral("en"));
-        QTest::qWait(online ? 60 : 20);
+        pageDrawn(*window);
         RealWindow::settle();
         QWidget* page = window->page();
         ASSERT_NE(page, nullptr);
@@ -556,12 +565,13 @@ TEST_F(OneLookTwoLanguages, TheRankBadgeWritesItsHashInWhite) {
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/local-cost-center-performance"));
-        QTest::qWait(50);
-        RealWindow::settle();
         QListView* list = nullptr;
-        for (QListView* l : window->page()->findChildren<QListView*>())
-            if (l->isVisible() && l->model() && l->model()->rowCount() > 0) list = l;
-        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(waitFor([&] {
+            for (QListView* l : window->page()->findChildren<QListView*>())
+                if (l->isVisible() && l->model() && l->model()->rowCount() > 0) list = l;
+            return list != nullptr;
+        })) << "the centers are listed";
+        ASSERT_TRUE(waitForPaint(list->viewport()));
         const QRect card = CostCenterPerformanceCard::cardRect(list->visualRect(list->model()->index(0, 0)));
         const QRect badge = CostCenterPerformanceCard::badgeRect(card, list->layoutDirection());
         const QImage image = windowImage();

@@ -2,8 +2,8 @@
 
 #include "controller/online_controller/online_items_controller/online_items_edit_controller.h"
 #include "core/localization/my_translation.h"
+#include "support/client_replies.h"
 #include "support/real_screens.h"
-#include "support/quiet_wait.h"
 
 #include <QTest>
 
@@ -68,7 +68,7 @@ TEST_F(OnlineItemEditTest, OnlyAChangeIncludingTheBranchIsSentWithItsDecimalPric
             EXPECT_EQ(dialogs->lastRequest().message, txt("35"));
             ASSERT_EQ(nav->calls.size(), 1);
             EXPECT_EQ(nav->calls[0].route, QString("/onlineItemsView"));
-            waitForNothing(100);
+            EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
             EXPECT_EQ(server->count("/items/edititems.php"), 0);
         } else {
             ASSERT_TRUE(waitFor([&] { return server->count("/items/edititems.php") == 1; }));

@@ -5,6 +5,7 @@
 
 #include "documents/sales_print/online_sales_invoice_printer.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "support/client_replies.h"
 #include "support/window_input.h"
 #include "widget/general/quick_loader.h"
 #include "widget/general/widget_dialog_presenter.h"
@@ -33,7 +34,6 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
-#include "support/quiet_wait.h"
 #include <QComboBox>
 #include <QPointer>
 #include <QApplication>
@@ -289,7 +289,8 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsTheServersCategoriesOnce) {
         }));
         // Every request of this opening answered.
         ASSERT_TRUE(waitFor([&] { return server->count(categories) > asked; }));
-        waitForNothing(300);  // no second filling of the list
+        // A second filling of the list would follow a reply still out.
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
         RealScreens::settle();
         auto* combo = d->findChild<QComboBox*>("categoryCombo");
         ASSERT_NE(combo, nullptr);

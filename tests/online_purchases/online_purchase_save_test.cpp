@@ -2,7 +2,7 @@
 #include "core/functions/kill_points.h"
 
 #include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
-#include "support/quiet_wait.h"
+#include "support/client_replies.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ TEST_F(OnlinePurchasesTest, AStoredPurchaseAsksForItsJournalEntry) {
         c.saveInvoice();
         ASSERT_TRUE(waitFor([&] { return watch.saved; }));
         if (!on) {
-            waitForNothing(100);
+            EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
             EXPECT_EQ(server->count(kJournal), 0);
             continue;
         }

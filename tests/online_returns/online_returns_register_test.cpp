@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_returns_purchases_invoice_controller/online_returns_purchases_invoice_view_controller.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_view_controller.h"
+#include "support/client_replies.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -168,7 +169,7 @@ TEST_F(OnlineReturnsRegisterTest, BranchesAndFailuresOfTheLoad) {
     auto e = open(purchases);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1351"));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_TRUE(to(purchases.path(), "get_returns").isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "pos_print/pos_recording_output.h"
 
 #include "documents/sales_print/online_pos_sales_invoice_printer.h"
+#include "support/client_replies.h"
 #include "support/pdf_text.h"
 #include "core/services/bluetooth/bluetooth_permissions.h"
 #include "core/services/bluetooth/bluetooth_receipt_printer.h"
@@ -210,7 +211,8 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
         ASSERT_EQ(kept.size(), 3);
         EXPECT_EQ(kept.at(0).toMap().value("category_id").toString(), "1");
         ASSERT_TRUE(jobsReach(expected)) << output->jobs.size() << " " << (output->jobs.isEmpty() ? "" : output->jobs.first().name.toStdString()) << " " << messages().join('|').toStdString();
-        waitForNothing(150);
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+        runQueuedWork();
         ASSERT_EQ(output->jobs.size(), expected);
         QStringList names;
         for (const auto& j : output->jobs) {
@@ -258,7 +260,8 @@ TEST_F(OnlineSalePrintTest, RollCopiesAreSharedWithTheirCashierPage) {
         c.taxEnabled = false;
         saveCash(c, true);
         ASSERT_TRUE(jobsReach(3));
-        waitForNothing(100);
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+        runQueuedWork();
         ASSERT_EQ(output->jobs.size(), 3);
         for (const auto& j : output->jobs) {
             EXPECT_EQ(j.kind, PosRecordingOutput::Kind::Share);
@@ -366,7 +369,9 @@ TEST_F(OnlineSalePrintTest, RateZeroAndTaxInclusivePrices) {
         c.addToCart(item("7", "Tea"), std::nullopt, 2, k.price, std::nullopt, std::nullopt);
         saveCash(c, true);
         ASSERT_TRUE(jobsReach(1));
-        QTest::qWait(60);
+        // A second job would follow a reply still out or work already queued.
+        ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+        runQueuedWork();
         ASSERT_EQ(output->jobs.size(), 1);
         const QByteArray pdf = output->jobs.first().pdf;
         const QString text = PdfText::text(pdf);
@@ -404,7 +409,8 @@ TEST_F(OnlineSalePrintTest, A4CopiesAreOneDocumentWithoutCashierOrDepartmentCopi
     c.addToCart(itemIn("7", "Soup", "1"), std::nullopt, 1, 10, std::nullopt, std::nullopt);
     saveCash(c, true);
     ASSERT_TRUE(jobsReach(1));
-    waitForNothing(200);
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
+    runQueuedWork();
     ASSERT_EQ(kindsOf(output->jobs), "share");
     const QStringList pages = PdfText::pages(output->jobs.first().pdf);
     ASSERT_EQ(pages.size(), 2);

@@ -35,7 +35,7 @@ protected:
 TEST_F(OnlinePartyPrintTest, PrintsTheShownRowsWithTheBranchLabelAndShowsProgress) {
     setLanguage(QStringLiteral("en"));
     prefs().setString(QStringLiteral("lang"), QStringLiteral("en"));
-    PartyPrintRecorder* out = installPrintRecorder();
+    RecordingPrintOutput* out = recordPrints();
     OnlineCustomersViewControllerImp c;
     c.onInit();
     ASSERT_TRUE(waitFor([&] { return c.allCount() == 2 && c.companyInfo().has_value(); }));
@@ -47,7 +47,7 @@ TEST_F(OnlinePartyPrintTest, PrintsTheShownRowsWithTheBranchLabelAndShowsProgres
     EXPECT_TRUE(*result);
     EXPECT_FALSE(c.isPrinting());
     ASSERT_EQ(out->shares.size(), 1);
-    const QString text = PdfText::text(out->shares.first().first);
+    const QString text = PdfText::text(out->shares.first().pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Near")));
     EXPECT_FALSE(text.contains(QStringLiteral("Far")));
     EXPECT_TRUE(text.contains(QStringLiteral("Thirtieth"))) << text.toStdString();
@@ -83,7 +83,7 @@ TEST_F(OneLookTwoLanguages, OnlineListPrintShowsPleaseWaitUnderTheAnimation) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
-        PartyPrintRecorder* out = installPrintRecorder();
+        RecordingPrintOutput* out = recordPrints();
         auto screens = std::make_unique<RealScreens>(appRoutes());
         screens->nav()->offAllNamed(QStringLiteral("/onlineCustomersView"));
         RealScreens::settle();

@@ -11,7 +11,7 @@ class PartyListPrintTest : public PartiesTest {
 protected:
     void SetUp() override {
         PartiesTest::SetUp();
-        out = installPrintRecorder();
+        out = recordPrints();
         run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, gmail_email, "
                            "logo) VALUES ('شركة', 'Co', 'Riyadh', '0555', '', '', '', '', '')"));
     }
@@ -19,9 +19,9 @@ protected:
         LocalViewCustomersControllerImp c;
         c.onInit();
         c.printCustomers();
-        return out->shares.isEmpty() ? QByteArray() : out->shares.last().first;
+        return out->shares.isEmpty() ? QByteArray() : out->shares.last().pdf;
     }
-    PartyPrintRecorder* out = nullptr;
+    RecordingPrintOutput* out = nullptr;
 };
 
 TEST_F(PartyListPrintTest, A4TotalKeepsItsSideAndTheRollKeepsItsSign) {
@@ -30,7 +30,7 @@ TEST_F(PartyListPrintTest, A4TotalKeepsItsSideAndTheRollKeepsItsSign) {
     customer(QStringLiteral("Minus"), -150);
     const QByteArray a4 = printCustomers();
     ASSERT_FALSE(a4.isEmpty());
-    EXPECT_EQ(out->shares.last().second, txt("404"));
+    EXPECT_EQ(out->shares.last().fileName, txt("404"));
     const QString text = PdfText::text(a4);
     EXPECT_TRUE(text.contains(QStringLiteral("100.00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("150.00")));
@@ -89,7 +89,7 @@ TEST_F(PartyListPrintTest, OutputFollowsThePrintingPreferences) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.autoPrint) + std::to_string(c.configured) + std::to_string(c.printers.size()));
-        out = installPrintRecorder();
+        out = recordPrints();
         dialogs->clear();
         out->installed = c.printers;
         prefs().setBool(QStringLiteral("auto_print"), c.autoPrint);
@@ -98,10 +98,10 @@ TEST_F(PartyListPrintTest, OutputFollowsThePrintingPreferences) {
         list.onInit();
         list.printCustomers();
         EXPECT_EQ(out->shares.size(), c.shares);
-        EXPECT_EQ(out->dialogPdfs.size(), c.shownDialogs);
-        EXPECT_EQ(out->direct.size(), c.direct);
+        EXPECT_EQ(out->dialogPrints.size(), c.shownDialogs);
+        EXPECT_EQ(out->directPrints.size(), c.direct);
         if (c.direct) {
-            EXPECT_EQ(out->direct.first().second, QStringLiteral("P2"));
+            EXPECT_EQ(out->directPrints.first().printer, QStringLiteral("P2"));
         }
         EXPECT_EQ(prefs().getBool(QStringLiteral("printer_configured"), false), c.configuredAfter);
         if (!c.failure.isEmpty()) {
@@ -124,7 +124,7 @@ TEST_F(PartyListPrintTest, PrintNeedsTheExportRightUnlessAdministrator) {
     prefs().setBool(QStringLiteral("can_export_data"), true);
     list.printSuppliers();
     ASSERT_EQ(out->shares.size(), 1);
-    EXPECT_EQ(out->shares.first().second, txt("306"));
+    EXPECT_EQ(out->shares.first().fileName, txt("306"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class StatementLocalScreenTest : public StatementTest {
 protected:
     void SetUp() override {
         StatementTest::SetUp();
-        recorder = installPrintRecorder();
+        recorder = recordPrints();
         screens = std::make_unique<RealScreens>(appRoutes());
     }
     void TearDown() override {
@@ -55,7 +55,7 @@ protected:
         RealScreens::settle();
         return view->page();
     }
-    PartyPrintRecorder* recorder = nullptr;
+    RecordingPrintOutput* recorder = nullptr;
     std::unique_ptr<RealScreens> screens;
 };
 
@@ -157,8 +157,8 @@ TEST_F(StatementLocalScreenTest, CustomerStatementFromTheListThroughLinkWriteOff
 
     // Print.
     WindowInput::click(p->filterBar()->printButton());
-    ASSERT_TRUE(waitFor([&] { return recorder->dialogPdfs.size() == 1; }));
-    const QString text = PdfText::text(recorder->dialogPdfs.first());
+    ASSERT_TRUE(waitFor([&] { return recorder->dialogPrints.size() == 1; }));
+    const QString text = PdfText::text(recorder->dialogPrints.first().pdf);
     EXPECT_TRUE(text.contains("Ali"));
     EXPECT_TRUE(text.contains("1500.00"));
 }

@@ -19,7 +19,7 @@ class StatementOnlineScreenTest : public OnlinePartiesTest {
 protected:
     void SetUp() override {
         OnlinePartiesTest::SetUp();
-        recorder = installPrintRecorder();
+        recorder = recordPrints();
         server->replyJson("/customers/viewcustomers.php",
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", 12}, {"name", "Far"}, {"balance", "1100"}, {"branch_id", "3"},
@@ -66,7 +66,7 @@ protected:
         RealScreens::settle();
         return view->page();
     }
-    PartyPrintRecorder* recorder = nullptr;
+    RecordingPrintOutput* recorder = nullptr;
     std::unique_ptr<RealScreens> screens;
 };
 
@@ -144,8 +144,8 @@ TEST_F(StatementOnlineScreenTest, StatementLinkWriteOffAndPrintAgainstTheServer)
     server->replyJson("/company_info/viewcompanyinfo.php",
                       {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"name_ar", "Online Co"}, {"logo", ""}}}}});
     WindowInput::click(p->filterBar()->printButton());
-    ASSERT_TRUE(waitFor([&] { return recorder->dialogPdfs.size() == 1; }));
-    EXPECT_TRUE(PdfText::text(recorder->dialogPdfs.first()).contains("Online Co"));
+    ASSERT_TRUE(waitFor([&] { return recorder->dialogPrints.size() == 1; }));
+    EXPECT_TRUE(PdfText::text(recorder->dialogPrints.first().pdf).contains("Online Co"));
 
     // A company answer that cannot be read: the print says why.
     server->replyRaw("/company_info/viewcompanyinfo.php", "oops", 200, "text/html");
@@ -153,7 +153,7 @@ TEST_F(StatementOnlineScreenTest, StatementLinkWriteOffAndPrintAgainstTheServer)
     WindowInput::click(p->filterBar()->printButton());
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }));
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("تعذّر تجهيز الطباعة"));
-    EXPECT_EQ(recorder->dialogPdfs.size(), 1);
+    EXPECT_EQ(recorder->dialogPrints.size(), 1);
 }
 
 TEST_F(StatementOnlineScreenTest, SuccessWithoutDataShowsAnEmptyBalancedParty) {

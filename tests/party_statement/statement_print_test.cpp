@@ -16,14 +16,14 @@ protected:
     void SetUp() override {
         StatementTest::SetUp();
         setLanguage("en");
-        recorder = installPrintRecorder();
+        recorder = recordPrints();
     }
     QByteArray printed(const StatementPrintData& d) {
-        const int before = int(recorder->dialogPdfs.size());
+        const int before = int(recorder->dialogPrints.size());
         std::optional<PrintOutcome> outcome;
         StatementPrintHelper::printStatement(d, [&](const PrintOutcome& o) { outcome = o; });
         EXPECT_TRUE(outcome.has_value() && outcome->error.isEmpty());
-        return recorder->dialogPdfs.size() > before ? recorder->dialogPdfs.last() : QByteArray();
+        return recorder->dialogPrints.size() > before ? recorder->dialogPrints.last().pdf : QByteArray();
     }
     static QVariantMap row(const QString& type, const QString& reference, double debit, double credit, double running,
                            const QString& description = QString()) {
@@ -32,7 +32,7 @@ protected:
         if (!description.isNull()) m.insert("description", description);
         return m;
     }
-    PartyPrintRecorder* recorder = nullptr;
+    RecordingPrintOutput* recorder = nullptr;
 };
 
 TEST_F(StatementPrintTest, LocalStatementPrintsWhatTheScreenShowsWithTheCompanyAndThePeriod) {

@@ -147,7 +147,7 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsEachCategoryOnceAndItsSuccessG
     QPointer<QDialog> success = openDialogs().first();
     QElapsedTimer clock;
     clock.start();
-    while (success && success->isVisible() && clock.elapsed() < 3000) QTest::qWait(20);
+    (void)waitFor([&] { return !success || !success->isVisible(); }, 3000);
     EXPECT_TRUE(!success || !success->isVisible()) << "still open after " << clock.elapsed() << " ms";
     EXPECT_GE(clock.elapsed(), 800);
 }

@@ -4,6 +4,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/domain/posting/posting_error.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -78,17 +79,8 @@ protected:
 
     static QSqlDatabase db() { return SqliteService::db(); }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(db());
-        if (!q.prepare(sql)) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        if (!q.exec()) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
 
     static qint64 accountId(const QString& code) {
         return scalar(QStringLiteral("SELECT id FROM accounts WHERE code = ?"), {code}).toLongLong();

@@ -46,7 +46,7 @@ TEST_F(ControlsThroughTheWindow, TheClickRightAfterAPrintedPdfReachesThePage) {
     out.printWithDialog(doc, [&](const PrintOutcome& o) {
         outcome = o;
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(50);
+        (void)waitFor([&clicks] { return clicks > 0; }, 2000);
         clicksInAnswer = clicks;
     });
     QPrintDialog* dialog = nullptr;

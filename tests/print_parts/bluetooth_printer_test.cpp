@@ -56,7 +56,7 @@ protected:
             ++count;
         });
         waitFor([&] { return result.has_value(); }, 3000);
-        QTest::qWait(50);  // a second answer would show here
+        waitForNothing(50);  // a second answer would show here
         if (answers) *answers = count;
         return result;
     }

@@ -1,5 +1,6 @@
 #include "purchases_print/purchase_print_fixture.h"
 
+#include <QDateTime>
 #include <QTest>
 
 // The roll's page and lines, and the tax QR code read off the rendered page.
@@ -89,9 +90,11 @@ TEST_F(PurchasePrintTest, QrCarriesTheFiveTagsOfTheSavedInvoice) {
 
 TEST_F(PurchasePrintTest, FirstPrintAndReprintCarryTheSameCode) {
     const QString id = saveAndPrint(twoAt115());
+    const QString printedAt = QDateTime::currentDateTime().toString(Qt::ISODate);
     ASSERT_EQ(output->jobs.size(), 1);
-    // Later, as the register does it.
-    QTest::qWait(20);
+    // Later, as the register does it: in another second, so a code taken
+    // from the clock would differ.
+    ASSERT_TRUE(waitFor([&] { return QDateTime::currentDateTime().toString(Qt::ISODate) != printedAt; }, 2000));
     ASSERT_EQ(reprintPurchaseInvoice(id), QString());
     ASSERT_EQ(output->jobs.size(), 2);
     const QStringList first = scanQr(output->jobs.at(0).pdf);

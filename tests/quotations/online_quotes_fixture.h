@@ -8,6 +8,7 @@
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 #include "support/recording_dialogs.h"
+#include "support/shop_kit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +20,7 @@
 // The online register against a company server on the loopback, signed in
 // as user 9 (an administrator unless a test says otherwise), the server
 // answering a sale with invoice "41".
-class OnlineQuotesTest : public NavoTest {
+class OnlineQuotesTest : public OnlineShopTest {
 protected:
     static inline const QString kList = QStringLiteral("/quote_invoice/get_quote_invoices.php");
     static inline const QString kDetails = QStringLiteral("/quote_invoice/get_quote_details.php");
@@ -32,9 +33,8 @@ protected:
     static inline const QString kSign = QStringLiteral("/zatca/sign_and_submit.php");
 
     void SetUp() override {
-        NavoTest::SetUp();
-        ErrorLogService::resetPath();
-        ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
+        OnlineShopTest::SetUp();
+        if (HasFatalFailure()) return;
         prefs().setString("mode", "online");
         prefs().setString("id", "9");
         signIn("admin", "3");
@@ -58,9 +58,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        AppLink::reset();
-        NavoTest::TearDown();
-        server.reset();
+        OnlineShopTest::TearDown();
     }
 
     void signIn(const char* type, const char* branch) {
@@ -108,35 +106,18 @@ protected:
     }
     static QuoteInvoiceModel model(const QJsonObject& o) { return QuoteInvoiceModel::fromJson(o.toVariantMap()); }
 
-    static QList<std::pair<QString, QString>> sentFields(const FakeCompanyServer::Request& r) {
-        QList<std::pair<QString, QString>> out;
-        for (const QByteArray& pair : r.body.split('&')) {
-            if (pair.isEmpty()) continue;
-            const qsizetype eq = pair.indexOf('=');
-            QByteArray k = pair.left(eq), v = pair.mid(eq + 1);
-            k.replace('+', ' ');
-            v.replace('+', ' ');
-            out.append({QUrl::fromPercentEncoding(k), QUrl::fromPercentEncoding(v)});
-        }
-        return out;
-    }
     static QString field(const FakeCompanyServer::Request& r, const QString& name) {
         for (const auto& [k, v] : sentFields(r))
             if (k == name) return v;
         return QStringLiteral("<absent>");
     }
-    QList<FakeCompanyServer::Request> to(const QString& path) const {
-        QList<FakeCompanyServer::Request> out;
-        for (const FakeCompanyServer::Request& r : server->requests())
-            if (r.path == path) out.append(r);
-        return out;
-    }
+    QList<FakeCompanyServer::Request> to(const QString& path) const { return requestsTo(path); }
+    // Every dialog shown, as "title | message".
     QStringList messages() const {
         QStringList out;
         for (const RecordingDialogs::Shown& s : dialogs->shown()) out.append(s.request.title + " | " + s.request.message);
         return out;
     }
 
-    std::unique_ptr<FakeCompanyServer> server;
     std::unique_ptr<OnlineQuoteInvoiceViewControllerImp> controller;
 };

@@ -1,6 +1,7 @@
 #include "online_quotes_fixture.h"
 
 #include "routes/app_routes.h"
+#include "support/client_replies.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -97,7 +98,7 @@ TEST_F(OnlineRegisterPageTest, ATapLoadsTheLinesAndConvertingClosesTheDialog) {
 
     // The converted one keeps only Print (once the reload after the conversion is in).
     ASSERT_TRUE(waitFor([&] { return to(kList).size() == 2 && !p->registerController()->isConverting; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); })) << "the reloaded list is in";
     RealScreens::settle();
     tapTile(p, 1);
     EXPECT_EQ(p->convertedBadge()->text(), "Converted to Invoice #");

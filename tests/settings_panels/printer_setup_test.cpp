@@ -1,6 +1,7 @@
 #include "controller/local_controller/settings/local_printing_settings_controller.h"
 #include "core/localization/my_translation.h"
 #include "loopback_printer_fixture.h"
+#include "support/quiet_wait.h"
 #include "support/receipt_stream.h"
 
 #include <QFile>
@@ -104,7 +105,8 @@ TEST_F(PrinterSetupTest, TestPrintSendsNothingWhileDisconnectedAndTheWholePageWh
     c->testBluetoothPrint();
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().message, txt("1530"));
-    QTest::qWait(50);
+    runQueuedWork();
+    EXPECT_TRUE(transport->openedAddresses.isEmpty()) << "no printer is opened";
     EXPECT_EQ(sink->connections, 0);
     EXPECT_TRUE(sink->received.isEmpty());
 

@@ -2,6 +2,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "settings_screen_fixture.h"
+#include "support/client_replies.h"
 #include "support/company_server_session.h"
 #include "widget/cost_center/cost_center_field.h"
 #include "support/quiet_wait.h"
@@ -138,8 +139,10 @@ TEST_F(StockAccountingPanelsTest, OnlineCardsAskTheServerOncePerCardForTheScreen
     Q_EMIT picker("default_salary_cost_center")->comboBox()->activated(1);
     settle();
     EXPECT_EQ(onDisk("default_salary_cost_center").toInt(), 9);
-    // The redraw after the choice keeps the lists the cards loaded.
-    waitForNothing(100);
+    // The redraw after the choice keeps the lists the cards loaded: a new
+    // load would be a request out or work queued.
+    runQueuedWork();
+    EXPECT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
     EXPECT_EQ(server->count("/cost_centers/view.php") - before, 3);
 }
 

@@ -6,6 +6,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "shell/app_shell_fixture.h"
+#include "support/quiet_wait.h"
 #include "widget/general/main_layout.h"
 #include "widget/general/menu_dropdown.h"
 
@@ -95,7 +96,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
 
     // Set-up of the new installation.
     ASSERT_TRUE(waitFor([&] { return onRoute("/firstRunSetup"); }, 4000)) << w->navigator()->currentRoute().toStdString();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForPaint(w->navigator()->currentPage()));
     shot("1_setup");
     auto* save = named<QAbstractButton>("setupSave");
     EXPECT_TRUE(fullyShown(save, "set-up"));
@@ -112,7 +113,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     // Sign-in.
     ASSERT_TRUE(waitFor([&] { return onRoute("/systemLogin") && named("loginButton"); }, 6000))
         << w->navigator()->currentRoute().toStdString();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForPaint(w->navigator()->currentPage()));
     shot("2_sign_in");
     auto* signIn = named<QAbstractButton>("loginButton");
     EXPECT_TRUE(fullyShown(signIn, "sign-in"));
@@ -125,7 +126,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     // Home, inside the local frame, with every menu group and the account
     // button in view.
     ASSERT_TRUE(waitFor([&] { return onRoute("/localHome"); }, 6000)) << w->navigator()->currentRoute().toStdString();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForPaint(w->navigator()->currentPage()));
     shot("3_home");
     QWidget* home = w->navigator()->currentPage();
     ASSERT_NE(home, nullptr);
@@ -145,7 +146,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     EXPECT_TRUE(fullyShown(purchases->items().at(2), "purchase orders entry"));
     purchases->items().at(2)->click();
     ASSERT_TRUE(waitFor([&] { return onRoute("/local-purchase-orders_view"); }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForPaint(w->navigator()->currentPage()));
     shot("4_purchase_orders");
     QWidget* page = w->navigator()->currentPage();
     ASSERT_NE(page, nullptr);
@@ -172,7 +173,7 @@ TEST_P(WalkTest, FromAFreshStartToSignOutWithoutADeadEnd) {
     EXPECT_EQ(dialogs->lastRequest().title, txt("14"));
     dialogs->answer(true);
     ASSERT_TRUE(waitFor([&] { return onRoute("/systemLogin") && named("loginButton"); }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForPaint(w->navigator()->currentPage()));
     shot("5_signed_out");
     EXPECT_EQ(w->navigator()->stack(), QStringList{QStringLiteral("/systemLogin")});
     EXPECT_TRUE(fullyShown(named("loginButton"), "sign-in again"));

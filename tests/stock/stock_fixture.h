@@ -4,6 +4,7 @@
 #include "core/services/sqlite_service.h"
 #include "documents/print/print_output.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -61,20 +62,9 @@ protected:
         printOut = static_cast<StockPrintStandIn*>(Services::put<PrintOutput>(new StockPrintStandIn, true));
     }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
-    static int count(const QString& table) {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
-    }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
+    static int count(const QString& table) { return ShopSql::count(table); }
 
     static qint64 category(const QString& ar = QStringLiteral("عام")) {
         return run(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES (?, 'General')"), {ar})

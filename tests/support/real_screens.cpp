@@ -1,4 +1,5 @@
 #include "support/real_screens.h"
+#include "support/quiet_wait.h"
 
 #include "support/framed_test_page.h"
 
@@ -31,12 +32,7 @@ RealScreens::~RealScreens() {
     m_stack.reset();
 }
 
-void RealScreens::settle(int rounds) {
-    for (int i = 0; i < rounds; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void RealScreens::settle(int rounds) { runQueuedWork(rounds); }
 
 void RealScreens::clickAction(CustomDataTable* table, int row, int column, int action) {
     const QRect r = table->actionRect(table->model()->index(row, column), action);

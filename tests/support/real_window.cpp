@@ -1,4 +1,5 @@
 #include "support/real_window.h"
+#include "support/quiet_wait.h"
 
 #include "app/app_navigator.h"
 #include "app/zoomable_content.h"
@@ -36,7 +37,9 @@ QString RealWindow::route() const { return m_app->navigator()->currentRoute(); }
 void RealWindow::open(const QString& route) {
     m_app->start(route);
     settle();
-    QTest::qWait(20);
+    // A test reads the page as drawn.
+    (void)QTest::qWaitFor([this] { return page() && page()->isVisible(); }, testTimeLimit(4000));
+    (void)waitForPaint(page());
     settle();
 }
 
@@ -84,9 +87,4 @@ void RealWindow::shot(const QString& name) const {
     m_app->grab().save(QStringLiteral("/tmp/window_shots/%1.png").arg(name));
 }
 
-void RealWindow::settle(int rounds) {
-    for (int i = 0; i < rounds; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void RealWindow::settle(int rounds) { runQueuedWork(rounds); }

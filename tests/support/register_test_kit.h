@@ -3,12 +3,16 @@
 #include "core/class/status_request.h"
 #include "core/services/preferences.h"
 #include "documents/print/print_output.h"
+#include "support/client_replies.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 #include "support/recording_dialogs.h"
+#include "support/shop_kit.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 // What the fixtures of the four invoice registers (sales and purchases,
 // local store and company server) share.
@@ -162,5 +168,86 @@ inline FakeCompanyServer::Request lastOn(const FakeCompanyServer& server, const 
         if (all.at(i).path.endsWith(path)) return all.at(i);
     return {};
 }
+
+// An online register's fixture: the shop over the company server, signed
+// in as user 9 "Sami", a cashier who may change lines, each invoice's
+// details served from `details`, and the register's controller on a clock
+// the test holds. The fixture adds its list, branches and print output.
+template <class Controller>
+class OnlineRegisterShop : public OnlineShopTest {
+protected:
+    explicit OnlineRegisterShop(QString detailsPath) : m_detailsPath(std::move(detailsPath)) {}
+
+    void SetUp() override {
+        OnlineShopTest::SetUp();
+        if (HasFatalFailure()) return;
+        signInOnline(prefs());
+        mayChangeLines(prefs());
+        asCashier();
+        serveDetails(*server, m_detailsPath, &details);
+        clock = QDateTime::currentDateTime();
+        setLanguage(QStringLiteral("en"));
+    }
+    void TearDown() override {
+        c.reset();
+        OnlineShopTest::TearDown();
+    }
+
+    void asCashier() { signedInAs("cashier"); }
+    void asAdmin() { signedInAs("admin"); }
+    void signedInAs(const QString& type) {
+        prefs().setString("userType", type);
+        serveManager(*server, type);
+    }
+
+    // The list reply on `path`, and a detail record for each row that has
+    // none yet: the row with what `complete` adds to it.
+    void serveListAndDetails(const QString& path, const QJsonArray& rows,
+                             const std::function<void(QJsonObject& detail)>& complete) {
+        serveRows(path, rows);
+        for (const QJsonValue& v : rows) {
+            QJsonObject d = v.toObject();
+            const qint64 id = d.value("id").toVariant().toLongLong();
+            if (details.contains(id)) continue;
+            complete(d);
+            details.insert(id, d);
+        }
+    }
+
+    // The controller, loaded (list and first details) on the test's clock, filter pause 0.
+    Controller& open() {
+        c = std::make_unique<Controller>();
+        c->setClock([this] { return clock; });
+        c->setFilterDelayForTesting(0);
+        const int before = server->count(m_detailsPath);
+        c->onInit();
+        waitForFirstLoad(*c, &Controller::currentInvoice, *server, m_detailsPath, before);
+        settle();
+        return *c;
+    }
+    // Lets every reply in flight arrive and be taken in.
+    void settle() {
+        EXPECT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(c.get()); }, 8000)) << "a reply never came";
+    }
+    void filterNow() {
+        ASSERT_TRUE(filterPass(c.get()));
+        settle();
+    }
+    // Waits for the answer of the next line request.
+    bool lineAnswer(const std::function<void()>& op) {
+        const bool ok = waitForSignal(c.get(), &Controller::lineAnswered, op, 8000);
+        settle();
+        return ok;
+    }
+    QStringList dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
+    FakeCompanyServer::Request lastOn(const QString& path) const { return RegisterTestKit::lastOn(*server, path); }
+
+    std::unique_ptr<Controller> c;
+    QHash<qint64, QJsonObject> details;
+    QDateTime clock;
+
+private:
+    QString m_detailsPath;
+};
 
 }  // namespace RegisterTestKit

@@ -46,7 +46,7 @@ TEST_F(CashFormTest, SelectorOffersActiveAssetAccountsByCodeTextParentsIncluded)
 TEST_F(CashFormTest, LinkToAnInactiveAccountShowsNothingAndSurvivesTheSave) {
     const qint64 old = account(QStringLiteral("1199"), QStringLiteral("asset"), 1);
     LocalTreasuryData data;
-    QVariantMap values = cashValues(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("0"), false, QString::number(old));
+    QVariantMap values = cashBoxForm(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("0"), false, QString::number(old));
     const qint64 id = data.addData(values).value(QStringLiteral("id")).toLongLong();
     run(QStringLiteral("UPDATE accounts SET is_active = 0 WHERE id = ?"), {old});
     const QVariantMap record = TreasuryModel::fromJson(data.getData().first().toMap()).toJson();

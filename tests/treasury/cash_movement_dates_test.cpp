@@ -25,7 +25,7 @@ protected:
 
 TEST_F(CashMovementDatesTest, TheCalendarIconOpensTheDayPickerAndOkFiltersFromThatDay) {
     prefs().setBool(QStringLiteral("journal_auto_opening_balance"), false);
-    const qint64 id = addCash(CashKind::Treasury, QStringLiteral("Main"));
+    const qint64 id = cashBox(CashKind::Treasury, QStringLiteral("Main"));
     move(CashKind::Treasury, id, QStringLiteral("in"), 100, QStringLiteral("2026-03-01T09:00:00.000000"));
     move(CashKind::Treasury, id, QStringLiteral("in"), 50, QStringLiteral("2026-03-05T09:00:00.000000"));
     for (const QString& lang : languages()) {

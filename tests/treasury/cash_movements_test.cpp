@@ -26,7 +26,7 @@ protected:
 TEST_F(CashMovementsTest, TotalsCountEveryRowAndSumOnlyReadableAmountsNewestFirst) {
     for (CashKind kind : {CashKind::Treasury, CashKind::Bank}) {
         SCOPED_TRACE(kind == CashKind::Treasury ? "treasury" : "bank");
-        const qint64 id = addCash(kind, QStringLiteral("Main"));
+        const qint64 id = cashBox(kind, QStringLiteral("Main"));
         move(kind, id, QStringLiteral("in"), 100, QStringLiteral("2026-03-01T09:00:00.000000"));
         move(kind, id, QStringLiteral("in"), 50, QStringLiteral("2026-03-02T09:00:00.000000"));
         move(kind, id, QStringLiteral("out"), 30, QStringLiteral("2026-03-03T09:00:00.000000"));
@@ -63,7 +63,7 @@ TEST_F(CashMovementsTest, TotalsCountEveryRowAndSumOnlyReadableAmountsNewestFirs
 }
 
 TEST_F(CashMovementsTest, DateFilterComparesCalendarDaysWithOpenEnds) {
-    const qint64 id = addCash(CashKind::Treasury, QStringLiteral("Main"));
+    const qint64 id = cashBox(CashKind::Treasury, QStringLiteral("Main"));
     move(CashKind::Treasury, id, QStringLiteral("in"), 1, QStringLiteral("2026-01-01T23:59:59.000000"));
     move(CashKind::Treasury, id, QStringLiteral("in"), 2, QStringLiteral("2026-01-02T00:00:00.000000"));
     // A row left to the column default reads "date time" without the T.
@@ -92,7 +92,7 @@ TEST_F(CashMovementsTest, DateFilterComparesCalendarDaysWithOpenEnds) {
 }
 
 TEST_F(CashMovementsTest, ControllerFollowsTheFilterAndReportsAFailedReadAsFailure) {
-    const qint64 id = addCash(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("500"));
+    const qint64 id = cashBox(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("500"));
     LocalBankTransactionsControllerImp c;
     c.setRecord(record(CashKind::Bank, id));
     c.getData();

@@ -35,16 +35,16 @@ TEST_F(CashRecordsTest, DefaultFlagFollowsTheAddEditAndActiveRulesForBothTwins) 
     for (CashKind kind : {CashKind::Treasury, CashKind::Bank}) {
         SCOPED_TRACE(kind == CashKind::Treasury ? "treasury" : "bank");
         LocalCashData data(kind);
-        const qint64 first = addCash(kind, QStringLiteral("First"));
+        const qint64 first = cashBox(kind, QStringLiteral("First"));
         EXPECT_EQ(flagged(kind), QList<int>{int(first)}) << "the first row is the default whatever the switch said";
-        const qint64 second = addCash(kind, QStringLiteral("Second"), QStringLiteral("0"), true);
+        const qint64 second = cashBox(kind, QStringLiteral("Second"), QStringLiteral("0"), true);
         EXPECT_EQ(flagged(kind), (QList<int>{int(first), int(second)}));
         const auto chosen = kind == CashKind::Treasury ? LocalJournalEntryHelper::_getDefaultTreasury()
                                                        : LocalJournalEntryHelper::_getDefaultBank();
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->value(QStringLiteral("id")).toLongLong(), first) << "the lower id serves";
 
-        QVariantMap edit = cashValues(kind, QStringLiteral("Second"), QStringLiteral("0"), true);
+        QVariantMap edit = cashBoxForm(kind, QStringLiteral("Second"), QStringLiteral("0"), true);
         edit.insert(QStringLiteral("id"), second);
         ASSERT_EQ(data.editData(edit).value(QStringLiteral("status")).toString(), QStringLiteral("success"));
         EXPECT_EQ(flagged(kind), QList<int>{int(second)});
@@ -88,7 +88,7 @@ TEST_F(CashRecordsTest, OpeningBalanceWritesItsMovementAndEntryByTheSwitch) {
         prefs().setBool(QStringLiteral("journal_auto_opening_balance"), c.switchOn);
         const CashTables& t = CashTables::of(c.kind);
         const QVariantMap r = LocalCashData(c.kind).addData(
-            cashValues(c.kind, QStringLiteral("Main"), c.opening, false, c.linked ? QVariant(QString::number(petty)) : QVariant(),
+            cashBoxForm(c.kind, QStringLiteral("Main"), c.opening, false, c.linked ? QVariant(QString::number(petty)) : QVariant(),
                        QStringLiteral("N-") + QString::fromLatin1(c.name)));
         ASSERT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("success"));
         EXPECT_FALSE(r.contains(QStringLiteral("entry_error"))) << r.value(QStringLiteral("entry_error")).toString().toStdString();
@@ -140,13 +140,13 @@ TEST_F(CashRecordsTest, OpeningBalanceWritesItsMovementAndEntryByTheSwitch) {
 
 TEST_F(CashRecordsTest, UsedAccountNumberFailsAndLeavesNothingBehind) {
     LocalBankData banks;
-    ASSERT_EQ(banks.addData(cashValues(CashKind::Bank, QStringLiteral("A"), QStringLiteral("100"), false, QVariant(),
+    ASSERT_EQ(banks.addData(cashBoxForm(CashKind::Bank, QStringLiteral("A"), QStringLiteral("100"), false, QVariant(),
                                        QStringLiteral("SA-1")))
                   .value(QStringLiteral("status")),
               QStringLiteral("success"));
     const int entries = count(QStringLiteral("journal_entries"));
     const QVariantMap r = banks.addData(
-        cashValues(CashKind::Bank, QStringLiteral("B"), QStringLiteral("200"), false, QVariant(), QStringLiteral("SA-1")));
+        cashBoxForm(CashKind::Bank, QStringLiteral("B"), QStringLiteral("200"), false, QVariant(), QStringLiteral("SA-1")));
     EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("failure"));
     EXPECT_FALSE(r.value(QStringLiteral("message")).toString().isEmpty());
     EXPECT_EQ(count(QStringLiteral("banks")), 1);
@@ -157,10 +157,10 @@ TEST_F(CashRecordsTest, UsedAccountNumberFailsAndLeavesNothingBehind) {
 TEST_F(CashRecordsTest, EditWritesNoBalanceAndARefusedEditKeepsTheDefaultFlags) {
     prefs().setBool(QStringLiteral("journal_auto_opening_balance"), false);
     LocalBankData banks;
-    const QVariantMap first = cashValues(CashKind::Bank, QStringLiteral("A"), QStringLiteral("500"), false, QVariant(),
+    const QVariantMap first = cashBoxForm(CashKind::Bank, QStringLiteral("A"), QStringLiteral("500"), false, QVariant(),
                                          QStringLiteral("SA-1"));
     const qint64 a = banks.addData(first).value(QStringLiteral("id")).toLongLong();
-    const qint64 b = banks.addData(cashValues(CashKind::Bank, QStringLiteral("B"), QStringLiteral("0"), false, QVariant(),
+    const qint64 b = banks.addData(cashBoxForm(CashKind::Bank, QStringLiteral("B"), QStringLiteral("0"), false, QVariant(),
                                               QStringLiteral("SA-2")))
                          .value(QStringLiteral("id"))
                          .toLongLong();
@@ -178,7 +178,7 @@ TEST_F(CashRecordsTest, EditWritesNoBalanceAndARefusedEditKeepsTheDefaultFlags) 
     EXPECT_EQ(scalar(QStringLiteral("SELECT bank_name_en FROM banks WHERE id = ?"), {a}).toString(), QStringLiteral("A renamed"));
 
     // B taking the default with A's account number is refused as a whole.
-    QVariantMap clash = cashValues(CashKind::Bank, QStringLiteral("B"), QStringLiteral("0"), true, QVariant(), QStringLiteral("SA-1"));
+    QVariantMap clash = cashBoxForm(CashKind::Bank, QStringLiteral("B"), QStringLiteral("0"), true, QVariant(), QStringLiteral("SA-1"));
     clash.insert(QStringLiteral("id"), b);
     const QVariantMap r = banks.editData(clash);
     EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("failure"));
@@ -195,8 +195,8 @@ TEST_F(CashRecordsTest, DeleteIsRefusedInArabicWhileTheRowHasMovements) {
                           Case{CashKind::Bank, QStringLiteral("لا يمكن حذف بنك يحتوي على حركات"), QStringLiteral("تم حذف البنك بنجاح")}}) {
         setLanguage(QStringLiteral("en"));
         LocalCashData data(c.kind);
-        const qint64 born = addCash(c.kind, QStringLiteral("Born"), QStringLiteral("10"));
-        const qint64 empty = addCash(c.kind, QStringLiteral("Empty"));
+        const qint64 born = cashBox(c.kind, QStringLiteral("Born"), QStringLiteral("10"));
+        const qint64 empty = cashBox(c.kind, QStringLiteral("Empty"));
         QVariantMap r = data.deleteData(QString::number(born));
         EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("failure"));
         EXPECT_EQ(r.value(QStringLiteral("message")).toString(), c.refusal);
@@ -209,7 +209,7 @@ TEST_F(CashRecordsTest, DeleteIsRefusedInArabicWhileTheRowHasMovements) {
 
 TEST_F(CashRecordsTest, FailedOpeningEntryKeepsTheRecordAndSaysWhy) {
     run(QStringLiteral("UPDATE accounts SET code = '3100x' WHERE code = '3100'"));
-    const QVariantMap r = LocalTreasuryData().addData(cashValues(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("500")));
+    const QVariantMap r = LocalTreasuryData().addData(cashBoxForm(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("500")));
     EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("success"));
     EXPECT_TRUE(r.value(QStringLiteral("entry_error")).toString().startsWith(QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للخزنة: ")));
     EXPECT_EQ(count(QStringLiteral("treasuries")), 1);
@@ -219,7 +219,7 @@ TEST_F(CashRecordsTest, FailedOpeningEntryKeepsTheRecordAndSaysWhy) {
 
 TEST_F(CashRecordsTest, PostingCoreMovesTheDefaultBoxThroughTheMovementWriter) {
     prefs().setBool(QStringLiteral("journal_auto_opening_balance"), false);
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("40"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("40"));
     {
         UnitOfWork work(SqliteService::db());
         LocalJournalEntryHelper::_updateDefaultTreasury(SqliteService::db(), QStringLiteral("out"), 9,

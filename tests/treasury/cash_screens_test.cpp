@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(CashScreensTest, AddedBoxShowsItsOpeningMovementPrintsEditsAndRefusesDeletion) {
-    auto* printer = installPrintRecorder();
+    auto* printer = recordPrints();
     screens->nav()->offAllNamed(QStringLiteral("/local-treasury-view"));
     RealScreens::settle();
     LocalTreasuryView* list = page<LocalTreasuryView>();
@@ -116,7 +116,7 @@ TEST_F(CashScreensTest, AddedBoxShowsItsOpeningMovementPrintsEditsAndRefusesDele
     QTest::mouseClick(moves->page()->printButton(), Qt::LeftButton);
     EXPECT_FALSE(moves->page()->printButton()->isEnabled()) << "no second print while one runs";
     ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1; }, 8000));
-    EXPECT_EQ(printer->shares.first().second, txt("2061") + QStringLiteral("Main.pdf"));
+    EXPECT_EQ(printer->shares.first().fileName, txt("2061") + QStringLiteral("Main.pdf"));
     ASSERT_TRUE(waitFor([&] { return moves->page()->printButton()->isEnabled(); }, 2000));
 
     screens->nav()->offAllNamed(QStringLiteral("/local-treasury-view"));
@@ -156,7 +156,7 @@ TEST_F(CashScreensTest, ListFiltersIgnoreCaseCountShownRowsAndADeleteShowsEveryR
     prefs().setBool(QStringLiteral("journal_auto_opening_balance"), false);
     LocalBankData banks;
     const auto bank = [&banks, this](const QString& name, const QString& number, const QString& opening, bool active) {
-        QVariantMap v = cashValues(CashKind::Bank, name, opening, false, QVariant(), number);
+        QVariantMap v = cashBoxForm(CashKind::Bank, name, opening, false, QVariant(), number);
         v.insert(QStringLiteral("is_active"), active ? QStringLiteral("1") : QStringLiteral("0"));
         return banks.addData(v).value(QStringLiteral("id")).toLongLong();
     };
@@ -250,7 +250,7 @@ TEST_F(CashScreensTest, TheWheelScrollsTheFormOverAnUnfocusedDropDownAndChangesN
     const QString bankAccount = scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1112'")).toString();
     ASSERT_FALSE(bankAccount.isEmpty());
     LocalBankData banks;
-    ASSERT_EQ(banks.addData(cashValues(CashKind::Bank, QStringLiteral("Riyad"), QStringLiteral("0"), false, bankAccount))
+    ASSERT_EQ(banks.addData(cashBoxForm(CashKind::Bank, QStringLiteral("Riyad"), QStringLiteral("0"), false, bankAccount))
                   .value(QStringLiteral("status"))
                   .toString(),
               QStringLiteral("success"));

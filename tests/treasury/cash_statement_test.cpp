@@ -117,8 +117,8 @@ TEST_F(CashStatementTest, ThermalRollIs58MmWideAndPrintsASignedNet) {
 }
 
 TEST_F(CashStatementTest, OutputSharesByNameAndReportsAMissingPrinter) {
-    auto* printer = installPrintRecorder();
-    const qint64 id = addCash(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("5"));
+    auto* printer = recordPrints();
+    const qint64 id = cashBox(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("5"));
     LocalBankTransactionsControllerImp c;
     c.setRecord({{QStringLiteral("id"), QString::number(id)}, {QStringLiteral("bank_name_ar"), QStringLiteral("بنك")}});
     c.getData();
@@ -127,7 +127,7 @@ TEST_F(CashStatementTest, OutputSharesByNameAndReportsAMissingPrinter) {
     ASSERT_TRUE(waitFor([&] { return done; }, 5000));
     EXPECT_TRUE(ok);
     ASSERT_EQ(printer->shares.size(), 1);
-    EXPECT_EQ(printer->shares.first().second, txt("1991") + QStringLiteral("بنك.pdf"));
+    EXPECT_EQ(printer->shares.first().fileName, txt("1991") + QStringLiteral("بنك.pdf"));
 
     prefs().setBool(QStringLiteral("auto_print"), true);
     prefs().setBool(QStringLiteral("printer_configured"), true);
@@ -138,7 +138,7 @@ TEST_F(CashStatementTest, OutputSharesByNameAndReportsAMissingPrinter) {
     EXPECT_FALSE(c.isPrinting());
     EXPECT_EQ(dialogs->lastRequest().title, txt("105"));
     EXPECT_EQ(dialogs->lastRequest().message, txt("1992") + QLatin1Char(' ') + txt("1990"));
-    EXPECT_TRUE(printer->direct.isEmpty());
+    EXPECT_TRUE(printer->directPrints.isEmpty());
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ protected:
 };
 
 TEST_F(TransferWindowTest, EachSideListsItsTabsKindOnlyAndTheTransferIsBooked) {
-    const qint64 box1 = addCash(CashKind::Treasury, QStringLiteral("Box1"), QStringLiteral("1000"));
-    addCash(CashKind::Treasury, QStringLiteral("Box2"), QStringLiteral("0"));
-    const qint64 bank = addCash(CashKind::Bank, QStringLiteral("Bank1"), QStringLiteral("0"));
+    const qint64 box1 = cashBox(CashKind::Treasury, QStringLiteral("Box1"), QStringLiteral("1000"));
+    cashBox(CashKind::Treasury, QStringLiteral("Box2"), QStringLiteral("0"));
+    const qint64 bank = cashBox(CashKind::Bank, QStringLiteral("Bank1"), QStringLiteral("0"));
     window = std::make_unique<AppWindow>();
     setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/localTransferView"));

@@ -6,6 +6,7 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,18 +23,9 @@ protected:
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
     }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
-    static int count(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
+    static int count(const QString& table) { return ShopSql::count(table); }
 
     // A box or bank holding opening, reached through its movement as the forms do.
     static qint64 addCash(CashKind kind, const QString& name, double opening) {

@@ -210,7 +210,7 @@ TEST_F(OnlineVoucherFormsTest, NumberRequestWithoutReplyFallsBackToTheClock) {
 }
 
 TEST_F(OnlineVoucherFormsTest, PrintsOnTheChosenPaperWithoutTheMissingLogo) {
-    auto* printer = installPrintRecorder();
+    auto* printer = recordPrints();
     auto c = openForm<OnlinePaymentVoucherAddControllerImp>(QStringLiteral("A5"));
     c->onSupplierChanged(QStringLiteral("8"));
     ASSERT_TRUE(waitFor([&] { return c->selectedInvoiceId() == QStringLiteral("41"); }));
@@ -218,8 +218,8 @@ TEST_F(OnlineVoucherFormsTest, PrintsOnTheChosenPaperWithoutTheMissingLogo) {
     EXPECT_EQ(c->amount.text(), QStringLiteral("30.00"));
     c->addVoucher();
     ASSERT_TRUE(waitFor([&] { return c->statusRequest() == StatusRequest::success; }));
-    ASSERT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 1);
-    const QByteArray pdf = printer->shares.isEmpty() ? printer->dialogPdfs.first() : printer->shares.first().first;
+    ASSERT_EQ(printer->shares.size() + printer->dialogPrints.size(), 1);
+    const QByteArray pdf = printer->shares.isEmpty() ? printer->dialogPrints.first().pdf : printer->shares.first().pdf;
     const QString text = PdfText::text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("PV-5"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Sami"))) << text.toStdString();

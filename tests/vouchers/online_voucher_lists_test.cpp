@@ -173,7 +173,7 @@ TEST_F(OnlineVoucherListsTest, OnlyAdministratorsAndAccountantsMayDelete) {
 }
 
 TEST_F(OnlineVoucherListsTest, ReprintMarksOnlyItsRowAndPrintsWithTheFormsNames) {
-    auto* printer = installPrintRecorder();
+    auto* printer = recordPrints();
     auto c = openList<OnlinePaymentVoucherControllerImp>();
     QStringList asked;
     c->setPaperAsker([&asked](const QString& number, VoucherRegisterController::PaperAnswer answer) {
@@ -182,13 +182,13 @@ TEST_F(OnlineVoucherListsTest, ReprintMarksOnlyItsRowAndPrintsWithTheFormsNames)
     });
     c->printVoucherFromModel(c->shownVouchers()[0]);  // "Skip"
     EXPECT_TRUE(c->printingVoucherId().isEmpty());
-    EXPECT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 0);
+    EXPECT_EQ(printer->shares.size() + printer->dialogPrints.size(), 0);
     c->printVoucherFromModel(c->shownVouchers()[0]);
     EXPECT_EQ(c->printingVoucherId(), QStringLiteral("1"));
     ASSERT_TRUE(waitFor([&] { return c->printingVoucherId().isEmpty(); }));
     EXPECT_EQ(asked, (QStringList{"PV-1", "PV-1"}));
-    ASSERT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 1);
-    const QByteArray pdf = printer->shares.isEmpty() ? printer->dialogPdfs.first() : printer->shares.first().first;
+    ASSERT_EQ(printer->shares.size() + printer->dialogPrints.size(), 1);
+    const QByteArray pdf = printer->shares.isEmpty() ? printer->dialogPrints.first().pdf : printer->shares.first().pdf;
     const QString text = PdfText::text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("PV-1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Rent"))) << text.toStdString();

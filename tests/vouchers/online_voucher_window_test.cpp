@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFromTheList) {
-    auto* printer = installPrintRecorder();
+    auto* printer = recordPrints();
     window = std::make_unique<AppWindow>();
     setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/online-payment-voucher-add"));
@@ -83,7 +83,7 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
     WindowInput::click(paperDialog()->findChild<QPushButton*>(QStringLiteral("paper_A5")));
     ASSERT_TRUE(waitFor([this] { return window->nav()->currentRoute() == QLatin1String("/online-payment-voucher-view"); }));
     EXPECT_EQ(to(kPaymentAdd).first().form.value("invoice_id"), "42");
-    EXPECT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 1);
+    EXPECT_EQ(printer->shares.size() + printer->dialogPrints.size(), 1);
 
     auto* view = window->page<OnlinePaymentVoucherView>();
     ASSERT_TRUE(view);
@@ -95,7 +95,7 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
     ASSERT_TRUE(waitFor([] { return paperDialog() != nullptr; }));
     WindowInput::click(paperDialog()->findChild<QPushButton*>(QStringLiteral("paperSkip")));
     RealScreens::settle();
-    EXPECT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 1);
+    EXPECT_EQ(printer->shares.size() + printer->dialogPrints.size(), 1);
     // Delete the second row (confirmation answered "Yes").
     RealScreens::clickAction(table, 1, table->model()->columnCount() - 1);
     ASSERT_TRUE(waitFor([&] { return table->model()->rowCount() == 1; }));
@@ -103,7 +103,7 @@ TEST_F(OnlineVoucherWindowTest, PayASuppliersInvoiceOnA5ThenReprintAndDeleteFrom
 }
 
 TEST_F(OnlineVoucherWindowTest, ReceiptOnAccountFromTheWindowThenSkipPrinting) {
-    auto* printer = installPrintRecorder();
+    auto* printer = recordPrints();
     window = std::make_unique<AppWindow>();
     setLanguage(QStringLiteral("en"));
     window->open(QStringLiteral("/online-receipt-voucher-add"));
@@ -142,7 +142,7 @@ TEST_F(OnlineVoucherWindowTest, ReceiptOnAccountFromTheWindowThenSkipPrinting) {
     EXPECT_EQ(sent[0].form.value("amount"), "250");
     EXPECT_FALSE(sent[0].form.contains("invoice_id"));
     RealScreens::settle();
-    EXPECT_EQ(printer->shares.size() + printer->dialogPdfs.size(), 0);
+    EXPECT_EQ(printer->shares.size() + printer->dialogPrints.size(), 0);
 }
 
 TEST_F(OnlineVoucherWindowTest, BoxToBankTransferFromTheWindow) {

@@ -58,8 +58,8 @@ TEST_F(VoucherFormsTest, PaymentChecksBalanceAndInvoiceRemainingBeforeSaving) {
         run(QStringLiteral("DELETE FROM bank_transactions"));
         run(QStringLiteral("DELETE FROM treasuries"));
         run(QStringLiteral("DELETE FROM banks"));
-        addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
-        addCash(CashKind::Bank, QStringLiteral("Bank"), QStringLiteral("1000"));
+        cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+        cashBox(CashKind::Bank, QStringLiteral("Bank"), QStringLiteral("1000"));
         prefs().setBool(QStringLiteral("allow_negative_balance"), k.allowNegative);
         const qint64 s = supplier(QStringLiteral("Acme"));
         if (k.againstInvoice) purchaseInvoice(s, 100);
@@ -93,7 +93,7 @@ TEST_F(VoucherFormsTest, ReceiptEntriesCreditThePayersAccountOnlyWithTheSwitchOn
     const QList<Case> cases{{"customer", QStringLiteral("customer"), true, QStringLiteral("1120")},
                             {"employee", QStringLiteral("employee"), true, QStringLiteral("2130")},
                             {"switch off", QStringLiteral("customer"), false, {}}};
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const qint64 c = customer(QStringLiteral("Client"));
     double expected = 1000;
     for (const Case& k : cases) {
@@ -122,7 +122,7 @@ TEST_F(VoucherFormsTest, ReceiptEntriesCreditThePayersAccountOnlyWithTheSwitchOn
 }
 
 TEST_F(VoucherFormsTest, ARefusedEntryIsToldAndTheVoucherStays) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     auto form = openForm<LocalPaymentVoucherAddControllerImp>();
     form->onPaymentToChanged(QStringLiteral("employee"));
     form->partyName.setText(QStringLiteral("Sami"));
@@ -148,8 +148,8 @@ TEST_F(VoucherFormsTest, ARefusedEntryIsToldAndTheVoucherStays) {
 }
 
 TEST_F(VoucherFormsTest, TheNumberSavedIsTheNumberPrinted) {
-    auto* printer = installPrintRecorder();
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    auto* printer = recordPrints();
+    cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     // Two forms read the same number; the later save takes the next one and prints it.
     auto first = openForm<LocalPaymentVoucherAddControllerImp>(QStringLiteral("A4"));
     auto second = openForm<LocalPaymentVoucherAddControllerImp>(QStringLiteral("A4"));
@@ -162,8 +162,8 @@ TEST_F(VoucherFormsTest, TheNumberSavedIsTheNumberPrinted) {
         form->addVoucher();
     }
     EXPECT_EQ(second->voucherNumber.text(), QStringLiteral("000002"));
-    ASSERT_EQ(printer->dialogPdfs.size(), 2);
-    EXPECT_TRUE(PdfText::text(printer->dialogPdfs[1]).contains(QStringLiteral("000002")));
+    ASSERT_EQ(printer->dialogPrints.size(), 2);
+    EXPECT_TRUE(PdfText::text(printer->dialogPrints[1].pdf).contains(QStringLiteral("000002")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT voucher_number) FROM payment_vouchers")).toInt(), 2);
 }
 
@@ -184,7 +184,7 @@ TEST_F(VoucherFormsTest, AmountMustBeANumberAboveZero) {
 
 TEST_F(VoucherFormsTest, ExpensePaymentsStartOnGeneralExpensesAndPostToThePickedAccount) {
     auto form = openForm<LocalPaymentVoucherAddControllerImp>();
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     form->loadTreasuriesAndBanks();
     const QVariant general = scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '5600'"));
     ASSERT_TRUE(form->selectedAccountId());

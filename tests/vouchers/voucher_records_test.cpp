@@ -69,7 +69,7 @@ TEST_F(VoucherRecordsTest, NumbersFollowTheHighestNumberOfEachKind) {
 }
 
 TEST_F(VoucherRecordsTest, TheNumberIsTakenAgainInsideTheSave) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     // Two forms opened together read the same number; both save, with different numbers.
     const QVariantMap first = LocalPaymentVoucherData().addData(payment(QStringLiteral("000001"), QStringLiteral("10"), box));
     const QVariantMap second = LocalPaymentVoucherData().addData(payment(QStringLiteral("000001"), QStringLiteral("10"), box));
@@ -93,7 +93,7 @@ TEST_F(VoucherRecordsTest, TheNumberIsTakenAgainInsideTheSave) {
 }
 
 TEST_F(VoucherRecordsTest, CashPaymentMovesTheBoxWithOneOutMovement) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const QVariantMap r = LocalPaymentVoucherData().addData(payment(QStringLiteral("000001"), QStringLiteral("300"), box));
     ASSERT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("success"));
     EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 700);
@@ -154,7 +154,7 @@ TEST_F(VoucherRecordsTest, SupplierPaymentAgainstAnInvoiceOrOnAccount) {
 }
 
 TEST_F(VoucherRecordsTest, ReceiptIntoABoxAndAgainstAnInvoice) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const qint64 c = customer(QStringLiteral("Client"));
     const qint64 invoice = salesInvoice(c, 500);
     LocalCustomersData customers;
@@ -209,7 +209,7 @@ TEST_F(VoucherRecordsTest, AFailingStepLeavesNothingOfTheVoucher) {
                             {"payment, supplier row refused", false, "supplier_payments"},
                             {"receipt, movement refused", true, "treasury_transactions"},
                             {"receipt, customer row refused", true, "customers_payments"}};
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const qint64 s = supplier(QStringLiteral("Acme"));
     const qint64 c = customer(QStringLiteral("Client"));
     for (const Case& k : cases) {

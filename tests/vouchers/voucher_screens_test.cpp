@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(VoucherScreensTest, PayASupplierAgainstItsInvoiceThenSkipPrinting) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const qint64 s = supplier(QStringLiteral("Acme"));
     const qint64 invoice = purchaseInvoice(s, 100);
     screens->nav()->offAllNamed(QStringLiteral("/local-payment-voucher-add"));
@@ -106,7 +106,7 @@ TEST_F(VoucherScreensTest, PayASupplierAgainstItsInvoiceThenSkipPrinting) {
 }
 
 TEST_F(VoucherScreensTest, ReceiptOnAccountAndAnOtherPayerNeedsAnAccount) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const qint64 c = customer(QStringLiteral("Client"));
     screens->nav()->offAllNamed(QStringLiteral("/local-receipt-voucher-add"));
     RealScreens::settle();

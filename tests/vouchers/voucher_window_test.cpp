@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(VoucherWindowTest, ReceiptProposesWhatIsDueAfterAReturnAndBooksIt) {
-    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("0"));
+    const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("0"));
     const qint64 c = customer(QStringLiteral("Client"));
     const qint64 sale = salesInvoice(c, 70.15);
     run(QStringLiteral("UPDATE sales_invoices SET created_at = '2026-12-17T15:32:00.103' WHERE id = ?"), {sale});
@@ -133,7 +133,7 @@ TEST_F(VoucherWindowTest, ReceiptProposesWhatIsDueAfterAReturnAndBooksIt) {
 }
 
 TEST_F(VoucherWindowTest, PaymentOffersWhatIsDueAfterAReturnAndShowsOnlyTheFieldsOfItsKind) {
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const qint64 s = supplier(QStringLiteral("Acme"));
     const qint64 bought = purchaseInvoice(s, 120.45);
     addReturn(QStringLiteral("returns_purchases_invoices"), bought, 20.30);
@@ -197,7 +197,7 @@ class AfterWeekOne : public VoucherWindowTest {};
 // under the pointer keeps its choice unless it has the focus, also the one
 // last chosen from its list.
 TEST_F(AfterWeekOne, TheWheelOverAnUnfocusedDropDownScrollsTheForm) {
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     // Low enough that the form scrolls in the window.
     window = std::make_unique<AppWindow>(QSize(1000, 460));
     setLanguage(QStringLiteral("en"));
@@ -236,8 +236,8 @@ TEST_F(AfterWeekOne, TheWheelOverAnUnfocusedDropDownScrollsTheForm) {
 // An amount typed with one decimal is kept as typed, and the paper still
 // shows it with two, on the roll as on the sheets.
 TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
-    auto* printer = installPrintRecorder();
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    auto* printer = recordPrints();
+    cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     const QStringList papers{VoucherPrintHelper::thermalPaper(), QStringLiteral("A5"), QStringLiteral("A4")};
     for (const QString& paper : papers) {
         auto form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
@@ -248,10 +248,10 @@ TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
         form->amount.setText(QStringLiteral("13.8"));
         form->addVoucher();
     }
-    ASSERT_EQ(printer->dialogPdfs.size(), papers.size());
+    ASSERT_EQ(printer->dialogPrints.size(), papers.size());
     for (int i = 0; i < papers.size(); ++i) {
         SCOPED_TRACE(papers[i].toStdString());
-        const QString text = PdfText::text(printer->dialogPdfs[i]);
+        const QString text = PdfText::text(printer->dialogPrints[i].pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("13.80"))) << text.toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,18 +46,9 @@ protected:
         ASSERT_TRUE(SqliteService::db().isOpen()) << SqliteService::lastError().toStdString();
     }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
-    static int count(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
+    static int count(const QString& table) { return ShopSql::count(table); }
 
     static qint64 department(const QString& prefix, const QString& nameAr = QStringLiteral("قسم"),
                              const QString& nameEn = QStringLiteral("Dept"), int active = 1) {

@@ -1,3 +1,4 @@
+#include "support/quiet_wait.h"
 #include "warehouse_fixture.h"
 
 #include "app/app_navigator.h"
@@ -104,7 +105,7 @@ TEST_F(WarehouseViewTest, InvalidDepartmentKeepsTheDialogOpen) {
     QTest::keyClicks(find<QLineEdit>("warehousePrefixField"), "ab");
     find<QAbstractButton>("warehouseDialogSave")->click();
     EXPECT_EQ(dialogs->lastRequest().message, txt("1558"));
-    QTest::qWait(50);
+    runQueuedWork();
     EXPECT_NE(w->findChild<WarehouseCategoryDialog*>(), nullptr);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse_categories").toInt(), 0);
 }

@@ -6,6 +6,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/shop_kit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,52 +14,16 @@
 
 #include <memory>
 
-// Swallows the store-room controller's navigation: these tests watch requests.
-class VoucherTestNavigator : public Navigator {
-    Q_OBJECT
-public:
-    void to(const QString& n, const QVariant& = {}, ResultCallback = {}) override { route = n; }
-    void off(const QString& n, const QVariant& = {}) override { route = n; }
-    void offAllNamed(const QString& n, const QVariant& = {}) override { route = n; }
-    void back(const QVariant& = {}) override {}
-    QString currentRoute() const override { return route; }
-    QVariant arguments() const override { return {}; }
-    QStringList stack() const override { return {route}; }
-    QString route;
-};
-
-// The company server on the loopback, signed in as an administrator of
-// branch 5, with branches 7 and 8 and empty store-room lists.
-class OnlineVoucherTest : public NavoTest {
+// The online shop's store room, signed in as an administrator of branch 5,
+// with branches 7 and 8 and empty store-room lists; the controller's
+// navigation is swallowed, these tests watch requests.
+class OnlineVoucherTest : public OnlineShopTest {
 protected:
     void SetUp() override {
-        NavoTest::SetUp();
-        ASSERT_TRUE(startCompanyServer(server, prefs(), 1500));
-        Services::replaceNamed(Services::nameOf<Navigator>(), new VoucherTestNavigator, true);
-        prefs().setString("id", "4");
-        prefs().setString("userType", "admin");
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", "4"}, {"user_type", "admin"}, {"branch_id", 5}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 7}, {"name_ar", "أول"}, {"name_en", "First"}},
-                                               QJsonObject{{"id", 8}, {"name_ar", "ثاني"}, {"name_en", "Second"}}}}});
-        for (const char* p : {"/warehouse/view_categories.php", "/warehouse/view_items.php",
-                              "/warehouse/view_transactions.php", "/warehouse/view_inventory_reports.php"})
-            server->replyJson(p, {{"status", "success"}, {"data", QJsonArray{}}});
+        OnlineShopTest::SetUp();
+        if (HasFatalFailure()) return;
+        Services::replaceNamed(Services::nameOf<Navigator>(), new RouteNavigator, true);
+        serveManagerAndBranches(QStringLiteral("admin"), 5);
+        serveEmptyStoreRoom();
     }
-    void TearDown() override {
-        AppLink::reset();
-        NavoTest::TearDown();
-        server.reset();
-    }
-    QList<FakeCompanyServer::Request> requestsTo(const QString& path) const {
-        QList<FakeCompanyServer::Request> out;
-        for (const auto& r : server->requests())
-            if (r.path == path) out.append(r);
-        return out;
-    }
-
-    std::unique_ptr<FakeCompanyServer> server;
 };

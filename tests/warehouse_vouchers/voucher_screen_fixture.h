@@ -9,6 +9,7 @@
 #include "widget/warehouse/warehouse_voucher_dialog.h"
 #include "widget/warehouse/warehouse_vouchers_model.h"
 #include "widget/warehouse/warehouse_vouchers_tab.h"
+#include "support/shop_kit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -35,17 +36,8 @@ protected:
     WarehouseVoucherDialog* dialog() const { return app ? app->findChild<WarehouseVoucherDialog*>() : nullptr; }
     CustomDataTable* table() const { return page()->vouchersTab()->table(); }
 
-    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q(SqliteService::db());
-        EXPECT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
-        for (const QVariant& v : values) q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString& sql, const QVariantList& values = {}) {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
+    static QSqlQuery run(const QString& sql, const QVariantList& values = {}) { return ShopSql::run(sql, values); }
+    static QVariant scalar(const QString& sql, const QVariantList& values = {}) { return ShopSql::scalar(sql, values); }
     static qint64 storeItem(const QString& code, const QString& nameEn, double stock) {
         const qint64 dept = scalar("SELECT id FROM warehouse_categories LIMIT 1").toLongLong();
         return run("INSERT INTO warehouse_items (code, name_ar, name_en, category_id, current_stock) VALUES (?, ?, ?, ?, ?)",

@@ -1,3 +1,4 @@
+#include "support/quiet_wait.h"
 #include "voucher_screen_fixture.h"
 
 #include "core/localization/my_translation.h"
@@ -92,7 +93,7 @@ TEST_F(VoucherScreenTest, InVoucherFromTheTabThenOutAboveStockKeepsTheDialogOpen
     EXPECT_TRUE(alert.confirmText.isEmpty() && alert.cancelText.isEmpty());
     EXPECT_EQ(alert.message.split('\n'),
               (QStringList{txt("188") + ": Sugar", txt("1574") + ": 5.5", txt("1380") + ": 4.5", txt("1575")}));
-    QTest::qWait(30);
+    runQueuedWork();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(find<QLineEdit>("warehouseVoucherQty_0")->text(), QString("5.5"));
     EXPECT_DOUBLE_EQ(stockOf(sugar), 4.5);
@@ -137,7 +138,7 @@ TEST_F(VoucherScreenTest, TheDialogChecksInOrderAndStaysOpen) {
         } else {
             EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Warning);
         }
-        QTest::qWait(20);
+        runQueuedWork();
         ASSERT_NE(dialog(), nullptr);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse_transactions").toInt(), 0);
         dialog()->reject();
@@ -239,7 +240,7 @@ TEST_F(VoucherScreenTest, QuickActionsOpenTheVoucherAndCountDialogs) {
         }
         open->reject();
         ASSERT_TRUE(waitFor([&] { return !app->findChild<QDialog*>() || !open->isVisible(); }));
-        QTest::qWait(10);
+        runQueuedWork();
     }
 }
 
@@ -301,7 +302,7 @@ TEST_F(VoucherScreenTest, DetailsShowQuantitiesWithADecimalAndNotesOnlyWhenPrese
         EXPECT_EQ(quantities, (QStringList{"5.0", "2.5"}));
         EXPECT_EQ(d->findChild<QLabel*>("warehouseDetailsTitle")->text(), txt("282") + " OUT-0007");
         d->reject();
-        QTest::qWait(10);
+        runQueuedWork();
     }
 }
 

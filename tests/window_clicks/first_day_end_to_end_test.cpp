@@ -68,7 +68,7 @@ protected:
         window->nav()->back();
         RealWindow::settle();
         ASSERT_TRUE(waitFor([&] { return window->route() == QStringLiteral("/localHome") && home(); }));
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForPaint(home()));
     }
     ::testing::AssertionResult inside(const char* name) const {
         QWidget* w = named(name);
@@ -99,7 +99,7 @@ TEST_F(FirstDayEndToEnd, SignInHomeClicksZoomAndRest) {
     ASSERT_TRUE(window->click(named("loginButton")));
     ASSERT_TRUE(waitFor([&] { return window->route() == QStringLiteral("/localHome") && home(); }, 6000))
         << window->route().toStdString();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForPaint(home()));
     window->shot(QStringLiteral("e2e_2_home"));
 
     // "بيع" opens the sale screen.
@@ -157,7 +157,8 @@ TEST_F(FirstDayEndToEnd, SignInHomeClicksZoomAndRest) {
     auto checkFrame = [&](const char* step) {
         SCOPED_TRACE(step);
         RealWindow::settle();
-        QTest::qWait(30);
+        ASSERT_TRUE(waitForPaint(frame->viewport()));
+        RealWindow::settle();
         EXPECT_TRUE(inside("languageButton"));
         EXPECT_TRUE(inside("accountButton"));
         EXPECT_FALSE(frame->horizontalScrollBar()->isVisible());

@@ -1,3 +1,4 @@
+#include "support/quiet_wait.h"
 #include "window_clicks_fixture.h"
 
 #include "app/app_navigator.h"
@@ -57,7 +58,7 @@ TEST_P(ZoomFit, TopBarFitsAndOnlyPagesScrollAtEveryZoom) {
             ASSERT_EQ(window->route(), QString::fromLatin1(route));
             ZoomableContent* frame = window->app()->zoomFrame();
             ASSERT_DOUBLE_EQ(frame->zoomFactor(), c.zoom);
-            QTest::qWait(30);
+            ASSERT_TRUE(waitForPaint(window->page()));
             RealWindow::settle();
             window->shot(QStringLiteral("zoom_%1_%2_%3x%4_%5")
                              .arg(QLatin1String(GetParam()), QString::fromLatin1(route).mid(1))
