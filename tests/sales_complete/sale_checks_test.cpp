@@ -1,6 +1,6 @@
 #include "sale_complete_fixture.h"
 
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 
 #include <functional>
 

@@ -14,7 +14,7 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"

@@ -2,7 +2,7 @@
 
 #include "core/class/crud_outcome.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

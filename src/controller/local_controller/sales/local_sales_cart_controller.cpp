@@ -1,6 +1,6 @@
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 #include "controller/sales/sales_cart_json.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
 #include "core/class/crud_outcome.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 #include "controller/local_controller/sales/stored_cart_mark.h"
 #include "controller/sales/sales_cart_base.h"
 #include "data/model/cart_items_model.h"

@@ -4,7 +4,7 @@
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 #include "documents/sales_print/sales_invoice_printer.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"

@@ -1,4 +1,4 @@
-#include "controller/local_controller/sales/sale_completion.h"
+#include "data/domain/sales/sale_completion.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
