@@ -148,3 +148,29 @@ TEST_F(AfterWeekOne, HowDoIFixThisOnAFullDiskShowsTheDiskHelp) {
     EXPECT_EQ(app->navigator()->currentRoute(), QStringLiteral("/localSalesInvoiceAdd"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 0);
 }
+
+// A sale's stored totals are the sums of its lines as the detailed paper
+// prints them, each line taxed on its own row: two lines whose taxes, each
+// rounded on its row, sum a halala under the tax of their sum are stored
+// (and so printed) with the lines' sum, 86.02, not 86.03.
+TEST_F(AfterWeekOne, ASalesStoredTotalsAreTheSumsOfItsPrintedLines) {
+    prefs().setString("invoice_template_type", "detailed");
+    openWindow("/localSalesInvoiceAdd");
+    auto* pos = page<LocalSalesInvoiceAdd>();
+    ASSERT_NE(pos, nullptr);
+    pos->cart()->setPrinter(nullptr);
+    pos->cart()->addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 519.96);
+    pos->cart()->addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 1, 53.55);
+    pos->cart()->taxPercentController.setText("15");
+    RealScreens::settle();
+    ASSERT_EQ(pos->cart()->cartItems.size(), 2);
+    clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
+    ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
+    clickOnWindow(shownDialogs<InvoiceOptionsDialog>().first()->findChild<QPushButton*>("paymentSave"));
+    ASSERT_TRUE(waitFor([&] { return scalar("SELECT COUNT(*) FROM sales_invoices").toInt() == 1; }));
+    QSqlQuery q = run("SELECT total_amount, tax_amount, final_amount FROM sales_invoices");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 573.51);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 86.02);  // 77.99 + 8.03, as the rows print their tax
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 659.53);
+}

@@ -85,9 +85,9 @@ DocumentTotals PurchaseOrderFormController::totals() const {
     t.pricesIncludeTax = isTaxInclusive;
     t.discountPercent = discountPercent;
     t.discountOnSubtotal = true;
-    // Each line brought to its net and taxed on its own, as the paper prints
-    // it: the printed lines add up to the printed totals.
-    return DocumentTotals::ofLines(amounts, t);
+    // Each line taxed on its own, as the paper prints it, while the prices
+    // leave the tax out (DocumentTotals::ofPricedLines).
+    return DocumentTotals::ofPricedLines(amounts, t);
 }
 
 double PurchaseOrderFormController::totalAmount() const { return totals().total; }
