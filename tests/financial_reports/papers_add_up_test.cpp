@@ -5,6 +5,9 @@
 #include "financial_reports/financial_reports_fixture.h"
 
 #include "core/functions/money.h"
+#include "widget/financial_reports/report_cards.h"
+
+#include <memory>
 
 #include <QRegularExpression>
 
@@ -80,6 +83,34 @@ TEST_F(AfterWeekOne, SalesPaperPrintsOneAverageOnEveryPage) {
         shown += int(pages.at(p).count(QStringLiteral("117.10")));
     }
     EXPECT_GE(shown, 3) << "the summary, the customer and the day";
+}
+
+// The profit card's returns line is what the returns took off the revenue
+// (the net, without the tax), read from the journal as the revenue is: beside a net of 138.00
+// that took 10.00 off it reads "Returns: -10.00", never the refund with its
+// tax; a return whose entry was reversed took nothing off.
+TEST_F(AfterWeekOne, TheProfitCardsReturnsAreWhatTheRevenueTookOff) {
+    using L = LedgerLine;
+    const qint64 invoice = sale({QStringLiteral("2025-02-03 10:00:00"), 170.20, 22.20});
+    postEntry(QStringLiteral("2025-02-03"), {L{"1111", 170.20, 0}, L{"4100", 0, 148.00}, L{"2120", 0, 22.20}}, true,
+              QStringLiteral("sales_invoice"));
+    salesReturn(QStringLiteral("2025-02-04 10:00:00"), invoice, 11.50);
+    postEntry(QStringLiteral("2025-02-04"), {L{"4110", 10.00, 0}, L{"2120", 1.50, 0}, L{"1111", 0, 11.50}}, true,
+              QStringLiteral("sales_return"));
+    salesReturn(QStringLiteral("2025-02-05 10:00:00"), invoice, 5.75);
+    const qint64 undone = postEntry(QStringLiteral("2025-02-05"), {L{"4110", 5.00, 0}, L{"2120", 0.75, 0}, L{"1111", 0, 5.75}},
+                                    true, QStringLiteral("sales_return"));
+    reverse(undone, QStringLiteral("2025-02-06"));
+
+    const QVariantMap m = reports().getProfitLossReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"));
+    EXPECT_EQ(Money::text(num(m, "net_revenue")), QStringLiteral("138.00"));
+    const std::unique_ptr<QWidget> card(FinReportCards::profitLoss(m));
+    QStringList texts;
+    for (QWidget* col : card->findChildren<QWidget*>(QStringLiteral("_PLCol"))) texts << col->property("lines").toStringList();
+    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Returns: -10.00"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("-11.50"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Net: 138.00"))) << all.toStdString();
 }
 
 }  // namespace

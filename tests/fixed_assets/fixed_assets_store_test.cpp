@@ -282,7 +282,9 @@ TEST_F(FixedAssetsTest, DisposalEntriesAndMoney) {
     for (const DisposalCase& c : cases) {
         SCOPED_TRACE(c.name);
         run(QStringLiteral("DELETE FROM treasury_transactions"));
-        run(QStringLiteral("DELETE FROM treasuries"));
+        // The earlier case's box stays on the account, emptied and set aside,
+        // so the new one starts from its own opening balance alone.
+        run(QStringLiteral("UPDATE treasuries SET current_balance = 0, is_active = 0, is_default = 0"));
         const qint64 box = addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("1000"), QStringLiteral("1111"));
         QVariantMap row = assetRow(QStringLiteral("FA-") + QString::fromLatin1(c.name), QStringLiteral("Van"), c.cost);
         const qint64 id = LocalFixedAssetsData().addData(row);

@@ -1,13 +1,31 @@
 // A retry after a lost reply, against a server that keeps its documents:
 // its numbers may start again below the ones this till was given, and an
 // empty invoice list is a list that was read.
-#include "online_pos/online_pos_fixture.h"
+#include "online_pos/online_pos_screen_fixture.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "support/fake_document_book.h"
+#include "support/window_input.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/payment/payment_kind_option.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
 
-class AfterWeekOne : public OnlinePosTest {
+#include <QPushButton>
+#include <QTcpServer>
+
+class AfterWeekOne : public OnlinePosScreenTest {
 protected:
+    // Pays the till's cart in cash through its payment dialog and saves it.
+    bool payAndSave(OnlineSalesInvoiceAdd* page) {
+        WindowInput::click(page->bottomBar()->continueButton());
+        InvoiceOptionsDialog* pay = nullptr;
+        if (!waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000)) return false;
+        WindowInput::click(pay->kindOption("cash_payment"));
+        for (const char* key : {"5", "0"}) WindowInput::click(pay->keypadKey(key));
+        WindowInput::click(pay->saveButton());
+        return true;
+    }
     void ringUp(OnlineSalesCartController& c, double price) {
         c.addToCart(item("7", "Tea"), std::nullopt, 1, price);
         c.paymentKind = "cash_payment";
@@ -110,4 +128,37 @@ TEST_F(AfterWeekOne, ATillsNumberNamesItsDocumentOnlyWithThatDocumentsAmountsPar
         EXPECT_EQ(OnlineSaleGuard::verdict(mark, row, {k.owned}), k.verdict);
         EXPECT_EQ(OnlineSaleGuard::zoneShift({row}, {k.owned}, at).has_value(), k.teachesZone);
     }
+}
+
+// A server whose port refuses the connection got nothing of the sale: the
+// cashier is told it was not saved and may be sent again, and the next
+// save posts it without asking about an earlier attempt.
+TEST_F(AfterWeekOne, ARefusedConnectionSaysTheSaleWasNotSavedAndTheRetryPostsWithoutAsking) {
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    page->cart()->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, 10);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const QString served = prefs().getString("api_url");
+    prefs().setString("api_url", QStringLiteral("http://127.0.0.1:%1").arg(port));
+    AppLink::loadApiUrl();
+
+    dialogs->clear();
+    ASSERT_TRUE(payAndSave(page));
+    ASSERT_TRUE(waitFor([&] { return !dialogs->shown().isEmpty() && !page->cart()->isSaving; }, 6000));
+    const QString told = dialogs->lastRequest().message;
+    EXPECT_FALSE(told.contains("may already be saved")) << told.toStdString();
+    EXPECT_TRUE(told.contains("not saved") && told.contains("sent again")) << told.toStdString();
+    EXPECT_EQ(page->cart()->cartItems.size(), 1);
+
+    prefs().setString("api_url", served);
+    AppLink::loadApiUrl();
+    dialogs->clear();
+    ASSERT_TRUE(payAndSave(page));
+    ASSERT_TRUE(waitFor([&] { return sales() == 1 && !page->cart()->isSaving; }, 6000));
+    EXPECT_FALSE(shownId("sale_retry_unchecked"));
+    EXPECT_EQ(server->count(kInvoices), 0) << "nothing reached the server, so nothing is looked up";
 }

@@ -256,4 +256,30 @@ TEST_F(OnlineRegisterPageTest, AddLineWithTheOnScreenKeysGoesToTheServerAndOnlyT
     EXPECT_EQ(server->count(kAdd), 1);
 }
 
+class AfterWeekOne : public OnlineRegisterPageTest {};
+
+// The previous invoice comes from the server in a shape the register cannot
+// read: the user is told so in the interface's language, and the invoice
+// shown stays the one that was read.
+TEST_F(AfterWeekOne, ThePreviousButtonOnAnUnreadableInvoiceSaysSo) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(language.toStdString());
+        setLanguage(language);
+        details.clear();
+        details.insert(2, QJsonObject{{"id", 2}, {"details", "none"}});
+        serveList({row(1, "2024-05-01T10:00:00", 10), row(2, "2024-05-01T09:00:00", 20)});
+        auto* v = openPage();
+        ASSERT_TRUE(v);
+        ASSERT_EQ(shownId(v), 1);
+        dialogs->clear();
+        WindowInput::click(find<QToolButton>(v, "registerPrevious"));
+        ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }, 8000)) << "nothing is said";
+        const QString said = dialogs->lastRequest().message;
+        EXPECT_TRUE(said.contains("2")) << said.toStdString();
+        EXPECT_EQ(said.contains(QStringLiteral("Invoice")), language == QLatin1String("en")) << said.toStdString();
+        EXPECT_EQ(said.contains(QStringLiteral("الفاتورة")), language == QLatin1String("ar")) << said.toStdString();
+        EXPECT_EQ(shownId(v), 1);
+    }
+}
+
 }  // namespace

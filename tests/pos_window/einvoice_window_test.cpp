@@ -38,13 +38,8 @@ protected:
     }
 
     void sellOneThroughTheWindow(LocalSalesInvoiceAdd* pos) {
-        PosItemsGrid* grid = pos->items()->grid();
-        clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
-        RealScreens::settle();
-        ASSERT_EQ(shownDialogs<CartLineDialog>().size(), 1);
-        shownDialogs<CartLineDialog>().first()->pressKey("1");
-        clickOnWindow(shownDialogs<CartLineDialog>().first()->findChild<QPushButton*>("cartDialogSubmit"));
-        RealScreens::settle();
+        addFirstTileOnce(pos);
+        if (HasFatalFailure()) return;
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>("creditMethod"));
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
         ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);

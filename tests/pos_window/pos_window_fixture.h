@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsProxyWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -73,6 +74,16 @@ protected:
         return app.get();
     }
     template <class P> P* page() const { return app ? app->pages()->findChild<P*>() : nullptr; }
+    // One of the grid's first item, through its tile and the line dialog.
+    void addFirstTileOnce(LocalSalesInvoiceAdd* pos) {
+        PosItemsGrid* grid = pos->items()->grid();
+        clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+        RealScreens::settle();
+        ASSERT_EQ(shownDialogs<CartLineDialog>().size(), 1);
+        shownDialogs<CartLineDialog>().first()->pressKey("1");
+        clickOnWindow(shownDialogs<CartLineDialog>().first()->findChild<QPushButton*>("cartDialogSubmit"));
+        RealScreens::settle();
+    }
     // The till with the add-to-cart dialog of its first item, opened with a click.
     CartLineDialog* tillLineDialog() {
         openWindow("/localSalesInvoiceAdd");

@@ -9,6 +9,11 @@
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
+#include "core/localization/my_translation.h"
+#include "routes/help_routes.h"
+
+#include <QApplication>
+#include <QLabel>
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -94,4 +99,78 @@ TEST_F(PosWindowTest, ACreditSaleThroughTheWindowAndTheNextOne) {
     RealScreens::settle();
     tapTile(1);
     EXPECT_EQ(shownDialogs<CartLineDialog>().size(), 1) << "the first tap opens the item";
+}
+
+class AfterWeekOne : public PosWindowTest {};
+
+// A sale refused on a full disk: "How do I fix this?" on its message shows
+// the help for that message (what a full disk means and how to free room),
+// in the interface's language, not the sales screens' list of errors.
+TEST_F(AfterWeekOne, HowDoIFixThisOnAFullDiskShowsTheDiskHelp) {
+    // A name long enough that the sale's line needs pages the file will not have.
+    const QString longName(20000, QLatin1Char('R'));
+    run("UPDATE items SET name_ar = ?, name_en = ?", {longName, longName});
+    openWindowOn({SalesRoutes::localSalesInvoiceAdd(), HelpRoutes::helpCenter(), RealScreens::standIn("/localSalesInvoiceView"),
+                  RealScreens::standIn("/localHome")},
+                 "/localSalesInvoiceAdd");
+    auto* pos = page<LocalSalesInvoiceAdd>();
+    ASSERT_NE(pos, nullptr);
+    pos->cart()->setPrinter(nullptr);
+    addFirstTileOnce(pos);
+    ASSERT_EQ(pos->cart()->cartItems.size(), 1);
+    // The file may grow no further, as on a disk with no room left.
+    const qint64 pages = scalar("PRAGMA page_count").toLongLong();
+    scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
+    ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
+    clickOnWindow(shownDialogs<InvoiceOptionsDialog>().first()->findChild<QPushButton*>("paymentSave"));
+    const auto shownWith = [&](const char* label, const QString& text) -> QDialog* {
+        for (QDialog* d : openDialogs())
+            if (auto* l = d->findChild<QLabel*>(QString::fromLatin1(label)); l && l->text().contains(text)) return d;
+        return nullptr;
+    };
+    const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
+    QDialog* refused = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (refused = shownWith("dialogMessage", arabic ? QStringLiteral("القرص الذي يحمل مجلد البيانات ممتلئ")
+                                                            : QStringLiteral("The disk that holds the data folder is full"))) !=
+               nullptr;
+    })) << "the sale is refused with the full disk named";
+    auto* help = refused->findChild<QPushButton*>("dialogHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), txt("6019"));
+    clickOnWindow(help);
+    const QString title = arabic ? QStringLiteral("القرص ممتلئ") : QStringLiteral("The disk is full");
+    QDialog* shown = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (shown = shownWith("dialogTitle", title)) != nullptr; })) << "no help for the full disk";
+    const QString body = shown->findChild<QLabel*>("dialogMessage")->text();
+    EXPECT_TRUE(body.contains(arabic ? QStringLiteral("لإفراغ مساحة") : QStringLiteral("To free room"))) << body.toStdString();
+    EXPECT_EQ(app->navigator()->currentRoute(), QStringLiteral("/localSalesInvoiceAdd"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 0);
+}
+
+// A sale's stored totals are the sums of its lines as the detailed paper
+// prints them, each line taxed on its own row: two lines whose taxes, each
+// rounded on its row, sum a halala under the tax of their sum are stored
+// (and so printed) with the lines' sum, 86.02, not 86.03.
+TEST_F(AfterWeekOne, ASalesStoredTotalsAreTheSumsOfItsPrintedLines) {
+    prefs().setString("invoice_template_type", "detailed");
+    openWindow("/localSalesInvoiceAdd");
+    auto* pos = page<LocalSalesInvoiceAdd>();
+    ASSERT_NE(pos, nullptr);
+    pos->cart()->setPrinter(nullptr);
+    pos->cart()->addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 519.96);
+    pos->cart()->addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 1, 53.55);
+    pos->cart()->taxPercentController.setText("15");
+    RealScreens::settle();
+    ASSERT_EQ(pos->cart()->cartItems.size(), 2);
+    clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
+    ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
+    clickOnWindow(shownDialogs<InvoiceOptionsDialog>().first()->findChild<QPushButton*>("paymentSave"));
+    ASSERT_TRUE(waitFor([&] { return scalar("SELECT COUNT(*) FROM sales_invoices").toInt() == 1; }));
+    QSqlQuery q = run("SELECT total_amount, tax_amount, final_amount FROM sales_invoices");
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 573.51);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 86.02);  // 77.99 + 8.03, as the rows print their tax
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 659.53);
 }

@@ -7,12 +7,8 @@ class BooksAddUp : public PoFormTest {};
 // An order saved with its notes never touched keeps the empty text, and its
 // creation time carries its milliseconds like every other stored time.
 TEST_F(BooksAddUp, ANewOrderStoresEmptyNotesAndAFullCreationTime) {
-    setLanguage("en");
-    PurchaseOrderFormPage* p = open("/local-purchase-orders_add");
-    ASSERT_NE(p, nullptr);
-    auto* c = qobject_cast<LocalPurchaseOrdersAddControllerImp*>(p->formController());
+    LocalPurchaseOrdersAddControllerImp* c = openLocalAdd();
     ASSERT_NE(c, nullptr);
-    c->setLeaveDelayForTesting(200);
     c->addItem(line("أرز", 3, 25.925, rice));
     c->setTaxPercent(15);
     c->saveOrder();
@@ -28,4 +24,25 @@ TEST_F(BooksAddUp, ANewOrderStoresEmptyNotesAndAFullCreationTime) {
     EXPECT_DOUBLE_EQ(row["tax_amount"].toDouble(), 11.67);
     EXPECT_DOUBLE_EQ(row["final_amount"].toDouble(), 89.45);
     EXPECT_DOUBLE_EQ(scalar("SELECT total_price FROM purchase_order_items").toDouble(), 77.78);
+}
+
+class AfterWeekOne : public PoFormTest {};
+
+// A saved order's totals are the sums of its lines as the detailed paper
+// prints them: each line's net taxed on its own row. Two lines whose taxes,
+// each rounded on its row, sum a halala under the tax of their sum store
+// and print the lines' sum (86.02), never the sum's tax (86.03).
+TEST_F(AfterWeekOne, AnOrdersStoredTotalsAreTheSumsOfItsPrintedLines) {
+    LocalPurchaseOrdersAddControllerImp* c = openLocalAdd();
+    ASSERT_NE(c, nullptr);
+    c->addItem(line("أرز", 1, 519.96, rice));
+    c->addItem(line("كوب", 1, 53.55));
+    c->setTaxPercent(15);
+    c->saveOrder();
+    ASSERT_EQ(c->statusRequest, StatusRequest::success) << dialogs->lastRequest().message.toStdString();
+    const QVariantMap row = firstRow("SELECT total_amount, tax_amount, final_amount FROM purchase_orders");
+    EXPECT_DOUBLE_EQ(row["total_amount"].toDouble(), 573.51);
+    // 77.99 + 8.03, as the two rows print their tax.
+    EXPECT_DOUBLE_EQ(row["tax_amount"].toDouble(), 86.02);
+    EXPECT_DOUBLE_EQ(row["final_amount"].toDouble(), 659.53);
 }

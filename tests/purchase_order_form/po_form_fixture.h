@@ -47,6 +47,14 @@ protected:
         PurchaseOrdersTest::TearDown();
     }
 
+    // The local add form opened in English, its controller leaving 200 ms after a save.
+    LocalPurchaseOrdersAddControllerImp* openLocalAdd() {
+        setLanguage("en");
+        PurchaseOrderFormPage* p = open("/local-purchase-orders_add");
+        auto* c = p ? qobject_cast<LocalPurchaseOrdersAddControllerImp*>(p->formController()) : nullptr;
+        if (c) c->setLeaveDelayForTesting(200);
+        return c;
+    }
     PurchaseOrderFormPage* open(const char* route, const QVariant& args = {}) {
         screens->nav()->to(route, args);
         RealScreens::settle();

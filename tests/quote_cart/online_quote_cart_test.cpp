@@ -33,6 +33,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 
 #include <memory>
 
@@ -175,7 +176,8 @@ TEST_F(OnlineQuoteCartTest, ARefusedOrUnansweredSaveSaysWhyAndKeepsTheCart) {
     };
     const QList<Case> cases{
         {"refusal with a reason", [](FakeCompanyServer& s) { s.replyJson(kAdd, {{"status", "error"}, {"message", "closed"}}); }, "closed"},
-        {"refusal without a reason", [](FakeCompanyServer& s) { s.replyJson(kAdd, {{"status", "failure"}}); }, txt("177")},
+        {"refusal without a reason", [](FakeCompanyServer& s) { s.replyJson(kAdd, {{"status", "failure"}}); },
+         "Failed to save the quotation"},
         {"no JSON", [](FakeCompanyServer& s) { s.replyRaw(kAdd, "empty"); }, {}},
         {"no answer", [](FakeCompanyServer& s) { s.replyNever(kAdd); }, {}},
     };
@@ -382,6 +384,63 @@ TEST_F(AfterWeekOne, ARetryFindsItsQuotationWhenTheServersNumbersStartAgainBelow
     ASSERT_TRUE(waitFor([&] { return c.cartItems.isEmpty() && !c.isSaving; }));
     EXPECT_EQ(book.storedWithFinal(115), 1);
     EXPECT_EQ(book.stored().size(), 2);
+}
+
+// The quotation screen's failures name the quotation, never an invoice:
+// an empty cart, a refusal without a reason, a reply that could not be
+// read and a server that refused the connection, met through the window.
+TEST_F(AfterWeekOne, TheQuotationsFailuresSayQuotationNotInvoice) {
+    OnlineScreenQuoteInvoiceAdd* page = openScreen();
+    ASSERT_NE(page, nullptr);
+    auto* save = page->findChild<QPushButton*>("saveQuoteButton");
+    ASSERT_NE(save, nullptr);
+    OnlineQuoteCartController* c = page->quoteCart();
+    const auto saveAndRead = [&]() -> QString {
+        dialogs->clear();
+        WindowInput::click(save);
+        if (!waitFor([&] { return dialogs->count() > 0 && !c->isSaving; }, 8000)) return QStringLiteral("<nothing shown>");
+        return dialogs->lastRequest().message;
+    };
+    const QString empty = saveAndRead();
+    EXPECT_EQ(empty, "No items in the quotation");
+
+    ASSERT_TRUE(waitFor([&] { return c->customers.size() == 2; }));
+    c->addToCart(teaItem(), {}, "box", 1, 10);
+    RealScreens::settle();
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const QString served = prefs().getString("api_url");
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        const char* says;
+    };
+    const QList<Case> cases{
+        {"refusal without a reason", [&] { server->replyJson(kAdd, {{"status", "failure"}}); },
+         "Failed to save the quotation"},
+        {"a refused connection",
+         [&] {
+             prefs().setString("api_url", QStringLiteral("http://127.0.0.1:%1").arg(port));
+             AppLink::loadApiUrl();
+         },
+         "Could not connect to the server and nothing reached it: the quotation was not saved and can be sent again"},
+        {"a reply that is no JSON", [&] { server->replyRaw(kAdd, "empty"); },
+         "The server's reply could not be read (HTTP 200); the quotation may already be saved"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        prefs().setString("api_url", served);
+        AppLink::loadApiUrl();
+        // An earlier unread reply leaves a mark: its look-up finds nothing.
+        server->replyJson("/quote_invoice/get_quote_invoices.php", {{"status", "success"}, {"data", QJsonArray{}}});
+        k.script();
+        const QString said = saveAndRead();
+        EXPECT_EQ(said, k.says);
+        EXPECT_FALSE(said.contains("invoice", Qt::CaseInsensitive));
+        EXPECT_EQ(c->cartItems.size(), 1);
+    }
 }
 
 }  // namespace

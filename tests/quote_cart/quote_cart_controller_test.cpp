@@ -164,7 +164,7 @@ TEST_F(QuoteCartRulesTest, AnUnreadableStoredLineIsSkippedLocallyAndEndsTheOnlin
 TEST_F(QuoteCartRulesTest, SavingStoresTheQuotationThenEmptiesTheCart) {
     LocalQuoteCartController& cart = makeQuoteCart();
     cart.saveQuote();
-    EXPECT_EQ(messages(), QStringList{txt("123") + " | " + txt("176")});
+    EXPECT_EQ(messages(), QStringList{txt("123") + " | No items in the quotation"});
     EXPECT_FALSE(cart.isSaving);
     EXPECT_EQ(quoteRows(), "0/0");
 

@@ -334,7 +334,7 @@ TEST_F(QuoteCartPageTest, TheBarFollowsEachKeystrokeAndItsButtonsSave) {
     EXPECT_EQ(bar->taxField()->text(), "15");
     EXPECT_TRUE(bar->saveButton()->isEnabled());
     click(bar->saveButton());
-    EXPECT_EQ(dialogs->lastRequest().message, txt("176"));
+    EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("No items in the quotation"));
 }
 
 // Between two keystrokes a line may change: the next keystroke counts it.

@@ -9,6 +9,7 @@
 #include "screen/local_screen/treasury/local_treasury_transactions_view.h"
 #include "screen/local_screen/treasury/local_treasury_view.h"
 #include "screen/local_screen/treasury/local_transfer_view.h"
+#include "data/domain/posting/local_journal_entry_helper.h"
 #include "support/pdf_text.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
@@ -311,6 +312,78 @@ TEST_F(CashScreensTest, TheWheelScrollsTheFormOverAnUnfocusedDropDownAndChangesN
     wheelThroughWindow(box, box->rect().center(), -1);
     RealScreens::settle();
     EXPECT_NE(box->currentIndex(), was);
+}
+
+class AfterWeekOne : public CashScreensTest {
+protected:
+    // Adds a cash box through its form, linked to the account with that id.
+    void addBoxThroughTheForm(const QString& name, const QString& accountId) {
+        screens->nav()->offAllNamed(QStringLiteral("/local-treasury-view"));
+        RealScreens::settle();
+        LocalTreasuryView* list = page<LocalTreasuryView>();
+        ASSERT_TRUE(list);
+        const int rows = table(list)->rowCount();
+        QTest::mouseClick(list->page()->addButton(), Qt::LeftButton);
+        RealScreens::settle();
+        LocalTreasuryAdd* add = page<LocalTreasuryAdd>();
+        ASSERT_TRUE(add);
+        const QList<CustomTextForm*> fields = add->form()->textFields();
+        ASSERT_GE(fields.size(), 4);
+        type(fields[0]->lineEdit(), name);
+        type(fields[1]->lineEdit(), name);
+        auto* selector = add->findChild<CashAccountSelector*>();
+        ASSERT_TRUE(selector);
+        const int entry = selector->dropdown()->findData(accountId);
+        ASSERT_GT(entry, 0);
+        QTest::mouseClick(selector->dropdown(), Qt::LeftButton);
+        RealScreens::settle();
+        selector->dropdown()->setCurrentIndex(entry);
+        Q_EMIT selector->dropdown()->activated(entry);
+        RealScreens::settle();
+        QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return page<LocalTreasuryView>() && table(page<LocalTreasuryView>())->rowCount() == rows + 1; },
+                            5000));
+    }
+    static double boxBalance(const QString& name) {
+        return scalar(QStringLiteral("SELECT current_balance FROM treasuries WHERE name_en = ?"), {name}).toDouble();
+    }
+    static double boxMovements(const QString& name) {
+        return scalar(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN m.transaction_type = 'in' THEN m.amount ELSE -m.amount END), 0) "
+                                     "FROM treasury_transactions m JOIN treasuries t ON t.id = m.treasury_id WHERE t.name_en = ?"),
+                      {name})
+            .toDouble();
+    }
+};
+
+// The day's cash sales were posted to the cash account before any cash box
+// existed: the box made afterwards on that account starts from what it
+// holds (its list shows it, and its movements add up to it), and a second
+// box on the same account does not hold the same money again.
+TEST_F(AfterWeekOne, ACashBoxMadeAfterTheDaysCashSalesStartsFromItsAccountsBalance) {
+    const QString cash = scalar(QStringLiteral("SELECT id FROM accounts WHERE code = '1111'")).toString();
+    const qint64 revenue = scalar(QStringLiteral("SELECT id FROM accounts WHERE account_type = 'revenue' AND is_parent = 0 "
+                                                 "ORDER BY code LIMIT 1"))
+                               .toLongLong();
+    ASSERT_FALSE(cash.isEmpty());
+    ASSERT_GT(revenue, 0);
+    LocalJournalEntryHelper::_addJournalEntry(
+        {{"entry_date", QDate::currentDate().toString(Qt::ISODate)}, {"description", "cash sales"}, {"is_posted", 1},
+         {"reference_type", "sales_invoice"}},
+        {{{"account_id", cash.toLongLong()}, {"debit", 138.0}, {"credit", 0.0}, {"description", "sale"}, {"line_number", 1}},
+         {{"account_id", revenue}, {"debit", 0.0}, {"credit", 138.0}, {"description", "sale"}, {"line_number", 2}}});
+    ASSERT_EQ(count(QStringLiteral("treasuries")), 0);
+
+    addBoxThroughTheForm(QStringLiteral("Main"), cash);
+    if (HasFatalFailure()) return;
+    LocalTreasuryView* list = page<LocalTreasuryView>();
+    EXPECT_EQ(table(list)->cellText(0, 2), QStringLiteral("138.00"));
+    EXPECT_DOUBLE_EQ(boxBalance(QStringLiteral("Main")), 138.0);
+    EXPECT_DOUBLE_EQ(boxMovements(QStringLiteral("Main")), 138.0);
+
+    addBoxThroughTheForm(QStringLiteral("Spare"), cash);
+    if (HasFatalFailure()) return;
+    EXPECT_DOUBLE_EQ(boxBalance(QStringLiteral("Spare")), 0.0);
+    EXPECT_DOUBLE_EQ(boxBalance(QStringLiteral("Main")), 138.0);
 }
 
 }  // namespace

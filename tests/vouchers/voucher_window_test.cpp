@@ -2,6 +2,11 @@
 #include "core/localization/bidi_text.h"
 #include "screen/local_screen/vouchers/local_payment_voucher_add.h"
 #include "screen/local_screen/vouchers/local_receipt_voucher_add.h"
+#include "screen/local_screen/vouchers/local_payment_voucher_view.h"
+#include "core/services/sqlite/closed_period_guard.h"
+#include "widget/general/custom_data_table.h"
+#include "widget/general/custom_table_view_screen.h"
+#include "widget/voucher_registers/voucher_register_page.h"
 #include "support/app_window.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
@@ -254,6 +259,52 @@ TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
         const QString text = PdfText::text(printer->dialogPrints[i].pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("13.80"))) << text.toStdString();
     }
+}
+
+// A voucher dated inside a closed period cannot be deleted, and the refusal
+// names the voucher's period, also when the month it is deleted in is closed
+// too (its reversal, dated today, was refused first).
+TEST_F(AfterWeekOne, DeletingAVoucherOfAClosedPeriodNamesTheVouchersPeriod) {
+    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    auto form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
+    form->onInit();
+    form->setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(QString()); });
+    form->onPaymentToChanged(QStringLiteral("employee"));
+    form->partyName.setText(QStringLiteral("Sami"));
+    form->amount.setText(QStringLiteral("40"));
+    form->addVoucher();
+    form.reset();
+    ASSERT_EQ(count(QStringLiteral("payment_vouchers")), 1);
+    const QDate earlier = QDate::currentDate().addMonths(-2);
+    const QString day = QDate(earlier.year(), earlier.month(), 10).toString(Qt::ISODate);
+    run(QStringLiteral("UPDATE payment_vouchers SET voucher_date = ?"), {day});
+    run(QStringLiteral("UPDATE journal_entries SET entry_date = ? WHERE reference_type = 'payment_voucher'"), {day});
+    // The voucher's period is closed, and so is the month it is deleted in.
+    for (const QString& d : {day, QDate::currentDate().toString(Qt::ISODate)})
+        ASSERT_EQ(run(QStringLiteral("UPDATE accounting_periods SET status = 'closed' WHERE ? BETWEEN start_date AND end_date"),
+                      {d})
+                      .numRowsAffected(),
+                  1)
+            << "no period holds " << d.toStdString();
+    ClosedPeriodGuard::install(SqliteService::db());
+
+    open(QStringLiteral("/local-payment-voucher-view"));
+    QSqlQuery p = run(QStringLiteral("SELECT period_name, start_date, end_date FROM accounting_periods "
+                                     "WHERE ? BETWEEN start_date AND end_date"),
+                      {day});
+    ASSERT_TRUE(p.next());
+    const QString named = ClosedPeriodGuard::refusalText(p.value(0).toString(), p.value(1).toString(),
+                                                         p.value(2).toString(), QStringLiteral("closed"));
+    p.finish();
+    auto* view = window->page<LocalPaymentVoucherView>();
+    ASSERT_TRUE(view && view->page());
+    CustomDataTable* table = view->page()->list()->table();
+    ASSERT_TRUE(waitFor([&] { return table->model() && table->model()->rowCount() == 1; }));
+    dialogs->clear();
+    WindowInput::clickAction(table, 0, 7);
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 2; }));
+    EXPECT_EQ(dialogs->lastRequest().message, named);
+    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 1);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ public:
     const QList<quint64>& lineKeys() const { return m_lineKeys; }
 
     // The amounts: tax and discount are both taken on the net amount.
-    // The order's money, rounded to halalas as it is stored and printed.
+    // The order's money, rounded to halalas as it is stored and printed: the
+    // sums of its lines' nets and taxes (DocumentTotals::ofPricedLines).
     DocumentTotals totals() const;
     double totalAmount() const;
     double taxAmount() const;

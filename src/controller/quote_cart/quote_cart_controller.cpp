@@ -322,7 +322,8 @@ void QuoteCartController::_setSaving(bool on) {
 void QuoteCartController::_save(bool print) {
     if (isSaving) return;
     if (cartItems.isEmpty()) {
-        CustomDefaultDialogs::warning(txt("123"), txt("176"));
+        CustomDefaultDialogs::warning(txt("123"),
+                                      translateDatabase("لا توجد أصناف في عرض السعر", "No items in the quotation"));
         return;
     }
     _setSaving(true);
@@ -346,7 +347,10 @@ void QuoteCartController::_save(bool print) {
         }
         if (!CrudOutcome::meansSuccess(status)) {
             const QString message = reply.value(QStringLiteral("message")).toString();
-            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("177") : message, QStringLiteral("105"));
+            CustomDefaultDialogs::error(
+                txt("105"),
+                message.isEmpty() ? translateDatabase("فشل حفظ عرض السعر", "Failed to save the quotation") : message,
+                QStringLiteral("105"));
             self->_setSaving(false);
             return;
         }

@@ -17,7 +17,20 @@
 template <class Cart>
 class CartAmounts {
 public:
-    DocumentTotals totals() const { return DocumentTotals::of(cartLinesAmount(cart().cartItems), cart().terms()); }
+    // A cart whose paper prints each line's net and tax (Cart::kTotalsByLine)
+    // totals its lines as DocumentTotals::ofPricedLines does, so that the
+    // printed lines add up to the printed totals; any other takes the tax
+    // from the lines' sum.
+    DocumentTotals totals() const {
+        if constexpr (Cart::kTotalsByLine) {
+            QList<double> amounts;
+            amounts.reserve(cart().cartItems.size());
+            for (const CartItemsModel& line : cart().cartItems) amounts.append(line.total());
+            return DocumentTotals::ofPricedLines(amounts, cart().terms());
+        } else {
+            return DocumentTotals::of(cartLinesAmount(cart().cartItems), cart().terms());
+        }
+    }
     double totalAmount() const { return totals().total; }
     double taxAmount() const { return totals().tax; }
     // 0 for any text that is no number from 0 to 100.
@@ -51,6 +64,7 @@ public:
     static double numberOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
 protected:
+    static constexpr bool kTotalsByLine = false;
     // The tax rate as typed.
     double rate() const { return numberOf(cart().taxPercentController.text()); }
 

@@ -288,6 +288,19 @@ int Crud::uploadLimitMs(qint64 bytes) const {
     return clampMs(qint64(m_overallLimitMs) + qMax<qint64>(0, bytes) * 1000 / rate);
 }
 
+bool Crud::neverSent(const QNetworkReply* reply) {
+    if (!reply || !timeLimitText(reply).isEmpty()) return false;
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString Crud::timeLimitText(const QNetworkReply* reply) {
     return reply ? reply->property(kTimeLimitProperty).toString() : QString();
 }

@@ -159,6 +159,10 @@ public:
     // Why the transport aborted a reply ("no progress for 30000 ms", "not
     // finished within 120000 ms"); empty when no limit ended it.
     static QString timeLimitText(const QNetworkReply* reply);
+    // Whether a reply ended before any byte of its request could reach the
+    // server (the connection was refused, the host or proxy not found): a
+    // document sent so is surely not stored.
+    static bool neverSent(const QNetworkReply* reply);
 
     // The reply's JSON as UTF-8 bytes, from its first "{" or "[" on: the
     // bytes themselves when the reply is UTF-8, else its decoded text.

@@ -4,6 +4,7 @@
 #include "core/constant/help_mapper.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/sql_runner.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -82,7 +83,12 @@ void CustomDefaultDialogs::_showDialog(const QString& title, const QString& mess
     r.title = title;
     r.message = message;
     r.confirmText = arabic() ? QStringLiteral("حسناً") : QStringLiteral("OK");
-    if (const auto topic = HelpMapper::getTopicForError(errorKey)) {
+    if (SqlRunner::isDiskFullText(message)) {
+        // The help for this very message, whatever the screen's error key names.
+        r.helpTopic = QStringLiteral("disk_full");
+        r.helpText = txt("6019");
+        r.onHelp = [] { _showDialog(SqlRunner::diskFullHelpTitle(), SqlRunner::diskFullHelpText(), DialogPresenter::Kind::Info, QString()); };
+    } else if (const auto topic = HelpMapper::getTopicForError(errorKey)) {
         r.helpTopic = helpTopicName(*topic);
         r.helpText = txt("6019");
         const HelpTopic t = *topic;

@@ -51,3 +51,10 @@ DocumentTotals DocumentTotals::ofLines(const QList<double>& enteredLines, const 
     d.tax = Money::round(d.tax);
     return withDiscount(d, terms);
 }
+
+DocumentTotals DocumentTotals::ofPricedLines(const QList<double>& enteredLines, const DocumentTerms& terms) {
+    if (!terms.pricesIncludeTax) return ofLines(enteredLines, terms);
+    double sum = 0;
+    for (const double entered : enteredLines) sum += lineAmount(entered);
+    return of(sum, terms);
+}

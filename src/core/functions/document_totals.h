@@ -42,4 +42,11 @@ struct DocumentTotals {
     // subtotal is the sum of the nets and the tax the sum of the lines'
     // taxes, so the printed lines add up to the printed totals.
     static DocumentTotals ofLines(const QList<double>& enteredLines, const DocumentTerms& terms);
+    // For a document that is paid or ordered at its entered prices (a sale,
+    // a purchase order) whose paper shows each line's net and tax: ofLines
+    // while the prices leave the tax out, so the printed lines add up to the
+    // printed totals; with prices that include it, of(their sum), so the
+    // final amount stays the sum of the prices (a paid amount is never
+    // changed by a halala).
+    static DocumentTotals ofPricedLines(const QList<double>& enteredLines, const DocumentTerms& terms);
 };

@@ -49,7 +49,12 @@ const OnlineSaleGuard::Wording& purchaseWording() {
         "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع "
         "والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منها قبل الإجابة.",
         "The server did not answer the last attempt. It holds a purchase invoice with the same amounts, "
-        "payment method and supplier, at a time that may be in another time zone. Check it before you answer."};
+        "payment method and supplier, at a time that may be in another time zone. Check it before you answer.",
+        "لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة", "The server did not answer; the invoice may already be saved",
+        "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
+        "The server's reply could not be read (HTTP %1); the invoice may already be saved",
+        "تعذّر الاتصال بالخادم، ولم يصله شيء: لم تُحفظ الفاتورة، ويمكن إرسالها مرة أخرى",
+        "Could not connect to the server and nothing reached it: the invoice was not saved and can be sent again"};
     return w;
 }
 
@@ -251,7 +256,7 @@ void OnlinePurchasesCartController::post(bool print) {
                 break;
             case K::NoAnswer:
                 Console::print(QStringLiteral("⚠️ no answer to a purchase: ") + o.message);
-                CustomDefaultDialogs::error(txt("105"), OnlineSaleGuard::unreadText(o.httpStatus));
+                CustomDefaultDialogs::error(txt("105"), OnlineSaleGuard::unreadText(o, purchaseWording()));
                 break;
             }
             self->endSaving();

@@ -34,7 +34,12 @@ const OnlineSaleGuard::Wording& quoteWording() {
         "لم يصل رد الخادم على المحاولة السابقة. على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، "
         "بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
         "The server did not answer the last attempt. It holds a quotation with the same amounts "
-        "and customer, at a time that may be in another time zone. Check it before you answer."};
+        "and customer, at a time that may be in another time zone. Check it before you answer.",
+        "لم يصل رد الخادم؛ قد يكون عرض السعر محفوظًا", "The server did not answer; the quotation may already be saved",
+        "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد يكون عرض السعر محفوظًا",
+        "The server's reply could not be read (HTTP %1); the quotation may already be saved",
+        "تعذّر الاتصال بالخادم، ولم يصله شيء: لم يُحفظ عرض السعر، ويمكن إرساله مرة أخرى",
+        "Could not connect to the server and nothing reached it: the quotation was not saved and can be sent again"};
     return w;
 }
 
@@ -132,7 +137,7 @@ void OnlineQuoteCartController::_store(const QuoteToStore& quote, std::function<
                 return;
             case K::NoAnswer:
                 Console::print(QStringLiteral("⚠️ no answer to a quotation: ") + o.message);
-                done(error(OnlineSaleGuard::unreadText(o.httpStatus)));
+                done(error(OnlineSaleGuard::unreadText(o, quoteWording())));
                 return;
             }
         });

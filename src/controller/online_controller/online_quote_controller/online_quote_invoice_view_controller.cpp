@@ -316,9 +316,10 @@ void OnlineQuoteInvoiceViewControllerImp::postSale(std::function<void()> closeDi
             break;
         case K::NoAnswer:
             Console::print(QStringLiteral("⚠️ no answer to a quotation's sale: ") + o.message);
-            CustomDefaultDialogs::error(
-                txt("105"), arEn("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة: ", "The server did not answer; the invoice may already be saved: ") +
-                                o.message);
+            CustomDefaultDialogs::error(txt("105"), o.notSent ? OnlineSaleGuard::unreadText(o)
+                                                              : arEn("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة: ",
+                                                                     "The server did not answer; the invoice may already be saved: ") +
+                                                                    o.message);
             break;
         }
         self->setConverting(false);

@@ -42,6 +42,7 @@ OnlineSaleGuard::Outcome outcomeOf(const OnlineSalesInvoiceData::SaleReply& r) {
     o.message = r.message;
     o.httpStatus = r.httpStatus;
     o.body = r.body;
+    o.notSent = r.notSent;
     return o;
 }
 
@@ -63,7 +64,12 @@ const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
         "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل "
         "نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منها قبل الإجابة.",
         "The server did not answer the last attempt. It holds an invoice with the same amounts, payment "
-        "method and customer, at a time that may be in another time zone. Check it before you answer."};
+        "method and customer, at a time that may be in another time zone. Check it before you answer.",
+        "لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة", "The server did not answer; the invoice may already be saved",
+        "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
+        "The server's reply could not be read (HTTP %1); the invoice may already be saved",
+        "تعذّر الاتصال بالخادم، ولم يصله شيء: لم تُحفظ الفاتورة، ويمكن إرسالها مرة أخرى",
+        "Could not connect to the server and nothing reached it: the invoice was not saved and can be sent again"};
     return w;
 }
 
@@ -74,14 +80,13 @@ OnlineSaleGuard::OnlineSaleGuard(OnlineSalesInvoiceData* data, QString markKey)
       m_key(std::move(markKey)),
       m_wording(&saleWording()) {}
 
-QString OnlineSaleGuard::unreadText(int httpStatus) {
-    if (httpStatus <= 0)
-        return translateDatabase("لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة",
-                                 "The server did not answer; the invoice may already be saved");
-    return translateDatabase("تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
-                             "The server's reply could not be read (HTTP %1); the invoice may already be saved")
-        .arg(httpStatus);
+QString OnlineSaleGuard::unreadText(int httpStatus, bool notSent, const Wording& w) {
+    if (notSent) return guardText(w.notSentAr, w.notSentEn);
+    if (httpStatus <= 0) return guardText(w.noAnswerAr, w.noAnswerEn);
+    return guardText(w.unreadableAr, w.unreadableEn).arg(httpStatus);
 }
+
+QString OnlineSaleGuard::unreadText(const Outcome& o, const Wording& w) { return unreadText(o.httpStatus, o.notSent, w); }
 
 std::optional<QList<OnlineInvoiceRow>> OnlineSaleGuard::saleRows(const CrudResult& reply) {
     CrudListReader::Outcome outcome;
@@ -391,7 +396,8 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
         // keeps it until its caller has emptied the cart (clearPending), so a
         // program stopped in between still finds it; silence keeps it.
         using K = OnlineSalesInvoiceData::SaleReply::Kind;
-        if (reply.kind == K::Refused || reply.kind == K::CreditLimit) self.clearPending();
+        // Nor does a request that never reached the server.
+        if (reply.kind == K::Refused || reply.kind == K::CreditLimit || reply.notSent) self.clearPending();
         // Kept with this mark's time: a program stopped before the cart was
         // emptied finds the invoice as this sale's, and every later sale
         // knows it as another's.

@@ -64,12 +64,17 @@ public:
         bool matchedEarlier = false;  // the invoice was found, nothing was posted
         int httpStatus = 0;
         QByteArray body;
+        bool notSent = false;  // NoAnswer: nothing reached the server (Crud::neverSent)
     };
     using Done = std::function<void(const Outcome&)>;
+    struct Wording;
+    static const Wording& saleWording();
     // What the cashier is told when no reply could be read: that the server
-    // did not answer, or (an HTTP status came) that its answer was unreadable;
-    // either way the document may be on the server.
-    static QString unreadText(int httpStatus);
+    // did not answer, or (an HTTP status came) that its answer was unreadable,
+    // either way the document may be on the server; or (notSent) that the
+    // request never reached it, so the document is not saved and may be sent again.
+    static QString unreadText(int httpStatus, bool notSent = false, const Wording& wording = saleWording());
+    static QString unreadText(const Outcome& o, const Wording& wording = saleWording());
 
     // Sends the document once; its reply read as a sale's.
     using Poster = std::function<void(QObject* receiver, OnlineSalesInvoiceData::SaleDone done)>;
@@ -95,8 +100,15 @@ public:
         // The match whose time may be of another zone.
         const char* maybeAr;
         const char* maybeEn;
+        // No reply; a reply that could not be read ("%1": its HTTP status);
+        // a request that never reached the server.
+        const char* noAnswerAr;
+        const char* noAnswerEn;
+        const char* unreadableAr;
+        const char* unreadableEn;
+        const char* notSentAr;
+        const char* notSentEn;
     };
-    static const Wording& saleWording();
 
     // markKey: names the mark's file (one per cart); earlier versions kept
     // the mark under this preference key, which is still read and removed.

@@ -174,7 +174,7 @@ void OnlineSalesCartController::_post(bool print) {
             break;
         case K::NoAnswer:
             Console::print(QStringLiteral("⚠️ no answer to a sale: ") + o.message);
-            CustomDefaultDialogs::error(txt("105"), OnlineSaleGuard::unreadText(o.httpStatus));
+            CustomDefaultDialogs::error(txt("105"), OnlineSaleGuard::unreadText(o));
             break;
         }
         self->_endSaving();

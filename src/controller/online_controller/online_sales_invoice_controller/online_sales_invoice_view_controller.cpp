@@ -40,6 +40,12 @@ void OnlineSalesInvoiceViewControllerImp::takeDetailReply(qint64 invoiceId, cons
             qDebug().noquote() << QStringLiteral("API Error: ") + (reply.error.isEmpty() ? reply.message : reply.error);
         } else if (!reply.invoice) {
             qDebug().noquote() << QStringLiteral("Exception in loadInvoiceDetails: ") + reply.refusal;
+            // The register keeps the invoice it showed: the user is told why it did not move.
+            CustomDefaultDialogs::error(txt("105"),
+                                        translateDatabase("تعذّرت قراءة الفاتورة رقم %1 كما أرسلها الخادم، فلا يمكن عرضها.",
+                                                          "Invoice %1 could not be read as the server sent it, so it "
+                                                          "cannot be shown.")
+                                            .arg(invoiceId));
         } else {
             showRead(*reply.invoice, invoiceId, currentIndex);
             // The lines that were read show; the user is told that some are missing.

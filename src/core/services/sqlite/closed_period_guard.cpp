@@ -151,6 +151,10 @@ const QList<Trigger>& triggers() {
     return list;
 }
 
+void refuseClosedDay(const QSqlDatabase& db, const QString& day) {
+    SqlRunner::scalar(db, QStringLiteral("SELECT %1(?)").arg(QLatin1String(kFunction)), {day.left(10)});
+}
+
 bool isRefusalCode(const QString& sqliteText) { return sqliteText.contains(QLatin1String(kCode)); }
 
 QString codeRefusalText() {

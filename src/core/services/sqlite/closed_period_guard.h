@@ -35,6 +35,11 @@ const QList<Trigger>& triggers();
 // user reads for it where no period could be named.
 bool isRefusalCode(const QString& sqliteText);
 QString codeRefusalText();
+// Refuses (SqlRunner::Error with the refusal that names the period) a change
+// of a document dated day ("yyyy-MM-dd...") when that day lies in a closed or
+// locked period: checked before a change whose first writes are dated
+// otherwise (a reversal dated today), so the user reads the document's own period.
+void refuseClosedDay(const QSqlDatabase& db, const QString& day);
 // The refusal the user reads for a period (status "closed" or "locked").
 QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status);
 

@@ -129,6 +129,36 @@ QString diskFullText(const QString& folder, qint64 needed, DiskFolder which) {
            ltrIsolate(QDir::toNativeSeparators(folder));
 }
 
+bool isDiskFullText(const QString& message) {
+    static const QStringList heads{
+        QStringLiteral("القرص الذي يحمل مجلد البيانات ممتلئ"), QStringLiteral("القرص الذي يحمل مجلد النسخ الاحتياطية ممتلئ"),
+        QStringLiteral("The disk that holds the data folder is full"),
+        QStringLiteral("The disk that holds the backups folder is full")};
+    for (const QString& head : heads)
+        if (message.contains(head)) return true;
+    return false;
+}
+
+QString diskFullHelpTitle() { return translateDatabase("القرص ممتلئ", "The disk is full"); }
+
+QString diskFullHelpText() {
+    return translateDatabase(
+        "معنى الرسالة: القرص الذي يحفظ عليه البرنامج ملفاته لم تبقَ عليه مساحة، فلم يُحفظ ما طلبته ولم يتغيّر شيء. "
+        "إعادة المحاولة لا تفيد قبل إفراغ مساحة عليه.\n\n"
+        "لإفراغ مساحة على ذلك القرص:\n"
+        "• احذف ما لا تحتاجه عليه، أو انقله إلى قرص آخر (التنزيلات، الفيديو، الملفات المؤقتة).\n"
+        "• أفرغ سلة المحذوفات.\n"
+        "• انقل النسخ الاحتياطية القديمة إلى قرص خارجي.\n"
+        "ثم أعد المحاولة. تذكر الرسالة المساحة التي يلزم إفراغها والمجلد الذي على القرص.",
+        "What it means: the disk the program keeps its files on has no room left, so what you asked for was not "
+        "saved and nothing changed. Trying again does not help until room is freed on it.\n\n"
+        "To free room on that disk:\n"
+        "• Delete what you do not need on it, or move it to another disk (downloads, videos, temporary files).\n"
+        "• Empty the recycle bin.\n"
+        "• Move old backups to an external disk.\n"
+        "Then try again. The message names how much to free and the folder on the disk.");
+}
+
 bool isDiskFull(const QString& error) {
     return error.contains(QLatin1String("database or disk is full")) ||
            error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)));

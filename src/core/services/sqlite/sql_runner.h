@@ -46,6 +46,12 @@ enum class DiskFolder { Data, Backups };
 QString diskFullText(const QString& folder, qint64 needed, DiskFolder which = DiskFolder::Data);
 // SQLite's or the system's words for a disk with no room left.
 bool isDiskFull(const QString& error);
+// Whether a message holds diskFullText's words (in either language).
+bool isDiskFullText(const QString& message);
+// The help for that message: what it means and how to free room, in the
+// interface's language.
+QString diskFullHelpTitle();
+QString diskFullHelpText();
 inline constexpr qint64 kDatabaseRoom = 64LL * 1024 * 1024;
 
 // Runs one statement; throws Error when it fails.

@@ -195,8 +195,18 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
             range);
         const QVariantMap returns = ReportSql::one(
             db,
-            QStringLiteral("SELECT COALESCE(SUM(final_return_amount), 0) AS total, COUNT(*) AS n FROM returns_sales_invoices "
+            QStringLiteral("SELECT COUNT(*) AS n FROM returns_sales_invoices "
                            "WHERE created_at >= ? AND created_at < ?"),
+            range);
+        // What the returns took off the revenue: the movement of the sales
+        // returns account (the net, without the tax) in the same daily
+        // totals the revenue is read from; a reversed return took nothing.
+        const QVariant returnedRevenue = ReportSql::value(
+            db,
+            QStringLiteral("SELECT COALESCE(SUM(t.debit - t.credit), 0) FROM accounts a CROSS JOIN %1 t ON t.account_id = a.id "
+                           "WHERE a.code = '4110' AND a.account_type = 'revenue' AND t.entry_date >= ? AND t.entry_date < ? "
+                           "AND t.is_closing = 0")
+                .arg(QLatin1String(SchemaAdditions::kDailyTotalsTable)),
             range);
         const QVariantMap sales = ReportSql::one(
             db,
@@ -228,7 +238,7 @@ QVariantMap LocalFinancialReportsData::getProfitLossReport(const OptText& fromIn
         m.insert(QStringLiteral("total_salaries"), s);
         m.insert(QStringLiteral("total_purchases"), pu);
         m.insert(QStringLiteral("general_expenses"), general);
-        m.insert(QStringLiteral("total_returns"), JsonRead::safeDouble(returns.value(QStringLiteral("total"))));
+        m.insert(QStringLiteral("total_returns"), JsonRead::safeDouble(returnedRevenue));
         m.insert(QStringLiteral("tax_collected"), JsonRead::safeDouble(sales.value(QStringLiteral("tax"))));
         m.insert(QStringLiteral("sales_count"), sales.value(QStringLiteral("n")).toLongLong());
         m.insert(QStringLiteral("purchases_count"), purchasesCount.toLongLong());

@@ -1,5 +1,6 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
@@ -74,6 +75,27 @@ std::optional<QString> takenAccountNumber(CashKind kind, const QSqlDatabase& db,
                              QStringLiteral("This account number is already registered to another bank"));
 }
 
+// What the account a new cash box or bank is linked to already holds (sales
+// paid in cash before any box existed are posted to it), when no other box
+// or bank is linked to it: the new one starts from it. An account shared
+// with another box or bank keeps its money in that one, so nothing is
+// carried twice; an account of credit nature holds no money to carry.
+double carriedAccountBalance(const QSqlDatabase& db, const QVariant& account, qint64 newId, CashKind kind) {
+    if (account.isNull()) return 0;
+    const QVariant shared = SqlRunner::scalar(
+        db,
+        QStringLiteral("SELECT 1 FROM treasuries WHERE account_id = ? AND id <> ? UNION ALL "
+                       "SELECT 1 FROM banks WHERE account_id = ? AND id <> ? LIMIT 1"),
+        {account, kind == CashKind::Treasury ? newId : qint64(-1), account, kind == CashKind::Bank ? newId : qint64(-1)});
+    if (shared.isValid()) return 0;
+    const QVariant balance = SqlRunner::scalar(
+        db,
+        QStringLiteral("SELECT COALESCE(current_balance, 0) FROM accounts WHERE id = ? AND COALESCE(account_nature, "
+                       "'debit') IN ('debit', '')"),
+        {account});
+    return balance.isValid() ? Money::round(JsonRead::safeDouble(balance)) : 0;
+}
+
 }  // namespace
 
 QVariantList LocalCashData::getData() const {
@@ -122,6 +144,11 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
         if (!q.exec()) throw SqlRunner::Error(SqlRunner::describe(q.lastError()), sql);
         id = q.lastInsertId().toLongLong();
         q.finish();
+        if (const double held = carriedAccountBalance(db, account, id, m_kind); held != 0)
+            CashMovementWriter::move(db, m_kind, id,
+                                     {held > 0 ? QStringLiteral("in") : QStringLiteral("out"), std::abs(held),
+                                      QStringLiteral("adjustment"), QVariant(),
+                                      QStringLiteral("رصيد الحساب المرتبط عند الإنشاء"), QVariant()});
         if (opening != 0)
             CashMovementWriter::move(db, m_kind, id,
                                      {opening > 0 ? QStringLiteral("in") : QStringLiteral("out"), std::abs(opening),

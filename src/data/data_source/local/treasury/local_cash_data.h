@@ -38,7 +38,9 @@ public:
     // id or it names none. Throws SqlRunner::Error.
     std::optional<qint64> linkedAccount(const QString& id) const;
     // In one unit of work: the row (flagged default when it is the first),
-    // and its opening balance as an "initial" movement; then, with the
+    // what its linked account already holds as an "adjustment" movement when
+    // no other cash box or bank is linked to that account, and its opening
+    // balance as an "initial" movement; then, with the
     // opening-balance journal switch on, the opening entry. A failed entry
     // leaves the row and answers success with "entry_error".
     QVariantMap addData(QVariantMap values) const;

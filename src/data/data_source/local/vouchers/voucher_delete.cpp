@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -80,6 +81,8 @@ QVariantMap VoucherDelete::deletePayment(const QString& voucherId) {
     return voucherUnit(QStringLiteral("failure"), QStringLiteral("تم حذف سند الصرف وعكس القيد"), [&](const QSqlDatabase& db) {
         const auto row = voucherRow(db, QStringLiteral("payment_vouchers"), voucherId);
         if (!row) throw VoucherDeleteRefusal(QStringLiteral("السند غير موجود"));
+        // Its reversal is dated today: a closed period of today's would be named instead of the voucher's.
+        ClosedPeriodGuard::refuseClosedDay(db, row->value(QStringLiteral("voucher_date")).toString());
         if (row->value(QStringLiteral("source")).toString() == QLatin1String("expense"))
             throw VoucherDeleteRefusal(translateDatabase(QStringLiteral("هذا السند تابع لمصروف، يُحذف مع المصروف نفسه"),
                                                          QStringLiteral("This voucher belongs to an expense; delete the expense instead")));
@@ -111,6 +114,8 @@ QVariantMap VoucherDelete::deleteReceipt(const QString& voucherId) {
     return voucherUnit(QStringLiteral("error"), QStringLiteral("تم حذف سند القبض وعكس القيد"), [&](const QSqlDatabase& db) {
         const auto row = voucherRow(db, QStringLiteral("receipt_vouchers"), voucherId);
         if (!row) throw VoucherDeleteRefusal(QStringLiteral("السند غير موجود"));
+        // Its reversal is dated today: a closed period of today's would be named instead of the voucher's.
+        ClosedPeriodGuard::refuseClosedDay(db, row->value(QStringLiteral("voucher_date")).toString());
         const double amount = JsonRead::safeDouble(row->value(QStringLiteral("amount")));
         const QString number = row->value(QStringLiteral("voucher_number")).toString();
         if (const auto side = voucherCashSide(*row)) {

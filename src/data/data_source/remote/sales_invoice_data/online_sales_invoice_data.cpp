@@ -284,6 +284,7 @@ void OnlineSalesInvoiceData::sendDocumentOnce(const QUrl& url, const Crud::FormF
         if (timedOut || !code.isValid()) {
             out.kind = SaleReply::Kind::NoAnswer;
             out.message = timedOut ? Crud::timeLimitText(reply) : reply->errorString();
+            out.notSent = !timedOut && Crud::neverSent(reply);
         } else {
             // The status code is not judged: a body of "success" is a stored document.
             out = readSaleReply(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),

@@ -116,6 +116,7 @@ public:
         QString message;  // the server's "message"; for NoAnswer, why
         int httpStatus = 0;
         QByteArray body;
+        bool notSent = false;  // NoAnswer: the request never reached the server (Crud::neverSent)
     };
     using SaleDone = std::function<void(const SaleReply&)>;
     void addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const;
