@@ -265,7 +265,7 @@ TEST_F(AfterWeekOne, VoucherPapersShowTheAmountWithTwoDecimals) {
 // names the voucher's period, also when the month it is deleted in is closed
 // too (its reversal, dated today, was refused first).
 TEST_F(AfterWeekOne, DeletingAVoucherOfAClosedPeriodNamesTheVouchersPeriod) {
-    addCash(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     auto form = std::make_unique<LocalPaymentVoucherAddControllerImp>();
     form->onInit();
     form->setPaperAsker([](const QString&, VoucherFormController::PaperAnswer answer) { answer(QString()); });
