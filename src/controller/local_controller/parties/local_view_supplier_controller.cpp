@@ -1,11 +1,5 @@
 #include "controller/local_controller/parties/local_view_supplier_controller.h"
 
-#include "core/services/service_registry.h"
 #include "helper/print/party_list_print.h"
 
 void LocalViewSupplierControllerImp::printSuppliers() { PartyListPrint::printLocal(*this); }
-
-LocalViewSupplierControllerImp* LocalViewSupplierControllerImp::findOrCreate() {
-    if (auto* c = Services::find<LocalViewSupplierControllerImp>()) return c;
-    return Services::put<LocalViewSupplierControllerImp>(new LocalViewSupplierControllerImp);
-}
