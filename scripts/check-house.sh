@@ -99,14 +99,14 @@ rule date-control-outside-kit \
     '\b(QDateEdit|QDateTimeEdit|QCalendarWidget)\b' \
     'src/widget/general/(calendar_look|day_picker_dialog)\.(h|cpp)' src
 
-# A page or widget that registers a controller keeps it past its route (or
-# makes a second one beside the route's). The start-up's window services and
-# the e-invoicing service are permanent by design; the controllers' own
-# find-or-make accessors are left out until they move to their routes.
+# A page, widget or controller that registers a controller keeps it past its
+# route (or makes a second one beside the route's); one that only tells an open
+# list to reload finds it. The start-up's window services and the e-invoicing
+# service are permanent by design.
 rule services-put-outside-bindings \
     "controllers come from their routes or the bindings, which release them with the route" \
     '\bServices::(put|putNamed|lazyPut|lazyPutNamed)\b' \
-    'src/(routes|bindings|app|controller)/[^:]*|src/core/services/service_registry\.(h|cpp)|src/zatca_settings/services/zatca_main_service\.cpp' src
+    'src/(routes|bindings|app)/[^:]*|src/core/services/service_registry\.(h|cpp)|src/zatca_settings/services/zatca_main_service\.cpp' src
 
 # A number straight off a query (positional, a query or record by its name, or
 # a row map) goes through the kit's reader, which reads NULL, numbers and

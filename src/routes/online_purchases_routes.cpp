@@ -4,6 +4,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
+#include "controller/online_controller/parties/online_supplier_view_controller.h"
 #include "documents/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
@@ -25,11 +26,12 @@ ControllerSpec printingCart() {
 
 }  // namespace
 
-// Created at first lookup; the cart restores its stored lines then.
+// Created at first lookup; the cart restores its stored lines then, the
+// supplier list loads when the picker first asks for it.
 AppRoute onlinePurchasesInvoiceAdd() {
     return {QStringLiteral("/onlinePurchasesInvoiceAdd"), QStringLiteral("OnlinePurchasesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlinePurchasesInvoiceAddControllerImp>(),
-             printingCart()},
+             printingCart(), controllerOf<OnlineSupplierViewControllerImp>()},
             pageOf<OnlinePurchasesInvoiceAdd>(), {}};
 }
 

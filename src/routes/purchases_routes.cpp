@@ -1,17 +1,19 @@
 #include "routes/purchases_routes.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/parties/local_view_supplier_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 
 namespace PurchasesRoutes {
 
-// Created at first lookup; the cart restores its stored lines then.
+// Created at first lookup; the cart restores its stored lines then, the
+// supplier list loads when the picker first asks for it.
 AppRoute localPurchasesInvoiceAdd() {
     return {QStringLiteral("/localPurchasesInvoiceAdd"), QStringLiteral("LocalPurchasesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalPurchasesInvoiceAddControllerImp>(),
-             controllerOf<LocalPurchasesCartController>()},
+             controllerOf<LocalPurchasesCartController>(), controllerOf<LocalViewSupplierControllerImp>()},
             pageOf<LocalPurchasesInvoiceAdd>(), {}};
 }
 

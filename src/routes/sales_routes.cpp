@@ -1,23 +1,25 @@
 #include "routes/sales_routes.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
+#include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "controller/online_controller/parties/online_customers_view_controller.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 
 namespace SalesRoutes {
 
 // Lazy: the screen's parts build the item form, the item browser (which loads
-// the categories and items) and the cart (which restores the saved lines) at
-// their first lookup; all three go with the route.
+// the categories and items), the cart (which restores the saved lines) and the
+// customer picker's list at their first lookup; all go with the route.
 AppRoute localSalesInvoiceAdd() {
     return {QStringLiteral("/localSalesInvoiceAdd"), QStringLiteral("LocalSalesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<LocalAddItemsControllerImp>(), controllerOf<LocalSalesInvoiceAddControllerImp>(),
-             controllerOf<LocalSalesCartController>()},
+             controllerOf<LocalSalesCartController>(), controllerOf<LocalViewCustomersControllerImp>()},
             pageOf<LocalSalesInvoiceAdd>(), {}};
 }
 
@@ -27,7 +29,7 @@ AppRoute localSalesInvoiceAdd() {
 AppRoute onlineSalesInvoiceAdd() {
     return {QStringLiteral("/onlineSalesInvoiceAdd"), QStringLiteral("OnlineSalesInvoiceAdd"), BindingKind::Lazy,
             {controllerOf<OnlineItemsAddControllerImp>(), controllerOf<OnlineSalesInvoiceAddControllerImp>(),
-             controllerOf<OnlineSalesCartController>()},
+             controllerOf<OnlineSalesCartController>(), controllerOf<OnlineCustomersViewControllerImp>()},
             pageOf<OnlineSalesInvoiceAdd>(), {}};
 }
 

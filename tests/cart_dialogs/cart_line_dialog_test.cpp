@@ -1,5 +1,6 @@
 #include "cart_dialogs/cart_sale_fixture.h"
 #include "support/addon_cards.h"
+#include "support/route_binding.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "core/localization/my_translation.h"
@@ -34,6 +35,8 @@ protected:
         host.resize(1100, 800);
         host.show();
         makeCart();
+        // The dialog reads the units through the till route's item form.
+        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalAddItemsControllerImp")});
     }
     void TearDown() override {
         if (dialog) delete dialog.data();

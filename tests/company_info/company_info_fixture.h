@@ -9,6 +9,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/route_binding.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,11 @@ public:
     };
     void to(const QString& name, const QVariant& args = {}, ResultCallback = {}) override { push("to", name, args); }
     void off(const QString& name, const QVariant& args = {}) override { push("off", name, args); }
-    void offAllNamed(const QString& name, const QVariant& args = {}) override { push("offAll", name, args); }
+    // The view left alone has its route's controllers registered, as the navigator's opening does.
+    void offAllNamed(const QString& name, const QVariant& args = {}) override {
+        push("offAll", name, args);
+        bindAsRoute(name);
+    }
     void back(const QVariant& = {}) override { calls.append({"back", {}, {}}); }
     QString currentRoute() const override { return m_current; }
     QVariant arguments() const override { return m_args; }

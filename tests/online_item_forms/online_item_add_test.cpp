@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "support/quiet_wait.h"
 #include "support/client_replies.h"
+#include "support/route_binding.h"
 
 #include <QTest>
 
@@ -17,7 +18,8 @@ protected:
     }
     // The add controller as the add route registers it: categories loading.
     OnlineItemsAddControllerImp* openForm() {
-        auto* c = OnlineItemsAddControllerImp::findOrCreate();
+        bindAsRoute(QStringLiteral("/onlineItemsAdd"));
+        auto* c = Services::find<OnlineItemsAddControllerImp>();
         if (BranchManager::hasSelectedBranch()) {
             EXPECT_TRUE(waitFor([&] { return c->categoriesList().size() == 2; }));
         }

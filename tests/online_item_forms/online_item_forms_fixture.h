@@ -8,6 +8,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/route_binding.h"
 
 #include <QColor>
 #include <QDir>
@@ -28,7 +29,11 @@ public:
     };
     void to(const QString& n, const QVariant& = {}, ResultCallback = {}) override { calls.append({"to", n}); }
     void off(const QString& n, const QVariant& = {}) override { calls.append({"off", n}); }
-    void offAllNamed(const QString& n, const QVariant& = {}) override { calls.append({"offAll", n}); }
+    // The list left alone has its route's controllers registered, as the navigator's opening does.
+    void offAllNamed(const QString& n, const QVariant& = {}) override {
+        calls.append({"offAll", n});
+        bindAsRoute(n);
+    }
     void back(const QVariant& = {}) override { calls.append(Call{"back", QString()}); }
     QString currentRoute() const override { return calls.isEmpty() ? QString() : calls.last().route; }
     QVariant arguments() const override { return args; }

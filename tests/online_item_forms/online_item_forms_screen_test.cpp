@@ -11,6 +11,7 @@
 #include "widget/online_items/custom_online_add_items_branches.h"
 #include "widget/online_items/online_item_image_dialog.h"
 #include "support/real_screens.h"
+#include "support/route_binding.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/form_screen.h"
 #include "widget/items/item_image_section.h"
@@ -185,8 +186,10 @@ TEST_F(OnlineItemFormsScreenTest, TheEditPageOffersTheBranchAndTheStoredPictureA
 }
 
 TEST_F(OnlineItemFormsScreenTest, TheQuickAddBranchFieldListsTheControllersBranchesAndPicksTheBranchSent) {
+    // The quick add lies over the till, whose route holds the item form.
+    bindAsRoute(QStringLiteral("/onlineSalesInvoiceAdd"), {QStringLiteral("OnlineItemsAddControllerImp")});
     CustomOnlineAddItemsBranches field;
-    auto* c = OnlineItemsAddControllerImp::findOrCreate();
+    auto* c = Services::find<OnlineItemsAddControllerImp>();
     ASSERT_TRUE(waitFor([&] { return field.comboBox()->count() == 2; }));
     EXPECT_EQ(field.comboBox()->currentData().toString(), QString("3"));
     EXPECT_EQ(field.comboBox()->itemText(1), QStringLiteral("ثاني"));

@@ -8,6 +8,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/route_binding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,8 @@
 
 #include <memory>
 
-// Remembers where a controller navigates, without pages.
+// Remembers where a controller navigates, without pages; a list left alone on
+// the stack has its route's controllers registered, as the navigator's opening does.
 class OnlineItemsNavigator : public Navigator {
     Q_OBJECT
 public:
@@ -26,7 +28,10 @@ public:
     };
     void to(const QString& n, const QVariant& a = {}, ResultCallback = {}) override { calls.append({"to", n, a}); }
     void off(const QString& n, const QVariant& a = {}) override { calls.append({"off", n, a}); }
-    void offAllNamed(const QString& n, const QVariant& a = {}) override { calls.append({"offAll", n, a}); }
+    void offAllNamed(const QString& n, const QVariant& a = {}) override {
+        calls.append({"offAll", n, a});
+        bindAsRoute(n);
+    }
     void back(const QVariant& = {}) override { calls.append({"back", {}, {}}); }
     QString currentRoute() const override { return calls.isEmpty() ? QString() : calls.last().route; }
     QVariant arguments() const override { return {}; }

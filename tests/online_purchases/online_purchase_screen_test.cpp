@@ -79,7 +79,7 @@ protected:
         RealScreens::settle();
         page = screens->stack()->findChild<OnlinePurchasesInvoiceAdd*>();
         ASSERT_TRUE(page);
-        entry = OnlinePurchasesInvoiceAddControllerImp::findOrCreate();
+        entry = Services::find<OnlinePurchasesInvoiceAddControllerImp>();
         c = OnlinePurchasesInvoiceAddControllerImp::cart();
         ASSERT_TRUE(waitFor([this] { return entry->allItems().size() == 3; }, 6000));
         RealScreens::settle();

@@ -1,6 +1,7 @@
 #include "pos_dialogs_fixture.h"
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
+#include "support/route_binding.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/customer_picker/customer_picker_model.h"
@@ -16,6 +17,12 @@
 // the search, picking a row and adding a customer from the sale.
 class CustomerPickerTest : public PosDialogsTest {
 protected:
+    void SetUp() override {
+        PosDialogsTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The picker lies over the till, whose route holds the customers list.
+        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalViewCustomersControllerImp")});
+    }
     LocalCustomSalesCustomerDialog* open(LocalSalesCartController& c) {
         showSalesCustomerDialog(c, window.get());
         LocalCustomSalesCustomerDialog* d = openDialog<LocalCustomSalesCustomerDialog>();

@@ -1,6 +1,7 @@
 #include "pos_dialogs_fixture.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
+#include "support/route_binding.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/items/item_rows_section.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
@@ -15,6 +16,11 @@
 // controller: its sections, its refusals and the item it writes.
 class QuickItemTest : public PosDialogsTest {
 protected:
+    void SetUp() override {
+        PosDialogsTest::SetUp();
+        if (HasFatalFailure()) return;
+        bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalAddItemsControllerImp")});
+    }
     SalesQuickItemDialog* open() {
         showAddItemDialog(window.get(), [this] { ++reloads; });
         SalesQuickItemDialog* d = openDialog<SalesQuickItemDialog>();

@@ -33,13 +33,13 @@ const char* const kLocalRows[] = {
     "/localCompanyInfoAdd LocalCompanyInfoAdd single LocalAddCompanyInfoControllerImp",
     "/localCompanyInfoEdit LocalCompanyInfoEdit single LocalEditCompanyInfoControllerImp",
     "/localPurchasesInvoiceAdd LocalPurchasesInvoiceAdd lazy LocalAddItemsControllerImp "
-        "LocalPurchasesInvoiceAddControllerImp LocalPurchasesCartController",
+        "LocalPurchasesInvoiceAddControllerImp LocalPurchasesCartController LocalViewSupplierControllerImp",
     "/localPurchasesInvoiceView LocalPurchasesInvoiceView single LocalPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceView LocalReturnsPurchasesInvoiceView single "
         "LocalReturnsPurchasesInvoiceViewControllerImp",
     "/localReturnsPurchasesInvoiceAdd LocalReturnsPurchasesInvoiceAdd single LocalReturnsPurchasesInvoiceAddControllerImp",
     "/localSalesInvoiceAdd LocalSalesInvoiceAdd lazy LocalAddItemsControllerImp LocalSalesInvoiceAddControllerImp "
-        "LocalSalesCartController",
+        "LocalSalesCartController LocalViewCustomersControllerImp",
     "/localSalesInvoiceView LocalSalesInvoiceView lazy LocalSalesInvoiceViewControllerImp "
         "LocalSalesInvoiceAddControllerImp LocalAddItemsControllerImp",
     "/localReturnsSalesInvoiceView LocalReturnsSalesInvoiceView single LocalReturnsSalesInvoiceViewControllerImp",
@@ -129,13 +129,13 @@ const char* const kOnlineRows[] = {
     "/online_stock_adjustments_history_view OnlineStockAdjustmentsHistoryView none",
     "/online_stock_transfers_history_view OnlineStockTransfersHistoryView none",
     "/onlinePurchasesInvoiceAdd OnlinePurchasesInvoiceAdd lazy OnlineItemsAddControllerImp "
-        "OnlinePurchasesInvoiceAddControllerImp OnlinePurchasesCartController",
+        "OnlinePurchasesInvoiceAddControllerImp OnlinePurchasesCartController OnlineSupplierViewControllerImp",
     "/onlinePurchasesInvoiceView OnlinePurchasesInvoiceView single OnlinePurchasesInvoiceViewControllerImp",
     "/onlineReturnsPurchasesInvoiceAdd OnlineReturnsPurchasesInvoiceAdd single OnlineReturnsPurchasesInvoiceAddControllerImp",
     "/onlineReturnsPurchasesInvoiceView OnlineReturnsPurchasesInvoiceView single "
         "OnlineReturnsPurchasesInvoiceViewControllerImp",
     "/onlineSalesInvoiceAdd OnlineSalesInvoiceAdd lazy OnlineItemsAddControllerImp "
-        "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController",
+        "OnlineSalesInvoiceAddControllerImp OnlineSalesCartController OnlineCustomersViewControllerImp",
     "/onlineSalesInvoiceView OnlineSalesInvoiceView lazy OnlineSalesInvoiceViewControllerImp "
         "OnlineSalesInvoiceAddControllerImp OnlineItemsAddControllerImp",
     "/onlineReturnsSalesInvoiceAdd OnlineReturnsSalesInvoiceAdd single OnlineReturnsSalesInvoiceAddControllerImp",

@@ -1,6 +1,7 @@
 #include "online_vouchers_fixture.h"
 
 #include "core/table/kit_table_model.h"
+#include "support/route_binding.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ TEST_F(OnlineVoucherListsTest, OnlyAdministratorsAndAccountantsMayDelete) {
 TEST_F(OnlineVoucherListsTest, ReprintMarksOnlyItsRowAndPrintsWithTheFormsNames) {
     auto* printer = recordPrints();
     auto c = openList<OnlinePaymentVoucherControllerImp>();
+    bindAsRoute(QStringLiteral("/online-payment-voucher-view"), {QStringLiteral("OnlinePaymentVoucherAddControllerImp")});
     QStringList asked;
     c->setPaperAsker([&asked](const QString& number, VoucherRegisterController::PaperAnswer answer) {
         asked << number;

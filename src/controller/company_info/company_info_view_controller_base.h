@@ -2,7 +2,6 @@
 
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "core/services/service_registry.h"
 #include "data/model/company_info_model.h"
 
 #include <QList>
@@ -27,12 +26,6 @@ protected:
     // routePrefix: "/local" or "/online", ahead of the forms' route names.
     CompanyInfoViewControllerBase(const QString& routePrefix, QObject* parent)
         : Controller(parent), m_routePrefix(routePrefix) {}
-
-    // The registered instance, or a new one registered for the current route.
-    template <class Self> static Self* findOrPutAs() {
-        if (auto* c = Services::find<Self>()) return c;
-        return Services::put<Self>(new Self);
-    }
 
     StatusRequest m_status = StatusRequest::none;
     QList<CompanyInfoModel> m_data;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/services/service_registry.h"
 #include "data/model/item_addons.h"
 #include "data/model/item_unit.h"
 
@@ -67,14 +66,6 @@ protected:
         this->m_units.clear();
         this->m_addons.clear();
         this->m_pickedImage.reset();
-    }
-
-    // The registered controller, or a new one registered on the spot (a
-    // stand-in left by a route whose screen is not built yet is replaced).
-    template <class Self> static Self* findOrCreateAs() {
-        if (auto* c = Services::find<Self>()) return c;
-        if (Services::isRegistered<Self>()) Services::remove<Self>(true);
-        return Services::put<Self>(new Self);
     }
 
     QList<ItemUnit> m_itemUnits;

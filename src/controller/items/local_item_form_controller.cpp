@@ -9,6 +9,7 @@
 #include "core/functions/item_field_rules.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 #include "documents/barcode/ean13_code.h"
@@ -245,6 +246,6 @@ void LocalItemFormController::showListAfter(int delayMs) {
     QTimer::singleShot(delayMs, nav, [guard] {
         if (!guard) return;
         guard->offAllNamed(LocalViewItemsControllerImp::kRoute);
-        LocalViewItemsControllerImp::findOrCreate()->getData();
+        if (auto* list = Services::find<LocalViewItemsControllerImp>()) list->getData();
     });
 }

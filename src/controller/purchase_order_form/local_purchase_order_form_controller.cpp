@@ -133,9 +133,7 @@ void LocalPurchaseOrderFormController::write(bool asNew) {
     QTimer::singleShot(m_leaveDelayMs, this, [] {
         if (DialogPresenter* p = DialogPresenter::get()) p->closeTop();
         Navigator::get()->offAllNamed(QStringLiteral("/local-purchase-orders_view"));
-        auto* reg = Services::find<LocalPurchaseOrdersViewControllerImp>();
-        if (!reg) reg = Services::put(new LocalPurchaseOrdersViewControllerImp());
-        reg->getData();
+        if (auto* list = Services::find<LocalPurchaseOrdersViewControllerImp>()) list->getData();
     });
     CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
                                   asNew ? translateDatabase("تم إضافة أمر الشراء بنجاح", "Purchase order added successfully")

@@ -6,14 +6,11 @@
 // A purchase entry page's item side over its system's parts: Cart, the
 // page's cart controller; ItemForm, the item form controller that holds the
 // units of the item in the dialog; Suppliers, the supplier list the picker
-// shows. Each is the registered one, made on first use.
+// shows. Each is the one the page's route registers.
 template <class Cart, class ItemForm, class Suppliers>
 class PurchaseEntryOf : public PurchaseEntryController {
 public:
-    static Cart* cart() {
-        if (auto* c = Services::find<Cart>()) return c;
-        return Services::put<Cart>(new Cart);
-    }
+    static Cart* cart() { return Services::find<Cart>(); }
     PurchaseCartBase* purchaseCart() const override { return cart(); }
 
     QStringList offeredUnits() const override {
@@ -28,7 +25,7 @@ public:
         if (auto* form = Services::find<ItemForm>()) form->setSelectedUnit(unit);
     }
 
-    PartyListOf<SupplierModel>* supplierList() const override { return Suppliers::findOrCreate(); }
+    PartyListOf<SupplierModel>* supplierList() const override { return Services::find<Suppliers>(); }
 
 protected:
     using PurchaseEntryController::PurchaseEntryController;

@@ -9,6 +9,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 
 #include <QDebug>
@@ -169,10 +170,11 @@ void CashFormController::save() { m_edit ? saveEdit() : saveAdd(); }
 namespace {
 
 void reloadCashList(CashKind kind) {
-    if (kind == CashKind::Treasury)
-        LocalTreasuryControllerImp::findOrCreate()->getData();
-    else
-        LocalBankControllerImp::findOrCreate()->getData();
+    if (kind == CashKind::Treasury) {
+        if (auto* list = Services::find<LocalTreasuryControllerImp>()) list->getData();
+    } else if (auto* list = Services::find<LocalBankControllerImp>()) {
+        list->getData();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 CustomOnlineAddItemsBranches::CustomOnlineAddItemsBranches(QWidget* parent)
-    : QWidget(parent), m_form(OnlineItemsAddControllerImp::findOrCreate()) {
+    : QWidget(parent), m_form(Services::find<OnlineItemsAddControllerImp>()) {
     setObjectName(QStringLiteral("itemBranchPicker"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

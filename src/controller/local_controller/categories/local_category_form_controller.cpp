@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/categories/local_view_categories_controller.h"
 #include "core/class/navigator.h"
+#include "core/services/service_registry.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -34,7 +35,7 @@ void LocalCategoryFormController::showListAfter(int delayMs, std::function<void(
     QTimer::singleShot(delayMs, nav, [guard, then] {
         if (!guard) return;
         guard->offAllNamed(LocalViewCategoriesControllerImp::kRoute);
-        LocalViewCategoriesControllerImp::findOrCreate()->getData();
+        if (auto* list = Services::find<LocalViewCategoriesControllerImp>()) list->getData();
         if (then) then();
     });
 }

@@ -5,7 +5,6 @@
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/categories/local_category_printer_update.h"
 
@@ -91,12 +90,6 @@ bool LocalViewCategoriesControllerImp::deleteCategories(const QString& id) {
     m_shown = m_all;
     Q_EMIT changed();
     return true;
-}
-
-LocalViewCategoriesControllerImp* LocalViewCategoriesControllerImp::findOrCreate() {
-    if (auto* c = Services::find<LocalViewCategoriesControllerImp>()) return c;
-    auto* created = new LocalViewCategoriesControllerImp;
-    return Services::put<LocalViewCategoriesControllerImp>(created);
 }
 
 bool LocalViewCategoriesControllerImp::updateCategoryPrinter(const CategoriesModel& category) {

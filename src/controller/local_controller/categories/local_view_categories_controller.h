@@ -40,9 +40,6 @@ public:
     // The printer dialog's save: the update, then "1514" or "1515".
     void savePrinterSettings(const CategoriesModel& category);
 
-    // The registered list controller, or a new one registered on the spot.
-    static LocalViewCategoriesControllerImp* findOrCreate();
-
 private:
     LocalCategoriesData m_data;
     StatusRequest m_status = StatusRequest::none;

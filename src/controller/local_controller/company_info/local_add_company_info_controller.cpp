@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/image_service.h"
+#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
@@ -35,5 +36,7 @@ void LocalAddCompanyInfoControllerImp::addCompanyInfo() {
         return;
     }
     finishSaved(QString::fromLatin1(LocalViewCompanyInfoControllerImp::kRoute), true,
-                [] { LocalViewCompanyInfoControllerImp::findOrPut()->getData(); });
+                [] {
+                    if (auto* list = Services::find<LocalViewCompanyInfoControllerImp>()) list->getData();
+                });
 }

@@ -7,6 +7,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/image_service.h"
+#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/company_info/company_email_password.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
@@ -57,5 +58,7 @@ void LocalEditCompanyInfoControllerImp::editCompanyInfo() {
         setStatus(StatusRequest::failure);
         return;
     }
-    finishSaved(view, false, [] { LocalViewCompanyInfoControllerImp::findOrPut()->getData(); });
+    finishSaved(view, false, [] {
+        if (auto* list = Services::find<LocalViewCompanyInfoControllerImp>()) list->getData();
+    });
 }

@@ -15,8 +15,6 @@ public:
     // Reads every row again. A read that fails shows why and leaves the
     // failure state (with no cards) instead of waiting for ever.
     void getData() override;
-
-    static LocalViewCompanyInfoControllerImp* findOrPut() { return findOrPutAs<LocalViewCompanyInfoControllerImp>(); }
 };
 
 using LocalViewCompanyInfoController = LocalViewCompanyInfoControllerImp;

@@ -52,10 +52,6 @@ public:
     // an unknown id gives two empty lists.
     void getUnitsAndAddonsForItemLocal(const QVariant& itemId);
 
-    // The registered controller, or a new one registered on the spot (a
-    // stand-in left by a route whose screen is not built yet is replaced).
-    static LocalAddItemsControllerImp* findOrCreate() { return findOrCreateAs<LocalAddItemsControllerImp>(); }
-
 Q_SIGNALS:
     void excelStateChanged();
     // A save wrote the item (page or quick add).

@@ -8,7 +8,6 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
-#include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_records.h"
@@ -134,10 +133,4 @@ void LocalViewItemsControllerImp::printBarcodeWithOptions(const QString& barcode
 
 void LocalViewItemsControllerImp::printLabels(const BarcodeLabel& label, int copies) {
     m_labels->printBarcode(label, copies);
-}
-
-LocalViewItemsControllerImp* LocalViewItemsControllerImp::findOrCreate() {
-    if (auto* c = Services::find<LocalViewItemsControllerImp>()) return c;
-    if (Services::isRegistered<LocalViewItemsControllerImp>()) Services::remove<LocalViewItemsControllerImp>(true);
-    return Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
 }

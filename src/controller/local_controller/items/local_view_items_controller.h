@@ -74,8 +74,6 @@ public:
     void printLabels(const BarcodeLabel& label, int copies);
     BarcodeLabelPrinter& labelPrinter() { return *m_labels; }
 
-    static LocalViewItemsControllerImp* findOrCreate();
-
 Q_SIGNALS:
     void barcodeCopiesRequested(const BarcodeLabel& label, int startCount);
     // The shown rows changed, the loaded list did not.

@@ -6,10 +6,10 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
+#include "core/services/service_registry.h"
 #include "data/data_source/local/parties/local_customers_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
-
 
 #include <exception>
 
@@ -79,10 +79,11 @@ void LocalPartyFormController::postOpeningEntry(qint64 id, double amount) {
 }
 
 void LocalPartyFormController::reloadList(PartyKind kind) {
-    if (kind == PartyKind::Customer)
-        LocalViewCustomersControllerImp::findOrCreate()->getData();
-    else
-        LocalViewSupplierControllerImp::findOrCreate()->getData();
+    if (kind == PartyKind::Customer) {
+        if (auto* list = Services::find<LocalViewCustomersControllerImp>()) list->getData();
+    } else if (auto* list = Services::find<LocalViewSupplierControllerImp>()) {
+        list->getData();
+    }
 }
 
 void LocalPartyFormController::saveEdit() {

@@ -4,8 +4,3 @@
 #include "documents/print/party_list_print.h"
 
 void LocalViewCustomersControllerImp::printCustomers() { PartyListPrint::printLocal(*this); }
-
-LocalViewCustomersControllerImp* LocalViewCustomersControllerImp::findOrCreate() {
-    if (auto* c = Services::find<LocalViewCustomersControllerImp>()) return c;
-    return Services::put<LocalViewCustomersControllerImp>(new LocalViewCustomersControllerImp);
-}

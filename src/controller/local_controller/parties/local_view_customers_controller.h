@@ -16,9 +16,6 @@ public:
     // The shown rows, printed as the printing preferences say; behind "can_export_data".
     void printCustomers();
     void print() override { printCustomers(); }
-
-    // The registered list controller, or a new one registered on the spot.
-    static LocalViewCustomersControllerImp* findOrCreate();
 };
 
 using LocalViewCustomersController = LocalViewCustomersControllerImp;

@@ -4,8 +4,3 @@
 #include "documents/print/party_list_print.h"
 
 void LocalViewSupplierControllerImp::printSuppliers() { PartyListPrint::printLocal(*this); }
-
-LocalViewSupplierControllerImp* LocalViewSupplierControllerImp::findOrCreate() {
-    if (auto* c = Services::find<LocalViewSupplierControllerImp>()) return c;
-    return Services::put<LocalViewSupplierControllerImp>(new LocalViewSupplierControllerImp);
-}

@@ -16,9 +16,6 @@ public:
     // The shown rows, printed as the printing preferences say; behind "can_export_data".
     void printSuppliers();
     void print() override { printSuppliers(); }
-
-    // The registered list controller, or a new one registered on the spot.
-    static LocalViewSupplierControllerImp* findOrCreate();
 };
 
 using LocalViewSupplierController = LocalViewSupplierControllerImp;

@@ -85,8 +85,10 @@ void LocalPurchasesInvoiceAddControllerImp::setDialogOpeners(AddToCartOpener add
 }
 
 void LocalPurchasesInvoiceAddControllerImp::showAddToCartDialog(const ItemsModel& item) {
+    // The purchase's route registers the item form the units come from.
+    LocalAddItemsControllerImp* form = Services::find<LocalAddItemsControllerImp>();
+    if (!form) return;
     pauseBarcodeListener();
-    LocalAddItemsControllerImp* form = LocalAddItemsControllerImp::findOrCreate();
     form->getUnitsForItemLocal(item.itemsId.value_or(QString()));
     const QList<ItemUnit>& units = form->itemUnits();
     if (!units.isEmpty()) {

@@ -14,8 +14,6 @@ public:
     void goToEditBank(int index) const { goToEdit(index); }
     void deleteBank(const QString& id) { deleteRecord(id); }
 
-    static LocalBankControllerImp* findOrCreate();
-
 protected:
     QVariantMap recordJson(const QVariantMap& row) const override { return BankModel::fromJson(row).toJson(); }
 };

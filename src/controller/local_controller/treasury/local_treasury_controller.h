@@ -14,9 +14,6 @@ public:
     void goToEditTreasury(int index) const { goToEdit(index); }
     void deleteTreasury(const QString& id) { deleteRecord(id); }
 
-    // The registered list controller, or a new one registered on the spot.
-    static LocalTreasuryControllerImp* findOrCreate();
-
 protected:
     QVariantMap recordJson(const QVariantMap& row) const override { return TreasuryModel::fromJson(row).toJson(); }
 };

@@ -146,9 +146,6 @@ void OnlineBranchesViewControllerImp::confirmSetDefault(const BranchesModel& bra
 void OnlineBranchesViewControllerImp::openListAndThen(std::function<void()> afterLoad, int delayMs) {
     LaterNavigation::openListAndThen<OnlineBranchesViewControllerImp>(
         kRoute, delayMs, std::move(afterLoad),
-        [] {
-            auto* list = Services::find<OnlineBranchesViewControllerImp>();
-            return list ? list : Services::put<OnlineBranchesViewControllerImp>(new OnlineBranchesViewControllerImp);
-        },
+        [] { return Services::find<OnlineBranchesViewControllerImp>(); },
         [](OnlineBranchesViewControllerImp* list) { list->getData(); });
 }

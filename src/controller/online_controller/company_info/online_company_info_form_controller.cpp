@@ -2,6 +2,7 @@
 
 #include "controller/online_controller/company_info/online_company_info_view_controller.h"
 #include "core/class/crud_outcome.h"
+#include "core/services/service_registry.h"
 #include "data/data_source/remote/company_info/online_company_info_data.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -41,6 +42,8 @@ void OnlineCompanyInfoFormController::send(const QString& id, const QString& old
             }
             self->setStatus(StatusRequest::success);
             self->finishSaved(QString::fromLatin1(OnlineCompanyInfoViewControllerImp::kRoute), closeFirst,
-                              [] { OnlineCompanyInfoViewControllerImp::findOrPut()->getData(); });
+                              [] {
+                                  if (auto* list = Services::find<OnlineCompanyInfoViewControllerImp>()) list->getData();
+                              });
         });
 }

@@ -20,7 +20,6 @@ public:
 
     // The state and records an answer gives (see getData).
     static StatusRequest applyAnswer(const CrudResult& r, QList<CompanyInfoModel>& out);
-    static OnlineCompanyInfoViewControllerImp* findOrPut() { return findOrPutAs<OnlineCompanyInfoViewControllerImp>(); }
 
 private:
     NewestLoad m_loads;  // an older answer never overwrites a newer load

@@ -11,26 +11,29 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <memory>
+
 OnlineCategoriesViewControllerImp::OnlineCategoriesViewControllerImp(QObject* parent)
     : Controller(parent), m_data(sharedCrudOr(this)) {}
-
-OnlineCategoriesViewControllerImp* OnlineCategoriesViewControllerImp::findOrCreate() {
-    if (auto* c = Services::find<OnlineCategoriesViewControllerImp>()) return c;
-    if (Services::isRegistered<OnlineCategoriesViewControllerImp>())
-        Services::remove<OnlineCategoriesViewControllerImp>(true);
-    return Services::put<OnlineCategoriesViewControllerImp>(new OnlineCategoriesViewControllerImp);
-}
 
 void OnlineCategoriesViewControllerImp::reloadRegistered(std::function<void()> then) {
     auto* c = Services::find<OnlineCategoriesViewControllerImp>();
     if (!c) {
-        if (Services::isRegistered<OnlineCategoriesViewControllerImp>())
-            Services::remove<OnlineCategoriesViewControllerImp>(true);
-        auto* made = new OnlineCategoriesViewControllerImp;
-        made->m_initLoadTaken = true;
-        c = Services::put<OnlineCategoriesViewControllerImp>(made);
+        if (then) then();
+        return;
     }
-    c->getData(std::move(then));
+    if (c->m_statusRequest != StatusRequest::loading) {
+        c->getData(std::move(then));
+        return;
+    }
+    // The list its route has just made is reading already (its onInit): then
+    // waits for that answer rather than a second request.
+    auto link = std::make_shared<QMetaObject::Connection>();
+    *link = connect(c, &Controller::changed, c, [c, link, then] {
+        if (c->m_statusRequest == StatusRequest::loading) return;
+        disconnect(*link);
+        if (then) then();
+    });
 }
 
 QString OnlineCategoriesViewControllerImp::currentBranchId() {

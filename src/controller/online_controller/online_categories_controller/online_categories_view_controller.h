@@ -22,14 +22,12 @@ public:
     static constexpr const char* kEditRoute = "/onlineCategoriesEdit";
 
     explicit OnlineCategoriesViewControllerImp(QObject* parent = nullptr);
-    static OnlineCategoriesViewControllerImp* findOrCreate();
-    // The registered list (made and registered when none is) loads once;
-    // then() runs when that load has been answered.
+    // The registered list loads once (the load it has out already, when its
+    // route has just made it) and then() runs when that load has been
+    // answered; with no list registered (no page shows it) then() runs at once.
     static void reloadRegistered(std::function<void()> then);
 
-    void onInit() override {
-        if (!m_initLoadTaken) getData();
-    }
+    void onInit() override { getData(); }
 
     // The installation's selected branch, or "1" when none is selected.
     static QString currentBranchId();
@@ -57,7 +55,6 @@ private:
     QList<CategoriesModel> m_categoriesList;
     QList<CategoriesModel> m_filteredCategories;
     StatusRequest m_statusRequest = StatusRequest::none;
-    bool m_initLoadTaken = false;  // the creator runs the first load itself
     NewestLoad m_loads;
 };
 

@@ -126,7 +126,8 @@ void OnlineItemsAddControllerImp::addItems(bool shouldNavigate) {
                               QTimer::singleShot(kOnlineAddedListDelayMs, nav, [guard] {
                                   if (!guard) return;
                                   guard->offAllNamed(kListRoute);
-                                  OnlineItemsViewControllerImp::findOrCreate()->getData();
+                                  if (auto* list = Services::find<OnlineItemsViewControllerImp>())
+                                      list->getData();
                               });
                           });
 }

@@ -66,10 +66,6 @@ public:
     void getUnitsForItem(const QString& itemId, std::function<void()> done = {});
     void getAddonsForItem(const QString& itemId, std::function<void()> done = {});
 
-    // The registered controller, or a new one registered on the spot (a
-    // stand-in left by a route whose screen is not built yet is replaced).
-    static OnlineItemsAddControllerImp* findOrCreate() { return findOrCreateAs<OnlineItemsAddControllerImp>(); }
-
 Q_SIGNALS:
     void excelStateChanged();
     // The server saved an item (page or quick add).

@@ -4,6 +4,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -24,7 +25,11 @@ void showReloadedOnlineItems() {
     Navigator* nav = Navigator::get();
     if (!nav) return;
     nav->offAllNamed(OnlineItemFormController::kListRoute);
-    OnlineItemsViewControllerImp* list = OnlineItemsViewControllerImp::findOrCreate();
+    OnlineItemsViewControllerImp* list = Services::find<OnlineItemsViewControllerImp>();
+    if (!list) {
+        CustomDefaultDialogs::success(txt("24"), txt("25"));
+        return;
+    }
     list->getData();
     auto link = std::make_shared<QMetaObject::Connection>();
     QPointer<OnlineItemsViewControllerImp> guard(list);

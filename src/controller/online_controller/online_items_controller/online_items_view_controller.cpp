@@ -8,7 +8,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
-#include "core/services/service_registry.h"
 #include "data/data_source/remote/crud_access.h"
 #include "core/functions/json_read.h"
 #include "documents/barcode/barcode_label_printer.h"
@@ -28,12 +27,6 @@ OnlineItemsViewControllerImp::OnlineItemsViewControllerImp(QObject* parent)
         m_loadAfterBranches = false;
         getData();
     });
-}
-
-OnlineItemsViewControllerImp* OnlineItemsViewControllerImp::findOrCreate() {
-    if (auto* c = Services::find<OnlineItemsViewControllerImp>()) return c;
-    if (Services::isRegistered<OnlineItemsViewControllerImp>()) Services::remove<OnlineItemsViewControllerImp>(true);
-    return Services::put<OnlineItemsViewControllerImp>(new OnlineItemsViewControllerImp);
 }
 
 void OnlineItemsViewControllerImp::onInit() { getData(); }

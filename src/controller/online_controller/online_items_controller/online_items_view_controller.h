@@ -36,8 +36,6 @@ public:
     static constexpr const char* kEditRoute = "/onlineItemsEdit";
 
     explicit OnlineItemsViewControllerImp(QObject* parent = nullptr);
-    // The registered list controller, made and registered when none is.
-    static OnlineItemsViewControllerImp* findOrCreate();
 
     void onInit() override;
     void onRevisit() override { getData(); }

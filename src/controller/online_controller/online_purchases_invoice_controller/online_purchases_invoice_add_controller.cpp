@@ -14,11 +14,6 @@ OnlinePurchasesInvoiceAddControllerImp::OnlinePurchasesInvoiceAddControllerImp(Q
 
 OnlinePurchasesInvoiceAddControllerImp::~OnlinePurchasesInvoiceAddControllerImp() = default;
 
-OnlinePurchasesInvoiceAddControllerImp* OnlinePurchasesInvoiceAddControllerImp::findOrCreate() {
-    if (auto* c = Services::find<OnlinePurchasesInvoiceAddControllerImp>()) return c;
-    return Services::put<OnlinePurchasesInvoiceAddControllerImp>(new OnlinePurchasesInvoiceAddControllerImp);
-}
-
 void OnlinePurchasesInvoiceAddControllerImp::onInit() {
     watchFocus(&searchFocusNode);
     QPointer<OnlinePurchasesInvoiceAddControllerImp> self(this);
@@ -76,8 +71,10 @@ void OnlinePurchasesInvoiceAddControllerImp::getItems(const QString& categoryId)
 void OnlinePurchasesInvoiceAddControllerImp::showAddToCartDialog(const ItemsModel& item) {
     // One item at a time: the loader takes every input until its units came.
     if (m_loadingUnits) return;
+    // The purchase's route registers the item form the units come from.
+    OnlineItemsAddControllerImp* form = Services::find<OnlineItemsAddControllerImp>();
+    if (!form) return;
     pauseBarcodeListener();
-    OnlineItemsAddControllerImp* form = OnlineItemsAddControllerImp::findOrCreate();
     m_loadingUnits = true;
     if (m_loader) m_loader(true);
     QPointer<OnlinePurchasesInvoiceAddControllerImp> self(this);

@@ -43,9 +43,6 @@ public:
     Crud::FormFields requestFields() const;
     OnlinePurchasesInvoiceData& data() { return m_data; }
 
-    // The registered controller, or a new one registered on the spot.
-    static OnlinePurchasesInvoiceAddControllerImp* findOrCreate();
-
 private:
     OnlinePurchasesInvoiceData m_data;
     OnlineItemLists m_lists{this};

@@ -9,6 +9,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
+#include "core/services/service_registry.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
 
 #include <QJsonArray>
@@ -44,12 +45,13 @@ QVariantList eligibleAccounts(const QJsonArray& rows) {
     return out;
 }
 
-// The list's controller (registered now when absent) loads again.
+// An open list loads again; with none open the list's next opening loads.
 void reloadOnlineCashList(CashKind kind) {
-    if (kind == CashKind::Treasury)
-        OnlineTreasuryControllerImp::findOrCreate()->getData();
-    else
-        OnlineBankControllerImp::findOrCreate()->getData();
+    if (kind == CashKind::Treasury) {
+        if (auto* list = Services::find<OnlineTreasuryControllerImp>()) list->getData();
+    } else if (auto* list = Services::find<OnlineBankControllerImp>()) {
+        list->getData();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/service_registry.h"
 
 #include <QJsonArray>
 
@@ -67,14 +66,4 @@ void OnlineCashListController::deleteNow(const QString& id) {
         m_treasuryData.deleteData(fields, this, done);
     else
         m_bankData.deleteData(fields, this, done);
-}
-
-OnlineTreasuryControllerImp* OnlineTreasuryControllerImp::findOrCreate() {
-    if (auto* c = Services::find<OnlineTreasuryControllerImp>()) return c;
-    return Services::put<OnlineTreasuryControllerImp>(new OnlineTreasuryControllerImp);
-}
-
-OnlineBankControllerImp* OnlineBankControllerImp::findOrCreate() {
-    if (auto* c = Services::find<OnlineBankControllerImp>()) return c;
-    return Services::put<OnlineBankControllerImp>(new OnlineBankControllerImp);
 }

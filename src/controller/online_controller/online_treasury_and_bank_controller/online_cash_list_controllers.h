@@ -42,8 +42,6 @@ public:
     void goToAddTreasury() const { goToAdd(); }
     void goToEditTreasury(int index) const { goToEdit(index); }
     void deleteTreasury(const QString& id) { deleteRecord(id); }
-    // The registered list controller, or a new one registered on the spot.
-    static OnlineTreasuryControllerImp* findOrCreate();
 
 protected:
     QVariantMap recordJson(const QVariantMap& row) const override { return TreasuryModel::fromJson(row).toJson(); }
@@ -58,7 +56,6 @@ public:
     void goToAddBank() const { goToAdd(); }
     void goToEditBank(int index) const { goToEdit(index); }
     void deleteBank(const QString& id) { deleteRecord(id); }
-    static OnlineBankControllerImp* findOrCreate();
 
 protected:
     QVariantMap recordJson(const QVariantMap& row) const override { return BankModel::fromJson(row).toJson(); }

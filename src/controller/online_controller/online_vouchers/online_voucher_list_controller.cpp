@@ -263,17 +263,6 @@ void OnlineVoucherListController::printVoucherFromModel(const QVariantMap& vouch
     });
 }
 
-namespace {
-
-template <class Form>
-Form* onlineVoucherForm() {
-    if (auto* f = Services::find<Form>()) return f;
-    // Registering starts it: its lists and company begin to load.
-    return Services::put<Form>(new Form);
-}
-
-}  // namespace
-
 void OnlinePaymentVoucherControllerImp::sendList(const Crud::FormFields& fields, Crud::Callback done) {
     OnlinePaymentVoucherData(Crud::get()).getData(fields, this, std::move(done));
 }
@@ -283,7 +272,8 @@ void OnlinePaymentVoucherControllerImp::sendDelete(const Crud::FormFields& field
 }
 
 OnlineVoucherFormController* OnlinePaymentVoucherControllerImp::formController() {
-    return onlineVoucherForm<OnlinePaymentVoucherAddControllerImp>();
+    // The list's route registers the form; its first lookup starts its lists loading.
+    return Services::find<OnlinePaymentVoucherAddControllerImp>();
 }
 
 void OnlineReceiptVoucherControllerImp::sendList(const Crud::FormFields& fields, Crud::Callback done) {
@@ -295,5 +285,5 @@ void OnlineReceiptVoucherControllerImp::sendDelete(const Crud::FormFields& field
 }
 
 OnlineVoucherFormController* OnlineReceiptVoucherControllerImp::formController() {
-    return onlineVoucherForm<OnlineReceiptVoucherAddControllerImp>();
+    return Services::find<OnlineReceiptVoucherAddControllerImp>();
 }

@@ -10,9 +10,6 @@ public:
         : OnlinePartyListOf<CustomersModel>(PartyKind::Customer, OnlinePartyData::Kind::Customers, parent) {}
 
     void printCustomers(std::function<void(bool)> done = {}) { printList(std::move(done)); }
-
-    // The registered list controller, or a new one registered on the spot.
-    static OnlineCustomersViewControllerImp* findOrCreate();
 };
 
 using OnlineCustomersViewController = OnlineCustomersViewControllerImp;

@@ -8,6 +8,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "controller/branches/no_branch_warning.h"
+#include "core/services/service_registry.h"
 #include "core/services/features_helper.h"
 #include "data/data_source/remote/crud_access.h"
 
@@ -81,10 +82,11 @@ OnlinePartyData::Fields OnlinePartyFormController::editFields() const {
 }
 
 void OnlinePartyFormController::reloadList(PartyKind kind) {
-    if (kind == PartyKind::Customer)
-        OnlineCustomersViewControllerImp::findOrCreate()->getData();
-    else
-        OnlineSupplierViewControllerImp::findOrCreate()->getData();
+    if (kind == PartyKind::Customer) {
+        if (auto* list = Services::find<OnlineCustomersViewControllerImp>()) list->getData();
+    } else if (auto* list = Services::find<OnlineSupplierViewControllerImp>()) {
+        list->getData();
+    }
 }
 
 void OnlinePartyFormController::saveAdd() {

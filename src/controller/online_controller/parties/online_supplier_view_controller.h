@@ -10,9 +10,6 @@ public:
         : OnlinePartyListOf<SupplierModel>(PartyKind::Supplier, OnlinePartyData::Kind::Suppliers, parent) {}
 
     void printSuppliers(std::function<void(bool)> done = {}) { printList(std::move(done)); }
-
-    // The registered list controller, or a new one registered on the spot.
-    static OnlineSupplierViewControllerImp* findOrCreate();
 };
 
 using OnlineSupplierViewController = OnlineSupplierViewControllerImp;

@@ -1,6 +1,7 @@
 #include "screen/local_screen/items/local_items_add.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
+#include "core/services/service_registry.h"
 #include "screen/local_screen/items/local_item_form_fields.h"
 #include "screen/local_screen/items/local_item_form_sections.h"
 #include "widget/general/custom_local_form_screen.h"
@@ -9,7 +10,7 @@
 
 LocalItemsAdd::LocalItemsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalItemsAdd"));
-    m_controller = LocalAddItemsControllerImp::findOrCreate();
+    m_controller = Services::find<LocalAddItemsControllerImp>();
     QPointer<LocalAddItemsControllerImp> c = m_controller;
     m_form = new CustomLocalFormScreen(QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("14"), &c->formKey,
                                        localItemFieldRows(c), [c] { if (c) c->addItems(true); }, QStringLiteral("48"),

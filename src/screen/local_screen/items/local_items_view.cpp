@@ -3,12 +3,13 @@
 #include "controller/local_controller/items/local_view_items_controller.h"
 #include "controller/local_controller/items_excel/local_items_excel_controller.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/items/item_image_dialog.h"
 #include "widget/items_excel/items_excel_buttons.h"
 
 LocalItemsView::LocalItemsView(QWidget* parent)
-    : ItemsListPage(LocalViewItemsControllerImp::findOrCreate(),
+    : ItemsListPage(Services::find<LocalViewItemsControllerImp>(),
                     {.add = &LocalViewItemsControllerImp::goToAddItem,
                      .chooseCategory = &LocalViewItemsControllerImp::chooseCategory,
                      .emptyAddonsWarns = false},

@@ -13,7 +13,7 @@
 
 LocalSalesInvoiceAdd::LocalSalesInvoiceAdd(QWidget* parent) : SalesInvoiceAddPage(AppSystem::Local, parent) {
     setObjectName(QStringLiteral("LocalSalesInvoiceAdd"));
-    m_units = LocalAddItemsControllerImp::findOrCreate();
+    m_units = Services::find<LocalAddItemsControllerImp>();
     m_browser = Services::find<LocalSalesInvoiceAddControllerImp>();
     m_cart = Services::find<LocalSalesCartController>();
     build(m_browser, m_cart);

@@ -1,13 +1,14 @@
 #include "screen/online_screen/online_items/online_items_add.h"
 
 #include "controller/online_controller/online_items_controller/online_items_add_controller.h"
+#include "core/services/service_registry.h"
 #include "screen/online_screen/online_items/online_item_form_fields.h"
 #include "screen/online_screen/online_items/online_item_form_sections.h"
 #include "widget/general/custom_online_form_screen.h"
 
 OnlineItemsAdd::OnlineItemsAdd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("OnlineItemsAdd"));
-    m_controller = OnlineItemsAddControllerImp::findOrCreate();
+    m_controller = Services::find<OnlineItemsAddControllerImp>();
     QPointer<OnlineItemsAddControllerImp> c = m_controller;
     m_form = mountFormScreen(
         this,

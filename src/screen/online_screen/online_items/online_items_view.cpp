@@ -15,7 +15,7 @@
 #include "widget/online_items/online_item_image_dialog.h"
 
 OnlineItemsView::OnlineItemsView(QWidget* parent)
-    : ItemsListPage(OnlineItemsViewControllerImp::findOrCreate(),
+    : ItemsListPage(Services::find<OnlineItemsViewControllerImp>(),
                     {.add = &OnlineItemsViewControllerImp::goToAddItems,
                      .chooseCategory = &OnlineItemsViewControllerImp::selectCategory,
                      .emptyAddonsWarns = true},

@@ -2,13 +2,14 @@
 
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
+#include "core/services/service_registry.h"
 #include "widget/general/quick_loader.h"
 #include "widget/purchases/quick_item/purchase_quick_item_dialog.h"
 
 OnlinePurchasesInvoiceAdd::OnlinePurchasesInvoiceAdd(QWidget* parent)
     : PurchaseInvoiceAddPage(AppSystem::Online, parent) {
     setObjectName(QStringLiteral("OnlinePurchasesInvoiceAdd"));
-    m_entry = OnlinePurchasesInvoiceAddControllerImp::findOrCreate();
+    m_entry = Services::find<OnlinePurchasesInvoiceAddControllerImp>();
     m_cart = OnlinePurchasesInvoiceAddControllerImp::cart();
     build(m_entry, m_cart, QStringLiteral("/onlinePurchasesInvoiceView"),
           QStringLiteral("OnlinePurchasesInvoiceViewControllerImp"));

@@ -36,7 +36,7 @@ RegisterAddItemDialog* OnlineSalesInvoiceView::makeAddItemDialog(OnlineSalesInvo
         browser = new OnlineSalesInvoiceAddControllerImp(controller);
         browser->onInit();
     }
-    auto* items = OnlineItemsAddControllerImp::findOrCreate();
+    auto* items = Services::find<OnlineItemsAddControllerImp>();
     src.browser = browser;
     src.takeUnitsOf(items);
     QPointer<OnlineItemsAddControllerImp> itemsAlive(items);

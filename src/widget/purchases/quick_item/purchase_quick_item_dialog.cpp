@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 
 void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddControllerImp* entry) {
-    LocalAddItemsControllerImp* form = LocalAddItemsControllerImp::findOrCreate();
+    LocalAddItemsControllerImp* form = Services::find<LocalAddItemsControllerImp>();
+    if (!form) return;  // the page's route registers it
     QPointer<LocalPurchasesInvoiceAddControllerImp> guard(entry);
     form->clearAddItemsForm(page, [guard](qint64) {
         LocalPurchasesInvoiceAddControllerImp* c = guard;
@@ -31,7 +32,8 @@ void showPurchaseAddItemDialog(QWidget* page, LocalPurchasesInvoiceAddController
 }
 
 void showOnlinePurchaseAddItemDialog(QWidget* page, PurchaseEntryController* entry) {
-    OnlineItemsAddControllerImp* form = OnlineItemsAddControllerImp::findOrCreate();
+    OnlineItemsAddControllerImp* form = Services::find<OnlineItemsAddControllerImp>();
+    if (!form) return;  // the page's route registers it
     QPointer<PurchaseEntryController> guard(entry);
     // The category stays from an earlier opening; the list comes from the server.
     form->clearAddItemsForm(page, [guard] {

@@ -7,6 +7,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/cart_dialogs/cart_addons_list.h"
@@ -146,11 +147,13 @@ void CartLineDialog::load(const std::optional<CartLineChoices>& given) {
     if (given) {
         m_choices = *given;
     } else {
-        m_local = LocalAddItemsControllerImp::findOrCreate();
-        const QVariant id = m_item.itemsId.value_or(QString());
-        m_local->getUnitsAndAddonsForItemLocal(id);
-        m_choices.units = m_local->itemUnits();
-        m_choices.addons = m_local->itemAddons();
+        // The sale's route registers the item form the units come from.
+        m_local = Services::find<LocalAddItemsControllerImp>();
+        if (m_local) {
+            m_local->getUnitsAndAddonsForItemLocal(m_item.itemsId.value_or(QString()));
+            m_choices.units = m_local->itemUnits();
+            m_choices.addons = m_local->itemAddons();
+        }
     }
     const QList<ItemUnit>& units = m_choices.units;
     if (!units.isEmpty()) {

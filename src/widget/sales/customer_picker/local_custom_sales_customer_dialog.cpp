@@ -5,6 +5,7 @@
 #include "core/class/navigator.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/custom_text_form.h"
@@ -60,7 +61,7 @@ void showSalesCustomerDialogOver(LocalCustomSalesCustomerDialog* dialog, QWidget
 }
 
 LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
-    : LocalCustomSalesCustomerDialog(cart, LocalViewCustomersControllerImp::findOrCreate(),
+    : LocalCustomSalesCustomerDialog(cart, Services::find<LocalViewCustomersControllerImp>(),
                                      QStringLiteral("/localCustomersAdd"), parent) {}
 
 LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& cart,

@@ -2,6 +2,7 @@
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "core/localization/my_translation.h"
+#include "core/services/service_registry.h"
 #include "widget/items/custom_local_add_items_categories.h"
 #include "widget/online_items/custom_online_add_items_categorise.h"
 #include "widget/items/item_barcode_section.h"
@@ -13,7 +14,8 @@
 #include <QVBoxLayout>
 
 void showAddItemDialog(QWidget* parent, std::function<void()> added) {
-    LocalAddItemsControllerImp* form = LocalAddItemsControllerImp::findOrCreate();
+    LocalAddItemsControllerImp* form = Services::find<LocalAddItemsControllerImp>();
+    if (!form) return;  // the page's route registers it
     form->clearAddItemsForm(parent, [added = std::move(added)](qint64) {
         if (added) added();
     });
@@ -22,7 +24,8 @@ void showAddItemDialog(QWidget* parent, std::function<void()> added) {
 }
 
 void showOnlineAddItemDialog(QWidget* parent, std::function<void()> added) {
-    OnlineItemsAddControllerImp* form = OnlineItemsAddControllerImp::findOrCreate();
+    OnlineItemsAddControllerImp* form = Services::find<OnlineItemsAddControllerImp>();
+    if (!form) return;  // the page's route registers it
     // The category stays from an earlier opening; the list comes from the server.
     form->clearAddItemsForm(parent, [added = std::move(added)] {
         if (added) added();
