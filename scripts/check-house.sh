@@ -150,8 +150,7 @@ fi
 online_dirs=$(find src -type d \( -name 'online_*' -o -name remote \) -prune -print 2>/dev/null)
 online_local=$(
     [ -n "$online_dirs" ] &&
-    offenders '#include[[:space:]]*"(controller/local_controller|screen/local_screen)/' '' $online_dirs |
-        grep -vF 'controller/local_controller/settings/settings_keys.h')
+    offenders '#include[[:space:]]*"(controller/local_controller|screen/local_screen)/' '' $online_dirs)
 if [ -n "$online_local" ]; then
     broken=1
     echo "== online-includes-local: what both systems use lives under its feature, so a change to the local system cannot break the online one"
