@@ -4,7 +4,6 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_add_controller.h"
 #include "controller/online_controller/online_purchases_invoice_controller/online_purchases_invoice_view_controller.h"
-#include "documents/purchases_print/online_purchase_print.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_add.h"
 #include "screen/online_screen/online_purchases_invoice/online_purchases_invoice_view.h"
 
@@ -17,7 +16,7 @@ ControllerSpec printingCart() {
     ControllerSpec spec = controllerOf<OnlinePurchasesCartController>();
     spec.create = [] {
         auto* cart = new OnlinePurchasesCartController;
-        cart->setPrintStep(OnlinePurchasePrint::cartStep(cart));
+        cart->setPrintStep(cart->printedCopyStep());
         return static_cast<QObject*>(cart);
     };
     return spec;

@@ -1,9 +1,8 @@
 #include "controller/local_controller/parties/local_view_customers_controller.h"
 
 #include "core/services/service_registry.h"
-#include "documents/print/party_list_print.h"
 
-void LocalViewCustomersControllerImp::printCustomers() { PartyListPrint::printLocal(*this); }
+void LocalViewCustomersControllerImp::printCustomers() { printLocalList(); }
 
 LocalViewCustomersControllerImp* LocalViewCustomersControllerImp::findOrCreate() {
     if (auto* c = Services::find<LocalViewCustomersControllerImp>()) return c;
