@@ -203,8 +203,8 @@ layer_problems=$(
         grep -vE '#[[:space:]]*include[[:space:]]*"core/' | sed 's/$/ (core includes only core)/'
     include_lines src/data | grep -E "#[[:space:]]*include[[:space:]]*\"((documents|controller)/|$ui_folder)" |
         sed 's/$/ (data includes only data and core)/'
-    include_lines src/documents | grep -E "#[[:space:]]*include[[:space:]]*\"$ui_folder" |
-        sed 's/$/ (documents include no interface code)/')
+    include_lines src/documents | grep -E "#[[:space:]]*include[[:space:]]*\"(controller/|$ui_folder)" |
+        sed 's/$/ (documents include no controller or interface code: the caller hands them what they print)/')
 if [ -n "$layer_problems" ]; then
     broken=1
     echo "== include-climbs: a floor that includes one above it can no longer be built, tested or read without it"

@@ -5,6 +5,7 @@
 #include "app/font_warm_up.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
+#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
@@ -195,7 +196,11 @@ QList<Launch::Step> Launch::steps() {
              MyApp* window = m_window.get();
              Services::put<PrintOutput>(new QtPrintOutput(window), true);
              Services::put<SalesInvoicePrinter>(new PosSalesInvoicePrinter(window), true);
-             Services::put<OnlineSalesInvoicePrinter>(new OnlinePosSalesInvoicePrinter(window), true);
+             // The department copies take the categories the open list has loaded.
+             Services::put<OnlineSalesInvoicePrinter>(new OnlinePosSalesInvoicePrinter(window, [] {
+                 const auto* list = Services::find<OnlineCategoriesViewControllerImp>();
+                 return list ? list->categoriesList() : QList<CategoriesModel>();
+             }), true);
              Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(window), true);
              LockScreens::install();
              if (window) new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), window);

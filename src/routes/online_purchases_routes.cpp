@@ -18,7 +18,7 @@ ControllerSpec printingCart() {
     ControllerSpec spec = controllerOf<OnlinePurchasesCartController>();
     spec.create = [] {
         auto* cart = new OnlinePurchasesCartController;
-        cart->setPrintStep(OnlinePurchasePrint::cartStep(cart));
+        cart->setPrintStep(cart->printedCopyStep());
         return static_cast<QObject*>(cart);
     };
     return spec;

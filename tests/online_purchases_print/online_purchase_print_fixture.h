@@ -26,7 +26,7 @@ protected:
 
     OnlinePurchasesCartController& printingCart() {
         OnlinePurchasesCartController& c = makeCart();
-        c.setPrintStep(OnlinePurchasePrint::cartStep(&c));
+        c.setPrintStep(c.printedCopyStep());
         return c;
     }
 

@@ -2,8 +2,8 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
-#include "core/functions/money.h"
 #include "data/data_source/local/cashier_closure/local_closures_history_data.h"
+#include "documents/closure_print/closures_history_report.h"
 #include "core/functions/json_read.h"
 
 #include <QDateTime>
@@ -70,8 +70,20 @@ void ClosuresHistoryControllerBase::showClosures(SqlPagedRows<QVariantMap> rows)
 }
 
 QString ClosuresHistoryControllerBase::_formatMoney(const QVariant& value, bool grouped) {
-    const double amount = JsonRead::finiteDouble(value);
-    return grouped ? Money::grouped(amount) : Money::text(amount);
+    return ClosuresHistoryReport::_formatMoney(value, grouped);
+}
+
+ClosuresHistoryReportInput ClosuresHistoryControllerBase::reportInput() const {
+    ClosuresHistoryReportInput in;
+    in.closures = closures;
+    in.totals = totals;
+    in.filtersApplied = filtersApplied;
+    in.cashierFilter = cashierFilterText();
+    in.closureIdFilter = closureIdFilterText();
+    in.fromDate = fromDate;
+    in.toDate = toDate;
+    in.online = isOnline();
+    return in;
 }
 
 qint64 ClosuresHistoryControllerBase::closureKey(const QVariantMap& record) {

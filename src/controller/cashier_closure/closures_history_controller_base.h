@@ -12,6 +12,8 @@
 
 #include <optional>
 
+struct ClosuresHistoryReportInput;
+
 // What both closures histories share: the four filters, the listed closure
 // records with their totals, the filter operations, the details of one
 // closure and the print of one closure by id from that list.
@@ -69,11 +71,7 @@ public:
     // The printed history of the loaded closures; "1473" when there are none.
     void printClosuresHistory();
     virtual bool isOnline() const = 0;
-    // Money as both histories write it on the page, in the dialog and the
-    // report: two decimals, no grouping; "0.00" for nothing or no number.
-    // Two decimals alone (1234.50) on the pages, the roll and everything
-    // online; grouped in thousands (1,234.50) in the local details dialog and
-    // the local A4 history.
+    // Money as the printed history writes it (ClosuresHistoryReport::_formatMoney).
     static QString _formatMoney(const QVariant& value, bool grouped = false);
     // A closure record's number, as the row actions give it.
     static qint64 closureKey(const QVariantMap& record);
@@ -94,6 +92,9 @@ protected:
     virtual void printWithCompany(const QVariantMap& record, const QString& id, std::function<void()> done) = 0;
     // Builds and hands out the printed history; done when it has ended.
     virtual void printHistory(std::function<void()> done) = 0;
+    // The loaded closures, their totals and the filters, as the printed
+    // history takes them.
+    ClosuresHistoryReportInput reportInput() const;
     void takeReply(const QVariantMap& reply);
     // Lists these closures (a new list for the page).
     void showClosures(SqlPagedRows<QVariantMap> rows);

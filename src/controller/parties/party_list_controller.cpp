@@ -3,6 +3,24 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
+#include "documents/print/party_list_print.h"
+
+QList<PartyListPrintRow> PartyListController::printRows() const {
+    QList<PartyListPrintRow> rows;
+    const int n = shownCount();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const PartyModel& p = shownAt(i);
+        rows.append({p.id.value_or(QString()), p.name.value_or(QString()), p.phone.value_or(QString()),
+                     p.taxNumber.value_or(QString()), PartyBalance::read(p.balance.value_or(QString()))});
+    }
+    return rows;
+}
+
+void PartyListController::printLocalList() const {
+    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_export_data")))) return;
+    PartyListPrint::printLocal(kind(), printRows());
+}
 
 void PartyListController::applyNameFilter(const QString& text) {
     m_nameFilter = text;

@@ -4,6 +4,7 @@
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "data/model/party_model.h"
+#include "documents/print/party_list_print_data.h"
 
 #include <QList>
 #include <QString>
@@ -60,6 +61,8 @@ public:
     virtual bool isPrinting() const { return false; }
     // The print button's confirmed action.
     virtual void print() = 0;
+    // The shown rows as the printed list reads them.
+    QList<PartyListPrintRow> printRows() const;
     // The online lists' branch state; nullptr in the local system.
     virtual BranchesMixin* branchesMixin() { return nullptr; }
 
@@ -76,6 +79,9 @@ protected:
     void resetFilterValues();
     // The shown row's record.
     virtual QVariantMap recordJson(int row) const = 0;
+    // The local print: behind "can_export_data", the shown rows with the
+    // company row of the file.
+    void printLocalList() const;
 
 private:
     PartyKind m_kind;

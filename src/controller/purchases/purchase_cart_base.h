@@ -5,6 +5,7 @@
 #include "core/class/text_editing_controller.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/items_model.h"
+#include "data/model/purchase_invoice_snapshot.h"
 #include "data/model/supplier_model.h"
 
 #include <QDateTime>
@@ -13,20 +14,6 @@
 
 #include <functional>
 #include <optional>
-
-// What a saved purchase was committed with, kept for its printed copies
-// after the cart has been emptied.
-struct PurchaseInvoiceSnapshot : DocumentAmounts {
-    QString invoiceNumber;
-    QList<CartItemsModel> lines;
-    std::optional<SupplierModel> supplier;
-    QString paymentMethod;
-    QString taxPercentText;  // the tax field as typed (the roll prints it so)
-    bool taxEnabled = true;
-    bool taxInclusive = false;
-    bool changeDiscount = false;
-    QDateTime savedAt;  // when the company server accepted it (online); invalid locally
-};
 
 // The purchase being entered, shared by the local and the online entry
 // pages: the lines (one per item and unit), the supplier, the payment

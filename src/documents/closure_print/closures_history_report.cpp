@@ -6,10 +6,10 @@
 
 #include "documents/print/plain_list_cell.h"
 
-#include "controller/cashier_closure/closures_history_controller_base.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/bidi_text.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -47,7 +47,7 @@ QColor signColor(const QVariant& v) { return JsonRead::finiteDouble(v) < 0 ? kRe
 
 // The amount and the currency symbol on its left.
 BlockPtr amountWithSymbol(const QVariant& v, bool grouped, const QImage& currency, double size, QColor color) {
-    return row(Blocks{say(ltrIsolate(ClosuresHistoryControllerBase::_formatMoney(v, grouped)), size, true, Qt::AlignLeading, color),
+    return row(Blocks{say(ltrIsolate(_formatMoney(v, grouped)), size, true, Qt::AlignLeading, color),
                       hgap(2), image(currency, 10, 10)},
                Spread::Center);
 }
@@ -128,7 +128,7 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     for (const QString& h : heads) head.cells << tableCell(h, Qt::black, true);
     spec.headerRows = {head};
     const auto money = [grouped = !in.online](const QVariant& v) {
-        return ClosuresHistoryControllerBase::_formatMoney(v, grouped);
+        return _formatMoney(v, grouped);
     };
     spec.rows.reserve(in.closures.size());
     for (int i = 0; i < in.closures.size(); ++i) {
@@ -163,7 +163,7 @@ BlockPtr signatureBox(const QString& label) {
 }
 
 BlockPtr thermalRow(const QString& label, const QVariant& value, const QImage& currency, QColor color = Qt::black) {
-    BlockPtr end = row(Blocks{say(ltrIsolate(ClosuresHistoryControllerBase::_formatMoney(value)), 8, true,
+    BlockPtr end = row(Blocks{say(ltrIsolate(_formatMoney(value)), 8, true,
                                   Qt::AlignLeading, color),
                               hgap(2), image(currency, 10, 10)},
                        Spread::Center);
@@ -173,6 +173,11 @@ BlockPtr thermalRow(const QString& label, const QVariant& value, const QImage& c
 }
 
 }  // namespace
+
+QString _formatMoney(const QVariant& value, bool grouped) {
+    const double amount = JsonRead::finiteDouble(value);
+    return grouped ? Money::grouped(amount) : Money::text(amount);
+}
 
 QString _formatDateRange(const QVariant& start, const QVariant& end) {
     const auto parse = [](const QVariant& v) {
@@ -265,7 +270,7 @@ PrintDocument thermal(const ClosuresHistoryReportInput& in, const PrintFont& fon
     return doc;
 }
 
-void print(const ClosuresHistoryControllerBase& c, std::function<std::optional<ClosureReportPrint::Company>()> company,
+void print(ClosuresHistoryReportInput in, std::function<std::optional<ClosureReportPrint::Company>()> company,
            std::function<void()> done) {
     const auto fail = [done](const QString& why) {
         Console::print(QStringLiteral("Error in printClosureReport: ") + why);
@@ -273,15 +278,6 @@ void print(const ClosuresHistoryControllerBase& c, std::function<std::optional<C
         if (done) done();
     };
     try {
-        ClosuresHistoryReportInput in;
-        in.closures = c.closures;
-        in.totals = c.totals;
-        in.filtersApplied = c.filtersApplied;
-        in.cashierFilter = c.cashierFilterText();
-        in.closureIdFilter = c.closureIdFilterText();
-        in.fromDate = c.fromDate;
-        in.toDate = c.toDate;
-        in.online = c.isOnline();
         const bool thermalForm =
             Print::thermalChosen();
         const std::optional<ClosureReportPrint::Company> co = company();

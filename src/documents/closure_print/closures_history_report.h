@@ -12,10 +12,9 @@
 #include <functional>
 #include <optional>
 
-class ClosuresHistoryControllerBase;
-
 // What the printed closures history shows: the loaded closures and their
-// totals, the filters that chose them, the company and the currency symbol.
+// totals, the filters that chose them, the company and the currency symbol
+// (the last two are read by print()).
 struct ClosuresHistoryReportInput {
     QList<QVariantMap> closures{};
     QVariantMap totals{};
@@ -36,6 +35,12 @@ namespace ClosuresHistoryReport {
 
 Print::PrintDocument a4(const ClosuresHistoryReportInput& in, const Print::PrintFont& font);
 Print::PrintDocument thermal(const ClosuresHistoryReportInput& in, const Print::PrintFont& font);
+// Money as both histories write it on the page, in the dialog and the
+// report: two decimals, no grouping; "0.00" for nothing or no number.
+// Two decimals alone (1234.50) on the pages, the roll and everything
+// online; grouped in thousands (1,234.50) in the local details dialog and
+// the local A4 history.
+QString _formatMoney(const QVariant& value, bool grouped = false);
 // "MM-dd HH:mm", a line break, "MM-dd HH:mm"; "-" when either does not read.
 QString _formatDateRange(const QVariant& start, const QVariant& end);
 // The first company_info row with its logo file (empty when there is no
@@ -44,11 +49,12 @@ ClosureReportPrint::Company localCompany();
 // "1474" + yyyyMMdd + ".pdf".
 QString fileName();
 
-// Builds the document of the controller's loaded history by the printing
-// preferences and hands it out; company() gives the company (nothing: the
-// A4 form cannot be made). Every failure, the company's read included, ends
-// in "686"; done runs when the output step has ended.
-void print(const ClosuresHistoryControllerBase& controller,
-           std::function<std::optional<ClosureReportPrint::Company>()> company, std::function<void()> done);
+// Builds the document of the loaded history (in: its closures, totals and
+// filters) by the printing preferences and hands it out; company() gives the
+// company (nothing: the A4 form cannot be made). Every failure, the
+// company's read included, ends in "686"; done runs when the output step has
+// ended.
+void print(ClosuresHistoryReportInput in, std::function<std::optional<ClosureReportPrint::Company>()> company,
+           std::function<void()> done);
 
 }  // namespace ClosuresHistoryReport

@@ -1,6 +1,5 @@
 #include "documents/employees_print/employees_report.h"
 
-#include "controller/employees/local_employees_view_controller.h"
 #include "data/domain/employees/employee_texts.h"
 #include "core/localization/my_translation.h"
 #include "documents/employees_print/staff_report_parts.h"

@@ -2,11 +2,9 @@
 
 #include "documents/print/paper_choice.h"
 
-#include "controller/parties/party_list_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/print/local_advanced_print_helper.h"
@@ -23,19 +21,6 @@ void showPartyPrintFailure(const QString& why) { CustomDefaultDialogs::error(txt
 }  // namespace
 
 namespace PartyListPrint {
-
-QList<PartyListPrintRow> shownRows(const PartyListController& list) {
-    QList<PartyListPrintRow> rows;
-    const int n = list.shownCount();
-    rows.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const PartyModel& p = list.shownAt(i);
-        rows.append({p.id.value_or(QString()), p.name.value_or(QString()), p.phone.value_or(QString()),
-                     p.taxNumber.value_or(QString()), PartyBalance::read(p.balance.value_or(QString()))});
-    }
-    return rows;
-}
-
 
 QString fileName(PartyKind kind) { return txt(kind == PartyKind::Customer ? "404" : "306"); }
 
@@ -57,11 +42,10 @@ void output(PartyListPrintData data, std::function<void(bool, const QString&)> d
     }
 }
 
-void printLocal(const PartyListController& list) {
-    if (!PermissionService::guard(PermissionService::can(QStringLiteral("can_export_data")))) return;
+void printLocal(PartyKind kind, QList<PartyListPrintRow> rows) {
     PartyListPrintData data;
-    data.kind = list.kind();
-    data.rows = shownRows(list);
+    data.kind = kind;
+    data.rows = std::move(rows);
     const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
     if (company) {
         data.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
@@ -75,11 +59,11 @@ void printLocal(const PartyListController& list) {
     });
 }
 
-void printOnline(const PartyListController& list, const std::optional<CompanyInfoModel>& company,
+void printOnline(PartyKind kind, QList<PartyListPrintRow> rows, const std::optional<CompanyInfoModel>& company,
                  const QString& branchLabel, QObject* receiver, std::function<void(bool)> done) {
     PartyListPrintData data;
-    data.kind = list.kind();
-    data.rows = shownRows(list);
+    data.kind = kind;
+    data.rows = std::move(rows);
     data.branchLabel = branchLabel;
     if (company) {
         data.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));

@@ -8,25 +8,23 @@
 #include <functional>
 #include <optional>
 
-class PartyListController;
-
 // Printing the rows a customer or supplier list shows, in the form the
 // printing preferences choose (A4, or the roll when "paper_size" is
 // "حراري"), then sharing, printing or showing the print dialog as
 // "auto_print" and "printer_configured" say. Behind "can_export_data".
 namespace PartyListPrint {
 
-// The shown rows of the list as the print reads them.
-QList<PartyListPrintRow> shownRows(const PartyListController& list);
 QString fileName(PartyKind kind);
 
-// Local: company row and logo file; any failure is told in "105" with
-// "1449 : " and its description.
-void printLocal(const PartyListController& list);
+// Local: these rows (the list's shown rows, in order) with the company row
+// and logo file; any failure is told in "105" with "1449 : " and its
+// description. The caller checks "can_export_data".
+void printLocal(PartyKind kind, QList<PartyListPrintRow> rows);
 
-// Online: the company record the controller loaded, the logo from the server
-// and the branch label; done gets true when the document was handed over.
-void printOnline(const PartyListController& list, const std::optional<CompanyInfoModel>& company,
+// Online: these rows with the company record the controller loaded, the logo
+// from the server and the branch label; done gets true when the document was
+// handed over.
+void printOnline(PartyKind kind, QList<PartyListPrintRow> rows, const std::optional<CompanyInfoModel>& company,
                  const QString& branchLabel, QObject* receiver, std::function<void(bool)> done);
 
 // Builds and hands over; done(ok). Failures are shown by the caller's rule.

@@ -93,14 +93,6 @@ void printSaved(const PurchaseInvoiceSnapshot& saved, const std::optional<Compan
     });
 }
 
-OnlinePurchasesCartController::PrintStep cartStep(OnlinePurchasesCartController* cart) {
-    QPointer<OnlinePurchasesCartController> owner(cart);
-    return [owner](const PurchaseInvoiceSnapshot& saved, std::function<void(const QString&)> ended) {
-        if (!owner) return;
-        printSaved(saved, owner->companyInfo(), owner, std::move(ended));
-    };
-}
-
 void reprint(const PurchaseInvoiceModel& invoice, const std::optional<CompanyInfoModel>& company, QObject* receiver,
              std::function<void(bool)> ended) {
     QPointer<QObject> guard(receiver);

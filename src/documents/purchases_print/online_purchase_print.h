@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "data/model/company_info_model.h"
 #include "data/model/purchase_invoice_model.h"
+#include "data/model/purchase_invoice_snapshot.h"
 
 #include <QImage>
 #include <QObject>
@@ -26,9 +26,6 @@ namespace OnlinePurchasePrint {
 // receiver lives.
 void printSaved(const PurchaseInvoiceSnapshot& saved, const std::optional<CompanyInfoModel>& company,
                 QObject* receiver, std::function<void(const QString& failure)> ended);
-
-// The print slot of the online purchase cart, with the cart's company record.
-OnlinePurchasesCartController::PrintStep cartStep(OnlinePurchasesCartController* cart);
 
 // A server invoice printed again. Every failure is told here (the console,
 // then "❌ Error" / "Invoice print error"); ended runs once the print is

@@ -61,7 +61,7 @@ QString outputFailurePrefix(PurchaseOutputBranch branch) {
 
 }  // namespace
 
-LocalPurchasesCartController::PrinterThen PurchaseInvoicePrinter::registered() {
+PurchaseInvoicePrinter::Then PurchaseInvoicePrinter::registered() {
     QPointer<PurchaseInvoicePrinter> printer = Services::find<PurchaseInvoicePrinter>();
     if (!printer) return {};
     return [printer](const PurchaseInvoiceSnapshot& saved, std::function<void()> ended) {

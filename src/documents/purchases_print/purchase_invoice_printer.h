@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
+#include "data/model/purchase_invoice_snapshot.h"
 
 #include <QObject>
 #include <QString>
@@ -21,8 +21,10 @@ public:
     // the print is over: the output answered, or the failure dialog closed.
     QString print(const PurchaseInvoiceSnapshot& saved, std::function<void()> ended = {});
 
+    // A print step: the purchase, and ended once the print is over.
+    using Then = std::function<void(const PurchaseInvoiceSnapshot&, std::function<void()> ended)>;
     // The cart's print step through the registered printer; empty when none is registered.
-    static LocalPurchasesCartController::PrinterThen registered();
+    static Then registered();
 
 Q_SIGNALS:
     // A print has ended; failure is empty when the document went out.

@@ -1,6 +1,5 @@
 #include "documents/purchases_print/purchase_print_data.h"
 
-#include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -8,6 +7,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/purchase_invoice_model.h"
+#include "data/model/purchase_invoice_snapshot.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/print/local_advanced_print_helper.h"
 #include "documents/print/print_format.h"

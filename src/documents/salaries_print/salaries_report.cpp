@@ -1,6 +1,5 @@
 #include "documents/salaries_print/salaries_report.h"
 
-#include "controller/employees/local_salary_controller.h"
 #include "data/domain/employees/employee_texts.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"

@@ -1,7 +1,6 @@
 #include "documents/sales_print/online_pos_sales_invoice_printer.h"
 
 #include "core/constant/settings_keys.h"
-#include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
@@ -11,7 +10,6 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/service_registry.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "documents/print/print_output.h"
@@ -28,8 +26,10 @@ QString onlineCompanyText(const QVariantMap& row, const char* key) { return row.
 
 }  // namespace
 
-OnlinePosSalesInvoicePrinter::OnlinePosSalesInvoicePrinter(QObject* parent)
-    : OnlineSalesInvoicePrinter(parent), m_pos(std::make_unique<PosSalesInvoicePrinter>()) {
+OnlinePosSalesInvoicePrinter::OnlinePosSalesInvoicePrinter(QObject* parent, OpenCategories openCategories)
+    : OnlineSalesInvoicePrinter(parent),
+      m_pos(std::make_unique<PosSalesInvoicePrinter>()),
+      m_openCategories(std::move(openCategories)) {
     connect(m_pos.get(), &PosSalesInvoicePrinter::finished, this, &OnlinePosSalesInvoicePrinter::finished);
 }
 
@@ -94,10 +94,10 @@ void OnlinePosSalesInvoicePrinter::withCategories(const PosSalePrintData& data) 
     bool anyCategory = false;
     for (const PosPrintLine& l : data.lines) anyCategory = anyCategory || !l.categoryId.isEmpty();
     if (!settings.kitchen || !anyCategory) return run(data, nullptr);
-    auto* list = Services::find<OnlineCategoriesViewControllerImp>();
-    if (list && !list->categoriesList().isEmpty()) {
+    const QList<CategoriesModel> open = m_openCategories ? m_openCategories() : QList<CategoriesModel>();
+    if (!open.isEmpty()) {
         PosSalesInvoicePrinter::Categories categories;
-        for (const CategoriesModel& c : list->categoriesList())
+        for (const CategoriesModel& c : open)
             if (c.id) categories.insert(*c.id, c);
         return run(data, &categories);
     }

@@ -3,20 +3,27 @@
 #include "documents/sales_print/online_sales_invoice_printer.h"
 #include "documents/sales_print/pos_sale_print_data.h"
 #include "documents/sales_print/pos_sales_invoice_printer.h"
+#include "data/model/categories_model.h"
 
+#include <QList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 // The online point of sale's printer: the same documents and print run as
 // the till's, gathered from the copy of the sale the cart kept, the company
-// server's company record and logo and, for department copies, the server's
-// categories. Gathering goes over the network, so print() answers at once
+// server's company record and logo and, for department copies, the
+// categories of the list open on screen (openCategories, asked at each
+// print), else the server's. Gathering goes over the network, so print() answers at once
 // and a failure met later is shown as a warning; the sale stands either way.
 class OnlinePosSalesInvoicePrinter : public OnlineSalesInvoicePrinter {
     Q_OBJECT
 public:
-    explicit OnlinePosSalesInvoicePrinter(QObject* parent = nullptr);
+    // The categories already loaded on screen; empty when none are.
+    using OpenCategories = std::function<QList<CategoriesModel>()>;
+
+    explicit OnlinePosSalesInvoicePrinter(QObject* parent = nullptr, OpenCategories openCategories = {});
     ~OnlinePosSalesInvoicePrinter() override;
 
     QString print(const QVariantMap& sale) override;
@@ -40,4 +47,5 @@ private:
     void fail(const QString& invoiceId, const QString& why);
 
     std::unique_ptr<PosSalesInvoicePrinter> m_pos;
+    OpenCategories m_openCategories;
 };

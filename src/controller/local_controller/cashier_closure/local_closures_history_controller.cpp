@@ -125,6 +125,6 @@ void LocalClosuresHistoryControllerImp::printWithCompany(const QVariantMap& reco
 void LocalClosuresHistoryControllerImp::printHistory(std::function<void()> done) {
     // The company's read fails like any other step of the print.
     ClosuresHistoryReport::print(
-        *this, [] { return std::optional<ClosureReportPrint::Company>(ClosuresHistoryReport::localCompany()); },
+        reportInput(), [] { return std::optional<ClosureReportPrint::Company>(ClosuresHistoryReport::localCompany()); },
         std::move(done));
 }

@@ -121,6 +121,6 @@ void OnlineClosuresHistoryControllerImp::printHistory(std::function<void()> done
     ClosureReportPrint::onlineCompany(companyInfo, this, [self, hasCompany, done](const ClosureReportPrint::Company& c) {
         if (!self) return done();
         ClosuresHistoryReport::print(
-            *self, [c, hasCompany] { return hasCompany ? std::optional(c) : std::nullopt; }, done);
+            self->reportInput(), [c, hasCompany] { return hasCompany ? std::optional(c) : std::nullopt; }, done);
     });
 }

@@ -13,7 +13,8 @@
 
 // The online category list: the categories of the installation's branch on
 // the company server, searched in memory, with each category's department
-// printer. The sales carts read categoriesList for their department copies.
+// printer. The online till's printer reads categoriesList for its
+// department copies.
 class OnlineCategoriesViewControllerImp : public Controller {
     Q_OBJECT
 public:

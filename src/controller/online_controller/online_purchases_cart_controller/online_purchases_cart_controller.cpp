@@ -17,6 +17,7 @@
 #include "data/data_source/remote/treasury/online_treasury_data.h"
 #include "core/functions/json_read.h"
 #include "data/domain/posting/online_journal_entry_helper.h"
+#include "documents/purchases_print/online_purchase_print.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -86,6 +87,14 @@ OnlinePurchasesCartController::OnlinePurchasesCartController(QObject* parent)
           kPendingKey, purchaseWording()) {}
 
 OnlinePurchasesCartController::~OnlinePurchasesCartController() = default;
+
+OnlinePurchasesCartController::PrintStep OnlinePurchasesCartController::printedCopyStep() {
+    QPointer<OnlinePurchasesCartController> owner(this);
+    return [owner](const PurchaseInvoiceSnapshot& saved, std::function<void(const QString&)> ended) {
+        if (!owner) return;
+        OnlinePurchasePrint::printSaved(saved, owner->companyInfo(), owner, std::move(ended));
+    };
+}
 
 void OnlinePurchasesCartController::onInit() {
     loadCompanyInfo();

@@ -43,6 +43,9 @@ public:
     // The print slot (the printed purchase registers one); unset, printing
     // fails with a notice and the stored purchase stands.
     void setPrintStep(PrintStep step) { m_printStep = std::move(step); }
+    // The printed purchase's step for this cart, with its company record;
+    // it does nothing once the cart is gone.
+    PrintStep printedCopyStep();
     static QString currentBranchId();
 
     // The cash-box check of a save: answers through decided(true/false);

@@ -69,8 +69,8 @@ public:
         QPointer<QObject> self(this);
         QTimer::singleShot(100, this, [this, done] {
             m_online.branches.ensureBranchesInitialized([this, done] {
-                PartyListPrint::printOnline(*this, m_online.companyInfo, m_online.printBranchLabel(), this,
-                                            [this, done](bool ok) {
+                PartyListPrint::printOnline(this->kind(), this->printRows(), m_online.companyInfo,
+                                            m_online.printBranchLabel(), this, [this, done](bool ok) {
                                                 m_online.printing = false;
                                                 Q_EMIT this->changed();
                                                 if (ok)
