@@ -17,7 +17,8 @@ AppRoute onlineStockAdjustmentsHistory() {
     AppRoute r;
     r.name = OnlineStockViewControllerImp::kAdjustmentsRoute;
     r.pageClass = QStringLiteral("OnlineStockAdjustmentsHistoryView");
-    r.binding = BindingKind::None;
+    r.binding = BindingKind::Fresh;
+    r.controllers = {routes::historyControllerOf<OnlineStockAdjustmentsHistoryController>("stock_id")};
     r.page = [](const QVariant& args) {
         const routes::HistoryPageArgs a = routes::HistoryPageArgs::read(args, QStringLiteral("stock_id"));
         return static_cast<QWidget*>(new OnlineStockAdjustmentsHistoryView(a.id, a.itemName));
@@ -29,7 +30,8 @@ AppRoute onlineStockTransfersHistory() {
     AppRoute r;
     r.name = OnlineStockViewControllerImp::kTransfersRoute;
     r.pageClass = QStringLiteral("OnlineStockTransfersHistoryView");
-    r.binding = BindingKind::None;
+    r.binding = BindingKind::Fresh;
+    r.controllers = {routes::historyControllerOf<OnlineStockTransfersHistoryController>("item_id")};
     r.page = [](const QVariant& args) {
         const routes::HistoryPageArgs a = routes::HistoryPageArgs::read(args, QStringLiteral("item_id"));
         return static_cast<QWidget*>(new OnlineStockTransfersHistoryView(a.id, a.itemName));

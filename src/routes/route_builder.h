@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/class/navigator.h"
 #include "routes/app_route.h"
 
 #include <optional>
@@ -16,5 +17,16 @@ struct HistoryPageArgs {
     // for adjustments, "item_id" for transfers); the name is "item_name".
     static HistoryPageArgs read(const QVariant& args, const QString& idKey);
 };
+
+// A history page's controller, made for the row its route was opened with
+// (the navigator holds the route's arguments before the binding runs) and
+// made afresh at each opening (BindingKind::Fresh).
+template <class C> ControllerSpec historyControllerOf(const char* idKey) {
+    const QString key = QString::fromLatin1(idKey);
+    return controllerOf<C>(std::function<C*()>([key] {
+        const Navigator* nav = Navigator::get();
+        return new C(HistoryPageArgs::read(nav ? nav->arguments() : QVariant(), key).id);
+    }));
+}
 
 }  // namespace routes

@@ -16,7 +16,8 @@ AppRoute localStockAdjustmentsHistory() {
     AppRoute r;
     r.name = QStringLiteral("/local_stock_adjustments_history_view");
     r.pageClass = QStringLiteral("LocalStockAdjustmentsHistoryView");
-    r.binding = BindingKind::None;
+    r.binding = BindingKind::Fresh;
+    r.controllers = {routes::historyControllerOf<LocalStockAdjustmentsHistoryController>("stock_id")};
     r.page = [](const QVariant& args) {
         const routes::HistoryPageArgs a = routes::HistoryPageArgs::read(args, QStringLiteral("stock_id"));
         return static_cast<QWidget*>(new LocalStockAdjustmentsHistoryView(a.id, a.itemName));

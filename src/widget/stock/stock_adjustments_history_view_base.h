@@ -33,11 +33,6 @@ protected:
     // branch, spells reasons its own way and may be retried after a failure.
     StockAdjustmentsHistoryViewBase(StockAdjustmentsHistoryBase* c, const std::optional<QString>& stockId,
                                     const std::optional<QString>& itemName, bool server, QWidget* parent);
-    // Registers c in place of the last page's controller of its kind.
-    template <class C>
-    static C* registerController(const std::optional<QString>& stockId) {
-        return qobject_cast<C*>(Services::replaceNamed(Services::nameOf<C>(), new C(stockId)));
-    }
     void refresh() override;
 
 private:

@@ -8,7 +8,7 @@
 #include <optional>
 
 // The adjustments log page of one system (Self, which names the page): it
-// registers its controller C for the row and puts the body in Frame, the
+// shows the controller C its route registered for the row and puts the body in Frame, the
 // system's main layout with a back button; Server as
 // StockAdjustmentsHistoryViewBase takes it.
 template <class Self, class C, class Frame, bool Server>
@@ -16,7 +16,7 @@ class StockAdjustmentsHistoryViewOf : public StockAdjustmentsHistoryViewBase {
 public:
     StockAdjustmentsHistoryViewOf(std::optional<QString> stockId, std::optional<QString> itemName,
                                   QWidget* parent = nullptr)
-        : StockAdjustmentsHistoryViewOf(registerController<C>(stockId), stockId, itemName, parent) {}
+        : StockAdjustmentsHistoryViewOf(Services::find<C>(), stockId, itemName, parent) {}
 
     C* controller() const { return m_c; }
 

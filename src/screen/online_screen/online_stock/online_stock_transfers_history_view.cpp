@@ -33,9 +33,8 @@ OnlineStockTransfersHistoryView::OnlineStockTransfersHistoryView(std::optional<Q
     setObjectName(QStringLiteral("OnlineStockTransfersHistoryView"));
     if (itemId) setProperty("item_id", *itemId);
     if (itemName) setProperty("item_name", *itemName);
-    m_c = qobject_cast<OnlineStockTransfersHistoryController*>(
-        Services::replaceNamed(Services::nameOf<OnlineStockTransfersHistoryController>(),
-                               new OnlineStockTransfersHistoryController(itemId)));
+    // The controller its route registered for this item.
+    m_c = Services::find<OnlineStockTransfersHistoryController>();
     QPointer<OnlineStockTransfersHistoryController> c = m_c;
     makeList({QStringLiteral("#"), txt("961"), txt("1379"), txt("1381"), txt("197"), txt("59"), txt("657"), txt("1426"),
               txt("231")},
