@@ -2,7 +2,6 @@
 
 #include "core/class/controller_field.h"
 #include "controller/accounts/account_form_rules.h"
-#include "controller/local_controller/accounts/local_accounts_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -158,8 +157,8 @@ void AccountFormController::refuseTakenCode() {
 
 void AccountFormController::finishLocalSave(const QString& successText) {
     QPointer<AccountFormController> self(this);
+    // The chart opens afresh, its controller new, and reads what was saved.
     if (Navigator* nav = Navigator::get()) nav->offAllNamed(treeRoute());
-    if (auto* tree = Services::find<LocalAccountsViewControllerImp>()) tree->getData();
     CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), successText);
     if (self) setStatus(StatusRequest::success);
 }

@@ -1,7 +1,6 @@
 #include "controller/items/local_item_form_controller.h"
 
 #include "core/class/controller_field.h"
-#include "controller/local_controller/items/local_view_items_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/functions/file_upload_gallery.h"
@@ -245,7 +244,7 @@ void LocalItemFormController::showListAfter(int delayMs) {
     QPointer<Navigator> guard(nav);
     QTimer::singleShot(delayMs, nav, [guard] {
         if (!guard) return;
-        guard->offAllNamed(LocalViewItemsControllerImp::kRoute);
-        if (auto* list = Services::find<LocalViewItemsControllerImp>()) list->getData();
+        // The list opens afresh, its controller new, and reads what was saved.
+        guard->offAllNamed(QStringLiteral("/localItemsView"));
     });
 }

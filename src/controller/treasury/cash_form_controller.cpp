@@ -4,8 +4,6 @@
 #include "core/class/crud_outcome.h"
 #include "core/functions/money.h"
 
-#include "controller/local_controller/treasury/local_bank_controller.h"
-#include "controller/local_controller/treasury/local_treasury_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -167,17 +165,6 @@ void CashFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_sta
 
 void CashFormController::save() { m_edit ? saveEdit() : saveAdd(); }
 
-namespace {
-
-void reloadCashList(CashKind kind) {
-    if (kind == CashKind::Treasury) {
-        if (auto* list = Services::find<LocalTreasuryControllerImp>()) list->getData();
-    } else if (auto* list = Services::find<LocalBankControllerImp>()) {
-        list->getData();
-    }
-}
-
-}  // namespace
 
 void CashFormController::saveAdd() {
     if (m_status == StatusRequest::loading) return;
@@ -203,11 +190,10 @@ void CashFormController::saveAdd() {
     Navigator* nav = Navigator::get();
     if (!nav) return;
     QPointer<Navigator> guard(nav);
-    const CashKind k = kind();
     const QString list = listRoute();
-    QTimer::singleShot(kLeaveDelayMs, nav, [guard, k, list] {
+    // The list opens afresh, its controller new, and reads what was saved.
+    QTimer::singleShot(kLeaveDelayMs, nav, [guard, list] {
         if (!guard) return;
-        reloadCashList(k);
         guard->offAllNamed(list);
     });
 }
@@ -233,6 +219,5 @@ void CashFormController::saveEdit() {
     m_status = StatusRequest::success;
     const CashKind k = kind();
     if (nav) nav->offAllNamed(listRoute());
-    reloadCashList(k);
     CustomDefaultDialogs::success(txt("24"), txt(k == CashKind::Treasury ? "2057" : "1982"));
 }
