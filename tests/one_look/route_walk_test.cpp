@@ -47,7 +47,6 @@ namespace {
 // The page just opened, with the replies it asked for taken in and drawn.
 void pageDrawn(RealWindow& window) {
     EXPECT_TRUE(QTest::qWaitFor([] { return ClientReplies::noneInFlight(); }, testTimeLimit(8000))) << "a reply never came";
-    RealWindow::settle();
     (void)waitForPaint(window.page(), 1000);
 }
 

@@ -87,12 +87,12 @@ TEST_F(OnlinePurchasesRegisterTest, FilterPassKeepsWholeDaysExactSuppliersAndSor
     EXPECT_EQ(numbers(), (QList<qint64>{6}));
     r.applyBranchFilter("4");
     ASSERT_TRUE(waitFor([&] { return !r.isFiltering; }));
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(numbers(), (QList<qint64>{6, 5}));
     EXPECT_TRUE(r.hasActiveFilters);
     r.applyBranchFilter("all");
     ASSERT_TRUE(waitFor([&] { return !r.isFiltering; }));
-    settle();
+    repliesTakenIn();
     EXPECT_FALSE(r.hasActiveFilters);
     EXPECT_EQ(numbers(), (QList<qint64>{6, 5, 4, 3, 2, 1}));
 }
@@ -108,25 +108,25 @@ TEST_F(OnlinePurchasesRegisterTest, NumberSearchIsExactAndStepsStopAtTheEnds) {
     EXPECT_EQ(r.filteredInvoices.at(2).number, 112) << "the reply's order";
 
     r.nextInvoice();  // at 0: nothing
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(r.currentIndex, 0);
     r.previousInvoice();
     ASSERT_TRUE(shows(12));
     r.firstInvoice();
     ASSERT_TRUE(shows(112));
     r.previousInvoice();  // at the last: nothing
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(r.currentIndex, 2);
     r.lastInvoice();
     ASSERT_TRUE(shows(120));
 
     r.filterByInvoiceNumber("7");
-    settle();
+    repliesTakenIn();
     EXPECT_FALSE(r.selectedInvoice);
     for (auto step : {&OnlinePurchasesInvoiceViewControllerImp::nextInvoice, &OnlinePurchasesInvoiceViewControllerImp::previousInvoice,
                       &OnlinePurchasesInvoiceViewControllerImp::firstInvoice, &OnlinePurchasesInvoiceViewControllerImp::lastInvoice})
         (r.*step)();
-    settle();
+    repliesTakenIn();
     EXPECT_FALSE(r.selectedInvoice);
 }
 
@@ -145,7 +145,7 @@ TEST_F(OnlinePurchasesRegisterTest, TheDayWindowLocksAtFourteenFortyMinutesAndLo
     r.updateInvoiceDetail(40, 2, 3);
     r.deleteInvoiceDetail(40);
     r.addNewItemToInvoice(4, 1, "Rice", "Bag", 1, 5, 5);
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(server->count(kUpdate) + server->count(kDelete) + server->count(kAdd), 0);
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
@@ -253,7 +253,7 @@ TEST_F(OnlinePurchasesRegisterTest, AnAddSendsTheInstallationsBranchAndAnswersEa
     const int adds = server->count(kAdd);
     dialogs->clear();
     r.addNewItemToInvoice(7, 33, "Oil", "Can", 1, 8, 8);
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(dialogTexts(), QStringList({txt("105") + " | " + txt("1351")}));
     EXPECT_EQ(server->count(kAdd), adds);
 }
@@ -269,7 +269,7 @@ TEST_F(OnlinePurchasesRegisterTest, WithoutTheRightTheChangesAndTheAddPageAreRef
     r.addNewItemToInvoice(7, 1, "Rice", "Bag", 1, 1, 1);
     r.deleteInvoiceDetail(70);
     r.goToAddInvoice();
-    settle();
+    repliesTakenIn();
     ASSERT_EQ(dialogs->shown().size(), 4);
     for (const auto& s : dialogs->shown()) EXPECT_EQ(s.request.message, "You do not have permission to perform this action");
     EXPECT_EQ(server->count(kUpdate) + server->count(kDelete) + server->count(kAdd), 0);

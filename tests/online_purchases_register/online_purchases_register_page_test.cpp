@@ -43,7 +43,7 @@ protected:
         if (!view || !view->controller()) return view;
         view->controller()->setClock([this] { return clock; });
         EXPECT_TRUE(waitFor([view] { return view->controller()->selectedInvoice.has_value(); }, 8000));
-        settle();
+        repliesTakenIn();
         return view;
     }
     static qint64 shownId(OnlinePurchasesInvoiceView* v) {
@@ -198,7 +198,7 @@ TEST_F(OnlinePurchasesRegisterPageTest, OpenLinesChangeThroughTheirDialogsAndACl
     WindowInput::click(find<QPushButton>(confirm, "purchaseDeleteConfirm"));
     ASSERT_TRUE(waitFor([&] { return server->count(kDelete) == 1 && lines->rowCount() == 1; }, 8000));
     EXPECT_EQ(lastOn(kDelete).form.value("detailId"), "11");
-    settle();
+    repliesTakenIn();
 
     // Add: the server's items, found by name; a product without units gives none.
     dialogs->clear();
@@ -246,7 +246,7 @@ TEST_F(OnlinePurchasesRegisterPageTest, OpenLinesChangeThroughTheirDialogsAndACl
     // The closed invoice: every change warns "123"/"244", nothing is sent.
     WindowInput::click(find<QToolButton>(v, "purchasePrevious"));
     ASSERT_TRUE(showsOn(v, 2));
-    settle();
+    repliesTakenIn();
     ASSERT_TRUE(v->controller()->isInvoiceLocked);
     ASSERT_TRUE(lines->rowAt(0));
     EXPECT_EQ(lines->rowAt(0)->background, QColor(0xE8, 0xEF, 0xF8));

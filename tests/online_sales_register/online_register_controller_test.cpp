@@ -53,7 +53,7 @@ TEST_F(OnlineRegisterTest, ListRequestKeepsTheServersOrderAndReadsEveryRowShape)
     r.updateInvoiceDetail(80, 2, 5);
     r.deleteInvoiceDetail(80);
     r.addNewItemToInvoice({}, 8, 1, "Tea", "Cup", 0, 1, 5, 5);
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(server->count(kUpdate) + server->count(kDelete) + server->count(kAdd), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(OnlineRegisterTest, EditWindowEndsAtExactly1440Minutes) {
     EXPECT_TRUE(r.isPastEditWindow);
     server->clearRequests();
     r.updateInvoiceDetail(10, 2, 5);
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(server->count(kUpdate), 0);
     clock = created.addSecs(1439 * 60 + 59);
     r.loadInvoiceDetails(1);
@@ -137,7 +137,7 @@ TEST_F(OnlineRegisterTest, FiltersByWholeDaysExactCustomerPaymentAndBranchThenNu
     r.paymentFilter.reset();
     r.applyBranchFilter("4");
     ASSERT_TRUE(waitFor([&] { return !r.isFiltering; }));
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(ids(), QList<qint64>({3}));
     EXPECT_TRUE(r.hasActiveFilters);
 
@@ -160,14 +160,14 @@ TEST_F(OnlineRegisterTest, StepsWalkTheWorkingListAndStopAtItsEnds) {
     auto& r = open();
     ASSERT_TRUE(shows(30));
     r.nextInvoice();  // at the newest: nothing
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(r.currentIndex, 0);
     r.previousInvoice();
     ASSERT_TRUE(shows(20));
     r.firstInvoice();
     ASSERT_TRUE(shows(10));
     r.previousInvoice();
-    settle();
+    repliesTakenIn();
     EXPECT_EQ(r.currentIndex, 2);
     r.nextInvoice();
     ASSERT_TRUE(shows(20));

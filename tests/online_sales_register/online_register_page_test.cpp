@@ -49,7 +49,7 @@ protected:
         if (!view || !view->controller()) return view;
         view->controller()->setClock([this] { return clock; });
         EXPECT_TRUE(waitFor([view] { return view->controller()->currentInvoice.has_value(); }, 8000));
-        settle();
+        repliesTakenIn();
         return view;
     }
     static qint64 shownId(OnlineSalesInvoiceView* v) {
@@ -162,7 +162,7 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     ASSERT_TRUE(waitFor([&] { return server->count(kUpdate) == 1; }, 8000));
     EXPECT_EQ(lastOn(kUpdate).form.value("quantity"), "2.5");
     ASSERT_TRUE(waitFor([&] { return reloaded.count() == 1; }, 8000));
-    settle();
+    repliesTakenIn();
 
     // Delete asks first; the confirmation closes before the answer.
     RealScreens::clickAction(lines, 1, 8);
@@ -176,7 +176,7 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
     // The closed invoice: every change warns "123"/"244", nothing is sent.
     WindowInput::click(find<QToolButton>(v, "registerPrevious"));
     ASSERT_TRUE(showsOn(v, 2));
-    settle();
+    repliesTakenIn();
     ASSERT_TRUE(v->controller()->currentLinesLocked());
     ASSERT_TRUE(lines->rowAt(0));
     EXPECT_EQ(lines->rowAt(0)->background, QColor(0xE8, 0xEF, 0xF8));  // grey-blue rows

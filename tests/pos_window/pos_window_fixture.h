@@ -78,11 +78,11 @@ protected:
     void addFirstTileOnce(LocalSalesInvoiceAdd* pos) {
         PosItemsGrid* grid = pos->items()->grid();
         clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
-        RealScreens::settle();
-        ASSERT_EQ(shownDialogs<CartLineDialog>().size(), 1);
+        ASSERT_TRUE(waitFor([this] { return shownDialogs<CartLineDialog>().size() == 1; })) << "the tile opened no dialog";
         shownDialogs<CartLineDialog>().first()->pressKey("1");
         clickOnWindow(shownDialogs<CartLineDialog>().first()->findChild<QPushButton*>("cartDialogSubmit"));
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([&] { return shownDialogs<CartLineDialog>().isEmpty() && !pos->cart()->cartItems.isEmpty(); }))
+            << "the line was not added";
     }
     // The till with the add-to-cart dialog of its first item, opened with a click.
     CartLineDialog* tillLineDialog() {
@@ -92,7 +92,7 @@ protected:
         pos->cart()->setPrinter(nullptr);
         PosItemsGrid* grid = pos->items()->grid();
         clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
-        RealScreens::settle();
+        (void)waitFor([this] { return shownDialogs<CartLineDialog>().size() == 1; });
         const QList<CartLineDialog*> shown = shownDialogs<CartLineDialog>();
         return shown.size() == 1 ? shown.first() : nullptr;
     }

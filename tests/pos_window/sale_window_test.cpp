@@ -162,9 +162,10 @@ TEST_F(AfterWeekOne, ASalesStoredTotalsAreTheSumsOfItsPrintedLines) {
     pos->cart()->addToCart(itemOf(tea, "شاي", "Tea"), QStringLiteral("علبة"), 1, 519.96);
     pos->cart()->addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 1, 53.55);
     pos->cart()->taxPercentController.setText("15");
-    RealScreens::settle();
     ASSERT_EQ(pos->cart()->cartItems.size(), 2);
-    clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
+    auto* next = pos->bottomBar()->findChild<QPushButton*>("continueButton");
+    ASSERT_TRUE(waitFor([next] { return next && next->isVisible() && next->isEnabled(); }));
+    clickInWindow(next);
     ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
     clickOnWindow(shownDialogs<InvoiceOptionsDialog>().first()->findChild<QPushButton*>("paymentSave"));
     ASSERT_TRUE(waitFor([&] { return scalar("SELECT COUNT(*) FROM sales_invoices").toInt() == 1; }));

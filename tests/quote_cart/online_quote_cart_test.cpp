@@ -406,7 +406,7 @@ TEST_F(AfterWeekOne, TheQuotationsFailuresSayQuotationNotInvoice) {
 
     ASSERT_TRUE(waitFor([&] { return c->customers.size() == 2; }));
     c->addToCart(teaItem(), {}, "box", 1, 10);
-    RealScreens::settle();
+    ASSERT_TRUE(waitFor([&] { return c->cartItems.size() == 1 && save->isEnabled(); }));
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();

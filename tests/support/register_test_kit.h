@@ -222,21 +222,21 @@ protected:
         const int before = server->count(m_detailsPath);
         c->onInit();
         waitForFirstLoad(*c, &Controller::currentInvoice, *server, m_detailsPath, before);
-        settle();
+        repliesTakenIn();
         return *c;
     }
     // Lets every reply in flight arrive and be taken in.
-    void settle() {
+    void repliesTakenIn() {
         EXPECT_TRUE(waitFor([&] { return ClientReplies::noneInFlight(c.get()); }, 8000)) << "a reply never came";
     }
     void filterNow() {
         ASSERT_TRUE(filterPass(c.get()));
-        settle();
+        repliesTakenIn();
     }
     // Waits for the answer of the next line request.
     bool lineAnswer(const std::function<void()>& op) {
         const bool ok = waitForSignal(c.get(), &Controller::lineAnswered, op, 8000);
-        settle();
+        repliesTakenIn();
         return ok;
     }
     QStringList dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }

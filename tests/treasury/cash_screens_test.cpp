@@ -26,6 +26,7 @@
 #include "widget/treasury/cash_movements_page.h"
 #include "widget/treasury/transfer_frame_page.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,14 +320,13 @@ protected:
     // Adds a cash box through its form, linked to the account with that id.
     void addBoxThroughTheForm(const QString& name, const QString& accountId) {
         screens->nav()->offAllNamed(QStringLiteral("/local-treasury-view"));
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([this] { return page<LocalTreasuryView>() && page<LocalTreasuryView>()->isVisible(); }));
         LocalTreasuryView* list = page<LocalTreasuryView>();
-        ASSERT_TRUE(list);
         const int rows = table(list)->rowCount();
         QTest::mouseClick(list->page()->addButton(), Qt::LeftButton);
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([this] { return page<LocalTreasuryAdd>() && page<LocalTreasuryAdd>()->isVisible(); }))
+            << "the add form did not open";
         LocalTreasuryAdd* add = page<LocalTreasuryAdd>();
-        ASSERT_TRUE(add);
         const QList<CustomTextForm*> fields = add->form()->textFields();
         ASSERT_GE(fields.size(), 4);
         type(fields[0]->lineEdit(), name);
@@ -336,10 +336,11 @@ protected:
         const int entry = selector->dropdown()->findData(accountId);
         ASSERT_GT(entry, 0);
         QTest::mouseClick(selector->dropdown(), Qt::LeftButton);
-        RealScreens::settle();
+        ASSERT_TRUE(waitFor([selector] { return selector->dropdown()->view()->isVisible(); })) << "the account list did not open";
         selector->dropdown()->setCurrentIndex(entry);
         Q_EMIT selector->dropdown()->activated(entry);
-        RealScreens::settle();
+        selector->dropdown()->hidePopup();
+        ASSERT_TRUE(waitFor([selector] { return !selector->dropdown()->view()->isVisible(); }));
         QTest::mouseClick(add->form()->submitButton(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return page<LocalTreasuryView>() && table(page<LocalTreasuryView>())->rowCount() == rows + 1; },
                             5000));

@@ -158,7 +158,6 @@ TEST_F(FirstDayEndToEnd, SignInHomeClicksZoomAndRest) {
         SCOPED_TRACE(step);
         RealWindow::settle();
         ASSERT_TRUE(waitForPaint(frame->viewport()));
-        RealWindow::settle();
         EXPECT_TRUE(inside("languageButton"));
         EXPECT_TRUE(inside("accountButton"));
         EXPECT_FALSE(frame->horizontalScrollBar()->isVisible());

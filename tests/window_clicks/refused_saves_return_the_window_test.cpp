@@ -16,6 +16,7 @@
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/home/home_dashboard_view.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -83,9 +84,10 @@ public:
     void choose(const char* name, const QString& text) {
         auto* box = window->page()->findChild<DropdownField*>(QString::fromLatin1(name));
         ASSERT_NE(box, nullptr) << name;
-        ASSERT_TRUE(WindowInput::chooseText(box->comboBox(), text.isEmpty() ? box->comboBox()->itemText(0) : text))
-            << name;
-        RealWindow::settle();
+        const QString wanted = text.isEmpty() ? box->comboBox()->itemText(0) : text;
+        ASSERT_TRUE(WindowInput::chooseText(box->comboBox(), wanted)) << name;
+        ASSERT_TRUE(waitFor([box, wanted] { return box->comboBox()->currentText() == wanted && !box->comboBox()->view()->isVisible(); }))
+            << name << ": the choice did not take";
     }
     void clickOn(QWidget* w) {
         ASSERT_NE(w, nullptr);
@@ -272,7 +274,7 @@ TEST_F(AfterWeekOne, EveryRefusedSaveLeavesTheWindowToTheUser) {
         window->key(Qt::Key_Return);
         ASSERT_TRUE(waitFor([&] { return !before && window->page() && window->page()->isVisible(); }))
             << "the page was not built again";
-        RealWindow::settle();
+        ASSERT_TRUE(waitForPaint(window->page())) << "the page built again was not drawn";
         EXPECT_EQ(window->route(), formRoute);
         EXPECT_EQ(layersShown(), QStringList()) << "over " << formRoute.toStdString() << " built again";
         ASSERT_NE(field(c.keptHint()), nullptr);
