@@ -8,6 +8,7 @@
 //            beside a bare transaction writing the same rows.
 // Prints "ratio <target>: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -35,7 +36,7 @@ constexpr int kOpen = 500;  // documents of one closing: 400 sales, 100 returns
 constexpr int kCashier = 7;
 
 QString at(qint64 secondsAgo) {
-    return QDateTime::currentDateTime().addSecs(-secondsAgo).toString(Qt::ISODateWithMs);
+    return AppClock::now().addSecs(-secondsAgo).toString(Qt::ISODateWithMs);
 }
 
 bool fillClosure() {

@@ -5,6 +5,7 @@
 // the same file, in the same run. Prints "ratio <figure>: X" (ours / bare)
 // and each figure's time in milliseconds.
 
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/home/local_home_data.h"
 
@@ -128,7 +129,7 @@ bool fillStockAndCash(QSqlDatabase& db) {
 bool fill() {
     QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) return false;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     QSqlQuery pragma(db);
     // The lines name accounts by number only; the chart is no part of what is measured.
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -163,7 +164,7 @@ struct Figure {
 };
 
 QList<Figure> figures() {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     return {
         {"today_sales", LocalHomeData::kTodaySalesSql, LocalHomeData::todaySalesArgs(today),
          [today](const LocalHomeData& d) { return d.todaySales(today).has_value(); }},

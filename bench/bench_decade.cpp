@@ -24,6 +24,7 @@
 // as decade_<N>.db and reused by a later run; without it they go with the run),
 // --steps a,b (only the steps named, as printed: "journal_register,home").
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
@@ -521,7 +522,7 @@ Steps steps() {
         {"home",
          [] {
              const LocalHomeData d;
-             const QDate today = QDate::currentDate();
+             const QDate today = AppClock::today();
              benchmark::DoNotOptimize(d.todaySales(today));
              benchmark::DoNotOptimize(d.deferredInvoicesCount());
              benchmark::DoNotOptimize(d.monthPurchases(today));

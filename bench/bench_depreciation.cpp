@@ -15,6 +15,7 @@
 //
 //   bench_depreciation [--db FILE] [benchmark flags]
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/local_depreciation_calculate_controller/local_depreciation_calculate_controller.h"
 #include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 #include "core/class/dialog_presenter.h"
@@ -55,7 +56,7 @@ QString monthKey(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM"));
 // The months the run posts go forward from next month, one per posting.
 QString nextMonth() {
     static int n = 0;
-    return monthKey(QDate::currentDate().addMonths(++n));
+    return monthKey(AppClock::today().addMonths(++n));
 }
 
 bool fillDepreciation(QSqlDatabase db) {
@@ -78,7 +79,7 @@ bool fillDepreciation(QSqlDatabase db) {
                                   "VALUES (?, ?, 'قيد', 'manual', ?, ?, ?, 1, 1)"));
     line.prepare(QStringLiteral("INSERT INTO journal_entry_lines (journal_entry_id, account_id, debit, credit, description, "
                                 "line_number) VALUES (?, ?, ?, ?, 'line', ?)"));
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     for (int i = 1; i <= kAssets; ++i) {
         const double cost = double((i * 37) % 90000 + 12000);
         const double monthly = cost / 240;
@@ -152,7 +153,7 @@ const QList<AssetRef>& loadedAssets() {
 
 void BM_Calculate_Ours(benchmark::State& state) {
     const QList<AssetRef>& assets = loadedAssets();
-    const QString month = monthKey(QDate::currentDate());
+    const QString month = monthKey(AppClock::today());
     for (auto _ : state) {
         const auto records = LocalDepreciationHelper::calculateAllAssetsDepreciation(assets, month, SqliteService::db());
         benchmark::DoNotOptimize(records.size());
@@ -178,7 +179,7 @@ void BM_Calculate_Bare(benchmark::State& state) {
                      a.depreciationMethod == QStringLiteral("straight_line"), a.status.value_or(QString()),
                      a.acquisitionDate.value_or(QString())});
     }
-    const QString month = monthKey(QDate::currentDate());
+    const QString month = monthKey(AppClock::today());
     QSqlQuery q(SqliteService::db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT fixed_asset_id FROM depreciation_entries WHERE period_date = ? AND is_posted = 1"));
@@ -193,7 +194,7 @@ void BM_Calculate_Bare(benchmark::State& state) {
         };
         QList<Figures> records;
         records.reserve(bare.size());
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
         for (const Bare& b : bare) {
             if (b.status != QLatin1String("active")) continue;
             const QDate bought = QDate::fromString(b.acquired.left(10), Qt::ISODate);
@@ -247,7 +248,7 @@ void BM_Post_Bare(benchmark::State& state) {
         for (const DepreciationEntryModel& r : records) {
             const double amount = r.amountOr0();
             const QString name = r.asset->nameAr.value_or(QString());
-            const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+            const QString now = AppClock::now().toString(Qt::ISODateWithMs);
             db.transaction();
             bareExec(state, row, {*r.assetId, month, amount, *r.accumulatedDepreciation, *r.netBookValue});
             const qint64 rowId = row.lastInsertId().toLongLong();

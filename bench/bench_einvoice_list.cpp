@@ -6,6 +6,7 @@
 // silent 30-second reload never holds the window; here both sides run on the
 // calling thread to time the work itself. Prints "ratio <target>: X".
 
+#include "core/functions/app_clock.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
@@ -34,7 +35,7 @@ bool fillInvoices() {
     db.transaction();
     q.prepare("INSERT INTO zatca_invoices (invoiceId, invoiceType, uuid, icv, netAmount, vatAmount, totalAmount, status, createdAt, sentAt) "
               "VALUES (?,?,?,?,?,?,?,?,?,?)");
-    const QDateTime start = QDateTime::currentDateTime().addDays(-400);
+    const QDateTime start = AppClock::now().addDays(-400);
     static const char* statuses[] = {"sent", "sent", "sent", "failed", "pending"};
     for (int i = 1; i <= kInvoices; ++i) {
         const QDateTime at = start.addSecs(qint64(i) * 172);
@@ -79,7 +80,7 @@ const Case kCases[] = {
 void BM_Ours(benchmark::State& state, int which) {
     const Case& c = kCases[which];
     QSqlDatabase db = SqliteService::db();
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     for (auto _ : state) {
         const ZatcaStatusCounts n = ZatcaInvoicesQuery::counts(db);
         const ZatcaInvoiceTotals t = ZatcaInvoicesQuery::totals(db, c.filter, today);
@@ -103,7 +104,7 @@ void BM_Ours(benchmark::State& state, int which) {
 void BM_Bare(benchmark::State& state, int which) {
     const Case& c = kCases[which];
     QSqlDatabase db = SqliteService::db();
-    const auto range = ZatcaInvoicesQuery::dayRange(c.filter, QDate::currentDate());
+    const auto range = ZatcaInvoicesQuery::dayRange(c.filter, AppClock::today());
     QString where = "1";
     QVariantList values;
     if (c.filter.status != "all") where += " AND status = ?", values << c.filter.status;

@@ -3,6 +3,7 @@
 // beside the same SQL run bare on the same file in the same run. Prints
 // "ratio <target>: X" (ours / bare) for each target.
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/local_auth_controller/local_login_log_controller.h"
 #include "core/services/sqlite_service.h"
 
@@ -29,7 +30,7 @@ bool fill() {
     if (!db.isOpen()) return false;
     static const char* statuses[] = {"success", "success", "success", "failed", "locked"};
     static const char* reasons[] = {nullptr, nullptr, nullptr, "wrong_password", "too_many_attempts"};
-    const QDateTime start = QDateTime::currentDateTime().addDays(-400);
+    const QDateTime start = AppClock::now().addDays(-400);
     db.transaction();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO login_log (user_id, username, login_status, session_id, login_date, "
@@ -76,7 +77,7 @@ void bareLoad(const QString& search) {
     count.exec();
     if (count.next()) benchmark::DoNotOptimize(count.value(0));
 
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     const QString from = today.toString(QStringLiteral("yyyy-MM-dd"));
     QSqlQuery stats(db);
     stats.setForwardOnly(true);

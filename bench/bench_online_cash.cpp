@@ -7,6 +7,7 @@
 //    QPdfWriter loop drawing the same strings page by page (target 2x).
 // Prints "ratio <target>: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "controller/treasury/cash_movements_table_model.h"
 #include "data/domain/treasury/cash_texts.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_movements_controllers.h"
@@ -99,7 +100,7 @@ CashStatementData& reportData() {
         data.companyName = QStringLiteral("شركة");
         data.companyPhone = QStringLiteral("555");
         data.logo = benchLogo();
-        data.printedAt = QDateTime::currentDateTime();
+        data.printedAt = AppClock::now();
         data.referenceNumbers = true;
         return data;
     }();

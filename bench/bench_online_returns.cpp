@@ -7,6 +7,7 @@
 // bare QPdfWriter loop drawing the same strings. Prints "ratio <target>: X"
 // (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "controller/online_controller/online_returns_sales_invoice_controller/online_returns_sales_invoice_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -36,7 +37,7 @@ constexpr int kBareRowsPerPage = 25;
 const char* const kMethods[] = {"نقدي", "تحويل بنكي", "رصيد عميل", "إستبدال"};
 
 QString createdAt(int n) {
-    static const QDateTime t0 = QDateTime::currentDateTime();
+    static const QDateTime t0 = AppClock::now();
     return t0.addSecs(-qint64(kReturns - n) * 315).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
@@ -135,7 +136,7 @@ QSqlDatabase& bareRows() {
 }
 
 QString monthStart() {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     return QDate(today.year(), today.month(), 1).startOfDay().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 

@@ -5,6 +5,7 @@
 // Header-only like bench_support.h: every .cpp in this folder is a program.
 
 #include "documents/print/print_helper.h"
+#include "core/functions/app_clock.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -75,7 +76,7 @@ inline void drawBareReportHead(QPainter& p, const QString& title) {
     p.drawText(QRectF(200, 45, 200, 20), Qt::AlignCenter, title);
 }
 
-inline QString bareReportToday() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+inline QString bareReportToday() { return AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 inline void drawBareReportFoot(QPainter& p, const QString& today, int page, int pages) {
     p.drawText(QRectF(400, 815, 180, 12), Qt::AlignRight, QStringLiteral("تاريخ الطباعة: ") + today);

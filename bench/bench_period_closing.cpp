@@ -9,6 +9,7 @@
 // same balances back. Prints "ratio close: X", "ratio reopen: X" and
 // "ratio year_summary: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
@@ -205,12 +206,12 @@ bool bareClose(benchmark::State& state) {
             if (!bareExec(state, temp, {g_period, a.id, a.amount, retainedId, entryId})) return false;
     QSqlQuery& mark = prepared(QStringLiteral("UPDATE accounting_periods SET status = 'closed', closed_by = ?, closed_date = ?, "
                                               "closing_journal_entry_id = ?, updated_at = ? WHERE id = ?"));
-    if (!bareExec(state, mark, {1, QDate::currentDate().toString(Qt::ISODate), entryId,
-                                QDateTime::currentDateTime().toString(Qt::ISODateWithMs), g_period}))
+    if (!bareExec(state, mark, {1, AppClock::today().toString(Qt::ISODate), entryId,
+                                AppClock::now().toString(Qt::ISODateWithMs), g_period}))
         return false;
     QSqlQuery& log = prepared(QStringLiteral("INSERT INTO period_closing_log (period_id, action, performed_by, action_date, reason) "
                                              "VALUES (?, 'close', ?, ?, ?)"));
-    if (!bareExec(state, log, {g_period, 1, QDate::currentDate().toString(Qt::ISODate), QString::number(net)})) return false;
+    if (!bareExec(state, log, {g_period, 1, AppClock::today().toString(Qt::ISODate), QString::number(net)})) return false;
     return db.commit();
 }
 
@@ -225,8 +226,8 @@ bool bareReopen(benchmark::State& state) {
     // its entries, and the closing entry is marked reversed below.
     QSqlQuery& mark = prepared(QStringLiteral("UPDATE accounting_periods SET status = 'open', reopened_by = ?, reopened_date = ?, "
                                               "closing_journal_entry_id = NULL, updated_at = ? WHERE id = ?"));
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
-    if (!bareExec(state, mark, {1, today, QDateTime::currentDateTime().toString(Qt::ISODateWithMs), g_period})) return false;
+    const QString today = AppClock::today().toString(Qt::ISODate);
+    if (!bareExec(state, mark, {1, today, AppClock::now().toString(Qt::ISODateWithMs), g_period})) return false;
     QSqlQuery& rows = prepared(QStringLiteral("SELECT t.account_id, t.closing_balance, a.account_type, a.account_nature FROM "
                                               "temporary_account_closings t LEFT JOIN accounts a ON a.id = t.account_id "
                                               "WHERE t.period_id = ? ORDER BY t.id"));

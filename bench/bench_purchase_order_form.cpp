@@ -15,6 +15,7 @@
 //
 //   bench_purchase_order_form [--db FILE] [benchmark flags]
 
+#include "core/functions/app_clock.h"
 #include "controller/purchase_order_form/local_purchase_order_form_controller.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "core/services/my_services.h"
@@ -218,7 +219,7 @@ void bareOrderRows(benchmark::State& state, bool edit, qint64 id) {
     }
     db.transaction();
     qint64 order = id;
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString now = AppClock::now().toString(Qt::ISODate);
     if (edit) {
         bareExec(state, updateOrder, {now, id});
         bareExec(state, deleteLines, {id});

@@ -7,6 +7,7 @@
 // printout of 3,000 invoices beside a bare QPdfWriter loop drawing the same
 // strings. Prints "ratio <target>: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -53,7 +54,7 @@ bool fillPurchases() {
     line.prepare(QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, product_name, quantity, "
                                 "unit_price, total_price, unit) VALUES (?, '1', 'أرز', 2, ?, ?, 'كيس')"));
     // Two invoices an hour, back from now: the whole list spans about six years.
-    const QDateTime t0 = QDateTime::currentDateTime();
+    const QDateTime t0 = AppClock::now();
     for (int n = 1; n <= kPurchaseInvoices; ++n) {
         const double total = 20 + n % 97;
         invoice.addBindValue(n);
@@ -79,7 +80,7 @@ const QString& benchSupplier() {
     static const QString name = QStringLiteral("مورد رقم 3");
     return name;
 }
-QDateTime benchFrom() { return QDateTime(QDate::currentDate().addYears(-1), QTime(0, 0)); }
+QDateTime benchFrom() { return QDateTime(AppClock::today().addYears(-1), QTime(0, 0)); }
 QDateTime benchTo() { return benchFrom().addDays(30); }
 
 void BM_Load_Bare(benchmark::State& state) {

@@ -15,6 +15,7 @@
 //
 //   bench_quotations [--db FILE] [benchmark flags]
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/local_quote_controller/local_quote_invoice_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -65,7 +66,7 @@ bool fillQuotes() {
                                 "total_price, unit, addons_price) VALUES (?, ?, ?, 2, 5, ?, 'حبة', ?)"));
     addon.prepare(QStringLiteral("INSERT INTO quote_invoice_addons (quote_detail_id, addons_name, addons_price, "
                                  "addons_quantity) VALUES (?, 'تغليف', 0.5, 2)"));
-    const QDateTime t0 = QDateTime::currentDateTime();
+    const QDateTime t0 = AppClock::now();
     int lineNumber = 0;
     for (int n = 1; n <= kQuotes; ++n) {
         quote.addBindValue(n);
@@ -220,7 +221,7 @@ void BM_Save_Bare(benchmark::State& state) {
     for (auto _ : state) {
         db.transaction();
         bareExec(state, quote, {QVariant(), QStringLiteral("عميل"), QVariant(), 102.0, 15.0, 0.0, 15.3, 0.0, 117.3,
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"))});
+                                AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000"))});
         const QVariant quoteId = quote.lastInsertId();
         for (const QVariant& v : items) {
             const QVariantMap m = v.toMap();

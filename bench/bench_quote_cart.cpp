@@ -17,6 +17,7 @@
 //   bench_quote_cart [--db FILE] [benchmark flags]
 // With --db the data is a copy of FILE; it must hold the items and customers.
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
@@ -265,7 +266,7 @@ void BM_Save_Bare(benchmark::State& state) {
         header.bindValue(0, 600.0);
         header.bindValue(1, 90.0);
         header.bindValue(2, 690.0);
-        header.bindValue(3, QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+        header.bindValue(3, AppClock::now().toString(Qt::ISODateWithMs));
         header.exec();
         const qint64 id = header.lastInsertId().toLongLong();
         for (int l = 0; l < kCartLines; ++l) {

@@ -5,6 +5,7 @@
 // report beside a bare QPdfWriter loop drawing the same strings. Prints
 // "ratio <target>: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/returns/local_returns_sales_invoice_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -53,7 +54,7 @@ bool fillReturns() {
     retLine.prepare(QStringLiteral("INSERT INTO returns_sales_invoice_details (return_invoice_id, original_item_id, "
                                    "product_id, product_name, return_quantity, unit_price, return_amount, unit) VALUES "
                                    "(?, ?, 1, 'صنف', 1, 10, 10, 'حبة')"));
-    const QDateTime t0 = QDateTime::currentDateTime();
+    const QDateTime t0 = AppClock::now();
     for (int n = 1; n <= kReturns; ++n) {
         // Spread over a year, newest last; a return every ~5 minutes.
         const QString at = t0.addSecs(-qint64(kReturns - n) * 315).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
@@ -116,7 +117,7 @@ void BM_Open_Ours(benchmark::State& state) {
 }
 
 QString monthStart() {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     return QDate(today.year(), today.month(), 1).startOfDay().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 

@@ -7,6 +7,7 @@
 // invoice shown again with its new line. Prints
 // "ratio <target>: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -57,7 +58,7 @@ bool fillRegister() {
     addon.prepare(QStringLiteral("INSERT INTO sales_invoice_addons (invoice_detail_id, addons_name, addons_price, "
                                  "addons_quantity) VALUES (?, 'سكر', 0.5, 2)"));
     // The newest invoices are young enough to change; the rest spread over a year.
-    const QDateTime t0 = QDateTime::currentDateTime();
+    const QDateTime t0 = AppClock::now();
     for (int n = 1; n <= kRegisterInvoices; ++n) {
         invoice.addBindValue(n);
         invoice.addBindValue(n % 3 == 0 ? QVariant(QStringLiteral("1")) : QVariant());

@@ -5,6 +5,7 @@
 // beside a bare read of the same rows; a search keystroke over the loaded
 // list beside a bare LIKE query. Prints "ratio <target>: X" (ours / bare).
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/stock/local_stock_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -130,7 +131,7 @@ void BM_Sale_Bare(benchmark::State& state) {
             const qint64 id = find.value(0).toLongLong();
             const double oldQ = find.value(1).toDouble();
             find.finish();
-            const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+            const QString now = AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
             update.bindValue(0, oldQ - 1);
             update.bindValue(1, now);
             update.bindValue(2, id);

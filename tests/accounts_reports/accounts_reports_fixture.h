@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "controller/accounts_reports/date_picker_mixin.h"
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
@@ -36,12 +37,12 @@ protected:
     }
 
     static QString dateText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-    static QString todayText() { return dateText(QDate::currentDate()); }
+    static QString todayText() { return dateText(AppClock::today()); }
     static QString monthStart() {
-        const QDate t = QDate::currentDate();
+        const QDate t = AppClock::today();
         return dateText(QDate(t.year(), t.month(), 1));
     }
-    static QString lastMonth() { return dateText(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addDays(-1)); }
+    static QString lastMonth() { return dateText(QDate(AppClock::today().year(), AppClock::today().month(), 1).addDays(-1)); }
 
     void seedJournal() {
         leaf(QStringLiteral("2310"), QStringLiteral("credit"), 0, QStringLiteral("2000"));

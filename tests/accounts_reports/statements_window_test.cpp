@@ -1,4 +1,5 @@
 #include "accounts_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "app/app_navigator.h"
 #include "screen/local_screen/accounts_reports/local_accounts_statement_view.h"
@@ -161,7 +162,7 @@ TEST_F(StatementsWindowTest, LocalLedgerPickAccountFromDateAndPrint) {
     EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("ledgerPlaceholder")));
     EXPECT_FALSE(page->dateBar()->printButton()->isEnabled());
     // The period shown: the first of this month to today.
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     EXPECT_EQ(page->dateBar()->startField()->shownText(), QDate(today.year(), today.month(), 1).toString("yyyy-MM-dd"));
     ASSERT_TRUE(waitFor([page] { return page->searchField()->isEnabled(); }, 3000));
 

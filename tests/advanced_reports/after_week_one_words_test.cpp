@@ -1,4 +1,5 @@
 #include "advanced_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/advanced_reports/tax_report_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
@@ -122,7 +123,7 @@ TEST_F(AfterWeekOne, ReportPapersPrintWithoutACompanyLogo) {
 TEST_F(AfterWeekOne, VatCardsGiveTheirNet) {
     using L = LedgerLine;
     prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = AppClock::today().toString(Qt::ISODate);
     const qint64 c = customer(QStringLiteral("Hala"));
     const qint64 s = supplier(QStringLiteral("Rami"));
     const qint64 sold = sale(c, 156.40, today, false, 20.40);

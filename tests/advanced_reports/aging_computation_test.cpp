@@ -1,4 +1,5 @@
 #include "advanced_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 
@@ -123,7 +124,7 @@ TEST_F(AgingComputationTest, AnEmptyDatabaseGivesZerosAndLowRisk) {
     const QVariantMap today = read([](QSqlDatabase& db) {
                                   return QVariant(LocalAgingReportsHelper::getCustomersAging(db, std::nullopt));
                               }).toMap();
-    EXPECT_EQ(today.value(QStringLiteral("as_of_date")).toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(today.value(QStringLiteral("as_of_date")).toString(), AppClock::today().toString(Qt::ISODate));
 }
 
 TEST_F(AgingComputationTest, RiskLevelsAndAdviceAtTheirEdges) {

@@ -1,4 +1,5 @@
 #include "advanced_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/advanced_reports/tax_report_controller.h"
 #include "core/services/service_registry.h"
@@ -47,7 +48,7 @@ protected:
 // writes its stand-in in Arabic), a party's own name stays as stored.
 TEST_F(OneLookTwoLanguages, VatReportNamesAMissingPartyInTheInterfaceLanguage) {
     using L = LedgerLine;
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = AppClock::today().toString(Qt::ISODate);
     const qint64 walkIn = sale(0, 115, today, false, 15);
     documentEntry(today, {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}}, QStringLiteral("sales_invoice"), walkIn);
     const qint64 named = sale(customer(QStringLiteral("هالة")), 230, today, false, 30);

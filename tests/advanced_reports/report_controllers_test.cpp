@@ -1,4 +1,5 @@
 #include "advanced_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/advanced_reports/cash_flow_controller.h"
@@ -24,7 +25,7 @@ TEST_F(LocalReportControllersTest, AgingLoadsTodayThenTheNewestChosenDate) {
     EXPECT_EQ(ctl.statusRequest(), StatusRequest::loading);
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     EXPECT_FALSE(ctl.asOfDate().has_value());
-    EXPECT_EQ(ctl.agingData().value(QStringLiteral("as_of_date")).toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(ctl.agingData().value(QStringLiteral("as_of_date")).toString(), AppClock::today().toString(Qt::ISODate));
 
     // Two loads in a row: whichever worker ends first, the second date's figures stay.
     ctl.setAsOfDate(QStringLiteral("2025-06-30"));
@@ -56,9 +57,9 @@ TEST_F(LocalReportControllersTest, CashFlowDefaultsToTheLastYearAndPrintsItsPeri
     ctl.onInit();
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     const QVariantMap period = ctl.cashFlowData().value(QStringLiteral("period")).toMap();
-    EXPECT_EQ(period.value(QStringLiteral("end")).toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(period.value(QStringLiteral("end")).toString(), AppClock::today().toString(Qt::ISODate));
     EXPECT_EQ(period.value(QStringLiteral("start")).toString(),
-              QDateTime::currentDateTime().addSecs(-31536000).date().toString(Qt::ISODate));
+              AppClock::now().addSecs(-31536000).date().toString(Qt::ISODate));
     EXPECT_FALSE(ctl.startDate().has_value());
     // Without picked dates the print names the statement's own period.
     const auto named = ctl.printedPeriod();
@@ -81,7 +82,7 @@ TEST_F(LocalReportControllersTest, CashFlowDefaultsToTheLastYearAndPrintsItsPeri
 TEST_F(LocalReportControllersTest, TaxPresetsAndAFailedLoadKeepsNoOldFigures) {
     using L = LedgerLine;
     const qint64 c = customer(QStringLiteral("Hala"));
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     const qint64 s1 = sale(c, 115, today.toString(Qt::ISODate), false, 15);
     documentEntry(today.toString(Qt::ISODate), {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}},
                   QStringLiteral("sales_invoice"), s1);

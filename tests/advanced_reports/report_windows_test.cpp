@@ -1,4 +1,5 @@
 #include "advanced_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "app/app_navigator.h"
 #include "app/my_app.h"
@@ -111,7 +112,7 @@ TEST_F(ReportWindowsTest, CustomersAgingAsOfADateExpandedAndPrinted) {
     QWidget* dateBox = find<QWidget>(QStringLiteral("agingAsOfDate"));
     ASSERT_TRUE(dateBox);
     EXPECT_EQ(static_cast<ReportDateBox*>(dateBox)->valueText(),
-              QStringLiteral("Today (") + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(")"));
+              QStringLiteral("Today (") + AppClock::today().toString(Qt::ISODate) + QStringLiteral(")"));
 
     ASSERT_TRUE(pickThroughWindow(dateBox, QDate(2025, 6, 30)));
     EXPECT_EQ(ctl->asOfDate().value_or(QString()), QStringLiteral("2025-06-30"));
@@ -205,7 +206,7 @@ TEST_F(ReportWindowsTest, CashFlowDatesShowPrintAndItsTwoArrangements) {
 
 TEST_F(ReportWindowsTest, VatQuarterFromDateTabsAndPrint) {
     using L = LedgerLine;
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     const qint64 c = customer(QStringLiteral("Hala"));
     const qint64 s = supplier(QStringLiteral("Rami"));
     const qint64 s1 = sale(c, 115, today.toString(Qt::ISODate), false, 15);

@@ -1,4 +1,5 @@
 #include "backup_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/localization/my_translation.h"
 #include "screen/local_screen/backup/backup_screen_local.h"
@@ -34,8 +35,8 @@ TEST_F(OneLookTwoLanguages, BackupPageKeepsNewBackupInViewOnceBackupsExist) {
             const auto before = page()->controller()->backups().size();
             fakeNow += 60'000;   // past the pause between two backups
             // Each backup's name holds its second.
-            const qint64 second = QDateTime::currentSecsSinceEpoch();
-            ASSERT_TRUE(waitFor([second] { return QDateTime::currentSecsSinceEpoch() > second; }, 3000));
+            const qint64 second = (AppClock::nowMSecs() / 1000);
+            ASSERT_TRUE(waitFor([second] { return (AppClock::nowMSecs() / 1000) > second; }, 3000));
             ASSERT_TRUE(window->click(create));
             ASSERT_TRUE(waitFor([&] { return page()->controller()->backups().size() > before && !page()->controller()->isBusy(); },
                                 20000))

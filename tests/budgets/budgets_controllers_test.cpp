@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
 #include "controller/local_controller/budgets/local_budget_analysis_controller.h"
 #include "controller/local_controller/budgets/local_budgets_add_controller.h"
@@ -87,7 +88,7 @@ TEST_F(BudgetsControllersTest, AnalysisLoadsOnePeriodAndRecomputes) {
 }
 
 TEST_F(BudgetsControllersTest, ListApprovesAndDeletesForManagersOnly) {
-    const int year = QDate::currentDate().year();
+    const int year = AppClock::today().year();
     const qint64 draft = budget(QStringLiteral("monthly"), year);
     const qint64 approved = budget(QStringLiteral("monthly"), year, QStringLiteral("approved"));
     LocalBudgetsViewControllerImp list;
@@ -130,7 +131,7 @@ TEST_F(BudgetsControllersTest, ListApprovesAndDeletesForManagersOnly) {
 TEST_F(BudgetsControllersTest, AddSavesCheckedFormsOnly) {
     LocalBudgetsAddControllerImp c;
     c.onInit();
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(AppClock::today().year());
     EXPECT_EQ(c.startDate.text(), year + QStringLiteral("-01-01"));
     EXPECT_FALSE(c.accounts().isEmpty());
     EXPECT_FALSE(c.costCenters().isEmpty());

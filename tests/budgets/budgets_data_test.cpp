@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
 #include "data/data_source/local/budgets/budget_refusal.h"
 #include "data/model/budget_model.h"
@@ -197,7 +198,7 @@ TEST_F(BudgetsDataTest, RecordsReadAndWriteTheirKeys) {
     const QVariantMap fresh = BudgetLineModel::fresh().toJson();
     EXPECT_EQ(fresh.size(), 12);
     EXPECT_EQ(fresh.value("budgeted_amount").toDouble(), 0.0);
-    EXPECT_EQ(fresh.value("period").toString(), QString::number(QDate::currentDate().year()) + QStringLiteral("-01"));
+    EXPECT_EQ(fresh.value("period").toString(), QString::number(AppClock::today().year()) + QStringLiteral("-01"));
     EXPECT_TRUE(fresh.value("account_id").isNull());
 
     struct Amount {

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
 #include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
@@ -95,7 +96,7 @@ protected:
 };
 
 TEST_F(BudgetsScreensTest, ListOffersActionsByStatusAndOpensTheAnalysis) {
-    const int year = QDate::currentDate().year();
+    const int year = AppClock::today().year();
     const qint64 draft = budget(QStringLiteral("monthly"), year, QStringLiteral("draft"), QStringLiteral("التشغيل"));
     budget(QStringLiteral("monthly"), year, QStringLiteral("approved"));
     line(draft, "4100", QStringLiteral("%1-01").arg(year), 200);
@@ -219,7 +220,7 @@ TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
     EXPECT_FALSE(form->emptyLines()->isVisible());
     EXPECT_EQ(lines->index(0, BudgetLinesModel::Number).data().toInt(), 1);
     EXPECT_EQ(lines->index(0, BudgetLinesModel::Period).data().toString(),
-              QString::number(QDate::currentDate().year()) + QStringLiteral("-01"));
+              QString::number(AppClock::today().year()) + QStringLiteral("-01"));
     EXPECT_EQ(lines->index(0, BudgetLinesModel::Amount).data().toString(), QStringLiteral("0.0"));
     const auto tapCell = [table](int row, int column) {
         const QModelIndex i = table->model()->index(row, column);
@@ -298,7 +299,7 @@ TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
     BudgetReportPrint::printLocal(budget, lines, QStringLiteral("2026-03"), totals, [&] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
     ASSERT_EQ(recorder->pdfs.size(), 1) << lastMessage().toStdString();
-    EXPECT_EQ(recorder->names[0], QStringLiteral("budget_") + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
+    EXPECT_EQ(recorder->names[0], QStringLiteral("budget_") + AppClock::today().toString("yyyy-MM-dd") + ".pdf");
     const QString text = PdfText::text(recorder->pdfs[0]);
     EXPECT_TRUE(text.contains(QStringLiteral("Estimated Budget - 2026-03"))) << text.toStdString();
     for (const char* s : {"50.00", "0.0%", "-20.00", "-20.0%", "130.00", "30.0%", "Admin", "Total", "2026-12-31"})

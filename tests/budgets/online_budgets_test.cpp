@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "budgets_fixture.h"
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
 #include "controller/online_controller/budgets/online_budgets_add_controller.h"
@@ -40,7 +41,7 @@ TEST_F(OnlineBudgetsTest, ListLoadsFillTheRegisterAndSendTheYear) {
     const auto sent = requestsTo(QStringLiteral("/budgets/view.php")).last().form;
     EXPECT_EQ(sent.value("user_type"), QStringLiteral("accountant"));
     EXPECT_EQ(sent.value("branch_id"), QStringLiteral("3"));
-    EXPECT_EQ(sent.value("budget_year"), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(sent.value("budget_year"), QString::number(AppClock::today().year()));
 }
 
 TEST_F(OnlineBudgetsTest, ApproveAndDeleteAskThenPost) {
@@ -103,7 +104,7 @@ TEST_F(OnlineBudgetsTest, AddSendsHeaderThenEachLineAndNamesRefusedOnes) {
     EXPECT_EQ(server->count(QStringLiteral("/budgets/add.php")), 1);
     const auto header = requestsTo(QStringLiteral("/budgets/add.php")).first().form;
     EXPECT_EQ(header.value("created_by"), QStringLiteral("7"));
-    EXPECT_EQ(header.value("budget_year"), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(header.value("budget_year"), QString::number(AppClock::today().year()));
     const auto lines = requestsTo(QStringLiteral("/budgets/lines_add.php"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].form.value("budget_id"), QStringLiteral("88"));

@@ -1,6 +1,7 @@
 // The local closing against the real database file: the summary, the one
 // closing transaction and the closure read back.
 #include "cashier_closure/closure_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/cashier_closure/local_cashier_closure_controller.h"
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
@@ -137,7 +138,7 @@ TEST_F(ClosureTest, ShiftStartsAtEarliestOpenDocument) {
     LocalCashierClosureData data;
     const QVariantMap summary = data.getCashierSummaryByUser("7");
     EXPECT_DOUBLE_EQ(kindTotal(summary, "cash_sales"), 9);
-    const QString oldDate = QDateTime::currentDateTime().addDays(-40).toString("yyyy-MM-dd");
+    const QString oldDate = AppClock::now().addDays(-40).toString("yyyy-MM-dd");
     EXPECT_TRUE(summary.value("period_info").toString().contains(oldDate)) << summary.value("period_info").toString().toStdString();
     const qint64 id = data.closeCashierAccount(request("0", "9"));
     EXPECT_EQ(scalar("SELECT closure_id FROM sales_invoices WHERE id = ?", {old}).toLongLong(), id);

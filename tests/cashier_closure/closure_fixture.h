@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "returns/returns_fixture.h"
 #include "core/functions/kill_points.h"
 
@@ -91,7 +92,7 @@ protected:
     }
 
     static QString ago(int minutes) {
-        return QDateTime::currentDateTime().addSecs(-qint64(minutes) * 60).toString(Qt::ISODateWithMs);
+        return AppClock::now().addSecs(-qint64(minutes) * 60).toString(Qt::ISODateWithMs);
     }
     static qint64 sale(const ShiftSale& s) {
         const double gross = s.amount + s.discount;

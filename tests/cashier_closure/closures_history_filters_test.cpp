@@ -1,5 +1,6 @@
 // The closures history on the real file: the filtered query and its totals,
 // the page's filters, details dialog and printed history through the window.
+#include "core/functions/app_clock.h"
 #include "core/functions/money.h"
 #include "cashier_closure/closure_fixture.h"
 
@@ -350,7 +351,7 @@ TEST_F(ClosuresHistoryTest, PrintedHistoryA4AndRoll) {
     ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1; }, 8000));
     const auto& shared = recorder->shares.last();
     EXPECT_EQ(shared.fileName,
-              QStringLiteral("Closings_Report") + QDate::currentDate().toString("yyyyMMdd") + QStringLiteral(".pdf"));
+              QStringLiteral("Closings_Report") + AppClock::today().toString("yyyyMMdd") + QStringLiteral(".pdf"));
     const QSizeF size = PdfText::pageSizePoints(shared.pdf);
     EXPECT_NEAR(size.width(), 841.89, 0.5);
     EXPECT_NEAR(size.height(), 595.28, 0.5);

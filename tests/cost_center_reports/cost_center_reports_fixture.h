@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/services/cost_center_report_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
@@ -103,5 +104,5 @@ protected:
             if (r.path == path) out << r;
         return out;
     }
-    static QString firstOfMonth() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-01")); }
+    static QString firstOfMonth() { return AppClock::today().toString(QStringLiteral("yyyy-MM-01")); }
 };

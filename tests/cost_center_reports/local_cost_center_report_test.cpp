@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/cost_centers/cost_center_report_controller.h"
 #include "controller/cost_centers/cost_centers_performance_controller.h"
 #include "core/services/cost_center_report/cost_center_roll_up.h"
@@ -212,7 +213,7 @@ TEST_F(LocalCostCenterReportTest, JournalListAndTotalsMatchTheFiguresWorkedByHan
 
 TEST_F(LocalCostCenterReportTest, AReversedEntryAndItsReversalBothCount) {
     addCenter(641, QStringLiteral("V"), QStringLiteral("معكوس"), 0, 0);
-    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     const qint64 entry = post(day, {{QStringLiteral("3100"), 100, 0}, {QStringLiteral("4100"), 0, 100, 641}});
     ASSERT_GT(data.reverseJournalEntry(entry), 0);
     const QVariantMap r = CostCenterReportService::getLocalReport(641, day, day);

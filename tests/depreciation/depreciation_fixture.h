@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "fixed_assets/fixed_assets_fixture.h"
 #include "data/domain/assets/local_depreciation_helper.h"
 
@@ -27,8 +28,8 @@ protected:
         prefs().setBool(QStringLiteral("journal_auto_depreciation"), true);
     }
 
-    static QString month() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM")); }
-    static QString monthsAgo(int n) { return QDate::currentDate().addMonths(-n).toString(QStringLiteral("yyyy-MM")); }
+    static QString month() { return AppClock::today().toString(QStringLiteral("yyyy-MM")); }
+    static QString monthsAgo(int n) { return AppClock::today().addMonths(-n).toString(QStringLiteral("yyyy-MM")); }
 
     // Stored through the store, then given its totals as earlier postings would.
     static qint64 addAsset(const AssetSpec& s) {
@@ -40,7 +41,7 @@ protected:
         row.insert(QStringLiteral("depreciation_method"), s.method);
         row.insert(QStringLiteral("depreciation_rate"), s.rate);
         row.insert(QStringLiteral("acquisition_date"),
-                   s.acquisition.isEmpty() ? QDate::currentDate().addMonths(-s.ageMonths).toString(Qt::ISODate) : s.acquisition);
+                   s.acquisition.isEmpty() ? AppClock::today().addMonths(-s.ageMonths).toString(Qt::ISODate) : s.acquisition);
         const qint64 id = LocalFixedAssetsData().addData(row);
         run(QStringLiteral("UPDATE fixed_assets SET accumulated_depreciation = ?, net_book_value = ? WHERE id = ?"),
             {s.accumulated, s.cost - s.accumulated, id});

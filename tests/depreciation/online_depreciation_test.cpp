@@ -1,4 +1,5 @@
 #include "online_fixed_assets/online_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/depreciation/online_depreciation_calculate_controller.h"
 #include "core/services/error_log_service.h"
@@ -71,7 +72,7 @@ TEST_F(OnlineDepreciationTest, CalculateSendsBranchAndMonthAndReadsTheReply) {
     setLanguage(QStringLiteral("en"));
     calculateReply(QJsonArray{record(11, "سيارة", "12.5"), record(12, "مبنى", 20)}, "99.5");
     auto c = controller();
-    EXPECT_EQ(c->periodDate.text(), QDate::currentDate().toString(Qt::ISODate).left(7));
+    EXPECT_EQ(c->periodDate.text(), AppClock::today().toString(Qt::ISODate).left(7));
     ASSERT_TRUE(calculate(*c));
     const auto sent = to(kCalculate);
     ASSERT_EQ(sent.size(), 1);

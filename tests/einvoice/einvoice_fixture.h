@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/functions/kill_points.h"
 #include "core/services/sqlite_service.h"
@@ -71,7 +72,7 @@ protected:
         s.certificatePem = kCert;
         s.isActive = true;
         s.icvCounter = 0;
-        s.createdAt = QDateTime::currentDateTime();
+        s.createdAt = AppClock::now();
         return s;
     }
     void onboard() { store().saveSettings(onboarded()); }

@@ -1,4 +1,5 @@
 #include "einvoice/einvoice_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/service_registry.h"
 #include "support/kill_harness.h"
@@ -88,7 +89,7 @@ TEST_F(EInvoiceKillTest, KilledMidQueueRunTheChainMatchesTheLastReportedInvoice)
         onboard();
         exec("DELETE FROM zatca_invoices");
         exec("DELETE FROM zatca_queue");
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = AppClock::now();
         queueInvoice("m1", 1, 0, 1, ZatcaTime::text(now.addSecs(-20)));
         queueInvoice("m2", 1, 0, 1, ZatcaTime::text(now.addSecs(-10)));
         SqliteService::close();

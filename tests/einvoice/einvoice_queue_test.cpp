@@ -1,4 +1,5 @@
 #include "einvoice/einvoice_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/error_log_service.h"
 #include "support/quiet_wait.h"
@@ -8,7 +9,7 @@
 
 TEST_F(EInvoiceTest, AQueueRunTriesEachRowOnceWithTheChainsNextIcv) {
     onboard();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     queueInvoice("q1", 1, 0, 1, ZatcaTime::text(now.addSecs(-30)));
     queueInvoice("q2", 1, 0, 1, ZatcaTime::text(now.addSecs(-20)));
     queueInvoice("q3", 1, 0, 1, ZatcaTime::text(now.addSecs(-10)));
@@ -83,7 +84,7 @@ TEST_F(EInvoiceTest, ARefusedRowUsesItsTriesThenFails) {
 
 TEST_F(EInvoiceTest, HigherPriorityGoesFirstAndDamagedLinesAreSentEmpty) {
     onboard();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     queueInvoice("old", 1, 0, 0, ZatcaTime::text(now.addSecs(-60)));
     const qint64 damaged = queueInvoice("new", 1, 0, 1, ZatcaTime::text(now.addSecs(-5)));
     exec("UPDATE zatca_queue SET items = '[{\"a\":1}, 7' WHERE id = ?", {damaged});

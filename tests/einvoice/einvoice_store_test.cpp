@@ -1,4 +1,5 @@
 #include "einvoice/einvoice_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/functions/json_read.h"
 #include "zatca_settings/services/zatca_database.h"
@@ -171,7 +172,7 @@ TEST_F(EInvoiceTest, ListsKeepTheNewestAndCountsFollowBothTables) {
 
 TEST_F(EInvoiceTest, QueueReadsByPriorityThenAgeAndStuckRowsReturnAfter300Seconds) {
     ZatcaDatabaseService db = store();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const qint64 older0 = queueInvoice("old-p0", 1, 0, 0, ZatcaTime::text(now.addSecs(-100)));
     const qint64 newer1 = queueInvoice("new-p1", 2, 0, 1, ZatcaTime::text(now.addSecs(-10)));
     const qint64 older1 = queueInvoice("old-p1", 3, 0, 1, ZatcaTime::text(now.addSecs(-50)));
@@ -188,7 +189,7 @@ TEST_F(EInvoiceTest, QueueReadsByPriorityThenAgeAndStuckRowsReturnAfter300Second
     // The attempts' times are taken now, not at the test's start, with room
     // below the limit for a slow run (the sanitizers'); a row past it only
     // grows older.
-    const QDateTime attempted = QDateTime::currentDateTime();
+    const QDateTime attempted = AppClock::now();
     const QList<Case> cases = {{"290 s", older0, ZatcaTime::text(attempted.addSecs(-290)), false},
                                {"301 s", newer1, ZatcaTime::text(attempted.addSecs(-301)), true},
                                {"empty", older1, QString(""), true}};

@@ -1,4 +1,5 @@
 #include "einvoice_online_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/localization/bidi_text.h"
 #include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
@@ -175,7 +176,7 @@ protected:
 };
 
 TEST_F(EInvoiceOnlineListTest, TheServersCountsStandAndTheFiltersNarrowTheCards) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const QDate today = now.date();
     QJsonObject a = invoice("INV-A", "sent", 115, isoLocal(QDateTime(today.addDays(-1), QTime(23, 0))),
                             isoLocal(QDateTime(today, QTime(0, 0, 1))));
@@ -250,7 +251,7 @@ TEST_F(EInvoiceOnlineListTest, TheServersCountsStandAndTheFiltersNarrowTheCards)
 }
 
 TEST_F(EInvoiceOnlineListTest, QuarterAndCustomRangesKeepTheirEdges) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const QDate first = QDate(now.date().year(), now.date().month(), 1).addMonths(-1);
     replyList({invoice("NEAR", "sent", 1, isoLocal(now.addDays(-100)), isoLocal(now.addSecs(-(89 * 24 + 23) * 3600))),
                invoice("FAR", "sent", 1, isoLocal(now.addDays(-100)), isoLocal(now.addSecs(-90 * 24 * 3600 - 60))),
@@ -276,8 +277,8 @@ TEST_F(EInvoiceOnlineListTest, QuarterAndCustomRangesKeepTheirEdges) {
         days = d->window()->findChild<QCalendarWidget*>("datePickerCalendar");
         return days && days->isVisible();
     }));
-    EXPECT_EQ(days->minimumDate(), QDate(QDate::currentDate().year() - 3, 1, 1));
-    EXPECT_EQ(days->maximumDate(), QDate::currentDate());
+    EXPECT_EQ(days->minimumDate(), QDate(AppClock::today().year() - 3, 1, 1));
+    EXPECT_EQ(days->maximumDate(), AppClock::today());
     QPointer<QCalendarWidget> gone = days;
     WindowInput::click(days->window()->findChild<QPushButton*>("datePickerCancel"));
     ASSERT_TRUE(waitFor([&] { return !gone || !gone->isVisible(); }));
@@ -313,7 +314,7 @@ TEST_F(EInvoiceOnlineListTest, QuarterAndCustomRangesKeepTheirEdges) {
 }
 
 TEST_F(EInvoiceOnlineListTest, AnUnusableReplyKeepsTheListAndItsCountsTogether) {
-    const QString yesterday = isoLocal(QDateTime::currentDateTime().addDays(-1));
+    const QString yesterday = isoLocal(AppClock::now().addDays(-1));
     replyList({invoice("ONE", "sent", 5, yesterday), invoice("TWO", "failed", 7, yesterday)}, QJsonValue::Undefined);
     ZatcaInvoicesScreenOnline* s = openList();
     ASSERT_TRUE(s);

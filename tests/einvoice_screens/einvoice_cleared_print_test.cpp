@@ -1,4 +1,5 @@
 #include "einvoice_screens_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "documents/print/print_output.h"
 #include "documents/zatca_print/zatca_cleared_invoice_print.h"
@@ -99,7 +100,7 @@ protected:
         dialogs->setAutoAnswer(true);
     }
     void storeCleared(const QString& id, const QString& xml) {
-        storeInvoice(id, "sent", 100, 15, QDateTime::currentDateTime());
+        storeInvoice(id, "sent", 100, 15, AppClock::now());
         exec("UPDATE zatca_invoices SET clearedInvoice = ? WHERE invoiceId = ?", {QString::fromLatin1(xml.toUtf8().toBase64()), id});
     }
     QPushButton* openCard(ZatcaInvoicesScreenLocal* s, int row, const char* button) {

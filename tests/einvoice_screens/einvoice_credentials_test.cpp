@@ -1,4 +1,5 @@
 #include "einvoice_screens_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/functions/password_hash.h"
 #include "screen/local_screen/zatca/zatca_certificate_view_screen_local.h"
@@ -60,7 +61,7 @@ TEST(EInvoiceExpiry, CertificateEndDateFromPemOrBareBase64) {
     ASSERT_FALSE(pem.isEmpty()) << "openssl made no certificate";
     const auto end = certificateExpiryFromPem(pem);
     ASSERT_TRUE(end);
-    EXPECT_EQ(*end, QDateTime::currentDateTimeUtc().addDays(40).date().toString("yyyy-MM-dd"));
+    EXPECT_EQ(*end, AppClock::nowUtc().addDays(40).date().toString("yyyy-MM-dd"));
     // Bare base64 over lines of another width, with blanks around.
     QString bare = pem;
     bare.remove("-----BEGIN CERTIFICATE-----").remove("-----END CERTIFICATE-----").remove('\n');

@@ -1,4 +1,5 @@
 #include "einvoice_screens_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 #include "widget/general/custom_data_table.h"
@@ -108,7 +109,7 @@ TEST_F(EInvoiceListScreenTest, EmptyStoreShowsNoInvoicesAndZeroCounts) {
 }
 
 TEST_F(EInvoiceListScreenTest, ChipsSearchAndTotalsFollowTheWholeTable) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const QDate today = now.date();
     // Made yesterday 23:00, sent today 01:00: under "Today".
     storeInvoice("INV-LATE", "sent", 100, 15, QDateTime(today.addDays(-1), QTime(23, 0)), QDateTime(today, QTime(1, 0)));
@@ -165,7 +166,7 @@ TEST_F(EInvoiceListScreenTest, ChipsSearchAndTotalsFollowTheWholeTable) {
 }
 
 TEST_F(EInvoiceListScreenTest, TheCustomRangeComesFromThePickerAndTheSelectedChipDoesNotReopenIt) {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     storeInvoice("IN-RANGE", "sent", 10, 1.5, QDateTime(today.addDays(-10), QTime(23, 59, 59, 999)));
     storeInvoice("BEFORE", "sent", 20, 3, QDateTime(today.addDays(-12), QTime(12, 0)));
     ZatcaInvoicesScreenLocal* s = openList();

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/table/kit_table_model.h"
 #include "einvoice_screens_fixture.h"
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
@@ -15,7 +16,7 @@ class OneLookTwoLanguages : public EInvoiceScreensTest {};
 // status chips (all: a list), on each row's status pill and on the opened
 // invoice's card, in both languages.
 TEST_F(OneLookTwoLanguages, EInvoiceStatusesCarryTheirIconsOnChipsPillsAndTheCard) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     storeInvoice("INV-S", "sent", 100, 15, now.addSecs(-30), now);
     storeInvoice("INV-P", "pending", 20, 3, now.addSecs(-20));
     storeInvoice("INV-F", "failed", 50, 7.5, now.addSecs(-10), std::nullopt, {}, QStringLiteral("refused"));

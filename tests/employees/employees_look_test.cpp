@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "widget/employees/local_employees_view.h"
@@ -59,7 +60,7 @@ TEST_F(OneLookTwoLanguages, DeductionCardsNameTheTypeInTheInterfacesLanguageWith
                                      {});
     const QVariant type = insert(QStringLiteral("INSERT INTO employee_deduction_types (deduction_name_ar, deduction_name_en) VALUES (?, ?)"),
                                  {QStringLiteral("تأخير"), QStringLiteral("Late Arrival")});
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     insert(QStringLiteral("INSERT INTO employee_deduction_entries (employee_id, deduction_type_id, deduction_amount, "
                           "salary_month, salary_year) VALUES (?, ?, 200, ?, ?)"),
            {employee, type, today.month(), today.year()});

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/employees/local_salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -187,7 +188,7 @@ TEST_F(SalaryControllerTest, PaymentsRefuseAShortBoxAndPostTheEntryOnce) {
 
 TEST_F(SalaryControllerTest, DeductionOperationsTellAndReload) {
     const qint64 a = employee("A", QStringLiteral("أ"), 3000.0);
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     const qint64 s = salary(a, today.month(), today.year(), 3000, 0, 0, 3000, 0);
     LocalSalaryControllerImp c;
     c.onInit();

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "app/app_navigator.h"
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
@@ -21,7 +22,7 @@
 namespace {
 
 TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     employee("A", QStringLiteral("أحمد"), 3000.0);
     LocalSalaryManagementView* v = open();
     ASSERT_TRUE(v);

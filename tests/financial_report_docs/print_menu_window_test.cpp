@@ -1,6 +1,7 @@
 // The financial reports screen as a user meets it: every kind of the print
 // menu prints its own document, each ending with the success dialog.
 
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(PrintMenuWindowTest, EveryKindOfThePrintMenuPrintsItsDocument) {
     // Sales of this month, so the sales document has its sample.
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     for (int i = 0; i < 30; ++i)
         sale({QDateTime(QDate(today.year(), today.month(), 1), QTime(8, i)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), 10.0 + i});
     window = std::make_unique<RealWindow>(QSize(1366, 768));

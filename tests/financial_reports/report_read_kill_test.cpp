@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -20,7 +21,7 @@ class ReportReadKillTest : public SaleSeedTest {};
 TEST_F(ReportReadKillTest, ASaleCommitsWhileALongReportReadRunsAndTheReportKeepsItsMoment) {
     cartOf100();
     cart.reset();
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     QSemaphore readStarted, saleDone;
     QVariantMap during;
     double before = -1;

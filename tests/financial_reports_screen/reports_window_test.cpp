@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/financial_reports/local_financial_reports_controller.h"
 #include "core/services/service_registry.h"
 #include "core/services/session_manager.h"
@@ -72,7 +73,7 @@ protected:
     }
     QWidget* body(FinancialReportsPage* p) const { return p->tabBody()->widget(); }
     QString today(int day) const {
-        const QDate t = QDate::currentDate();
+        const QDate t = AppClock::today();
         return QDate(t.year(), t.month(), std::min(day, t.day())).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 10:00:00");
     }
     bool chooseTab(FinancialReportsPage* p, int tab) {

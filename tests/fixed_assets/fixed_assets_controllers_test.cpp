@@ -1,4 +1,5 @@
 #include "fixed_assets/fixed_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_add_controller.h"
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_edit_controller.h"
@@ -288,7 +289,7 @@ TEST_F(FixedAssetRegisterTest, UntouchedDialogAndBankWithoutAccount) {
         return FixedAssetModel();
     };
     DisposalChoice untouched;
-    untouched.date = QDate::currentDate().toString(Qt::ISODate);
+    untouched.date = AppClock::today().toString(Qt::ISODate);
     c.confirmDisposal(assetOf(first), untouched);
     using L = std::tuple<QString, double, double>;
     EXPECT_EQ(linesOf(entryOf(QStringLiteral("asset_disposal"), first)), (QList<L>{{"7100", 4000, 0}, {"1220", 0, 4000}}));

@@ -1,4 +1,5 @@
 #include "fixed_assets/fixed_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_view_controller.h"
 #include "routes/app_routes.h"
@@ -157,7 +158,7 @@ TEST_F(FixedAssetsScreensTest, AddEditDisposeFilterAndPrint) {
     clickCard(0, FixedAssetCardDelegate::Part::Dispose);
     FixedAssetDisposalDialog* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (dialog = disposalDialog()) != nullptr; }));
-    EXPECT_EQ(dialog->choice().date, QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(dialog->choice().date, AppClock::today().toString(Qt::ISODate));
     EXPECT_TRUE(dialog->treasuryField()->isVisibleTo(dialog));
     retype(dialog->amountField(), QStringLiteral("6500"));
     shot(dialog, QStringLiteral("disposal"));

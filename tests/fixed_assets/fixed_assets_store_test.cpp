@@ -1,4 +1,5 @@
 #include "fixed_assets/fixed_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/error_log_service.h"
 #include "core/functions/json_read.h"
@@ -137,7 +138,7 @@ TEST_F(FixedAssetsTest, CashCostEditsReturnEachPaymentOnce) {
                                     "WHERE id = ?"),
                      {firstReversal})
                   .toString(),
-              QStringLiteral("عكس قيد شراء أصل محذوف: Van (تعديل)|") + QDate::currentDate().toString(Qt::ISODate) +
+              QStringLiteral("عكس قيد شراء أصل محذوف: Van (تعديل)|") + AppClock::today().toString(Qt::ISODate) +
                   QStringLiteral("|1"));
     using L = std::tuple<QString, double, double>;
     EXPECT_EQ(linesOf(firstReversal), (QList<L>{{"1220", 0, 1000}, {"1111", 1000, 0}}));

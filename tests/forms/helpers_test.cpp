@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/class/file_picker.h"
 #include "core/class/focus_node_mixin.h"
 #include "core/functions/file_upload_gallery.h"
@@ -43,10 +44,10 @@ TEST_F(NavoTest, SavingAPictureCopiesItIntoNavoImagesAsAPngNamedByTheTime) {
     const QByteArray jpeg("\xFF\xD8\xFF\xE0jpeg-bytes", 14);
     const QString source = writeFile(tempPath() + QStringLiteral("/holiday.JPEG"), jpeg);
     ImageService service;
-    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const qint64 before = AppClock::nowMSecs();
     const QString first = service.saveImageToLocal(source);
     const QString second = service.saveImageToLocal(source);
-    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    const qint64 after = AppClock::nowMSecs();
 
     ASSERT_FALSE(first.isEmpty());
     const QString folder = QDir(AppPaths::documentsDir()).filePath(QStringLiteral("NavoImages"));

@@ -1,4 +1,5 @@
 #include "help_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/localization/my_translation.h"
 #include "screen/local_screen/about/local_about_page.h"
@@ -55,7 +56,7 @@ TEST_F(AboutPageTest, BothRoutesShowTheSameContentInTheirSystemsFrame) {
             QStringList cardTitles;
             for (const QLabel* t : body->findChildren<QLabel*>(QStringLiteral("aboutCardTitle"))) cardTitles.append(t->text());
             EXPECT_EQ(cardTitles, texts(AboutBody::cardTitleKeys()));
-            EXPECT_TRUE(body->footerText().contains(QString::number(QDate::currentDate().year())));
+            EXPECT_TRUE(body->footerText().contains(QString::number(AppClock::today().year())));
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite_service.h"
 #include "screen/local_screen/home/local_home.h"
 #include "support/two_language_window.h"
@@ -38,7 +39,7 @@ TEST_F(OneLookTwoLanguages, HomeFiguresShowTheirTwoDecimals) {
     exec(QStringLiteral("INSERT INTO sales_invoices (total_amount, tax_amount, discount_amount, final_amount, "
                         "selected_payment_method, selected_network_or_cash_payment, created_at) "
                         "VALUES (1499.75, 0, 0, 1499.75, 'cash', 'cash_payment', ?)"),
-         {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
+         {AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
     const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
     for (const QString& lang : languages()) {
         SCOPED_TRACE(lang.toStdString());

@@ -1,4 +1,5 @@
 #include "home_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "screen/local_screen/home/local_home.h"
 #include "screen/online_screen/home/online_home.h"
@@ -76,7 +77,7 @@ TEST_F(HomeScreens, TypingPickingAndClearingFilterTheCards) {
 
 TEST_F(HomeScreens, TilesCardsAndTheChipOpenTheirScreensOverTheDashboard) {
     signIn("admin");
-    addSale(12.5, QDateTime::currentDateTime());
+    addSale(12.5, AppClock::now());
     HomeDashboardView* v = openLocal();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(waitFor([&] { return v->kpiStrip()->tiles().size() == 5; }));

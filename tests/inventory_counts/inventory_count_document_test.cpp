@@ -1,4 +1,5 @@
 #include "count_print_recorder.h"
+#include "core/functions/app_clock.h"
 
 #include "core/localization/my_translation.h"
 #include "documents/inventory_counts/inventory_count_document.h"
@@ -64,7 +65,7 @@ TEST_F(InventoryCountDocumentTest, CountReportListsCallerOrderWithFiguresAndFrac
 TEST_F(InventoryCountDocumentTest, LongCountRunsOntoASecondPageWithEveryLine) {
     QList<WarehouseItemModel> items;
     for (int i = 1; i <= 40; ++i) items.append(paperItem(QString("ITM-%1").arg(i, 4, 10, QChar('0')), i));
-    const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount(items, "", QDateTime::currentDateTime(), true));
+    const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount(items, "", AppClock::now(), true));
     ASSERT_EQ(PdfText::pageCount(pdf), 2);
     const QStringList pages = PdfText::pages(pdf);
     for (int p = 0; p < 2; ++p) {
@@ -83,14 +84,14 @@ TEST_F(InventoryCountDocumentTest, NotesBoxOnlyForNotesNotEmptyBlanksIncluded) {
     const QList<std::pair<QString, bool>> cases{{"", false}, {"   ", true}, {"shelf 4 recounted", true}};
     for (const auto& [notes, box] : cases) {
         SCOPED_TRACE(notes.toStdString());
-        const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount(items, notes, QDateTime::currentDateTime(), false));
+        const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount(items, notes, AppClock::now(), false));
         EXPECT_EQ(PdfText::text(pdf).contains("Notes"), box);
         EXPECT_EQ(PdfText::pixelsNear(PdfText::render(pdf), QColor(245, 245, 245), 2) > 0, true);  // the figures box
     }
 }
 
 TEST_F(InventoryCountDocumentTest, EmptyCountPrintsZerosAndTheHeadingRowOnly) {
-    const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount({}, "", QDateTime::currentDateTime(), false));
+    const QByteArray pdf = pdfOf(InventoryCountDocument::ofCount({}, "", AppClock::now(), false));
     const QString text = PdfText::text(pdf);
     QString why;
     EXPECT_TRUE(PdfText::inOrder(text, {"Total", "0", "Qty", "Category", "Name", "Code", "#"}, &why)) << why.toStdString();

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "ledger/ledger_fixture.h"
@@ -133,7 +134,7 @@ TEST_F(JournalEntriesDataTest, ReversalTakesTheHighestNumberTodayAndKeepsCostCen
     const qint64 reversal = lastEntryId();
     const QVariantMap r = entry(reversal);
     EXPECT_EQ(r.value("entry_number").toString(), QStringLiteral("JE-000042"));
-    EXPECT_EQ(r.value("entry_date").toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(r.value("entry_date").toString(), AppClock::today().toString(Qt::ISODate));
     EXPECT_EQ(r.value("description").toString(), QStringLiteral("عكس قيد: JE-000007"));
     EXPECT_EQ(r.value("is_reversing_entry").toInt(), 1);
     EXPECT_EQ(r.value("is_posted").toInt(), 1);
@@ -160,7 +161,7 @@ TEST_F(JournalEntriesDataTest, StatementListsThePeriodsPostedLinesInOrder) {
     data.postJournalEntry(undone);
     data.reverseJournalEntry(undone);  // the reversal is dated today
 
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = AppClock::today().toString(Qt::ISODate);
     const QVariantMap st = data.getAccountStatement(accountId(a), QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
     EXPECT_EQ(st.value("account").toMap().value("code").toString(), a);
     QStringList seen;

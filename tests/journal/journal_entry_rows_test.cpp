@@ -1,4 +1,5 @@
 #include "ledger/ledger_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -46,7 +47,7 @@ protected:
                     text = accountCode(v);
                 else if (name == QLatin1String("cost_center_id"))
                     text = v.isNull() ? QStringLiteral("null") : QStringLiteral("center");
-                else if (name == QLatin1String("entry_date") && v.toString() == QDate::currentDate().toString(Qt::ISODate))
+                else if (name == QLatin1String("entry_date") && v.toString() == AppClock::today().toString(Qt::ISODate))
                     text = QStringLiteral("today");
                 else
                     text = cell(v);

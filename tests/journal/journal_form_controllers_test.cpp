@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/journal/journal_entry_form.h"
 #include "controller/journal/journal_register_look.h"
 #include "controller/local_controller/journal/local_journal_entries_add_controller.h"
@@ -29,7 +30,7 @@ TEST_F(JournalControllersTest, FreshFormIsTwoEmptyLinesAndRefusesToSave) {
     auto form = openForm();
     ASSERT_EQ(form->lines.size(), 2);
     EXPECT_EQ(form->lines[1].lineNumber, 2);
-    EXPECT_EQ(form->entryDate.text(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(form->entryDate.text(), AppClock::today().toString(Qt::ISODate));
     EXPECT_EQ(form->entryNumber, QStringLiteral("JE-000001"));
     EXPECT_FALSE(form->isBalanced);
     EXPECT_EQ(form->balanceText(), QStringLiteral("Not balanced — Difference 0.00"));

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "ledger/ledger_fixture.h"
@@ -158,7 +159,7 @@ TEST_F(LedgerTest, OpeningEntryMovesTheAmountFromTheRowIntoOneBalancedEntry) {
                                       0}}));
         EXPECT_DOUBLE_EQ(balanceOf("9700"), 500);
         EXPECT_DOUBLE_EQ(balanceOf("3100"), c.nature == QLatin1String("debit") ? 500 : -500);
-        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString today = AppClock::today().toString("yyyy-MM-dd");
         const QVariantList trial = data.getTrialBalance("2000-01-01", today);
         EXPECT_DOUBLE_EQ(rowOf(trial, "9700").value("current_balance").toDouble(), 500);
         double debit = 0;

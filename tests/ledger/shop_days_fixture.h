@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "support/kept_papers.h"
 #include "sales_complete/sale_complete_fixture.h"
 
@@ -116,8 +117,8 @@ protected:
         EXPECT_EQ(Money::text(receivable.value("grand_total").toDouble()), Money::text(want.customer));
         EXPECT_EQ(Money::text(payable.value("grand_total").toDouble()), Money::text(want.supplier));
         // The VAT report: each document's tax on its side, and the net is what 2120 holds.
-        const TaxReportFigures vat = LocalTaxReportData::load(db, QDate::currentDate().addDays(-1).toString("yyyy-MM-dd"),
-                                                              QDate::currentDate().toString("yyyy-MM-dd"));
+        const TaxReportFigures vat = LocalTaxReportData::load(db, AppClock::today().addDays(-1).toString("yyyy-MM-dd"),
+                                                              AppClock::today().toString("yyyy-MM-dd"));
         EXPECT_EQ(Money::text(vat.outputTax), Money::text(want.outputTax));
         EXPECT_EQ(Money::text(vat.inputTax), Money::text(want.inputTax));
         EXPECT_EQ(Money::text(vat.salesReturnsTax), Money::text(want.salesReturnsTax));
@@ -237,7 +238,7 @@ protected:
             expense->taxPercentController.setText(QString::fromLatin1(vatPercent));
         }
         expense->selectedCategory = QStringLiteral("مصاريف سيارات (وقود، صيانة)");
-        expense->expenseDate = QDate::currentDate();
+        expense->expenseDate = AppClock::today();
         expense->paymentMethod = "cash";
         expense->selectedTreasuryId = QString::number(treasury);
         if (!expense->selectedAccountId) {
@@ -298,7 +299,7 @@ protected:
     // A fixed asset bought today, straight line to nothing over its years.
     void acquire(const char* number, const char* name, double cost, int years, const char* assetCode,
                  const char* accumulatedCode, const QString& method) {
-        const QString bought = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString bought = AppClock::today().toString("yyyy-MM-dd");
         const QVariantMap row{{"asset_number", number}, {"name_ar", name}, {"name_en", name},
                               {"asset_category", "furniture"}, {"acquisition_date", bought}, {"purchase_cost", cost},
                               {"salvage_value", 0.0}, {"useful_life_years", years}, {"useful_life_months", 0},
@@ -331,12 +332,13 @@ protected:
     void depreciate(int posted) {
         const QSqlDatabase db = SqliteService::db();
         const QList<DepreciationEntryModel> month = LocalDepreciationHelper::calculateAllAssetsDepreciation(
-            LocalFixedAssetsData().getRecords(), QDate::currentDate().toString("yyyy-MM"), db);
+            LocalFixedAssetsData().getRecords(), AppClock::today().toString("yyyy-MM"), db);
         ASSERT_EQ(LocalDepreciationHelper::postDepreciationEntries(month, db), posted);
     }
 
     qint64 thisMonth() const {
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
+        ShopSql::periodsFor(today);
         return scalar("SELECT id FROM accounting_periods WHERE fiscal_year = ? AND period_number = ?",
                       {today.year(), today.month()})
             .toLongLong();

@@ -1,4 +1,5 @@
 #include "shop_days_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/backup/backup_manager.h"
 #include "core/services/backup/backup_security_service.h"
@@ -187,7 +188,7 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     {
         QSqlDatabase db = SqliteService::db();
         // The month's depreciation is dated on its last day.
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
         const QDate first = std::min(today.addDays(-1), QDate(today.year(), today.month(), 1));
         const QVariantMap flow = LocalCashFlowHelper::calculateCashFlow(
             db, first.toString("yyyy-MM-dd"), QDate(today.year(), today.month(), today.daysInMonth()).toString("yyyy-MM-dd"));

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/auth/local_lock_screen_controller.h"
 #include "controller/auth/online_lock_screen_controller.h"
 #include "core/class/text_editing_controller.h"
@@ -293,7 +294,7 @@ TEST_F(LockDialogTest, AnotherUsersPasswordAndTheLockoutKeepTheDialog) {
     prefs().setString("userName", "ahmed");
     d->controller()->onInit();
     auto* local = qobject_cast<LocalLockScreen*>(d)->localController();
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = AppClock::now();
     local->loginData().setClock([&now] { return now; });
     for (int i = 0; i < 5; ++i) typeAndEnter(d, QStringLiteral("guess"));
     typeAndEnter(d, QStringLiteral("mine"));

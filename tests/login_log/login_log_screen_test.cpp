@@ -1,4 +1,5 @@
 #include "login_log_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "app/app_navigator.h"
 #include "routes/app_routes.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(LoginLogScreenTest, PagingTheLocalLog) {
-    const QDateTime first(QDate::currentDate().addDays(-2), QTime(9, 0));
+    const QDateTime first(AppClock::today().addDays(-2), QTime(9, 0));
     addLogs(30, "ali", "failed", first);
     addLog("sara", "success", logTime(first.addDays(1)), "sess_171", {});  // the newest row
     LoginLogBody* body = open("/local_login_log");

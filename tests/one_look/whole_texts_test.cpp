@@ -1,6 +1,7 @@
 // Texts and lists that 1366x768 cut short, each looked at through the
 // window in both languages.
 #include "one_look/one_look_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "core/localization/my_translation.h"
@@ -122,7 +123,7 @@ TEST_F(OneLookTwoLanguages, CustomInvoicePeriodReadsFromItsStartInBothDirections
     FakeCompanyServer::Reply empty;
     empty.body = QJsonDocument(QJsonObject{{"status", "success"}, {"data", QJsonArray{}}}).toJson(QJsonDocument::Compact);
     server->setDefaultReply(empty);
-    const QDate from = QDate::currentDate().addDays(-30), to = QDate::currentDate().addDays(-2);
+    const QDate from = AppClock::today().addDays(-30), to = AppClock::today().addDays(-2);
     const QString fromText = from.toString(QStringLiteral("yyyy-MM-dd")), toText = to.toString(QStringLiteral("yyyy-MM-dd"));
     for (const QString& lang : kLanguages) {
         SCOPED_TRACE(lang.toStdString());

@@ -2,6 +2,7 @@
 // and its statements take its own figures, so what the program answers for
 // is what it sends (every amount in halalas, the same number the screen
 // shows and the paper prints) and what it shows of the server's replies.
+#include "core/functions/app_clock.h"
 #include "support/kept_papers.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
@@ -368,7 +369,7 @@ TEST_F(BooksAddUp, TheOnlineExpenseSendsOneAmountEverywhere) {
     expense.descriptionController.setText(QStringLiteral("Van"));
     expense.amountController.setText(QStringLiteral("23.455"));
     expense.selectedCategory = QStringLiteral("إيجار");
-    expense.expenseDate = QDate::currentDate();
+    expense.expenseDate = AppClock::today();
     expense.addExpense();
     ASSERT_TRUE(waitFor([&] { return server->count(kJournal) == 1; }));
     const FakeCompanyServer::Request stored = last(QStringLiteral("/expenses/addexpense.php"));

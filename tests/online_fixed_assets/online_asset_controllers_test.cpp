@@ -1,4 +1,5 @@
 #include "online_fixed_assets/online_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_edit_controller.h"
@@ -244,7 +245,7 @@ TEST_F(OnlineAssetControllersTest, EditSendsFifteenFieldsAndCorrectsOnlyACostCha
     ASSERT_TRUE(waitFor([&] { return to(kSummary).size() == 2 && dialogs->lastRequest().kind == DialogPresenter::Kind::Success; }, 8000));
     const auto s = to(kSummary);
     EXPECT_EQ(s[0].form.value("entry_type"), "reverse_asset_purchase");
-    EXPECT_EQ(s[0].form.value("entry_date"), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(s[0].form.value("entry_date"), AppClock::today().toString(Qt::ISODate));
     EXPECT_EQ(s[0].form.value("description"), QStringLiteral("عكس قيد شراء أصل محذوف: سيارة (Edit)"));
     EXPECT_EQ(s[1].form.value("entry_type"), "asset_purchase");
     EXPECT_EQ(s[1].form.value("entry_date"), "2026-01-10");

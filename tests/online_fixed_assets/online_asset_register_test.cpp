@@ -1,4 +1,5 @@
 #include "online_fixed_assets/online_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 
@@ -130,7 +131,7 @@ TEST_F(OnlineAssetRegisterTest, FailuresShowTheirOwnStatus) {
 TEST_F(OnlineAssetRegisterTest, UntouchedDisposalAndTheAssetsOwnBranch) {
     auto c = opened();
     const DisposalChoice start = c->disposalStart();
-    EXPECT_EQ(start.date, QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(start.date, AppClock::today().toString(Qt::ISODate));
     EXPECT_EQ(start.treasuryId.value_or(""), "1");
     EXPECT_EQ(start.bankId.value_or(""), "5");
     c->confirmDisposal(c->shownAssets[1], start);  // branch 4, register on 3

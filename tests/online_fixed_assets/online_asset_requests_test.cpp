@@ -1,4 +1,5 @@
 #include "online_fixed_assets/online_assets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/error_log_service.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
@@ -176,7 +177,7 @@ TEST_F(OnlineAssetRequestsTest, EditCorrectionSendsTheReversalFirstAndWaitsForIt
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(order(sent[0]), (QStringList{"entry_type", "reference_id", "description", "entry_date", "user_id", "branch_id"}));
     EXPECT_EQ(sent[0].form.value("entry_type"), "reverse_asset_purchase");
-    EXPECT_EQ(sent[0].form.value("entry_date"), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(sent[0].form.value("entry_date"), AppClock::today().toString(Qt::ISODate));
     EXPECT_EQ(sent[1].form.value("entry_type"), "asset_purchase");
     EXPECT_EQ(sent[1].form.value("entry_date"), "2026-02-01");
     EXPECT_EQ(sent[1].form.value("amount"), "1200.0");

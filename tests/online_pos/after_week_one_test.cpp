@@ -2,6 +2,7 @@
 // its numbers may start again below the ones this till was given, and an
 // empty invoice list is a list that was read.
 #include "online_pos/online_pos_screen_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
@@ -97,7 +98,7 @@ TEST_F(AfterWeekOne, AnEmptyInvoiceListIsAnAnswerAndTheRetryPostsWithoutAsking) 
 // the server keeps with the invoice is that document's: its amounts, method
 // and party, and a time near that document's mark.
 TEST_F(AfterWeekOne, ATillsNumberNamesItsDocumentOnlyWithThatDocumentsAmountsPartyAndTime) {
-    const QDateTime at = QDateTime::currentDateTime();
+    const QDateTime at = AppClock::now();
     const OnlineSaleGuard::Mark mark{at, "3", 40, 6, 46, "cash", "Ali"};
     using V = OnlineSaleGuard::Verdict;
     const auto owned = [](const QDateTime& markAt, double total, double tax, double final, const QString& party) {

@@ -2,6 +2,7 @@
 // sale's invoice for this one nor posts again because the server's clock
 // reads in another zone.
 #include "online_pos/online_pos_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "core/class/crud.h"
@@ -92,7 +93,7 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
     saveIntoADroppedConnection(c);
     const int posted = sales();
     // The server holds only A.
-    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    const QString now = AppClock::now().toString("yyyy-MM-dd HH:mm:ss");
     server->replyJson(kInvoices, {{"status", "success"}, {"data", QJsonArray{listRow("1001", now)}}});
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 1002}});
     dialogs->clear();
@@ -111,11 +112,11 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
 // retry asks about it instead of posting the sale a second time.
 TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotASecondSale) {
     const ZoneForTest riyadh("Asia/Riyadh");
-    ASSERT_EQ(QDateTime::currentDateTime().offsetFromUtc(), 3 * 3600);
+    ASSERT_EQ(AppClock::now().offsetFromUtc(), 3 * 3600);
     OnlineSalesCartController& c = ringUpTea();
     saveIntoADroppedConnection(c);
     const int posted = sales();
-    const QString utc = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss");
+    const QString utc = AppClock::nowUtc().toString("yyyy-MM-dd HH:mm:ss");
     server->replyJson(kInvoices, {{"status", "success"}, {"data", QJsonArray{listRow("77", utc)}}});
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 78}});
     dialogs->clear();

@@ -2,6 +2,7 @@
 // emptied: the restarted point of sale finds the invoice instead of posting
 // the same sale again.
 #include "online_pos/online_pos_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "support/kill_harness.h"
 
@@ -37,7 +38,7 @@ TEST_F(OnlinePosTest, AProgramKilledAfterTheAnswerFindsItsSaleInsteadOfPostingIt
                                                                   {"total_amount", "100.00"},
                                                                   {"tax_amount", "15.00"},
                                                                   {"final_amount", 115},
-                                                                  {"created_at", QDateTime::currentDateTime().toString(
+                                                                  {"created_at", AppClock::now().toString(
                                                                                      "yyyy-MM-dd HH:mm:ss")}}}}});
     OnlineSalesCartController& c = makeCart();
     ASSERT_EQ(c.cartItems.size(), 1) << "the cart was not emptied";

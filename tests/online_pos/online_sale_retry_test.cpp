@@ -2,6 +2,7 @@
 // an answer is missing, and the look-up in the server's invoice list that
 // comes before the next post.
 #include "online_pos/online_pos_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "support/client_replies.h"
@@ -22,7 +23,7 @@ QJsonObject invoiceRow(const QString& id, double total, double tax, double final
 
 // The rows the guard accepts as the marked sale.
 TEST_F(OnlinePosTest, AnInvoiceMatchesTheMarkOnlyWithItsAmountsMethodAndCustomer) {
-    const QDateTime at = QDateTime::currentDateTime();
+    const QDateTime at = AppClock::now();
     const OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
     struct Case {
         const char* name;
@@ -70,8 +71,8 @@ TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 99}});
     server->replyJson(kInvoices,
                       {{"status", "success"},
-                       {"data", QJsonArray{invoiceRow("50", 100, 15, 115, "cash", "Ali", QDateTime::currentDateTime().addDays(-1)),
-                                           invoiceRow("52", 100, 15, 115, "cash", "Ali", QDateTime::currentDateTime())}}});
+                       {"data", QJsonArray{invoiceRow("50", 100, 15, 115, "cash", "Ali", AppClock::now().addDays(-1)),
+                                           invoiceRow("52", 100, 15, 115, "cash", "Ali", AppClock::now())}}});
     dialogs->clear();
     c.saveInvoice();
     ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));
@@ -105,7 +106,7 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
         {"nothing matches",
          [](FakeCompanyServer& s) {
              s.replyJson(kInvoices, {{"status", "success"},
-                                     {"data", QJsonArray{invoiceRow("50", 100, 15, 200, "cash", "", QDateTime::currentDateTime())}}});
+                                     {"data", QJsonArray{invoiceRow("50", 100, 15, 200, "cash", "", AppClock::now())}}});
          },
          {}, false, 1},
         {"list fails, cashier cancels", [](FakeCompanyServer& s) { s.replyStatus(kInvoices, 500); },
@@ -114,7 +115,7 @@ TEST_F(OnlinePosTest, ARetryWithoutAMatchPostsAndAnUnreadableListAsks) {
          "sale_retry_unchecked", true, 1},
         {"a match refused", [](FakeCompanyServer& s) {
              s.replyJson(kInvoices, {{"status", "success"},
-                                     {"data", QJsonArray{invoiceRow("52", 100, 15, 115, "cash", "", QDateTime::currentDateTime())}}});
+                                     {"data", QJsonArray{invoiceRow("52", 100, 15, 115, "cash", "", AppClock::now())}}});
          },
          "sale_retry_match", false, 1},
     };
@@ -183,7 +184,7 @@ TEST_F(OnlinePosTest, TheMarkIsAFileOfItsOwnAndAnEarlierPreferenceMarkStillCount
 // earlier sale of this till, and its time, exact only when the time carries
 // its zone.
 TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsMakingAndItsZone) {
-    const QDateTime at = QDateTime::currentDateTime();
+    const QDateTime at = AppClock::now();
     const OnlineSaleGuard::Mark mark{at, "3", 100, 15, 115, "cash", "Ali"};
     const QList<OnlineSaleGuard::Owned> owned{{"1001", at.addSecs(-60)}, {"1005", at}};
     using V = OnlineSaleGuard::Verdict;
@@ -194,7 +195,7 @@ TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsMakingAndItsZone
         QString createdAtText;
         V verdict;
     };
-    const QString utcNow = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const QString utcNow = AppClock::nowUtc().toString(Qt::ISODate);
     const QList<Case> cases = {
         {"made since the mark", "1002", at.addSecs(2), {}, V::Same},
         {"this mark's own invoice", "1005", at.addSecs(2), {}, V::Same},

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "online_purchases_fixture.h"
 #include "core/functions/kill_points.h"
 
@@ -125,7 +126,7 @@ TEST_F(OnlinePurchasesTest, ARetryNeverDoublesAPurchase) {
     EXPECT_TRUE(dialogs->lastRequest().message.startsWith("The server did not answer"));
     EXPECT_EQ(c.cartItems.size(), 1);
     ASSERT_TRUE(c.guard().pending().has_value());
-    const QString at = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    const QString at = AppClock::now().toString("yyyy-MM-dd HH:mm:ss");
     server->replyJson(kInvoices, {{"status", "success"},
                                   {"data", QJsonArray{QJsonObject{{"id", "60"}, {"supplier_name", "Nile"},
                                                                   {"selected_payment_method", "cash"},

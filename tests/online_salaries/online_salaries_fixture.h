@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
 #include "data/services/branch_manager.h"
 #include "core/constant/app_link.h"
@@ -37,7 +38,7 @@ protected:
         prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
         prefs().setString(BranchManager::kIdKey, QStringLiteral("3"));
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
         month = QString::number(today.month());
         year = QString::number(today.year());
         rows({row(11, 7, "E007", QStringLiteral("أحمد"), "Ahmed ALI", month, year, "3000", "1500", "1500", "pending"),

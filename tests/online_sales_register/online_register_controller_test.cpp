@@ -1,4 +1,5 @@
 #include "online_sales_register/online_register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/shared/invoice_register_rules.h"
 
@@ -38,7 +39,7 @@ TEST_F(OnlineRegisterTest, ListRequestKeepsTheServersOrderAndReadsEveryRowShape)
     EXPECT_TRUE(detail.header("content-type").startsWith("application/x-www-form-urlencoded")) << detail.header("content-type").toStdString();
 
     // closure_id "null" is no closure; a set one locks a 3-hour-old invoice.
-    clock = QDateTime::currentDateTime();
+    clock = AppClock::now();
     details[6]["created_at"] = clock.addSecs(-3 * 3600).toString(Qt::ISODate);
     details[8]["created_at"] = clock.addSecs(-3 * 3600).toString(Qt::ISODate);
     r.invoiceSearchController.setText("6");
@@ -201,7 +202,7 @@ TEST_F(OnlineRegisterTest, ALateDetailAnswerShowsNothingOnceTheSearchFindsNoInvo
 
 TEST_F(OnlineRegisterTest, LineRequestsSendTheServersFieldsInOrder) {
     prefs().setBool("journal_on_invoice", false);
-    serveList({row(1, QDateTime::currentDateTime().toString(Qt::ISODate), 10)});
+    serveList({row(1, AppClock::now().toString(Qt::ISODate), 10)});
     server->replyJson(kUpdate, {{"status", "success"}});
     server->replyJson(kAdd, {{"status", "success"}});
     server->replyJson(kDelete, {{"status", "success"}});
@@ -242,7 +243,7 @@ TEST_F(OnlineRegisterTest, LineRequestsSendTheServersFieldsInOrder) {
 }
 
 TEST_F(OnlineRegisterTest, ChangedLineShowsTheServersTotalsNeverAClientRecompute) {
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString now = AppClock::now().toString(Qt::ISODate);
     QJsonObject inv = row(1, now, 62.10);
     inv["tax_percent"] = 15;
     inv["discount_percent"] = 10;
@@ -287,7 +288,7 @@ TEST_F(OnlineRegisterTest, ChangedLineShowsTheServersTotalsNeverAClientRecompute
 }
 
 TEST_F(OnlineRegisterTest, DeleteReloadsTheNamedInvoiceOrShowsTheServersRefusal) {
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString now = AppClock::now().toString(Qt::ISODate);
     serveList({row(1, now, 10), row(2, now, 20)});
     auto& r = open();
     ASSERT_TRUE(shows(1));
@@ -313,7 +314,7 @@ TEST_F(OnlineRegisterTest, DeleteReloadsTheNamedInvoiceOrShowsTheServersRefusal)
 }
 
 TEST_F(OnlineRegisterTest, AddedLineReloadsAndAnUnansweredAddSaysToCheckFirst) {
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString now = AppClock::now().toString(Qt::ISODate);
     serveList({row(1, now, 10)});
     auto& r = open();
     ASSERT_TRUE(shows(1));

@@ -1,4 +1,5 @@
 #include "online_sales_register/online_register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "routes/app_routes.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_view.h"
@@ -128,7 +129,7 @@ TEST_F(OnlineRegisterPageTest, AdministratorSearchesStepsFiltersShowsMoreAndOpen
 }
 
 TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClosedInvoice) {
-    const QString recent = QDateTime::currentDateTime().addSecs(-3 * 3600).toString(Qt::ISODate);
+    const QString recent = AppClock::now().addSecs(-3 * 3600).toString(Qt::ISODate);
     QJsonObject closed = row(2, recent, 20);
     serveList({row(1, recent, 25), closed});
     details[1]["details"] = QJsonArray{line(10, "Tea", 2.5, 10), line(11, "Cake", 1, 0)};
@@ -194,7 +195,7 @@ TEST_F(OnlineRegisterPageTest, CashierEditsAndDeletesOpenLinesAndIsWarnedOnAClos
 }
 
 TEST_F(OnlineRegisterPageTest, AddLineWithTheOnScreenKeysGoesToTheServerAndOnlyTheRegisterSpeaks) {
-    const QString recent = QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate);
+    const QString recent = AppClock::now().addSecs(-600).toString(Qt::ISODate);
     serveList({row(5, recent, 10)});
     server->replyJson(kAdd, {{"status", "success"}});
     prefs().setBool("use_fixed_price", false);

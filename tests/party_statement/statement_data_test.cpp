@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
 #include "core/services/my_services.h"
 #include "data/domain/posting/derived_balance_helper.h"
@@ -254,7 +255,7 @@ TEST_F(StatementDataTest, WriteOffPostsItsEntryAndRowInOneCommit) {
     EXPECT_TRUE(q.value(1).isNull());
     EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 150);
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("هرب"));
-    EXPECT_EQ(q.value(4).toString(), QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(q.value(4).toString(), AppClock::today().toString("yyyy-MM-dd"));
     const qint64 entry = q.value(5).toLongLong();
     EXPECT_EQ(count("journal_entries"), entriesBefore + 1);
     QSqlQuery e = run("SELECT reference_type, reference_id, description FROM journal_entries WHERE id = ?", {entry});

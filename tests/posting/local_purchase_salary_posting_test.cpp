@@ -1,4 +1,5 @@
 #include "posting_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "data/domain/posting/local_journal_entry_helper.h"
 
@@ -78,7 +79,7 @@ TEST_F(PurchaseSalaryPostingTest, SalaryWithAPayingAccountMovesNoCashBox) {
     EXPECT_EQ(linesOf(id), (QList<PostedLine>{{"5200", 2500.5, 0, "راتب أساسي 2500.5 + بدلات 0.0", 1, 2},
                                               {"1112", 0, 2500.5, "صافي الراتب المدفوع", 2, 0}}));
     EXPECT_EQ(entry(id).value("description").toString(),
-              QStringLiteral("راتب موظف رقم: 14 - ") + QDate::currentDate().toString("yyyy-MM-dd"));
+              QStringLiteral("راتب موظف رقم: 14 - ") + AppClock::today().toString("yyyy-MM-dd"));
     EXPECT_EQ(entry(id).value("reference_type").toString(), QStringLiteral("salary"));
     EXPECT_DOUBLE_EQ(treasuryBalance(box), 5000);
 

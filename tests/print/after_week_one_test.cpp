@@ -2,6 +2,7 @@
 // as the same document saved as PDF does, in poppler's and in MuPDF's
 // reading; and Ctrl+P prints what a page shows, as its print button does.
 
+#include "core/functions/app_clock.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "documents/print/document_print_helper.h"
@@ -147,7 +148,7 @@ protected:
         q.prepare(QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
                                  "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at) "
                                  "VALUES (19, NULL, 40, 0, 0, 40, 'cash', 'cash_payment', ?)"));
-        q.addBindValue(QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs));
+        q.addBindValue(AppClock::now().addSecs(-60).toString(Qt::ISODateWithMs));
         ASSERT_TRUE(q.exec());
     }
     // The visible, enabled widget of that name on the open page.

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "documents/print/print_helper.h"
 #include "print_shots.h"
 #include "recording_print_output.h"
@@ -141,7 +142,7 @@ TEST_F(PrintOutputStepTest, EveryPageCarriesItsNumberOfTheCountAndOnePrintDate) 
         keepPrintShot(QStringLiteral("report_") + lang, recorder->shares.first().pdf);
         const QStringList pages = PdfText::pages(recorder->shares.first().pdf);
         ASSERT_EQ(pages.size(), 3);
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString today = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
         for (int p = 1; p <= 3; ++p) {
             const QString page = pages.at(p - 1);
             const QString number = lang == QLatin1String("ar") ? QStringLiteral("صفحة %1 من 3").arg(p) : QStringLiteral("Page %1 of 3").arg(p);

@@ -1,4 +1,5 @@
 #include "purchases_print/purchase_print_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -90,11 +91,11 @@ TEST_F(PurchasePrintTest, QrCarriesTheFiveTagsOfTheSavedInvoice) {
 
 TEST_F(PurchasePrintTest, FirstPrintAndReprintCarryTheSameCode) {
     const QString id = saveAndPrint(twoAt115());
-    const QString printedAt = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString printedAt = AppClock::now().toString(Qt::ISODate);
     ASSERT_EQ(output->jobs.size(), 1);
     // Later, as the register does it: in another second, so a code taken
     // from the clock would differ.
-    ASSERT_TRUE(waitFor([&] { return QDateTime::currentDateTime().toString(Qt::ISODate) != printedAt; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return AppClock::now().toString(Qt::ISODate) != printedAt; }, 2000));
     ASSERT_EQ(reprintPurchaseInvoice(id), QString());
     ASSERT_EQ(output->jobs.size(), 2);
     const QStringList first = scanQr(output->jobs.at(0).pdf);

@@ -1,9 +1,10 @@
 #include "purchases_register/purchases_register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include <QStringList>
 
 TEST_F(PurchasesRegisterTest, NumberSearchIsExactAndEmptyBringsBackTheNewest) {
-    const QString t = isoAt(QDateTime::currentDateTime().addSecs(-600));
+    const QString t = isoAt(AppClock::now().addSecs(-600));
     for (qint64 id : {7, 17, 70}) bareInvoice(id, t, 10);
     open();
     EXPECT_EQ(c->statusRequest, StatusRequest::success);
@@ -34,14 +35,14 @@ TEST_F(PurchasesRegisterTest, EmptyRegisterLoadsWithNothingToStepTo) {
     c->lastInvoice();
     EXPECT_FALSE(c->currentInvoice.has_value());
     // The entry page reloads the register by name after a save.
-    bareInvoice(1, isoAt(QDateTime::currentDateTime()), 10);
+    bareInvoice(1, isoAt(AppClock::now()), 10);
     ASSERT_TRUE(QMetaObject::invokeMethod(c.get(), "getData"));
     ASSERT_TRUE(c->currentInvoice.has_value());
     EXPECT_EQ(c->currentInvoice->id.value_or(0), 1);
 }
 
 TEST_F(PurchasesRegisterTest, StepsAreBoundedAndFirstIsTheOldest) {
-    const QString t = isoAt(QDateTime::currentDateTime().addSecs(-600));
+    const QString t = isoAt(AppClock::now().addSecs(-600));
     for (qint64 id : {1, 2, 3}) bareInvoice(id, t, 10);
     open();
     const auto shown = [this] { return c->currentInvoice ? c->currentInvoice->id.value_or(0) : -1; };
@@ -179,7 +180,7 @@ TEST_F(PurchasesRegisterTest, RefusalsReachTheUserAndChangeNothing) {
 
 TEST_F(PurchasesRegisterTest, ClosedWindowAndMissingPermissionsStopLineChanges) {
     const qint64 id = storeOk({line(rice, "Rice", 2, 10, "كيس"), line(salt, "Salt", 1, 5, "")}, "cash");
-    setCreatedAt(id, isoAt(QDateTime::currentDateTime().addSecs(-24 * 3600 - 60)));
+    setCreatedAt(id, isoAt(AppClock::now().addSecs(-24 * 3600 - 60)));
     open();
     EXPECT_TRUE(c->isExpired);
     const qint64 lineId = firstLineOf(id);
@@ -195,7 +196,7 @@ TEST_F(PurchasesRegisterTest, ClosedWindowAndMissingPermissionsStopLineChanges) 
     EXPECT_EQ(dialogs->count(), 0) << dialogTexts().join("\n").toStdString();
 
     // Open window, a cashier without the rights: the permission dialog each time.
-    setCreatedAt(id, isoAt(QDateTime::currentDateTime().addSecs(-60)));
+    setCreatedAt(id, isoAt(AppClock::now().addSecs(-60)));
     c->loadInvoiceDetails(id);
     EXPECT_FALSE(c->isExpired);
     prefs().setString(QStringLiteral("userType"), QStringLiteral("cashier"));

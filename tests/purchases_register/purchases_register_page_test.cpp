@@ -1,4 +1,5 @@
 #include "purchases_register/purchases_register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "routes/app_routes.h"
 #include "screen/local_screen/purchases_register/local_purchases_invoice_view.h"
@@ -32,7 +33,7 @@ protected:
 }  // namespace
 
 TEST_F(PurchasesRegisterPageTest, SearchFiltersShowMoreDetailsAndBothPrints) {
-    const QString t = isoAt(QDateTime::currentDateTime().addSecs(-3600));
+    const QString t = isoAt(AppClock::now().addSecs(-3600));
     const qint64 nile = namedSupplier("Nile");
     for (qint64 id = 1; id <= 23; ++id) bareInvoice(id, t, 100, "cash", nile);
     bareInvoice(120, t, 99.5, "deferred");
@@ -107,7 +108,7 @@ TEST_F(PurchasesRegisterPageTest, LinesOfAnInvoicePastItsDayAreShadedBlueGrey) {
     RealScreens::settle();
     EXPECT_LT(TablePixels::rowShare(table, 0, closed), 0.05) << "an open invoice";
 
-    v->controller()->setClock([] { return QDateTime::currentDateTime().addSecs(25 * 3600); });
+    v->controller()->setClock([] { return AppClock::now().addSecs(25 * 3600); });
     v->controller()->loadInvoiceDetails(id);
     RealScreens::settle();
     ASSERT_TRUE(v->controller()->isExpired);
@@ -116,7 +117,7 @@ TEST_F(PurchasesRegisterPageTest, LinesOfAnInvoicePastItsDayAreShadedBlueGrey) {
 
 TEST_F(PurchasesRegisterPageTest, ClosedWindowOnlyWarnsAndOpenLinesChangeThroughTheirDialogs) {
     const qint64 id = storeOk({line(rice, "Rice", 2.75, 10, "كيس"), line(salt, "Salt", 1, 5, "")}, "cash");
-    setCreatedAt(id, isoAt(QDateTime::currentDateTime().addSecs(-25 * 3600)));
+    setCreatedAt(id, isoAt(AppClock::now().addSecs(-25 * 3600)));
     auto* v = openPage();
     ASSERT_TRUE(v);
     PurchasesLinesSection* lines = v->linesSection();
@@ -135,7 +136,7 @@ TEST_F(PurchasesRegisterPageTest, ClosedWindowOnlyWarnsAndOpenLinesChangeThrough
     EXPECT_EQ(openDialog<ItemPanelDialog>(), nullptr);
     EXPECT_EQ(purchaseSnapshot(), before);
 
-    setCreatedAt(id, isoAt(QDateTime::currentDateTime().addSecs(-60)));
+    setCreatedAt(id, isoAt(AppClock::now().addSecs(-60)));
     v->controller()->loadInvoiceDetails(id);
     RealScreens::clickAction(table, 0, 5);
     auto* edit = openDialog<LocalPurchasesQuantityPriceEditDialog>();

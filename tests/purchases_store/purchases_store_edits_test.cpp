@@ -1,4 +1,5 @@
 #include "purchases_store_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/error_log_service.h"
 
@@ -42,7 +43,7 @@ TEST_F(PurchasesEditsTest, TheEditWindowClosesAtTwentyFourHoursOrAnUnreadableDat
         std::function<QString()> createdAt;
         bool closed;
     };
-    const auto aged = [](qint64 secs) { return QDateTime::currentDateTime().addSecs(-secs).toString(Qt::ISODateWithMs); };
+    const auto aged = [](qint64 secs) { return AppClock::now().addSecs(-secs).toString(Qt::ISODateWithMs); };
     const QList<Case> cases = {
         {"23:59:59 old", [&] { return aged(24 * 3600 - 1); }, false},
         {"24:00:00 old", [&] { return aged(24 * 3600); }, true},

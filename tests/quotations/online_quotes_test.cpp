@@ -1,4 +1,5 @@
 #include "online_quotes_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "support/client_replies.h"
@@ -271,7 +272,7 @@ TEST_F(OnlineConversionTest, ASilentServerEndsInAnErrorAndASecondConvertFindsThe
                       {{"status", "success"},
                        {"data", QJsonArray{QJsonObject{{"id", "41"}, {"customer_name", "Sara"},
                                                        {"selected_payment_method", "cash"},
-                                                       {"created_at", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                                                       {"created_at", AppClock::now().toString(Qt::ISODate)},
                                                        {"total_amount", "100"}, {"tax_amount", "15"},
                                                        {"final_amount", "115"}}}}});
     dialogs->clear();

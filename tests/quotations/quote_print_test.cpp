@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "online_quotes_fixture.h"
 #include "quotations_fixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(LocalQuotePrintTest, AReprintReadsTheLinesAndPrintsPricesBeforeTax) {
     const QString text = PdfText::text(recorder->pdfs.first());
     QString why;
     for (const QString& part : {QString("Quotation"), "No: " + QString::number(id),
-                                "Date: " + QDate::currentDate().toString("yyyy-MM-dd"), QString("Sara")})
+                                "Date: " + AppClock::today().toString("yyyy-MM-dd"), QString("Sara")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     EXPECT_TRUE(PdfText::inOrder(text, {"Green tea", "Paper cup", "Subtotal"}, &why)) << why.toStdString();
     EXPECT_TRUE(text.contains("40.00")) << text.toStdString();   // 2 × 23 / 1.15

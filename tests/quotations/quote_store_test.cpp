@@ -1,4 +1,5 @@
 #include "quotations_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ TEST_F(QuoteStoreTest, ASavedQuotationHoldsItsLinesAndAddOnsAsTheCartGaveThem) {
     const QVariantMap threeAddons =
         quoteItem(tea, "شاي", 1, 10, "علبة",
                   {quoteAddon("sugar", 1, 2), quoteAddon("milk", 2, 1), quoteAddon("mint", 0.5, 1)}, 4.5);
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime before = AppClock::now().addSecs(-1);
     const qint64 id = saveQuote({noUnit, notAList, threeAddons}, QVariant(), "Typed name", QString());
 
     EXPECT_EQ(scalar("SELECT group_concat(unit || ':' || addons_price, ',') FROM quote_invoice_details WHERE quote_id = ?",

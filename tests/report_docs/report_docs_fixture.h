@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
 #include "documents/print/local_advanced_print_helper.h"
@@ -100,7 +101,7 @@ protected:
         return recorder->shares.last();
     }
 
-    static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+    static QString today() { return AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
     static bool matches(const QString& text, const QString& pattern) {
         return QRegularExpression(pattern).match(text).hasMatch();
     }

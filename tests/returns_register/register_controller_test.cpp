@@ -1,4 +1,5 @@
 #include "register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/localization/my_translation.h"
 #include "core/services/service_registry.h"
@@ -192,7 +193,7 @@ TEST_F(ReturnsRegisterTest, FiltersAgreeWithEveryReturnReadAndNarrowed) {
 // the new rows, and the figures count the filtered rows.
 TEST_F(ReturnsRegisterTest, ARefreshReappliesTheAppliedFilters) {
     invoiceNumbered(ReturnSide::Sales, 5);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const qint64 recent = addReturn(ReturnSide::Sales, {5, local(now.addSecs(-60)), "نقدي", 10});
     addReturn(ReturnSide::Sales, {5, "2020-01-01T10:00:00", "نقدي", 20});
     LocalReturnsSalesInvoiceViewControllerImp c;
@@ -215,11 +216,11 @@ TEST_F(ReturnsRegisterTest, ARefreshReappliesTheAppliedFilters) {
 TEST_F(ReturnsRegisterTest, TodaysFigureFromTheStoreFollowsTheLocalDate) {
     const QByteArray savedTz = qgetenv("TZ");
     const bool hadTz = qEnvironmentVariableIsSet("TZ");
-    const int utcHour = QDateTime::currentDateTimeUtc().time().hour();
+    const int utcHour = AppClock::nowUtc().time().hour();
     qputenv("TZ", utcHour >= 10 ? "<+14>-14" : "<-12>+12");
     tzset();
-    const QDateTime now = QDateTime::currentDateTime();
-    ASSERT_NE(now.date(), QDateTime::currentDateTimeUtc().date()) << "the zone must put local and UTC dates apart";
+    const QDateTime now = AppClock::now();
+    ASSERT_NE(now.date(), AppClock::nowUtc().date()) << "the zone must put local and UTC dates apart";
 
     invoiceNumbered(ReturnSide::Sales, 7);
     addReturn(ReturnSide::Sales, {7, local(now.addSecs(-5)), "نقدي", 10});

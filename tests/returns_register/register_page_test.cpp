@@ -1,4 +1,5 @@
 #include "register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "app/app_navigator.h"
 #include "core/localization/my_translation.h"
@@ -97,7 +98,7 @@ TEST_F(ReturnsRegisterPageTest, FromTheMenuThroughFilterPrintAndDetails) {
     invoiceNumbered(ReturnSide::Sales, 12, 150, customer);
     invoiceNumbered(ReturnSide::Sales, 13, 80);
     invoiceNumbered(ReturnSide::Sales, 112, 80);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const qint64 cash = addReturn(ReturnSide::Sales, {12, local(now.addSecs(-60)), "نقدي", 50, "منتج معيب", 2});
     addReturn(ReturnSide::Sales, {13, "2025-03-01T14:05:09.123456", "تحويل بنكي", 12.5, {}, 1});
     addReturn(ReturnSide::Sales, {112, "2025-03-01 14:05:09", "شيك", 7, "", 0});

@@ -2,6 +2,7 @@
 // the same pages all day. Every route of both systems is opened again and
 // again from the home page, through the program's own window: what a visit
 // made goes with it, and what a page shows is read when it opens.
+#include "core/functions/app_clock.h"
 #include "app/app_navigator.h"
 #include "controller/home/home_dashboard_controller.h"
 #include "core/class/controller.h"
@@ -340,7 +341,7 @@ TEST_F(EveryVisit, ALocalListShowsARowStoredSinceItsLastOpening) {
         ASSERT_TRUE(goHome());
     }
     // A sale of 5.18 made elsewhere today: the home's strip counts it.
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     ASSERT_TRUE(visit(QStringLiteral("/localSalesInvoiceView")));
     ASSERT_TRUE(goHome());
     EXPECT_FALSE(shows(window->page(), QStringLiteral("5.18")));

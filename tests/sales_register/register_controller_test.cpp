@@ -1,4 +1,5 @@
 #include "sales_register/register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include <QStringList>
 
@@ -53,7 +54,7 @@ TEST_F(RegisterTest, WindowPassedWhileShownEndsInTheStoresRefusal) {
     open();
     ASSERT_FALSE(c->isInvoiceLocked);
     // The invoice ages past its window while it is on the screen.
-    setCreatedAt(id, QDateTime::currentDateTime().addSecs(-24 * 3600 - 60));
+    setCreatedAt(id, AppClock::now().addSecs(-24 * 3600 - 60));
     dialogs->clear();
     const StoreSnapshot before = storeSnapshot();
     c->updateInvoiceDetail(firstLineOf(id), 3, 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales_store/sales_store_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/sales/local_sales_invoice_view_controller.h"
 #include "core/services/my_services.h"
@@ -24,7 +25,7 @@ protected:
         prefs().setString(QStringLiteral("name"), QStringLiteral("Sami"));
         printer = new RegisterTestKit::Prints;
         Services::replaceNamed(QStringLiteral("PrintOutput"), printer);
-        clock = QDateTime::currentDateTime();
+        clock = AppClock::now();
     }
     void TearDown() override {
         c.reset();

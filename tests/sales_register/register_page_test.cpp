@@ -1,4 +1,5 @@
 #include "sales_register/register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "routes/app_routes.h"
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
-    const QDateTime t = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime t = AppClock::now().addSecs(-3600);
     const qint64 ali = namedCustomer("Ali");
     for (qint64 id = 1; id <= 23; ++id) bareInvoice(id, t, 10, "cash", ali);
     bareInvoice(120, t, 115, "deferred");
@@ -109,7 +110,7 @@ TEST_F(RegisterPageTest, SearchStepsFiltersShowMoreAndPrintsTheResults) {
 // The local store attaches no payments, so the record stays hidden; an
 // invoice that carries some shows each with its method in words.
 TEST_F(RegisterPageTest, ThePaymentRecordShowsOnlyForAnInvoiceThatCarriesPayments) {
-    bareInvoice(7, QDateTime::currentDateTime().addSecs(-60), 40, "deferred");
+    bareInvoice(7, AppClock::now().addSecs(-60), 40, "deferred");
     auto* v = openPage();
     ASSERT_TRUE(v);
     ASSERT_EQ(shownId(v), 7);
@@ -152,7 +153,7 @@ TEST_F(RegisterPageTest, LinesOfAnInvoicePastItsDayAreShadedBlueGrey) {
     RealScreens::settle();
     EXPECT_LT(TablePixels::rowShare(table, 0, closed), 0.05) << "an open invoice";
 
-    v->controller()->setClock([] { return QDateTime::currentDateTime().addSecs(25 * 3600); });
+    v->controller()->setClock([] { return AppClock::now().addSecs(25 * 3600); });
     v->controller()->loadInvoiceDetails(id);
     RealScreens::settle();
     ASSERT_TRUE(v->controller()->isInvoiceLocked);

@@ -1,4 +1,5 @@
 #include "sales_register/register_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "documents/sales_register_print/register_print_output.h"
 
@@ -180,7 +181,7 @@ TEST_F(RegisterPrintTest, RollIs58mmAndEachOutputKeepsItsPaper) {
 
 TEST_F(RegisterPrintTest, ListPrintsAmountsByPaperWithOneTotal) {
     setLanguage("en");
-    const QDateTime t = QDateTime::currentDateTime().addSecs(-300);
+    const QDateTime t = AppClock::now().addSecs(-300);
     bareInvoice(1, t, 10);
     bareInvoice(2, t, 20.5);
     bareInvoice(3, t, 0.25);

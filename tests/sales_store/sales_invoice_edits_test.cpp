@@ -1,4 +1,5 @@
 #include "sales_store_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include <functional>
 
@@ -66,7 +67,7 @@ TEST_F(SalesEditsTest, TheLockReadsItsDateLikeThis) {
         QString createdAt;
         bool locked;
     };
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const QList<Case> cases = {
         {"a UTC mark a day and a minute back", now.toUTC().addSecs(-1441 * 60).toString(Qt::ISODate), true},
         {"a UTC mark an hour back", now.toUTC().addSecs(-3600).toString(Qt::ISODate), false},

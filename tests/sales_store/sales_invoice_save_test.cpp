@@ -1,4 +1,5 @@
 #include "sales_store_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/sqlite/unit_of_work.h"
 
@@ -27,7 +28,7 @@ TEST_F(SalesStoreTest, ACreditSaleWritesItsRowsStockUnitsAndBalanceInOneGo) {
     EXPECT_TRUE(inv.value(16).isNull());
     const QDateTime created = QDateTime::fromString(inv.value(17).toString(), Qt::ISODateWithMs);
     ASSERT_TRUE(created.isValid()) << inv.value(17).toString().toStdString();
-    EXPECT_LT(qAbs(created.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_LT(qAbs(created.secsTo(AppClock::now())), 60);
 
     QSqlQuery details = run("SELECT product_id, product_name, quantity, unit_price, addons_price, total_price, unit, id "
                             "FROM sales_invoice_details WHERE invoice_id = ? ORDER BY id",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "posting/posting_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
@@ -116,7 +117,7 @@ protected:
     }
     // Moves the invoice's creation minutes (and 30 seconds) into the past.
     static void ageInvoice(qint64 invoice, int minutes) {
-        const QDateTime at = QDateTime::currentDateTime().addSecs(-qint64(minutes) * 60 - 30);
+        const QDateTime at = AppClock::now().addSecs(-qint64(minutes) * 60 - 30);
         run("UPDATE sales_invoices SET created_at = ? WHERE id = ?", {at.toString(Qt::ISODateWithMs), invoice});
     }
     static StoreSnapshot storeSnapshot() {

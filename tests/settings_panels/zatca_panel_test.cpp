@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "controller/local_controller/settings/zatca_panel_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
@@ -77,7 +78,7 @@ TEST_F(ZatcaPanelTest, TheLocalPanelShowsDetailsOnlyWhileLinkedWithTheStoredStat
     EXPECT_EQ(statusTitle(), txt("1616") + ": " + txt("1392"));
     EXPECT_EQ(find<QLabel>("zatcaLastSync"), nullptr);
 
-    const QString ago = QDateTime::currentDateTime().addSecs(-3 * 3600 - 60).toString(Qt::ISODateWithMs);
+    const QString ago = AppClock::now().addSecs(-3 * 3600 - 60).toString(Qt::ISODateWithMs);
     q.prepare("UPDATE zatca_settings SET lastSync = ? WHERE id = 1");
     q.addBindValue(ago);
     ASSERT_TRUE(q.exec());

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/localization/bidi_text.h"
 #include "core/services/error_log_service.h"
 #include "screen/error_log/error_log_view.h"
@@ -85,7 +86,7 @@ TEST_F(ErrorLogTest, ViewerFiltersByDayCopiesAndClears) {
     ErrorLogView view;
     EXPECT_EQ(view.shownEntries().size(), 2);
     EXPECT_TRUE(view.shownEntries().first().contains("second today"));
-    EXPECT_EQ(view.filterText(), "Showing: " + ltrIsolate(QDate::currentDate().toString("yyyy-MM-dd")) + "  (2)");
+    EXPECT_EQ(view.filterText(), "Showing: " + ltrIsolate(AppClock::today().toString("yyyy-MM-dd")) + "  (2)");
 
     view.copyShown();
     const QString clip = QApplication::clipboard()->text();
@@ -118,7 +119,7 @@ template <class W> W* shownIn(QWidget* parent, const char* name) {
 }
 
 TEST_F(ErrorLogTest, PickADayShowsThatDaysEntriesOnly) {
-    const QDate day = QDate::currentDate().addDays(-40);
+    const QDate day = AppClock::today().addDays(-40);
     const QString old = QString(35, QChar(0x2501)) + "\n[" + day.toString("yyyy-MM-dd") + " 10:00:00]  (Old)\nERROR: old one\n";
     prefs().setStringList("error_log_entries", {old});
     ErrorLogService::logError("Today", "today's");
@@ -130,7 +131,7 @@ TEST_F(ErrorLogTest, PickADayShowsThatDaysEntriesOnly) {
     WindowInput::click(view.findChild<QPushButton*>("pickDay"));
     QCalendarWidget* calendar = nullptr;
     ASSERT_TRUE(waitFor([&] { return (calendar = shownIn<QCalendarWidget>(&view, "errorLogCalendar")) != nullptr; }));
-    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate()) << "it opens on the day shown";
+    EXPECT_EQ(calendar->selectedDate(), AppClock::today()) << "it opens on the day shown";
     EXPECT_EQ(calendar->minimumDate(), QDate(2020, 1, 1));
     ASSERT_TRUE(WindowInput::walkCalendar(calendar, day));
     WindowInput::click(shownIn<QPushButton>(&view, "dayPickerOk"));

@@ -1,4 +1,5 @@
 #include "shop_meets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "app/app_navigator.h"
 #include "data/model/fixed_asset_model.h"
@@ -64,5 +65,5 @@ TEST_F(WhatTheShopMeets, TheAssetFormFillsItsAccountsSavesWithTheJournalOffAndIt
     for (QWidget* w : QApplication::allWidgets())
         if (auto* c = qobject_cast<QCalendarWidget*>(w); c && c->isVisible()) calendar = c;
     ASSERT_NE(calendar, nullptr);
-    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate()) << "the picker opens on today";
+    EXPECT_EQ(calendar->selectedDate(), AppClock::today()) << "the picker opens on today";
 }

@@ -1,4 +1,5 @@
 #include "shop_meets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/local_quote_controller/local_quote_cart_controller.h"
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
@@ -198,7 +199,7 @@ TEST_F(WhatTheShopMeets, AnOnlineQuotationWhoseAnswerWasLostIsNeverSavedTwice) {
     const auto row = cart.guard().pending();
     server->replyJson(list, {{"status", "success"},
                              {"data", QJsonArray{QJsonObject{{"id", "60"}, {"customer_name", row->customerName},
-                                                             {"created_at", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")},
+                                                             {"created_at", AppClock::now().toString("yyyy-MM-dd HH:mm:ss")},
                                                              {"total_amount", row->totalAmount}, {"tax_amount", row->taxAmount},
                                                              {"final_amount", row->finalAmount}}}}});
     server->replyJson(add, {{"status", "success"}, {"quote_id", 61}});

@@ -1,4 +1,5 @@
 #include "shop_meets_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/sqlite/sql_runner.h"
 #include "screen/local_screen/local_period_closing/local_period_closing_view.h"
@@ -24,7 +25,7 @@ enum PeriodColumn { FromColumn = 1, StatusColumn = 3, ActionsColumn = 4 };
 // inside it; reopening lets the same return through.
 TEST_F(WhatTheShopMeets, AClosedPeriodTakesNoDocumentUntilItIsReopened) {
     linkedBox(500);
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     const QDate first(today.year(), today.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
     if (!scalar("SELECT COUNT(*) FROM accounting_periods WHERE ? BETWEEN start_date AND end_date",

@@ -1,6 +1,7 @@
 // The merchant's card-payment key read for a payment is wiped once its
 // request is built, without taking it from a request still being sent.
 #include "shop_meets_more_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/my_services.h"
 #include "data/services/payment/payment_service.h"
@@ -106,7 +107,7 @@ bool memoryHolds(const QByteArray& latin1) {
 TEST_F(WhatTheShopMeets, TheCardKeyIsNotLeftInMemoryOnceTheLinkIsMade) {
     FakeCompanyServer server;
     ASSERT_TRUE(payThrough(server));
-    const QByteArray key = "sk_live_" + QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + "Qx7";
+    const QByteArray key = "sk_live_" + QByteArray::number(AppClock::nowMSecs(), 36) + "Qx7";
     QString stored = QString::fromLatin1(key);
     ASSERT_TRUE(SecretStore::instance().write("moyasar_secret_key", stored));
     SecretStore::wipe(stored);

@@ -1,6 +1,7 @@
 // Administration > Closing Record on the online system, opened the day
 // after shifts were closed: the closures are listed as it opens.
 #include "shop_meets_more_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
 #include "core/constant/app_link.h"
@@ -35,7 +36,7 @@ TEST_F(WhatTheShopMeets, TheOnlineClosingRecordListsTheClosuresWhenItOpens) {
         server->replyJson("/branches/viewbranches.php",
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
-        const QString yesterday = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+        const QString yesterday = AppClock::today().addDays(-1).toString("yyyy-MM-dd");
         server->replyJson(
             history,
             {{"status", "success"},

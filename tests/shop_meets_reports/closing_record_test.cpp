@@ -1,5 +1,6 @@
 // Administration > Closing Record the day after a shift was closed.
 #include "shop_meets_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "controller/local_controller/cashier_closure/local_closures_history_controller.h"
 #include "screen/local_screen/cashier_closure/local_closures_history_view.h"
@@ -16,7 +17,7 @@ TEST_F(WhatTheShopMeets, TheClosingRecordShowsYesterdaysClosureWhenItOpens) {
     closeShift("100");
     if (HasFatalFailure()) return;
     // Closed yesterday.
-    const QString yesterday = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd") + "T21:30:00.000";
+    const QString yesterday = AppClock::today().addDays(-1).toString("yyyy-MM-dd") + "T21:30:00.000";
     run("UPDATE cashier_closures SET shift_end_date = ?, created_at = ?", {yesterday, yesterday});
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM cashier_closures").toInt(), 1);
     prefs().setString("id", "7");
@@ -44,7 +45,7 @@ TEST_F(WhatTheShopMeets, TheClosingRecordShowsYesterdaysClosureWhenItOpens) {
     ASSERT_TRUE(waitFor([&] { return paper->papers.size() > before && !c->isPrinting(); }, 8000));
     QString text = PdfText::text(paper->papers.last());
     for (const QChar mark : {QChar(0x2066), QChar(0x2067), QChar(0x2068), QChar(0x2069)}) text.remove(mark);
-    EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(AppClock::today().toString("yyyy-MM-dd"))) << text.toStdString();
     EXPECT_FALSE(text.contains(yesterday.left(10))) << text.toStdString();
     for (const char* key : {"1464", "1465", "472"})
         EXPECT_FALSE(text.contains(txt(key).trimmed())) << key << " " << text.toStdString();

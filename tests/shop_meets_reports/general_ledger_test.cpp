@@ -1,5 +1,6 @@
 // The general ledger's account search and period, through the window.
 #include "shop_meets_reports_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "support/real_window.h"
 #include "support/window_input.h"
@@ -18,7 +19,7 @@ TEST_F(WhatTheShopMeets, TheGeneralLedgerFindsAnAccountByItsCodeAndOpensOnThisMo
     ASSERT_TRUE(page);
 
     // From the first of the month to today.
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     QStringList shown;
     for (const ReportDateField* f : page->findChildren<ReportDateField*>()) shown << f->shownText();
     EXPECT_EQ(shown, (QStringList{QDate(today.year(), today.month(), 1).toString("yyyy-MM-dd"), today.toString("yyyy-MM-dd")}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/shop_days_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
@@ -23,7 +24,7 @@ protected:
         run("UPDATE company_info SET logo = ?", {logo});
     }
 
-    static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+    static QString today() { return AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
 
     // An electricity bill paid from the cash box, with 15 % VAT on top of amount.
     void spendWithVat(const char* amount) { spend(amount, "15", "Electricity"); }

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/local_clock.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "data/domain/posting/posting_sql.h"
@@ -47,10 +48,10 @@ TEST(LocalClockTest, StampsAreTheLocalTimeInEveryZone) {
     for (const char* zone : zones) {
         SCOPED_TRACE(zone);
         const ZoneScope scope(zone);
-        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime before = AppClock::now();
         const QString stamp = LocalClock::nowText();
         const QString day = LocalClock::todayText();
-        const QDateTime after = QDateTime::currentDateTime();
+        const QDateTime after = AppClock::now();
 
         EXPECT_TRUE(layout.match(stamp).hasMatch()) << qPrintable(stamp);
         const QDateTime read = stampTime(stamp);
@@ -65,7 +66,7 @@ TEST(LocalClockTest, StampsAreTheLocalTimeInEveryZone) {
         const QString stock = LocalStockFunctions::nowText();
         const QString posting = PostingSql::nowText();
         const QString cash = CashMovementWriter::nowText();
-        const QDateTime last = QDateTime::currentDateTime();
+        const QDateTime last = AppClock::now();
         EXPECT_TRUE(cash.endsWith(QStringLiteral("000")) && cash.size() == 26) << qPrintable(cash);
         for (const QString& written : {stock, posting, cash.left(23)}) {
             const QDateTime at = stampTime(written);

@@ -1,4 +1,5 @@
 #include "stock_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "data/data_source/local/stock/local_stock_data.h"
 #include "data/model/stock_model.h"
@@ -177,7 +178,7 @@ TEST(StockModelTest, ReadsTolerantlyAndRefusesRowsWithoutIds) {
     }
     QVariantMap undated = full;
     undated.insert(QStringLiteral("last_updated"), QStringLiteral("2024-13-45T99:00:00.000"));
-    EXPECT_LE(std::abs(StockModel::fromJson(undated)->lastUpdated.secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_LE(std::abs(StockModel::fromJson(undated)->lastUpdated.secsTo(AppClock::now())), 5);
     QVariantMap noPrice = full;
     noPrice.insert(QStringLiteral("unit_price"), QVariant());
     EXPECT_FALSE(StockModel::fromJson(noPrice)->unitPrice.has_value());

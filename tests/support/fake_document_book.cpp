@@ -1,4 +1,5 @@
 #include "support/fake_document_book.h"
+#include "core/functions/app_clock.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -34,7 +35,7 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
                     {"total_amount", r.form.value("total_amount")},
                     {"tax_amount", r.form.value("tax_amount")},
                     {"final_amount", r.form.value("final_amount")},
-                    {"created_at", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")}};
+                    {"created_at", AppClock::now().toString("yyyy-MM-dd HH:mm:ss")}};
     if (r.form.contains("selected_payment_method")) row.insert("selected_payment_method", r.form.value("selected_payment_method"));
     m_rows.append(row);
     FakeCompanyServer::Reply reply;

@@ -1,6 +1,8 @@
 #include "support/kill_harness.h"
 
+#include "core/functions/app_clock.h"
 #include "core/services/my_services.h"
+#include "support/test_clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +22,13 @@ KillRun run(const QString& operation, const QString& point, const QJsonObject& a
     KillRun out;
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
-    // The environment (LOCALAPPDATA, HOME) is the test's own.
+    // The environment (LOCALAPPDATA, HOME) is the test's own, and so is
+    // the clock: the child starts where the test's clock stands.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (AppClock::offsetMSecs() != 0)
+        env.insert(QString::fromLatin1(TestClock::kInstantVariable),
+                   AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    child.setProcessEnvironment(env);
     child.start(childPath(), {operation, point,
                               QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact))});
     if (!child.waitForStarted(timeoutMs)) {

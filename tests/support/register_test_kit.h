@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "core/class/status_request.h"
 #include "core/services/preferences.h"
 #include "documents/print/print_output.h"
@@ -185,7 +186,7 @@ protected:
         mayChangeLines(prefs());
         asCashier();
         serveDetails(*server, m_detailsPath, &details);
-        clock = QDateTime::currentDateTime();
+        clock = AppClock::now();
         setLanguage(QStringLiteral("en"));
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "support/company_server_session.h"
 #include "support/recording_dialogs.h"
 
+#include "data/data_source/local/periods/local_periods_data.h"
 #include <QSqlError>
 #include <QUrl>
 
@@ -26,6 +27,11 @@ QVariant scalar(const QString& sql, const QVariantList& values) {
 }
 
 int count(const QString& table) { return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+
+void periodsFor(const QDate& day) {
+    if (scalar(QStringLiteral("SELECT COUNT(*) FROM accounting_periods WHERE fiscal_year = ?"), {day.year()}).toInt() == 0)
+        LocalPeriodsData().generateFiscalYearPeriods(day.year());
+}
 
 qint64 insertRow(const QString& table, QVariantMap values, int serial) {
     QSqlQuery info(SqliteService::db());

@@ -34,6 +34,10 @@ int count(const QString& table);
 // A row of `table` with the other NOT NULL columns without defaults filled
 // with neutral values (0, or "x<serial>" for text).
 qint64 insertRow(const QString& table, QVariantMap values, int serial);
+// The monthly periods of the fiscal year that holds `day`, made as the period
+// page makes them when the file has none of that year yet: a new file holds
+// only its first year's, so a test dated in a later year makes them first.
+void periodsFor(const QDate& day);
 }  // namespace ShopSql
 
 // The local shop: the real database file with its seeded company and chart,

@@ -1,6 +1,7 @@
 // The dates of a box's movements are picked as every other date: the
 // calendar icon of a date field opens the house's day picker over the
 // window, which offers no day after today; OK filters from the picked day.
+#include "core/functions/app_clock.h"
 #include "app/app_navigator.h"
 #include "support/two_language_window.h"
 #include "treasury_fixture.h"
@@ -46,7 +47,7 @@ TEST_F(CashMovementDatesTest, TheCalendarIconOpensTheDayPickerAndOkFiltersFromTh
         ASSERT_TRUE(waitFor([&] { return (picker = shownDialog(QStringLiteral("datePickerDialog"))) != nullptr; }));
         auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("datePickerCalendar"));
         ASSERT_NE(calendar, nullptr);
-        EXPECT_EQ(calendar->maximumDate(), QDate::currentDate()) << "no day after today";
+        EXPECT_EQ(calendar->maximumDate(), AppClock::today()) << "no day after today";
         EXPECT_EQ(calendar->minimumDate(), QDate(2000, 1, 1));
         calendar->setSelectedDate(QDate(2026, 3, 3));
         ASSERT_TRUE(window->click(picker->findChild<QPushButton*>(QStringLiteral("datePickerOk"))));

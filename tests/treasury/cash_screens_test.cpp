@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "app/app_navigator.h"
 #include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
@@ -368,7 +369,7 @@ TEST_F(AfterWeekOne, ACashBoxMadeAfterTheDaysCashSalesStartsFromItsAccountsBalan
     ASSERT_FALSE(cash.isEmpty());
     ASSERT_GT(revenue, 0);
     LocalJournalEntryHelper::_addJournalEntry(
-        {{"entry_date", QDate::currentDate().toString(Qt::ISODate)}, {"description", "cash sales"}, {"is_posted", 1},
+        {{"entry_date", AppClock::today().toString(Qt::ISODate)}, {"description", "cash sales"}, {"is_posted", 1},
          {"reference_type", "sales_invoice"}},
         {{{"account_id", cash.toLongLong()}, {"debit", 138.0}, {"credit", 0.0}, {"description", "sale"}, {"line_number", 1}},
          {{"account_id", revenue}, {"debit", 0.0}, {"credit", 138.0}, {"description", "sale"}, {"line_number", 2}}});

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/vouchers/voucher_delete.h"
 #include "voucher_registers_fixture.h"
@@ -70,7 +71,7 @@ TEST_F(VoucherDeleteTest, CashSupplierPaymentComesBackWithItsReversalInsideOneUn
     ASSERT_TRUE(r.next());
     const qint64 reversal = r.value(0).toLongLong();
     EXPECT_EQ(r.value(1).toString(), QStringLiteral("JE-000042"));
-    EXPECT_EQ(r.value(2).toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(r.value(2).toString(), AppClock::today().toString(QStringLiteral("yyyy-MM-dd")));
     EXPECT_EQ(r.value(3).toString(), QStringLiteral("عكس قيد سند صرف رقم 000001 — حذف السند"));
     EXPECT_EQ(r.value(5).toLongLong(), entry);
     EXPECT_EQ(r.value(6).toInt(), 1);

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "app/app_navigator.h"
 #include "core/localization/bidi_text.h"
 #include "screen/local_screen/vouchers/local_payment_voucher_add.h"
@@ -275,12 +276,14 @@ TEST_F(AfterWeekOne, DeletingAVoucherOfAClosedPeriodNamesTheVouchersPeriod) {
     form->addVoucher();
     form.reset();
     ASSERT_EQ(count(QStringLiteral("payment_vouchers")), 1);
-    const QDate earlier = QDate::currentDate().addMonths(-2);
+    const QDate earlier = AppClock::today().addMonths(-2);
     const QString day = QDate(earlier.year(), earlier.month(), 10).toString(Qt::ISODate);
     run(QStringLiteral("UPDATE payment_vouchers SET voucher_date = ?"), {day});
     run(QStringLiteral("UPDATE journal_entries SET entry_date = ? WHERE reference_type = 'payment_voucher'"), {day});
     // The voucher's period is closed, and so is the month it is deleted in.
-    for (const QString& d : {day, QDate::currentDate().toString(Qt::ISODate)})
+    ShopSql::periodsFor(earlier);
+    ShopSql::periodsFor(AppClock::today());
+    for (const QString& d : {day, AppClock::today().toString(Qt::ISODate)})
         ASSERT_EQ(run(QStringLiteral("UPDATE accounting_periods SET status = 'closed' WHERE ? BETWEEN start_date AND end_date"),
                       {d})
                       .numRowsAffected(),

@@ -1,4 +1,5 @@
 #include "warehouse_fixture.h"
+#include "core/functions/app_clock.h"
 
 #include "core/services/sqlite/sql_runner.h"
 
@@ -148,7 +149,7 @@ TEST_F(LocalWarehouseDataTest, CountsRecordStockWithoutMovingIt) {
     EXPECT_EQ(header.value("in_stock").toInt(), 2);
     EXPECT_EQ(header.value("low_stock").toInt(), 2);
     EXPECT_EQ(header.value("out_of_stock").toInt(), 2);
-    EXPECT_EQ(header.value("report_date").toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(header.value("report_date").toString(), AppClock::today().toString(Qt::ISODate));
     const QVariantList saved = data.getInventoryReportItems(id);
     ASSERT_EQ(saved.size(), 6);
     for (int i = 0; i < stocks.size(); ++i) {

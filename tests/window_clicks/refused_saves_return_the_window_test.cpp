@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/closed_period_guard.h"
 #include "support/sale_seed_test.h"
 #include "support/two_language_window.h"
@@ -46,7 +47,7 @@ protected:
         addCustomerNamed(QStringLiteral("Salim"), 0, 0);
         run("INSERT INTO supplier (name, address, phone, tax_number, email, opening_balance) "
             "VALUES ('Nadia', '', '', '', '', 0)");
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
         const QDate first(today.year(), today.month(), 1);
         run("DELETE FROM accounting_periods WHERE ? BETWEEN start_date AND end_date", {today.toString(Qt::ISODate)});
         run("INSERT INTO accounting_periods (period_name, period_type, start_date, end_date, fiscal_year, "

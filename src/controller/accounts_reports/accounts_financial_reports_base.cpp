@@ -1,5 +1,7 @@
 #include "controller/accounts_reports/accounts_financial_reports_base.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -82,7 +84,7 @@ void AccountsFinancialReportsBase::runPrint(const PrintJob& job, AccountsStateme
     const QString key = QLatin1String(job.key);
     setPrintingReport(key);
     notify();
-    const QString fileName = QLatin1String(job.filePrefix) + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString fileName = QLatin1String(job.filePrefix) + AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     QPointer<AccountsFinancialReportsBase> self(this);
     const QString failureAr = job.failureAr;
     const QString failureEn = job.failureEn;

@@ -1,5 +1,7 @@
 #include "controller/accounts_reports/date_picker_mixin.h"
 
+#include "core/functions/app_clock.h"
+
 #include <stdexcept>
 
 namespace {
@@ -11,7 +13,7 @@ std::function<QDate()>& pickerClock() {
 
 QDate DatePickerMixin::today() {
     if (pickerClock()) return pickerClock()();
-    return QDate::currentDate();
+    return AppClock::today();
 }
 
 void DatePickerMixin::setTodayForTesting(std::function<QDate()> clock) { pickerClock() = std::move(clock); }

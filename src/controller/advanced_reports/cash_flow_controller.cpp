@@ -1,5 +1,7 @@
 #include "controller/advanced_reports/cash_flow_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
@@ -25,7 +27,7 @@ std::pair<std::optional<QString>, std::optional<QString>> CashFlowController::pr
 
 void LocalCashFlowControllerImp::getCashFlow() {
     const quint64 load = startLoad();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const QString start = startDate().value_or(now.addSecs(-31536000).toString(Qt::ISODate).section(QLatin1Char('T'), 0, 0));
     const QString end = endDate().value_or(now.toString(Qt::ISODate).section(QLatin1Char('T'), 0, 0));
     ReportRead::run(

@@ -1,5 +1,7 @@
 #include "controller/advanced_reports/tax_report_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
@@ -9,7 +11,7 @@
 #include <QPointer>
 
 TaxReportController::TaxReportController(QObject* parent)
-    : Controller(parent), m_now([] { return QDateTime::currentDateTime(); }) {
+    : Controller(parent), m_now([] { return AppClock::now(); }) {
     const QDateTime now = m_now();
     m_from = QDateTime(QDate(now.date().year(), now.date().month(), 1), QTime(0, 0));
     m_to = now;

@@ -1,5 +1,7 @@
 #include "controller/budgets/budget_form_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/local_controller/budgets/budget_error_text.h"
 #include "controller/local_controller/budgets/local_budgets_view_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -70,7 +72,7 @@ bool BudgetFormController::requiredFilled() const {
 }
 
 void BudgetFormController::fillDefaults() {
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(AppClock::today().year());
     budgetName.setText(QString());
     budgetYear.setText(year);
     startDate.setText(year + QStringLiteral("-01-01"));

@@ -1,15 +1,17 @@
 #include "controller/budgets/budgets_view_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/navigator.h"
 
 #include <QDate>
 #include "core/constant/kit_palette.h"
 
 BudgetsViewController::BudgetsViewController(bool online, QObject* parent)
-    : Controller(parent), m_online(online), m_year(QDate::currentDate().year()) {}
+    : Controller(parent), m_online(online), m_year(AppClock::today().year()) {}
 
 QList<int> BudgetsViewController::availableYears() {
-    const int y = QDate::currentDate().year();
+    const int y = AppClock::today().year();
     return {y - 2, y - 1, y, y + 1, y + 2};
 }
 

@@ -1,5 +1,7 @@
 #include "controller/cost_centers/cost_center_period_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/console_print.h"
 
 QString CostCenterPeriodController::firstOfMonth(const QDate& today) {
@@ -7,7 +9,7 @@ QString CostCenterPeriodController::firstOfMonth(const QDate& today) {
 }
 
 void CostCenterPeriodController::openOnThisMonth() {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     startDateCtrl.setText(firstOfMonth(today));
     endDateCtrl.setText(today.toString(QStringLiteral("yyyy-MM-dd")));
     m_loadedStart = startDate();
@@ -39,7 +41,7 @@ void CostCenterPeriodController::setPickedDate(bool start, const QDate& date) {
 
 QDate CostCenterPeriodController::pickerDate(bool start) const {
     const QDate d = QDate::fromString(start ? startDate() : endDate(), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d : QDate::currentDate();
+    return d.isValid() ? d : AppClock::today();
 }
 
 void CostCenterPeriodController::setPrinting(bool on) {

@@ -1,5 +1,7 @@
 #include "controller/depreciation/depreciation_calculate_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
@@ -10,7 +12,7 @@
 #include <QPointer>
 
 QString DepreciationCalculateController::currentMonth() {
-    return QDate::currentDate().toString(Qt::ISODate).left(7);
+    return AppClock::today().toString(Qt::ISODate).left(7);
 }
 
 QList<QVariantMap> DepreciationCalculateController::printedRows(const QList<DepreciationEntryModel>& entries) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "core/class/controller.h"
 #include "core/class/focus_node_mixin.h"
 #include "core/class/form_key.h"
@@ -85,7 +86,7 @@ public:
     void setImageFile(const std::optional<QString>& path);
 
     // "Today" for the age and tenure (tests fix it).
-    QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
+    QDate today() const { return m_today.isValid() ? m_today : AppClock::today(); }
     void setTodayForTesting(const QDate& d) { m_today = d; }
 
     // The form's page calls this on its button.

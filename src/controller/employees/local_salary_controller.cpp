@@ -1,5 +1,7 @@
 #include "controller/employees/local_salary_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -57,7 +59,7 @@ void LocalSalaryControllerImp::setStatus(StatusRequest s) {
 }
 
 void LocalSalaryControllerImp::onInit() {
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     selectedMonth = QString::number(today.month());
     selectedYear = QString::number(today.year());
     _initData();
@@ -78,14 +80,14 @@ void LocalSalaryControllerImp::_initData() {
     run("getDeductionTypes", [this] { getDeductionTypes(); });
     run("getActiveEmployees", [this] { getActiveEmployees(); });
     run("checkCanDownloadSalaries", [this] {
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
         checkCanDownloadSalaries(today.month(), today.year());
     });
     _dbLog(QStringLiteral("_initData TOTAL ") + QString::number(all.elapsed()) + QStringLiteral("ms"));
 }
 
 void LocalSalaryControllerImp::_dbLog(const QString& message) {
-    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    const QString time = AppClock::now().toString(QStringLiteral("HH:mm:ss.zzz"));
     SqlRunner::console(QStringLiteral("[SALARY_DB] ") + time + QLatin1Char(' ') + message);
 }
 

@@ -1,5 +1,7 @@
 #include "controller/financial_reports/financial_reports_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/controller_field.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -358,7 +360,7 @@ void FinancialReportsController::printLoaded(const QString& kind, const QDateTim
                 header.branchLine = company.branchLine;
                 Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currency);
                 const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, font, std::move(body));
-                PrintHelper::output(doc, FinancialReportPrint::shareFileName(kind, QDateTime::currentMSecsSinceEpoch()),
+                PrintHelper::output(doc, FinancialReportPrint::shareFileName(kind, AppClock::nowMSecs()),
                                     [self](const PrintOutcome& o) {
                                         if (!self) return;
                                         if (!o.ok) return self->finishPrint(false, o.error);

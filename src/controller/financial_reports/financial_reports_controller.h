@@ -18,6 +18,7 @@
 // its answers are dropped, so the maps never mix two periods. The status
 // after a sequence is that of its last report.
 
+#include "core/functions/app_clock.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 
@@ -114,7 +115,7 @@ public:
 
     // The clock of the periods and the print date (tests).
     void setClock(Clock clock) { m_clock = std::move(clock); }
-    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    QDateTime now() const { return m_clock ? m_clock() : AppClock::now(); }
 
     static QString loaderName(const QString& kind);
 

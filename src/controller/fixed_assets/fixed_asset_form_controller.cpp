@@ -1,5 +1,7 @@
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -45,7 +47,7 @@ const QList<AssetPreset>& assetPresets() {
 
 FixedAssetFormController::FixedAssetFormController(bool editing, QObject* parent)
     : Controller(parent), m_editing(editing) {
-    acquisitionDate.setText(QDate::currentDate().toString(Qt::ISODate));
+    acquisitionDate.setText(AppClock::today().toString(Qt::ISODate));
 }
 
 QList<QVariantMap> FixedAssetFormController::categories() const {

@@ -1,5 +1,7 @@
 #include "controller/home/home_dashboard_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/navigator.h"
 #include "core/localization/locale_controller.h"
 #include "core/services/my_services.h"
@@ -10,7 +12,7 @@
 HomeDashboardController::HomeDashboardController(Clock clock, QObject* parent)
     : Controller(parent), m_clock(std::move(clock)) {}
 
-QDateTime HomeDashboardController::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+QDateTime HomeDashboardController::now() const { return m_clock ? m_clock() : AppClock::now(); }
 
 QString HomeDashboardController::preference(const QString& key) {
     MyServices* s = MyServices::instance();

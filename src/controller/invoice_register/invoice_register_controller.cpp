@@ -1,5 +1,7 @@
 #include "controller/invoice_register/invoice_register_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/invoice_register/invoice_register_actions.h"
 
 #include <QDebug>
@@ -13,7 +15,7 @@ InvoiceRegisterController::~InvoiceRegisterController() = default;
 
 QDateTime InvoiceRegisterController::now() const {
     if (m_clock) return m_clock();
-    return m_utcClock ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
+    return m_utcClock ? AppClock::nowUtc() : AppClock::now();
 }
 
 void InvoiceRegisterController::applyFilters() {

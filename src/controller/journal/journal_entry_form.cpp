@@ -1,5 +1,7 @@
 #include "controller/journal/journal_entry_form.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -10,7 +12,7 @@
 #include <cmath>
 
 JournalEntryForm::JournalEntryForm(QObject* parent) : Controller(parent) {
-    entryDate.setText(QDate::currentDate().toString(Qt::ISODate));
+    entryDate.setText(AppClock::today().toString(Qt::ISODate));
     addLine();
     addLine();
 }

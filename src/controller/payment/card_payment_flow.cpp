@@ -1,5 +1,7 @@
 #include "controller/payment/card_payment_flow.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/sales/sales_cart_base.h"
 #include "controller/sales/sales_cart_json.h"
 #include "core/class/custom_default_dialogs.h"
@@ -105,7 +107,7 @@ void CardPaymentFlow::_startElectronicPayment(DialogHooks hooks) {
     setState(true, std::nullopt);
     redraw();
 
-    const QString reference = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString reference = QString::number(AppClock::nowMSecs());
     const QString description = flowText("فاتورة رقم ", "Invoice ") + reference;
     m_amount = m_cart->finalAmount();
     m_sale = copyOf(*m_cart);

@@ -1,5 +1,7 @@
 #include "controller/period_closing/period_closing_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
 #include "core/functions/money.h"
@@ -45,7 +47,7 @@ QString periodName(const QString& stored) {
 using PeriodClosingLook::tr2;
 
 PeriodClosingController::PeriodClosingController(bool online, QObject* parent)
-    : Controller(parent), m_online(online), m_year(QDate::currentDate().year()) {}
+    : Controller(parent), m_online(online), m_year(AppClock::today().year()) {}
 
 void PeriodClosingController::onInit() {
     getPeriods();
@@ -100,7 +102,7 @@ QString PeriodClosingController::unendedDaysNote(qint64 periodId) const {
     for (const AccountingPeriodModel& p : m_periods) {
         if (p.id != periodId || !p.endDate) continue;
         const QDate last = QDate::fromString(p.endDate->left(10), Qt::ISODate);
-        const QDate today = QDate::currentDate();
+        const QDate today = AppClock::today();
         if (!last.isValid() || last < today) return {};
         const QString from = ltrIsolate(today.toString(Qt::ISODate));
         const QString to = ltrIsolate(last.toString(Qt::ISODate));

@@ -1,5 +1,7 @@
 #include "controller/purchase_order_form/purchase_order_form_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/controller_field.h"
 #include "data/model/item_unit.h"
 
@@ -15,7 +17,7 @@ void PurchaseOrderFormController::onClose() {
 }
 
 void PurchaseOrderFormController::startNew() {
-    orderDateCtrl.setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    orderDateCtrl.setText(AppClock::today().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void PurchaseOrderFormController::startFrom(const PurchaseOrderModel& order, bool keepTaxInclusive) {

@@ -1,5 +1,7 @@
 #include "controller/returns/returns_register_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -25,7 +27,7 @@ void ReturnsRegisterController::onInit() { getData(); }
 
 void ReturnsRegisterController::onClose() { searchController.clear(); }
 
-QDateTime ReturnsRegisterController::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+QDateTime ReturnsRegisterController::now() const { return m_clock ? m_clock() : AppClock::now(); }
 
 qint64 ReturnsRegisterController::localKey(const QDateTime& at) { return ReturnsRegisterRows::localKey(at); }
 

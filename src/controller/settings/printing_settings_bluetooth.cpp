@@ -1,6 +1,7 @@
 // The receipt-printer steps of PrintingSettingsController. They read no
 // preference of their own: the held values come from loadSettings, which
 // reads every key on its own, so a bad stored value costs only its key.
+#include "core/functions/app_clock.h"
 #include "controller/settings/printing_settings_controller.h"
 
 #include "core/constant/settings_keys.h"
@@ -103,7 +104,7 @@ void PrintingSettingsController::testBluetoothPrint() {
     }
     BluetoothReceiptPrinter& p = printer();
     const QString rule(32, QLatin1Char('='));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     // The clock gives milliseconds only, so the microsecond digits, shown
     // only when not zero, never appear.
     const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));

@@ -1,4 +1,6 @@
 #include "controller/stock/stock_history_log.h"
+
+#include "core/functions/app_clock.h"
 #include "core/functions/json_read.h"
 
 StockHistoryLog::StockHistoryLog(std::optional<QString> id, QStringList searchKeys, QObject* parent)
@@ -46,7 +48,7 @@ void StockHistoryLog::finishLoad(StatusRequest status, QList<QVariantMap> rows) 
 bool StockHistoryLog::keeps(const QVariantMap&) const { return true; }
 
 void StockHistoryLog::applyFilters() {
-    const QDateTime now = m_now.value_or(QDateTime::currentDateTime());
+    const QDateTime now = m_now.value_or(AppClock::now());
     m_filtered.clear();
     for (const QVariantMap& row : m_all)
         if (inPeriod(row, m_period, now) && keeps(row)) m_filtered.append(row);

@@ -1,5 +1,7 @@
 #include "controller/treasury/local_transfer_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -16,7 +18,7 @@
 #include <exception>
 
 LocalTransferControllerImp::LocalTransferControllerImp(QObject* parent)
-    : Controller(parent), transferDate(QDateTime::currentDateTime()) {}
+    : Controller(parent), transferDate(AppClock::now()) {}
 
 void LocalTransferControllerImp::_loadData() {
     Q_EMIT changed();

@@ -1,5 +1,7 @@
 #include "controller/vouchers/voucher_form_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
 #include "core/class/custom_default_dialogs.h"
@@ -71,7 +73,7 @@ void VoucherFormController::generateVoucherNumber() {
         if (!m_closed) voucherNumber.setText(next);
     } catch (const std::exception& e) {
         qWarning().noquote() << txt("2033") << voucherErrorText(e);
-        if (!m_closed) voucherNumber.setText(QString::number(QDateTime::currentMSecsSinceEpoch()));
+        if (!m_closed) voucherNumber.setText(QString::number(AppClock::nowMSecs()));
     }
     Q_EMIT changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "core/class/controller.h"
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
@@ -172,7 +173,7 @@ private:
     bool m_receipt;
     StatusRequest m_status = StatusRequest::none;
     bool m_printing = false;
-    QDateTime m_date = QDateTime::currentDateTime();
+    QDateTime m_date = AppClock::now();
     QString m_method = QStringLiteral("cash");
     std::optional<qint64> m_costCenterId;
     QString m_voucherId;

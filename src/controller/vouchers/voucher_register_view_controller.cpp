@@ -1,5 +1,7 @@
 #include "controller/vouchers/voucher_register_view_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -192,7 +194,7 @@ VoucherPrintData VoucherRegisterController::rowPrintData(const QVariantMap& v, b
     d.isReceipt = receipt;
     d.voucherNumber = text("voucher_number");
     d.date = QDateTime::fromString(text("voucher_date"), Qt::ISODate);
-    if (!d.date.isValid()) d.date = QDateTime::currentDateTime();
+    if (!d.date.isValid()) d.date = AppClock::now();
     d.amount = text("amount");
     d.paymentMethod = text("payment_method").isEmpty() ? QStringLiteral("cash") : text("payment_method");
     d.partyType = text(receipt ? "payment_from" : "payment_to");

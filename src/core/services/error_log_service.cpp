@@ -1,5 +1,7 @@
 #include "core/services/error_log_service.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/app_paths.h"
 #include "core/services/my_services.h"
 
@@ -35,7 +37,7 @@ QString ErrorLogService::formatEntry(const QDateTime& at, const QString& source,
 }
 
 void ErrorLogService::logError(const QString& source, const QString& message, const QString& stackTrace) {
-    const QString entry = formatEntry(QDateTime::currentDateTime(), source, message, stackTrace);
+    const QString entry = formatEntry(AppClock::now(), source, message, stackTrace);
 
     const QString path = filePath();
     if (!path.isEmpty()) {

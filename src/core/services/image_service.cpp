@@ -1,5 +1,7 @@
 #include "core/services/image_service.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/app_paths.h"
 
 #include <QDateTime>
@@ -21,7 +23,7 @@ QString ImageService::saveImageToLocal(const QString& sourcePath, QString* error
     if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create ") + dir);
     // Two pictures saved within the same millisecond would otherwise collide
     // and the second copy would fail: take the next free millisecond.
-    qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    qint64 stamp = AppClock::nowMSecs();
     QString target;
     do {
         target = QDir(dir).filePath(QStringLiteral("img_%1.png").arg(stamp++));

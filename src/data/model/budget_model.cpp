@@ -1,5 +1,7 @@
 #include "data/model/budget_model.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
 
@@ -57,7 +59,7 @@ const QStringList& BudgetLineModel::keys() {
 
 BudgetLineModel BudgetLineModel::fresh() {
     BudgetLineModel l;
-    l.period = QString::number(QDate::currentDate().year()) + QStringLiteral("-01");
+    l.period = QString::number(AppClock::today().year()) + QStringLiteral("-01");
     return l;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -56,7 +57,7 @@ public:
     double calculateMonthlyDepreciation() const;
     // Months of life left as of `today` (may be negative). Throws
     // std::invalid_argument when the acquisition date is not "yyyy-MM-dd".
-    int getRemainingMonths(const QDate& today = QDate::currentDate()) const;
+    int getRemainingMonths(const QDate& today = AppClock::today()) const;
 };
 
 // The vocabularies every asset screen shows, with their texts.

@@ -1,5 +1,7 @@
 #include "data/model/stock_model.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
 
@@ -107,7 +109,7 @@ std::optional<StockModel> StockModel::fromValues(const std::array<QVariant, kKey
     if (!m.lastUpdated.isValid()) m.lastUpdated = QDateTime::fromString(updated, Qt::ISODateWithMs);
     if (!m.lastUpdated.isValid()) m.lastUpdated = QDateTime::fromString(updated, Qt::ISODate);
     if (!m.lastUpdated.isValid()) m.lastUpdated = QDateTime::fromString(updated, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!m.lastUpdated.isValid()) m.lastUpdated = QDateTime::currentDateTime();
+    if (!m.lastUpdated.isValid()) m.lastUpdated = AppClock::now();
     m.branchNameAr = stockModelText(v[6]);
     m.branchNameEn = stockModelText(v[7]);
     m.itemNameAr = stockModelText(v[8]);

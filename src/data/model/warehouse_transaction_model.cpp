@@ -1,5 +1,7 @@
 #include "data/model/warehouse_transaction_model.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/json_read.h"
 #include "data/model/warehouse_json_read.h"
 #include "data/model/warehouse_lines_scanner.h"
@@ -80,7 +82,7 @@ WarehouseTransactionModel WarehouseTransactionModel::fromJson(const QVariantMap&
     m.invoiceNumber = textOr(json, QStringLiteral("invoice_number"));
     // Not value_or: the clock (and its zone lookup) is read only when needed.
     if (std::optional<QDateTime> d = dateTime(json, QStringLiteral("date"))) m.date = *d;
-    else m.date = QDateTime::currentDateTime();
+    else m.date = AppClock::now();
     m.branchId = idText(json, QStringLiteral("branch_id"));
     m.branchNameAr = optionalText(json, QStringLiteral("branch_name_ar"));
     m.branchNameEn = optionalText(json, QStringLiteral("branch_name_en"));

@@ -1,5 +1,7 @@
 #include "documents/budget_print/budget_report_document.h"
 
+#include "core/functions/app_clock.h"
+
 #include "data/model/budget_model.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -104,7 +106,7 @@ QString title(const QVariantMap& budget, const QString& period, bool online, con
     return t;
 }
 
-QString fileName() { return QStringLiteral("budget_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString fileName() { return QStringLiteral("budget_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 ReportPrintRequest request(const QVariantMap& budget, QList<QVariantMap> lines, const QString& period, QVariantMap totals,
                            const QString& title) {

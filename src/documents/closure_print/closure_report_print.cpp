@@ -1,5 +1,7 @@
 #include "documents/closure_print/closure_report_print.h"
 
+#include "core/functions/app_clock.h"
+
 #include "documents/print/paper_choice.h"
 
 #include "core/class/custom_default_dialogs.h"
@@ -68,7 +70,7 @@ void print(const QVariantMap& record, const QString& closureId, const Company& c
         in.currency = QImage::fromData(loadDynamicCurrencyImage());
         in.employee = prefs().getString(QStringLiteral("name"));
         in.historyCopy = historyCopy;
-        in.printedAt = QDateTime::currentDateTime();
+        in.printedAt = AppClock::now();
         const Print::PrintDocument doc =
             thermal ? ClosureReportDocument::thermal(in, font) : ClosureReportDocument::a4(in, font);
         RegisterPrintOutput::deliver(doc, thermal, fileName(closureId), [fail, done](const PrintOutcome& o) {

@@ -1,5 +1,7 @@
 #include "documents/closure_print/closures_history_report.h"
 
+#include "core/functions/app_clock.h"
+
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
 #include "documents/print/paper_choice.h"
@@ -36,7 +38,7 @@ const QColor kGreyHead = KitPalette::Material::grey300;
 const QColor kLightGrey = KitPalette::Material::grey100;
 const QColor kBorderGrey = KitPalette::Material::grey500;
 
-QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+QString nowText() { return AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
 BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment align = Qt::AlignLeading,
              QColor color = Qt::black) {
@@ -205,7 +207,7 @@ ClosureReportPrint::Company localCompany() {
     return c;
 }
 
-QString fileName() { return txt("1474") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".pdf"); }
+QString fileName() { return txt("1474") + AppClock::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".pdf"); }
 
 PrintDocument a4(const ClosuresHistoryReportInput& in, const PrintFont& font) {
     PrintDocument doc;

@@ -1,5 +1,7 @@
 #include "documents/employees_print/employees_report.h"
 
+#include "core/functions/app_clock.h"
+
 #include "data/domain/employees/employee_texts.h"
 #include "core/localization/my_translation.h"
 #include "documents/employees_print/staff_report_parts.h"
@@ -192,7 +194,7 @@ Print::PrintDocument build(const EmployeesReportInput& in) {
 }
 
 void print(const EmployeesReportInput& in, std::function<void(bool ok)> done) {
-    StaffReportParts::print([&in] { return build(in); }, {.fileName = fileName(QDateTime::currentMSecsSinceEpoch())},
+    StaffReportParts::print([&in] { return build(in); }, {.fileName = fileName(AppClock::nowMSecs())},
                             std::move(done));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/model/company_info_model.h"
 #include "documents/print/print_document.h"
 
@@ -44,7 +45,7 @@ struct HeadingInput {
     QString companyName, address, phone, email;
     QImage logo;
     QImage currency;
-    QDateTime printedAt = QDateTime::currentDateTime();
+    QDateTime printedAt = AppClock::now();
 };
 
 struct Company {

@@ -1,5 +1,7 @@
 #include "documents/expenses_print/expenses_report.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "documents/employees_print/staff_report_parts.h"
@@ -107,7 +109,7 @@ void print(const ExpensesReportInput& input, std::function<void(bool ok)> done) 
             if (input.logo.isNull()) throw std::runtime_error("no company logo");
             return build(input);
         },
-        {.fileName = fileName(QDateTime::currentMSecsSinceEpoch()), .cancelledCounts = true}, std::move(done));
+        {.fileName = fileName(AppClock::nowMSecs()), .cancelledCounts = true}, std::move(done));
 }
 
 }  // namespace ExpensesReport

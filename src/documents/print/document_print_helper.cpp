@@ -1,5 +1,7 @@
 #include "documents/print/document_print_helper.h"
 
+#include "core/functions/app_clock.h"
+
 #include "documents/print/company_band.h"
 #include "documents/print/plain_list_cell.h"
 
@@ -130,7 +132,7 @@ Print::PrintDocument::PagePart DocumentPrintHelper::_footer(const Print::PrintFo
     // pages: each page then lays out only its own line, where the footer of
     // every page was made and shaped anew twice (measured, then painted).
     const TextStyle style{.size = 8, .color = _navyDark};
-    const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString when = AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString printedLabel = arEn(QStringLiteral("الطباعة"), QStringLiteral("Printed")) + QStringLiteral(": ");
     const BlockPtr space = gap(8);
     const BlockPtr line = rule(0.5, _navy);

@@ -1,5 +1,7 @@
 #include "documents/print/party_list_print.h"
 
+#include "core/functions/app_clock.h"
+
 #include "documents/print/paper_choice.h"
 
 #include "core/class/custom_default_dialogs.h"
@@ -28,7 +30,7 @@ void output(PartyListPrintData data, std::function<void(bool, const QString&)> d
     try {
         const Print::PrintFont font = PrintHelper::loadArabicFont();
         data.currency = QImage::fromData(loadDynamicCurrencyImage());
-        data.printTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        data.printTime = AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const Print::PrintDocument doc =
             Print::thermalChosen() ? PartyListPrintDocument::thermal(data, font) : PartyListPrintDocument::a4(data, font);
         QString name = fileName(data.kind);

@@ -1,5 +1,7 @@
 #include "documents/print/print_helper.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
 #include "documents/print/print_route.h"
@@ -22,7 +24,7 @@ const QColor kFooterRule = KitPalette::Material::grey400;
 
 // The footer's date line in the interface language, for today.
 QString footerDate() {
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     return Print::arEn(QStringLiteral("تاريخ الطباعة: "), QStringLiteral("Print Date: ")) + ltrIsolate(today);
 }
 

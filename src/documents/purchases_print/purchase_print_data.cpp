@@ -1,5 +1,7 @@
 #include "documents/purchases_print/purchase_print_data.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/constant/settings_keys.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -52,7 +54,7 @@ QString storedCreatedAt(const QString& invoiceId) {
 // print carries it; an unreadable one falls back to now.
 QString purchaseQr(const PurchasePrintData& d, const QString& createdAt) {
     QDateTime at = PurchasePrintData::savedMoment(createdAt);
-    if (!at.isValid()) at = QDateTime::currentDateTime();
+    if (!at.isValid()) at = AppClock::now();
     return ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, at.toUTC(), d.finalAmount, d.taxAmount);
 }
 
@@ -75,7 +77,7 @@ namespace {
 
 void readCartLines(PurchasePrintData& d, const PurchaseInvoiceSnapshot& s) {
     d.invoiceNumber = s.invoiceNumber;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     d.headerDate = PurchasePrintData::dateTimeLabel(now);
     d.stampDate = now.toString(QStringLiteral("yyyy-MM-dd"));
     const bool arabic = Print::isArabic();
@@ -141,7 +143,7 @@ void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, co
 }
 
 QString onlineQr(const PurchasePrintData& d, const QDateTime& at) {
-    return ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, (at.isValid() ? at : QDateTime::currentDateTime()).toUTC(),
+    return ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, (at.isValid() ? at : AppClock::now()).toUTC(),
                             d.finalAmount, d.taxAmount);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/model/company_info_model.h"
 #include "data/model/quote_invoice_model.h"
 #include "documents/print/document_print_data.h"
@@ -21,7 +22,7 @@ double taxDivisor(const QuoteInvoiceModel& quote);
 
 // created_at as year-month-day. Local: today when it is missing or no date;
 // online: the empty text then.
-QString localDate(const std::optional<QString>& createdAt, const QDate& today = QDate::currentDate());
+QString localDate(const std::optional<QString>& createdAt, const QDate& today = AppClock::today());
 QString onlineDate(const std::optional<QString>& createdAt);
 // The register's date display: empty for none, year-month-day for a date,
 // the stored text when it is no date.

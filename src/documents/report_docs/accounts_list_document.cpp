@@ -1,5 +1,7 @@
 #include "documents/report_docs/accounts_list_document.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -127,7 +129,7 @@ ReportPrintRequest AccountsListDocument::request(QList<QVariantMap> accounts, co
     const QString description = filterDescription(filters, online);
     ReportPrintRequest r;
     r.title = title(description, online);
-    r.fileName = QStringLiteral("accounts_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    r.fileName = QStringLiteral("accounts_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     r.body = [accounts = std::move(accounts), description](const Print::PrintFont& font, const QImage&,
                                                              const std::optional<QImage>&) {
         return buildAccountsListPdf(accounts, description, font);

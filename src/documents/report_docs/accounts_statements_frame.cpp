@@ -1,5 +1,7 @@
 #include "documents/report_docs/accounts_statements_frame.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/services/my_services.h"
 #include "core/services/worker_threads.h"
@@ -57,7 +59,7 @@ Print::PrintDocument build(const Header& header, const BodyBuilder& body, const 
     const Print::BlockPtr top = buildPageHeader(header);
     doc.header = [top](const Print::PageContext&) { return top; };
     doc.headerGap = 10;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     // Footers hold only fixed Arabic words, the date and the numbers, so the
     // worker that pages a shared document may make them.
     doc.footer = [today](const Print::PageContext& page) { return buildPageFooter(today, page); };

@@ -1,5 +1,7 @@
 #include "documents/report_docs/aging_document.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
@@ -250,7 +252,7 @@ ReportPrintRequest AgingDocument::request(QVariantMap data, bool isCustomer, con
     ReportPrintRequest r;
     r.title = title(isCustomer, online, branchName);
     r.fileName = (isCustomer ? QStringLiteral("customers_aging_") : QStringLiteral("suppliers_aging_")) +
-                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+                 AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     r.body = [data = std::move(data), isCustomer](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildAgingPdf(data, isCustomer, font);
     };

@@ -1,5 +1,7 @@
 #include "documents/report_docs/cash_flow_document.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
@@ -233,7 +235,7 @@ ReportPrintRequest CashFlowDocument::request(QVariantMap data, const std::option
                                              const std::optional<QString>& endDate, const QString& title) {
     ReportPrintRequest r;
     r.title = title;
-    r.fileName = QStringLiteral("cash_flow_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    r.fileName = QStringLiteral("cash_flow_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     r.body = [data = std::move(data)](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildCashFlowPdf(data, font);
     };

@@ -1,5 +1,7 @@
 #include "documents/report_docs/cost_center_documents.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -182,7 +184,7 @@ QString performanceFileName(const QDate& day) {
 ReportPrintRequest reportRequest(const QString& title, const QString& from, const QString& to, CostCenterReportFigures figures) {
     ReportPrintRequest r;
     r.title = title;
-    r.fileName = reportFileName(QDate::currentDate());
+    r.fileName = reportFileName(AppClock::today());
     r.body = [figures = std::move(figures)](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildCostCenterReportPdf(figures, font);
     };
@@ -195,7 +197,7 @@ ReportPrintRequest performanceRequest(const QString& title, const QString& from,
                                       CostCentersPerformanceFigures figures) {
     ReportPrintRequest r;
     r.title = title;
-    r.fileName = performanceFileName(QDate::currentDate());
+    r.fileName = performanceFileName(AppClock::today());
     r.body = [figures = std::move(figures)](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildCostCentersPerformancePdf(font, figures);
     };

@@ -1,5 +1,7 @@
 #include "documents/report_docs/fixed_assets_document.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -139,7 +141,7 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
 ReportPrintRequest FixedAssetsDocument::request(QList<QVariantMap> assets, const QString& title) {
     ReportPrintRequest r;
     r.title = title;
-    r.fileName = QStringLiteral("assets_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    r.fileName = QStringLiteral("assets_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     r.body = [assets = std::move(assets)](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildFixedAssetsPdf(assets, font);
     };

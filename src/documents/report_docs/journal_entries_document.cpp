@@ -1,5 +1,7 @@
 #include "documents/report_docs/journal_entries_document.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -135,7 +137,7 @@ ReportPrintRequest JournalEntriesDocument::request(QList<QVariantMap> entries, c
                                                    const std::optional<QString>& endDate, const QString& title) {
     ReportPrintRequest r;
     r.title = title;
-    r.fileName = QStringLiteral("journal_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    r.fileName = QStringLiteral("journal_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     r.body = [entries = std::move(entries)](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildJournalEntriesPdf(entries, font);
     };

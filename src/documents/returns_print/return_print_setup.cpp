@@ -1,5 +1,7 @@
 #include "documents/returns_print/return_print_setup.h"
 
+#include "core/functions/app_clock.h"
+
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "documents/print/paper_choice.h"
 
@@ -21,7 +23,7 @@ QString setupText(const QVariantMap& row, const char* key) { return ReturnPrintT
 
 ReturnPrintSetup ReturnPrintSetup::load() {
     ReturnPrintSetup s;
-    s.printTime = QDateTime::currentDateTime();
+    s.printTime = AppClock::now();
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
     QVariantMap company;
@@ -42,7 +44,7 @@ ReturnPrintSetup ReturnPrintSetup::load() {
 
 ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, const QByteArray& logo) {
     ReturnPrintSetup s;
-    s.printTime = QDateTime::currentDateTime();
+    s.printTime = AppClock::now();
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
     s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));

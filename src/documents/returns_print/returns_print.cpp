@@ -1,5 +1,7 @@
 #include "documents/returns_print/returns_print.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "data/model/returns/return_choices.h"
 #include "documents/print/print_format.h"
@@ -85,7 +87,7 @@ QString printReturnDetails(bool purchases, const QVariantMap& details, PrintOutp
 QString printReturnsList(bool purchases, const QVariantList& rows, const QVariantMap& filters, PrintOutput::Done done) {
     return runReturnPrint(
         [purchases, rows, filters](const ReturnPrintSetup& setup, QString& fileName) {
-            fileName = ReturnsListDocument::fileName(purchases, QDateTime::currentMSecsSinceEpoch());
+            fileName = ReturnsListDocument::fileName(purchases, AppClock::nowMSecs());
             QVariantMap named = filters;
             const QString method = filters.value(QStringLiteral("refund_method")).toString();
             if (!method.isEmpty() && method != QLatin1String("all"))

@@ -1,5 +1,7 @@
 #include "documents/salaries_print/salaries_report.h"
 
+#include "core/functions/app_clock.h"
+
 #include "data/domain/employees/employee_texts.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
@@ -262,7 +264,7 @@ Print::PrintDocument build(const SalariesReportInput& in) {
 
 void print(const SalariesReportInput& in, std::function<void(bool ok)> done) {
     StaffReportParts::print([&in] { return build(in); },
-                            {.fileName = fileName(QDateTime::currentMSecsSinceEpoch()), .shareOffThread = false},
+                            {.fileName = fileName(AppClock::nowMSecs()), .shareOffThread = false},
                             std::move(done));
 }
 

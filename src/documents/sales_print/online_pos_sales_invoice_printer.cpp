@@ -1,5 +1,7 @@
 #include "documents/sales_print/online_pos_sales_invoice_printer.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/constant/settings_keys.h"
 #include "data/services/branch_manager.h"
 #include "core/class/crud.h"
@@ -45,7 +47,7 @@ PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const QVariantMap& sale, c
     // The server answers no time of its own: the kept copy holds the moment
     // it accepted the sale, so a reprint shows (and encodes) the same time.
     QDateTime at = sale.value(QStringLiteral("saved_at")).toDateTime();
-    d.createdAt = at.isValid() ? at.toLocalTime() : QDateTime::currentDateTime();
+    d.createdAt = at.isValid() ? at.toLocalTime() : AppClock::now();
     d.dateTimeFormat = QStringLiteral("yyyy-MM-dd H:m");
     d.departmentLabelsInLanguage = true;
     d.companyName = translateDatabase(onlineCompanyText(company, "name_ar"), onlineCompanyText(company, "name_en"));

@@ -1,5 +1,7 @@
 #include "documents/sales_print/pos_invoice_pieces.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/print_format.h"
@@ -55,7 +57,7 @@ Print::BlockPtr PosInvoicePieces::cashStamp(const PosSalePrintData& sale, const 
     const Print::BlockPtr inside =
         column(Print::Blocks{text(txt("288"), {s.titleSize, true, Qt::black}, {Qt::AlignHCenter}), gap(s.gapAmount),
                              amount, gap(2),
-                             text(ltrIsolate(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
+                             text(ltrIsolate(AppClock::today().toString(QStringLiteral("yyyy-MM-dd"))),
                                   {s.dateSize, false, Qt::black}, {Qt::AlignHCenter})},
                Qt::AlignHCenter);
     const double innerSide = s.side - 2 * s.inset;

@@ -1,5 +1,7 @@
 #include "documents/sales_print/pos_sale_print_data.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/constant/settings_keys.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -34,7 +36,7 @@ QDateTime savedTimeOf(const QString& invoiceId) {
         if (plain.isValid()) return plain;
     }
     // A sale that cannot be read back prints with the moment of printing.
-    return QDateTime::currentDateTime();
+    return AppClock::now();
 }
 
 // Names by both languages and the category of the sold items, by item id.

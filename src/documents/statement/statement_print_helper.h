@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "documents/print/print_document.h"
 #include "documents/print/print_output.h"
 
@@ -46,7 +47,7 @@ public:
     static void printStatement(const StatementPrintData& data, PrintOutput::Done done = {});
     // The document itself; printedAt is the footer's time.
     static Print::PrintDocument buildDocument(const StatementPrintData& data, const Print::PrintFont& font,
-                                              const QDateTime& printedAt = QDateTime::currentDateTime());
+                                              const QDateTime& printedAt = AppClock::now());
 
     static QString _cleanRef(const QVariant& reference);
     static QString _typeLabel(const QString& type, bool isCustomer, bool arabic);

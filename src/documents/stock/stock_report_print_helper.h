@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/model/stock_model.h"
 #include "documents/print/print_document.h"
 #include "documents/print/print_output.h"
@@ -59,7 +60,7 @@ struct StockFigures {
 struct StockReportData : StockFigures {
     QString companyName{};
     QImage logo{};  // null: the header goes without it
-    QDateTime printedAt = QDateTime::currentDateTime();
+    QDateTime printedAt = AppClock::now();
     QList<StockModel> rows{};
     StockReportLook look{};
 };
@@ -68,7 +69,7 @@ class StockReportPrintHelper {
 public:
     static Print::PrintDocument buildDocument(const StockReportData& data, const Print::PrintFont& font);
     // "Stock_Report_<epoch ms>" in the interface language, without ".pdf".
-    static QString fileName(const QDateTime& at = QDateTime::currentDateTime());
+    static QString fileName(const QDateTime& at = AppClock::now());
     // Builds and outputs by "auto_print" and "printer_configured".
     static void print(const StockReportData& data, PrintOutput::Done done);
 

@@ -1,5 +1,7 @@
 #include "documents/treasury/cash_statement_print.h"
 
+#include "core/functions/app_clock.h"
+
 #include "documents/print/paper_choice.h"
 
 #include "data/domain/treasury/cash_texts.h"
@@ -187,7 +189,7 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& 
         d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     }
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
-    d.printedAt = QDateTime::currentDateTime();
+    d.printedAt = AppClock::now();
     d.thermal = Print::thermalChosen();
     return d;
 }

@@ -1,5 +1,7 @@
 #include "screen/error_log/error_log_view.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/navigator.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -55,7 +57,7 @@ KitButton* filterButton(const QString& text, AppIcon icon, const QString& name, 
 
 }  // namespace
 
-ErrorLogView::ErrorLogView(QWidget* parent) : QWidget(parent), m_day(QDate::currentDate()) {
+ErrorLogView::ErrorLogView(QWidget* parent) : QWidget(parent), m_day(AppClock::today()) {
     setObjectName(QStringLiteral("ErrorLogView"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -158,7 +160,7 @@ void ErrorLogView::load() {
     refresh();
 }
 
-void ErrorLogView::showToday() { showDay(QDate::currentDate()); }
+void ErrorLogView::showToday() { showDay(AppClock::today()); }
 
 void ErrorLogView::showDay(const QDate& day) {
     m_day = day;

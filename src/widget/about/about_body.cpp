@@ -1,5 +1,7 @@
 #include "widget/about/about_body.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "widget/general/accent_bar.h"
 #include "widget/general/app_icons.h"
@@ -53,7 +55,7 @@ const QStringList& AboutBody::audienceKeys() {
 }
 
 AboutBody::AboutBody(Clock today, QWidget* parent)
-    : QWidget(parent), m_today(today ? std::move(today) : Clock([] { return QDate::currentDate(); })) {
+    : QWidget(parent), m_today(today ? std::move(today) : Clock([] { return AppClock::today(); })) {
     setObjectName(QStringLiteral("AboutBody"));
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

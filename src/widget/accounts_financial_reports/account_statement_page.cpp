@@ -1,5 +1,7 @@
 #include "widget/accounts_financial_reports/account_statement_page.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 #include "controller/online_controller/accounts_reports/online_accounts_financial_reports_controller.h"
 #include "core/localization/my_translation.h"
@@ -49,7 +51,7 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
     QVBoxLayout* col = paddedColumn(this, 12, 10);
     // The range a statement covers unless the user picks another: the first
     // of this month to today, shown in the From and To fields.
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     m_fromDate = QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy-MM-dd"));
     m_toDate = today.toString(QStringLiteral("yyyy-MM-dd"));
     m_fromCtrl.setText(*m_fromDate);
@@ -71,7 +73,7 @@ AccountStatementPage::AccountStatementPage(AccountsFinancialReportsBase* control
                                    [this](bool isFrom) {
                                        const QDate initial = QDate::fromString((isFrom ? m_fromCtrl : m_toCtrl).text(), Qt::ISODate);
                                        QPointer<AccountStatementPage> self(this);
-                                       ReportDatePicker::open(this, initial.isValid() ? initial : QDate::currentDate(),
+                                       ReportDatePicker::open(this, initial.isValid() ? initial : AppClock::today(),
                                                               [self, isFrom](const QDate& d) {
                                                                   if (self) self->pickDate(isFrom, d);
                                                               });

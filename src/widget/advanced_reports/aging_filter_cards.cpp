@@ -1,5 +1,7 @@
 #include "widget/advanced_reports/aging_filter_cards.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/bidi_text.h"
 
 #include "widget/advanced_reports/report_filter_card.h"
@@ -13,7 +15,7 @@
 namespace RL = ReportLook;
 
 ReportDateBox* agingDateBox(const AgingFilterInputs& in) {
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     const bool none = !in.asOfDate || in.asOfDate->isEmpty();
     const QString shown = none ? RL::arEn(QStringLiteral("اليوم (") + ltrIsolate(today) + QStringLiteral(")"),
                                           QStringLiteral("Today (") + ltrIsolate(today) + QStringLiteral(")"))

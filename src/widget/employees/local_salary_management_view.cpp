@@ -1,5 +1,7 @@
 #include "widget/employees/local_salary_management_view.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/employees/local_salary_controller.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
@@ -200,7 +202,7 @@ void LocalSalaryManagementView::refresh() {
     if (m_search->text() != m_c->searchController.text()) m_search->setText(m_c->searchController.text());
     {
         const QSignalBlocker block(m_year);
-        const int y = QDate::currentDate().year();
+        const int y = AppClock::today().year();
         m_year->clear();
         for (int k = y - 2; k <= y + 2; ++k) m_year->addItem(QString::number(k), QString::number(k));
         m_year->setCurrentIndex(m_c->selectedYear ? m_year->findData(*m_c->selectedYear) : -1);

@@ -1,5 +1,7 @@
 #include "widget/employees/salary_dialogs.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/employees/local_salary_controller.h"
 #include "core/class/confirm_question.h"
 #include "core/class/custom_default_dialogs.h"
@@ -197,7 +199,7 @@ ItemPanelDialog* showPartialPayment(LocalSalaryControllerImp* c, const EmployeeS
 
 ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from) {
     QPointer<LocalSalaryControllerImp> guard(c);
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     auto* d = card(AppIcon::Payments, txt("776"), 460, "downloadSalariesDialog");
     auto* v = d->body();
     v->addWidget(salaryLabel(txt("777")));
@@ -242,7 +244,7 @@ namespace {
 
 ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     QPointer<LocalSalaryControllerImp> guard(c);
-    const QDate opened = QDate::currentDate();
+    const QDate opened = AppClock::today();
     c->deductionAmountController.clear();
     c->deductionReasonController.clear();
     auto* d = card(AppIcon::Minus, txt("761"), 460, "addDeductionDialog");

@@ -1,5 +1,7 @@
 #include "widget/fixed_assets/fixed_asset_disposal_dialog.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
@@ -30,7 +32,7 @@ FixedAssetDisposalDialog::FixedAssetDisposalDialog(const FixedAssetModel& asset,
       m_treasuries(treasuries),
       m_banks(banks) {
     setObjectName(QStringLiteral("FixedAssetDisposalDialog"));
-    if (m_choice.date.isEmpty()) m_choice.date = QDate::currentDate().toString(Qt::ISODate);
+    if (m_choice.date.isEmpty()) m_choice.date = AppClock::today().toString(Qt::ISODate);
     if (!m_choice.treasuryId && !treasuries.isEmpty()) m_choice.treasuryId = treasuries.first().id;
     if (!m_choice.bankId && !banks.isEmpty()) m_choice.bankId = banks.first().id;
     const bool online = options.online;

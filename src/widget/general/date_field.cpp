@@ -1,5 +1,7 @@
 #include "widget/general/date_field.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
@@ -107,7 +109,7 @@ bool DateField::validateField() {
 QDialog* DateField::openPicker() {
     if (m_readOnly) return nullptr;
     if (m_picker) return m_picker;
-    const QDate start = m_value && m_value->isValid() && !m_opensOnToday ? *m_value : QDate::currentDate();
+    const QDate start = m_value && m_value->isValid() && !m_opensOnToday ? *m_value : AppClock::today();
     m_picker = openDayPicker(this, {}, m_first, m_last, start, this, [this](const QDate& picked) {
         // The box shows what its validator sees, so the two never disagree
         // even when the page does not store the date.

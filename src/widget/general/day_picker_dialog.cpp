@@ -1,5 +1,7 @@
 #include "widget/general/day_picker_dialog.h"
 
+#include "core/functions/app_clock.h"
+
 #include "widget/general/calendar_look.h"
 
 #include <QCalendarWidget>
@@ -10,7 +12,7 @@ QDialog* openDayPicker(QWidget* owner, const DayPickerNames& names, const QDate&
     const CalendarPopup popup = openCalendarPopup(owner, names.dialog, names.calendar);
     popup.calendar->setMinimumDate(first);
     popup.calendar->setMaximumDate(last);
-    popup.calendar->setSelectedDate(selected.isValid() ? selected : QDate::currentDate());
+    popup.calendar->setSelectedDate(selected.isValid() ? selected : AppClock::today());
     addCalendarButtons(popup, names.cancel, names.ok);
     QCalendarWidget* cal = popup.calendar;
     QObject::connect(popup.dialog, &QDialog::accepted, context ? context : popup.dialog, [picked = std::move(picked), cal] {

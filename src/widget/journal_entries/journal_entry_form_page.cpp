@@ -1,5 +1,7 @@
 #include "widget/journal_entries/journal_entry_form_page.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/journal/journal_entry_form.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -102,7 +104,7 @@ QWidget* JournalEntryFormPage::buildHeaderCard() {
     m_number->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_number->setMinimumHeight(36);
     row->addWidget(labelled(translateDatabase("رقم القيد", "Entry Number"), m_number), 1);
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     m_date = new DateField(translateDatabase("التاريخ", "Date"), QString(),
                            m_form ? QDate::fromString(m_form->entryDate.text(), Qt::ISODate) : today,
                            [this](const QDate& d) {

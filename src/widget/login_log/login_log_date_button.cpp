@@ -1,5 +1,7 @@
 #include "widget/login_log/login_log_date_button.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/day_picker_dialog.h"
@@ -29,7 +31,7 @@ QDialog* LoginLogDateButton::openPicker() {
     if (m_picker) return m_picker;
     const DayPickerNames names{QStringLiteral("loginLogDatePicker"), QStringLiteral("loginLogCalendar"),
                                QStringLiteral("loginLogDateCancel"), QStringLiteral("loginLogDateOk")};
-    m_picker = openDayPicker(this, names, QDate(2020, 1, 1), QDate::currentDate(), QDate::currentDate(), this,
+    m_picker = openDayPicker(this, names, QDate(2020, 1, 1), AppClock::today(), AppClock::today(), this,
                              [this](const QDate& day) {
                                  if (m_onPicked) m_onPicked(day.toString(QStringLiteral("yyyy-MM-dd")));
                              });

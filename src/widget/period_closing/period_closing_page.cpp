@@ -1,5 +1,7 @@
 #include "widget/period_closing/period_closing_page.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 #include "controller/period_closing/period_closing_controller.h"
 #include "widget/branches/branch_filter_widget.h"
@@ -151,7 +153,7 @@ void PeriodClosingPage::refresh() {
     if (!m_c) return;
     m_filling = true;
     m_year->clear();
-    for (int y : yearChoices(QDate::currentDate().year())) m_year->addItem(QString::number(y), y);
+    for (int y : yearChoices(AppClock::today().year())) m_year->addItem(QString::number(y), y);
     m_year->setCurrentIndex(m_year->findData(m_c->selectedYear()));
     m_filling = false;
     if (auto* online = qobject_cast<OnlinePeriodClosingControllerImp*>(m_c.data())) {

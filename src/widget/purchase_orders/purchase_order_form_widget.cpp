@@ -1,4 +1,6 @@
 #include "widget/purchase_orders/purchase_order_form_widget.h"
+
+#include "core/functions/app_clock.h"
 #include "core/functions/money.h"
 #include "widget/purchase_orders/purchase_order_form_parts.h"
 
@@ -185,7 +187,7 @@ bool PurchaseOrderHeaderFields::validate() {
 QDialog* PurchaseOrderHeaderFields::openDatePicker(bool delivery) {
     const DayPickerNames names{QStringLiteral("poDatePicker"), QStringLiteral("poCalendar"), QStringLiteral("poDateCancel"),
                                QStringLiteral("poDateOk")};
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     QPointer<TextEditingController> target = delivery ? m_deliveryCtrl : m_orderDateCtrl;
     return openDayPicker(this, names, QDate(2020, 1, 1), QDate(2100, 1, 1), delivery ? today.addDays(7) : today, this,
                          [target](const QDate& day) {

@@ -1,5 +1,7 @@
 #include "widget/purchase_orders/purchase_order_sheet.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -213,7 +215,7 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     div->setFrameShape(QFrame::HLine);
     v->addWidget(div);
     auto* printed = new QLabel(translateDatabase("طُبع بتاريخ", "Printed on") + QStringLiteral(": ") +
-                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+                               AppClock::today().toString(QStringLiteral("yyyy-MM-dd")));
     printed->setObjectName(QStringLiteral("sheetPrintedOn"));
     printed->setAlignment(Qt::AlignCenter);
     printed->setStyleSheet(QStringLiteral("color: grey; font-size: 9pt;"));

@@ -1,5 +1,7 @@
 #include "widget/purchase_orders/purchase_orders_register_page.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/local_controller/purchase_orders/local_purchase_orders_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -227,7 +229,7 @@ QDialog* PurchaseOrdersRegisterPage::pickDate(bool start) {
     const DayPickerNames names{QStringLiteral("ordersDateDialog"), QStringLiteral("ordersDateCalendar"),
                                QStringLiteral("ordersDateCancel"), QStringLiteral("ordersDateOk")};
     QPointer<PurchaseOrdersViewController> c = m_c;
-    return openDayPicker(this, names, QDate(2020, 1, 1), QDate(2100, 1, 1), QDate::currentDate(), this,
+    return openDayPicker(this, names, QDate(2020, 1, 1), QDate(2100, 1, 1), AppClock::today(), this,
                          [c, start](const QDate& day) {
                              if (!c) return;
                              const QString picked = day.toString(QStringLiteral("yyyy-MM-dd"));

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "core/class/text_editing_controller.h"
 
 #include "widget/general/print_key.h"
@@ -202,7 +203,7 @@ void StatementFilterBar::_pick(QLineEdit* field) {
     const DayPickerNames names{QStringLiteral("statementDatePicker"), QStringLiteral("statementCalendar"),
                                QStringLiteral("statementDateCancel"), QStringLiteral("statementDateOk")};
     QPointer<QLineEdit> target(field);
-    openDayPicker(field, names, QDate(2000, 1, 1), QDate(2100, 1, 1), QDate::currentDate(), field, [target](const QDate& day) {
+    openDayPicker(field, names, QDate(2000, 1, 1), QDate(2100, 1, 1), AppClock::today(), field, [target](const QDate& day) {
         if (target) target->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
     });
 }

@@ -1,5 +1,7 @@
 #include "widget/treasury/cash_movements_page.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/treasury/cash_movements_controller.h"
 #include "data/domain/treasury/cash_texts.h"
 #include "core/localization/my_translation.h"
@@ -136,7 +138,7 @@ QLineEdit* CashMovementsPage::dateField(const QString& label, bool from, QWidget
     connect(pick, &QAction::triggered, this, [this, field, from] {
         if (!m_c) return;
         const std::optional<QDate> current = from ? m_c->fromDate() : m_c->toDate();
-        openDayPicker(field, {}, QDate(2000, 1, 1), QDate::currentDate(), current.value_or(QDate()), this,
+        openDayPicker(field, {}, QDate(2000, 1, 1), AppClock::today(), current.value_or(QDate()), this,
                       [this, from](const QDate& d) {
                           if (!m_c) return;
                           if (from)

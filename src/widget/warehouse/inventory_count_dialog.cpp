@@ -1,5 +1,7 @@
 #include "widget/warehouse/inventory_count_dialog.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/local_controller/warehouse_vouchers/warehouse_stock_badge.h"
 #include "core/localization/my_translation.h"
 #include "documents/inventory_counts/inventory_count_document.h"
@@ -62,7 +64,7 @@ InventoryCountDialog::InventoryCountDialog(QList<WarehouseItemModel> storeItems,
     auto* titles = new QVBoxLayout;
     auto* title = new QLabel(countDialogText("تقرير جرد المستودع", "Warehouse Inventory Report"), panel());
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: bold;").arg(KitPalette::navy.name()));
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     auto* date = new QLabel(QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()), panel());
     date->setStyleSheet(KitPalette::textSheet(KitPalette::grey));
     titles->addWidget(title);
@@ -245,7 +247,7 @@ void InventoryCountDialog::_print() {
     if (m_printing) return;
     m_printing = true;
     refresh();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     const auto content =
         InventoryCountDocument::ofCount(m_state->storeItems(), m_notes->toPlainText(), now, countDialogArabic());
     QPointer<InventoryCountDialog> self(this);

@@ -1,5 +1,7 @@
 #include "widget/zatca/zatca_list_kit.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/dialog_host.h"
@@ -74,7 +76,7 @@ void pickRange(QWidget* host, QDate firstDay, std::optional<QDate> from, std::op
     d->setObjectName(QStringLiteral("zatcaRangeDialog"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     auto* column = new QVBoxLayout(d);
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     auto edge = [&](const QString& label, const QString& name, std::optional<QDate> day) {
         auto* field = new DateField(label, QString(), day.value_or(today), nullptr, {}, false, d);
         field->setObjectName(name);

@@ -1,5 +1,7 @@
 #include "zatca_settings/services/zatca_database.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/console_print.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -24,7 +26,7 @@ void ZatcaDatabase::_ensureSettingsExist() const {
     QSqlQuery existing = zatcaRowOne();
     if (existing.next()) return;
     Console::print(QStringLiteral("🆕 إنشاء السجل الأول في zatca_settings..."));
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    const QString now = AppClock::now().toString(Qt::ISODateWithMs);
     SqlRunner::exec(SqliteService::db(),
                     QStringLiteral("INSERT INTO zatca_settings (id, country, isActive, icvCounter, createdAt, updatedAt) "
                                    "VALUES (?, ?, ?, ?, ?, ?)"),

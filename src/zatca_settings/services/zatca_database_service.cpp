@@ -1,5 +1,7 @@
 #include "zatca_settings/services/zatca_database_service.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/kill_points.h"
 #include "core/functions/console_print.h"
 #include "core/services/secret_store.h"
@@ -323,7 +325,7 @@ void ZatcaDatabaseService::updateQueueItem(qint64 rowId, const QVariantMap& colu
 }
 
 int ZatcaDatabaseService::recoverStuckProcessing() const {
-    const QString limit = ZatcaTime::text(QDateTime::currentDateTime().addSecs(-300));
+    const QString limit = ZatcaTime::text(AppClock::now().addSecs(-300));
     QSqlQuery& q = zatcaStatements().run(
         database(),
         QStringLiteral("UPDATE zatca_queue SET status = 'queued' WHERE status = 'processing' AND "

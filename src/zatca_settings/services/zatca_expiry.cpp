@@ -1,5 +1,7 @@
 #include "zatca_settings/services/zatca_expiry.h"
 
+#include "core/functions/app_clock.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSslCertificate>
@@ -24,7 +26,7 @@ std::optional<QString> certificateExpiryFromPem(const std::optional<QString>& te
 }
 
 std::optional<ZatcaExpiryStatus> ZatcaExpiryStatus::of(const std::optional<QString>& endDate, bool arabic) {
-    return of(endDate, arabic, QDateTime::currentDateTime());
+    return of(endDate, arabic, AppClock::now());
 }
 
 std::optional<ZatcaExpiryStatus> ZatcaExpiryStatus::of(const std::optional<QString>& endDate, bool arabic, const QDateTime& now) {

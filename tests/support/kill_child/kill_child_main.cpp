@@ -5,6 +5,7 @@
 // Without a kill it prints the store's reply as JSON and exits 0; an unknown
 // operation exits 2.
 
+#include "support/test_clock.h"
 #include "core/services/backup/backup_manager.h"
 #include "core/functions/kill_points.h"
 #include "core/services/backup/backup_security_service.h"
@@ -628,6 +629,7 @@ const std::map<QString, Operation>& operations() {
 int main(int argc, char** argv) {
     // A GUI application object: the point of sale's printing lays out text.
     QGuiApplication app(argc, argv);
+    TestClock::moveToTheRunsInstant();
     const QStringList args = app.arguments();
     if (args.size() < 4) return 2;
     const auto op = operations().find(args.at(1));

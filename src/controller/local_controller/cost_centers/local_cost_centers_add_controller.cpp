@@ -1,5 +1,7 @@
 #include "controller/local_controller/cost_centers/local_cost_centers_add_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/cost_centers/local_cost_centers_data.h"
 
@@ -22,7 +24,7 @@ QVariantMap LocalCostCentersAddControllerImp::buildRow() const {
         {QStringLiteral("is_active"), 1},
         {QStringLiteral("description"), addFieldText(description.text())},
         {QStringLiteral("created_at"),
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("000")},
+         AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("000")},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "controller/local_controller/local_expenses_controller/local_expenses_add_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/expenses/expense_navigation.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -118,7 +120,7 @@ void LocalAddExpensesControllerImp::addExpense(bool shouldNavigate) {
                     {QStringLiteral("description"), description},
                     {QStringLiteral("source"), QStringLiteral("expense")},
                     {QStringLiteral("created_by"), userId.isEmpty() ? QVariant() : QVariant(userId)},
-                    {QStringLiteral("created_at"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}};
+                    {QStringLiteral("created_at"), AppClock::now().toString(Qt::ISODateWithMs)}};
     save.postEntry = FeaturesHelper::journalAutoExpenses();
     save.costCenterId = costCenterId;
     save.total = useTax ? finalAmount() : _enteredAmount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "core/class/controller.h"
 #include "zatca_settings/models/zatca_settings.h"
 
@@ -44,7 +45,7 @@ public:
     // How long ago the last synchronisation was, in whole units cut down:
     // minutes under an hour, hours under a day, days under a week, else the
     // date (yyyy-MM-dd).
-    static QString _formatDate(const QDateTime& lastSync, const QDateTime& now = QDateTime::currentDateTime());
+    static QString _formatDate(const QDateTime& lastSync, const QDateTime& now = AppClock::now());
 
 Q_SIGNALS:
     void appRebuildRequested();

@@ -1,5 +1,7 @@
 #include "controller/local_controller/warehouse_vouchers/local_warehouse_vouchers.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/dialog_presenter.h"
@@ -26,7 +28,7 @@ QVariantMap guardedVoucherWrite(const std::function<QVariantMap()>& write) {
 bool LocalWarehouseVouchers::addTransaction(const QString& type) {
     if (!acceptForm(type)) return false;
     emit dialogCloseRequested();
-    const QVariantMap voucher = form.voucher(type, QDateTime::currentDateTime(), m_controller.items());
+    const QVariantMap voucher = form.voucher(type, AppClock::now(), m_controller.items());
     setStatus(StatusRequest::loading);
     const QVariantMap answer = guardedVoucherWrite([&] { return m_controller.warehouseData.addTransaction(voucher); });
     finish(answer, QStringLiteral("139"), QStringLiteral("149"));

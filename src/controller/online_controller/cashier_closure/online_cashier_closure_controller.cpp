@@ -1,5 +1,7 @@
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
@@ -144,7 +146,7 @@ void OnlineCashierClosureControllerImp::closeCashierAccount() {
         if (closureResult.value(QStringLiteral("created_at")).toString().isEmpty() &&
             closureResult.value(QStringLiteral("shift_end_date")).toString().isEmpty())
             closureResult.insert(QStringLiteral("created_at"),
-                                 QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+                                 AppClock::now().toString(Qt::ISODateWithMs));
         CustomDefaultDialogs::success(txt("24"), txt("628"));
         actualCashController.clear();
         notesController.clear();

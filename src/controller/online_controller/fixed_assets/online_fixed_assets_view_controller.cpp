@@ -1,5 +1,7 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -145,7 +147,7 @@ void OnlineFixedAssetsViewControllerImp::printReport() {
 
 DisposalChoice OnlineFixedAssetsViewControllerImp::disposalStart() const {
     DisposalChoice c;
-    c.date = QDate::currentDate().toString(Qt::ISODate);
+    c.date = AppClock::today().toString(Qt::ISODate);
     c.method = disposalMethod;
     c.treasuryId = disposalTreasuryId;
     c.bankId = disposalBankId;

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
@@ -56,7 +58,7 @@ void OnlineSalaryControllerImp::checkBranchAvailability() {
 
 void OnlineSalaryControllerImp::onInit() {
     checkBranchAvailability();
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     selectedMonth = QString::number(today.month());
     selectedYear = QString::number(today.year());
     getSalariesList();

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/kill_points.h"
 #include "core/functions/money.h"
 
@@ -277,7 +279,7 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
     PurchaseInvoiceSnapshot saved = sent;
     saved.invoiceNumber = invoiceId;
     // The server answers no time of its own: its acceptance is the invoice's moment.
-    saved.savedAt = QDateTime::currentDateTime();
+    saved.savedAt = AppClock::now();
     m_lastSaved = saved;
     // The stored cart goes before anything is printed: a stop during the
     // print leaves no cart to be sent a second time.

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_returns/online_returns_register_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/online_controller/online_returns/online_returns_register_store.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -134,7 +136,7 @@ void OnlineReturnsRegisterController::printList(const QVariantList& shown, const
             try {
                 const Print::PrintDocument doc = ReturnsListDocument::build(purch, rows, filters, *setup);
                 RegisterPrintOutput::deliver(doc, setup->thermal,
-                                             ReturnsListDocument::fileName(purch, QDateTime::currentMSecsSinceEpoch()),
+                                             ReturnsListDocument::fileName(purch, AppClock::nowMSecs()),
                                              printedAs(done));
             } catch (const std::exception& e) {
                 done(QString::fromUtf8(e.what()));

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/shared/invoice_register_rules.h"
 
 #include "core/class/crud_outcome.h"
@@ -123,7 +125,7 @@ void OnlineSaleGuard::setPending(const OnlineSaleInput& sale, const QDateTime& a
 }
 
 void OnlineSaleGuard::setPending(const Mark& mark) const {
-    const QDateTime at = mark.at.isValid() ? mark.at : QDateTime::currentDateTime();
+    const QDateTime at = mark.at.isValid() ? mark.at : AppClock::now();
     // Written in one pass (the request waits for it).
     QByteArray bytes;
     bytes.reserve(256);
@@ -388,7 +390,7 @@ void OnlineSaleGuard::submit(Mark mark, Poster poster, QObject* receiver, Done d
 
 void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const {
     Mark stamped = mark;
-    stamped.at = QDateTime::currentDateTime();
+    stamped.at = AppClock::now();
     setPending(stamped);
     const OnlineSaleGuard self = *this;
     poster(receiver, [self, done, stamped](const OnlineSalesInvoiceData::SaleReply& reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
 #include <QDateTime>
@@ -121,7 +122,7 @@ public:
     // A mark's file, and the file of the numbers this till's documents were
     // given, from their bytes (nothing readable: no mark, no numbers).
     static std::optional<Mark> readMark(const QByteArray& text);
-    void setPending(const OnlineSaleInput& sale, const QDateTime& at = QDateTime::currentDateTime()) const;
+    void setPending(const OnlineSaleInput& sale, const QDateTime& at = AppClock::now()) const;
     void setPending(const Mark& mark) const;
     void clearPending() const;
     // The mark's file.

@@ -2,6 +2,7 @@
 // company server, and what follows an accepted sale (printing, e-invoicing,
 // the journal summary, the success dialog, the emptied cart, the display).
 
+#include "core/functions/app_clock.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 
 #include "core/class/crud_outcome.h"
@@ -186,7 +187,7 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
     sale.insert(QStringLiteral("invoice_id"), invoiceId);
     // The server answers no time of its own: the kept copy holds the moment
     // it accepted the sale.
-    sale.insert(QStringLiteral("saved_at"), QDateTime::currentDateTime());
+    sale.insert(QStringLiteral("saved_at"), AppClock::now());
     lastSavedSale = sale;
     const double final = sale.value(QStringLiteral("final_amount")).toDouble();
     const double received = sale.value(QStringLiteral("received_amount")).toDouble();

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -97,7 +99,7 @@ Crud::FormFields OnlineTransferControllerImp::voucherFields(bool payment, const 
                                                             const QString& description, double amount, const QString& date,
                                                             const QString& userId) const {
     Crud::FormFields f{{QStringLiteral("branch_id"), selectedBranchId().value_or(QString())},
-                       {QStringLiteral("voucher_number"), QStringLiteral("TR-") + QString::number(QDateTime::currentMSecsSinceEpoch())},
+                       {QStringLiteral("voucher_number"), QStringLiteral("TR-") + QString::number(AppClock::nowMSecs())},
                        {QStringLiteral("voucher_date"), date},
                        {QStringLiteral("amount"), OnlineJournalEntryHelper::amountText(amount)},
                        {QStringLiteral("payment_method"), method}};

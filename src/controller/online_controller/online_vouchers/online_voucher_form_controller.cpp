@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/vouchers/voucher_register_view_controller.h"
 
 #include "core/class/crud_outcome.h"
@@ -82,14 +84,14 @@ void OnlineVoucherFormController::generateVoucherNumber() {
         if (!guard || guard->m_closed || generation != guard->m_generation) return;
         if (!r.isSuccess()) {
             qWarning().noquote() << txt("2033") + QStringLiteral(": ") + r.error;
-            guard->voucherNumber.setText(QString::number(QDateTime::currentMSecsSinceEpoch()));
+            guard->voucherNumber.setText(QString::number(AppClock::nowMSecs()));
         } else if (CrudOutcome::succeeded(r.data)) {
             const QJsonValue n = r.data.value(QStringLiteral("voucher_number"));
             if (n.isString())
                 guard->voucherNumber.setText(n.toString());
             else {
                 qWarning().noquote() << txt("2033") + QStringLiteral(": voucher_number is not text");
-                guard->voucherNumber.setText(QString::number(QDateTime::currentMSecsSinceEpoch()));
+                guard->voucherNumber.setText(QString::number(AppClock::nowMSecs()));
             }
         }
         Q_EMIT guard->changed();

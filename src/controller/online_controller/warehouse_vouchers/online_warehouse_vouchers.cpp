@@ -1,5 +1,7 @@
 #include "controller/online_controller/warehouse_vouchers/online_warehouse_vouchers.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
@@ -44,7 +46,7 @@ bool OnlineWarehouseVouchers::addTransaction(const QString& type) {
     }
     if (!acceptForm(type)) return false;
     emit dialogCloseRequested();
-    const QVariantMap voucher = form.voucher(type, QDateTime::currentDateTime(), m_controller.items(), current,
+    const QVariantMap voucher = form.voucher(type, AppClock::now(), m_controller.items(), current,
                                              m_pickedBranch.value_or(current));
     setStatus(StatusRequest::loading);
     m_data.addTransaction(voucher, this, [this](const CrudResult& r) { finish(r, QStringLiteral("139"), QStringLiteral("149")); });

@@ -1,5 +1,7 @@
 #include "core/services/backup/auto_backup_service.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
@@ -31,7 +33,7 @@ void AutoBackupService::setTimingForTesting(std::optional<Timing> timing) { test
 
 QDateTime AutoBackupService::now() const {
     const auto& t = testTiming();
-    return t && t->now ? t->now() : QDateTime::currentDateTime();
+    return t && t->now ? t->now() : AppClock::now();
 }
 
 qint64 AutoBackupService::hourMs() const {

@@ -1,5 +1,7 @@
 #include "core/services/backup/backup_manager.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
 #include "core/services/app_paths.h"
@@ -105,7 +107,7 @@ void BackupManager::resetForTesting() {
 
 qint64 BackupManager::nowMs() const {
     QMutexLocker lock(&m_lock);
-    return m_timing.nowMs ? m_timing.nowMs() : QDateTime::currentMSecsSinceEpoch();
+    return m_timing.nowMs ? m_timing.nowMs() : AppClock::nowMSecs();
 }
 
 QString BackupManager::backupFolderPath() {
@@ -143,7 +145,7 @@ QString BackupManager::getBackupDirectory(QString* error) const {
     }
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString probe =
-        QDir(dir).filePath(QStringLiteral(".write_test_") + QString::number(QDateTime::currentMSecsSinceEpoch() * 1000));
+        QDir(dir).filePath(QStringLiteral(".write_test_") + QString::number(AppClock::nowMSecs() * 1000));
     {
         QFile f(probe);
         if (!f.open(QIODevice::WriteOnly) || f.write("test") != 4) {
@@ -259,7 +261,7 @@ BackupResult BackupManager::createSQLiteBackup(const QString& intoDir) {
     const qint64 free = QStorageInfo(dir).bytesAvailable();
     if (free >= 0 && free < needed)
         return BackupResult::failLasting(SqlRunner::diskFullText(backups, needed, SqlRunner::DiskFolder::Backups));
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 ms = AppClock::nowMSecs();
     // A name no backup of the folder has, whatever it later becomes.
     const auto taken = [&](const QString& name) {
         return QFile::exists(QDir(dir).filePath(name)) ||

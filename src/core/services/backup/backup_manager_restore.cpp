@@ -1,5 +1,6 @@
 // BackupManager's restore: the backup opened and checked, the rollback
 // copy, the swap of the database file and the way back after a failure.
+#include "core/functions/app_clock.h"
 #include "core/services/backup/backup_manager.h"
 
 #include "core/localization/bidi_text.h"
@@ -191,7 +192,7 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     // restore it undoes already holds that state, and stays the one kept.
     std::optional<RestoreMarker> marker;
     if (QFileInfo::exists(dbPath) && !rollingBack) {
-        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(QDateTime::currentMSecsSinceEpoch());
+        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(AppClock::nowMSecs());
         // Written before anything changes: a start after a kill reads it.
         marker.emplace(dbPath, QFileInfo(file).fileName(), safety);
         if (!marker->written()) return BackupResult::fail(fail + QStringLiteral("cannot write ") + markerPath(dbPath));

@@ -1,5 +1,6 @@
 // BackupManager's backups past the plain copy: compression, encryption, the
 // move into the folder, the sidecar, the count rule, and the retries.
+#include "core/functions/app_clock.h"
 #include "core/services/backup/backup_manager.h"
 
 #include "core/localization/my_translation.h"
@@ -142,7 +143,7 @@ BackupResult BackupManager::seal(const Sealing& sealing, const QString& plainPat
                   {QStringLiteral("encrypted"), encrypted},
                   {QStringLiteral("compressed"), compressed},
                   {QStringLiteral("db_type"), databaseTypeName(getCurrentDatabaseType())},
-                  {QStringLiteral("created_at"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}});
+                  {QStringLiteral("created_at"), AppClock::now().toString(Qt::ISODateWithMs)}});
     progress.updateProgress(95, translateDatabase("جاري تنظيف النسخ القديمة...", "Old copies are being cleaned..."));
     deleteOldBackups(prefs().getInt(QStringLiteral("backup_keep_count"), 10));
     progress.completeOperation(translateDatabase("تم إنشاء النسخة الاحتياطية بنجاح", "Backup created successfully"));

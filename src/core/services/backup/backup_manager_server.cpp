@@ -1,5 +1,6 @@
 // BackupManager's trade with the company server: the online system's
 // export and import through "/backup.php".
+#include "core/functions/app_clock.h"
 #include "core/services/backup/backup_manager.h"
 
 #include "core/class/crud.h"
@@ -119,7 +120,7 @@ BackupResult writeExport(const ServerAnswer& a, const QString& intoDir) {
     if (backups.isEmpty()) return BackupResult::fail(QStringLiteral("فشل النسخ الاحتياطي: ") + error);
     const QString dir = intoDir.isEmpty() ? backups : intoDir;
     const QString target =
-        QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(QDateTime::currentMSecsSinceEpoch()));
+        QDir(dir).filePath(QStringLiteral("backup_mysql_%1.json").arg(AppClock::nowMSecs()));
     const QJsonValue data = o.value(QStringLiteral("data"));
     const QByteArray text = data.isObject()  ? QJsonDocument(data.toObject()).toJson(QJsonDocument::Indented)
                             : data.isArray() ? QJsonDocument(data.toArray()).toJson(QJsonDocument::Indented)
@@ -187,7 +188,7 @@ void BackupManager::createMySQLBackup(const QString& intoDir, const Caller& call
     const int userId = prefs().getInt(QStringLiteral("user_id"), 0);
     const QByteArray body = QJsonDocument(QJsonObject{
         {QStringLiteral("user_id"), userId},
-        {QStringLiteral("timestamp"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("timestamp"), AppClock::now().toString(Qt::ISODateWithMs)},
         {QStringLiteral("app_version"), prefs().getString(QStringLiteral("app_version"), QStringLiteral("1.0.0"))}})
                                 .toJson(QJsonDocument::Compact);
     int limit;

@@ -1,5 +1,7 @@
 #include "core/services/backup/backup_progress_service.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 
 #include <QMutexLocker>
@@ -62,7 +64,7 @@ void BackupProgressService::publish(const BackupProgress& p) {
 void BackupProgressService::startOperation(const QString& operation) {
     BackupProgress p;
     p.operation = operation;
-    p.startTime = QDateTime::currentDateTime();
+    p.startTime = AppClock::now();
     publish(p);
 }
 

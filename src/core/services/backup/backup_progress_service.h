@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include <QDateTime>
 #include <QMutex>
 #include <QObject>
@@ -19,10 +20,10 @@ struct BackupProgress {
 
     double progress() const;
     QString progressPercentage() const;
-    qint64 elapsedSeconds(const QDateTime& now = QDateTime::currentDateTime()) const;
-    QString elapsedTimeText(const QDateTime& now = QDateTime::currentDateTime()) const;
-    std::optional<qint64> estimatedTimeRemaining(const QDateTime& now = QDateTime::currentDateTime()) const;
-    QString estimatedTimeRemainingText(const QDateTime& now = QDateTime::currentDateTime()) const;
+    qint64 elapsedSeconds(const QDateTime& now = AppClock::now()) const;
+    QString elapsedTimeText(const QDateTime& now = AppClock::now()) const;
+    std::optional<qint64> estimatedTimeRemaining(const QDateTime& now = AppClock::now()) const;
+    QString estimatedTimeRemainingText(const QDateTime& now = AppClock::now()) const;
     QString statusMessage() const;
 };
 Q_DECLARE_METATYPE(BackupProgress)

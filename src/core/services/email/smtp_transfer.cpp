@@ -1,5 +1,7 @@
 #include "core/services/email/smtp_transfer.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/localization/my_translation.h"
 #include "core/services/on_demand_module.h"
 
@@ -112,7 +114,7 @@ SmtpTransfer::Result SmtpTransfer::send(const Job& job) {
     fromHeader += from;
     const QList<QByteArray> headerLines{fromHeader, "To: <" + job.to.toUtf8() + '>',
                                         "Subject: " + encodedWords(job.subject),
-                                        dateHeader(QDateTime::currentDateTime()), messageIdHeader(job.fromAddress)};
+                                        dateHeader(AppClock::now()), messageIdHeader(job.fromAddress)};
     QList<QByteArray> dispositions;
     dispositions.reserve(job.attachments.size());
     for (const EmailAttachment& a : job.attachments) dispositions.append(attachmentDisposition(a.name));

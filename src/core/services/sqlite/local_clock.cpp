@@ -1,5 +1,7 @@
 #include "core/services/sqlite/local_clock.h"
 
+#include "core/functions/app_clock.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -17,13 +19,15 @@ LocalClockReading readLocalClock() {
     LocalClockReading r;
     std::timespec now{};
     if (std::timespec_get(&now, TIME_UTC) != TIME_UTC) return r;
-    const std::time_t seconds = now.tv_sec;
+    // The program's clock may stand moved from the system's (AppClock).
+    const qint64 ms = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + AppClock::offsetMSecs();
+    const std::time_t seconds = std::time_t(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
 #if defined(_WIN32)
     r.ok = localtime_s(&r.fields, &seconds) == 0;
 #else
     r.ok = localtime_r(&seconds, &r.fields) != nullptr;
 #endif
-    r.millis = int(now.tv_nsec / 1000000);
+    r.millis = int(ms - qint64(seconds) * 1000);
     return r;
 }
 
@@ -64,14 +68,14 @@ namespace LocalClock {
 QString nowText() {
     const LocalClockReading r = readLocalClock();
     if (!r.ok || r.fields.tm_year + 1900 < 1000 || r.fields.tm_year + 1900 > 9999)
-        return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        return AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     return formatLocalClock(r, true);
 }
 
 QString todayText() {
     const LocalClockReading r = readLocalClock();
     if (!r.ok || r.fields.tm_year + 1900 < 1000 || r.fields.tm_year + 1900 > 9999)
-        return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     return formatLocalClock(r, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/model/depreciation_entry_model.h"
 #include "data/model/fixed_asset_model.h"
 
@@ -30,11 +31,11 @@ public:
     using AssetRef = std::shared_ptr<const FixedAssetModel>;
     static QList<DepreciationEntryModel> calculateAllAssetsDepreciation(const QList<AssetRef>& assets,
                                                                         const QString& month, const QSqlDatabase& db,
-                                                                        const QDate& today = QDate::currentDate());
+                                                                        const QDate& today = AppClock::today());
     // The same over assets held by value (each record then holds a copy).
     static QList<DepreciationEntryModel> calculateAllAssetsDepreciation(const QList<FixedAssetModel>& assets,
                                                                         const QString& month, const QSqlDatabase& db,
-                                                                        const QDate& today = QDate::currentDate());
+                                                                        const QDate& today = AppClock::today());
     // One asset's record: the month's charge by its method, cut so that the
     // book value stops at the salvage value, never below 0.
     static DepreciationEntryModel calculateMonthlyDepreciation(const AssetRef& asset, const QString& month);

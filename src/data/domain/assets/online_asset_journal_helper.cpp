@@ -1,5 +1,7 @@
 #include "data/domain/assets/online_asset_journal_helper.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
@@ -56,7 +58,7 @@ Crud::FormFields OnlineAssetJournalHelper::reversalFields(const QString& assetId
     Crud::FormFields f{{QStringLiteral("entry_type"), QStringLiteral("reverse_asset_purchase")},
                        {QStringLiteral("reference_id"), assetId},
                        {QStringLiteral("description"), QStringLiteral("عكس قيد شراء أصل محذوف: ") + reason},
-                       {QStringLiteral("entry_date"), QDate::currentDate().toString(Qt::ISODate)},
+                       {QStringLiteral("entry_date"), AppClock::today().toString(Qt::ISODate)},
                        {QStringLiteral("user_id"), userId},
                        {QStringLiteral("branch_id"), branchId}};
     addWhenSet(f, "supplier_id", supplierId);

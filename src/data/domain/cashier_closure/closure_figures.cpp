@@ -1,5 +1,7 @@
 #include "data/domain/cashier_closure/closure_figures.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "core/functions/json_read.h"
 
@@ -21,7 +23,7 @@ QString ClosureFigures::createdAt(const QVariantMap& record) {
         if (!t.isValid()) t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (t.isValid()) return t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     }
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString ClosureFigures::differenceText(double value) {

@@ -1,5 +1,7 @@
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/party_documents_sql.h"
@@ -299,7 +301,7 @@ const QStringList& LocalAgingReportsHelper::bandKeys() {
     return keys;
 }
 
-QString LocalAgingReportsHelper::today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+QString LocalAgingReportsHelper::today() { return AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString LocalAgingReportsHelper::dayAfter(const QString& date) {
     const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));

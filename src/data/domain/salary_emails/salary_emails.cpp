@@ -1,5 +1,7 @@
 #include "data/domain/salary_emails/salary_emails.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "data/services/email/local_email_service.h"
 #include "core/functions/json_read.h"
@@ -101,7 +103,7 @@ QString employeeNotice(const QVariantList& allowances, const QVariantList& deduc
          QStringLiteral("<br>") + t("📧 للاستفسار، يرجى التواصل مع قسم الموارد البشرية", "📧 For inquiries, please contact the HR department") +
          QStringLiteral("</p></div>");
     b += QStringLiteral("<div class=\"foot\">") + t("هذه رسالة تلقائية، يرجى عدم الرد عليها", "This is an automated message, please do not reply") +
-         QStringLiteral("<br>\u00A9 ") + QString::number(QDate::currentDate().year()) + QLatin1Char(' ') +
+         QStringLiteral("<br>\u00A9 ") + QString::number(AppClock::today().year()) + QLatin1Char(' ') +
          t("جميع الحقوق محفوظة", "All rights reserved") + QStringLiteral("</div>");
     return page(ar, b);
 }
@@ -145,7 +147,7 @@ QString companyReport(const QString& language, int month, int year, const QVaria
              .arg(t("الإجمالي", "Total"), money(summary.value("total_basic")), money(summary.value("total_allowances")),
                   money(summary.value("total_deductions")), money(summary.value("total_salaries")));
     b += QStringLiteral("</div><div class=\"foot\">") + t("تم إنشاء هذا التقرير تلقائياً في", "This report was automatically created on") +
-         QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("</div>");
+         QLatin1Char(' ') + AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("</div>");
     return page(ar, b);
 }
 

@@ -1,5 +1,7 @@
 #include "screen/local_screen/zatca/zatca_invoices_screen_local.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -176,7 +178,7 @@ void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
     }
     const int generation = ++m_generation;
     const ZatcaInvoiceFilter f = m_filter;
-    const QDate today = QDate::currentDate();
+    const QDate today = AppClock::today();
     // Counts and totals on a worker: the window keeps answering while a
     // table of hundreds of thousands of rows is summed.
     ReportRead::run(
@@ -199,7 +201,7 @@ void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
             m_loadingLabel->hide();
             // The list is read a page at a time from the same conditions.
             auto* model = new SqlPagedTableModel(
-                SqliteService::db(), ZatcaInvoicesQuery::tableQuery(f, QDate::currentDate()), [](const QSqlQuery& q) {
+                SqliteService::db(), ZatcaInvoicesQuery::tableQuery(f, AppClock::today()), [](const QSqlQuery& q) {
                     const QString status = q.value(2).toString();
                     const QString sent = q.value(6).isNull() ? QString() : fmtDate(q.value(6).toString());
                     return TableRow{q.value(1), {TableCell(q.value(1).toString()),

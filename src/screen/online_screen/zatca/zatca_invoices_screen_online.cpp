@@ -1,5 +1,7 @@
 #include "screen/online_screen/zatca/zatca_invoices_screen_online.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
@@ -181,7 +183,7 @@ void ZatcaInvoicesScreenOnline::setCustomRange(QDate from, QDate to) {
 
 void ZatcaInvoicesScreenOnline::pickCustomRange() {
     QPointer<ZatcaInvoicesScreenOnline> self(this);
-    const QDate firstDay(QDate::currentDate().year() - 3, 1, 1);
+    const QDate firstDay(AppClock::today().year() - 3, 1, 1);
     ZatcaListKit::pickRange(
         this, firstDay, m_filter.customStart, m_filter.customEnd,
         [self](QDate from, QDate to) {
@@ -194,7 +196,7 @@ void ZatcaInvoicesScreenOnline::pickCustomRange() {
 
 void ZatcaInvoicesScreenOnline::applyFilters() {
     // One pass: which invoices show, and their sums.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = AppClock::now();
     auto keep = std::make_shared<QVector<bool>>(m_invoices.size(), false);
     ZatcaInvoiceTotals t;
     for (int i = 0; i < m_invoices.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
 #include "core/services/sqlite/sql_runner.h"
@@ -72,7 +73,7 @@ QList<QPair<qint64, int>> subtreeOf(qint64 id) {
     return out;
 }
 
-QString accountNowText() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs); }
+QString accountNowText() { return AppClock::now().toString(Qt::ISODateWithMs); }
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 #include "data/data_source/local/auth_data/local_login_log_data.h"
+
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/sql_runner.h"
 
 #include "core/services/sqlite/bound_query.h"
@@ -22,7 +24,7 @@ std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values) {
 
 LocalLoginLogData::LocalLoginLogData(Clock clock) : m_clock(std::move(clock)) {}
 
-QDateTime LocalLoginLogData::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+QDateTime LocalLoginLogData::now() const { return m_clock ? m_clock() : AppClock::now(); }
 
 QString LocalLoginLogData::conditions(const Filters& f, QVariantList* values) {
     QStringList parts;

@@ -1,4 +1,6 @@
 #include "data/data_source/local/cost_centers/local_cost_centers_data.h"
+
+#include "core/functions/app_clock.h"
 #include "data/data_source/local/local_row_columns.h"
 
 #include "core/localization/my_translation.h"
@@ -44,7 +46,7 @@ bool exists(const QString& sql, const QVariantList& values) {
 
 // Local time with six decimals of seconds, no zone.
 QString stamp() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("000");
+    return AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("000");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/functions/money.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -45,7 +47,7 @@ QSqlDatabase LocalFinancialReportsData::connection() const {
 }
 
 QDate LocalFinancialReportsData::today() const {
-    return (m_clock ? m_clock() : QDateTime::currentDateTime()).date();
+    return (m_clock ? m_clock() : AppClock::now()).date();
 }
 
 QString LocalFinancialReportsData::monthStart() const {

@@ -1,5 +1,6 @@
 // The deductions of LocalEmployeeData: the deduction catalogue and the
 // entries against a month's salary.
+#include "core/functions/app_clock.h"
 #include "data/data_source/local/local_employee_data/local_employee_data.h"
 #include "data/data_source/local/local_employee_data/local_employee_salary_parts.h"
 
@@ -55,8 +56,8 @@ QList<QVariantMap> activeTypes(const QSqlDatabase& db) {
                  {1});
 }
 
-qint64 monthOr(const QVariant& v) { return toInt(v).value_or(QDate::currentDate().month()); }
-qint64 yearOr(const QVariant& v) { return toInt(v).value_or(QDate::currentDate().year()); }
+qint64 monthOr(const QVariant& v) { return toInt(v).value_or(AppClock::today().month()); }
+qint64 yearOr(const QVariant& v) { return toInt(v).value_or(AppClock::today().year()); }
 
 // An amount as a request carries it: a number above 0, or nothing.
 std::optional<double> positiveAmount(const QVariant& v) {

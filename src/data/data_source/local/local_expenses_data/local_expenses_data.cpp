@@ -1,5 +1,7 @@
 #include "data/data_source/local/local_expenses_data/local_expenses_data.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
 #include "core/functions/money.h"
@@ -39,7 +41,7 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-QString expenseNow() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs); }
+QString expenseNow() { return AppClock::now().toString(Qt::ISODateWithMs); }
 
 QVariantMap expenseAnswer(const QString& status, const QString& message) {
     return {{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};

@@ -1,4 +1,6 @@
 #include "data/data_source/local/login/local_login_data.h"
+
+#include "core/functions/app_clock.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 
@@ -36,7 +38,7 @@ LocalLoginData::LocalLoginData(Clock clock) : m_clock(std::move(clock)) {}
 
 void LocalLoginData::setClock(Clock clock) { m_clock = std::move(clock); }
 
-QDateTime LocalLoginData::now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+QDateTime LocalLoginData::now() const { return m_clock ? m_clock() : AppClock::now(); }
 
 QString LocalLoginData::logTime(const QDateTime& t) {
     return t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));

@@ -1,5 +1,7 @@
 #include "data/data_source/local/login/local_setup_record.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/app_paths.h"
 
 #include <QDateTime>
@@ -21,7 +23,7 @@ bool LocalSetupRecord::write(const Record& record, QString* error) {
     const QString path = filePath();
     const QJsonObject o{{kMode, record.mode},
                         {kApiUrl, record.apiUrl},
-                        {kCompletedAt, QDateTime::currentDateTime().toString(Qt::ISODate)}};
+                        {kCompletedAt, AppClock::now().toString(Qt::ISODate)}};
     // The replacement takes the permissions of the file it replaces.
     AppPaths::prepareOwnerOnlyFile(path);
     QSaveFile f(path);

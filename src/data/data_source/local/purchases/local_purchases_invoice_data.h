@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/app_clock.h"
 #include "data/model/document_amounts.h"
 
 #include <QDateTime>
@@ -82,7 +83,7 @@ public:
 
     // True when the invoice is missing, its created_at unreadable, or 1440
     // whole minutes have passed since it.
-    bool isInvoiceExpired(qint64 invoiceId, const QDateTime& now = QDateTime::currentDateTime()) const;
+    bool isInvoiceExpired(qint64 invoiceId, const QDateTime& now = AppClock::now()) const;
 
     // Line corrections, each refused with key "244" once the edit window is
     // closed. Inside the correction's unit of work, after the amounts are
@@ -96,7 +97,7 @@ public:
     QVariantMap deleteInvoiceDetail(qint64 lineId) const;
 
     bool _isInvoiceExpired(const QSqlDatabase& db, qint64 invoiceId,
-                           const QDateTime& now = QDateTime::currentDateTime()) const;
+                           const QDateTime& now = AppClock::now()) const;
     // Re-sums the stored amounts from the lines; a credit supplier's balance
     // follows the change of the final amount. Throws SqlRunner::Error.
     void _updateInvoiceTotals(const QSqlDatabase& txn, qint64 invoiceId) const;

@@ -1,5 +1,7 @@
 #include "data/data_source/local/returns/returns_register_rows.h"
 
+#include "core/functions/app_clock.h"
+
 #include "data/data_source/local/items/line_catalogue_names.h"
 
 #include "core/localization/my_translation.h"
@@ -290,10 +292,12 @@ std::optional<ReturnRegisterStatistics> statistics(ReturnSide side, QString* err
                                                                   : SchemaAdditions::kPurchaseReturnsTallyTable);
     const QString sql = QStringLiteral("SELECT COALESCE((SELECT row_count FROM %2 WHERE tally = 1), 0), "
                                        "COALESCE((SELECT amount FROM %2 WHERE tally = 1), 0), "
-                                       "(SELECT COUNT(*) FROM %1 WHERE created_at >= DATE('now', 'localtime') "
-                                       "AND created_at < DATE('now', 'localtime', '+1 day'))")
+                                       "(SELECT COUNT(*) FROM %1 WHERE created_at >= ? AND created_at < ?)")
                             .arg(QLatin1String(ReturnSideNames::of(side).returns), tally);
-    return figuresOf(SqliteService::db(), sql, {}, error);
+    const QDate today = AppClock::today();
+    return figuresOf(SqliteService::db(), sql,
+                     {today.toString(QStringLiteral("yyyy-MM-dd")), today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))},
+                     error);
 }
 
 QVariantMap getReturnDetails(ReturnSide side, const QString& returnId) {

@@ -1,3 +1,4 @@
+#include "core/functions/app_clock.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 
 #include "core/functions/document_totals.h"
@@ -32,7 +33,7 @@ QString postEditDifference(const QSqlDatabase& db, InvoiceEditRules::DifferenceE
 bool LocalSalesInvoiceData::_isInvoiceExpired(qint64 invoiceId) const {
     try {
         const InvoiceEditRules::InvoiceAge age = InvoiceEditRules::invoiceAge(
-            database(), InvoiceEditRules::salesTables(), invoiceId, QDateTime::currentDateTime());
+            database(), InvoiceEditRules::salesTables(), invoiceId, AppClock::now());
         return !age.found || (age.minutes && *age.minutes >= InvoiceEditRules::kEditWindowMinutes);
     } catch (const std::exception&) {
         return false;

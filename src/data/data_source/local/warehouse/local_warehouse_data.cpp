@@ -1,5 +1,7 @@
 #include "data/data_source/local/warehouse/local_warehouse_data.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -134,7 +136,7 @@ QList<WarehouseTransactionModel> LocalWarehouseData::getTransactionRecords() con
         t.type = optionalTextValue(q.value(1), kType).value_or(QStringLiteral("in"));
         t.invoiceNumber = optionalTextValue(q.value(2), kNumber).value_or(QString());
         if (std::optional<QDateTime> d = dateTimeValue(q.value(3), kDate)) t.date = *d;
-        else t.date = QDateTime::currentDateTime();
+        else t.date = AppClock::now();
         t.items = WarehouseTransactionModel::readLines(q.value(4));
         t.notes = optionalTextValue(q.value(5), kNotes);
         t.createdAt = dateTimeValue(q.value(6), kCreated);
