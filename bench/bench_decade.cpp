@@ -585,6 +585,7 @@ QList<qint64> takeSizes(int& argc, char** argv, QString* dir, QStringList* only)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    moveClockToTheBenchDay();
     const BenchDataFolder folder;
     QString dir;
     QStringList only;

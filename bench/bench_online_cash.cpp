@@ -166,6 +166,7 @@ BENCHMARK(BM_MovementsReport_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    moveClockToTheBenchDay();
     benchmark::Initialize(&argc, argv);
     replyBytes();
     reportData();

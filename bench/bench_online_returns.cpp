@@ -263,6 +263,7 @@ BENCHMARK(BM_Report_Ours)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetit
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    moveClockToTheBenchDay();
     const BenchDataFolder folder;
     Services::put<MyServices>((new MyServices)->init(), true);
     Services::put<PrintOutput>(new DiscardingOutput, true);

@@ -124,7 +124,7 @@ void BM_Scan_Ours(benchmark::State& state) {
         }
         c->showAddToCartDialog(*item);
         out.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (LocalAddItemsControllerImp::findOrCreate()->itemUnits().size() != 2) {
+        if (Services::find<LocalAddItemsControllerImp>()->itemUnits().size() != 2) {
             state.SkipWithError("the units were not loaded");
             break;
         }

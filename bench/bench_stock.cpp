@@ -228,6 +228,7 @@ BENCHMARK(BM_Search_Ours)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    moveClockToTheBenchDay();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const BenchDataFolder folder;

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/functions/app_clock.h"
+
 #include <QByteArray>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -138,8 +140,13 @@ inline QString takeFileArgument(int& argc, char** argv, const char* flag) {
 // "--db FILE": a database to measure instead of generated rows.
 inline QString takeDbArgument(int& argc, char** argv) { return takeFileArgument(argc, argv, "--db"); }
 
-// The start of every benchmark program: Google Benchmark's arguments, then
-// fill() with the database service's chatter kept off the table. False,
+// Every benchmark runs on one fixed day, mid-month and mid-year, so that its
+// data and its filters ("today", "this month") find the same rows on any day
+// it is run: on 1 January a "this month" of the real clock held nothing.
+inline void moveClockToTheBenchDay() { AppClock::moveTo(QDateTime(QDate(2026, 6, 15), QTime(10, 0))); }
+
+// The start of every benchmark program: Google Benchmark's arguments, the
+// bench day's clock, then fill() with the database service's chatter kept off the table. False,
 // with a line on stderr naming what, when either fails.
 // beforeFill, when given, runs between the two (benchmarks that need no
 // database and are measured on a heap its fill has not churned yet).
@@ -147,6 +154,7 @@ inline bool startBenchmarks(int* argc, char** argv, const std::function<bool()>&
                             const std::function<void()>& beforeFill = {}) {
     benchmark::Initialize(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(*argc, argv)) return false;
+    moveClockToTheBenchDay();
     if (beforeFill) beforeFill();
     bool ok = false;
     {

@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# The program alone (its modules come with it): the tests and the
+# benchmarks are the test command's to build.
+bash scripts/build.sh navo
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
   exec xvfb-run -a ./build-dev/bin/navo "$@"
 fi

@@ -5,9 +5,10 @@ cd "$(dirname "$0")/.."
 # The house rules first: a grep that fails in a second, before a long build.
 bash scripts/check-house.sh
 bash scripts/install-deps.sh
-# No debug information and no benchmarks: a fifth less to compile on a
-# fresh machine, and nothing the tests use. A warning fails the build.
-NAVO_BUILD_DIR=build CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF NAVO_WERROR=ON bash scripts/build.sh
+# No debug information: less to compile on a fresh machine. The benchmarks
+# are compiled too (not run), so that one that no longer compiles fails
+# here, not on the next developer's run command. A warning fails the build.
+NAVO_BUILD_DIR=build CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=ON NAVO_WERROR=ON bash scripts/build.sh
 # Every reader of outside bytes fuzzed for 15 s a target (skipped without
 # clang); a crash fails the run once the tests have run too.
 fuzz_status=0

@@ -1,3 +1,4 @@
+#include "support/test_certificate.h"
 #include "einvoice_screens_fixture.h"
 #include "core/functions/app_clock.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -22,17 +22,6 @@
 namespace {
 
 // A self-signed certificate from openssl valid for `days` from now.
-QString opensslCertificate(int days) {
-    QTemporaryDir dir;
-    const QString key = dir.filePath("k.pem"), cert = dir.filePath("c.pem");
-    QProcess p;
-    p.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key,
-                        "-out", cert, "-days", QString::number(days), "-subj", "/CN=navo-test"});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return {};
-    QFile f(cert);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(f.readAll());
-}
 
 TEST(EInvoiceExpiry, StatusByDaysLeft) {
     const QDateTime now(QDate(2026, 1, 1), QTime(10, 0));
@@ -57,11 +46,11 @@ TEST(EInvoiceExpiry, StatusByDaysLeft) {
 }
 
 TEST(EInvoiceExpiry, CertificateEndDateFromPemOrBareBase64) {
-    const QString pem = opensslCertificate(40);
-    ASSERT_FALSE(pem.isEmpty()) << "openssl made no certificate";
+    const QString pem = selfSignedCertificatePem(40);
+    ASSERT_FALSE(pem.isEmpty()) << "no certificate was made";
     const auto end = certificateExpiryFromPem(pem);
     ASSERT_TRUE(end);
-    EXPECT_EQ(*end, AppClock::nowUtc().addDays(40).date().toString("yyyy-MM-dd"));
+    EXPECT_EQ(*end, AppClock::now().addDays(40).date().toString("yyyy-MM-dd"));
     // Bare base64 over lines of another width, with blanks around.
     QString bare = pem;
     bare.remove("-----BEGIN CERTIFICATE-----").remove("-----END CERTIFICATE-----").remove('\n');
@@ -71,8 +60,8 @@ TEST(EInvoiceExpiry, CertificateEndDateFromPemOrBareBase64) {
     EXPECT_FALSE(certificateExpiryFromPem(QStringLiteral("MIIBCERTIFICATEBASE64")));
     EXPECT_FALSE(certificateExpiryFromPem(QStringLiteral("  ")));
     // Ahead 31 days is valid, 30 is expiring.
-    EXPECT_EQ(ZatcaExpiryStatus::of(certificateExpiryFromPem(opensslCertificate(31)), false)->kind(), ZatcaExpiryStatus::Kind::Valid);
-    EXPECT_EQ(ZatcaExpiryStatus::of(certificateExpiryFromPem(opensslCertificate(30)), false)->label(),
+    EXPECT_EQ(ZatcaExpiryStatus::of(certificateExpiryFromPem(selfSignedCertificatePem(31)), false)->kind(), ZatcaExpiryStatus::Kind::Valid);
+    EXPECT_EQ(ZatcaExpiryStatus::of(certificateExpiryFromPem(selfSignedCertificatePem(30)), false)->label(),
               QStringLiteral("Expires in 30 days — renew"));
 }
 
@@ -160,7 +149,7 @@ TEST_F(EInvoiceCredentialsTest, FiveWrongPasswordsInARowMakeEachCheckWait) {
 
 TEST_F(EInvoiceCredentialsTest, RenewalKeepsTheOldKeyWhenNoneCameAndLeavesTheCounter) {
     ZatcaSettings s = onboarded();
-    s.certificatePem = opensslCertificate(10);
+    s.certificatePem = selfSignedCertificatePem(10);
     store().saveSettings(s);
     signing.server().replyJson(QStringLiteral("/navo_api/zatca_sign/renew_local.php"),
                                QJsonObject{{"status", "success"},

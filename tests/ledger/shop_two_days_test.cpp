@@ -1,3 +1,4 @@
+#include "core/services/sqlite/local_clock.h"
 #include "shop_days_fixture.h"
 #include "core/functions/app_clock.h"
 
@@ -26,7 +27,9 @@ TEST_F(BooksAddUp, TheSecondDayGoesOnFromTheFirstAndARestoreBringsEveryFigureBac
     // reopened; reopened, it holds the first day's income again.
     {
         QSqlQuery refused(db());
-        EXPECT_FALSE(refused.exec("INSERT INTO sales_invoices (total_amount, final_amount) VALUES (1, 1)"));
+        refused.prepare("INSERT INTO sales_invoices (total_amount, final_amount, created_at) VALUES (1, 1, ?)");
+        refused.addBindValue(LocalClock::nowText());
+        EXPECT_FALSE(refused.exec());
         EXPECT_TRUE(refused.lastError().databaseText().contains(
             scalar("SELECT period_name FROM accounting_periods WHERE id = ?", {thisMonth()}).toString()))
             << refused.lastError().text().toStdString();

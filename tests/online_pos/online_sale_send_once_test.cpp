@@ -5,7 +5,6 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "core/services/durable_file.h"
-#include "support/quiet_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,14 +26,15 @@ ino_t inodeOf(const QString& path) {
 }
 
 // Holds the flusher inside its round (as a disk that takes its time) until
-// released; released at the latest after a few seconds.
+// released; released at the latest after half a minute (a hang, not a
+// slow machine).
 class SlowRound {
 public:
     SlowRound() {
         DurableFile::setFlushObserverForTesting([this](const QString&) {
             std::unique_lock lock(m_mutex);
             m_entered = true;
-            if (!m_cv.wait_for(lock, std::chrono::seconds(3), [this] { return m_released; })) m_expired = true;
+            if (!m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_released; })) m_expired = true;
         });
     }
     ~SlowRound() {
@@ -91,20 +91,19 @@ TEST_F(OnlineSaleSendOnce, WritesDuringASlowFlushReuseTheFormerVersion) {
 
     SlowRound slow;
     ASSERT_TRUE(DurableFile::write(path, "{\"n\":3}"));
-    ASSERT_TRUE(waitFor([&slow] { return slow.entered(); }, 2000)) << "the round began";
+    ASSERT_TRUE(waitFor([&slow] { return slow.entered(); }, testTimeLimit(10000))) << "the round began";
     for (int n = 4; n <= 9; ++n) {
         SCOPED_TRACE(n);
         const QByteArray bytes = "{\"n\":" + QByteArray::number(n) + "}";
         // The former version, set aside by the last write, is emptied for
-        // this one while the round is still held.
+        // this one and told ready while the round is still held.
         ASSERT_TRUE(waitFor(
             [&] {
                 const QStringList aside = setAside();
-                return aside.size() == 1 && QFileInfo(folder.filePath(aside.first())).size() == 0;
+                return aside.size() == 1 && QFileInfo(folder.filePath(aside.first())).size() == 0 &&
+                       DurableFile::spareReadyForTesting(path);
             },
-            2000));
-        // Told ready just after its truncation.
-        waitForNothing(20);
+            testTimeLimit(10000)));
         ASSERT_TRUE(DurableFile::write(path, bytes));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
+#include "support/refusing_port.h"
 
 #include <QJsonObject>
 
@@ -147,7 +148,10 @@ TEST_F(OnlinePostingTest, ServerAnswersBecomeTheFailureTexts) {
 }
 
 TEST_F(OnlinePostingTest, UnreachableServerFailsAsAConnectionFailure) {
-    server.reset();  // nothing listens on that port any more
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isBound());
+    prefs().setString(QStringLiteral("api_url"), refusing.baseUrl());
+    AppLink::loadApiUrl();
     const auto outcome = send(&OnlinePostingTest::sendSale);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_FALSE(outcome->ok);

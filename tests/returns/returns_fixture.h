@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/sqlite/local_clock.h"
 #include "sales_store/sales_store_fixture.h"
 
 #include "data/data_source/local/returns/local_returns_store.h"
@@ -119,15 +120,16 @@ private:
         const qint64 id =
             sales ? run("INSERT INTO sales_invoices (customer_id, total_amount, tax_amount, discount_amount, "
                         "final_amount, selected_payment_method, selected_network_or_cash_payment, tax_percent, "
-                        "tax_inclusive, journal_posted) VALUES (?, ?, ?, 0, ?, ?, 'cash_payment', ?, ?, ?)",
+                        "tax_inclusive, journal_posted, created_at) VALUES (?, ?, ?, 0, ?, ?, 'cash_payment', ?, ?, ?, ?)",
                         {o.party, total, o.taxAmount, total + o.taxAmount, o.method, o.taxPercent, o.inclusive ? 1 : 0,
-                         o.journalPosted ? 1 : 0})
+                         o.journalPosted ? 1 : 0, LocalClock::nowText()})
                         .lastInsertId()
                         .toLongLong()
                   : run("INSERT INTO purchases_invoices (supplier_id, total_amount, tax_amount, discount_amount, "
-                        "final_amount, selected_payment_method, tax_percent, tax_inclusive) VALUES (?, ?, ?, 0, ?, ?, "
-                        "?, ?)",
-                        {o.party, total, o.taxAmount, total + o.taxAmount, o.method, o.taxPercent, o.inclusive ? 1 : 0})
+                        "final_amount, selected_payment_method, tax_percent, tax_inclusive, created_at) VALUES (?, ?, ?, 0, "
+                        "?, ?, ?, ?, ?)",
+                        {o.party, total, o.taxAmount, total + o.taxAmount, o.method, o.taxPercent, o.inclusive ? 1 : 0,
+                         LocalClock::nowText()})
                         .lastInsertId()
                         .toLongLong();
         lineIds.clear();

@@ -99,7 +99,7 @@ TEST_F(ReturnsRegisterPageTest, FromTheMenuThroughFilterPrintAndDetails) {
     invoiceNumbered(ReturnSide::Sales, 13, 80);
     invoiceNumbered(ReturnSide::Sales, 112, 80);
     const QDateTime now = AppClock::now();
-    const qint64 cash = addReturn(ReturnSide::Sales, {12, local(now.addSecs(-60)), "نقدي", 50, "منتج معيب", 2});
+    const qint64 cash = addReturn(ReturnSide::Sales, {12, local(now), "نقدي", 50, "منتج معيب", 2});
     addReturn(ReturnSide::Sales, {13, "2025-03-01T14:05:09.123456", "تحويل بنكي", 12.5, {}, 1});
     addReturn(ReturnSide::Sales, {112, "2025-03-01 14:05:09", "شيك", 7, "", 0});
 

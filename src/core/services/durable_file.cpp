@@ -129,6 +129,11 @@ public:
         if (ok) it->ready = true;
         else m_slots.erase(it);
     }
+    bool hasReady(const QString& file) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_slots.constFind(file);
+        return it != m_slots.cend() && it->ready;
+    }
     bool isSpare(const QString& name) {
         std::lock_guard lock(m_mutex);
         for (const Slot& slot : std::as_const(m_slots))
@@ -616,6 +621,7 @@ void flushPending() { Flusher::get().flushPending(); }
 int pendingFlushes() { return Flusher::get().pending(); }
 qint64 flushesDone() { return Flusher::get().done(); }
 void holdFlushesForTesting(bool held) { Flusher::get().hold(held); }
+bool spareReadyForTesting(const QString& path) { return Spares::get().hasReady(path); }
 void setFlushObserverForTesting(std::function<void(const QString&)> observer) {
     Flusher::get().setObserver(std::move(observer));
 }

@@ -51,5 +51,7 @@ qint64 flushesDone();
 // the exit still do); an observer sees each finished flush's path.
 void holdFlushesForTesting(bool held);
 void setFlushObserverForTesting(std::function<void(const QString& path)> observer);
+// Tests: whether the file's next write finds its spare emptied and ready.
+bool spareReadyForTesting(const QString& path);
 
 }  // namespace DurableFile

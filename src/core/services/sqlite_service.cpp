@@ -1,5 +1,6 @@
 #include "core/services/sqlite_service.h"
 
+#include "core/services/sqlite/sqlite_clock.h"
 #include "core/services/sqlite/statement_cache.h"
 
 #include "core/services/app_paths.h"
@@ -47,6 +48,10 @@ namespace {
 // not to; the report workers read side by side and would queue on it. No
 // part of the program reads SQLite's memory figures or sets a heap limit.
 [[maybe_unused]] const bool noMemoryStatistics = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+
+// SQLite's 'now' is the program's clock (after the settings above, which
+// SQLite takes only before it starts).
+[[maybe_unused]] const bool sqliteClock = installSqliteClock();
 
 // The one handle and the open in progress. Deliberately never destroyed: the
 // SQL driver registry outlives ordinary statics and tidies up the connection

@@ -1,5 +1,6 @@
 #include "data/model/warehouse_json_read.h"
 
+#include "core/functions/app_clock.h"
 #include "core/functions/json_read.h"
 
 #include <QRegularExpression>
@@ -121,7 +122,8 @@ QString isoText(const QDateTime& value) { return value.toString(QStringLiteral("
 QString nowText() {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+                        .count() +
+                    AppClock::offsetMSecs() * 1000;
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(us / 1000);
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.")) +
            QStringLiteral("%1").arg(us % 1000000, 6, 10, QLatin1Char('0'));

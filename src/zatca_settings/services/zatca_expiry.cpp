@@ -22,7 +22,9 @@ std::optional<QString> certificateExpiryFromPem(const std::optional<QString>& te
     if (certs.isEmpty() || certs.first().isNull()) return std::nullopt;
     const QDateTime end = certs.first().expiryDate();
     if (!end.isValid()) return std::nullopt;
-    return end.toString(QStringLiteral("yyyy-MM-dd"));
+    // The day it ends in the shop's time: the certificate's UTC date is the
+    // day before just after midnight east of Greenwich.
+    return end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 std::optional<ZatcaExpiryStatus> ZatcaExpiryStatus::of(const std::optional<QString>& endDate, bool arabic) {

@@ -1,5 +1,7 @@
 #include "data/services/email/local_email_service.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
@@ -65,7 +67,7 @@ LocalEmailService::Server LocalEmailService::server() const {
 
 QString LocalEmailService::sentAtNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count() + AppClock::offsetMSecs() * 1000;
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(micros / 1000);
     QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     const int extra = int(micros % 1000);
