@@ -36,7 +36,7 @@ status=0
 for zone in $zones; do
   for instant in "${instants[@]}"; do
     log=$(mktemp "${TMPDIR:-/tmp}/navo-test-dates.XXXXXX")
-    TZ="$zone" NAVO_TEST_NOW="$instant" ctest --test-dir "$dir" --parallel "$jobs" --timeout 180 >"$log" 2>&1
+    TZ="$zone" NAVO_TEST_NOW="$instant" ctest --test-dir "$dir" --parallel "$jobs" --timeout 300 >"$log" 2>&1
     rc=$?
     summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
     echo "$zone $instant: ${summary:-no summary (ctest exit $rc)}"

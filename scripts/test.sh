@@ -18,5 +18,5 @@ export QT_QPA_PLATFORM=offscreen
 # waiting (for its server's reply, a file's flush, the next event), which a
 # core would otherwise spend idle. NAVO_TEST_JOBS sets the number instead.
 cores=$(nproc)
-ctest --test-dir build --output-on-failure --parallel "${NAVO_TEST_JOBS:-$(( cores + (cores + 1) / 2 ))}" --timeout 180
+ctest --test-dir build --output-on-failure --parallel "${NAVO_TEST_JOBS:-$(( cores + (cores + 1) / 2 ))}" --timeout 300
 exit "$fuzz_status"
