@@ -5,10 +5,13 @@
 #include "app/zoomable_content.h"
 #include "bindings/initial_bindings.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGraphicsProxyWidget>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -63,7 +66,30 @@ QPoint RealWindow::inWindow(const QWidget* w, QPoint local) const {
 
 bool RealWindow::click(const QWidget* w) { return click(w, w->rect().center()); }
 
+bool RealWindow::reaches(const QWidget* w, QPoint local) const {
+    const QWidget* top = w->window();
+    const QWidget* at = top->childAt(w->mapTo(top, local));
+    if (!at) at = top;
+    if (at != w && !w->isAncestorOf(at)) return false;
+    ZoomableContent* frame = m_app->zoomFrame();
+    if (top->graphicsProxyWidget() != frame->proxy()) return true;
+    // A page's widget: nothing of the window's own (a dim layer, a card)
+    // stands over the zoom frame's view there either.
+    const QWidget* outer = m_app->childAt(inWindow(w, local));
+    return outer && (outer == frame->viewport() || frame->viewport()->isAncestorOf(outer));
+}
+
 bool RealWindow::click(const QWidget* w, QPoint local) {
+    // A user aims at what shows: while a page's loading layer still lies
+    // over the widget (it goes once the reply is drawn), the click waits
+    // for it, as a user's eye would; a widget that stays covered is
+    // clicked all the same after the limit, and the cover takes the click.
+    const QPointer<const QWidget> alive(w);
+    (void)QTest::qWaitFor([&] { return !alive || reaches(w, local); }, testTimeLimit(4000));
+    if (!alive) {
+        ADD_FAILURE() << "the widget to click went away before it showed";
+        return false;
+    }
     const QWidget* top = w->window();
     const bool inScene = top->graphicsProxyWidget() == m_app->zoomFrame()->proxy();
     QWidget* window = inScene ? m_app.get() : const_cast<QWidget*>(top);

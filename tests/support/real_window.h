@@ -36,8 +36,12 @@ public:
     // through the zoom frame's scale and scroll).
     QRect inWindow(const QWidget* w) const;
     QPoint inWindow(const QWidget* w, QPoint local) const;
+    // Whether a press at `local` would reach the widget (or a child of it):
+    // nothing of the page or the window lies over it there.
+    bool reaches(const QWidget* w, QPoint local) const;
     // Press and release at the widget's centre (or at `local`) through the
-    // window that shows it. False when that point is outside the window.
+    // window that shows it, once nothing lies over it there (or after a
+    // limit). False when that point is outside the window.
     bool click(const QWidget* w);
     bool click(const QWidget* w, QPoint local);
     // A key pressed and released on the window (the focus widget gets it).

@@ -1,4 +1,5 @@
 #include "support/window_input.h"
+#include "support/navo_test.h"
 
 #include "widget/general/custom_data_table.h"
 #include "widget/general/date_field.h"
@@ -95,6 +96,22 @@ void click(QWidget* w, QPoint pos, Qt::MouseButton button) {
     const QPointer<QWidget> alive(w);
     const QString name = w->objectName();
     if (!w->isWindow()) scrollTo(w);
+    if (!alive) {
+        ADD_FAILURE() << "the widget to click went away as the page settled: " << name.toStdString();
+        return;
+    }
+    // A user aims at what shows: while a loading layer of the page still
+    // lies over the widget, the click waits for it (and after a limit goes
+    // all the same, to whatever covers it).
+    const QPoint local = pos == QPoint(-1, -1) ? w->rect().center() : pos;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!alive) return true;
+            const QWidget* top = w->window();
+            const QWidget* at = top->childAt(w->mapTo(top, local));
+            return !at || at == w || w->isAncestorOf(at);
+        },
+        testTimeLimit(4000));
     if (!alive) {
         ADD_FAILURE() << "the widget to click went away as the page settled: " << name.toStdString();
         return;

@@ -120,9 +120,16 @@ TEST_F(CustomWidgetClicks, OnlineEmptyCompanyInfoLeadsToTheAddForm) {
     server->replyJson(AppLink::companyInfoView(), {{"status", "success"}, {"data", QJsonArray{}}});
     signIn(QStringLiteral("admin"), QStringLiteral("online"));
     openWindow()->open(QStringLiteral("/onlineCompanyInfoView"));
-    ASSERT_TRUE(waitFor([&] { return named(QStringLiteral("addCompanyButton")) != nullptr; }, 5000));
+    // The empty list's add button, once the reply is drawn: the page builds
+    // its state again when the reply comes, and the loading layer lies over
+    // it until then.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            QWidget* b = named(QStringLiteral("addCompanyButton"));
+            return b && b->isVisible() && window->reaches(b, b->rect().center());
+        },
+        5000));
     QWidget* add = named(QStringLiteral("addCompanyButton"));
-    ASSERT_TRUE(add->isVisible());
     ASSERT_TRUE(window->click(add));
     ASSERT_TRUE(waitFor([&] { return window->route() == QStringLiteral("/onlineCompanyInfoAdd"); }));
     window->shot(QStringLiteral("online_company_add"));
