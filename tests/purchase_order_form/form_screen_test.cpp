@@ -177,7 +177,7 @@ TEST_F(FormScreenTest, TotalsCardFollowsThePercentsAndTheSwitch) {
     EXPECT_EQ(t->subtotal()->text(), "300.00");
     EXPECT_EQ(t->tax()->text(), "45.00");
     EXPECT_EQ(t->discount()->text(), "-30.00");
-    EXPECT_EQ(t->discountLabel()->text(), "Discount (10.0%):");
+    EXPECT_EQ(t->discountLabel()->text(), "Discount (10%):");
     EXPECT_EQ(t->grandTotal()->text(), "315.00");
     WindowInput::click(h->taxInclusiveSwitch());
     RealScreens::settle();

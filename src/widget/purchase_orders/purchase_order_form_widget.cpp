@@ -9,6 +9,7 @@
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "documents/print/print_format.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/day_picker_dialog.h"
 #include "widget/general/dialog_host.h"
@@ -36,7 +37,7 @@
 
 namespace PurchaseOrderNumbers {
 
-QString text(double value) { return JsonRead::realText(value); }
+QString text(double value) { return Print::quantity(value); }
 
 double read(const QString& text, bool* ok) {
     const std::optional<double> v = JsonRead::finiteOrNull(text);

@@ -33,7 +33,9 @@ class QToolButton;
 
 // How the purchase-order form writes and reads numbers.
 namespace PurchaseOrderNumbers {
-// The shortest text that reads back as the number; whole numbers "12.0".
+// A quantity or a percent as every screen and paper writes one: the
+// shortest text that reads back as the number, whole numbers without a
+// point ("12", "7.5").
 QString text(double value);
 // A lenient decimal reading of the whole text; 0 when it is no number.
 double read(const QString& text, bool* ok = nullptr);
