@@ -62,7 +62,7 @@ TEST_F(AfterWeekOne, TaxPapersRowsAddUpToItsNet) {
             rows += *a;
             ++counted;
         }
-    EXPECT_EQ(counted, 3) << "output, input and the returns' tax";
+    EXPECT_EQ(counted, 4) << "output, input and each kind of returns' tax";
     EXPECT_EQ(Money::text(rows), Money::text(*net)) << paper.toStdString();
 }
 

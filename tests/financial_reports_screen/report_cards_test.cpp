@@ -196,7 +196,8 @@ TEST_F(ReportCardsTest, SignedNetFiguresShowTheirSizeAndTheSignByColour) {
         EXPECT_EQ(f.color, color) << text;
     }
     auto out = hold(FinReportCards::cashFlow({{"net_cash_flow", -250}, {"closing_balance", 10}}));
-    EXPECT_EQ(kpi(out.get(), QStringLiteral("Net Cash Flow")).value, QStringLiteral("250.00"));
+    // The net cash flow carries its sign: a net outflow reads as one.
+    EXPECT_EQ(kpi(out.get(), QStringLiteral("Net Cash Flow")).value, QStringLiteral("-250.00"));
     EXPECT_EQ(kpi(out.get(), QStringLiteral("Net Cash Flow")).color, kRed);
     EXPECT_EQ(out->property("accent").toString(), kRed);
     auto in = hold(FinReportCards::cashFlow({{"net_cash_flow", 40}, {"closing_balance", -0.01}}));

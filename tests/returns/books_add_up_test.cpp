@@ -113,12 +113,14 @@ TEST_F(BooksAddUp, StoredPartyBalancesEqualTheDerivedOnesAfterEveryDocument) {
              ok(LocalPaymentVoucherData().addData(v));
          },
          10, 180},
+        // Paid back in cash: the money comes into the cash box and what the
+        // shop owes for the credit purchase stays.
         {"purchase return",
          [&] {
              ok(LocalReturnsStore(ReturnSide::Purchases)
                     .processReturn(request(bought, {item(firstPurchaseLineOf(bought), "شاي", 1, 30)}, 30, "Cash"), {}));
          },
-         10, 150},
+         10, 180},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.document);
@@ -219,6 +221,8 @@ TEST_F(BooksAddUp, APurchaseReturnTakesItsShareOfTheEarnedDiscountBack) {
     page.searchInvoiceByBarcode(QString::number(bought));
     ASSERT_EQ(page.invoiceItems().size(), 1) << dialogs->lastRequest().message.toStdString();
     page.addToReturn(page.invoiceItems().first());
+    // Settled against what the shop owes the supplier.
+    page.refundMethod = page.returnRefundMethod().at(2);
     page.processReturn();
     ASSERT_EQ(count("returns_purchases_invoices"), 1) << dialogs->lastRequest().message.toStdString();
     page.answerPrintQuestion(ReturnEntryController::PrintAnswer::No);

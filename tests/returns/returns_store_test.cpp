@@ -127,7 +127,9 @@ TEST_F(ReturnsStoreTest, ThePartysStoredBalanceMovesForACreditInvoiceOrARefundTo
     for (const Case c : {Case{"sales", "cash", "نقدي", 0}, Case{"sales", "cash", "رصيد عميل", -115},
                          Case{"sales", "deferred", "نقدي", -115}, Case{"purchases", "cash", "Bank transfer", 0},
                          Case{"purchases", "cash", "Customer credit", -115},
-                         Case{"purchases", "deferred", "Cash", -115}}) {
+                         Case{"purchases", "cash", "رصيد المورد", -115},
+                         // Paid back in cash: what the shop owes for the credit purchase stays.
+                         Case{"purchases", "deferred", "Cash", 0}, Case{"purchases", "deferred", "Exchange", -115}}) {
         SCOPED_TRACE(std::string(c.side) + " " + c.method + " " + c.refund);
         const bool isSale = QLatin1String(c.side) == QLatin1String("sales");
         const qint64 party = isSale ? addCustomer(500) : addSupplier(500);
@@ -210,7 +212,9 @@ TEST_F(ReturnsStoreTest, AnInvoiceWhoseOwnEntryIsPendingGetsNoReturnEntryAndNoWa
     EXPECT_EQ(scalar("SELECT journal_posted FROM returns_sales_invoices").toInt(), 0);
 }
 
-TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessACashInvoiceIsRefundedInCash) {
+// A refund in cash comes into the cash box whether the purchase was paid or
+// on credit; any other method settles against the supplier's account.
+TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessRefundedInCash) {
     const qint64 box = linkedBox(1000);
     struct Case {
         const char* method;
@@ -220,7 +224,7 @@ TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessACashInvoiceIsRefunde
         double supplierChange;
     };
     for (const Case c : {Case{"cash", "Bank transfer", "2110", 1000, 0}, Case{"cash", "Cash", "1119", 1115, 0},
-                         Case{"deferred", "Cash", "2110", 1115, -115}}) {
+                         Case{"deferred", "Cash", "1119", 1230, 0}, Case{"deferred", "Bank transfer", "2110", 1230, -115}}) {
         SCOPED_TRACE(std::string(c.method) + " " + c.refund);
         const qint64 supplier = addSupplier(500);
         const qint64 invoice = purchaseInvoice({{tea, "شاي", 10, 10, "علبة"}},
@@ -236,9 +240,11 @@ TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessACashInvoiceIsRefunde
         EXPECT_DOUBLE_EQ(supplierBalance(supplier), 500 + c.supplierChange);
     }
     const QList<PostedMovement> moves = movements("treasury_transactions");
-    ASSERT_EQ(moves.size(), 1);
-    EXPECT_EQ(moves[0].direction, "in");
-    EXPECT_EQ(moves[0].referenceType, "payment_voucher");
+    ASSERT_EQ(moves.size(), 2);
+    for (const PostedMovement& m : moves) {
+        EXPECT_EQ(m.direction, "in");
+        EXPECT_EQ(m.referenceType, "payment_voucher");
+    }
 }
 
 TEST_F(ReturnsStoreTest, AFailedEntryStoresNoReturnAndSaysWhy) {

@@ -43,7 +43,8 @@ TEST_F(ReturnInvoicePrintTest, A4ListsTheReturnedLinesWithTheSavedFiguresAndOneQ
     EXPECT_EQ(symbolOf(pdf, "code39"), id);
     const QMap<int, QString> tags = tagsOf(symbolOf(pdf, "qrcode"));
     const QString utc = QDateTime(QDate(2025, 3, 7), QTime(9, 5, 9, 123)).toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz") + "Z";
-    EXPECT_EQ(tags, (QMap<int, QString>{{1, "Co"}, {2, "300000000000003"}, {3, utc}, {4, "11.96"}, {5, "1.56"}}));
+    // The seller as the shop's sales name it, in Arabic on an English paper too.
+    EXPECT_EQ(tags, (QMap<int, QString>{{1, "شركة"}, {2, "300000000000003"}, {3, utc}, {4, "11.96"}, {5, "1.56"}}));
 
     // The details printout of the same return carries the very same QR code.
     ASSERT_EQ(printReturnDetails(false, {{"return_info", QVariantMap{{"id", id},

@@ -37,10 +37,7 @@ std::optional<qint64> ReturnsRegisterController::localKey(const QString& created
 
 bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& stored, const QString& chosen) {
     if (stored.isNull()) return false;
-    if (stored == chosen) return true;
-    if (side != ReturnSide::Purchases) return false;
-    const std::optional<QString> english = ReturnsRegisterRows::englishRefundLabel(chosen);
-    return english && stored == *english;
+    return ReturnsRegisterRows::refundForms(side, chosen).contains(stored);
 }
 
 QString ReturnsRegisterController::loadFailureMessage(const QString& why) const {

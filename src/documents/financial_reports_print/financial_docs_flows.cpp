@@ -121,17 +121,18 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
     if (!net.isEmpty()) {
         // Every figure that makes the net stands above it with the sign it
         // enters with, so that the column adds up to the net: the input tax
-        // and the returns' tax (sales returns' less purchase returns') are
-        // taken off the output tax.
+        // and the sales returns' tax are taken off the output tax, the
+        // purchase returns' tax is added back.
         Table t({txt("280"), txt("688")}, headerLight, 10);
         t.add({amountCell(Money::text(JsonRead::groupedDouble(net.value(QStringLiteral("total_output_tax")))), {.size = 9, .color = red}, cur),
                textCell(txt("1258"), {.size = 9})});
         t.add({amountCell(Money::text(-JsonRead::groupedDouble(net.value(QStringLiteral("total_input_tax")))), {.size = 9, .color = green}, cur),
                textCell(txt("1259"), {.size = 9})});
-        if (!returnsTax.isEmpty()) {
-            double returned = 0;
-            for (const QVariantMap& r : returnsTax) returned += JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")));
-            t.add({amountCell(Money::text(-returned), {.size = 9, .color = gold}, cur), textCell(txt("1133"), {.size = 9})});
+        for (const QVariantMap& r : returnsTax) {
+            const ReturnsTaxRow kind = returnsTaxRow(r);
+            t.add({amountCell(Money::text(kind.sign * JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")))),
+                              {.size = 9, .color = gold}, cur),
+                   textCell(kind.name, {.size = 9})});
         }
         t.add({amountCell(Money::text(netTax), {.size = 9, .bold = true, .color = strong}, cur),
                textCell(txt("986"), {.size = 9, .bold = true})},
@@ -156,11 +157,12 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
         section(out, txt("987"), t, darkPurple);
     }
     if (!returnsTax.isEmpty()) {
-        Table t({txt("1264"), txt("650"), txt("1116")}, lightOrange);
+        Table t({txt("1264"), txt("650"), txt("1116"), txt("688")}, lightOrange);
         for (const QVariantMap& r : returnsTax)
             t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")))), {.size = 8, .bold = true, .color = gold}, cur),
                    amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_returns")))), body8(), cur),
-                   textCell(countText(r.value(QStringLiteral("total_returns_count"))))});
+                   textCell(countText(r.value(QStringLiteral("total_returns_count")))),
+                   textCell(returnsTaxRow(r).name, body8())});
         section(out, txt("1133"), t, darkOrange);
     }
     out << panel({Print::text(txt(owed ? "1127" : "1128"), {.size = 14, .bold = true, .color = strong}, {.align = Qt::AlignHCenter}),
@@ -187,12 +189,12 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     const bool gain = netFlow >= 0;
     const QColor strong = gain ? green : red;
 
-    out << panel({headingLine(txt("1179"), badge(txt("952"), fixed(netFlow, 2), strong, 10, cur))},
+    out << panel({headingLine(txt("1179"), badge(txt("952"), Money::text(netFlow), strong, 10, cur))},
                  gain ? KitPalette::Material::green50 : KitPalette::Material::red50,
                  gain ? KitPalette::Material::green200 : KitPalette::Material::red200)
         << Print::gap(15);
     out << panel({Print::row(QList<Print::RowItem>{{heading(txt("953"), 12), 1},
-                                                   {amount(fixed(opening, 2), {.size = 12, .bold = true, .color = blue}, cur), 0}},
+                                                   {amount(Money::text(opening), {.size = 12, .bold = true, .color = blue}, cur), 0}},
                              Print::Spread::SpaceBetween)},
                  KitPalette::Material::blue50, KitPalette::Material::blue200)
         << Print::gap(15);
@@ -205,9 +207,9 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
         in.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), cell9, cur, 12, 6),
                 textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
     if (cashReturns > 0)
-        in.add({amountCell(QStringLiteral("-") + fixed(cashReturns, 2), {.size = 9, .color = red}, cur, 12, 6),
+        in.add({amountCell(Money::text(-cashReturns), {.size = 9, .color = red}, cur, 12, 6),
                 textCell(txt("648"), cell9, 6)});
-    in.add({amountCell(fixed(inflows, 2), {.size = 10, .bold = true, .color = darkGreen}, cur, 12, 6),
+    in.add({amountCell(Money::text(inflows), {.size = 10, .bold = true, .color = darkGreen}, cur, 12, 6),
             textCell(txt("1068"), {.size = 10, .bold = true}, 6)},
            KitPalette::Material::green200);
     section(out, txt("1180"), in, darkGreen);
@@ -218,21 +220,21 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     for (const QVariantMap& r : rowsOf(m, "cash_outflows"))
         outT.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), cell9, cur, 12, 6),
                   textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
-    outT.add({amountCell(fixed(outflows, 2), {.size = 10, .bold = true, .color = darkRed}, cur, 12, 6),
+    outT.add({amountCell(Money::text(outflows), {.size = 10, .bold = true, .color = darkRed}, cur, 12, 6),
               textCell(txt("1070"), {.size = 10, .bold = true}, 6)},
              KitPalette::Material::red200);
     section(out, txt("1181"), outT, darkRed);
 
     // Summary: the label on the left, the amount on the right.
     Table s({txt("688"), txt("945")}, headerGrey, 11, 8);
-    s.add({textCell(txt("953"), {.size = 10}, 8), amountCell(fixed(opening, 2), {.size = 10}, cur, 12, 8)});
-    s.add({textCell(txt("1068"), {.size = 10}, 8), amountCell(fixed(inflows, 2), {.size = 10, .color = green}, cur, 12, 8)});
-    s.add({textCell(txt("1070"), {.size = 10}, 8), amountCell(fixed(outflows, 2), {.size = 10, .color = red}, cur, 12, 8)});
+    s.add({textCell(txt("953"), {.size = 10}, 8), amountCell(Money::text(opening), {.size = 10}, cur, 12, 8)});
+    s.add({textCell(txt("1068"), {.size = 10}, 8), amountCell(Money::text(inflows), {.size = 10, .color = green}, cur, 12, 8)});
+    s.add({textCell(txt("1070"), {.size = 10}, 8), amountCell(Money::text(outflows), {.size = 10, .color = red}, cur, 12, 8)});
     s.add({textCell(txt("1182"), {.size = 10, .bold = true}, 8),
-           amountCell(fixed(netFlow, 2), {.size = 10, .bold = true, .color = strong}, cur, 12, 8)},
+           amountCell(Money::text(netFlow), {.size = 10, .bold = true, .color = strong}, cur, 12, 8)},
           gain ? lightGreen : lightRed);
     s.add({textCell(txt("954"), {.size = 11, .bold = true}, 8),
-           amountCell(fixed(closing, 2), {.size = 11, .bold = true, .color = closing >= 0 ? green : red}, cur, 14, 8)},
+           amountCell(Money::text(closing), {.size = 11, .bold = true, .color = closing >= 0 ? green : red}, cur, 14, 8)},
           KitPalette::Material::yellow100);
     out << panel({s.build()}, KitPalette::Material::grey50, headerGrey);
     return out;

@@ -183,6 +183,15 @@ QString paymentRowText(const QVariant& method, const QVariant& kind) {
     return txt("142");
 }
 
+ReturnsTaxRow returnsTaxRow(const QVariantMap& row) {
+    const QString type = textOf(row.value(QStringLiteral("return_type")));
+    if (type == QLatin1String("purchase_return"))
+        return {translateDatabase(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")), 1};
+    if (type == QLatin1String("sales_return"))
+        return {translateDatabase(QStringLiteral("ضريبة مرتجعات المبيعات"), QStringLiteral("Sales Returns Tax")), -1};
+    return {txt("1133"), -1};
+}
+
 QString datePart(const QVariant& v) {
     const QString t = textOf(v);
     static const QRegularExpression timeStart(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(?=T)"));

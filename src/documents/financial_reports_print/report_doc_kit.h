@@ -104,6 +104,16 @@ QVariant saleKindOf(const QVariant& method, const QVariant& kind);
 // exchange is stored with the method "cash" and tells itself by its kind
 // ("442" Network, "596" Exchange); other cash rows "142", the rest "143".
 QString paymentRowText(const QVariant& method, const QVariant& kind);
+// A row of a tax report's returns: the sales returns' (their tax goes back
+// to the customers and lowers the tax due) or the purchase returns' (their
+// tax comes back from the suppliers and raises it), told apart by its
+// "return_type"; a row that names no kind stands for all returns, as a
+// sales return's does.
+struct ReturnsTaxRow {
+    QString name;      // in the interface language
+    double sign = -1;  // how its tax enters the net tax due
+};
+ReturnsTaxRow returnsTaxRow(const QVariantMap& row);
 // The date of a stored date and time, whether a blank or ISO's "T" parts
 // it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
 // give "2026-12-29").

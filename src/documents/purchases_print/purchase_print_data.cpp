@@ -36,6 +36,7 @@ void readPurchasePrintPrefs(PurchasePrintData& d) {
 
 void readPurchaseCompany(PurchasePrintData& d, const QVariantMap& company) {
     d.companyName = translateDatabase(purchaseCompanyText(company, "name_ar"), purchaseCompanyText(company, "name_en"));
+    d.qrSeller = ZatcaTlv::sellerName(purchaseCompanyText(company, "name_ar"), purchaseCompanyText(company, "name_en"));
     d.companyPhone = purchaseCompanyText(company, "phone");
     d.companyTaxNumber = purchaseCompanyText(company, "tax_number");
     d.companyAddress = purchaseCompanyText(company, "address");
@@ -55,7 +56,7 @@ QString storedCreatedAt(const QString& invoiceId) {
 QString purchaseQr(const PurchasePrintData& d, const QString& createdAt) {
     QDateTime at = PurchasePrintData::savedMoment(createdAt);
     if (!at.isValid()) at = AppClock::now();
-    return ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, at.toUTC(), d.finalAmount, d.taxAmount);
+    return ZatcaTlv::qrText(d.qrSeller, d.companyTaxNumber, at.toUTC(), d.finalAmount, d.taxAmount);
 }
 
 }  // namespace
@@ -135,6 +136,8 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
 
 void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, const QImage& logo) {
     d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    // As the online sales' codes name it.
+    d.qrSeller = d.companyName;
     d.companyPhone = company.phone.value_or(QString());
     d.companyTaxNumber = company.taxNumber.value_or(QString());
     d.companyAddress = company.address.value_or(QString());
@@ -143,7 +146,7 @@ void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, co
 }
 
 QString onlineQr(const PurchasePrintData& d, const QDateTime& at) {
-    return ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, (at.isValid() ? at : AppClock::now()).toUTC(),
+    return ZatcaTlv::qrText(d.qrSeller, d.companyTaxNumber, (at.isValid() ? at : AppClock::now()).toUTC(),
                             d.finalAmount, d.taxAmount);
 }
 

@@ -65,6 +65,7 @@ struct PurchasePrintData {
     double finalAmount = 0;
 
     QString companyName;
+    QString qrSeller;  // the seller its QR code names, as the sales' codes do
     QString companyPhone;
     QString companyTaxNumber;
     QString companyAddress;

@@ -14,6 +14,7 @@
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_register_print/register_invoice_qr.h"
+#include "zatca_settings/services/zatca_tlv.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ ReturnPrintSetup ReturnPrintSetup::load() {
         throw PrintError(e.message());
     }
     s.companyName = translateDatabase(setupText(company, "name_ar"), setupText(company, "name_en"));
+    s.qrSeller = ZatcaTlv::sellerName(setupText(company, "name_ar"), setupText(company, "name_en"));
     s.phone = setupText(company, "phone");
     s.address = setupText(company, "address");
     s.taxNumber = setupText(company, "tax_number");
@@ -48,11 +50,14 @@ ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, 
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
     s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    // As the online sales' codes name it.
+    s.qrSeller = s.companyName;
     s.phone = company.phone.value_or(QString());
     s.address = company.address.value_or(QString());
     s.taxNumber = company.taxNumber.value_or(QString());
     if (!logo.isEmpty()) s.logo = QImage::fromData(logo);  // unreadable: no logo
     s.currency = QImage::fromData(loadDynamicCurrencyImage());
+    s.fromServer = true;
     return s;
 }
 
@@ -113,7 +118,8 @@ QString dateForPrint(const QVariant& value) {
 }
 
 QString qrText(const ReturnPrintSetup& setup, const QDateTime& createdAt, double finalAmount, double tax) {
-    return RegisterInvoiceQr::local(setup.companyName, setup.taxNumber, createdAt, finalAmount, tax);
+    if (setup.fromServer) return RegisterInvoiceQr::local(setup.qrSeller, setup.taxNumber, createdAt, finalAmount, tax);
+    return RegisterInvoiceQr::make(setup.qrSeller, setup.taxNumber, createdAt, finalAmount, tax);
 }
 
 }  // namespace ReturnPrintText

@@ -16,12 +16,16 @@ struct ReturnPrintSetup {
     bool thermal = false;  // "paper_size" is "حراري"
     Print::PrintFont font;
     QString companyName;  // in the interface language
+    QString qrSeller;     // the seller its QR codes name, as the sales' codes do
     QString phone;
     QString address;
     QString taxNumber;
     QImage logo;      // null when there is none or it cannot be read
     QImage currency;  // the selected currency's symbol
     QDateTime printTime;
+    // The company's record came from its server: its QR codes are made as
+    // the online sales' are, from that record alone.
+    bool fromServer = false;
 
     // Throws PrintError when the face or the company row cannot be read; a
     // missing company row gives empty texts.
@@ -57,7 +61,9 @@ QDateTime storedTime(const QString& text);
 // when it does not read as a date.
 QString dateForPrint(const QVariant& value);
 // The tax authority's QR text of a return: its stored time in UTC, its final
-// amount and its tax. Every print of the same return gives the same text.
+// amount and its tax. Every print of the same return gives the same text, and
+// names the seller as the shop's sales invoices do, whatever the language of
+// the paper.
 QString qrText(const ReturnPrintSetup& setup, const QDateTime& createdAt, double finalAmount, double tax);
 
 }  // namespace ReturnPrintText

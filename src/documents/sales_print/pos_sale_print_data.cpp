@@ -150,7 +150,8 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const QVariantMap& sale) {
     d.companyAddress = companyText(company, "address");
     d.returnDays = companyText(company, "return_date").trimmed();
     d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
-    d.qrText = qrFor(d.companyName, d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
+    d.qrText = qrFor(ZatcaTlv::sellerName(companyText(company, "name_ar"), companyText(company, "name_en")),
+                     d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;
 }
 

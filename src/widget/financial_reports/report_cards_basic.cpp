@@ -75,6 +75,9 @@ QWidget* profitLoss(const QVariantMap& m) {
     hh->addWidget(text(arEn(QStringLiteral("ملخص الأرباح والخسائر"), QStringLiteral("P&L Summary")), Qt::white, 11, true), 1);
     hh->addWidget(_Badge(M, QStringLiteral("%"), arEn(QStringLiteral("هامش"), QStringLiteral("margin")), accent));
 
+    // The returns are taken off the revenue before them, so that the lines
+    // read as a sum: revenue - returns = net.
+    const double revenueBeforeReturns = R > 0 ? N + R : S;
     QStringList revenueLines;
     if (R > 0) revenueLines << arEn(QStringLiteral("مرتجعات"), QStringLiteral("Returns")) + QStringLiteral(": -") + Money::text(R);
     revenueLines << arEn(QStringLiteral("صافي"), QStringLiteral("Net")) + QStringLiteral(": ") + Money::text(N);
@@ -84,7 +87,7 @@ QWidget* profitLoss(const QVariantMap& m) {
     if (G > 0) costLines << arEn(QStringLiteral("مصروفات"), QStringLiteral("Exp.")) + QStringLiteral(": ") + Money::text(G);
     const QString netLabel = profit ? arEn(QStringLiteral("صافي الربح"), QStringLiteral("Net Profit"))
                                     : arEn(QStringLiteral("صافي الخسارة"), QStringLiteral("Net Loss"));
-    col->addWidget(darkSummary(heading, {_PLCol(arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenue")), S, revenueLines, green, false),
+    col->addWidget(darkSummary(heading, {_PLCol(arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenue")), revenueBeforeReturns, revenueLines, green, false),
                                          _PLCol(arEn(QStringLiteral("التكاليف"), QStringLiteral("Costs")), C, costLines, red, false),
                                          _PLCol(netLabel, std::abs(E), {}, accent, true)}));
 

@@ -1,5 +1,6 @@
 #include "widget/financial_reports/report_cards.h"
 
+#include "documents/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "core/functions/money.h"
 #include "core/functions/json_read.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace FinReport;
@@ -44,7 +46,7 @@ QWidget* cashFlow(const QVariantMap& m) {
                              _Kpi(arEn(QStringLiteral("إجمالي الداخل"), QStringLiteral("Inflows")), JsonRead::finiteDouble(m.value("total_inflows")), green, true),
                              _Kpi(arEn(QStringLiteral("إجمالي الخارج"), QStringLiteral("Outflows")), JsonRead::finiteDouble(m.value("total_outflows")), red, true),
                              _Kpi(arEn(QStringLiteral("الرصيد الختامي"), QStringLiteral("Closing")), closing, closing >= 0 ? green : red, true)}));
-    col->addWidget(_Kpi(arEn(QStringLiteral("صافي التدفق النقدي"), QStringLiteral("Net Cash Flow")), std::abs(net), accent, true));
+    col->addWidget(_Kpi(arEn(QStringLiteral("صافي التدفق النقدي"), QStringLiteral("Net Cash Flow")), net, accent, true));
     const QList<QVariantMap> in = listOf(m.value("cash_inflows"));
     if (!in.isEmpty()) {
         addSection(col, arEn(QStringLiteral("التدفقات الداخلة"), QStringLiteral("Cash Inflows")), green);
@@ -301,13 +303,22 @@ QWidget* tax(const QVariantMap& m) {
             col->addWidget(box);
         }
     }
-    const QList<QVariantMap> returnsTax = listOf(m.value("returns_tax"));
-    if (!returnsTax.isEmpty() && JsonRead::finiteDouble(returnsTax.first().value("total_returns_tax")) > 0) {
-        const QVariantMap& e = returnsTax.first();
+    // The returns' tax of each kind the map tells apart (sales returns',
+    // purchase returns'); a map of one row for all returns shows its first.
+    QList<QVariantMap> returnsTax = listOf(m.value("returns_tax"));
+    const bool byKind = std::any_of(returnsTax.cbegin(), returnsTax.cend(),
+                                    [](const QVariantMap& e) { return e.contains(QStringLiteral("return_type")); });
+    if (!byKind && returnsTax.size() > 1) returnsTax = {returnsTax.first()};
+    QList<QVariantMap> shownReturnsTax;
+    for (const QVariantMap& e : returnsTax)
+        if (JsonRead::finiteDouble(e.value("total_returns_tax")) > 0) shownReturnsTax << e;
+    if (!shownReturnsTax.isEmpty()) {
         addSection(col, arEn(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")));
-        col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(JsonRead::finiteDouble(e.value("total_returns_tax")), ink),
-                            arEn(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
-                            QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
+        for (const QVariantMap& e : shownReturnsTax)
+            col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(JsonRead::finiteDouble(e.value("total_returns_tax")), ink),
+                                byKind ? FinDoc::returnsTaxRow(e).name
+                                    : arEn(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
+                                QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
     }
     return _Card(arEn(QStringLiteral("تقرير الضرائب"), QStringLiteral("Tax Report")), AppIcon::Receipt, body, blue);
 }

@@ -23,6 +23,9 @@ const RefundLabel kRefundLabels[] = {
 
 RefundMethodLook RefundMethodLook::of(ReturnSide side, const QString& stored, bool arabic) {
     const bool purchases = side == ReturnSide::Purchases;
+    // The purchase side's own word for the party's balance.
+    if (purchases && (stored == QStringLiteral("رصيد المورد") || stored == QLatin1String("Supplier credit")))
+        return {arabic ? QStringLiteral("رصيد المورد") : QStringLiteral("Supplier Credit"), QColor(KitPalette::gold)};
     if (!stored.isNull()) {
         for (const RefundLabel& l : kRefundLabels) {
             if (stored != QString::fromUtf8(l.stored) && !(purchases && stored == QLatin1String(l.english))) continue;

@@ -35,6 +35,11 @@ QByteArray encode(const QList<QPair<int, QString>>& tags) {
     return out;
 }
 
+QString sellerName(const QString& nameAr, const QString& nameEn) {
+    const QString arabic = nameAr.trimmed();
+    return arabic.isEmpty() ? nameEn.trimmed() : arabic;
+}
+
 QString qrText(const QString& seller, const QString& taxNumber, const QDateTime& createdAtUtc, double total,
                double tax) {
     const QString time = createdAtUtc.toUTC().toString(Qt::ISODateWithMs);

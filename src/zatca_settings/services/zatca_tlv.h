@@ -21,5 +21,9 @@ QByteArray encode(const QList<QPair<int, QString>>& tags);
 // UTC ("2026-01-02T03:04:05.000Z"), total and tax with two decimals.
 QString qrText(const QString& seller, const QString& taxNumber, const QDateTime& createdAtUtc, double total,
                double tax);
+// The seller every QR code of the local shop names, whatever the language
+// of its paper: the company's Arabic name, as its e-invoices carry it; the
+// English one only for a company without an Arabic name.
+QString sellerName(const QString& nameAr, const QString& nameEn);
 
 }  // namespace ZatcaTlv

@@ -8,5 +8,5 @@ LocalReturnsPurchasesInvoiceAddControllerImp::LocalReturnsPurchasesInvoiceAddCon
 QStringList LocalReturnsPurchasesInvoiceAddControllerImp::returnReasons() const { return ReturnChoices::reasonValues(); }
 
 QStringList LocalReturnsPurchasesInvoiceAddControllerImp::returnRefundMethod() const {
-    return ReturnChoices::refundMethodValues();
+    return ReturnChoices::refundMethodValues(true);
 }

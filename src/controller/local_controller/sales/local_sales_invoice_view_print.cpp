@@ -12,6 +12,7 @@
 #include "documents/print/print_helper.h"
 #include "documents/sales_register_print/register_invoice_print.h"
 #include "documents/sales_register_print/register_invoice_qr.h"
+#include "zatca_settings/services/zatca_tlv.h"
 #include "documents/sales_register_print/register_list_print.h"
 #include "documents/sales_register_print/register_print_output.h"
 
@@ -65,7 +66,8 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
         d.readSettings();
         QDateTime created = readCreatedAt(d.invoice.createdAt.value_or(QString()));
         if (!created.isValid()) created = now();
-        d.qrText = RegisterInvoiceQr::make(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
+        d.qrText = RegisterInvoiceQr::make(ZatcaTlv::sellerName(registerText(*company, "name_ar"), registerText(*company, "name_en")),
+                                           d.taxNumber, created, d.invoice.finalAmount.value_or(0),
                                            d.invoice.taxAmount.value_or(0));
         const Print::PrintFont font = PrintHelper::loadArabicFont();
         const bool thermal = Print::thermalChosen();

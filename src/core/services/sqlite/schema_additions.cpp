@@ -14,9 +14,16 @@ namespace SchemaAdditions {
 
 namespace {
 
+// The text SQLite keeps of a trigger this program writes.
+QString triggerText(const AddedTrigger& trigger) {
+    return QStringLiteral("CREATE TRIGGER %1 %2").arg(trigger.name, trigger.body);
+}
+
 // A table kept by triggers: made with its triggers, and filled afresh when
-// it or any trigger was missing (writes may have gone by uncounted). One
-// unit: a failure leaves the file as it was. Empty when done, else why not.
+// it or any trigger was missing or counted by another rule than this
+// program's (a trigger of an older program, replaced: writes may have gone
+// by counted otherwise). One unit: a failure leaves the file as it was.
+// Empty when done, else why not.
 QString ensureKept(const QSqlDatabase& db, const AddedTable& t) {
     try {
         AdditionsSavepoint work(db);
@@ -24,9 +31,13 @@ QString ensureKept(const QSqlDatabase& db, const AddedTable& t) {
         bool stale = !SqlRunner::tableExists(db, name);
         SqlRunner::exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, QLatin1String(t.definition)));
         for (const AddedTrigger& trigger : t.triggers) {
-            if (triggerExists(db, trigger.name)) continue;
+            const QVariant stored = SqlRunner::scalar(
+                db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {trigger.name});
+            if (stored.isValid() && !stored.isNull() && stored.toString() == triggerText(trigger)) continue;
             stale = true;
-            SqlRunner::exec(db, QStringLiteral("CREATE TRIGGER %1 %2").arg(trigger.name, trigger.body));
+            if (stored.isValid() && !stored.isNull())
+                SqlRunner::exec(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger.name));
+            SqlRunner::exec(db, triggerText(trigger));
         }
         if (stale) {
             SqlRunner::exec(db, QStringLiteral("DELETE FROM %1").arg(name));
@@ -76,7 +87,10 @@ bool allPresent(const QSqlDatabase& db) {
     QStringList expected = names();
     for (const AddedTable& t : tables()) {
         expected.append(QString::fromLatin1(t.name));
-        for (const AddedTrigger& trigger : t.triggers) expected.append(trigger.name);
+        for (const AddedTrigger& trigger : t.triggers) {
+            expected.append(trigger.name);
+            if (found.contains(trigger.name) && found.value(trigger.name) != triggerText(trigger)) return false;
+        }
     }
     expected.append(QString::fromLatin1(kDailyTotalsTable));
     expected.append(dailyTotalsTriggers());

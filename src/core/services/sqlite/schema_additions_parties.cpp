@@ -107,10 +107,11 @@ AddedTable linkedPartyTotals(const char* table, const char* source, const char* 
 
 AddedTable returnsOnAccountTotals(const char* table, const char* returns, const char* invoices, const char* party) {
     const QString p = QLatin1String(party);
+    const bool purchases = QLatin1String(returns) == QLatin1String("returns_purchases_invoices");
     return linkedPartyTotals(table, returns, "id", "original_invoice_id", invoices,
                              QStringLiteral("CAST(%2.") + p + QStringLiteral(" AS INTEGER)"),
                              QStringLiteral("(%2.") + p + QStringLiteral(" IS NOT NULL AND ") +
-                                 PartyDocumentsSql::returnOnAccount("%1", "%2") + QLatin1Char(')'),
+                                 PartyDocumentsSql::returnOnAccount("%1", "%2", purchases) + QLatin1Char(')'),
                              "final_return_amount",
                              {QStringLiteral("original_invoice_id"), QStringLiteral("refund_method"),
                               QStringLiteral("final_return_amount")},

@@ -479,7 +479,7 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
                                             QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
                                                            "FROM returns_purchases_invoices rp "
                                                            "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
-                                                           "WHERE ") + PartyDocumentsSql::returnOnAccount("rp", "pi") +
+                                                           "WHERE ") + PartyDocumentsSql::returnOnAccount("rp", "pi", true) +
                                                 QStringLiteral(" AND rp.created_at < ?"),
                                             {next});
     const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));

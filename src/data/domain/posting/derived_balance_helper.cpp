@@ -45,6 +45,7 @@ ORDER BY c.rowid
 
 QString withPartyDocuments(const char* sql) {
     return QString::fromUtf8(sql)
+        .replace(QStringLiteral("{PURCHASE_RETURN_ON_ACCOUNT}"), PartyDocumentsSql::returnOnAccount("r", "s", true))
         .replace(QStringLiteral("{RETURN_ON_ACCOUNT}"), PartyDocumentsSql::returnOnAccount())
         .replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit());
 }
@@ -95,7 +96,7 @@ const PartySum kSupplierSums[] = {
     {"SELECT supplier_id, SUM(amount) FROM ({ASSETS_ON_CREDIT}) GROUP BY supplier_id", 1},
     {"SELECT supplier_id, SUM(paid_amount) FROM supplier_payments GROUP BY supplier_id", -1},
     {"SELECT CAST(s.supplier_id AS INTEGER), SUM(r.final_return_amount) FROM returns_purchases_invoices r "
-     "JOIN purchases_invoices s ON s.id = r.original_invoice_id WHERE {RETURN_ON_ACCOUNT} "
+     "JOIN purchases_invoices s ON s.id = r.original_invoice_id WHERE {PURCHASE_RETURN_ON_ACCOUNT} "
      "GROUP BY CAST(s.supplier_id AS INTEGER)", -1},
 };
 

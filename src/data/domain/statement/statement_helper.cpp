@@ -176,7 +176,7 @@ void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<S
                                              "WHERE CAST(s.customer_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount()
                             : QStringLiteral("SELECT r.id, r.created_at, r.original_invoice_id, r.final_return_amount "
                                              "FROM returns_purchases_invoices r JOIN purchases_invoices s ON s.id = r.original_invoice_id "
-                                             "WHERE CAST(s.supplier_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount();
+                                             "WHERE CAST(s.supplier_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount("r", "s", true);
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(1), 4, QStringLiteral("return"));

@@ -18,6 +18,13 @@ const QStringList& otherEnglishReasons() {
     return words;
 }
 
+// The purchase side's own labels of the third entry: goods sent back to a
+// supplier are settled against what the shop owes him.
+const QString& supplierCredit(bool arabic) {
+    static const QString ar = QStringLiteral("رصيد المورد"), en = QStringLiteral("Supplier credit");
+    return arabic ? ar : en;
+}
+
 // The keys some stored rows carry in place of a label ("cash").
 const QStringList& refundKeys() {
     static const QStringList words{QStringLiteral("cash"), QStringLiteral("bank_transfer"),
@@ -36,6 +43,8 @@ qsizetype entryOf(const QString& label, const QStringList& arabic, const QString
 }
 
 qsizetype refundEntry(const QString& label) {
+    const QString t = label.trimmed();
+    if (t == supplierCredit(true) || t == supplierCredit(false)) return 2;
     return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds(), refundKeys());
 }
 
@@ -64,12 +73,35 @@ QStringList reasons(bool arabic) {
 }
 
 QStringList refundMethodValues() { return refundMethods(true); }
+
+QStringList refundMethodValues(bool purchases) {
+    QStringList values = refundMethodValues();
+    if (purchases) values[2] = supplierCredit(true);
+    return values;
+}
 QStringList reasonValues() { return reasons(true); }
 
 QString refundMethodValue(const QString& label) {
     const qsizetype at = refundEntry(label);
     return at < 0 ? label : refundMethodValues().at(at);
 }
+
+QString refundMethodValue(const QString& label, bool purchases) {
+    const qsizetype at = refundEntry(label);
+    return at < 0 ? label : refundMethodValues(purchases).at(at);
+}
+
+QStringList refundMethodForms(const QString& label) {
+    const qsizetype at = refundEntry(label);
+    if (at < 0) return {label};
+    QStringList forms{refundMethods(true).at(at), refundMethods(false).at(at), otherEnglishRefunds().at(at)};
+    if (at == 2) forms << supplierCredit(true) << supplierCredit(false);
+    forms.removeDuplicates();
+    return forms;
+}
+
+QStringList partyCreditForms() { return refundMethodForms(refundMethods(true).at(2)); }
+QStringList cashForms() { return refundMethodForms(refundMethods(true).at(0)); }
 
 QString reasonValue(const QString& label) {
     const qsizetype at = reasonEntry(label);
@@ -80,7 +112,7 @@ QString refundMethodName(const QString& stored, bool arabic, bool purchases) {
     const qsizetype at = refundEntry(stored);
     if (at < 0) return stored;
     // Goods sent back to a supplier are settled against what the shop owes him.
-    if (purchases && at == 2) return arabic ? QStringLiteral("رصيد المورد") : QStringLiteral("Supplier credit");
+    if (purchases && at == 2) return supplierCredit(arabic);
     return refundMethods(arabic).at(at);
 }
 

@@ -141,13 +141,20 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         // The VAT report's own figures: the tax each document put on 2120,
         // the expenses' with the purchases', so both reports tell one net.
         const TaxReportFigures vat = LocalTaxReportData::load(db, p.from, p.to);
-        // The returns' row nets the two kinds as the net does: a sales
-        // return gives tax back to the customer, a purchase return takes
-        // input tax back from the supplier.
-        double returned = 0;
+        // One row for each kind of return, as the VAT report shows them: a
+        // sales return gives tax back to the customer, a purchase return
+        // takes input tax back from the supplier.
+        double salesReturned = 0, purchasesReturned = 0;
+        qint64 salesReturns = 0, purchaseReturns = 0;
         for (const QVariantMap& r : vat.returnRows) {
-            const bool sales = r.value(QStringLiteral("return_type")).toString() == QLatin1String("sales_return");
-            returned += (sales ? 1 : -1) * JsonRead::safeDouble(r.value(QStringLiteral("final_return_amount")));
+            const double amount = JsonRead::safeDouble(r.value(QStringLiteral("final_return_amount")));
+            if (r.value(QStringLiteral("return_type")).toString() == QLatin1String("sales_return")) {
+                salesReturned += amount;
+                ++salesReturns;
+            } else {
+                purchasesReturned += amount;
+                ++purchaseReturns;
+            }
         }
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), fromIn}, {QStringLiteral("to_date"), toIn}});
@@ -162,9 +169,14 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         m.insert(QStringLiteral("sales_tax_details"), QVariantList());
         m.insert(QStringLiteral("purchases_tax_details"), QVariantList());
         m.insert(QStringLiteral("returns_tax"),
-                 QVariantList{QVariantMap{{QStringLiteral("total_returns"), returned},
-                                          {QStringLiteral("total_returns_tax"), vat.salesReturnsTax - vat.purchaseReturnsTax},
-                                          {QStringLiteral("total_returns_count"), qint64(vat.returnRows.size())}}});
+                 QVariantList{QVariantMap{{QStringLiteral("return_type"), QStringLiteral("sales_return")},
+                                          {QStringLiteral("total_returns"), salesReturned},
+                                          {QStringLiteral("total_returns_tax"), vat.salesReturnsTax},
+                                          {QStringLiteral("total_returns_count"), salesReturns}},
+                              QVariantMap{{QStringLiteral("return_type"), QStringLiteral("purchase_return")},
+                                          {QStringLiteral("total_returns"), purchasesReturned},
+                                          {QStringLiteral("total_returns_tax"), vat.purchaseReturnsTax},
+                                          {QStringLiteral("total_returns_count"), purchaseReturns}}});
         return EnvelopedReport::success(m);
     } catch (const SqlRunner::Error& e) {
         return EnvelopedReport::failure(QStringLiteral("خطأ في استرداد تقرير الضرائب: "), e.message());
@@ -212,15 +224,21 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
                 // The period's entries by their date index; ordering by type would walk them all.
                 // A payment voucher's entry is filed by what it paid: an expense's
                 // voucher (or one to "other", posted to an expense account) is
-                // an expense, not a supplier payment.
-                QStringLiteral("SELECT CASE WHEN e.reference_type = 'payment_voucher' AND pv.payment_to IN ('expense', 'other') "
+                // an expense, not a supplier payment. Each entry counts with
+                // what it moved into or out of the cash accounts as a whole:
+                // money carried between the shop's own boxes and banks comes
+                // in to one as it leaves the other, and is no flow of cash.
+                QStringLiteral("SELECT reference_type, "
+                               "COALESCE(SUM(CASE WHEN moved >= 0.005 THEN moved END), 0) AS d, "
+                               "COALESCE(SUM(CASE WHEN moved <= -0.005 THEN -moved END), 0) AS c FROM ("
+                               "SELECT CASE WHEN e.reference_type = 'payment_voucher' AND pv.payment_to IN ('expense', 'other') "
                                "THEN 'expense' ELSE e.reference_type END AS reference_type, "
-                               "COALESCE(SUM(l.debit), 0) AS d, COALESCE(SUM(l.credit), 0) AS c "
+                               "COALESCE(SUM(l.debit), 0) - COALESCE(SUM(l.credit), 0) AS moved "
                                "FROM journal_entries e INDEXED BY ext_idx_journal_entries_date_posted CROSS JOIN journal_entry_lines l INDEXED BY ext_idx_journal_entry_lines_entry_amounts ON l.journal_entry_id = e.id "
                                "LEFT JOIN payment_vouchers pv ON e.reference_type = 'payment_voucher' AND pv.id = e.reference_id "
                                "WHERE e.is_posted = 1 AND e.entry_date >= ? AND e.entry_date < ? "
                                "AND COALESCE(e.reference_type, '') NOT LIKE '%opening%' AND l.account_id IN (%1) "
-                               "GROUP BY 1")
+                               "GROUP BY e.id) GROUP BY 1")
                     .arg(cashAccounts),
                 {p.from, p.toNext});
             for (const QVariant& g : groups) {

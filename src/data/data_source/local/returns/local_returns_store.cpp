@@ -87,11 +87,13 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
 // (suppliers), the same figure as its derived balance and the journal's
 // party account: a return against a credit invoice, or one refunded to the
 // party's balance, lowers it on either side. A cash invoice refunded in
-// money is in neither.
+// money is in neither, and neither is a supplier who hands the money back
+// in cash: what the shop owes him stays, the cash box takes the refund.
 void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnRequest& r, const QVariantMap& invoice) {
     using namespace SalesStoreSql;
     const bool deferred = invoice.value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred");
     if (!deferred && !ReturnChoices::isPartyCredit(r.refundMethod)) return;
+    if (side == ReturnSide::Purchases && ReturnChoices::isCashRefund(r.refundMethod)) return;
     const double amount = JsonRead::safeDouble(r.finalAmount);
     if (side == ReturnSide::Sales) {
         const QVariant customer = invoice.value(QStringLiteral("customer_id"));
@@ -191,7 +193,7 @@ QVariantMap LocalReturnsStore::processReturn(const ReturnRequest& r, const std::
 
         QVariantList header{r.invoiceNumber, JsonRead::safeDouble(r.totalAmount), JsonRead::safeDouble(r.taxPercent),
                             JsonRead::safeDouble(r.finalAmount), ReturnChoices::reasonValue(r.returnReason),
-                            r.notes.isNull() ? QStringLiteral("") : r.notes, ReturnChoices::refundMethodValue(r.refundMethod),
+                            r.notes.isNull() ? QStringLiteral("") : r.notes, ReturnChoices::refundMethodValue(r.refundMethod, !sales),
                             LocalStockFunctions::nowText()};
         QString columns = QStringLiteral("original_invoice_id, total_return_amount, tax_return_percent, "
                                          "final_return_amount, return_reason, notes, refund_method, created_at");

@@ -42,9 +42,10 @@ ReturnCounter counterOf(ReturnSide side, const QString& refundMethod, const QStr
             return {PostingSql::accountIdByCode(QStringLiteral("1120")), false};
         return cashCounter();
     }
-    // A deferred purchase owes its supplier: the return settles against the
-    // supplier's account whatever the refund method, as deferred sales do.
-    if (ReturnChoices::isCashRefund(refundMethod) && !deferred) return cashCounter();
+    // Money the supplier hands back comes into the cash box, on a credit
+    // purchase too (what the shop owes him then stays as it was); any other
+    // method settles against his account.
+    if (ReturnChoices::isCashRefund(refundMethod)) return cashCounter();
     return {PostingSql::accountIdOr(QStringLiteral("2110"), QStringLiteral("2100")), false};
 }
 

@@ -1,4 +1,5 @@
 #include "data/data_source/local/returns/returns_register_rows.h"
+#include "data/model/returns/return_choices.h"
 
 #include "core/functions/app_clock.h"
 
@@ -126,12 +127,15 @@ void ensureReturnTime(const QSqlDatabase& db) {
 void returnConditions(const QSqlDatabase& db, ReturnSide side, const ReturnRegisterFilters& f, QStringList& where,
                       QVariantList& values) {
     if (f.refundMethod) {
-        // The purchases side stores the label of the interface language.
-        const std::optional<QString> english =
-            side == ReturnSide::Purchases ? englishRefundLabel(*f.refundMethod) : std::nullopt;
-        where.append(english ? QStringLiteral("ri.refund_method IN (?, ?)") : QStringLiteral("ri.refund_method = ?"));
-        values.append(*f.refundMethod);
-        if (english) values.append(*english);
+        // The purchases side's rows carry the method in either language, and
+        // the party's balance as the supplier's credit.
+        const QStringList forms = refundForms(side, *f.refundMethod);
+        QStringList marks;
+        for (const QString& form : forms) {
+            marks << QStringLiteral("?");
+            values.append(form);
+        }
+        where.append(QStringLiteral("ri.refund_method IN (%1)").arg(marks.join(QStringLiteral(", "))));
     }
     if (!f.search.isEmpty()) {
         where.append(QStringLiteral("inv.id IS NOT NULL AND instr(CAST(inv.id AS TEXT), ?) > 0"));
@@ -195,6 +199,16 @@ std::optional<qint64> localKey(const QString& createdAt) {
 qint64 localKey(const QDateTime& at) {
     const QDateTime local = at.toLocalTime();
     return local.date().toJulianDay() * kRegisterMicrosPerDay + qint64(local.time().msecsSinceStartOfDay()) * 1000;
+}
+
+QStringList refundForms(ReturnSide side, const QString& chosen) {
+    if (side != ReturnSide::Purchases) return {chosen};
+    QStringList forms{chosen};
+    if (const std::optional<QString> english = englishRefundLabel(chosen)) forms << *english;
+    if (ReturnChoices::isPartyCredit(chosen))
+        forms << ReturnChoices::refundMethodName(chosen, true, true) << ReturnChoices::refundMethodName(chosen, false, true);
+    forms.removeDuplicates();
+    return forms;
 }
 
 std::optional<QString> englishRefundLabel(const QString& chosen) {

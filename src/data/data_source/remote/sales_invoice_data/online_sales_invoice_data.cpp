@@ -262,8 +262,14 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
     out.message = o.value(QStringLiteral("message")).toString();
     const QString status = CrudOutcome::word(o);
     if (CrudOutcome::meansSuccess(status)) {
-        out.kind = SaleReply::Kind::Saved;
-        out.invoiceId = saleRowText(o.value(idKey));
+        // A "success" that names no document does not say which one was
+        // made, or whether: it is read as an answer that could not be read,
+        // so nothing is booked or printed against an empty number, the
+        // document stays to be sent again and the next attempt first looks
+        // for it on the server.
+        out.invoiceId = saleRowText(o.value(idKey)).trimmed();
+        out.kind = out.invoiceId.isEmpty() ? SaleReply::Kind::NoAnswer : SaleReply::Kind::Saved;
+        if (out.invoiceId.isEmpty()) out.message = QStringLiteral("success without ") + idKey;
     } else if (status == QLatin1String("error") &&
                o.value(QStringLiteral("error_type")).toString() == QLatin1String("credit_limit")) {
         out.kind = SaleReply::Kind::CreditLimit;
