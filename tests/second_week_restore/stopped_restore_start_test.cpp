@@ -115,6 +115,10 @@ TEST_F(SecondWeek, AStartAfterAStoppedRestoreShowsItsNoticeOnTheFirstPageAndEver
         ASSERT_TRUE(waitFor([&] { return launch.isFinished() || launch.hasFailed(); }, 10000));
         ASSERT_FALSE(launch.hasFailed());
         AppNavigator* nav = app()->navigator();
+        // Over the splash, which is about to go, nothing is shown.
+        if (nav->currentRoute() == MyApp::kSplashRoute) {
+            EXPECT_EQ(presenter()->current(), nullptr);
+        }
         // The notice waits for the first page and is answered there.
         ASSERT_TRUE(waitFor([&] { return nav->currentRoute() != MyApp::kSplashRoute; }, 10000));
         const QString firstPage = nav->currentRoute();
