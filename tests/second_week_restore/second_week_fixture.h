@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "controller/splash/splash_controller.h"
+#include "core/services/backup/backup_manager.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/startup_progress.h"
 #include "support/sale_seed_test.h"
@@ -18,8 +19,15 @@
 // makes them.
 class SecondWeek : public TwoLanguageWindowTest<SaleSeedTest> {
 protected:
+    void SetUp() override {
+        TwoLanguageWindowTest<SaleSeedTest>::SetUp();
+        // A backup an earlier test made in this process would hold this
+        // one's back as too soon after it.
+        BackupManager::instance().resetForTesting();
+    }
     void TearDown() override {
         endStarts();
+        BackupManager::instance().resetForTesting();
         SplashController::setPauseScale(1.0);
         TwoLanguageWindowTest<SaleSeedTest>::TearDown();
     }
