@@ -129,6 +129,9 @@ void MyApp::ensureZoomFrame() {
     m_zoom = new ZoomableContent(m_stack, this);
     m_stack->show();
     m_layout->addWidget(m_zoom);
+    // Made after the window's layers (a dialog opened over the splash, the
+    // snackbar), it would cover them: the pages lie under every layer.
+    m_zoom->lower();
     m_zoom->setZoomFactor(m_zoomController->zoomFactor());
     // The window's keys reach the pages through the frame, as they did
     // when the window first took the focus with the frame in it.

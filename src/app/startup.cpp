@@ -3,6 +3,7 @@
 #include "app/damaged_database_prompt.h"
 #include "app/first_paint.h"
 #include "app/font_warm_up.h"
+#include "app/app_navigator.h"
 #include "app/my_app.h"
 #include "bindings/initial_bindings.h"
 #include "controller/online_controller/online_categories_controller/online_categories_view_controller.h"
@@ -39,6 +40,7 @@
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include <QDebug>
@@ -244,11 +246,19 @@ void Launch::showSplash() {
     MyTranslation::setCurrentLanguage(services->lang);
     InitialBindings::dependencies();
     m_window = std::make_unique<MyApp>(nullptr, MyApp::StyleSheet::Held);
-    Services::replaceNamed(Services::nameOf<DialogPresenter>(), new WidgetDialogPresenter(m_window.get()), true);
+    // The dialogs asked for while the splash shows (a stopped restore's
+    // notice) wait for the first page: the splash gives way to it when the
+    // steps are through, and a card shown over the splash went with it.
+    auto* presenter = new WidgetDialogPresenter(nullptr);
+    Services::replaceNamed(Services::nameOf<DialogPresenter>(), presenter, true);
+    connect(m_window->navigator(), &Navigator::routeChanged, presenter,
+            [presenter, window = QPointer<MyApp>(m_window.get())](const QString& route) {
+                if (window && !presenter->host() && route != MyApp::kSplashRoute) presenter->setHost(window);
+            });
     // The splash waits for the steps before it leaves.
     StartupProgress::instance()->begin();
     m_window->showFitted();
-    m_window->start(QStringLiteral("/splash"));
+    m_window->start(MyApp::kSplashRoute);
     QWidget* splash = m_window->pages()->findChild<SplashScreen*>();
     FirstPaint::watch(splash ? splash : static_cast<QWidget*>(m_window.get()), [this] {
         FirstPaint::reportIfAsked();
@@ -326,6 +336,8 @@ void Launch::tellStoppedRestore() {
     r.message = notice;
     r.confirmText = translateDatabase("حسناً", "OK");
     r.id = QStringLiteral("stopped_restore");
+    // Read and answered on the first page: a click beside it does not lose it.
+    r.answerRequired = true;
     d->show(r);
 }
 

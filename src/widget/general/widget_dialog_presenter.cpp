@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -167,6 +168,11 @@ QString focusRing() { return QStringLiteral(" QPushButton:focus { border: 2px so
 
 WidgetDialogPresenter::WidgetDialogPresenter(QWidget* host, QObject* parent) : DialogPresenter(parent), m_host(host) {}
 
+void WidgetDialogPresenter::setHost(QWidget* host) {
+    m_host = host;
+    if (!m_showing && !m_opening) openNext();
+}
+
 QDialog* WidgetDialogPresenter::current() const { return m_showing && m_showing->isVisible() ? m_showing.data() : nullptr; }
 
 void WidgetDialogPresenter::enqueue(Opener open) {
@@ -182,8 +188,36 @@ void WidgetDialogPresenter::openInTurn(Opener open) {
         open();
 }
 
+namespace {
+
+// Calls lost() once the dialog is hidden on its own (hide(), a window that
+// took its layers away) without closing through done(): done() hides it
+// and reports finished within one call, so what is still unsettled on the
+// next turn of the loop was never answered.
+class HiddenWatch : public QObject {
+public:
+    HiddenWatch(QDialog* dialog, std::function<void()> lost) : QObject(dialog), m_lost(std::move(lost)) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::HideToParent)
+            QTimer::singleShot(0, this, [this, w = QPointer<QObject>(o)] {
+                if (auto* d = qobject_cast<QDialog*>(w.data()); d && d->isHidden() && m_lost) m_lost();
+            });
+        return false;
+    }
+
+private:
+    std::function<void()> m_lost;
+};
+
+}  // namespace
+
 void WidgetDialogPresenter::openNext() {
-    while (!m_showing && !m_waiting.isEmpty()) {
+    // Without a window nothing opens yet: setHost() opens what waits.
+    while (m_host && !m_showing && !m_waiting.isEmpty()) {
         const Opener open = m_waiting.takeFirst();
         m_opening = true;
         QDialog* dlg = open();
@@ -204,6 +238,7 @@ void WidgetDialogPresenter::openNext() {
         };
         connect(dlg, &QDialog::finished, this, done);
         connect(dlg, &QObject::destroyed, this, done);
+        new HiddenWatch(dlg, done);
     }
 }
 

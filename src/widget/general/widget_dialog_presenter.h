@@ -23,6 +23,11 @@ class QDialog;
 // one's answer has run), in the order they were asked for. A screen's own
 // dialog that follows a message (a print question after "saved") takes its
 // turn in the same line through openInTurn.
+//
+// Nothing lost holds the line: a presenter without a window yet (the start
+// of the program, before its first page) keeps what is asked for and shows
+// it once setHost() gives it one; a dialog hidden without being answered
+// (its window took it away) lets the next one open.
 class WidgetDialogPresenter : public DialogPresenter {
     Q_OBJECT
 public:
@@ -31,7 +36,9 @@ public:
     explicit WidgetDialogPresenter(QWidget* host, QObject* parent = nullptr);
     void show(const Request& request, Answer answer = {}) override;
     void closeTop() override;
-    void setHost(QWidget* host) { m_host = host; }
+    // The window the dialogs lie on; the ones waiting for it open now.
+    void setHost(QWidget* host);
+    QWidget* host() const { return m_host; }
     // The dialog on screen now, if any (for tests and the lock screen).
     QDialog* current() const;
     // How many wait behind it.

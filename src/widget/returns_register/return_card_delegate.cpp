@@ -24,14 +24,11 @@ constexpr int kButtonH = 34;
 constexpr int kCardMargin = 6;  // between cards, where the divider runs
 constexpr int kCurrencySide = 16;
 
-bool hasReason(const QModelIndex& index) {
-    return !index.data(ReturnCardsModel::ReasonRole).toString().isEmpty();
-}
-
-int cardHeight(bool reason) {
-    return 2 * kCardPad + kTopH + 2 * kLineH + (reason ? kLineH + kCardGap : 0) + kMoneyH + kButtonH +
-           4 * kCardGap + 2 * kCardMargin;
-}
+// Every card is as tall as one with a reason (its line elided to the card's
+// width, blank without one): the list lays out thousands of cards from one
+// height, without reading a row it does not show.
+constexpr int kCardHeight =
+    2 * kCardPad + kTopH + 3 * kLineH + kMoneyH + kButtonH + 5 * kCardGap + 2 * kCardMargin;
 
 int textWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s) + 20; }
 
@@ -40,8 +37,10 @@ int textWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizon
 ReturnCardDelegate::ReturnCardDelegate(ReturnSide side, QObject* parent)
     : QStyledItemDelegate(parent), m_side(side), m_currency(CurrencyPixmaps::chosenSymbol(kCurrencySide)) {}
 
-QSize ReturnCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    return {option.rect.width() > 0 ? option.rect.width() : 400, cardHeight(hasReason(index))};
+int ReturnCardDelegate::cardHeight() { return kCardHeight; }
+
+QSize ReturnCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.width() > 0 ? option.rect.width() : 400, kCardHeight};
 }
 
 QRect ReturnCardDelegate::partRect(const QRect& cell, Part part, Qt::LayoutDirection dir) {
@@ -119,14 +118,16 @@ void ReturnCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     else drawCardPill(p, look.vis(QRect(x, y + 1, cw, kLineH - 2)), count, Qt::white, KitPalette::navy);
     y += kLineH + kCardGap;
 
-    // 4. reason, as stored.
+    // 4. reason, as stored, on one line (its line stays blank without one).
     const QString reason = index.data(ReturnCardsModel::ReasonRole).toString();
     if (!reason.isEmpty()) {
         p->drawPixmap(look.vis(QRect(inner.left(), y + 4, 16, 16)), AppIcons::pixmap(AppIcon::Info, KitPalette::gold, 16, look.dir));
         p->setPen(KitPalette::gold);
-        p->drawText(look.vis(QRect(inner.left() + 22, y, inner.width() - 22, kLineH)), lead, txt("501") + reason);
-        y += kLineH + kCardGap;
+        const int room = inner.width() - 22;
+        const QString shown = QFontMetrics(p->font()).elidedText(txt("501") + reason.simplified(), Qt::ElideRight, room);
+        p->drawText(look.vis(QRect(inner.left() + 22, y, room, kLineH)), lead, shown);
     }
+    y += kLineH + kCardGap;
 
     // 5. amount and refund method.
     p->setFont(look.bold);

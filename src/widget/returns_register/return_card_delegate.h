@@ -17,7 +17,9 @@ public:
     ReturnCardDelegate(ReturnSide side, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // One height for every card, whatever its row holds.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    static int cardHeight();
 
     // Where a part of the card lies inside its cell, mirrored for right to left.
     static QRect partRect(const QRect& cell, Part part, Qt::LayoutDirection dir);

@@ -166,6 +166,8 @@ QWidget* ReturnsRegisterPage::buildList() {
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setLayoutMode(QListView::Batched);
+    // The cards share one height: the layout asks the first card only.
+    m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setStyleSheet(QStringLiteral("QListView { background: white; border: 1px solid ") + KitPalette::css(KitPalette::line) + QStringLiteral("; border-radius: 12px; }"));
     m_model = new ReturnCardsModel(m_c, this);
