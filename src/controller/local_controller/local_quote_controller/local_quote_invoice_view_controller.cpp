@@ -141,7 +141,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
     SaleToCommit sale;
     sale.customerId = quote->customerId && !quote->customerId->isEmpty() ? QVariant(*quote->customerId) : QVariant();
     sale.deliveryNumber = quote->deliveryNumber ? QVariant(*quote->deliveryNumber) : QVariant();
-    sale.details = out.lines;
+    sale.lines = SaleLine::listFromJson(out.lines);
     sale.paymentKind = paymentType;
     sale.paymentMethod = paymentMethod;
     sale.takeAmounts(*quote);
