@@ -101,8 +101,8 @@ void LocalQuoteInvoiceViewControllerImp::reprintQuote(const QuoteInvoiceModel& g
     QuoteInvoiceModel quote = given;
     if (quote.lines().isEmpty() && quote.id)
         if (const std::optional<QuoteInvoiceModel> full = quoteOf(m_store.getQuoteWithDetails(*quote.id))) quote = *full;
-    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
-    printQuoteDocument(QuoteDocument::data(quote, company, true, QuoteDocument::localDate(quote.createdAt)));
+    printQuoteDocument(QuoteDocument::data(quote, LocalCompanyInfoData::readableCompanyRecord(), true,
+                                           QuoteDocument::localDate(quote.createdAt)));
 }
 
 void LocalQuoteInvoiceViewControllerImp::deleteQuote(qint64 id) {

@@ -9,16 +9,10 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite/statement_cache.h"
-#include "core/services/sqlite_service.h"
-#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
