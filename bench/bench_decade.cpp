@@ -382,7 +382,7 @@ double medianMs(const std::function<void()>& step, int runs = 5) {
 
 class BenchPrinter : public SalesInvoicePrinter {
 public:
-    QString print(const QVariantMap&) override { return {}; }
+    QString print(const SavedSale&) override { return {}; }
 };
 
 class BenchDialogs : public DialogPresenter {

@@ -81,7 +81,7 @@ bool fillShop() {
 // success dialog is answered at once.
 class PosBenchPrinter : public SalesInvoicePrinter {
 public:
-    QString print(const QVariantMap&) override { return {}; }
+    QString print(const SavedSale&) override { return {}; }
 };
 
 class PosBenchDialogs : public DialogPresenter {

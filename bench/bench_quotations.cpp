@@ -430,7 +430,8 @@ void BM_Reprint_Ours(benchmark::State& state) {
         if (c.exec(QStringLiteral("SELECT * FROM company_info LIMIT 1")) && c.next())
             for (int i = 0; i < c.record().count(); ++i) company.insert(c.record().fieldName(i), c.value(i));
         const QByteArray pdf =
-            DocumentPrintHelper::buildDocument(QuoteDocument::data(q, company, true, QuoteDocument::localDate(q.createdAt)))
+            DocumentPrintHelper::buildDocument(QuoteDocument::data(q, CompanyInfoModel::fromJson(company), true,
+                                                                   QuoteDocument::localDate(q.createdAt)))
                 .toPdf();
         benchmark::DoNotOptimize(pdf.size());
     }

@@ -55,7 +55,7 @@ protected:
         return lastInvoiceId();
     }
     // The cart's copy of the sale just saved.
-    QVariantMap savedSale() const { return cart && cart->lastSavedSale ? *cart->lastSavedSale : QVariantMap(); }
+    SavedSale savedSale() const { return cart && cart->lastSavedSale ? *cart->lastSavedSale : SavedSale(); }
     // Makes the invoice the one with the given number (file names and
     // barcodes show it), keeping its lines.
     static void renumber(const QString& from, int to) {

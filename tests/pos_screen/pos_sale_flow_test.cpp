@@ -101,7 +101,7 @@ TEST_P(PosSaleFlowTest, ARestoredCartIsSoldWithADiscountPaidInCashAndPrinted) {
     EXPECT_EQ(scalar("SELECT journal_posted FROM sales_invoices WHERE id = ?", {id}).toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoice_details WHERE invoice_id = ?", {id}).toInt(), 2);
     ASSERT_EQ(printer.printed.size(), 1);
-    EXPECT_EQ(printer.printed.first().value("invoice_id").toString(), id);
+    EXPECT_EQ(printer.printed.first().invoiceNumber(), id);
     EXPECT_EQ(dialogs->lastRequest().title, txt("392"));
     EXPECT_TRUE(prefs().getString(LocalSalesCartController::kCartKey).isEmpty());
     EXPECT_TRUE(summary->showsEmptyState());

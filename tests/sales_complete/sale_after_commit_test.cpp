@@ -14,10 +14,10 @@ TEST_F(SaleCompleteTest, SaveAndPrintPrintsTheSaleThenShowsItPrintedAndEmptiesTh
     c.saveAndPrintInvoice();
     const QString id = lastInvoiceId();
     ASSERT_EQ(printer.printed.size(), 1);
-    const QVariantMap sale = printer.printed.first();
-    EXPECT_EQ(sale.value("invoice_id").toString(), id);
-    EXPECT_EQ(sale.value("details").toList().size(), 2);
-    EXPECT_DOUBLE_EQ(sale.value("final_amount").toDouble(), 100);
+    const SavedSale sale = printer.printed.first();
+    EXPECT_EQ(sale.invoiceNumber(), id);
+    EXPECT_EQ(sale.lines.size(), 2);
+    EXPECT_DOUBLE_EQ(sale.finalAmount, 100);
     ASSERT_EQ(dialogs->count(), 1);
     const DialogPresenter::Request shown = dialogs->lastRequest();
     EXPECT_EQ(shown.id, "sale_success");
@@ -64,14 +64,13 @@ TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
     c.addToCart(itemOf(cup, "كوب", "Cup"), QStringLiteral("حبة"), 1, 4);
     success.onHelp();
     ASSERT_EQ(printer.printed.size(), 1);
-    const QVariantMap printed = printer.printed.first();
-    EXPECT_EQ(printed.value("invoice_id").toString(), id);
-    EXPECT_EQ(printed.value("payment_method").toString(), "deferred");
-    const QVariantList details = printed.value("details").toList();
-    ASSERT_EQ(details.size(), 2);
-    EXPECT_EQ(details.at(0).toMap().value("product_id").toString(), QString::number(tea));
-    EXPECT_DOUBLE_EQ(details.at(0).toMap().value("quantity").toDouble(), 8);
-    EXPECT_DOUBLE_EQ(printed.value("final_amount").toDouble(), 100);
+    const SavedSale printed = printer.printed.first();
+    EXPECT_EQ(printed.invoiceNumber(), id);
+    EXPECT_EQ(printed.paymentMethod, "deferred");
+    ASSERT_EQ(printed.lines.size(), 2);
+    EXPECT_EQ(printed.lines.at(0).productId, QString::number(tea));
+    EXPECT_DOUBLE_EQ(printed.lines.at(0).quantity, 8);
+    EXPECT_DOUBLE_EQ(printed.finalAmount, 100);
 }
 
 // Records what would go to the tax authority.

@@ -154,7 +154,7 @@ TEST_F(SaleCompleteTest, ASaleFromAnotherDocumentIsStillCheckedBeforeItStays) {
     };
     // A card sale of 10 that posts to the bank.
     SaleToCommit sale;
-    sale.details = {line(tea, "شاي", 1, 10, "علبة")};
+    sale.lines = SaleLine::listFromJson({line(tea, "شاي", 1, 10, "علبة")});
     sale.paymentKind = "network_payment";
     sale.paymentMethod = "cash";
     sale.takeAmounts({10, 0, 0, 0, 0, 10});

@@ -10,11 +10,11 @@
 // scripted reason when one is set.
 class RecordingSalePrinter : public SalesInvoicePrinter {
 public:
-    QString print(const QVariantMap& sale) override {
+    QString print(const SavedSale& sale) override {
         printed.append(sale);
         return failWith;
     }
-    QList<QVariantMap> printed;
+    QList<SavedSale> printed;
     QString failWith;
 };
 

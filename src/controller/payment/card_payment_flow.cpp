@@ -211,11 +211,9 @@ bool CardPaymentFlow::savePaidSale(const QString& id) {
         cart->saveInvoice();
         return cart->isSaving;
     }
-    const QString before =
-        cart->lastSavedSale ? cart->lastSavedSale->value(QStringLiteral("invoice_id")).toString() : QString();
+    const int before = cart->salesSaved();
     cart->saveInvoice();
-    const bool saved =
-        cart->lastSavedSale && cart->lastSavedSale->value(QStringLiteral("invoice_id")).toString() != before;
+    const bool saved = cart->salesSaved() != before;
     if (!saved || !sameSale) {
         // The cart goes back to what the cashier has on screen now.
         restore(*cart, now);

@@ -195,6 +195,10 @@ void SalesCartBase::_notifyDisplay() {
     display->updateCart(name, lines, logo, totalAmount(), taxAmount(), discountAmount(), finalAmount());
 }
 
+void SalesCartBase::_notifyDisplayPayment(const SavedSale& sale) {
+    _notifyDisplayPayment(sale.finalAmount, sale.receivedAmount, sale.changeAmount);
+}
+
 void SalesCartBase::_notifyDisplayPayment(double finalAmount, double received, double change) {
     CustomerDisplayService* display = _display();
     if (!display) return;
@@ -216,29 +220,34 @@ void SalesCartBase::searchExchangeInvoice(const QString& returnNumber) {
 
 // ---- what both saves share ----
 
+QList<SaleLine> SalesCartBase::_saleLines(bool withCategory) const {
+    QList<SaleLine> out;
+    out.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) {
+        SaleLine l;
+        l.productId = line.items.itemsId.value_or(QString());
+        l.productName = translateDatabase(line.items.itemsNameAr.value_or(QString()),
+                                          line.items.itemsNameEn.value_or(QString()));
+        l.quantity = line.quantity;
+        l.unitPrice = line.price;
+        l.totalPrice = DocumentTotals::lineAmount(line.total());
+        l.unit = line.unit.value_or(QString());
+        l.addonsPrice = line.addonsTotal;
+        for (const InvoiceAddonsModel& a : line.selectedAddons)
+            l.addons.append({a.addonsName, a.addonsPrice, a.addonsQuantity});
+        if (withCategory)
+            l.categoryId = line.items.itemsCategoriesId.value_or(line.items.categoriesId.value_or(QString()));
+        out.append(l);
+    }
+    return out;
+}
+
 QVariantList SalesCartBase::_detailList(bool withCategory) const {
     QVariantList out;
     out.reserve(cartItems.size());
-    for (const CartItemsModel& line : cartItems) {
-        QVariantList addons;
-        for (const InvoiceAddonsModel& a : line.selectedAddons)
-            addons.append(QVariantMap{{QStringLiteral("addons_name"), a.addonsName},
-                                      {QStringLiteral("addons_price"), a.addonsPrice},
-                                      {QStringLiteral("addons_quantity"), a.addonsQuantity}});
-        QVariantMap detail{
-            {QStringLiteral("product_id"), line.items.itemsId.value_or(QString())},
-            {QStringLiteral("product_name"), translateDatabase(line.items.itemsNameAr.value_or(QString()),
-                                                               line.items.itemsNameEn.value_or(QString()))},
-            {QStringLiteral("quantity"), line.quantity},
-            {QStringLiteral("unit_price"), line.price},
-            {QStringLiteral("total_price"), DocumentTotals::lineAmount(line.total())},
-            {QStringLiteral("unit"), line.unit.value_or(QString())},
-            {QStringLiteral("addons"), addons},
-            {QStringLiteral("addons_price"), line.addonsTotal},
-        };
-        if (withCategory)
-            detail.insert(QStringLiteral("category_id"),
-                          line.items.itemsCategoriesId.value_or(line.items.categoriesId.value_or(QString())));
+    for (const SaleLine& line : _saleLines(withCategory)) {
+        QVariantMap detail = line.toJson();
+        if (withCategory) detail.insert(QStringLiteral("category_id"), line.categoryId);
         out.append(detail);
     }
     return out;

@@ -7,6 +7,7 @@
 #include "data/model/customers_model.h"
 #include "data/model/invoice_addons_model.h"
 #include "data/model/items_model.h"
+#include "data/model/saved_sale.h"
 
 #include <QList>
 #include <QString>
@@ -92,9 +93,11 @@ public:
     double getEffectiveUnitPrice(const CartItemsModel& line) const override;
     double getEffectiveTotal(const CartItemsModel& line) const override;
 
-    // One map per line, in cart order, as saving and printing take them.
-    // The lines as the documents read them; withCategory adds each line's
-    // "category_id" (for department copies).
+    // The lines as they are sold, in cart order; withCategory adds each
+    // line's category (for department copies).
+    QList<SaleLine> _saleLines(bool withCategory = false) const;
+    // The same lines as the server's request and the online copy take them
+    // (withCategory: every line has "category_id", empty when none).
     QVariantList _detailList(bool withCategory = false) const;
     // Asks an administrator or a user allowed to override whether a credit
     // sale may pass its customer's limit; refuses anyone else.
@@ -107,18 +110,19 @@ public:
     // Whether a save has ended when saveInvoice returns (the local store);
     // a cart that posts to a server ends later.
     virtual bool savesAtOnce() const { return true; }
-    // A copy of the sale saved last, kept for printing after the cart was
-    // cleared.
-    std::optional<QVariantMap> lastSavedSale;
-    // Prints the sale saved last, not the cart (which is empty by then).
-    // Empty when printed, else why not.
-    virtual QString printInvoice(const QString& invoiceId) = 0;
+    // How many sales this cart has saved; a save that went through counts
+    // before saveInvoice returns on a cart that saves at once.
+    int salesSaved() const { return m_salesSaved; }
     // Tells the cashier the sale is saved: the company, the invoice number,
     // the amount and how it was paid. "Home" goes to the system's start
     // screen; "New Invoice" and a dismissal leave the emptied cart. The print
-    // button prints the saved sale unless it was printed with the save.
+    // button prints the saved sale (print: empty when printed, else why not)
+    // unless it was printed with the save.
+    using PrintSaved = std::function<QString()>;
+    void _showSuccessDialog(const SavedSale& sale, bool printed, PrintSaved print);
+    // The same for a sale the company server numbered (its id as it answered).
     void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
-                            double finalAmount);
+                            double finalAmount, PrintSaved print);
 
     // The saved copy of the lines. Loading replaces the cart only when the
     // saved text is a JSON list; a bad line stops the restore there.
@@ -128,6 +132,7 @@ public:
     static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
     void _notifyDisplay();
     void _notifyDisplayPayment(double finalAmount, double received, double change);
+    void _notifyDisplayPayment(const SavedSale& sale);
     // The company as the display shows it: "name_ar", "name_en" and "logo"
     // (the logo's address; empty when unknown).
     virtual QVariantMap _companyInfo() = 0;
@@ -139,19 +144,21 @@ protected:
     bool _warnIfCashShort() const;
     // Ends a save, done or not, and repaints.
     void _endSaving();
-    // The company the success dialog names; the display's by default.
-    virtual QVariantMap _savedSaleCompany() { return _companyInfo(); }
+    void _countSavedSale() { ++m_salesSaved; }
     // The start screen "Home" leads to.
     virtual QString _homeRoute() const = 0;
     // A credit sale past its customer's limit is waiting for its answer:
     // another save is ignored meanwhile.
     bool m_awaitingLimit = false;
+    int m_salesSaved = 0;
 
     DocumentTerms terms() const;
     bool dividesTax() const { return taxInclusive && rate() != 0.0; }
     void afterLinesChanged();
 
 private:
+    void _showSuccess(const QVariantMap& company, const QString& invoiceId, bool printed, const QString& method,
+                      const QString& kind, double finalAmount, PrintSaved print);
     friend class CartAmounts<SalesCartBase>;
     // The invoice's paper prints each line's net and tax: its totals are their sums.
     static constexpr bool kTotalsByLine = true;

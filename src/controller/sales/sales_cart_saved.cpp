@@ -26,14 +26,26 @@ void SalesCartBase::_endSaving() {
     Q_EMIT changed();
 }
 
+void SalesCartBase::_showSuccessDialog(const SavedSale& sale, bool printed, PrintSaved print) {
+    // The company row the sale was admitted with; one the store did not
+    // read for it is the display's.
+    const QVariantMap company = sale.company.isEmpty() ? _companyInfo() : sale.company;
+    _showSuccess(company, sale.invoiceNumber(), printed, sale.paymentMethod, sale.paymentKind, sale.finalAmount,
+                 std::move(print));
+}
+
 void SalesCartBase::_showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
-                                       const QString& kind, double finalAmount) {
+                                       const QString& kind, double finalAmount, PrintSaved print) {
+    _showSuccess(_companyInfo(), invoiceId, printed, method, kind, finalAmount, std::move(print));
+}
+
+void SalesCartBase::_showSuccess(const QVariantMap& company, const QString& invoiceId, bool printed,
+                                 const QString& method, const QString& kind, double finalAmount, PrintSaved print) {
     DialogPresenter* presenter = DialogPresenter::get();
     if (!presenter) return;
     // A print still waiting on its save or print dialog is not done: the
     // sale is saved, and the print button stays for a print the user dropped.
     printed = printed && !PrintOutput::isAskingTheUser();
-    const QVariantMap company = _savedSaleCompany();
     const QString payment = method == QLatin1String("deferred")   ? txt("143")
                             : kind == QLatin1String("cash_payment") ? txt("292")
                                                                     : txt("442");
@@ -55,9 +67,9 @@ void SalesCartBase::_showSuccessDialog(const QString& invoiceId, bool printed, c
     } else {
         r.helpText = txt("213");
         QPointer<SalesCartBase> self(this);
-        r.onHelp = [self, invoiceId] {
-            if (!self) return;
-            const QString failure = self->printInvoice(invoiceId);
+        r.onHelp = [self, print = std::move(print)] {
+            if (!self || !print) return;
+            const QString failure = print();
             if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
         };
     }

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 #include "core/constant/kit_palette.h"

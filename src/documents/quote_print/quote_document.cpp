@@ -47,8 +47,8 @@ QString displayDate(const std::optional<QString>& createdAt) {
     return at.isValid() ? at.date().toString(QStringLiteral("yyyy-MM-dd")) : *createdAt;
 }
 
-DocumentPrintData data(const QuoteInvoiceModel& q, const QVariantMap& company, bool local, const QString& date,
-                       const std::optional<QByteArray>& logoBytes) {
+DocumentPrintData data(const QuoteInvoiceModel& q, const std::optional<CompanyInfoModel>& company, bool local,
+                       const QString& date, const std::optional<QByteArray>& logoBytes) {
     DocumentPrintData d;
     d.title = quoteArEn("عرض سعر", "Quotation");
     d.number = q.id ? QString::number(*q.id) : QString();
@@ -58,31 +58,17 @@ DocumentPrintData data(const QuoteInvoiceModel& q, const QVariantMap& company, b
     TaxedDocumentPrint::fillLinesAndAmounts(d, q, q.lines(), taxDivisor(q));
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
                  QLatin1String("detailed");
-    const QString nameAr = company.value(QStringLiteral("name_ar")).toString();
-    const QVariant nameEn = company.value(QStringLiteral("name_en"));
-    const bool hasArabicName = company.contains(QStringLiteral("name_ar")) && !company.value(QStringLiteral("name_ar")).isNull();
-    d.companyName = (local || hasArabicName) ? nameAr : nameEn.toString();
-    d.phone = company.value(QStringLiteral("phone")).toString();
-    d.address = company.value(QStringLiteral("address")).toString();
-    d.taxNumber = company.value(QStringLiteral("tax_number")).toString();
+    const CompanyInfoModel c = company.value_or(CompanyInfoModel());
+    d.companyName = (local || c.nameAr) ? c.nameAr.value_or(QString()) : c.nameEn.value_or(QString());
+    d.phone = c.phone.value_or(QString());
+    d.address = c.address.value_or(QString());
+    d.taxNumber = c.taxNumber.value_or(QString());
     if (local) {
-        const QVariant logo = company.value(QStringLiteral("logo"));
-        if (!logo.isNull() && logo.isValid()) d.logoPath = logo.toString();
+        if (c.logo) d.logoPath = *c.logo;
     } else if (logoBytes && !logoBytes->isEmpty()) {
         d.logoBytes = *logoBytes;
     }
     return d;
-}
-
-QVariantMap companyMap(const std::optional<CompanyInfoModel>& info) {
-    if (!info) return {};
-    QVariantMap m;
-    if (info->nameAr) m.insert(QStringLiteral("name_ar"), *info->nameAr);
-    if (info->nameEn) m.insert(QStringLiteral("name_en"), *info->nameEn);
-    m.insert(QStringLiteral("phone"), info->phone.value_or(QString()));
-    m.insert(QStringLiteral("address"), info->address.value_or(QString()));
-    m.insert(QStringLiteral("tax_number"), info->taxNumber.value_or(QString()));
-    return m;
 }
 
 }  // namespace QuoteDocument

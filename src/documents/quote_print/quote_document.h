@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -28,13 +27,10 @@ QString onlineDate(const std::optional<QString>& createdAt);
 // the stored text when it is no date.
 QString displayDate(const std::optional<QString>& createdAt);
 
-// company: the keys of a company_info row (name_ar, name_en, phone,
-// address, tax_number, logo). local: the name is name_ar and the logo a
-// path; online: name_ar, else name_en, and the logo the bytes given.
-// The company record of the online system as data() takes it.
-QVariantMap companyMap(const std::optional<CompanyInfoModel>& info);
-
-DocumentPrintData data(const QuoteInvoiceModel& quote, const QVariantMap& company, bool local, const QString& date,
-                       const std::optional<QByteArray>& logoBytes = std::nullopt);
+// company: nothing prints a blank heading. local: the name is the Arabic
+// one and the logo a path; online: the Arabic name, else the English one,
+// and the logo the bytes given.
+DocumentPrintData data(const QuoteInvoiceModel& quote, const std::optional<CompanyInfoModel>& company, bool local,
+                       const QString& date, const std::optional<QByteArray>& logoBytes = std::nullopt);
 
 }  // namespace QuoteDocument

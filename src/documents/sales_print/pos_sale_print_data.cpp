@@ -23,20 +23,28 @@
 
 namespace {
 
-QDateTime savedTimeOf(const QString& invoiceId) {
-    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
-        SqliteService::db(), QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"), {invoiceId});
-    if (q && q->next()) {
-        const QString text = q->value(0).toString().trimmed();
-        for (Qt::DateFormat f : {Qt::ISODateWithMs, Qt::ISODate}) {
-            QDateTime at = QDateTime::fromString(text, f);
-            if (at.isValid()) return at.timeSpec() == Qt::LocalTime ? at : at.toLocalTime();
-        }
-        const QDateTime plain = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (plain.isValid()) return plain;
+QDateTime timeOf(const QString& stored) {
+    const QString text = stored.trimmed();
+    for (Qt::DateFormat f : {Qt::ISODateWithMs, Qt::ISODate}) {
+        QDateTime at = QDateTime::fromString(text, f);
+        if (at.isValid()) return at.timeSpec() == Qt::LocalTime ? at : at.toLocalTime();
     }
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The invoice's time as the file holds it now (a reprint shows what is
+// stored), else the time it was saved with.
+QDateTime savedTimeOf(const SavedSale& sale) {
+    std::optional<QSqlQuery> q =
+        SqlRunner::tryForwardQuery(SqliteService::db(), QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"),
+                                   {sale.invoiceId});
+    if (q && q->next()) {
+        const QDateTime at = timeOf(q->value(0).toString());
+        if (at.isValid()) return at;
+    }
+    const QDateTime kept = timeOf(sale.createdAt);
     // A sale that cannot be read back prints with the moment of printing.
-    return AppClock::now();
+    return kept.isValid() ? kept : AppClock::now();
 }
 
 // Names by both languages and the category of the sold items, by item id.
@@ -44,12 +52,12 @@ struct PosItemFacts {
     QString nameAr, nameEn, categoryId;
 };
 
-QHash<QString, PosItemFacts> itemFactsOf(const QVariantList& details) {
+QHash<QString, PosItemFacts> itemFactsOf(const QList<SaleLine>& lines) {
     QHash<QString, PosItemFacts> out;
     // Prepared once, run for each sold item.
     static SqlStatementCache statements;
-    for (const QVariant& d : details) {
-        const QString id = d.toMap().value(QStringLiteral("product_id")).toString();
+    for (const SaleLine& line : lines) {
+        const QString& id = line.productId;
         if (id.isEmpty() || out.contains(id)) continue;
         try {
             QSqlQuery& q = statements.run(SqliteService::db(),
@@ -130,20 +138,46 @@ PosSalePrintData PosSalePrintData::fromSaleValues(const QVariantMap& sale) {
     return d;
 }
 
-PosSalePrintData PosSalePrintData::fromSavedSale(const QVariantMap& sale) {
-    PosSalePrintData d = fromSaleValues(sale);
-    d.createdAt = savedTimeOf(d.invoiceNumber);
-    const QVariantList details = sale.value(QStringLiteral("details")).toList();
-    const QHash<QString, PosItemFacts> facts = itemFactsOf(details);
-    for (qsizetype i = 0; i < details.size() && i < d.lines.size(); ++i) {
-        const QString id = details.at(i).toMap().value(QStringLiteral("product_id")).toString();
-        const auto fact = facts.constFind(id);
-        if (fact == facts.cend()) continue;
-        d.lines[i].name = translateDatabase(fact->nameAr, fact->nameEn);
-        d.lines[i].categoryId = fact->categoryId;
+PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
+    PosSalePrintData d;
+    d.invoiceNumber = sale.invoiceNumber();
+    const QHash<QString, PosItemFacts> facts = itemFactsOf(sale.lines);
+    for (const SaleLine& l : sale.lines) {
+        PosPrintLine line;
+        line.name = l.productName;
+        line.categoryId = l.categoryId;
+        line.unit = l.unit;
+        line.quantity = l.quantity;
+        line.price = l.unitPrice;
+        line.addonsTotal = l.addonsPrice;
+        for (const SaleLineAddon& a : l.addons) line.addons.append({a.name, a.price, a.quantity});
+        const auto fact = facts.constFind(l.productId);
+        if (fact != facts.cend()) {
+            line.name = translateDatabase(fact->nameAr, fact->nameEn);
+            line.categoryId = fact->categoryId;
+        }
+        d.lines.append(line);
     }
+    if (sale.customer) {
+        d.customerName = sale.customer->name.value_or(QString());
+        d.customerTaxNumber = sale.customer->taxNumber.value_or(QString());
+    }
+    d.paymentMethod = sale.paymentMethod;
+    d.paymentKind = sale.paymentKind;
+    d.deliveryNumber = sale.deliveryNumber;
+    d.taxRate = sale.taxPercent;
+    d.taxEnabled = sale.taxEnabled;
+    d.taxInclusive = sale.taxInclusive;
+    d.totalAmount = sale.totalAmount;
+    d.taxAmount = sale.taxAmount;
+    d.discountAmount = sale.discountAmount;
+    d.finalAmount = sale.finalAmount;
+    d.currency = QImage::fromData(loadDynamicCurrencyImage());
+    d.userName = prefs().getString(QStringLiteral("name"));
+    d.createdAt = savedTimeOf(sale);
 
-    const QVariantMap company = LocalAdvancedPrintHelper::_loadCompanyInfo().value_or(QVariantMap());
+    const QVariantMap company =
+        sale.company.isEmpty() ? LocalAdvancedPrintHelper::_loadCompanyInfo().value_or(QVariantMap()) : sale.company;
     d.companyName = translateDatabase(companyText(company, "name_ar"), companyText(company, "name_en"));
     d.companyPhone = companyText(company, "phone");
     d.companyTaxNumber = companyText(company, "tax_number");

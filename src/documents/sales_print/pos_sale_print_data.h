@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/saved_sale.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -80,10 +82,10 @@ struct PosSalePrintData {
     // (the online sale's), else always Arabic (the till's).
     bool departmentLabelsInLanguage = false;
 
-    // Reads the company row, the invoice's created_at, each item's category
-    // and the QR text from the database; the sale map is the cart's saved
-    // copy (see sales_invoice_printer.h).
-    static PosSalePrintData fromSavedSale(const QVariantMap& sale);
+    // The sale as the store kept it, with the company row it was admitted
+    // with (read again when it holds none), each item's names and category
+    // as stored now, and the QR text.
+    static PosSalePrintData fromSavedSale(const SavedSale& sale);
     // Only what the sale map itself holds: the lines (names as kept, each
     // detail's "category_id"), customer, payment and totals.
     static PosSalePrintData fromSaleValues(const QVariantMap& sale);

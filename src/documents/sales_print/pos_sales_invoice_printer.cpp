@@ -96,7 +96,7 @@ void PosSalesInvoicePrinter::setWaitsForTesting(int cashierWaitMs, int copyWaitM
 
 bool PosSalesInvoicePrinter::busy() const { return m_run && m_run->isRunning(); }
 
-QString PosSalesInvoicePrinter::print(const QVariantMap& savedSale) {
+QString PosSalesInvoicePrinter::print(const SavedSale& savedSale) {
     if (!PrintOutput::get())
         return posArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
     try {

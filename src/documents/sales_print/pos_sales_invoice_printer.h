@@ -30,7 +30,7 @@ public:
 
     // Starts the print; a failure met before the first wait (no printer,
     // no font, the output's refusal) is returned, a later one is shown.
-    QString print(const QVariantMap& sale) override;
+    QString print(const SavedSale& sale) override;
     // The same for a sale gathered elsewhere (the online point of sale). The
     // department printers are looked up in categories, by id; without them
     // in the categories stored on this machine.

@@ -252,7 +252,7 @@ QVariantMap posSaveAndPrint(const QVariantMap& a) {
     QObject::connect(&printer, &PosSalesInvoicePrinter::finished, &loop, &QEventLoop::quit);
     if (printer.busy()) loop.exec();
     return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
-                       {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
+                       {"invoice_id", cart.lastSavedSale ? QVariant(cart.lastSavedSale->invoiceNumber()) : QVariant()}};
 }
 
 // The signing service on this machine for the e-invoicing operations: every
@@ -492,7 +492,7 @@ const std::map<QString, Operation>& operations() {
              if (a.contains("tax_percent")) cart.taxPercentController.setText(a.value("tax_percent").toString());
              cart.saveInvoice();
              return QVariantMap{{"status", cart.cartItems.isEmpty() ? "success" : "error"},
-                                {"invoice_id", cart.lastSavedSale ? cart.lastSavedSale->value("invoice_id") : QVariant()}};
+                                {"invoice_id", cart.lastSavedSale ? QVariant(cart.lastSavedSale->invoiceNumber()) : QVariant()}};
          }},
         // The online point of sale's save, from the cart the preferences
         // hold, to the server of "api_url"; points sale_answered and

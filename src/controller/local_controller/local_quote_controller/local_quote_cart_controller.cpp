@@ -60,9 +60,9 @@ void LocalQuoteCartController::_printStored(qint64 id, std::function<void(const 
         done(PrintOutcome::failure(translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found")));
         return;
     }
-    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
-    DocumentPrintHelper::printDocument(
-        QuoteDocument::data(*quote, company, true, QuoteDocument::localDate(quote->createdAt)), std::move(done));
+    DocumentPrintHelper::printDocument(QuoteDocument::data(*quote, LocalCompanyInfoData::readableCompanyRecord(), true,
+                                                           QuoteDocument::localDate(quote->createdAt)),
+                                       std::move(done));
 }
 
 QString LocalQuoteCartController::_numberLine(const QString& id) const {

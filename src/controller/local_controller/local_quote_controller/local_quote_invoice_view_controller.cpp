@@ -101,8 +101,8 @@ void LocalQuoteInvoiceViewControllerImp::reprintQuote(const QuoteInvoiceModel& g
     QuoteInvoiceModel quote = given;
     if (quote.lines().isEmpty() && quote.id)
         if (const std::optional<QuoteInvoiceModel> full = quoteOf(m_store.getQuoteWithDetails(*quote.id))) quote = *full;
-    const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
-    printQuoteDocument(QuoteDocument::data(quote, company, true, QuoteDocument::localDate(quote.createdAt)));
+    printQuoteDocument(QuoteDocument::data(quote, LocalCompanyInfoData::readableCompanyRecord(), true,
+                                           QuoteDocument::localDate(quote.createdAt)));
 }
 
 void LocalQuoteInvoiceViewControllerImp::deleteQuote(qint64 id) {
@@ -141,7 +141,7 @@ LocalQuoteInvoiceViewControllerImp::Conversion LocalQuoteInvoiceViewControllerIm
     SaleToCommit sale;
     sale.customerId = quote->customerId && !quote->customerId->isEmpty() ? QVariant(*quote->customerId) : QVariant();
     sale.deliveryNumber = quote->deliveryNumber ? QVariant(*quote->deliveryNumber) : QVariant();
-    sale.details = out.lines;
+    sale.lines = SaleLine::listFromJson(out.lines);
     sale.paymentKind = paymentType;
     sale.paymentMethod = paymentMethod;
     sale.takeAmounts(*quote);

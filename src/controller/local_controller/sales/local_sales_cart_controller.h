@@ -45,8 +45,13 @@ public:
     // cart as it was; a save asked for while one runs is ignored.
     void saveAndPrintInvoice() override;
     void saveInvoice() override;
-    void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details, double tax, double finalAmount);
-    QString printInvoice(const QString& invoiceId) override;
+    // Hands the saved sale to e-invoicing when it is linked and active.
+    void _sendToZatcaIfEnabled(const SavedSale& sale);
+    // Prints the sale saved last, not the cart (which is empty by then),
+    // when it is the invoice asked for. Empty when printed, else why not.
+    QString printInvoice(qint64 invoiceId);
+    // The sale saved last, kept for printing after the cart was cleared.
+    std::optional<SavedSale> lastSavedSale;
     // The printer used; the registered SalesInvoicePrinter when none is set.
     void setPrinter(SalesInvoicePrinter* printer) { m_printer = printer; }
 
@@ -55,15 +60,14 @@ public:
     QVariantMap _companyInfo() override;
 
 protected:
-    // The success dialog names the company as stored now, not the copy the
-    // display keeps: the row this sale's check read.
-    QVariantMap _savedSaleCompany() override;
     QString _homeRoute() const override { return QStringLiteral("/localHome"); }
 
 private:
     void _save(bool print);
     void _commitSale(bool print);
-    QVariantMap _savedSaleCopy(const QString& invoiceId, const QVariantList& details) const;
+    // The committed sale with what only the till knows: the customer, the
+    // tax switch and the cash received and given back.
+    SavedSale _savedSale(SavedSale kept) const;
     // The dialog of a sale that was not written; the cart keeps the sale.
     static void _showRefusal(SaleRefusal why, const QString& message);
     // The mark the sale's transaction records; a stored cart without it (one
@@ -78,6 +82,6 @@ private:
 
     std::optional<QVariantMap> m_companyInfoCache;
     // The sale being saved as it was admitted: the company row it was
-    // checked against.
+    // checked against and its customer's balance.
     std::optional<SaleAdmission> m_admission;
 };

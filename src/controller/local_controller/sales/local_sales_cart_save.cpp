@@ -9,17 +9,10 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
-#include "core/services/permission_service.h"
 #include "core/services/service_registry.h"
-#include "core/services/sqlite/statement_cache.h"
-#include "core/services/sqlite_service.h"
-#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/functions/json_read.h"
-#include "data/domain/posting/derived_balance_helper.h"
-#include "data/domain/posting/local_journal_entry_helper.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
 #include <QPointer>
@@ -60,29 +53,28 @@ void LocalSalesCartController::_save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"));
         return;
     }
-    m_admission = SaleCompletion::admit(salePostsEntry(), postingMethodOf(paymentMethod, paymentKind));
+    std::optional<SaleCredit> credit;
+    if (paymentMethod == QLatin1String("deferred") && selectedCustomer) {
+        const std::optional<qint64> id = wholeNumber(selectedCustomer->id.value_or(QString()));
+        if (id) credit = SaleCredit{*id, numberOf(selectedCustomer->creditLimit.value_or(QStringLiteral("0"))),
+                                    finalAmount()};
+    }
+    m_admission = SaleCompletion::admit(salePostsEntry(), postingMethodOf(paymentMethod, paymentKind), credit);
     // Said before anything is written or asked, the cart kept.
     if (!m_admission->admitted()) {
         _showRefusal(m_admission->refusal, QString());
         return;
     }
     if (_warnIfCashShort()) return;
-    if (paymentMethod == QLatin1String("deferred") && selectedCustomer) {
-        const double limit = numberOf(selectedCustomer->creditLimit.value_or(QStringLiteral("0")));
-        const std::optional<qint64> id = wholeNumber(selectedCustomer->id.value_or(QString()));
-        if (limit > 0 && id) {
-            const double balance = DerivedBalanceHelper::customerBalance(SqliteService::db(), *id);
-            if (finalAmount() + balance > limit) {
-                m_awaitingLimit = true;
-                QPointer<LocalSalesCartController> self(this);
-                _confirmOrBlockCreditLimit(balance, limit, [self, print](bool go) {
-                    if (!self) return;
-                    self->m_awaitingLimit = false;
-                    if (go) self->_commitSale(print);
-                });
-                return;
-            }
-        }
+    if (m_admission->overCreditLimit()) {
+        m_awaitingLimit = true;
+        QPointer<LocalSalesCartController> self(this);
+        _confirmOrBlockCreditLimit(*m_admission->customerBalance, m_admission->creditLimit, [self, print](bool go) {
+            if (!self) return;
+            self->m_awaitingLimit = false;
+            if (go) self->_commitSale(print);
+        });
+        return;
     }
     _commitSale(print);
 }
@@ -117,29 +109,17 @@ void LocalSalesCartController::_showRefusal(SaleRefusal why, const QString& mess
     }
 }
 
-QVariantMap LocalSalesCartController::_savedSaleCopy(const QString& invoiceId, const QVariantList& details) const {
-    return {{QStringLiteral("invoice_id"), invoiceId},
-            {QStringLiteral("details"), details},
-            {QStringLiteral("customer"), selectedCustomer ? selectedCustomer->toJson() : QVariantMap()},
-            {QStringLiteral("payment_method"), paymentMethod},
-            {QStringLiteral("payment_kind"), paymentKind},
-            {QStringLiteral("total_amount"), totalAmount()},
-            {QStringLiteral("tax_amount"), taxAmount()},
-            {QStringLiteral("tax_percent"), numberOf(taxPercentController.text())},
-            {QStringLiteral("tax_inclusive"), taxInclusive},
-            {QStringLiteral("tax_enabled"), taxEnabled},
-            {QStringLiteral("discount_amount"), discountAmount()},
-            {QStringLiteral("discount_percent"), discountPercent()},
-            {QStringLiteral("final_amount"), finalAmount()},
-            {QStringLiteral("received_amount"), receivedAmount()},
-            {QStringLiteral("exchange_amount"), exchangeAmount()},
-            {QStringLiteral("delivery_number"), deliveryNumberController.text()}};
+SavedSale LocalSalesCartController::_savedSale(SavedSale kept) const {
+    kept.customer = selectedCustomer;
+    kept.taxEnabled = taxEnabled;
+    kept.receivedAmount = receivedAmount();
+    kept.changeAmount = remainingAmount() > 0 ? remainingAmount() : 0.0;
+    return kept;
 }
 
 void LocalSalesCartController::_commitSale(bool print) {
     isSaving = true;
     Q_EMIT changed();
-    const QVariantList details = _detailList();
     const QString userId = prefs().getString(QStringLiteral("id"));
     if (userId.isEmpty()) {
         CustomDefaultDialogs::error(txt("105"), txt("695"), QStringLiteral("695"));
@@ -164,7 +144,7 @@ void LocalSalesCartController::_commitSale(bool print) {
     sale.customerId = selectedCustomer && selectedCustomer->id ? QVariant(*selectedCustomer->id) : QVariant();
     sale.deliveryNumber =
         deliveryNumberController.text().isEmpty() ? QVariant() : QVariant(deliveryNumberController.text());
-    sale.details = details;
+    sale.lines = _saleLines();
     sale.paymentKind = paymentKind;
     sale.paymentMethod = paymentMethod;
     // The discount percent that was applied: one outside 0 to 100 discounted nothing.
@@ -190,41 +170,38 @@ void LocalSalesCartController::_commitSale(bool print) {
     }
 
     // The cart is emptied below; printing, now or from the success dialog,
-    // works on this copy.
-    const QString invoiceId = QString::number(result.invoiceId);
-    lastSavedSale = _savedSaleCopy(invoiceId, details);
-    const double final = finalAmount();
-    const double received = receivedAmount();
-    const double change = remainingAmount() > 0 ? remainingAmount() : 0.0;
-    const double tax = taxAmount();
-    const QString method = paymentMethod;
-    const QString kind = paymentKind;
+    // works on this record.
+    lastSavedSale = _savedSale(result.sale);
+    _countSavedSale();
+    const SavedSale sold = *lastSavedSale;
     // The stored cart goes first: building the printout takes a while, and
     // a program stopped meanwhile must not find the sold cart.
     _clearCartFromPrefs();
 
     bool printed = false;
     if (print) {
-        const QString failure = printInvoice(invoiceId);
+        const QString failure = printInvoice(sold.invoiceId);
         printed = failure.isEmpty();
         // The sale is in the books already: a printer fault must not leave
         // it in the cart to be sold a second time.
         if (!printed)
             CustomDefaultDialogs::error(txt("105"), translateDatabase("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
                                                                       "Invoice %1 was saved, but printing failed: %2")
-                                                        .arg(invoiceId, failure));
+                                                        .arg(sold.invoiceNumber(), failure));
     }
-    if (taxEnabled) _sendToZatcaIfEnabled(invoiceId, details, tax, final);
-    _showSuccessDialog(invoiceId, printed, method, kind, final);
+    if (sold.taxEnabled) _sendToZatcaIfEnabled(sold);
+    QPointer<LocalSalesCartController> self(this);
+    _showSuccessDialog(sold, printed, [self, id = sold.invoiceId] {
+        return self ? self->printInvoice(id) : QString();
+    });
     clearCart(false);
-    _notifyDisplayPayment(final, received, change);
+    _notifyDisplayPayment(sold);
     _endSaving();
 }
 
-QString LocalSalesCartController::printInvoice(const QString& invoiceId) {
+QString LocalSalesCartController::printInvoice(qint64 invoiceId) {
     SalesInvoicePrinter* printer = m_printer ? m_printer : Services::find<SalesInvoicePrinter>();
-    if (!lastSavedSale || lastSavedSale->value(QStringLiteral("invoice_id")).toString() != invoiceId)
-        return txt("323");
+    if (!lastSavedSale || lastSavedSale->invoiceId != invoiceId) return txt("323");
     if (!printer) return translateDatabase("لا توجد طابعة", "No printer available");
     try {
         return printer->print(*lastSavedSale);
@@ -233,19 +210,18 @@ QString LocalSalesCartController::printInvoice(const QString& invoiceId) {
     }
 }
 
-void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, const QVariantList& details,
-                                                     double tax, double finalAmount) {
+void LocalSalesCartController::_sendToZatcaIfEnabled(const SavedSale& sale) {
     try {
         ZatcaMainService* service = ZatcaMainService::linkedAndActive();
         if (!service) return;
-        const std::optional<CustomersModel>& c = selectedCustomer;
+        const std::optional<CustomersModel>& c = sale.customer;
         ZatcaSendInput input;
         input.customerName = customerText(c, &PartyModel::name);
-        input.invoiceId = invoiceId;
+        input.invoiceId = sale.invoiceNumber();
         input.invoiceType = c ? QStringLiteral("standard") : QStringLiteral("simplified");
-        input.items = details;
-        input.netAmount = finalAmount - tax;
-        input.vatAmount = tax;
+        input.items = SaleLine::listToJson(sale.lines);
+        input.netAmount = sale.finalAmount - sale.taxAmount;
+        input.vatAmount = sale.taxAmount;
         input.customerVatNumber = customerText(c, &PartyModel::taxNumber);
         input.customerStreet = customerText(c, &PartyModel::streetName);
         input.customerDistrict = customerText(c, &PartyModel::district);
@@ -268,8 +244,4 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, c
         // E-invoicing queues its own failures; the sale never waits on it.
         Console::print(QStringLiteral("⚠️ ZATCA: ") + QString::fromUtf8(e.what()));
     }
-}
-
-QVariantMap LocalSalesCartController::_savedSaleCompany() {
-    return m_admission ? m_admission->company : LocalCompanyInfoData::readableCompanyRow();
 }

@@ -161,7 +161,7 @@ void OnlineQuoteCartController::_printStored(qint64 id, std::function<void(const
                 why.isEmpty() ? translateDatabase("لم يتم العثور على عرض السعر", "Quotation not found") : why));
             return;
         }
-        const QVariantMap company = QuoteDocument::companyMap(self->companyInfo);
+        const std::optional<CompanyInfoModel> company = self->companyInfo;
         const QString logo = self->companyInfo ? self->companyInfo->logo.value_or(QString()) : QString();
         const QuoteInvoiceModel printed = *quote;
         const auto print = [printed, company, done](const QByteArray& bytes) {

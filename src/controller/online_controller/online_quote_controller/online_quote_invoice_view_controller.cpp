@@ -182,7 +182,7 @@ void OnlineQuoteInvoiceViewControllerImp::printWith(const QuoteInvoiceModel& quo
 }
 
 void OnlineQuoteInvoiceViewControllerImp::printWithCompany(const QuoteInvoiceModel& quote) {
-    const QVariantMap company = QuoteDocument::companyMap(companyInfo);
+    const std::optional<CompanyInfoModel> company = companyInfo;
     const QString logo = companyInfo ? companyInfo->logo.value_or(QString()) : QString();
     QPointer<OnlineQuoteInvoiceViewControllerImp> self(this);
     const auto print = [self, quote, company](const QByteArray& bytes) {

@@ -60,8 +60,12 @@ public:
     // the question (or the refusal) decides.
     void _creditLimitPrecheck(std::function<void(bool)> decided);
     void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantMap& sale);
-    // Without a printer that is a failure.
-    QString printInvoice(const QString& invoiceId) override;
+    // Prints the sale saved last when it is the invoice asked for; without a
+    // printer that is a failure. Empty when printed, else why not.
+    QString printInvoice(const QString& invoiceId);
+    // A copy of the sale saved last, as the server took it, kept for printing
+    // after the cart was cleared.
+    std::optional<QVariantMap> lastSavedSale;
     // The printer used; the registered OnlineSalesInvoicePrinter when none is set.
     void setPrinter(OnlineSalesInvoicePrinter* printer) { m_printer = printer; }
 

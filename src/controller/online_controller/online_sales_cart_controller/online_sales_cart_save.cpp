@@ -189,6 +189,7 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
     // it accepted the sale.
     sale.insert(QStringLiteral("saved_at"), AppClock::now());
     lastSavedSale = sale;
+    _countSavedSale();
     const double final = sale.value(QStringLiteral("final_amount")).toDouble();
     const double received = sale.value(QStringLiteral("received_amount")).toDouble();
     const double change = sale.value(QStringLiteral("change_amount")).toDouble();
@@ -206,7 +207,9 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
     if (sale.value(QStringLiteral("tax_enabled")).toBool()) _sendToZatcaIfEnabled(invoiceId, sale);
     if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true))
         _postJournalSummary(invoiceId, sale);
-    _showSuccessDialog(invoiceId, printed, method, kind, final);
+    QPointer<OnlineSalesCartController> self(this);
+    _showSuccessDialog(invoiceId, printed, method, kind, final,
+                       [self, invoiceId] { return self ? self->printInvoice(invoiceId) : QString(); });
     if (!printed && print) {
         const QString text = translateDatabase("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
                                                "Invoice %1 was saved, but printing failed: %2")

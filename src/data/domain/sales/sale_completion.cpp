@@ -9,6 +9,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "data/domain/posting/derived_balance_helper.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 
@@ -34,7 +35,23 @@ SaleCommitResult refused(SaleRefusal why, const QString& message) {
     return out;
 }
 
-SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyRow company, bool bankChecked) {
+SavedSale keptSale(const SaleToCommit& sale, const SaleStored& stored, const QVariantMap& company) {
+    SavedSale out;
+    out.takeAmounts(sale);
+    out.invoiceId = stored.invoiceId;
+    out.createdAt = stored.createdAt;
+    out.lines = sale.lines;
+    out.paymentMethod = sale.paymentMethod;
+    out.paymentKind = sale.paymentKind;
+    out.deliveryNumber = sale.deliveryNumber.toString();
+    out.taxInclusive = sale.taxInclusive;
+    out.exchangeAmount = sale.exchangeAmount;
+    out.company = company;
+    return out;
+}
+
+SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyRow company, bool bankChecked,
+                       const QVariantMap& companyRow) {
     const QSqlDatabase db = SqliteService::db();
     // Nothing of a sale is kept unless all of it is: the store's and the
     // entry's own units join this one.
@@ -93,12 +110,14 @@ SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyR
     salePoint("committed");
     SaleCommitResult out;
     out.invoiceId = invoiceId;
+    out.sale = keptSale(sale, stored, companyRow);
     return out;
 }
 
 }  // namespace
 
-SaleAdmission SaleCompletion::admit(bool post, const QString& postingMethod) {
+SaleAdmission SaleCompletion::admit(bool post, const QString& postingMethod,
+                                    const std::optional<SaleCredit>& credit) {
     SaleAdmission out;
     out.company = LocalCompanyInfoData::readableCompanyRow();
     if (!LocalCompanyInfoData::completeForInvoices(out.company)) {
@@ -110,15 +129,20 @@ SaleAdmission SaleCompletion::admit(bool post, const QString& postingMethod) {
         return out;
     }
     out.bankChecked = post && postingMethod == QLatin1String("bank");
+    if (credit && credit->limit > 0) {
+        out.creditLimit = credit->limit;
+        out.saleAmount = credit->finalAmount;
+        out.customerBalance = DerivedBalanceHelper::customerBalance(SqliteService::db(), credit->customerId);
+    }
     return out;
 }
 
 SaleCommitResult SaleCompletion::commit(const SaleAdmission& admitted, const SaleToCommit& sale) {
     if (!admitted.admitted()) return refused(admitted.refusal, QString());
     // A card sale admitted as another kind still meets the bank here.
-    return write(sale, LocalSalesInvoiceData::CompanyRow::CheckedByCaller, admitted.bankChecked);
+    return write(sale, LocalSalesInvoiceData::CompanyRow::CheckedByCaller, admitted.bankChecked, admitted.company);
 }
 
 SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
-    return write(sale, LocalSalesInvoiceData::CompanyRow::Check, false);
+    return write(sale, LocalSalesInvoiceData::CompanyRow::Check, false, QVariantMap());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "data/model/saved_sale.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -16,14 +17,29 @@ enum class SaleRefusal {
     EntryFailed,        // the store took it, its entry failed, so it was undone
 };
 
+// A credit sale's customer as the till knows it, for the limit check.
+struct SaleCredit {
+    qint64 customerId = 0;
+    double limit = 0;        // 0 or less: no limit
+    double finalAmount = 0;  // what this sale adds to the balance
+};
+
 // What a sale meets before the till asks the cashier anything else, read
-// once per sale: the company row that its papers then name, and an active
-// bank for a card sale that posts.
+// once per sale: the company row that its papers then name, an active bank
+// for a card sale that posts, and a credit customer's balance against the
+// limit.
 struct SaleAdmission {
     SaleRefusal refusal = SaleRefusal::None;
     QVariantMap company;      // the row as read (empty when none)
     bool bankChecked = false; // a card sale's bank was found active
+    // Read only for a credit sale whose customer has a limit.
+    std::optional<double> customerBalance;
+    double creditLimit = 0;
+    double saleAmount = 0;
     bool admitted() const { return refusal == SaleRefusal::None; }
+    // The sale would take its customer past the limit: someone allowed to
+    // must say so before it is written.
+    bool overCreditLimit() const { return customerBalance && saleAmount + *customerBalance > creditLimit; }
 };
 
 // Everything a sale writes, in one transaction: the invoice with its lines,
@@ -47,6 +63,10 @@ struct SaleCommitResult {
     SaleRefusal refusal = SaleRefusal::None;
     // Why nothing was saved: the store's message, or the posting failure.
     QString message;
+    // The sale as it was kept: id, time, lines, amounts, payment and the
+    // company row it was admitted with. What only the till knows (the
+    // customer's record, the cash received) the till adds.
+    SavedSale sale;
     bool saved() const { return invoiceId > 0; }
 };
 
@@ -55,8 +75,9 @@ public:
     // The till's checks, before the cash and credit questions: a company row
     // with a name and a tax number, and, for a card sale that posts, an
     // active bank (the posting core would debit a bank account no balance
-    // counts).
-    static SaleAdmission admit(bool post, const QString& postingMethod);
+    // counts). With credit, a limit above 0 reads the customer's balance.
+    static SaleAdmission admit(bool post, const QString& postingMethod,
+                               const std::optional<SaleCredit>& credit = std::nullopt);
     // A sale the till admitted: what admit read is not looked at again. A
     // refused admission writes nothing and answers its refusal.
     static SaleCommitResult commit(const SaleAdmission& admitted, const SaleToCommit& sale);

@@ -1,5 +1,7 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 
+#include "core/functions/json_read.h"
+
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_local_database.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -84,6 +86,18 @@ QVariantMap LocalCompanyInfoData::readableCompanyRow() {
         return companyRow(SqliteService::db());
     } catch (const SqlRunner::Error&) {
         return {};
+    }
+}
+
+std::optional<CompanyInfoModel> LocalCompanyInfoData::readableCompanyRecord() {
+    const QVariantMap row = readableCompanyRow();
+    if (row.isEmpty()) return std::nullopt;
+    try {
+        CompanyInfoModel m = CompanyInfoModel::fromJson(row);
+        m.emailPassword.reset();
+        return m;
+    } catch (const JsonRead::RecordReadError&) {
+        return std::nullopt;
     }
 }
 

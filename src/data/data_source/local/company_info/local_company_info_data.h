@@ -39,6 +39,9 @@ public:
     // when the database cannot be read: for a heading that then prints
     // blank rather than not at all.
     static QVariantMap readableCompanyRow();
+    // readableCompanyRow as the record a paper names, without the mailbox's
+    // password; nothing when there is no row or it cannot be read.
+    static std::optional<CompanyInfoModel> readableCompanyRecord();
     // Inserts one row from the map's known columns; the new row id.
     qint64 addData(const QVariantMap& row) const;
     // Writes the map's known columns (id included) into the row whose id is

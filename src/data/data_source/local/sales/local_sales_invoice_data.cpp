@@ -21,7 +21,6 @@ namespace {
 
 const QString kCompanyMissing = QStringLiteral("يجب إدخال معلومات الشركة قبل إنشاء الفواتير");
 
-double lineReal(const QVariantMap& m, const char* key) { return m.value(QString::fromLatin1(key)).toDouble(); }
 
 // The earlier return whose credit an exchange sale spends; refuses a sale
 // that may not spend it. Empty when the sale is no exchange.
@@ -48,30 +47,24 @@ QVariant checkedExchangeReturn(const QSqlDatabase& db, const QVariant& customerI
 }
 
 // One line of a new sale with its add-ons, stock move and unit quantity.
-void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantMap& line, const QVariant& userId,
+void writeSaleLine(const QSqlDatabase& db, qint64 invoiceId, const SaleLine& line, const QVariant& userId,
                    bool allowNegative) {
-    const QString productId = line.value(QStringLiteral("product_id")).toString();
-    const QString productName = line.value(QStringLiteral("product_name")).toString();
-    const QString unit = line.value(QStringLiteral("unit")).toString();
-    const double quantity = lineReal(line, "quantity");
+    const QString& productId = line.productId;
+    const QString& productName = line.productName;
+    const QString& unit = line.unit;
+    const double quantity = line.quantity;
     QSqlQuery& ins = run(db,
                          QStringLiteral("INSERT INTO sales_invoice_details (invoice_id, product_id, product_name, "
                                         "quantity, unit_price, addons_price, total_price, unit) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {invoiceId, productId, productName, quantity, lineReal(line, "unit_price"),
-                          lineReal(line, "addons_price"), lineReal(line, "total_price"), unit});
+                         {invoiceId, productId, productName, quantity, line.unitPrice, line.addonsPrice,
+                          line.totalPrice, unit});
     const qint64 lineId = ins.lastInsertId().toLongLong();
-    const QVariant addons = line.value(QStringLiteral("addons"));
-    if (addons.typeId() == QMetaType::QVariantList || addons.typeId() == QMetaType::QStringList) {
-        for (const QVariant& a : addons.toList()) {
-            const QVariantMap addon = a.toMap();
-            run(db,
-                QStringLiteral("INSERT INTO sales_invoice_addons (invoice_detail_id, addons_name, addons_price, "
-                               "addons_quantity) VALUES (?, ?, ?, ?)"),
-                {lineId, addon.value(QStringLiteral("addons_name")).toString(), lineReal(addon, "addons_price"),
-                 lineReal(addon, "addons_quantity")});
-        }
-    }
+    for (const SaleLineAddon& addon : line.addons)
+        run(db,
+            QStringLiteral("INSERT INTO sales_invoice_addons (invoice_detail_id, addons_name, addons_price, "
+                           "addons_quantity) VALUES (?, ?, ?, ?)"),
+            {lineId, addon.name, addon.price, addon.quantity});
     if (allowNegative) return;
     if (!LocalStockFunctions::updateStockInGuardedUnit(db, productId, unit, QStringLiteral("sale"), userId,
                                           QStringLiteral("فاتورة مبيعات رقم: ") + QString::number(invoiceId) +
@@ -109,6 +102,7 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
         const QVariant exchangeReturn =
             checkedExchangeReturn(db, customer, sale.paymentKind, sale.exchangeInvoiceId, sale.exchangeAmount);
 
+        const QString createdAt = LocalStockFunctions::nowText();
         QSqlQuery& ins = run(
             db,
             QStringLiteral("INSERT INTO sales_invoices (customer_id, delivery_number, total_amount, tax_percent, "
@@ -117,7 +111,7 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
                            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {customer, nullableText(sale.deliveryNumber), sale.totalAmount, sale.taxPercent, sale.discountPercent,
              sale.taxAmount, sale.discountAmount, sale.finalAmount, sale.paymentMethod, sale.paymentKind, sale.notes,
-             sale.exchangeAmount, user, sale.taxInclusive ? 1 : 0, LocalStockFunctions::nowText()});
+             sale.exchangeAmount, user, sale.taxInclusive ? 1 : 0, createdAt});
         const qint64 invoiceId = ins.lastInsertId().toLongLong();
         passPoint("invoice_row");
 
@@ -125,7 +119,7 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
         if (sale.paymentMethod == QLatin1String("deferred") && !customer.isNull())
             run(db, QStringLiteral("UPDATE customers SET balance = balance + ? WHERE id = ?"),
                 {sale.finalAmount, customer});
-        for (const QVariant& l : sale.details) writeSaleLine(db, invoiceId, l.toMap(), user, allowNegative);
+        for (const SaleLine& l : sale.lines) writeSaleLine(db, invoiceId, l, user, allowNegative);
         if (exchangeReturn.isValid())
             run(db, QStringLiteral("UPDATE returns_sales_invoices SET is_exchange_processed = 1 WHERE id = ?"),
                 {exchangeReturn});
@@ -137,8 +131,9 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
         }
         out.invoiceId = invoiceId;
         out.message = txt("700");
+        out.createdAt = createdAt;
     });
-    if (why) out = SaleStored{0, failed + *why, false};
+    if (why) out = SaleStored{0, failed + *why, false, QString()};
     return out;
 }
 
@@ -153,7 +148,7 @@ QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId
     const SaleToStore sale{{totalAmount, taxPercent, discountPercent, taxAmount, discountAmount, finalAmount},
                            customerId,
                            deliveryNumber,
-                           lines,
+                           SaleLine::listFromJson(lines),
                            notes,
                            selectedNetworkOrCashPayment,
                            selectedPaymentMethod,

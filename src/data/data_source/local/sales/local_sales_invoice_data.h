@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/document_amounts.h"
+#include "data/model/saved_sale.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -13,14 +14,11 @@
 class MyServices;
 
 // A new sales invoice as the store writes it. customerId and deliveryNumber:
-// text, or a null QVariant for none. details: maps with "product_id",
-// "product_name", "quantity", "unit_price", "addons_price" (absent: 0),
-// "total_price", "unit" (empty for none) and an optional "addons" list of
-// maps with "addons_name", "addons_price", "addons_quantity".
+// text, or a null QVariant for none.
 struct SaleToStore : DocumentAmounts {
     QVariant customerId;
     QVariant deliveryNumber;
-    QVariantList details;
+    QList<SaleLine> lines;
     QString notes = QStringLiteral("");  // the empty text: a null one would store NULL
     QString paymentKind;        // "network_payment", "cash_payment", "exchange_payment"
     QString paymentMethod;      // "cash" or "deferred"
@@ -35,6 +33,7 @@ struct SaleStored {
     qint64 invoiceId = 0;  // 0: nothing was written
     QString message;       // text "700" when saved
     bool companyMissing = false;
+    QString createdAt;     // the invoice's stored time, when saved
     bool saved() const { return invoiceId > 0; }
 };
 
@@ -65,7 +64,7 @@ public:
     // checked it for this sale), or for any failure of the write.
     SaleStored saveSale(const SaleToStore& sale, CompanyRow company = CompanyRow::Check) const;
     // saveSale as a reply map, its arguments in the order of the invoice's
-    // columns. Success: "invoice_id" (qint64). Without a company row: "error"
+    // columns; lines are maps of SaleLine's columns. Success: "invoice_id" (qint64). Without a company row: "error"
     // with "company_info_missing" true and nothing written.
     QVariantMap createSalesInvoice(const QVariant& customerId, const QVariant& deliveryNumber,
                                    const QVariantList& lines, const QString& notes,

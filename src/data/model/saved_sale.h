@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/model/customers_model.h"
+#include "data/model/document_amounts.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// One add-on of a sold line.
+struct SaleLineAddon {
+    QString name;
+    double price = 0;
+    double quantity = 0;
+};
+
+// One line of a sale as the till rang it up: the name in the interface
+// language, the price as entered, the line total rounded to cents.
+struct SaleLine {
+    QString productId;
+    QString productName;
+    QString unit;        // empty for none
+    QString categoryId;  // empty when not asked for or the item has none
+    double quantity = 0;
+    double unitPrice = 0;
+    double addonsPrice = 0;
+    double totalPrice = 0;
+    QList<SaleLineAddon> addons;
+
+    // The stored columns: "product_id", "product_name", "quantity",
+    // "unit_price", "addons_price", "total_price", "unit", "addons" (maps of
+    // "addons_name", "addons_price", "addons_quantity") and, when it has one,
+    // "category_id". Numbers are read tolerantly; a missing one is 0.
+    static SaleLine fromJson(const QVariantMap& json);
+    QVariantMap toJson() const;
+    static QList<SaleLine> listFromJson(const QVariantList& maps);
+    static QVariantList listToJson(const QList<SaleLine>& lines);
+};
+
+// A sale once it is in the books: what its paper, its e-invoice, the
+// cashier's success dialog and the customer display all show, so each of
+// them reads the same figures the store kept.
+struct SavedSale : DocumentAmounts {
+    qint64 invoiceId = 0;
+    QString createdAt;  // as stored; empty when not known
+    QList<SaleLine> lines;
+    std::optional<CustomersModel> customer;
+    QString paymentMethod;  // "cash" or "deferred"
+    QString paymentKind;    // "cash_payment", "network_payment", "exchange_payment"
+    QString deliveryNumber;
+    bool taxEnabled = true;
+    bool taxInclusive = false;
+    double receivedAmount = 0;
+    double changeAmount = 0;
+    double exchangeAmount = 0;
+    // The company row the sale was admitted with (empty when not read).
+    QVariantMap company;
+
+    QString invoiceNumber() const { return QString::number(invoiceId); }
+};
