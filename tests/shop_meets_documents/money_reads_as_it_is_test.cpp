@@ -110,9 +110,11 @@ TEST_F(MoneyReadsAsItIs, EveryQrCodeOfTheShopNamesOneSeller) {
         SCOPED_TRACE(taxNumber);
         run("UPDATE company_info SET tax_number = ?", {QString::fromLatin1(taxNumber)});
         const qint64 invoice = saleInvoice({{tea, "Tea", 1, 100, "box"}}, {.taxPercent = 15, .taxAmount = 15});
-        const QString saleQr = PosSalePrintData::fromSavedSale({{"invoice_id", invoice}, {"final_amount", 115.0},
-                                                                 {"tax_amount", 15.0}})
-                                   .qrText;
+        SavedSale sold;
+        sold.invoiceId = invoice;
+        sold.finalAmount = 115.0;
+        sold.taxAmount = 15.0;
+        const QString saleQr = PosSalePrintData::fromSavedSale(sold).qrText;
         ReturnRequest r = request(invoice, {item(lineIds[0], "Tea", 1, 100)}, 115);
         r.taxPercent = QStringLiteral("15.00");
         const QVariantMap saved = LocalReturnsStore(ReturnSide::Sales).processReturn(r, std::nullopt);
