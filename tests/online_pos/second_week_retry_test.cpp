@@ -249,32 +249,47 @@ TEST_F(SecondWeek, ARetryNeverPostsTwiceNorTakesARowThatIsNotItsOwn) {
 }
 
 // The server stored the document and answered HTTP 500 with a page that is
-// no reply: the retry's question says the server answered, with its status,
-// not that it did not answer.
+// no reply: the retry's question says, in either language, that the server
+// answered with that status, not that it did not answer.
 TEST_F(SecondWeek, TheRetryQuestionSaysTheServerAnsweredWithItsStatus) {
+    struct Language {
+        const char* code;
+        QString answered;    // how the question starts
+        QString notAnswered;  // what it must not say
+    };
+    const QList<Language> languages{
+        {"en", QStringLiteral("The server answered the last attempt with HTTP 500"),
+         QStringLiteral("did not answer")},
+        {"ar", QStringLiteral("ردّ الخادم على المحاولة السابقة برد تعذّرت قراءته"), QStringLiteral("لم يصل رد الخادم")},
+    };
     qint64 first = 100;
-    for (const auto& make : tills()) {
-        first += 100;
-        const Till t = make();
-        SCOPED_TRACE(t.name);
-        FakeDocumentBook book(*server, t.book, first);
-        book.failNextReplyWith(500);
-        t.ringUp(27);
-        ASSERT_TRUE(saved(t));
-        ASSERT_EQ(book.stored().size(), 1);
-        ASSERT_EQ(t.lines(), 1);
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.code);
+        for (const auto& make : tills()) {
+            first += 100;
+            const Till t = make();
+            SCOPED_TRACE(t.name);
+            setLanguage(QString::fromLatin1(language.code));
+            FakeDocumentBook book(*server, t.book, first);
+            book.failNextReplyWith(500);
+            t.ringUp(27);
+            ASSERT_TRUE(saved(t));
+            ASSERT_EQ(book.stored().size(), 1);
+            ASSERT_EQ(t.lines(), 1);
 
-        const int posted = posts(t);
-        ASSERT_TRUE(retry(t, posted));
-        EXPECT_EQ(posts(t), posted);
-        ASSERT_TRUE(shownId(QStringLiteral("sale_retry_match")));
-        const QString told = dialogs->lastRequest().message;
-        EXPECT_TRUE(told.startsWith("The server answered the last attempt with HTTP 500")) << told.toStdString();
-        EXPECT_FALSE(told.contains("did not answer")) << told.toStdString();
-        dialogs->answer(true);
-        ASSERT_TRUE(waitFor([&] { return t.lines() == 0 && !t.saving(); }, 8000));
-        EXPECT_EQ(posts(t), posted);
-        EXPECT_EQ(book.stored().size(), 1);
+            const int posted = posts(t);
+            ASSERT_TRUE(retry(t, posted));
+            EXPECT_EQ(posts(t), posted);
+            ASSERT_TRUE(shownId(QStringLiteral("sale_retry_match")));
+            const QString told = dialogs->lastRequest().message;
+            EXPECT_TRUE(told.startsWith(language.answered)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("500"))) << told.toStdString();
+            EXPECT_FALSE(told.contains(language.notAnswered)) << told.toStdString();
+            dialogs->answer(true);
+            ASSERT_TRUE(waitFor([&] { return t.lines() == 0 && !t.saving(); }, 8000));
+            EXPECT_EQ(posts(t), posted);
+            EXPECT_EQ(book.stored().size(), 1);
+        }
     }
 }
 
