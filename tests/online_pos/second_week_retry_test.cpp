@@ -11,10 +11,14 @@
 #include "core/functions/device_identity.h"
 #include "data/model/customers_model.h"
 #include "data/model/supplier_model.h"
+#include "online_pos/online_pos_screen_fixture.h"
 #include "support/fake_document_book.h"
 #include "support/navo_test.h"
 #include "support/recording_dialogs.h"
 #include "support/shop_kit.h"
+#include "support/window_input.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,12 +40,14 @@ struct Till {
     std::function<qsizetype()> lines;
 };
 
-class SecondWeek : public OnlineShopTest {
+// The company server of the online till's screen, signed in as an
+// administrator of branch 3 whose device is known.
+class SecondWeek : public OnlinePosScreenTest {
 protected:
     static inline const QString kDevice = QStringLiteral("desktop_00112233445566778899aabbccddeeff");
 
     void SetUp() override {
-        OnlineShopTest::SetUp();
+        OnlinePosScreenTest::SetUp();
         if (HasFatalFailure()) return;
         openShop(QStringLiteral("admin"));
         prefs().setString(QString::fromLatin1(DeviceIdentity::kPreferenceKey), kDevice);
@@ -54,7 +60,18 @@ protected:
         sale.reset();
         purchase.reset();
         quote.reset();
-        OnlineShopTest::TearDown();
+        OnlinePosScreenTest::TearDown();
+    }
+    // Pays the till's cart in cash (50) through its payment dialog and
+    // presses Save, as the cashier does.
+    bool payAndSave(OnlineSalesInvoiceAdd* page) {
+        WindowInput::click(page->bottomBar()->continueButton());
+        InvoiceOptionsDialog* pay = nullptr;
+        if (!waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000)) return false;
+        WindowInput::click(pay->kindOption("cash_payment"));
+        for (const char* key : {"5", "0"}) WindowInput::click(pay->keypadKey(key));
+        WindowInput::click(pay->saveButton());
+        return true;
     }
 
     Till saleTill() {
@@ -345,6 +362,56 @@ TEST_F(SecondWeek, ARowIsTheAttemptsOnlyWhenNothingElseFitsIt) {
             EXPECT_EQ(j.why, k.why);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// At the till's screen, as the cashier meets it: a sale saved through the
+// payment dialog, the server restored from a backup, the same sale again
+// whose reply is lost under the number the first one had, and Save once
+// more: the question comes, nothing is posted again, and the answer takes
+// the server's invoice as this sale.
+TEST_F(SecondWeek, AtTheTillARenumberedSaleIsAskedAboutAndNeverPostedTwice) {
+    FakeDocumentBook book(*server,
+                          {kSale, kInvoices, "invoice_id", "customer_name",
+                           [](const FakeCompanyServer::Request&) { return QString(); }},
+                          301);
+    OnlineSalesInvoiceAdd* page = openPos();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
+    OnlineSalesCartController* c = page->cart();
+    const auto sell = [&] {
+        c->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, 40);
+        const int before = sales();
+        dialogs->clear();
+        return payAndSave(page) && waitFor([&] { return sales() > before && !c->isSaving; }, 6000);
+    };
+    ASSERT_TRUE(sell());
+    ASSERT_TRUE(c->cartItems.isEmpty()) << dialogs->lastRequest().message.toStdString();
+    ASSERT_EQ(book.stored().size(), 1);
+
+    book.restoreFromBackup(301);
+    book.loseNextReply();
+    ASSERT_TRUE(sell());
+    ASSERT_EQ(book.stored().size(), 1);
+    ASSERT_EQ(c->cartItems.size(), 1);
+
+    const int posted = sales();
+    dialogs->clear();
+    ASSERT_TRUE(payAndSave(page));
+    ASSERT_TRUE(waitFor([&] { return shownId(QStringLiteral("sale_retry_match")) || sales() > posted; }, 6000));
+    EXPECT_EQ(sales(), posted) << "posted a second time";
+    ASSERT_TRUE(shownId(QStringLiteral("sale_retry_match")));
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 301 is this sale");
+    EXPECT_TRUE(dialogs->lastRequest().message.contains("given that number before"))
+        << dialogs->lastRequest().message.toStdString();
+    dialogs->answer(true);
+    ASSERT_TRUE(waitFor([&] { return c->cartItems.isEmpty() && !c->isSaving; }, 6000));
+    EXPECT_EQ(sales(), posted);
+    EXPECT_EQ(book.stored().size(), 1);
+    EXPECT_EQ(c->lastSavedSale->value("invoice_id").toString(), "301");
 }
 
 }  // namespace
