@@ -43,7 +43,12 @@ TEST_F(NeverTwoNeverNone, RetryQuestionShowsItsWholeMessage) {
         q.kind = DialogPresenter::Kind::Confirm;
         q.id = QStringLiteral("sale_retry_match");
         q.title = QString::fromUtf8(ar ? w.titleAr : w.titleEn);
-        q.message = QString::fromUtf8(ar ? w.matchAr : w.matchEn);
+        // The longest question the retry asks: a reply that could not be
+        // read, then a fit that another till may have made, with both times.
+        OnlineSaleGuard::Mark mark{QDateTime(QDate(2026, 12, 31), QTime(10, 0)), "3", 100, 15, 115, "cash", "Ali"};
+        mark.httpStatus = 500;
+        const OnlineInvoiceRow row{"1001", "Ali", "cash", mark.at.addSecs(-25), 100, 15, 115};
+        q.message = OnlineSaleGuard::questionText(w, mark, row, OnlineSaleGuard::Why::AnyTill, {});
         q.confirmText = QString::fromUtf8(ar ? w.sameAr : w.sameEn).arg(1001);
         q.cancelText = QString::fromUtf8(ar ? w.newAr : w.newEn);
         q.answerRequired = true;

@@ -114,7 +114,8 @@ TEST_F(AfterWeekOne, ATillsNumberNamesItsDocumentOnlyWithThatDocumentsAmountsPar
     const QList<Case> cases{
         {"another sale's amounts under the number", owned(at.addSecs(-30), 60, 9, 69, "Ali"), false, V::Same, false},
         {"another customer under the number", owned(at.addSecs(-30), 40, 6, 46, "Omar"), false, V::Same, false},
-        {"the till's previous identical sale", owned(at.addSecs(-30), 40, 6, 46, "Ali"), false, V::Different, true},
+        // Its number and time fit the earlier sale, and its time this one too.
+        {"the till's previous identical sale", owned(at.addSecs(-30), 40, 6, 46, "Ali"), false, V::Unsure, true},
         {"this very mark's sale", owned(at, 40, 6, 46, "Ali"), false, V::Same, true},
         {"an identical sale of the day before, zone written", owned(at.addDays(-1), 40, 6, 46, "Ali"), true, V::Same, false},
         {"an identical sale of three hours before, no zone", owned(at.addSecs(-3 * 3600), 40, 6, 46, "Ali"), false,

@@ -80,7 +80,9 @@ TEST_F(NeverTwoNeverNone, ASaleWhoseConnectionDropsAfterTheServerReadItIsSentOnc
 }
 
 // Sale A was saved as 1001; the identical sale B was lost before the server
-// kept it. The retry of B must not take A's invoice for B: it posts B.
+// kept it. The retry of B must not take A's invoice for B silently: 1001 is
+// A's number, but a server that gave the number again may have given it to
+// B, so the cashier is asked, told that the number was A's; "new" posts B.
 TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
     server->replyJson(kSale, {{"status", "success"}, {"invoice_id", 1001}});
     OnlineSalesCartController& c = ringUpTea();
@@ -99,7 +101,12 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
     dialogs->clear();
     c.saveInvoice();
     ASSERT_TRUE(waitFor([&] { return sales() > posted || shownId("sale_retry_match"); }));
-    EXPECT_FALSE(shownId("sale_retry_match")) << dialogs->lastRequest().confirmText.toStdString();
+    EXPECT_EQ(sales(), posted);
+    ASSERT_TRUE(shownId("sale_retry_match"));
+    EXPECT_TRUE(dialogs->lastRequest().message.contains("given that number before"))
+        << dialogs->lastRequest().message.toStdString();
+    dialogs->answer(false);
+    ASSERT_TRUE(waitFor([&] { return sales() > posted; }));
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), posted + 1);
     ASSERT_TRUE(c.lastSavedSale.has_value());

@@ -199,7 +199,8 @@ TEST_F(OnlinePosTest, TheLookUpJudgesAnEqualInvoiceByItsOwnerItsMakingAndItsZone
     const QList<Case> cases = {
         {"made since the mark", "1002", at.addSecs(2), {}, V::Same},
         {"this mark's own invoice", "1005", at.addSecs(2), {}, V::Same},
-        {"an earlier sale's invoice", "1001", at.addSecs(2), {}, V::Different},
+        // Held by an earlier sale's number, and made late enough to be this one.
+        {"an earlier sale's invoice", "1001", at.addSecs(2), {}, V::Unsure},
         {"no time", "1003", QDateTime(), {}, V::Unsure},
         {"three hours off, no zone written", "1003", at.addSecs(-3 * 3600), "2026-01-01 09:00:00", V::Unsure},
         {"a day off, no zone written", "1003", at.addSecs(-24 * 3600), "2026-01-01 09:00:00", V::Different},

@@ -28,7 +28,21 @@ int FakeDocumentBook::storedWithFinal(double finalAmount) const {
     return n;
 }
 
+QString FakeDocumentBook::storeFromAnotherTill(QJsonObject fields, const QDateTime& at) {
+    const QString id = QString::number(m_next++);
+    fields.insert("id", id);
+    fields.insert("created_at", at.toString("yyyy-MM-dd HH:mm:ss"));
+    m_rows.append(fields);
+    return id;
+}
+
 FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request& r) {
+    if (m_dropNext) {
+        m_dropNext = false;
+        FakeCompanyServer::Reply dropped;
+        dropped.drop = true;
+        return dropped;
+    }
     const QString id = QString::number(m_next++);
     QJsonObject row{{"id", id},
                     {m_kind.partyKey, m_kind.party ? m_kind.party(r) : QString()},
@@ -37,8 +51,19 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
                     {"final_amount", r.form.value("final_amount")},
                     {"created_at", AppClock::now().toString("yyyy-MM-dd HH:mm:ss")}};
     if (r.form.contains("selected_payment_method")) row.insert("selected_payment_method", r.form.value("selected_payment_method"));
+    if (!m_device.isEmpty()) {
+        row.insert("user_id", r.form.value("user_id"));
+        row.insert("device_id", m_device);
+    }
     m_rows.append(row);
     FakeCompanyServer::Reply reply;
+    if (m_failNextWith) {
+        reply.status = m_failNextWith;
+        m_failNextWith = 0;
+        reply.contentType = "text/html";
+        reply.body = "<html><body>Internal Server Error</body></html>";
+        return reply;
+    }
     if (m_loseNext) {
         m_loseNext = false;
         reply.drop = true;

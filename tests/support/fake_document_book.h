@@ -2,6 +2,7 @@
 
 #include "support/fake_company_server.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -30,6 +31,18 @@ public:
 
     // The next add is stored and its connection closed unanswered.
     void loseNextReply() { m_loseNext = true; }
+    // The next add's connection is closed before anything is stored.
+    void dropNextUnstored() { m_dropNext = true; }
+    // The next add is stored and answered with that HTTP status and a body
+    // that is no reply (a server whose page failed after its commit).
+    void failNextReplyWith(int status) { m_failNextWith = status; }
+    // Each row the list sends says who made it: "user_id" as the request
+    // sent it and "device_id" as the server knows the requests' device.
+    void listMakers(const QString& deviceOfRequests) { m_device = deviceOfRequests; }
+    // A document another till stored, at the server's time `at`, with the
+    // row's other fields as given (amounts, method, party, maker); its number
+    // is the server's next.
+    QString storeFromAnotherTill(QJsonObject fields, const QDateTime& at);
     // The server as restored from a backup taken when nextNumber was its
     // next number: the documents numbered from it on are gone, and the
     // numbers are given again from there.
@@ -46,5 +59,8 @@ private:
     Kind m_kind;
     qint64 m_next;
     bool m_loseNext = false;
+    bool m_dropNext = false;
+    int m_failNextWith = 0;
+    QString m_device;
     QList<QJsonObject> m_rows;
 };

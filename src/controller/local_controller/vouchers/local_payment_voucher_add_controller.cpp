@@ -55,5 +55,6 @@ void LocalPaymentVoucherAddController::postEntry(double amount) const {
         selectedBankId().value_or(QString()), selectedCostCenterId(), picker ? m_accountId : std::nullopt,
         m_kind == QLatin1String("expense") ? fieldText(expenseType) : QStringLiteral(""), paymentMethod(), m_kind, amount,
         selectedTreasuryId().value_or(QString()), prefs().getString(QStringLiteral("id")), voucherId(),
-        {.netAmount = std::nullopt, .payeeId = selectedPartyId().value_or(QString()), .taxAmount = 0});
+        {.netAmount = std::nullopt, .payeeId = selectedPartyId().value_or(QString()), .taxAmount = 0,
+         .day = voucherDate().date()});
 }

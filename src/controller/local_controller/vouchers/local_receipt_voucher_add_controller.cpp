@@ -31,5 +31,5 @@ void LocalReceiptVoucherAddController::postEntry(double amount) const {
         selectedBankId().value_or(QString()), selectedCostCenterId(),
         m_kind == QLatin1String("other") ? m_accountId : std::nullopt, selectedPartyId().value_or(QString()), m_kind,
         paymentMethod(), amount, selectedTreasuryId().value_or(QString()), prefs().getString(QStringLiteral("id")),
-        voucherId());
+        voucherId(), voucherDate().date());
 }

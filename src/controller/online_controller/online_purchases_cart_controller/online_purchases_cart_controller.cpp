@@ -39,25 +39,32 @@ void purchasePoint(const QString& name) {
 const OnlineSaleGuard::Wording& purchaseWording() {
     static const OnlineSaleGuard::Wording w{
         "قد تكون الفاتورة محفوظة", "The invoice may already be saved",
-        "لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة فواتير المشتريات للتحقق منها. "
-        "هل تحفظها كفاتورة مشتريات جديدة؟",
-        "The server did not answer the last attempt, and the purchase invoice list could not be read "
-        "to check it. Save it as a new purchase?",
-        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع "
-        "والمورد نفسيهما منذ تلك المحاولة.",
-        "The server did not answer the last attempt. It holds a purchase invoice with the same amounts, "
-        "payment method and supplier made since then.",
+        "تعذّرت قراءة قائمة فواتير المشتريات للتحقق منها. هل تحفظها كفاتورة مشتريات جديدة؟",
+        "The purchase invoice list could not be read to check it. Save it as a new purchase?",
+        "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما أنشأها هذا الجهاز منذ تلك المحاولة.",
+        "It holds a purchase invoice with the same amounts, payment method and supplier that this device made "
+        "since then.",
         "الفاتورة رقم %1 هي هذه المشتريات", "Invoice %1 is this purchase",
         "حفظ كفاتورة جديدة", "Save as a new purchase",
-        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع "
-        "والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منها قبل الإجابة.",
-        "The server did not answer the last attempt. It holds a purchase invoice with the same amounts, "
-        "payment method and supplier, at a time that may be in another time zone. Check it before you answer.",
+        "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
+        "تحقّق منها قبل الإجابة.",
+        "It holds a purchase invoice with the same amounts, payment method and supplier, at a time that may be "
+        "in another time zone. Check it before you answer.",
         "لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة", "The server did not answer; the invoice may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
         "The server's reply could not be read (HTTP %1); the invoice may already be saved",
         "تعذّر الاتصال بالخادم، ولم يصله شيء: لم تُحفظ الفاتورة، ويمكن إرسالها مرة أخرى",
-        "Could not connect to the server and nothing reached it: the invoice was not saved and can be sent again"};
+        "Could not connect to the server and nothing reached it: the invoice was not saved and can be sent again",
+        "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما، أُنشئت في %1 بساعة الخادم، "
+        "وأُرسلت المحاولة السابقة في %2 بساعة هذا الجهاز. قد تكون من جهاز آخر: تحقّق منها قبل الإجابة.",
+        "It holds a purchase invoice with the same amounts, payment method and supplier, made at %1 by the "
+        "server's clock; the last attempt was sent at %2 by this computer's. Another device may have made it: "
+        "check it before you answer.",
+        "على الخادم فاتورة المشتريات رقم %1 بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما. وقد أُعطي هذا الجهاز "
+        "الرقم نفسه من قبل لفاتورة مشتريات سابقة بالمبلغ نفسه: قد تكون تلك أو هذه. تحقّق منها قبل الإجابة.",
+        "It holds purchase invoice %1 with the same amounts, payment method and supplier. This device was given "
+        "that number before, for an earlier purchase with the same amounts: it may be that purchase or this one. "
+        "Check it before you answer."};
     return w;
 }
 

@@ -21,25 +21,29 @@ namespace {
 const OnlineSaleGuard::Wording& quoteWording() {
     static const OnlineSaleGuard::Wording w{
         "قد يكون عرض السعر محفوظًا", "The quotation may already be saved",
-        "لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة عروض الأسعار للتحقق منها. "
-        "هل تحفظه كعرض سعر جديد؟",
-        "The server did not answer the last attempt, and the quotation list could not be read "
-        "to check it. Save it as a new quotation?",
-        "لم يصل رد الخادم على المحاولة السابقة. على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه "
-        "منذ تلك المحاولة.",
-        "The server did not answer the last attempt. It holds a quotation with the same amounts "
-        "and customer made since then.",
+        "تعذّرت قراءة قائمة عروض الأسعار للتحقق منها. هل تحفظه كعرض سعر جديد؟",
+        "The quotation list could not be read to check it. Save it as a new quotation?",
+        "على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه أنشأه هذا الجهاز منذ تلك المحاولة.",
+        "It holds a quotation with the same amounts and customer that this device made since then.",
         "عرض السعر رقم %1 هو هذا العرض", "Quotation %1 is this one",
         "حفظ كعرض سعر جديد", "Save as a new quotation",
-        "لم يصل رد الخادم على المحاولة السابقة. على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، "
-        "بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
-        "The server did not answer the last attempt. It holds a quotation with the same amounts "
-        "and customer, at a time that may be in another time zone. Check it before you answer.",
+        "على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
+        "It holds a quotation with the same amounts and customer, at a time that may be in another time zone. "
+        "Check it before you answer.",
         "لم يصل رد الخادم؛ قد يكون عرض السعر محفوظًا", "The server did not answer; the quotation may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد يكون عرض السعر محفوظًا",
         "The server's reply could not be read (HTTP %1); the quotation may already be saved",
         "تعذّر الاتصال بالخادم، ولم يصله شيء: لم يُحفظ عرض السعر، ويمكن إرساله مرة أخرى",
-        "Could not connect to the server and nothing reached it: the quotation was not saved and can be sent again"};
+        "Could not connect to the server and nothing reached it: the quotation was not saved and can be sent again",
+        "على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، أُنشئ في %1 بساعة الخادم، وأُرسلت المحاولة السابقة في %2 "
+        "بساعة هذا الجهاز. قد يكون من جهاز آخر: تحقّق منه قبل الإجابة.",
+        "It holds a quotation with the same amounts and customer, made at %1 by the server's clock; the last "
+        "attempt was sent at %2 by this computer's. Another device may have made it: check it before you answer.",
+        "على الخادم عرض السعر رقم %1 بالمبلغ نفسه والعميل نفسه. وقد أُعطي هذا الجهاز الرقم نفسه من قبل لعرض سعر "
+        "سابق بالمبلغ نفسه: قد يكون ذلك العرض أو هذا. تحقّق منه قبل الإجابة.",
+        "It holds quotation %1 with the same amounts and customer. This device was given that number before, "
+        "for an earlier quotation with the same amounts: it may be that quotation or this one. Check it before "
+        "you answer."};
     return w;
 }
 

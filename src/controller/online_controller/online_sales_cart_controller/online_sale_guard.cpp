@@ -11,7 +11,9 @@
 #include "core/services/durable_file.h"
 #include "core/services/file_stamp.h"
 #include "core/services/my_services.h"
+#include "core/functions/device_identity.h"
 #include "core/functions/json_read.h"
+#include "core/localization/bidi_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,25 +55,31 @@ OnlineSaleGuard::Outcome outcomeOf(const OnlineSalesInvoiceData::SaleReply& r) {
 const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
     static const Wording w{
         "قد تكون الفاتورة محفوظة", "The invoice may already be saved",
-        "لم يصل رد الخادم على المحاولة السابقة، وتعذّرت قراءة قائمة الفواتير للتحقق منها. "
-        "هل تحفظها كبيعة جديدة؟",
-        "The server did not answer the last attempt, and the invoice list could not be read "
-        "to check it. Save it as a new sale?",
-        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع "
-        "والعميل نفسيهما منذ تلك المحاولة.",
-        "The server did not answer the last attempt. It holds an invoice with the same amounts, "
-        "payment method and customer made since then.",
+        "تعذّرت قراءة قائمة الفواتير للتحقق منها. هل تحفظها كبيعة جديدة؟",
+        "The invoice list could not be read to check it. Save it as a new sale?",
+        "على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما أنشأتها نقطة البيع هذه منذ تلك المحاولة.",
+        "It holds an invoice with the same amounts, payment method and customer that this till made since then.",
         "الفاتورة رقم %1 هي هذه البيعة", "Invoice %1 is this sale",
         "حفظ كبيعة جديدة", "Save as a new sale",
-        "لم يصل رد الخادم على المحاولة السابقة. على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل "
-        "نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منها قبل الإجابة.",
-        "The server did not answer the last attempt. It holds an invoice with the same amounts, payment "
-        "method and customer, at a time that may be in another time zone. Check it before you answer.",
+        "على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
+        "تحقّق منها قبل الإجابة.",
+        "It holds an invoice with the same amounts, payment method and customer, at a time that may be in "
+        "another time zone. Check it before you answer.",
         "لم يصل رد الخادم؛ قد تكون الفاتورة محفوظة", "The server did not answer; the invoice may already be saved",
         "تعذّرت قراءة رد الخادم (HTTP %1)؛ قد تكون الفاتورة محفوظة",
         "The server's reply could not be read (HTTP %1); the invoice may already be saved",
         "تعذّر الاتصال بالخادم، ولم يصله شيء: لم تُحفظ الفاتورة، ويمكن إرسالها مرة أخرى",
-        "Could not connect to the server and nothing reached it: the invoice was not saved and can be sent again"};
+        "Could not connect to the server and nothing reached it: the invoice was not saved and can be sent again",
+        "على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما، أُنشئت في %1 بساعة الخادم، وأُرسلت "
+        "المحاولة السابقة في %2 بساعة هذا الجهاز. قد تكون من نقطة بيع أخرى: تحقّق منها قبل الإجابة.",
+        "It holds an invoice with the same amounts, payment method and customer, made at %1 by the server's "
+        "clock; the last attempt was sent at %2 by this computer's. Another till may have made it: check it "
+        "before you answer.",
+        "على الخادم الفاتورة رقم %1 بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما. وقد أُعطيت نقطة البيع هذه "
+        "الرقم نفسه من قبل لبيعة سابقة بالمبلغ نفسه: قد تكون تلك البيعة أو هذه. تحقّق منها قبل الإجابة.",
+        "It holds invoice %1 with the same amounts, payment method and customer. This till was given that "
+        "number before, for an earlier sale with the same amounts: it may be that sale or this one. Check it "
+        "before you answer."};
     return w;
 }
 
@@ -142,6 +150,11 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
     JsonRead::appendJsonString(bytes, mark.paymentMethod);
     bytes += ",\"customer_name\":";
     JsonRead::appendJsonString(bytes, mark.customerName);
+    bytes += ",\"user_id\":";
+    JsonRead::appendJsonString(bytes, mark.userId);
+    bytes += ",\"device_id\":";
+    JsonRead::appendJsonString(bytes, mark.deviceId);
+    if (mark.httpStatus > 0) bytes += ",\"http_status\":" + QByteArray::number(mark.httpStatus);
     bytes += '}';
     // In place before the request goes out; its flush to the disk overlaps
     // the request (DurableFile). The file is owner-only, as the preferences
@@ -218,19 +231,58 @@ bool OnlineSaleGuard::matches(const Mark& mark, const OnlineInvoiceRow& row) {
     return sameDocument(mark, row);
 }
 
+namespace {
+
+// Whether a row's time lets it be the document of mark, whatever else claims
+// it: made no earlier than the mark less the clocks' slack (exactly read),
+// or, its zone unknown, within the widest zone gap of it.
+bool fitsAttempt(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, std::optional<qint64> shift) {
+    if (!row.createdAt.isValid() || !mark.at.isValid()) return true;
+    const SeenTime seen = seenTime(row, shift);
+    if (seen.at >= mark.at.addSecs(-OnlineSaleGuard::kClockSlackSeconds)) return true;
+    if (seen.exact) return false;
+    return std::llabs(seen.at.secsTo(mark.at)) <=
+           OnlineSaleGuard::kWidestZoneGapSeconds + OnlineSaleGuard::kClockSlackSeconds;
+}
+
+}  // namespace
+
 OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const OnlineInvoiceRow& row,
                                                   const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds,
                                                   const QDateTime& madeAfter) {
-    if (!sameDocument(mark, row)) return Verdict::Different;
+    return judge(mark, row, owned, zoneShiftSeconds, madeAfter).verdict;
+}
+
+OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const OnlineInvoiceRow& row,
+                                                  const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds,
+                                                  const QDateTime& madeAfter) {
+    const Judgement different{Verdict::Different, Why::AnyTill};
+    if (!sameDocument(mark, row)) return different;
+    // What the list says of the row's maker decides against another's; only
+    // the device can say it is this till's (one user may sign in at two).
+    const QString rowDevice = row.deviceId.trimmed();
+    const QString rowUser = row.userId.trimmed();
+    bool thisDevice = false;
+    if (!rowDevice.isEmpty() && !mark.deviceId.isEmpty()) {
+        if (rowDevice != mark.deviceId) return different;
+        thisDevice = true;
+    }
+    if (!rowUser.isEmpty() && !mark.userId.isEmpty() && rowUser != mark.userId) return different;
     bool contested = false;
     for (const Owned& o : owned) {
         const Claim c = claim(o, row, mark.at, zoneShiftSeconds);
-        if (c == Claim::Held) return o.markAt == mark.at ? Verdict::Same : Verdict::Different;
+        if (c == Claim::Held) {
+            if (o.markAt == mark.at) return {Verdict::Same, Why::Ours};
+            // The number names an earlier document of this till; while the
+            // row's time fits this attempt as well, the server may have
+            // given the number again, to this one.
+            return fitsAttempt(mark, row, zoneShiftSeconds) ? Judgement{Verdict::Unsure, Why::EarlierNumber} : different;
+        }
         contested = contested || c == Claim::Contested;
     }
     // Made by the server before a document of this till that came before
     // the mark: older than the mark, whatever the clocks say.
-    if (madeAfter.isValid() && row.createdAt.isValid() && row.createdAt < madeAfter) return Verdict::Different;
+    if (madeAfter.isValid() && row.createdAt.isValid() && row.createdAt < madeAfter) return different;
     Verdict v = Verdict::Unsure;
     if (row.createdAt.isValid() && mark.at.isValid()) {
         const bool zoneWritten = carriesZone(row.createdAtText);
@@ -247,7 +299,53 @@ OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const Online
             v = gap <= kWidestZoneGapSeconds + kClockSlackSeconds ? Verdict::Unsure : Verdict::Different;
         }
     }
-    return contested && v == Verdict::Same ? Verdict::Unsure : v;
+    if (v == Verdict::Different) return different;
+    if (contested) return {Verdict::Unsure, Why::EarlierNumber};
+    if (v == Verdict::Unsure) return {Verdict::Unsure, Why::Zone};
+    // Its amounts and time fit; unless the list names this device, any
+    // till could have made it, and the question says so.
+    return {Verdict::Same, thisDevice ? Why::Ours : Why::AnyTill};
+}
+
+QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const OnlineInvoiceRow& row, Why why,
+                                      const QList<Owned>& owned) {
+    const bool ar = MyTranslation::currentLanguage() == QLatin1String("ar");
+    const auto shown = [ar](const QString& text) { return ar ? ltrIsolate(text) : text; };
+    const QString id = row.id.trimmed();
+    QString lead;
+    bool givenThisAttempt = false;
+    for (const Owned& o : owned) givenThisAttempt = givenThisAttempt || (o.id == id && o.markAt == mark.at);
+    if (givenThisAttempt)
+        lead = guardText("حفظ الخادم المحاولة السابقة برقم %1، وتوقف البرنامج قبل أن يتمّها.",
+                         "The server saved the last attempt as number %1, and the program stopped before it finished.")
+                   .arg(shown(id));
+    else if (mark.httpStatus > 0)
+        lead = guardText("ردّ الخادم على المحاولة السابقة برد تعذّرت قراءته (HTTP %1).",
+                         "The server answered the last attempt with HTTP %1, a reply that could not be read.")
+                   .arg(shown(QString::number(mark.httpStatus)));
+    else
+        lead = guardText("لم يصل رد الخادم على المحاولة السابقة.", "The server did not answer the last attempt.");
+    QString body;
+    switch (why) {
+    case Why::Ours:
+        body = guardText(w.matchAr, w.matchEn);
+        break;
+    case Why::Zone:
+        body = guardText(w.maybeAr, w.maybeEn);
+        break;
+    case Why::EarlierNumber:
+        body = guardText(w.earlierAr, w.earlierEn).arg(shown(id));
+        break;
+    case Why::AnyTill: {
+        const QString made = row.createdAtText.trimmed().isEmpty()
+                                 ? row.createdAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                 : row.createdAtText.trimmed();
+        body = guardText(w.anyTillAr, w.anyTillEn)
+                   .arg(shown(made), shown(mark.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        break;
+    }
+    }
+    return lead + QLatin1Char(' ') + body;
 }
 
 QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
@@ -391,6 +489,10 @@ void OnlineSaleGuard::submit(Mark mark, Poster poster, QObject* receiver, Done d
 void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const {
     Mark stamped = mark;
     stamped.at = AppClock::now();
+    // Read, never made here: an online till has its id from signing in, and
+    // the preferences file is not rewritten for a sale.
+    stamped.userId = prefs().getString(QStringLiteral("id"));
+    stamped.deviceId = prefs().getString(QString::fromLatin1(DeviceIdentity::kPreferenceKey));
     setPending(stamped);
     const OnlineSaleGuard self = *this;
     poster(receiver, [self, done, stamped](const OnlineSalesInvoiceData::SaleReply& reply) {
@@ -404,6 +506,12 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
         // emptied finds the invoice as this sale's, and every later sale
         // knows it as another's.
         if (reply.kind == K::Saved) self.addOwned(reply.invoiceId, stamped);
+        // An answer that came and could not be read: the next question says so.
+        if (reply.kind == K::NoAnswer && !reply.notSent && reply.httpStatus > 0) {
+            Mark answered = stamped;
+            answered.httpStatus = reply.httpStatus;
+            self.setPending(answered);
+        }
         if (done) done(outcomeOf(reply));
     });
 }
@@ -425,7 +533,14 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             q.kind = DialogPresenter::Kind::Confirm;
             q.id = QStringLiteral("sale_retry_unchecked");
             q.title = guardText(w->titleAr, w->titleEn);
-            q.message = guardText(w->uncheckedAr, w->uncheckedEn);
+            q.message = (mark.httpStatus > 0
+                             ? guardText("ردّ الخادم على المحاولة السابقة برد تعذّرت قراءته (HTTP %1).",
+                                         "The server answered the last attempt with HTTP %1, a reply that could not be read.")
+                                   .arg(MyTranslation::currentLanguage() == QLatin1String("ar")
+                                            ? ltrIsolate(QString::number(mark.httpStatus))
+                                            : QString::number(mark.httpStatus))
+                             : guardText("لم يصل رد الخادم على المحاولة السابقة.", "The server did not answer the last attempt.")) +
+                        QLatin1Char(' ') + guardText(w->uncheckedAr, w->uncheckedEn);
             q.confirmText = guardText(w->newAr, w->newEn);
             q.cancelText = guardText("إلغاء", "Cancel");
             q.answerRequired = true;
@@ -441,19 +556,22 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             });
             return;
         }
-        // The surest candidate first (Same before Unsure), the newest of a kind.
+        // The surest candidate first (this till's, then any fit, then an
+        // unsure one), the newest of a kind.
         const QList<Owned> owned = self.owned();
         const std::optional<qint64> shift = zoneShift(*rows, owned, mark.at);
         const QDateTime madeAfter = earlierMade(*rows, owned, mark.at, shift);
         std::optional<OnlineInvoiceRow> found;
-        Verdict foundAs = Verdict::Different;
+        int foundRank = 0;
+        Why foundWhy = Why::AnyTill;
         for (const OnlineInvoiceRow& row : *rows) {
-            const Verdict v = verdict(mark, row, owned, shift, madeAfter);
-            if (v == Verdict::Different) continue;
-            const bool surer = foundAs == Verdict::Unsure && v == Verdict::Same;
-            if (!found || surer || (v == foundAs && row.createdAt > found->createdAt)) {
+            const Judgement j = judge(mark, row, owned, shift, madeAfter);
+            if (j.verdict == Verdict::Different) continue;
+            const int rank = j.verdict == Verdict::Unsure ? 1 : j.why == Why::Ours ? 3 : 2;
+            if (!found || rank > foundRank || (rank == foundRank && row.createdAt > found->createdAt)) {
                 found = row;
-                foundAs = v;
+                foundRank = rank;
+                foundWhy = j.why;
             }
         }
         if (!found) {
@@ -465,7 +583,7 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         q.kind = DialogPresenter::Kind::Confirm;
         q.id = QStringLiteral("sale_retry_match");
         q.title = guardText(w->titleAr, w->titleEn);
-        q.message = foundAs == Verdict::Same ? guardText(w->matchAr, w->matchEn) : guardText(w->maybeAr, w->maybeEn);
+        q.message = questionText(*w, mark, *found, foundWhy, owned);
         q.confirmText = guardText(w->sameAr, w->sameEn).arg(found->id);
         q.cancelText = guardText(w->newAr, w->newEn);
         q.answerRequired = true;

@@ -34,6 +34,11 @@
 // offered too, with a question that says so, unless the list shows the
 // server's zone (an invoice of this till's, whose mark time is known) or the
 // time carries its zone.
+// A row is taken as the marked document's only when it can be nothing else:
+// one that fits both an earlier document of this till (its number given
+// again) and this attempt, or one that another till may have made, is asked
+// about with what is known of it; where the list says which device or user
+// made a row, a row of another is never offered.
 class OnlineSaleGuard {
 public:
     // Minutes of difference allowed between this computer's clock and the
@@ -53,9 +58,25 @@ public:
         double finalAmount = 0;
         QString paymentMethod;
         QString customerName;
+        // Who sent it (the signed-in user, this installation's device id),
+        // to compare with what the server's list says made a row.
+        QString userId{};
+        QString deviceId{};
+        // The HTTP status of an answer that came and could not be read; 0:
+        // no answer came.
+        int httpStatus = 0;
     };
     // How an invoice of the list stands to a mark.
     enum class Verdict { Different, Same, Unsure };
+    // Why a row is offered, for the question's wording: this till made it
+    // (its device, or the number given to this very attempt); it fits the
+    // attempt but any till could have made it; its time may be of another
+    // zone; a number this till was given for an earlier document names it.
+    enum class Why { Ours, AnyTill, Zone, EarlierNumber };
+    struct Judgement {
+        Verdict verdict = Verdict::Different;
+        Why why = Why::AnyTill;
+    };
 
     struct Outcome {
         enum class Kind { Saved, CreditLimit, Refused, NoAnswer, Cancelled };
@@ -109,6 +130,14 @@ public:
         const char* unreadableEn;
         const char* notSentAr;
         const char* notSentEn;
+        // A row that fits the attempt and may be another till's ("%1": the
+        // server's time of it, "%2": the attempt's time on this computer).
+        const char* anyTillAr;
+        const char* anyTillEn;
+        // A row under a number this till was given for an earlier document
+        // with the same amounts ("%1": the number).
+        const char* earlierAr;
+        const char* earlierEn;
     };
 
     // markKey: names the mark's file (one per cart); earlier versions kept
@@ -166,6 +195,19 @@ public:
     // documents in the list (earlierMade below); the sale came after it.
     static Verdict verdict(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
                            std::optional<qint64> zoneShiftSeconds = std::nullopt, const QDateTime& madeAfter = {});
+    // The same with why the row is offered. A row an earlier document's
+    // number holds is Unsure, not Different, while its time fits this
+    // attempt too; one that the list says another device or user made is
+    // Different. Why is Ours only where the list names this device as its
+    // maker or the number was given to this very attempt: any other fit may
+    // be another till's, and the question says so.
+    static Judgement judge(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
+                           std::optional<qint64> zoneShiftSeconds = std::nullopt, const QDateTime& madeAfter = {});
+    // The question's message: how the last attempt ended (no answer, an
+    // unreadable answer with its status, or a number given to it), then
+    // what the list holds and why it is asked.
+    static QString questionText(const Wording& wording, const Mark& mark, const OnlineInvoiceRow& row, Why why,
+                                const QList<Owned>& owned);
     // The shift of the server's zone, from the invoices of the list that
     // are this till's documents (markAt: the mark under judgement, for
     // Claim): each was made just after its mark, so its time less its mark's

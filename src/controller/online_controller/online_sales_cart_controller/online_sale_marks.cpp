@@ -20,6 +20,9 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray&
     m.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
     m.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
     m.customerName = o.value(QStringLiteral("customer_name")).toString();
+    m.userId = o.value(QStringLiteral("user_id")).toString();
+    m.deviceId = o.value(QStringLiteral("device_id")).toString();
+    m.httpStatus = o.value(QStringLiteral("http_status")).toInt();
     return m;
 }
 

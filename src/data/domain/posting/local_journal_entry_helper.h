@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,6 +13,7 @@ struct LocalPaymentVoucherExtras {
     std::optional<double> netAmount{};  // charged to the expense account when it differs from the amount
     QString payeeId{};                  // supplier's or employee's id, shown in the line text
     double taxAmount = 0;               // input VAT contained in the amount
+    QDate day{};                        // the voucher's date, which the entry takes; invalid: today
 };
 
 // Named arguments of createOpeningBalanceEntry.
@@ -59,7 +61,7 @@ public:
                                           std::optional<qint64> otherRevenueAccountId, const QString& payerId,
                                           const QString& source, const QString& paymentMethod, double amount,
                                           const QString& treasuryId, const QString& userId,
-                                          const QString& voucherId);
+                                          const QString& voucherId, const QDate& day = {});
 
     // Purchases: a cash or bank purchase pays the final amount "out" of the
     // default cash box or bank in the same unit of work.

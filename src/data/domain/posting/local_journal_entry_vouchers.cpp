@@ -15,10 +15,13 @@ using Lines = LocalJournalEntryHelper::Lines;
 
 // A voucher's entry in one unit: the cash box's or bank's account (refused
 // when missing) is handed to linesFor, which gives every line; the entry
-// takes the next number, "<title><voucher id>" and the voucher's creator.
+// takes the next number, "<title><voucher id>", the voucher's creator and
+// the voucher's own day (a voucher dated back is booked in its own period,
+// whose guard refuses it once that period is closed).
 void writeVoucherEntry(const QString& type, const QString& title, const QString& voucherId, double amount,
                        const QString& userId, const QString& bankId, const QString& paymentMethod,
-                       const QString& treasuryId, const std::function<Lines(qint64 liquid)>& linesFor) {
+                       const QString& treasuryId, const QDate& day,
+                       const std::function<Lines(qint64 liquid)>& linesFor) {
     const QSqlDatabase db = PostingSql::db();
     UnitOfWork work(db);
     if (!work.isOpen()) throw PostingError(work.lastError());
@@ -28,7 +31,9 @@ void writeVoucherEntry(const QString& type, const QString& title, const QString&
     const QString number = LocalJournalEntryHelper::_generateEntryNumber();
     const Lines lines = linesFor(*liquid);
     LocalJournalEntryHelper::_writeJournalEntry(
-        db, PostingSql::header(number, title + voucherId, type, PostingSql::wholeOr0(voucherId), amount, creator), lines);
+        db, PostingSql::header(number, title + voucherId, type, PostingSql::wholeOr0(voucherId), amount, creator,
+                               day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString()),
+        lines);
     if (!work.commit()) throw PostingError(work.lastError());
 }
 
@@ -43,7 +48,7 @@ void LocalJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, s
     const QString type = QStringLiteral("payment_voucher");
     PostingSql::logged(kVouchersLogSource, type, voucherId, [&] {
         writeVoucherEntry(type, QStringLiteral("سند صرف رقم: "), voucherId, amount, userId, bankId, paymentMethod,
-                          treasuryId, [&](qint64 liquid) {
+                          treasuryId, extras.day, [&](qint64 liquid) {
             Lines lines;
             if (paymentTarget == QLatin1String("expense") || paymentTarget == QLatin1String("other")) {
                 const auto expense = expenseAccountId ? expenseAccountId : PostingSql::accountIdByCode(QStringLiteral("5600"));
@@ -80,11 +85,11 @@ void LocalJournalEntryHelper::createReceiptVoucherEntry(const QString& bankId, s
                                                         const QString& payerId, const QString& source,
                                                         const QString& paymentMethod, double amount,
                                                         const QString& treasuryId, const QString& userId,
-                                                        const QString& voucherId) {
+                                                        const QString& voucherId, const QDate& day) {
     const QString type = QStringLiteral("receipt_voucher");
     PostingSql::logged(kVouchersLogSource, type, voucherId, [&] {
         writeVoucherEntry(type, QStringLiteral("سند قبض رقم: "), voucherId, amount, userId, bankId, paymentMethod,
-                          treasuryId, [&](qint64 liquid) {
+                          treasuryId, day, [&](qint64 liquid) {
             Lines lines;
             lines.append(PostingSql::line(liquid, amount, 0, std::nullopt,
                                           paymentMethod == QLatin1String("bank") ? QStringLiteral("قبض بنكي")

@@ -99,9 +99,9 @@ QVariant creatorValue(const QString& userId) {
 }
 
 QVariantMap header(const QString& number, const QString& description, const QString& referenceType,
-                   qint64 referenceId, double total, const QVariant& creator) {
+                   qint64 referenceId, double total, const QVariant& creator, const QString& day) {
     return QVariantMap{{QStringLiteral("entry_number"), number},
-                       {QStringLiteral("entry_date"), today()},
+                       {QStringLiteral("entry_date"), day.isEmpty() ? today() : day},
                        {QStringLiteral("description"), description},
                        {QStringLiteral("reference_type"), referenceType},
                        {QStringLiteral("reference_id"), referenceId},

@@ -41,9 +41,11 @@ std::optional<qint64> accountIdOr(const QString& code, const QString& fallbackCo
 // created_by of an entry: the given user, else the signed-in one; a whole
 // number goes in as one, no user as null.
 QVariant creatorValue(const QString& userId);
-// The header map of an automatic entry (posted, dated today).
+// The header map of an automatic entry (posted, dated day: "yyyy-MM-dd",
+// today when empty). A document's entry takes the document's own day, so
+// that both fall in one period and its guard.
 QVariantMap header(const QString& number, const QString& description, const QString& referenceType,
-                   qint64 referenceId, double total, const QVariant& creator);
+                   qint64 referenceId, double total, const QVariant& creator, const QString& day = {});
 // Runs work; a failure (PostingError or a database error) goes to the error
 // log with the posting's kind and reference and is thrown on.
 void logged(const QString& source, const QString& kind, const QString& reference, const std::function<void()>& work);

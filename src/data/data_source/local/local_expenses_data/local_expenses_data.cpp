@@ -201,7 +201,9 @@ QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
                     voucher.value(QStringLiteral("description")).toString(),
                     voucher.value(QStringLiteral("payment_method")).toString(), QStringLiteral("expense"), s.total,
                     cash ? voucher.value(QStringLiteral("treasury_id")).toString() : QString(), s.userId, voucherId,
-                    {.netAmount = s.net, .payeeId = {}, .taxAmount = s.tax});
+                    {.netAmount = s.net, .payeeId = {}, .taxAmount = s.tax,
+                     .day = QDate::fromString(voucher.value(QStringLiteral("voucher_date")).toString().left(10),
+                                              Qt::ISODate)});
                 expensePoint("entry");
             } catch (const PostingError& e) {
                 entryError = e.message();

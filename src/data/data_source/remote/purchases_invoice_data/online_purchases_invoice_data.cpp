@@ -154,6 +154,8 @@ QList<OnlineInvoiceRow> OnlinePurchasesInvoiceData::invoiceRows(const QJsonObjec
         row.totalAmount = JsonRead::safeDouble(o.value(QStringLiteral("total_amount")).toVariant());
         row.taxAmount = JsonRead::safeDouble(o.value(QStringLiteral("tax_amount")).toVariant());
         row.finalAmount = JsonRead::safeDouble(o.value(QStringLiteral("final_amount")).toVariant());
+        row.userId = purchaseRowText(o.value(QStringLiteral("user_id"))).trimmed();
+        row.deviceId = purchaseRowText(o.value(QStringLiteral("device_id"))).trimmed();
         out.append(row);
     }
     return out;

@@ -175,7 +175,7 @@ namespace {
 
 // One row of the list; hints keep each key's place between rows.
 struct InvoiceRowReader {
-    int hints[9] = {};
+    int hints[11] = {};
     QLatin1StringView partyKey{"customer_name"};
     qsizetype* unreadable = nullptr;
     OnlineInvoiceRow read(const CrudListReader::Row& row) {
@@ -193,6 +193,8 @@ struct InvoiceRowReader {
         r.finalAmount = row.number(QLatin1StringView("final_amount"), &hints[6]).value_or(0);
         r.branchId = row.textOrNull(QLatin1StringView("branch_id"), &hints[7]).value_or(QString());
         r.deliveryNumber = row.textOrNull(QLatin1StringView("delivery_number"), &hints[8], false).value_or(QString());
+        r.userId = row.textOrNull(QLatin1StringView("user_id"), &hints[9]).value_or(QString());
+        r.deviceId = row.textOrNull(QLatin1StringView("device_id"), &hints[10]).value_or(QString());
         return r;
     }
     // A record the invoice model takes: a whole id, and the party, the date

@@ -33,6 +33,10 @@ struct OnlineInvoiceRow {
     QString deliveryNumber{};
     QString createdAtText{};  // as sent
     std::optional<qint64> stamp{};  // created_at as InvoiceRegisterRules::wallMs
+    // Who made it, where the server's list says ("user_id", "device_id");
+    // empty when it does not.
+    QString userId{};
+    QString deviceId{};
 
     // The row as the register's results table and list printout read it.
     SalesRegisterRow registerRow() const;
