@@ -153,7 +153,5 @@ protected:
 
 private:
     friend class CartAmounts<SalesCartBase>;
-    // The invoice's paper prints each line's net and tax: its totals are their sums.
-    static constexpr bool kTotalsByLine = true;
     QString discountText() const { return discountPercentController.text(); }
 };
