@@ -24,7 +24,9 @@
 #include "documents/print/document_print_helper.h"
 #include "documents/purchase_order_print/purchase_order_document.h"
 #include "documents/purchases_print/purchase_invoice_reprint.h"
+#include "documents/quote_print/quote_document.h"
 #include "documents/sales_print/pos_sales_invoice_printer.h"
+#include "documents/sales_register_print/register_invoice_print.h"
 #include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
@@ -261,6 +263,48 @@ TEST_F(OneMoneyRule, TwoLinesKeepTheTaxOfTheirSumThroughAnEditThatChangesNothing
     EXPECT_EQ(count("journal_entries"), entries) << "no 0.01 difference entry";
 }
 
+// A sale of an older file, stored with the sum of its lines' rounded taxes
+// (86.02 / 659.53): an edit that changes nothing keeps those figures, its
+// reprint's tax column adds up to them, and its full return gives them back.
+TEST_F(OneMoneyRule, AnOlderSaleTotalledLineByLineKeepsPrintsAndReturnsItsStoredFigures) {
+    const qint64 id = sell(baskets().first());
+    run("UPDATE sales_invoices SET tax_amount = 86.02, final_amount = 659.53 WHERE id = ?", {id});
+    const QVariantMap older{{"total", "573.51"}, {"tax", "86.02"}, {"discount", "0.00"}, {"final", "659.53"}};
+    const int entries = count("journal_entries");
+    const qint64 line = scalar("SELECT MIN(id) FROM sales_invoice_details WHERE invoice_id = ?", {id}).toLongLong();
+    ASSERT_EQ(store.updateInvoiceItem(line, 1, 519.96).value("status").toString(), "success");
+    EXPECT_EQ(figures("sales_invoices", id), older);
+    EXPECT_EQ(count("journal_entries"), entries);
+
+    RegisterInvoicePrintData d;
+    d.invoice.id = id;
+    d.invoice.createdAt = QStringLiteral("2026-03-07T09:05:00");
+    d.invoice.selectedPaymentMethod = QStringLiteral("cash");
+    d.invoice.totalAmount = 573.51;
+    d.invoice.taxPercent = 15;
+    d.invoice.taxAmount = 86.02;
+    d.invoice.finalAmount = 659.53;
+    QSqlQuery rows = run("SELECT product_name, quantity, unit_price, total_price, unit FROM sales_invoice_details "
+                         "WHERE invoice_id = ? ORDER BY id",
+                         {id});
+    while (rows.next()) {
+        SalesInvoiceDetailModel l;
+        l.productName = rows.value(0).toString();
+        l.quantity = rows.value(1).toDouble();
+        l.unitPrice = rows.value(2).toDouble();
+        l.totalPrice = rows.value(3).toDouble();
+        l.unit = rows.value(4).toString();
+        d.invoice.details.append(l);
+    }
+    d.detailed = true;
+    d.qrText = QStringLiteral("AQ==");
+    expectRowsAddUp(PdfText::text(RegisterInvoicePrint::buildA4(d, Print::PrintFont()).toPdf()), baskets().first(), older);
+
+    const ReturnAmounts whole = returnOf(id, true, true);
+    EXPECT_EQ(Money::text(whole.tax), "86.02");
+    EXPECT_EQ(Money::text(whole.finalAmount), "659.53");
+}
+
 // Each basket through the till: stored by the rule, handed to e-invoicing
 // with those figures, printed with a tax column that adds up to the printed
 // tax, kept by an edit that changes nothing; a partial return takes the tax
@@ -350,10 +394,16 @@ TEST_F(OneMoneyRule, AQuotationAndItsSaleKeepTheSameFigures) {
         const QVariantMap stored = figures("quote_invoices", quote);
         EXPECT_EQ(stored, figuresOf(ruleFor(b)));
 
+        const QuoteInvoiceModel model = QuoteInvoiceModel::fromJson(*LocalQuoteInvoiceData().getQuoteWithDetails(quote));
+        // Its detailed paper shares out the stored tax.
+        expectRowsAddUp(PdfText::text(DocumentPrintHelper::buildDocument(
+                                          QuoteDocument::data(model, {}, true, QStringLiteral("2026-03-07")))
+                                          .toPdf()),
+                        b, stored);
+
         LocalQuoteInvoiceViewControllerImp view;
         view.onInit();
-        view.convertToSalesInvoice({}, QuoteInvoiceModel::fromJson(*LocalQuoteInvoiceData().getQuoteWithDetails(quote)),
-                                   "cash_payment", "cash");
+        view.convertToSalesInvoice({}, model, "cash_payment", "cash");
         const qint64 sale = scalar("SELECT sales_invoice_id FROM quote_invoices WHERE id = ?", {quote}).toLongLong();
         ASSERT_GT(sale, 0) << dialogs->lastRequest().message.toStdString();
         EXPECT_EQ(figures("sales_invoices", sale), stored);
