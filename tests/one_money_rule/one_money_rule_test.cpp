@@ -521,3 +521,36 @@ TEST_F(OneMoneyRule, TheOnlineRequestCarriesTheTaxOfTheSum) {
         EXPECT_EQ(Money::text(f.value("final_amount").toDouble()), Money::text(rule.finalAmount));
     }
 }
+
+// A document's figure shared over its lines: each line's exact share cut to
+// halalas, the halalas left over to the largest remainders (the earlier line
+// on a tie); the shares add up to the figure, a refund's negative one too.
+TEST_F(OneMoneyRule, ASharedFigureGivesItsLeftOverHalalasToTheLargestRemainders) {
+    struct Case {
+        const char* what;
+        double amount;
+        QList<double> weights;
+        QList<double> shares;
+    };
+    const QList<Case> cases = {
+        {"the two-line tax", 86.03, {519.96, 53.55}, {78.00, 8.03}},
+        {"three equal lines", 0.10, {1, 1, 1}, {0.04, 0.03, 0.03}},
+        {"a refund", -0.10, {1, 1, 1}, {-0.04, -0.03, -0.03}},
+        {"no weights", 1.00, {0, 0}, {0.50, 0.50}},
+        {"one line", 12.34, {7}, {12.34}},
+        {"no lines", 5, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<double> got = DocumentTotals::shareOut(c.amount, c.weights);
+        ASSERT_EQ(got.size(), c.shares.size());
+        double sum = 0;
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(Money::text(got[i]), Money::text(c.shares[i])) << i;
+            sum += got[i];
+        }
+        if (!got.isEmpty()) {
+            EXPECT_EQ(Money::text(sum), Money::text(c.amount));
+        }
+    }
+}
