@@ -149,11 +149,11 @@ TEST_F(AfterWeekOne, HowDoIFixThisOnAFullDiskShowsTheDiskHelp) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM sales_invoices").toInt(), 0);
 }
 
-// A sale's stored totals are the sums of its lines as the detailed paper
-// prints them, each line taxed on its own row: two lines whose taxes, each
-// rounded on its row, sum a halala under the tax of their sum are stored
-// (and so printed) with the lines' sum, 86.02, not 86.03.
-TEST_F(AfterWeekOne, ASalesStoredTotalsAreTheSumsOfItsPrintedLines) {
+// A sale's stored tax is the tax of its lines' sum, rounded once, as its
+// edits and returns take it again: two lines whose taxes, each rounded on its
+// own, would sum a halala under it (77.99 + 8.03) store 86.03; the detailed
+// paper shares that tax out over its rows.
+TEST_F(AfterWeekOne, ASalesStoredTaxIsTheTaxOfItsLinesSum) {
     prefs().setString("invoice_template_type", "detailed");
     openWindow("/localSalesInvoiceAdd");
     auto* pos = page<LocalSalesInvoiceAdd>();
@@ -172,6 +172,6 @@ TEST_F(AfterWeekOne, ASalesStoredTotalsAreTheSumsOfItsPrintedLines) {
     QSqlQuery q = run("SELECT total_amount, tax_amount, final_amount FROM sales_invoices");
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 573.51);
-    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 86.02);  // 77.99 + 8.03, as the rows print their tax
-    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 659.53);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 86.03);  // 15 % of 573.51 is 86.0265
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 659.54);
 }

@@ -1,3 +1,4 @@
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/print_document.h"
 #include "documents/print/print_helper.h"
@@ -40,16 +41,28 @@ protected:
         EXPECT_TRUE(PdfText::inOrder(line, parts, &why)) << why.toStdString();
     }
 
+    // The lines as a document of the rate hands them to the paper: each with
+    // its share of the document's tax (the tax of its net sum).
+    static QList<TaxInvoiceLine> at(QList<TaxInvoiceLine> lines, double rate) {
+        double net = 0;
+        for (const TaxInvoiceLine& l : lines) {
+            net += l.total;
+            for (const TaxInvoiceAddon& a : l.addons) net += a.price * a.quantity;
+        }
+        TaxInvoiceLines::share(lines, net, Money::round(net * rate / 100), 1);
+        return lines;
+    }
+
     Print::PrintFont font;
-    const TaxInvoiceLine tea{QStringLiteral("شاي أحمر"), QStringLiteral("كرتون"), 2, 45, 90,
-                             {{QStringLiteral("حليب"), 3, 2}}};
+    const TaxInvoiceLine tea{.name = QStringLiteral("شاي أحمر"), .unit = QStringLiteral("كرتون"), .quantity = 2,
+                             .price = 45, .total = 90, .addons = {{QStringLiteral("حليب"), 3, 2}}};
 };
 
 TEST_F(TaxInvoicePiecesTest, DetailedRowsReadLeftToRightInBothLanguages) {
     for (const char* lang : {"ar", "en"}) {
         SCOPED_TRACE(lang);
         setLanguage(QString::fromLatin1(lang));
-        const QString text = pdfTextOf(TaxInvoicePrintHelper::buildDetailedProductTableA4({tea}, font, 15));
+        const QString text = pdfTextOf(TaxInvoicePrintHelper::buildDetailedProductTableA4(at({tea}, 15), font, 15));
         expectInOrder(PdfText::lineWith(text, txt("59")), {txt("7055"), txt("59"), txt("197"), txt("188"), "#"});
         expectInOrder(PdfText::lineWith(text, "103.50"),
                       {"103.50", "13.50", "45.00", "2", "كرتون", "شاي أحمر", "1"});
@@ -73,7 +86,7 @@ TEST_F(TaxInvoicePiecesTest, DetailedTableVariants) {
         QStringList absent;
         int count;
     };
-    const TaxInvoiceLine halfBox{QStringLiteral("سكر"), QString(), 1.5, 10, 15, {}};
+    const TaxInvoiceLine halfBox{.name = QStringLiteral("سكر"), .quantity = 1.5, .price = 10, .total = 15};
     const QList<Case> cases = {
         {"add-ons off", {tea}, 15, false, {"103.50", "13.50", "45.00", "2"}, {"6.90", "حليب"}, 1},
         {"rate 0", {tea}, 0, true, {"90.00", "0.00", "45.00", "2"}, {"103.50", "13.50"}, 1},
@@ -83,7 +96,7 @@ TEST_F(TaxInvoicePiecesTest, DetailedTableVariants) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString text =
-            pdfTextOf(TaxInvoicePrintHelper::buildDetailedProductTableA4(c.lines, font, c.rate, c.useAdditions));
+            pdfTextOf(TaxInvoicePrintHelper::buildDetailedProductTableA4(at(c.lines, c.rate), font, c.rate, c.useAdditions));
         if (!c.rowInOrder.isEmpty()) expectInOrder(PdfText::lineWith(text, c.rowInOrder.first()), c.rowInOrder);
         for (const QString& a : c.absent) EXPECT_FALSE(text.contains(a)) << a.toStdString();
         EXPECT_TRUE(text.contains(txt("59"))) << "the heading row is always there";
@@ -111,19 +124,19 @@ TEST_F(TaxInvoicePiecesTest, LongNamesStayOnOneTableLineAndTwoRollLines) {
     veryLong.name = twoLines.name.repeated(6);
 
     const auto a4 = [&](const TaxInvoiceLine& l) {
-        return heightOf(TaxInvoicePrintHelper::buildDetailedProductTableA4({l}, font, 15), 547);
+        return heightOf(TaxInvoicePrintHelper::buildDetailedProductTableA4(at({l}, 15), font, 15), 547);
     };
     EXPECT_DOUBLE_EQ(a4(veryLong), a4(shortName));
 
     const auto roll = [&](const TaxInvoiceLine& l) {
-        return heightOf(TaxInvoicePrintHelper::buildDetailedThermalItems({l}, font, true, 15), 150);
+        return heightOf(TaxInvoicePrintHelper::buildDetailedThermalItems(at({l}, 15), font, true, 15), 150);
     };
     EXPECT_GT(roll(twoLines), roll(shortName));
     EXPECT_DOUBLE_EQ(roll(veryLong), roll(twoLines));
 }
 
 TEST_F(TaxInvoicePiecesTest, ThermalBlockShowsQuantityTaxAndTotal) {
-    const QString text = pdfTextOf(TaxInvoicePrintHelper::buildDetailedThermalItems({tea}, font, true, 15),
+    const QString text = pdfTextOf(TaxInvoicePrintHelper::buildDetailedThermalItems(at({tea}, 15), font, true, 15),
                                    Print::PageFormat::rollOf(80, 8));
     EXPECT_TRUE(text.contains("شاي أحمر"));
     // The row runs from the start (right) edge and reads so: quantity and price, the tax, the total.
@@ -135,7 +148,7 @@ TEST_F(TaxInvoicePiecesTest, ThermalBlockShowsQuantityTaxAndTotal) {
     for (const char* part : {"+", "3", "=", "6.90"}) EXPECT_TRUE(addon.contains(part)) << part;
 
     const QString withoutAddons = pdfTextOf(
-        TaxInvoicePrintHelper::buildDetailedThermalItems({tea}, font, false, 15), Print::PageFormat::rollOf(80, 8));
+        TaxInvoicePrintHelper::buildDetailedThermalItems(at({tea}, 15), font, false, 15), Print::PageFormat::rollOf(80, 8));
     EXPECT_FALSE(withoutAddons.contains("حليب"));
 }
 
@@ -143,7 +156,7 @@ TEST_F(TaxInvoicePiecesTest, ThermalRulesSeparateTheLines) {
     // Navy rules are the only coloured marks of the block (its text is black).
     const auto bandsOfRules = [&](int lineCount) {
         const QList<TaxInvoiceLine> lines(lineCount, tea);
-        const QByteArray pdf = pdfOf(TaxInvoicePrintHelper::buildDetailedThermalItems(lines, font, false, 15),
+        const QByteArray pdf = pdfOf(TaxInvoicePrintHelper::buildDetailedThermalItems(at(lines, 15), font, false, 15),
                                      Print::PageFormat::rollOf(58, 8));
         const QImage page = PdfText::render(pdf, 0, 6.0);
         int bands = 0;

@@ -28,11 +28,10 @@ TEST_F(BooksAddUp, ANewOrderStoresEmptyNotesAndAFullCreationTime) {
 
 class AfterWeekOne : public PoFormTest {};
 
-// A saved order's totals are the sums of its lines as the detailed paper
-// prints them: each line's net taxed on its own row. Two lines whose taxes,
-// each rounded on its row, sum a halala under the tax of their sum store
-// and print the lines' sum (86.02), never the sum's tax (86.03).
-TEST_F(AfterWeekOne, AnOrdersStoredTotalsAreTheSumsOfItsPrintedLines) {
+// A saved order's tax is the tax of its lines' sum, rounded once, which its
+// purchase invoice keeps: two lines whose taxes, each rounded on its own,
+// would sum a halala under it (77.99 + 8.03) store 86.03.
+TEST_F(AfterWeekOne, AnOrdersStoredTaxIsTheTaxOfItsLinesSum) {
     LocalPurchaseOrdersAddControllerImp* c = openLocalAdd();
     ASSERT_NE(c, nullptr);
     c->addItem(line("أرز", 1, 519.96, rice));
@@ -42,7 +41,7 @@ TEST_F(AfterWeekOne, AnOrdersStoredTotalsAreTheSumsOfItsPrintedLines) {
     ASSERT_EQ(c->statusRequest, StatusRequest::success) << dialogs->lastRequest().message.toStdString();
     const QVariantMap row = firstRow("SELECT total_amount, tax_amount, final_amount FROM purchase_orders");
     EXPECT_DOUBLE_EQ(row["total_amount"].toDouble(), 573.51);
-    // 77.99 + 8.03, as the two rows print their tax.
-    EXPECT_DOUBLE_EQ(row["tax_amount"].toDouble(), 86.02);
-    EXPECT_DOUBLE_EQ(row["final_amount"].toDouble(), 659.53);
+    // 15 % of 573.51 is 86.0265.
+    EXPECT_DOUBLE_EQ(row["tax_amount"].toDouble(), 86.03);
+    EXPECT_DOUBLE_EQ(row["final_amount"].toDouble(), 659.54);
 }

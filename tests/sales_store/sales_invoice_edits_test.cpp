@@ -183,7 +183,9 @@ TEST_F(SalesEditsTest, StoredTotalsAreSummedFromTheLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const qint64 id = sellOk({line(tea, "شاي", 1, 100, "علبة"), line(cup, "كوب", 1, 15, "حبة")});
+        // The edit moves the lines' sum (90 to 100): an edit that leaves it
+        // leaves the stored figures as they are.
+        const qint64 id = sellOk({line(tea, "شاي", 1, 90, "علبة"), line(cup, "كوب", 1, 15, "حبة")});
         run("UPDATE sales_invoices SET tax_inclusive = ?, tax_percent = ?, discount_percent = ? WHERE id = ?",
             {c.taxInclusive, c.tax, c.discountPercent, id});
         ASSERT_EQ(store.updateInvoiceItem(firstLineOf(id), 1, 100).value("status").toString(), "success");

@@ -79,17 +79,14 @@ void PurchaseOrderFormController::setTaxPercent(double value) { setAndRepaint(*t
 void PurchaseOrderFormController::setDiscountPercent(double value) { setAndRepaint(*this, discountPercent, value); }
 
 DocumentTotals PurchaseOrderFormController::totals() const {
-    QList<double> amounts;
-    amounts.reserve(items.size());
-    for (const PurchaseOrderItemModel& line : items) amounts.append(DocumentTotals::lineAmount(line.totalPrice));
+    double sum = 0;
+    for (const PurchaseOrderItemModel& line : items) sum += DocumentTotals::lineAmount(line.totalPrice);
     DocumentTerms t;
     t.ratePercent = taxPercent;
     t.pricesIncludeTax = isTaxInclusive;
     t.discountPercent = discountPercent;
     t.discountOnSubtotal = true;
-    // Each line taxed on its own, as the paper prints it, while the prices
-    // leave the tax out (DocumentTotals::ofPricedLines).
-    return DocumentTotals::ofPricedLines(amounts, t);
+    return DocumentTotals::of(sum, t);
 }
 
 double PurchaseOrderFormController::totalAmount() const { return totals().total; }

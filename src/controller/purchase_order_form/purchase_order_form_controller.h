@@ -55,7 +55,7 @@ public:
 
     // The amounts: tax and discount are both taken on the net amount.
     // The order's money, rounded to halalas as it is stored and printed: the
-    // sums of its lines' nets and taxes (DocumentTotals::ofPricedLines).
+    // tax of its lines' sum, which its invoice keeps.
     DocumentTotals totals() const;
     double totalAmount() const;
     double taxAmount() const;

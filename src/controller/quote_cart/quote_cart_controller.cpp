@@ -180,7 +180,7 @@ double QuoteCartController::getEffectiveUnitPrice(const CartItemsModel& line) co
 }
 
 double QuoteCartController::getEffectiveTotal(const CartItemsModel& line) const {
-    return DocumentTotals::lineNet(line.total(), terms());
+    return cartLineNet(cartItems, line, terms());
 }
 
 DocumentTerms QuoteCartController::terms() const {
@@ -199,7 +199,9 @@ QList<double> QuoteCartController::lineAmounts() const {
 }
 
 DocumentTotals QuoteCartController::totalsFrom(const QList<double>& lineAmounts) const {
-    return DocumentTotals::ofLines(lineAmounts, terms());
+    double sum = 0;
+    for (const double amount : lineAmounts) sum += amount;
+    return DocumentTotals::of(sum, terms());
 }
 
 double QuoteCartController::totalAmount() const { return totalsFrom(lineAmounts()).total; }

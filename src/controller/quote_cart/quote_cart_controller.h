@@ -88,9 +88,9 @@ public:
     // Each line's total as entered (price x quantity + add-ons, in halalas),
     // in the cart's order.
     QList<double> lineAmounts() const;
-    // The quotation's money from lines entered at those amounts: each line is
-    // brought to its net and taxed on its own, and the totals are the sums of
-    // the lines as they are stored and printed.
+    // The quotation's money from lines entered at those amounts: the tax of
+    // their sum, as the sale made from it takes it; with prices including the
+    // tax the final amount stays the prices' sum.
     DocumentTotals totalsFrom(const QList<double>& lineAmounts) const;
     DocumentTerms terms() const;
     double totalAmount() const;

@@ -211,9 +211,11 @@ double ReturnEntryController::calculateReturnTotal() const {
 
 ReturnAmounts ReturnEntryController::returnAmounts() const {
     if (!m_invoice) return ReturnAmounts::of(calculateReturnTotal(), 0, false, false);
-    return ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0,
-                             m_store->pricesIncludeTax(*m_invoice, m_lines))
-        .lessInvoiceDiscount(m_invoice->discountAmount, m_invoice->totalAmount);
+    const bool inclusive = m_store->pricesIncludeTax(*m_invoice, m_lines);
+    return ReturnAmounts::of(calculateReturnTotal(), m_invoice->taxPercent, m_invoice->taxAmount != 0, inclusive)
+        .lessInvoiceDiscount(m_invoice->discountAmount, m_invoice->totalAmount)
+        .wholeInvoiceAsStored(m_invoice->totalAmount, m_invoice->taxAmount, m_invoice->discountAmount,
+                              m_invoice->finalAmount, inclusive && m_invoice->taxAmount != 0);
 }
 
 void ReturnEntryController::processReturn() {

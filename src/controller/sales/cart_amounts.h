@@ -17,20 +17,10 @@
 template <class Cart>
 class CartAmounts {
 public:
-    // A cart whose paper prints each line's net and tax (Cart::kTotalsByLine)
-    // totals its lines as DocumentTotals::ofPricedLines does, so that the
-    // printed lines add up to the printed totals; any other takes the tax
-    // from the lines' sum.
-    DocumentTotals totals() const {
-        if constexpr (Cart::kTotalsByLine) {
-            QList<double> amounts;
-            amounts.reserve(cart().cartItems.size());
-            for (const CartItemsModel& line : cart().cartItems) amounts.append(line.total());
-            return DocumentTotals::ofPricedLines(amounts, cart().terms());
-        } else {
-            return DocumentTotals::of(cartLinesAmount(cart().cartItems), cart().terms());
-        }
-    }
+    // The tax of the lines' sum, as every later step of the document (an
+    // edit, a return, the paper) takes it again; a paper that prints a tax
+    // per line shares this one out over its lines.
+    DocumentTotals totals() const { return DocumentTotals::of(cartLinesAmount(cart().cartItems), cart().terms()); }
     double totalAmount() const { return totals().total; }
     double taxAmount() const { return totals().tax; }
     // 0 for any text that is no number from 0 to 100.
@@ -64,7 +54,6 @@ public:
     static double numberOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
 protected:
-    static constexpr bool kTotalsByLine = false;
     // The tax rate as typed.
     double rate() const { return numberOf(cart().taxPercentController.text()); }
 

@@ -39,6 +39,25 @@ double cartLinesAmount(const QList<CartItemsModel>& lines) {
     return sum;
 }
 
+double cartLineNet(const QList<CartItemsModel>& lines, const CartItemsModel& line, const DocumentTerms& terms) {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+        if (&lines[i] == &line) at = i;
+    QList<double> amounts;
+    amounts.reserve(lines.size() + 1);
+    for (const CartItemsModel& l : lines) amounts.append(l.total());
+    // A line read from elsewhere (a copy) is one of the cart's by its place
+    // and amount, else it stands alone.
+    if (at < 0) {
+        for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+            if (lines[i].items.itemsId == line.items.itemsId && lines[i].unit == line.unit &&
+                lines[i].total() == line.total())
+                at = i;
+        if (at < 0) return DocumentTotals::lineNet(line.total(), terms);
+    }
+    return DocumentTotals::lineNets(amounts, terms).value(at);
+}
+
 DocumentTerms cartTerms(double ratePercent, bool pricesIncludeTax, bool taxed, double discountPercent, bool wholeFinal) {
     return {.ratePercent = ratePercent,
             .pricesIncludeTax = pricesIncludeTax,

@@ -24,6 +24,11 @@ void mergeCartLine(QList<CartItemsModel>& lines, const ItemsModel& item, const s
 // The sum of the lines' amounts as a document keeps them.
 double cartLinesAmount(const QList<CartItemsModel>& lines);
 
+// line's amount before tax as the cart of lines shows it (one of lines, by
+// address or else by position of an equal line): its share of the cart's
+// subtotal (DocumentTotals::lineNets), so the lines shown add up to it.
+double cartLineNet(const QList<CartItemsModel>& lines, const CartItemsModel& line, const DocumentTerms& terms);
+
 // The terms of a sale or purchase cart: its tax rate, whether the entered
 // prices include the tax and whether it is taxed at all, the discount percent
 // and whether the final amount is cut to a whole number.

@@ -158,7 +158,7 @@ double SalesCartBase::getEffectiveUnitPrice(const CartItemsModel& line) const {
 }
 
 double SalesCartBase::getEffectiveTotal(const CartItemsModel& line) const {
-    return DocumentTotals::lineNet(line.total(), terms());
+    return cartLineNet(cartItems, line, terms());
 }
 
 // ---- the saved copy ----

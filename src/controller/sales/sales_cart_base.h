@@ -160,7 +160,5 @@ private:
     void _showSuccess(const QVariantMap& company, const QString& invoiceId, bool printed, const QString& method,
                       const QString& kind, double finalAmount, PrintSaved print);
     friend class CartAmounts<SalesCartBase>;
-    // The invoice's paper prints each line's net and tax: its totals are their sums.
-    static constexpr bool kTotalsByLine = true;
     QString discountText() const { return discountPercentController.text(); }
 };

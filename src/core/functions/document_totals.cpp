@@ -2,6 +2,7 @@
 
 #include "core/functions/money.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,10 +27,6 @@ double DocumentTotals::lineNet(double entered, const DocumentTerms& terms) {
     return dividesTax(terms) ? Money::round(amount / (1.0 + terms.ratePercent / 100.0)) : amount;
 }
 
-double DocumentTotals::lineTax(double net, const DocumentTerms& terms) {
-    return terms.taxed ? Money::round(net * terms.ratePercent / 100.0) : 0.0;
-}
-
 DocumentTotals DocumentTotals::of(double linesSum, const DocumentTerms& terms) {
     DocumentTotals d;
     const double gross = Money::round(linesSum);
@@ -39,22 +36,64 @@ DocumentTotals DocumentTotals::of(double linesSum, const DocumentTerms& terms) {
     return withDiscount(d, terms);
 }
 
-DocumentTotals DocumentTotals::ofLines(const QList<double>& enteredLines, const DocumentTerms& terms) {
-    DocumentTotals d;
-    for (const double entered : enteredLines) {
-        const double net = lineNet(entered, terms);
-        d.total += net;
-        d.tax += lineTax(net, terms);
+QList<double> DocumentTotals::shareOut(double amount, const QList<double>& weights) {
+    QList<double> out;
+    const qsizetype n = weights.size();
+    if (n == 0) return out;
+    const qint64 cents = std::llround(Money::round(amount) * 100.0);
+    double sum = 0;
+    for (const double w : weights) sum += std::abs(w);
+    // Each part's exact share in halalas, of the amount's sign.
+    QList<double> exact(n);
+    for (qsizetype i = 0; i < n; ++i)
+        exact[i] = sum > 0 ? static_cast<double>(cents) * std::abs(weights[i]) / sum
+                           : static_cast<double>(cents) / static_cast<double>(n);
+    const qint64 sign = cents < 0 ? -1 : 1;
+    QList<qint64> whole(n);
+    QList<qsizetype> order(n);
+    qint64 given = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        // A share a rounding error short of a whole halala is that halala.
+        whole[i] = sign * static_cast<qint64>(std::floor(std::abs(exact[i]) + 1e-9));
+        given += whole[i];
+        order[i] = i;
     }
-    // The sums of whole halalas, free of what binary addition leaves over.
-    d.total = Money::round(d.total);
-    d.tax = Money::round(d.tax);
-    return withDiscount(d, terms);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return std::abs(exact[a]) - std::abs(static_cast<double>(whole[a])) >
+               std::abs(exact[b]) - std::abs(static_cast<double>(whole[b]));
+    });
+    qint64 left = cents - given;
+    for (qsizetype k = 0; left != 0 && n > 0; k = (k + 1) % n) {
+        whole[order[k]] += sign;
+        left -= sign;
+    }
+    out.reserve(n);
+    for (const qint64 c : whole) out.append(static_cast<double>(c) / 100.0);
+    return out;
 }
 
-DocumentTotals DocumentTotals::ofPricedLines(const QList<double>& enteredLines, const DocumentTerms& terms) {
-    if (!terms.pricesIncludeTax) return ofLines(enteredLines, terms);
+QList<double> DocumentTotals::lineNets(const QList<double>& lineAmounts, const DocumentTerms& terms) {
+    QList<double> amounts;
+    amounts.reserve(lineAmounts.size());
     double sum = 0;
-    for (const double entered : enteredLines) sum += lineAmount(entered);
-    return of(sum, terms);
+    for (const double entered : lineAmounts) {
+        amounts.append(lineAmount(entered));
+        sum += amounts.last();
+    }
+    if (!dividesTax(terms)) return amounts;
+    return shareOut(of(sum, terms).total, amounts);
+}
+
+QList<double> DocumentTotals::lineTaxes(const QList<double>& lineAmounts, const DocumentTerms& terms) {
+    const QList<double> nets = lineNets(lineAmounts, terms);
+    if (!dividesTax(terms)) {
+        double sum = 0;
+        for (const double net : nets) sum += net;
+        return shareOut(of(sum, terms).tax, nets);
+    }
+    QList<double> taxes;
+    taxes.reserve(nets.size());
+    for (qsizetype i = 0; i < nets.size(); ++i)
+        taxes.append(terms.taxed ? Money::round(lineAmount(lineAmounts[i]) - nets[i]) : 0.0);
+    return taxes;
 }

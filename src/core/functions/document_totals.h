@@ -28,25 +28,32 @@ struct DocumentTotals {
 
     // A line's entered amount (price x quantity + add-ons) as the document keeps it.
     static double lineAmount(double entered);
-    // A line's amount before tax, as its row is stored and printed.
+    // A line's amount before tax on its own, for a screen that shows one line
+    // with no document around it; a document's lines share its net instead
+    // (shareOut).
     static double lineNet(double entered, const DocumentTerms& terms);
-    // linesSum: the sum of the lines' lineAmount. With prices including tax
-    // the tax is what the lines' sum holds above the subtotal, so a paid
-    // amount is never split into parts that miss it by a halala.
+    // linesSum: the sum of the lines' lineAmount. The tax is the tax of the
+    // taxable sum, rounded once, for every document from the cart to its
+    // return; with prices including tax it is what the lines' sum holds
+    // above the subtotal, so a paid amount is never split into parts that
+    // miss it by a halala.
     static DocumentTotals of(double linesSum, const DocumentTerms& terms);
-    // A line's tax as a paper that shows it line by line fixes it: the
-    // line's net (lineNet) at the rate, rounded once.
-    static double lineTax(double net, const DocumentTerms& terms);
-    // For a document whose paper shows each line's net and tax: each entered
-    // line amount is brought to its net (lineNet) and taxed on its own; the
-    // subtotal is the sum of the nets and the tax the sum of the lines'
-    // taxes, so the printed lines add up to the printed totals.
-    static DocumentTotals ofLines(const QList<double>& enteredLines, const DocumentTerms& terms);
-    // For a document that is paid or ordered at its entered prices (a sale,
-    // a purchase order) whose paper shows each line's net and tax: ofLines
-    // while the prices leave the tax out, so the printed lines add up to the
-    // printed totals; with prices that include it, of(their sum), so the
-    // final amount stays the sum of the prices (a paid amount is never
-    // changed by a halala).
-    static DocumentTotals ofPricedLines(const QList<double>& enteredLines, const DocumentTerms& terms);
+
+    // amount (whole halalas) shared over parts in proportion to weights:
+    // each part's exact share cut to whole halalas, and the halalas left
+    // over handed one by one to the parts with the largest remainders (the
+    // earlier part first on a tie). The parts add up to amount exactly and
+    // each is within a halala of its exact share, so a paper that prints a
+    // document's tax or net line by line shares out the document's one
+    // rounding and its column adds up to the printed total. Weights of no
+    // sum share the amount equally.
+    static QList<double> shareOut(double amount, const QList<double>& weights);
+    // The lines' amounts before tax as a document of lines entered at
+    // lineAmounts shows them: the amounts themselves while the prices leave
+    // the tax out, else the document's subtotal shared out over them.
+    static QList<double> lineNets(const QList<double>& lineAmounts, const DocumentTerms& terms);
+    // The lines' taxes: the document's tax shared out over the lines' nets
+    // (lineNets), which each line's net and tax add up to its amount with
+    // prices including the tax.
+    static QList<double> lineTaxes(const QList<double>& lineAmounts, const DocumentTerms& terms);
 };

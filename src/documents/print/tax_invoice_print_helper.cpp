@@ -39,7 +39,7 @@ Print::BlockPtr TaxInvoicePrintHelper::_cell(const QString& text, [[maybe_unused
 
 Print::BlockPtr TaxInvoicePrintHelper::buildDetailedProductTableA4(const QList<TaxInvoiceLine>& lines,
                                                                    const Print::PrintFont& font,
-                                                                   double taxRatePercent, bool useAdditions) {
+                                                                   [[maybe_unused]] double taxRatePercent, bool useAdditions) {
     const TaxInvoiceCellOptions heading{.bold = true, .isHeader = true};
     Print::TableSpec spec;
     spec.columnShares = {1.6, 1.2, 1.4, 1.0, 1.0, 3.0, 0.5};
@@ -53,7 +53,7 @@ Print::BlockPtr TaxInvoicePrintHelper::buildDetailedProductTableA4(const QList<T
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const TaxInvoiceLine& line = lines[i];
         const QColor background = i % 2 == 1 ? _bgLight : kTaxWhite;
-        const double tax = taxRatePercent * line.total / 100.0;
+        const double tax = line.tax;
         spec.rows.append({.cells = {_cell(taxAmountText(line.total + tax), font, 9, {.bold = true}),
                                     _cell(taxAmountText(tax), font, 9), _cell(taxAmountText(line.price), font, 9),
                                     _cell(isolateIfNeutral(_qty(line.quantity)), font, 9),
@@ -62,8 +62,8 @@ Print::BlockPtr TaxInvoicePrintHelper::buildDetailedProductTableA4(const QList<T
                           .background = background});
         if (!useAdditions) continue;
         for (const TaxInvoiceAddon& addon : line.addons) {
-            const double amount = addon.price * addon.quantity;
-            const double addonTax = taxRatePercent * amount / 100.0;
+            const double amount = addon.total;
+            const double addonTax = addon.tax;
             spec.rows.append({.cells = {taxAddonCell(taxAmountText(amount + addonTax), false),
                                         taxAddonCell(taxAmountText(addonTax), false),
                                         taxAddonCell(taxAmountText(addon.price), false),
@@ -85,13 +85,13 @@ Print::BlockPtr TaxInvoicePrintHelper::buildDetailedProductTableA4(const QList<T
 
 Print::BlockPtr TaxInvoicePrintHelper::buildDetailedThermalItems(const QList<TaxInvoiceLine>& lines,
                                                                  [[maybe_unused]] const Print::PrintFont& font,
-                                                                 bool printAddons, double taxRatePercent) {
+                                                                 bool printAddons, [[maybe_unused]] double taxRatePercent) {
     using Print::text;
     const Qt::Alignment start = Qt::AlignLeading;
     Print::Blocks blocks;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const TaxInvoiceLine& line = lines[i];
-        const double tax = taxRatePercent * line.total / 100.0;
+        const double tax = line.tax;
         QString quantityText = isolateIfNeutral(_qty(line.quantity)) + QStringLiteral(" × ") +
                                isolateIfNeutral(Print::money(line.price));
         if (!line.unit.isEmpty()) quantityText += QStringLiteral(" (") + line.unit + QLatin1Char(')');
@@ -104,10 +104,9 @@ Print::BlockPtr TaxInvoicePrintHelper::buildDetailedThermalItems(const QList<Tax
                        {text(taxAmountText(line.total + tax), {8, true}, {Qt::AlignLeft | Qt::AlignAbsolute}), 4}});
         if (printAddons) {
             for (const TaxInvoiceAddon& addon : line.addons) {
-                const double amount = addon.price * addon.quantity;
                 const QString addonText = QStringLiteral("+ ") + addon.name + QStringLiteral(" (") +
                                           isolateIfNeutral(_qty(addon.quantity)) + QStringLiteral(") = ") +
-                                          taxAmountText(amount + taxRatePercent * amount / 100.0);
+                                          taxAmountText(addon.total + addon.tax);
                 content << Print::box(text(addonText, {6}, {start}),
                                       {.padding = {0, 1, 8, 0}});
             }

@@ -13,9 +13,9 @@ constexpr double kSampleTaxRate = 15;
 
 const QList<TaxInvoiceLine>& TaxInvoicePrintHelper::sampleLines() {
     static const QList<TaxInvoiceLine> lines = {
-        {QStringLiteral("شاي أحمر فاخر"), QStringLiteral("كرتون"), 2, 45, 90, {}},
-        {QStringLiteral("سكر ناعم 1 كجم"), QStringLiteral("كيس"), 10, 4.5, 45, {}},
-        {QStringLiteral("قهوة عربية مطحونة"), QStringLiteral("علبة"), 3, 30, 90, {}},
+        {QStringLiteral("شاي أحمر فاخر"), QStringLiteral("كرتون"), 2, 45, 90, 13.5, {}},
+        {QStringLiteral("سكر ناعم 1 كجم"), QStringLiteral("كيس"), 10, 4.5, 45, 6.75, {}},
+        {QStringLiteral("قهوة عربية مطحونة"), QStringLiteral("علبة"), 3, 30, 90, 13.5, {}},
     };
     return lines;
 }

@@ -28,7 +28,8 @@ double taxDivisor(const Doc& doc, const Lines& lines) {
 inline QString unitText(const QString& unit) { return unit; }
 inline QString unitText(const std::optional<QString>& unit) { return unit.value_or(QString()); }
 
-// The document's lines (prices divided by divisor) and its amounts as stored.
+// The document's lines (prices divided by divisor), each with its share of
+// the document's net and tax, and its amounts as stored.
 template <class Doc, class Lines>
 void fillLinesAndAmounts(DocumentPrintData& d, const Doc& doc, const Lines& lines, double divisor) {
     d.lines.reserve(d.lines.size() + lines.size());
@@ -41,6 +42,8 @@ void fillLinesAndAmounts(DocumentPrintData& d, const Doc& doc, const Lines& line
         l.total = line.totalPrice / divisor;
         d.lines.append(std::move(l));
     }
+    // The rows share out the document's stored figures, as they were stored.
+    TaxInvoiceLines::share(d.lines, doc.totalAmount, doc.taxAmount, divisor);
     d.taxPercent = doc.taxPercent;
     d.subtotal = doc.totalAmount;
     d.discount = doc.discountAmount;

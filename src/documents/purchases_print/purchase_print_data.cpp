@@ -87,7 +87,8 @@ void readCartLines(PurchasePrintData& d, const PurchaseInvoiceSnapshot& s) {
         const QString name = (arabic ? l.items.itemsNameAr : l.items.itemsNameEn).value_or(QString());
         const QString unit = l.unit.value_or(QString());
         d.lines.append({name, unit, l.quantity, l.price, l.total()});
-        d.detailedLines.append({name, unit, l.quantity, l.price / divisor, l.price / divisor * l.quantity, {}});
+        d.detailedLines.append({.name = name, .unit = unit, .quantity = l.quantity, .price = l.price / divisor,
+                                .total = l.total() / divisor});
     }
     d.detailedRate = s.taxPercent;
     if (s.supplier) {
@@ -101,6 +102,7 @@ void readCartLines(PurchasePrintData& d, const PurchaseInvoiceSnapshot& s) {
     d.taxAmount = s.taxAmount;
     d.discountAmount = s.discountAmount;
     d.finalAmount = s.finalAmount;
+    TaxInvoiceLines::share(d.detailedLines, d.totalAmount, d.taxAmount, divisor);
 }
 
 void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
@@ -120,7 +122,8 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
         const double price = l.unitPrice.value_or(0);
         const double total = l.totalPrice ? *l.totalPrice : price * quantity;
         d.lines.append({name, unit, quantity, price, total});
-        d.detailedLines.append({name, unit, quantity, price / divisor, total / divisor, {}});
+        d.detailedLines.append(
+            {.name = name, .unit = unit, .quantity = quantity, .price = price / divisor, .total = total / divisor});
     }
     d.detailedRate = rate;
     d.supplierName = inv.supplierName.value_or(QString());
@@ -130,6 +133,7 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
     d.taxAmount = inv.taxAmount.value_or(0);
     d.discountAmount = inv.discountAmount.value_or(0);
     d.finalAmount = inv.finalAmount.value_or(0);
+    TaxInvoiceLines::share(d.detailedLines, d.totalAmount, d.taxAmount, divisor);
     d.showQr = d.taxAmount != 0;
     d.taxRateText = QString::number(static_cast<qint64>(std::floor(rate + 0.5)));
 }

@@ -40,6 +40,7 @@ StoredReturn storedOf(const Form& f) {
         {QStringLiteral("invoice_tax_inclusive"), f.pricesIncludeTax ? 1 : 0},
         {QStringLiteral("invoice_discount_amount"), f.invoice.discountAmount},
         {QStringLiteral("invoice_total_amount"), f.invoice.totalAmount},
+        {QStringLiteral("original_invoice_amount"), f.invoice.finalAmount},
         {QStringLiteral("party_name"), field(f.purchases ? "supplier_name" : "customer_name")},
         {QStringLiteral("party_tax_number"), field(f.purchases ? "supplier_tax_number" : "customer_tax_number")},
         {QStringLiteral("delivery_number"), f.purchases ? QVariant() : field("delivery_number")},

@@ -11,12 +11,16 @@ struct ReturnFigures : ReturnAmounts {
     double rate = 0;
     bool taxShown = false;  // the invoice carried tax
 
+    // invoiceFinal: the invoice's stored final amount, by which a return of
+    // the whole invoice prints exactly what it took (0: not known).
     static ReturnFigures of(double lineTotal, double ratePercent, double invoiceTaxAmount, bool pricesIncludeTax,
-                            double invoiceDiscount = 0, double invoiceNet = 0) {
+                            double invoiceDiscount = 0, double invoiceNet = 0, double invoiceFinal = 0) {
         const bool carries = invoiceTaxAmount != 0;
         ReturnFigures f;
         static_cast<ReturnAmounts&>(f) = ReturnAmounts::of(lineTotal, ratePercent, carries, pricesIncludeTax)
-                                             .lessInvoiceDiscount(invoiceDiscount, invoiceNet);
+                                             .lessInvoiceDiscount(invoiceDiscount, invoiceNet)
+                                             .wholeInvoiceAsStored(invoiceNet, invoiceTaxAmount, invoiceDiscount,
+                                                                   invoiceFinal, pricesIncludeTax && carries);
         f.rate = ratePercent;
         f.taxShown = carries;
         return f;

@@ -61,7 +61,8 @@ ReturnFigures StoredReturn::figures() const {
                              JsonRead::safeDouble(row.value(QStringLiteral("invoice_tax_amount"))),
                              JsonRead::safeDouble(row.value(QStringLiteral("invoice_tax_inclusive"))) != 0,
                              JsonRead::safeDouble(row.value(QStringLiteral("invoice_discount_amount"))),
-                             JsonRead::safeDouble(row.value(QStringLiteral("invoice_total_amount"))));
+                             JsonRead::safeDouble(row.value(QStringLiteral("invoice_total_amount"))),
+                             JsonRead::safeDouble(row.value(QStringLiteral("original_invoice_amount"))));
 }
 
 double StoredReturn::returnedQuantity(qint64 invoiceLineId) const {

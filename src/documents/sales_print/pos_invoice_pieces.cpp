@@ -97,10 +97,15 @@ QList<TaxInvoiceLine> PosInvoicePieces::_detailedTaxLines(const PosSalePrintData
         t.unit = l.unit;
         t.quantity = l.quantity;
         t.price = sale.effectiveUnitPrice(l);
-        t.total = t.price * l.quantity;
-        if (useAdditions)
-            for (const PosPrintAddon& a : l.addons) t.addons.append({a.name, a.quantity, a.price / divisor});
+        t.total = l.price * l.quantity / divisor;
+        // The add-ons take their share of the sale's tax whether they are
+        // printed or not, so a line never carries an add-on's tax.
+        for (const PosPrintAddon& a : l.addons)
+            t.addons.append({.name = a.name, .quantity = a.quantity, .price = a.price / divisor});
         out.append(t);
     }
+    TaxInvoiceLines::share(out, sale.totalAmount, sale.taxAmount, divisor);
+    if (!useAdditions)
+        for (TaxInvoiceLine& t : out) t.addons.clear();
     return out;
 }

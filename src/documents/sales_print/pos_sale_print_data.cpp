@@ -4,6 +4,8 @@
 
 #include "core/constant/settings_keys.h"
 #include "core/functions/console_print.h"
+#include "core/functions/document_totals.h"
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -210,7 +212,18 @@ double PosSalePrintData::effectiveUnitPrice(const PosPrintLine& line) const {
 }
 
 double PosSalePrintData::effectiveTotal(const PosPrintLine& line) const {
-    return dividesTax() ? line.enteredTotal() / (1.0 + taxRate / 100.0) : line.enteredTotal();
+    if (!dividesTax()) return line.enteredTotal();
+    // A line of this sale prints its share of the sale's stored subtotal,
+    // so the lines add up to it; a line copied out of it (a department's
+    // copy) its own amount divided.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+        if (&lines[i] == &line) at = i;
+    if (at < 0) return line.enteredTotal() / (1.0 + taxRate / 100.0);
+    QList<double> amounts;
+    amounts.reserve(lines.size());
+    for (const PosPrintLine& l : lines) amounts.append(Money::round(l.enteredTotal()));
+    return DocumentTotals::shareOut(totalAmount, amounts).value(at);
 }
 
 QString PosSalePrintData::paymentText() const {

@@ -97,10 +97,15 @@ QList<TaxInvoiceLine> RegisterInvoicePrint::_detailedTaxLines(const SalesInvoice
         t.quantity = regNum(l.quantity);
         t.price = regNum(l.unitPrice) / divisor;
         t.total = (regNum(l.totalPrice) - regNum(l.addonsPrice)) / divisor;
-        if (useAdditions && l.addons)
-            for (const InvoiceAddonsModel& a : *l.addons) t.addons.append({a.addonsName, a.addonsQuantity, a.addonsPrice / divisor});
+        if (l.addons)
+            for (const InvoiceAddonsModel& a : *l.addons)
+                t.addons.append({.name = a.addonsName, .quantity = a.addonsQuantity, .price = a.addonsPrice / divisor});
         out.append(t);
     }
+    // Rows stored by any rule print the invoice's stored figures shared out.
+    TaxInvoiceLines::share(out, total, regNum(inv.taxAmount), divisor);
+    if (!useAdditions)
+        for (TaxInvoiceLine& t : out) t.addons.clear();
     return out;
 }
 

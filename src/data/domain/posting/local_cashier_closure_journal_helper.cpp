@@ -73,16 +73,22 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
     // as the return itself works it out.
     QSqlQuery& t = PostingSql::run(
         db,
-        QStringLiteral("SELECT r.total_return_amount, i.tax_percent, i.tax_amount, i.tax_inclusive FROM "
+        QStringLiteral("SELECT r.total_return_amount, i.tax_percent, i.tax_amount, i.tax_inclusive, i.total_amount, "
+                       "i.discount_amount, i.final_amount FROM "
                        "returns_sales_invoices r LEFT JOIN sales_invoices i ON i.id = r.original_invoice_id WHERE "
                        "r.closure_id = ? AND COALESCE(r.journal_posted, 0) = 0 AND %1")
             .arg(kRefunds),
         {closureId});
-    while (t.next())
+    while (t.next()) {
+        const double invoiceTax = JsonRead::safeDouble(t.value(2));
+        const bool inclusive = t.value(3).toString().trimmed() == QLatin1String("1");
         s.returnsTax += ReturnAmounts::of(JsonRead::safeDouble(t.value(0)), JsonRead::safeDouble(t.value(1)),
-                                          JsonRead::safeDouble(t.value(2)) != 0,
-                                          t.value(3).toString().trimmed() == QLatin1String("1"))
+                                          invoiceTax != 0, inclusive)
+                            .wholeInvoiceAsStored(JsonRead::safeDouble(t.value(4)), invoiceTax,
+                                                  JsonRead::safeDouble(t.value(5)), JsonRead::safeDouble(t.value(6)),
+                                                  inclusive && invoiceTax != 0)
                             .tax;
+    }
     t.finish();
     for (double* v : {&s.cash, &s.network, &s.deferred, &s.exchange, &s.cashDiscount, &s.networkDiscount,
                       &s.deferredDiscount, &s.exchangeDiscount, &s.cashTax, &s.networkTax, &s.deferredTax,

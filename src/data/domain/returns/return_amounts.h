@@ -3,6 +3,7 @@
 #include "core/functions/money.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The money of a return worked out from its line total and the returned
 // invoice's tax: an inclusive invoice gives back exactly the line total, an
@@ -36,6 +37,25 @@ struct ReturnAmounts {
         if (invoiceDiscount <= 0 || invoiceNet <= 0) return a;
         a.discount = Money::round(invoiceDiscount * std::min(1.0, a.net / invoiceNet));
         a.finalAmount = Money::round(a.net + a.tax - a.discount);
+        return a;
+    }
+
+    // The same return when its lines are the whole of the invoice (their sum
+    // is the invoice's taxable sum: its subtotal, or with prices including
+    // the tax its subtotal and tax): it gives back exactly what the invoice
+    // took, its stored subtotal, tax, discount and final amount, whatever
+    // rule fixed them. A final amount cut below the rest (a whole-number
+    // final) counts the cut as discount, so the return stays balanced.
+    ReturnAmounts wholeInvoiceAsStored(double invoiceNet, double invoiceTax, double invoiceDiscount,
+                                       double invoiceFinal, bool pricesIncludeTax) const {
+        const double taxableSum = Money::round(pricesIncludeTax ? invoiceNet + invoiceTax : invoiceNet);
+        if (total <= 0 || std::abs(total - taxableSum) >= 0.005 || invoiceFinal <= 0) return *this;
+        ReturnAmounts a = *this;
+        a.net = Money::round(invoiceNet);
+        a.tax = Money::round(invoiceTax);
+        a.finalAmount = Money::round(invoiceFinal);
+        a.discount = Money::round(a.net + a.tax - a.finalAmount);
+        if (std::abs(a.discount - invoiceDiscount) < 0.005) a.discount = Money::round(invoiceDiscount);
         return a;
     }
 };

@@ -55,7 +55,9 @@ void CartLinesModel::rowShownChanged(int row) {
 void CartLinesModel::follow(int onlyRow) {
     const int now = int(m_cart->cartItems.size());
     const bool sameRows = now == m_rows && m_shown.size() == m_rows;
-    if (sameRows && onlyRow >= 0 && onlyRow < m_rows) {
+    // With prices including the tax each line shows its share of the cart's
+    // net, which a change to any line may move: every row is looked at.
+    if (sameRows && onlyRow >= 0 && onlyRow < m_rows && !m_cart->taxInclusive) {
         const size_t shown = shownOf(onlyRow);
         if (m_shown.at(onlyRow) != shown) {
             m_shown[onlyRow] = shown;

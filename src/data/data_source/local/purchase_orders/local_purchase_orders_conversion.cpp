@@ -10,10 +10,26 @@
 
 #include <QSqlRecord>
 
+#include <cmath>
+
 using namespace PurchaseOrderSql;
 
 DocumentAmounts LocalPurchaseOrdersData::amountsOf(double orderTotal, const QList<double>& lineTotals,
-                                                   double discountPercent, double taxPercent) {
+                                                   double discountPercent, double taxPercent,
+                                                   const std::optional<DocumentAmounts>& stored) {
+    // The order fixed its money once, by the rule every document follows
+    // (the tax of its taxable sum); its invoice keeps it to the halala, as
+    // long as the stored figures are this total's at these percentages (a
+    // halala apart at most, as an order totalled line by line or with its
+    // prices including the tax may be).
+    if (stored && stored->finalAmount > 0 && std::abs(stored->taxPercent - taxPercent) < 1e-9 &&
+        std::abs(stored->discountPercent - discountPercent) < 1e-9) {
+        const double total = Money::round(stored->totalAmount);
+        const bool taxFits = std::abs(stored->taxAmount - Money::round(taxPercent * total / 100)) < 0.015;
+        const bool discountFits = std::abs(stored->discountAmount - Money::round(discountPercent * total / 100)) < 0.015;
+        const bool adds = std::abs(stored->finalAmount - (total - stored->discountAmount + stored->taxAmount)) < 0.005;
+        if (taxFits && discountFits && adds) return *stored;
+    }
     DocumentAmounts a;
     a.totalAmount = orderTotal;
     if (a.totalAmount <= 0)
@@ -41,10 +57,12 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
     QVariant converted, supplierId;
     QString status, orderNumber;
     double orderTotal = 0;
+    std::optional<DocumentAmounts> stored;
     {
         QSqlQuery& q = kept(db,
                             QStringLiteral("SELECT converted_to_invoice_id, status, order_number, total_amount, "
-                                           "supplier_id FROM purchase_orders WHERE id = ?"),
+                                           "supplier_id, tax_percent, discount_percent, tax_amount, "
+                                           "discount_amount, final_amount FROM purchase_orders WHERE id = ?"),
                             {id});
         if (!q.next()) {
             q.finish();
@@ -55,6 +73,12 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
         orderNumber = q.value(2).toString();
         orderTotal = JsonRead::safeDouble(q.value(3));
         supplierId = q.value(4);
+        stored = DocumentAmounts{Money::round(orderTotal),
+                                 JsonRead::safeDouble(q.value(5)),
+                                 JsonRead::safeDouble(q.value(6)),
+                                 JsonRead::safeDouble(q.value(7)),
+                                 JsonRead::safeDouble(q.value(8)),
+                                 JsonRead::safeDouble(q.value(9))};
         q.finish();
     }
     // A converted order reads "received": its conversion is named first.
@@ -98,7 +122,7 @@ qint64 LocalPurchaseOrdersData::convertInUnit(const QSqlDatabase& db, qint64 id,
         q.finish();
     }
     if (lines.isEmpty()) throw PurchaseOrderError(QStringLiteral("أمر الشراء لا يحتوي على بنود"));
-    const DocumentAmounts amounts = amountsOf(orderTotal, lineTotals, how.discountPercent, how.taxPercent);
+    const DocumentAmounts amounts = amountsOf(orderTotal, lineTotals, how.discountPercent, how.taxPercent, stored);
 
     PurchaseInvoiceInput input;
     const QString supplier = storedSupplier(supplierId);

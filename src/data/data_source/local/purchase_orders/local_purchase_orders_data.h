@@ -106,8 +106,10 @@ public:
     // The six amounts an order's invoice is written with: the total is the
     // order's total (or, when 0 or less, the sum of its lines), discount and
     // tax the percentages of that total, final = total - discount + tax.
+    // An order whose own figures are given (stored) and whose percentages
+    // the conversion keeps is invoiced at exactly those figures.
     static DocumentAmounts amountsOf(double orderTotal, const QList<double>& lineTotals, double discountPercent,
-                                     double taxPercent);
+                                     double taxPercent, const std::optional<DocumentAmounts>& stored = std::nullopt);
 
 
 private:

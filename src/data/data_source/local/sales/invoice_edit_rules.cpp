@@ -3,6 +3,7 @@
 #include "core/localization/my_translation.h"
 
 #include "core/functions/document_totals.h"
+#include "core/functions/money.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "core/functions/json_read.h"
@@ -52,21 +53,31 @@ void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint6
     const double total = sum ? JsonRead::finiteDouble(sum->value(QStringLiteral("total"))) : 0.0;
     const std::optional<QVariantMap> inv = SalesStoreSql::firstRow(
         txn,
-        QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, %1 AS party, "
-                       "selected_payment_method FROM %2 WHERE id = ?")
+        QStringLiteral("SELECT discount_percent, tax_percent, tax_inclusive, final_amount, total_amount, tax_amount, "
+                       "%1 AS party, selected_payment_method FROM %2 WHERE id = ?")
             .arg(tables.partyColumn, tables.invoices),
         {invoiceId});
     if (!inv) return;
     double discountPercent = JsonRead::finiteDouble(inv->value(QStringLiteral("discount_percent")));
     // The cart keeps a discount only between 0 and 100; a stored one outside
     // that would turn the final amount negative at the first edit.
-    if (keepDiscountInRange && (discountPercent < 0 || discountPercent > 100)) discountPercent = 0;
+    const bool discountDropped = keepDiscountInRange && (discountPercent < 0 || discountPercent > 100);
+    if (discountDropped) discountPercent = 0;
     const double taxPercent = JsonRead::finiteDouble(inv->value(QStringLiteral("tax_percent")));
     const double oldFinal = JsonRead::finiteDouble(inv->value(QStringLiteral("final_amount")));
     DocumentTerms terms;
     terms.ratePercent = taxPercent;
     terms.pricesIncludeTax = JsonRead::finiteDouble(inv->value(QStringLiteral("tax_inclusive"))) == 1 && taxPercent > 0;
     terms.discountPercent = discountPercent;
+    // An edit that leaves the lines' sum as it was leaves the document's
+    // figures as they were fixed when it was made (whatever rule made them,
+    // a whole-number final included): no figure moves and no difference is
+    // posted. The stored sum is the subtotal, or with prices including the
+    // tax the subtotal and its tax.
+    const double storedTotal = JsonRead::finiteDouble(inv->value(QStringLiteral("total_amount")));
+    const double storedTax = JsonRead::finiteDouble(inv->value(QStringLiteral("tax_amount")));
+    const double storedSum = terms.pricesIncludeTax ? Money::round(storedTotal + storedTax) : storedTotal;
+    if (!discountDropped && std::abs(Money::round(total) - storedSum) < 0.005) return;
     const DocumentTotals totals = DocumentTotals::of(total, terms);
     SalesStoreSql::run(txn,
                        QStringLiteral("UPDATE %1 SET total_amount = ?, discount_amount = ?, tax_amount = ?, "

@@ -46,7 +46,8 @@ InvoiceAge invoiceAge(const QSqlDatabase& db, const InvoiceTables& tables, qint6
 
 // Sums the invoice again from its lines as the cart sums it, in halalas,
 // stores the new amounts and moves a credit party's stored balance by what
-// the final amount changed. keepDiscountInRange: a stored discount outside
+// the final amount changed; lines whose sum is the stored one leave every
+// stored figure as it is. keepDiscountInRange: a stored discount outside
 // 0..100 counts as none. Throws SqlRunner::Error.
 void sumInvoiceAgain(const QSqlDatabase& txn, const InvoiceTables& tables, qint64 invoiceId, bool keepDiscountInRange);
 
