@@ -108,7 +108,7 @@ std::optional<QString> failureOf(const std::function<void()>& body) {
 
 QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body) {
     QVariantMap out;
-    if (const std::optional<QString> why = failureOf([&] { out = body(); })) return SalesStoreSql::failure(prefix + *why);
+    if (const std::optional<QString> why = failureOf([&] { out = body(); })) return SalesStoreSql::failure(followedBy(prefix, *why));
     return out;
 }
 

@@ -101,7 +101,7 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
         }
         UnitOfWork work(db);
         if (!work.isOpen()) {
-            out.message = failed + work.lastError();
+            out.message = followedBy(failed, work.lastError());
             return;
         }
         const QVariant customer = nullableText(sale.customerId);
@@ -132,13 +132,13 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
 
         passPoint("before_commit");
         if (!work.commit()) {
-            out.message = failed + work.lastError();
+            out.message = followedBy(failed, work.lastError());
             return;
         }
         out.invoiceId = invoiceId;
         out.message = txt("700");
     });
-    if (why) out = SaleStored{0, failed + *why, false};
+    if (why) out = SaleStored{0, followedBy(failed, *why), false};
     return out;
 }
 
