@@ -6,6 +6,9 @@
 #include "support/test_clock.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/field_frame.h"
+#include "widget/general/field_label.h"
 #include "widget/general/form_screen.h"
 
 #include <QLabel>
@@ -53,6 +56,19 @@ TEST_F(SecondWeek, TheExpenseFormsDateStartsAtToday) {
     ExpenseWindowSteps::submit(form);
     ASSERT_TRUE(waitFor([&] { return count(QStringLiteral("expenses")) == 1; })) << dialogs->lastRequest().message.toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT substr(expense_date, 1, 10) FROM expenses")).toString(), "2026-11-15");
+}
+
+// The category, which the form refuses to leave empty, carries the "*" of
+// a required field, as the title, description and amount do.
+TEST_F(SecondWeek, TheExpenseCategoryIsMarkedRequired) {
+    LocalExpensesAdd* add = openAdd();
+    ASSERT_TRUE(add && add->form());
+    auto* category = add->form()->findChild<DropdownField*>(QStringLiteral("expenseCategoryField"));
+    ASSERT_TRUE(category);
+    auto* label = category->findChild<FieldLabel*>();
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isRequired());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(add->form()->textFields().value(i)->frame()->isRequired()) << i;
 }
 
 }  // namespace

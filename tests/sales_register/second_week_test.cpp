@@ -2,12 +2,16 @@
 #include "core/functions/app_clock.h"
 
 #include "screen/local_screen/sales_register/local_sales_invoice_view.h"
+#include "support/pdf_text.h"
 #include "support/real_screens.h"
 #include "support/register_page_kit.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/sales_register/register_lines_section.h"
 
+#include <QPushButton>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,37 @@ TEST_F(SecondWeek, AnEditRefusedInAClosedPeriodNamesThePeriod) {
     QTest::mouseClick(lines->addButton(), Qt::LeftButton);
     ASSERT_EQ(dialogTexts().size(), 1);
     EXPECT_TRUE(dialogTexts().first().contains(name)) << dialogTexts().first().toStdString();
+}
+
+// One roll for a receipt whichever way it is printed: saved as a PDF and
+// through the print dialog alike, 50 mm on a "58mm" roll and 72 mm on an
+// "80mm" one, so the same receipt wraps the same.
+TEST_F(SecondWeek, AReceiptHasOneRollWidthWhicheverWayItIsPrinted) {
+    sellOk({line(tea, "Tea", 2, 8, "علبة")});
+    prefs().setString("paper_size", "حراري");
+    for (const auto& [setting, mm] : {std::pair{"58mm", 50.0}, std::pair{"80mm", 72.0}}) {
+        SCOPED_TRACE(setting);
+        prefs().setString("thermal_paper_size", setting);
+        prefs().setBool("auto_print", false);
+        prefs().setBool("printer_configured", false);
+        auto* v = openView(QStringLiteral("/localSalesInvoiceView"));
+        ASSERT_TRUE(v);
+        auto* print = find<QPushButton>(v, "registerPrintInvoice");
+        ASSERT_TRUE(print);
+        printer->shares.clear();
+        printer->dialogs.clear();
+        QTest::mouseClick(print, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return printer->shares.size() == 1; })) << dialogTexts().join("\n").toStdString();
+        const double saved = PdfText::pageSizePoints(printer->shares.first().pdf).width();
+
+        prefs().setBool("auto_print", true);
+        QTest::mouseClick(print, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return printer->dialogs.size() == 1; })) << dialogTexts().join("\n").toStdString();
+        const double dialog = printer->dialogs.first().pagePoints.width();
+        EXPECT_NEAR(saved, mm * 72 / 25.4, 0.5);
+        EXPECT_NEAR(dialog, mm * 72 / 25.4, 0.5);
+        RealScreens::settle();
+    }
 }
 
 }  // namespace

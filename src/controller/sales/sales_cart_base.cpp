@@ -190,12 +190,18 @@ void SalesCartBase::_clearCartFromPrefs() const {
 void SalesCartBase::_loadCartFromPrefs() {
     // How the last cart was paid, kept also after its sale.
     const QString method = prefs().getString(kPaymentMethodKey);
-    if (method == QLatin1String("deferred") || method == QLatin1String("cash")) paymentMethod = method;
+    bool anyChange = false;
+    if ((method == QLatin1String("deferred") || method == QLatin1String("cash")) && method != paymentMethod) {
+        paymentMethod = method;
+        anyChange = true;
+    }
     const bool restored = SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("السلة"));
     if (const std::optional<QVariantMap> customer = SalesCartJson::recordOf(prefs().getString(kCustomerKey))) {
         selectedCustomer = CustomersModel::fromJson(*customer);
         customerNameController.setText(selectedCustomer->name.value_or(QString()));
+        anyChange = true;
     }
+    if (!restored && !anyChange) return;
     Q_EMIT changed();
     if (restored) _notifyDisplay();
 }
