@@ -54,12 +54,16 @@ protected:
 TEST_F(SecondWeek, ABackupRefusedOnAFullDiskLeavesNoEmptyReadme) {
     const QString readme = QDir(BackupManager::backupFolderPath()).filePath(QStringLiteral("README.txt"));
     ASSERT_FALSE(QFile::exists(readme));
-    {
-        const NoRoomToGrow full(8);
-        const BackupResult refused = createBackup();
-        EXPECT_FALSE(refused.isSuccess);
+    for (const qint64 room : {qint64(0), qint64(8)}) {
+        SCOPED_TRACE(room);
+        {
+            const NoRoomToGrow full(room);
+            const BackupResult refused = createBackup();
+            EXPECT_FALSE(refused.isSuccess);
+        }
+        EXPECT_FALSE(QFile::exists(readme)) << "a README of " << QFileInfo(readme).size() << " bytes stayed";
+        QFile::remove(readme);
     }
-    EXPECT_FALSE(QFile::exists(readme) && QFileInfo(readme).size() == 0) << "an empty README stayed";
     ASSERT_TRUE(createBackup().isSuccess);
     EXPECT_GT(QFileInfo(readme).size(), 0);
 }
