@@ -220,4 +220,25 @@ TEST_F(CompanyInfoScreensTest, TheOnlineAddPageIsTheEditFormTitledForAdding) {
     EXPECT_EQ(add->logoSection()->oldLogoButton(), nullptr);
 }
 
+class SecondWeek : public CompanyInfoScreensTest {};
+
+// The "choose the logo" chip above the box picks a logo, as the box and the
+// button under it do.
+TEST_F(SecondWeek, TheChooseLogoChipOpensThePicker) {
+    realNav->offAllNamed("/localCompanyInfoAdd");
+    settle();
+    auto* add = page<LocalCompanyInfoAdd>();
+    ASSERT_NE(add, nullptr);
+    auto* chip = add->logoSection()->findChild<QWidget*>(QStringLiteral("chooseLogoChip"));
+    ASSERT_NE(chip, nullptr);
+    const QString logo = pictureFile("chip.png");
+    picker->next = logo;
+    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+    settle();
+    auto* addController = Services::find<LocalAddCompanyInfoControllerImp>();
+    ASSERT_NE(addController, nullptr);
+    EXPECT_EQ(addController->file().value_or(QString()), logo);
+    EXPECT_TRUE(add->logoSection()->showsPreview());
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ExpenseWindowTest, UntouchedAddShowsEveryFieldsReason) {
     EXPECT_EQ(form->textFields().value(1)->errorText(), txt("79"));
     EXPECT_EQ(form->textFields().value(2)->errorText(), txt("79"));
     EXPECT_EQ(form->findChild<DropdownField*>(QStringLiteral("expenseCategoryField"))->errorText(), txt("894"));
-    EXPECT_EQ(form->findChild<DateField*>(QStringLiteral("expenseDateField"))->errorText(), txt("895"));
+    EXPECT_EQ(form->findChild<DateField*>(QStringLiteral("expenseDateField"))->errorText(), QString()) << "the date starts at today";
     struct Case {
         int field;
         QString text;

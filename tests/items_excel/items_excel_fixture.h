@@ -108,7 +108,7 @@ protected:
     // A cell value for writeWorkbook: text, a number, nothing, or a formula
     // that the program saving the file never calculated (no cached value).
     struct Cell {
-        enum Kind { None, Text, Number, Formula } kind = None;
+        enum Kind { None, Text, Number, Formula, FormulaEmptyValue } kind = None;
         QString text;
         double number = 0;
         Cell() = default;
@@ -120,6 +120,12 @@ protected:
             Cell c;
             c.kind = Formula;
             c.text = formula;
+            return c;
+        }
+        // The same with an empty saved value (<v></v>), as openpyxl writes it.
+        static Cell emptyValued(const QString& formula) {
+            Cell c = uncalculated(formula);
+            c.kind = FormulaEmptyValue;
             return c;
         }
     };
@@ -135,7 +141,8 @@ protected:
         for (const Sheet& s : sheets)
             for (const QList<Cell>& row : s.rows)
                 for (const Cell& cell : row)
-                    if (cell.kind == Cell::Formula) return writePackageByHand(name, sheets);
+                    if (cell.kind == Cell::Formula || cell.kind == Cell::FormulaEmptyValue)
+                        return writePackageByHand(name, sheets);
         const QString path = file(name);
         const XlsxWriterLibrary& x = XlsxWriterLibrary::get();
         lxw_workbook* wb = x.workbook_new(QFile::encodeName(path).constData());
@@ -178,6 +185,8 @@ protected:
                         xml += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref).arg(cell.number, 0, 'g', 17);
                     else if (cell.kind == Cell::Formula)
                         xml += QStringLiteral("<c r=\"%1\"><f>%2</f></c>").arg(ref, cell.text.toHtmlEscaped());
+                    else if (cell.kind == Cell::FormulaEmptyValue)
+                        xml += QStringLiteral("<c r=\"%1\"><f>%2</f><v></v></c>").arg(ref, cell.text.toHtmlEscaped());
                 }
                 xml += QStringLiteral("</row>");
             }

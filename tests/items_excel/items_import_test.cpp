@@ -79,7 +79,11 @@ TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsAndAgainOnlyWhatNoBarc
     EXPECT_EQ(unitsIn(target), expectedUnits);
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().title, txt("1929"));
-    EXPECT_EQ(dialogs->lastRequest().message, txt("1930") + "\n• 2 " + txt("1946") + " 2");
+    // The sheet's quantities are named as not imported, each on its row.
+    const QString first = dialogs->lastRequest().message;
+    EXPECT_TRUE(first.startsWith(txt("1930") + "\n• 2 " + txt("1946") + " 2\n")) << first.toStdString();
+    EXPECT_TRUE(first.contains("items_units, الصف 6, quantity: الكمية 7 ")) << first.toStdString();
+    EXPECT_TRUE(first.contains("items_units, الصف 7, quantity: الكمية 3 ")) << first.toStdString();
 
     // A barcode names one item: the second import finds tea's barcode on the
     // item the first one added; the item the file gives no barcode comes

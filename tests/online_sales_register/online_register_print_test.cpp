@@ -100,14 +100,14 @@ TEST_F(OnlineRegisterPrintTest, DetailedTemplateNetsTaxOnlyFromTaxInclusiveLines
     EXPECT_NEAR(lines.last().price, 23, 1e-9);
 }
 
-TEST_F(OnlineRegisterPrintTest, RollIs58mmWhileTheDialogIsOffered72mm) {
+TEST_F(OnlineRegisterPrintTest, TheRollIsTheSettingsWidthSavedAndInTheDialog) {
     invoice(13, 15, 115);
     serveList({row(13, createdAt, 115)});
     prefs().setString("paper_size", "حراري");
     prefs().setString("thermal_paper_size", "80mm");
     open();
     const QByteArray roll = reprint();
-    EXPECT_NEAR(PdfText::pageSizePoints(roll).width(), 164.41, 0.5);
+    EXPECT_NEAR(PdfText::pageSizePoints(roll).width(), 72 * 72 / 25.4, 0.5);
     EXPECT_TRUE(PdfText::text(roll).contains("2.5")) << PdfText::text(roll).toStdString();
     EXPECT_FALSE(qrOf(roll).isEmpty());
     prefs().setBool("auto_print", true);

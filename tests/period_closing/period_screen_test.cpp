@@ -96,8 +96,8 @@ TEST_F(PeriodScreenTest, LocalCardsChipsCloseReopenAndLockThroughTheWindow) {
     ASSERT_EQ(t->rowCount(), 12);
     EXPECT_EQ(p->cardCount("open"), QStringLiteral("12"));
     EXPECT_EQ(p->cardCount("total"), QStringLiteral("12"));
-    EXPECT_EQ(labelText(p, "statLabel_closed"), QStringLiteral("مغلقة"));
-    EXPECT_EQ(labelText(p, "statLabel_locked"), QStringLiteral("مقفلة"));
+    EXPECT_EQ(labelText(p, "statLabel_closed"), QStringLiteral("مقفلة"));
+    EXPECT_EQ(labelText(p, "statLabel_locked"), QStringLiteral("مقفلة نهائياً"));
     EXPECT_EQ(labelText(p, "statLabel_total"), QStringLiteral("الإجمالي"));
     EXPECT_EQ(t->cellText(2, ToCol), QStringLiteral("2026-03-31"));
 
@@ -287,6 +287,30 @@ TEST_F(AfterWeekOne, TheEnglishScreenNamesThePeriodsAndTheRefusalInEnglish) {
     ASSERT_TRUE(dialogs->answer(true));
     ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 2; }));
     EXPECT_EQ(dialogs->lastRequest().message, QStringLiteral("There are no transactions in this period to close"));
+}
+
+class SecondWeek : public PeriodScreenTest {};
+
+// A closed month and a locked one: each card that reads as a row's badge
+// counts the rows that show that badge.
+TEST_F(SecondWeek, ThePeriodCardsCountTheRowsOfTheirOwnBadge) {
+    PeriodClosingPage* p = open(false);
+    ASSERT_TRUE(p);
+    show2026(p);
+    run("UPDATE accounting_periods SET status = 'closed' WHERE fiscal_year = 2026 AND period_number = 12");
+    run("UPDATE accounting_periods SET status = 'locked' WHERE fiscal_year = 2026 AND period_number = 1");
+    WindowInput::click(p->findChild<QPushButton*>(QStringLiteral("periodsRefresh")));
+    RealScreens::settle();
+    CustomDataTable* t = p->table();
+    ASSERT_EQ(t->rowCount(), 12);
+    for (const char* card : {"closed", "locked"}) {
+        SCOPED_TRACE(card);
+        const QString label = labelText(p, (std::string("statLabel_") + card).c_str());
+        int rows = 0;
+        for (int r = 0; r < t->rowCount(); ++r) rows += t->cellText(r, StatusCol) == label ? 1 : 0;
+        EXPECT_EQ(rows, 1) << label.toStdString();
+        EXPECT_EQ(p->cardCount(QString::fromLatin1(card)), QString::number(rows)) << label.toStdString();
+    }
 }
 
 }  // namespace

@@ -685,7 +685,8 @@ const QList<DocumentKind>& documentKinds() {
          [](const Print::PrintFont& font) {
              return Printed{RegisterInvoicePrint::buildRoll(registerInvoice(), font), {kInquiry, kClosing, kNotes}};
          },
-         {"188", "59", "189"}},
+         {"188", "59", "189"},
+         141.73},
         {"purchase order", false,
          [](const Print::PrintFont&) {
              PurchaseOrderModel order;

@@ -64,7 +64,7 @@ TEST_F(PurchasesCartTest, AmountsFollowTaxDiscountAndTheirSwitches) {
     }
 }
 
-TEST_F(PurchasesCartTest, AnEditedLineSurvivesARestartButTheSettingsDoNot) {
+TEST_F(PurchasesCartTest, AnEditedLineAndItsSupplierSurviveARestartButTheSettingsDoNot) {
     {
         auto cart = newCart();
         cart->addToCart(riceItem(), QString("كيس"), 2, 10);
@@ -80,7 +80,9 @@ TEST_F(PurchasesCartTest, AnEditedLineSurvivesARestartButTheSettingsDoNot) {
     EXPECT_DOUBLE_EQ(cart->cartItems[0].quantity, 7);
     EXPECT_DOUBLE_EQ(cart->cartItems[0].price, 9.5);
     EXPECT_FALSE(cart->cartItems[1].unit.has_value());
-    EXPECT_FALSE(cart->selectedSupplier.has_value());
+    // The supplier is the cart's own, kept with its lines.
+    ASSERT_TRUE(cart->selectedSupplier.has_value());
+    EXPECT_EQ(cart->selectedSupplier->name, theSupplier().name);
     EXPECT_EQ(cart->selectedPaymentMethod, "cash");
     EXPECT_EQ(cart->taxPercentController.text(), "15");
     EXPECT_EQ(cart->discountController.text(), "0");

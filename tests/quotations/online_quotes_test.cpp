@@ -76,8 +76,8 @@ TEST_F(OnlineRegisterTest, ALateDetailsReplyForAnotherRowIsDropped) {
     detailsReply(quote(7, QJsonValue(), "3", {line("Tea", 2, 50)}));
     OnlineQuoteInvoiceViewControllerImp& c = makeController();
     ASSERT_EQ(c.filteredQuotes.size(), 2);
-    // The load selects the first quotation by its header: its lines wait for a tap.
-    EXPECT_TRUE(to(kDetails).isEmpty());
+    // The load selects the first quotation and asks for its lines.
+    ASSERT_TRUE(waitFor([&] { return to(kDetails).size() == 1 && ClientReplies::noneInFlight(&c); }));
     server->hold(kDetails);
     c.selectQuote(0);
     c.loadQuoteDetails(7);

@@ -116,8 +116,8 @@ TEST_F(LocalRegisterPageTest, TheChosenQuotationShowsWhatWillBeCharged) {
                                 "Sara", "D-9", 7.5, 12.5);
     QuoteRegisterPage* p = open();
     ASSERT_NE(p, nullptr);
-    // Selected at load by its header: its lines come with a tap on its tile.
-    EXPECT_EQ(p->linesTable()->rowCount(), 0);
+    // Selected at load with its lines; a tap on its tile shows the same.
+    EXPECT_EQ(p->linesTable()->rowCount(), 2);
     tapTile(p, id);
     ASSERT_EQ(p->linesTable()->rowCount(), 2);
     const TableRow* first = p->linesTable()->rowAt(0);
@@ -210,7 +210,7 @@ TEST_F(LocalRegisterPageTest, EveryLoadSelectsTheNewestAndATapShowsItsLines) {
         const QString item = stored(newest).lines().first().productName.value_or(QString());
         EXPECT_EQ(shownText(p->detailsTitle()), QString("Quotation #%1").arg(newest));
         if (!s.keepsShown) {
-            EXPECT_EQ(p->linesTable()->rowCount(), 0) << "no lines before a tap";
+            EXPECT_EQ(p->linesTable()->rowCount(), 2) << "the newest's lines, before a tap";
             tapTile(p, newest);
         }
         ASSERT_EQ(p->linesTable()->rowCount(), 2);

@@ -37,14 +37,16 @@ QStringList shownLines(QuoteRegisterPage* p) {
     return out;
 }
 
-// The first quotation's lines once its tile is tapped: a load selects it by
-// its header alone.
+// The first quotation's lines once its tile is tapped, which a load shows
+// with it already: the same before the tap as after it.
 QStringList linesAfterTap(QuoteRegisterPage* p) {
-    if (!shownLines(p).isEmpty()) return {QStringLiteral("<lines before a tap>")};
+    const QStringList before = shownLines(p);
     QListView* list = p->listView();
     WindowInput::clickInView(list, list->visualRect(list->model()->index(0, 0)).center());
     RealScreens::settle();
-    return shownLines(p);
+    const QStringList after = shownLines(p);
+    if (before != after) return {QStringLiteral("<before a tap: ") + before.join(QStringLiteral(", ")) + QLatin1Char('>')};
+    return after;
 }
 
 // The program's window, its frame's buttons and menus clicked through the
@@ -200,22 +202,17 @@ protected:
         window->open("/onlineHome");
         return FrameClicks{window.get()};
     }
-    // The register on top, loaded, showing these quotations, and the first
-    // one's lines once its tile is tapped.
+    // The register on top, loaded, showing these quotations and the first
+    // one's lines with it, the same once its tile is tapped.
     bool shows(const FrameClicks& ui, const QList<qint64>& ids, const QStringList& lines) {
-        bool tapped = false;
-        return waitFor([&] {
-            QuoteRegisterPage* p = ui.registerPage();
-            return p && p->isVisible() && listedOn(p) == ids && shownLines(p).isEmpty();
-        }) && waitFor([&] {
-            QuoteRegisterPage* p = ui.registerPage();
-            if (p->linesTable()->rowCount() == 0 && !tapped) {
-                tapped = true;
-                QListView* list = p->listView();
-                WindowInput::clickInView(list, list->visualRect(list->model()->index(0, 0)).center());
-            }
-            return shownLines(p) == lines;
-        });
+        if (!waitFor([&] {
+                QuoteRegisterPage* p = ui.registerPage();
+                return p && p->isVisible() && listedOn(p) == ids && shownLines(p) == lines;
+            }))
+            return false;
+        QListView* list = ui.registerPage()->listView();
+        WindowInput::clickInView(list, list->visualRect(list->model()->index(0, 0)).center());
+        return waitFor([&] { return shownLines(ui.registerPage()) == lines; });
     }
 
     std::unique_ptr<AppWindow> window;

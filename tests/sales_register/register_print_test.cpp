@@ -136,14 +136,14 @@ TEST_F(RegisterPrintTest, QrCarriesTheSavedTimeInUtcAndFallsBackToTheLocalText) 
     EXPECT_EQ(fallback.value(4), "115.00");
 }
 
-TEST_F(RegisterPrintTest, RollIs58mmAndEachOutputKeepsItsPaper) {
+TEST_F(RegisterPrintTest, TheRollIsTheSettingsWidthOnEachOutput) {
     setLanguage("en");
     invoiceWithLine(13, 15, 115);
     prefs().setString("paper_size", "حراري");
     prefs().setString("thermal_paper_size", "80mm");
     open();
     const QByteArray pdf = reprint();
-    EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 164.41, 0.5);
+    EXPECT_NEAR(PdfText::pageSizePoints(pdf).width(), 72 * 72 / 25.4, 0.5);
     EXPECT_TRUE(PdfText::text(pdf).contains("2.5")) << PdfText::text(pdf).toStdString();
     EXPECT_FALSE(qrOf(pdf).isEmpty());
 
@@ -162,8 +162,8 @@ TEST_F(RegisterPrintTest, RollIs58mmAndEachOutputKeepsItsPaper) {
     ASSERT_TRUE(waitFor([&] { return done; }));
     ASSERT_EQ(printer->direct.size(), 1);
     EXPECT_EQ(printer->direct.first().name, "Roll");
-    EXPECT_NEAR(printer->direct.first().pagePoints.width(), 164.41, 0.05);
-    EXPECT_NEAR(PdfText::pageSizePoints(printer->direct.first().pdf).width(), 164.41, 0.5);
+    EXPECT_NEAR(printer->direct.first().pagePoints.width(), 72 * 72 / 25.4, 0.05);
+    EXPECT_NEAR(PdfText::pageSizePoints(printer->direct.first().pdf).width(), 72 * 72 / 25.4, 0.5);
 
     // No printer at all: said so, with the PDF offered; declined, nothing printed.
     printer->installed.clear();

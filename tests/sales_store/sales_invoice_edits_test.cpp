@@ -256,7 +256,7 @@ TEST_F(SalesEditsTest, ANewLineTheStockRoutineRefusesLeavesTheInvoiceAsItWas) {
     const QVariantMap totals = invoiceTotals(id);
     const QVariantMap r = store.addItemToInvoice({addon("سكر", 1, 1)}, id, QString::number(cup), "كوب", "حبة", 1, 2, 7, 3);
     EXPECT_EQ(r.value("status").toString(), "error");
-    EXPECT_EQ(r.value("message").toString(), txt("703") + "فشل في تحديث المخزون للمنتج: كوب");
+    EXPECT_EQ(r.value("message").toString(), followedBy(txt("703"), "لا يوجد مخزون كافٍ من الصنف: كوب"));
     EXPECT_EQ(storeSnapshot(), before);
     EXPECT_EQ(invoiceTotals(id), totals);
 }

@@ -107,7 +107,7 @@ TEST_F(SalesStoreTest, ARefusedSaleLeavesNothingBehind) {
              return sell({line(tea, "شاي", 2, 10, "علبة"), line(cup, "كوب", 5, 3, "حبة")}, "deferred",
                          QString::number(customer));
          },
-         failed + QStringLiteral("فشل في تحديث المخزون للمنتج: كوب"), {}},
+         followedBy(failed, QStringLiteral("لا يوجد مخزون كافٍ من الصنف: كوب")), {}},
         {"an add-on row is refused",
          [] {
              run("CREATE TRIGGER refuse_sale_addon BEFORE INSERT ON sales_invoice_addons "
@@ -162,9 +162,9 @@ TEST_F(SalesStoreTest, ARefusalReadsInTheInterfacesLanguage) {
     run("UPDATE items_units SET quantity = 0 WHERE items_id = ?", {cup});
     run("UPDATE stock SET quantity = 1 WHERE items_id = ?", {cup});
     const QVariantMap noStock = sell({line(cup, "Cup", 5, 3, "حبة")});
-    EXPECT_EQ(noStock.value("message").toString(), txt("701") + "Stock could not be updated for the item: Cup");
+    EXPECT_EQ(noStock.value("message").toString(), "Error creating invoice: Not enough stock of the item: Cup");
     const QVariantMap noReturn = sell({line(tea, "Tea", 1, 10, "علبة")}, "cash", {}, "exchange_payment", 5, "9999");
-    EXPECT_EQ(noReturn.value("message").toString(), txt("701") + "The return invoice does not exist");
+    EXPECT_EQ(noReturn.value("message").toString(), "Error creating invoice: The return invoice does not exist");
 }
 
 TEST_F(SalesStoreTest, AnExchangeSpendsTheReturnWithinHalfACent) {

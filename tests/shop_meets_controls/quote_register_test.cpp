@@ -28,9 +28,9 @@ QStringList shownLines(QuoteRegisterPage* p) {
 
 }  // namespace
 
-// The quotation register opens with the newest selected by its header and
-// no lines on show until a quotation is tapped; a tap shows that one's lines.
-TEST_F(WhatTheShopMeets, TheQuotationRegisterShowsNoLinesBeforeATap) {
+// The quotation register opens with the newest selected with its lines; a
+// tap shows that one's lines.
+TEST_F(WhatTheShopMeets, TheQuotationRegisterShowsTheNewestsLinesBeforeATap) {
     setLanguage("en");
     quoteOf(rice, QStringLiteral("Older rice"));
     const qint64 newest = quoteOf(rice, QStringLiteral("Newest rice"));
@@ -42,7 +42,7 @@ TEST_F(WhatTheShopMeets, TheQuotationRegisterShowsNoLinesBeforeATap) {
     QListView* list = p->listView();
     ASSERT_EQ(list->model()->rowCount(), 2);
     EXPECT_TRUE(p->detailsTitle()->text().endsWith("#" + QString::number(newest)));
-    EXPECT_EQ(shownLines(p), QStringList{}) << "nothing was tapped yet";
+    EXPECT_EQ(shownLines(p), QStringList{QStringLiteral("Newest rice")}) << "the selected one's lines, before a tap";
 
     WindowInput::clickInView(list, list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(shownLines(p), QStringList{QStringLiteral("Older rice")});

@@ -21,16 +21,20 @@ protected:
     }
 };
 
-TEST_F(CashFormTest, SelectorOffersActiveAssetAccountsByCodeTextParentsIncluded) {
+TEST_F(CashFormTest, SelectorOffersActivePostableAssetAccountsByCodeText) {
     account(QStringLiteral("11150"), QStringLiteral("asset"), 1, 1);
+    account(QStringLiteral("11151"), QStringLiteral("asset"), 1);
     account(QStringLiteral("1119"), QStringLiteral("asset"), 0);
     account(QStringLiteral("2199"), QStringLiteral("liability"), 1);
     LocalTreasuryAddControllerImp c;
     c._loadAccounts();
     QStringList codes;
     for (const QVariant& v : c.accounts()) codes.append(v.toMap().value(QStringLiteral("code")).toString());
-    EXPECT_TRUE(codes.contains(QStringLiteral("1000"))) << "group accounts are offered too";
-    EXPECT_TRUE(codes.contains(QStringLiteral("11150")));
+    // A main account only adds up its sub-accounts: it takes no entries.
+    EXPECT_FALSE(codes.contains(QStringLiteral("1000"))) << "a main account";
+    EXPECT_FALSE(codes.contains(QStringLiteral("11150"))) << "a main account";
+    EXPECT_TRUE(codes.contains(QStringLiteral("11151")));
+    EXPECT_TRUE(codes.contains(QStringLiteral("1111")));
     EXPECT_FALSE(codes.contains(QStringLiteral("1119"))) << "inactive";
     EXPECT_FALSE(codes.contains(QStringLiteral("2199"))) << "not an asset";
     QStringList sorted = codes;

@@ -1,6 +1,7 @@
 #include "controller/expenses/expense_entry_form.h"
 
 #include "core/constant/settings_keys.h"
+#include "core/functions/app_clock.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/document_totals.h"
 #include "core/functions/money.h"
@@ -13,7 +14,11 @@
 
 #include <cmath>
 
-ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : ExpenseFormBase(parent), taxPercentController(QStringLiteral("15")) {}
+ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : ExpenseFormBase(parent), taxPercentController(QStringLiteral("15")) {
+    // Most expenses are entered on the day they are paid, as the other
+    // documents' forms start.
+    expenseDate = AppClock::today();
+}
 
 double ExpenseEntryForm::_enteredAmount() const { return JsonRead::safeDouble(amountController.text()); }
 double ExpenseEntryForm::_taxPercent() const { return JsonRead::safeDouble(taxPercentController.text()); }

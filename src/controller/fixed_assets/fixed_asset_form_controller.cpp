@@ -141,7 +141,17 @@ double FixedAssetFormController::selectedBalance() const {
 }
 
 QString FixedAssetFormController::balanceText() const {
-    return translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + Money::text(selectedBalance());
+    if (shortfall() <= 0) return translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + Money::text(selectedBalance());
+    // Said before the save in the words the save's refusal uses.
+    return Money::shortBalanceText(paymentMethod == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
+                                   selectedBalance(), JsonRead::safeDouble(purchaseCost.text()));
+}
+
+double FixedAssetFormController::shortfall() const {
+    if (paymentMethod != QLatin1String("cash") && paymentMethod != QLatin1String("bank")) return 0;
+    const double cost = JsonRead::safeDouble(purchaseCost.text());
+    const double lacking = Money::round(cost - selectedBalance());
+    return lacking > 0 ? lacking : 0;
 }
 
 void FixedAssetFormController::fillFrom(const FixedAssetModel& a) {

@@ -84,6 +84,9 @@ public:
     double selectedBalance() const;
     // "الرصيد: 1500.0" / "Balance: 1500.0".
     QString balanceText() const;
+    // How much the chosen box or bank lacks to pay the purchase cost (0 when
+    // it holds enough, or the asset is not paid from one).
+    double shortfall() const;
 
 
     // Fills the fields from an asset (edit forms).

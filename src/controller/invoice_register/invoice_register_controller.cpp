@@ -80,6 +80,7 @@ void InvoiceRegisterController::showFirstNumber(std::optional<qint64> first, con
     if (!first) {
         forget();
         isInvoiceLocked = false;
+        lockRefusal.clear();
         Q_EMIT changed();
         return;
     }

@@ -37,6 +37,9 @@ public:
     int currentIndex = 0;
     // The shown invoice refuses line changes (past its edit window).
     bool isInvoiceLocked = false;
+    // Why it refuses them when that is its closed or locked accounting
+    // period (the refusal names the period); empty for the edit window.
+    QString lockRefusal;
     std::optional<QDateTime> fromDate;
     std::optional<QDateTime> toDate;
     std::optional<QString> partyFilter;  // the customer or the supplier

@@ -68,6 +68,7 @@ void PurchaseCartBase::updateLine(int index, double quantity, double price) {
 void PurchaseCartBase::selectSupplier(const SupplierModel& supplier) {
     selectedSupplier = supplier;
     supplierNameController.setText(supplier.name.value_or(QString()));
+    _saveCartToPrefs();
     Q_EMIT changed();
 }
 
@@ -85,7 +86,10 @@ void PurchaseCartBase::setTaxEnabled(bool on) {
 void PurchaseCartBase::clearCart() {
     cartItems.clear();
     supplierNameController.setText(QString());
-    if (dropsSupplierOnClear()) selectedSupplier.reset();
+    if (dropsSupplierOnClear()) {
+        selectedSupplier.reset();
+        SalesCartJson::dropKeys({kSupplierKey}, QStringLiteral("سلة المشتريات"));
+    }
     _clearCartFromPrefs();
     Q_EMIT changed();
 }
@@ -99,13 +103,22 @@ DocumentTerms PurchaseCartBase::terms() const {
 // ---- the stored copy ----
 
 void PurchaseCartBase::_saveCartToPrefs() const {
-    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات"), storedAlongside());
+    QList<QPair<QString, QString>> fields = storedAlongside();
+    fields.append({kSupplierKey, SalesCartJson::recordText(selectedSupplier ? std::optional<QVariantMap>(selectedSupplier->toJson())
+                                                                            : std::nullopt)});
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات"), fields);
 }
 
 void PurchaseCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("سلة المشتريات")); }
 
 void PurchaseCartBase::_loadCartFromPrefs() {
-    if (!SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("سلة المشتريات"))) return;
+    const bool restored = SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("سلة المشتريات"));
+    if (const std::optional<QVariantMap> supplier = SalesCartJson::recordOf(prefs().getString(kSupplierKey))) {
+        selectedSupplier = SupplierModel::fromJson(*supplier);
+        supplierNameController.setText(selectedSupplier->name.value_or(QString()));
+    } else if (!restored) {
+        return;
+    }
     Q_EMIT changed();
 }
 

@@ -26,6 +26,9 @@ class PurchaseCartBase : public Controller, public CartAmounts<PurchaseCartBase>
     Q_OBJECT
 public:
     static inline const QString kCartKey = QStringLiteral("purchases_cart_items");
+    // The chosen supplier (JSON, empty for none), kept with the lines so that
+    // a restart or a return to the page finds the whole cart.
+    static inline const QString kSupplierKey = QStringLiteral("purchases_cart_supplier");
 
     // Prints a saved purchase; its failures are its own to report and never
     // undo the save.

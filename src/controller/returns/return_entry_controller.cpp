@@ -59,6 +59,9 @@ void ReturnEntryController::searchInvoiceByBarcode(const QString& text) {
         CustomDefaultDialogs::error(txt("105"), txt("477"));
         return;
     }
+    // The refusal names what was typed; the log keeps it out (a password
+    // typed into the scan field by mistake).
+    ErrorLogService::keepOutTyped(number);
     if (m_loading) return;
     m_loading = true;
     Q_EMIT changed();

@@ -102,6 +102,14 @@ void SalesCartBase::toggleTaxInclusive() {
 void SalesCartBase::selectCustomer(const std::optional<CustomersModel>& customer) {
     selectedCustomer = customer;
     customerNameController.setText(customer ? customer->name.value_or(QString()) : QString());
+    _saveCartToPrefs();
+    Q_EMIT changed();
+}
+
+void SalesCartBase::setPaymentMethod(const QString& method) {
+    paymentMethod = method == QLatin1String("deferred") ? method : QStringLiteral("cash");
+    if (paymentMethod == QLatin1String("deferred")) paymentKind = QStringLiteral("network_payment");
+    _saveCartToPrefs();
     Q_EMIT changed();
 }
 
@@ -163,14 +171,39 @@ double SalesCartBase::getEffectiveTotal(const CartItemsModel& line) const {
 
 // ---- the saved copy ----
 
-void SalesCartBase::_saveCartToPrefs() const { SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة")); }
+QList<QPair<QString, QString>> SalesCartBase::_storedFields() const {
+    return {{kCustomerKey, SalesCartJson::recordText(selectedCustomer ? std::optional<QVariantMap>(selectedCustomer->toJson())
+                                                                      : std::nullopt)},
+            {kPaymentMethodKey, paymentMethod}};
+}
 
-void SalesCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("السلة")); }
+void SalesCartBase::_saveCartToPrefs() const {
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), _storedFields());
+}
+
+void SalesCartBase::_clearCartFromPrefs() const {
+    SalesCartJson::drop(kCartKey, QStringLiteral("السلة"));
+    // The payment method stays for the next sale; the customer was this one's.
+    SalesCartJson::dropKeys({kCustomerKey}, QStringLiteral("السلة"));
+}
 
 void SalesCartBase::_loadCartFromPrefs() {
-    if (!SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("السلة"))) return;
+    // How the last cart was paid, kept also after its sale.
+    const QString method = prefs().getString(kPaymentMethodKey);
+    bool anyChange = false;
+    if ((method == QLatin1String("deferred") || method == QLatin1String("cash")) && method != paymentMethod) {
+        paymentMethod = method;
+        anyChange = true;
+    }
+    const bool restored = SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("السلة"));
+    if (const std::optional<QVariantMap> customer = SalesCartJson::recordOf(prefs().getString(kCustomerKey))) {
+        selectedCustomer = CustomersModel::fromJson(*customer);
+        customerNameController.setText(selectedCustomer->name.value_or(QString()));
+        anyChange = true;
+    }
+    if (!restored && !anyChange) return;
     Q_EMIT changed();
-    _notifyDisplay();
+    if (restored) _notifyDisplay();
 }
 
 // ---- the customer display ----

@@ -29,6 +29,11 @@ class SalesCartBase : public CartLines, public CartAmounts<SalesCartBase> {
     Q_OBJECT
 public:
     static inline const QString kCartKey = QStringLiteral("sales_cart_items");
+    // Kept with the lines, so that a restart or a return to the till finds
+    // the whole cart: its customer (JSON, empty for none), and how it is paid
+    // ("cash" or "deferred"), which stays from one sale to the next.
+    static inline const QString kCustomerKey = QStringLiteral("sales_cart_customer");
+    static inline const QString kPaymentMethodKey = QStringLiteral("sales_cart_payment_method");
 
     explicit SalesCartBase(QObject* parent = nullptr);
     ~SalesCartBase() override;
@@ -69,6 +74,8 @@ public:
     void lineChanged() override;
     void toggleTaxInclusive();
     void selectCustomer(const std::optional<CustomersModel>& customer);
+    // "cash" or "deferred" (Credit); kept with the cart.
+    void setPaymentMethod(const QString& method);
     // Empties the cart and the fields of one sale. The payment method, the
     // tax switch and rate, the rounding switch and the cash part stay for the
     // next sale.
@@ -129,6 +136,8 @@ public:
     void _loadCartFromPrefs();
     virtual void _saveCartToPrefs() const;
     virtual void _clearCartFromPrefs() const;
+    // The cart's fields written with every copy of its lines.
+    QList<QPair<QString, QString>> _storedFields() const;
     static bool _compareAddons(QList<InvoiceAddonsModel>& a, QList<InvoiceAddonsModel>& b);
     void _notifyDisplay();
     void _notifyDisplayPayment(double finalAmount, double received, double change);

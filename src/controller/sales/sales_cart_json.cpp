@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -138,6 +139,27 @@ bool SalesCartJson::store(const QString& key, const QList<CartItemsModel>& lines
                 ltrIsolate(QDir::toNativeSeparators(QFileInfo(prefs().filePath()).absolutePath())));
     }
     return written;
+}
+
+QString SalesCartJson::recordText(const std::optional<QVariantMap>& record) {
+    if (!record) return QString();
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(*record)).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QVariantMap> SalesCartJson::recordOf(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
+    return doc.object().toVariantMap();
+}
+
+void SalesCartJson::dropKeys(const QStringList& keys, const QString& cartName) {
+    try {
+        for (const QString& key : keys) prefs().remove(key);
+    } catch (const std::exception& e) {
+        Console::print(QStringLiteral("⚠️ خطأ في مسح ") + cartName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void SalesCartJson::drop(const QString& key, const QString& cartName) {

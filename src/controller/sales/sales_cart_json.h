@@ -41,4 +41,12 @@ public:
     // list: true when every line read. A bad line stops the restore there,
     // keeping the lines read before it.
     static bool restore(const QString& key, QList<CartItemsModel>& lines, const QString& cartName);
+
+    // A record kept beside a cart (its customer, its supplier) as JSON text,
+    // the empty text for none; and back, nothing when the text is empty or
+    // no JSON object.
+    static QString recordText(const std::optional<QVariantMap>& record);
+    static std::optional<QVariantMap> recordOf(const QString& text);
+    // Removes keys kept beside a cart; a failure is printed, naming the cart.
+    static void dropKeys(const QStringList& keys, const QString& cartName);
 };

@@ -83,8 +83,16 @@ void VoucherFormController::loadTreasuriesAndBanks(bool keepChoices) {
         m_treasuries = LocalCashData(CashKind::Treasury).getData();
         m_banks = LocalCashData(CashKind::Bank).getData();
         if (!keepChoices) {
-            if (!m_treasuries.isEmpty()) m_treasuryId = m_treasuries.first().toMap().value(QStringLiteral("id")).toString();
-            if (!m_banks.isEmpty()) m_bankId = m_banks.first().toMap().value(QStringLiteral("id")).toString();
+            // The form starts at the box (bank) the shop made its default,
+            // else the first listed.
+            const auto startAt = [](const QVariantList& rows) -> QString {
+                for (const QVariant& row : rows)
+                    if (JsonRead::isOneOrTrue(row.toMap(), QStringLiteral("is_default")))
+                        return row.toMap().value(QStringLiteral("id")).toString();
+                return rows.isEmpty() ? QString() : rows.first().toMap().value(QStringLiteral("id")).toString();
+            };
+            if (!m_treasuries.isEmpty()) m_treasuryId = startAt(m_treasuries);
+            if (!m_banks.isEmpty()) m_bankId = startAt(m_banks);
         }
     } catch (const std::exception& e) {
         qWarning().noquote() << txt("2026") << voucherErrorText(e);

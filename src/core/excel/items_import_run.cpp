@@ -35,6 +35,16 @@ void ItemsImportRun::start() {
             m_summary.notes.append(
                 {QString::fromLatin1(ItemsExcelFormat::kItemsSheet), item.sheetRow, reason, QStringLiteral("image")});
     }
+    if (!m_sink->keepsQuantities()) {
+        for (const ItemsExcelUnitRow& unit : std::as_const(m_content.units)) {
+            if (unit.quantity == 0) continue;
+            m_summary.notes.append({QString::fromLatin1(ItemsExcelFormat::kUnitsSheet), unit.sheetRow,
+                                    ItemsExcelTexts::pick("الكمية %1 لم تُستورد: يبدأ المخزون من 0، أدخله من شاشة المخزون أو بفاتورة مشتريات",
+                                                          "the quantity %1 was not imported: stock starts at 0; enter it on the stock screen or with a purchase")
+                                        .arg(unit.quantity),
+                                    QStringLiteral("quantity")});
+        }
+    }
     Q_EMIT progress(0, m_summary.total);
     scheduleStep();
 }

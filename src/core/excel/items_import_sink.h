@@ -30,6 +30,9 @@ public:
     virtual void finish() = 0;
     // Undoes what can be undone; never throws.
     virtual void abandon() = 0;
+    // Whether the target keeps the units sheet's quantities; one that does
+    // not has each quantity the sheet gives noted as not imported.
+    virtual bool keepsQuantities() const { return true; }
     // The image reference the target keeps for an item; empty with a reason
     // when it is dropped.
     virtual QString keptImage(const QString& image, QString* reason) const {

@@ -184,9 +184,12 @@ void readCell(QXmlStreamReader& r, QVariantList& row, int* nextColumn, const QSt
         }
     }
     *nextColumn = column + 1;
-    // Without its cached value a formula is no empty cell and no 0.
-    const QVariant value = hasFormula && !hasValue && !hasInline ? XlsxSheet::uncalculated(formula)
-                                                                 : cellValue(type, raw, inlineText, hasInline, shared);
+    // Without its cached value a formula is no empty cell and no 0. Some
+    // spreadsheet scripts write an empty <v></v> for a formula they never
+    // calculated: only a text result ("str") may be empty.
+    const bool noValue = !hasValue || (raw.isEmpty() && type != QLatin1String("str"));
+    const QVariant value = hasFormula && noValue && !hasInline ? XlsxSheet::uncalculated(formula)
+                                                               : cellValue(type, raw, inlineText, hasInline, shared);
     if (!value.isNull()) putCell(row, column, value);
 }
 

@@ -23,6 +23,12 @@ public:
 // Short form used everywhere: txt("14").
 inline QString txt(const QString& key) { return MyTranslation::lookup(key); }
 inline QString txt(const char* key) { return MyTranslation::lookup(QString::fromUtf8(key)); }
+// A text that ends in a colon ("Error creating invoice:") followed by what
+// it introduces, with the one space between them that the text may lack.
+inline QString followedBy(const QString& head, const QString& rest) {
+    if (head.isEmpty() || head.back().isSpace() || rest.isEmpty() || rest.front().isSpace()) return head + rest;
+    return head + QLatin1Char(' ') + rest;
+}
 
 // A record's Arabic name when the interface language is exactly "ar",
 // otherwise its English name, unchanged even when empty.

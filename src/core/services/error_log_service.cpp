@@ -8,11 +8,50 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
 
 namespace {
 const QString kEntriesKey = QStringLiteral("error_log_entries");
 QString g_path;
+
+// Errors are logged from the worker threads too.
+QMutex& typedLock() {
+    static QMutex lock;
+    return lock;
+}
+
+QStringList& typedTexts() {
+    static QStringList texts;
+    return texts;
+}
+
+QString withoutTyped(QString text) {
+    // The longest first, so that a text holding a shorter one goes whole.
+    QStringList longestFirst;
+    {
+        const QMutexLocker locked(&typedLock());
+        longestFirst = typedTexts();
+    }
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& typed : std::as_const(longestFirst))
+        text.replace(typed, ErrorLogService::kTypedPlaceholder);
+    return text;
+}
 }  // namespace
+
+void ErrorLogService::keepOutTyped(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return;
+    const QMutexLocker locked(&typedLock());
+    QStringList& texts = typedTexts();
+    texts.removeAll(t);
+    texts.append(t);
+    while (texts.size() > kMaxTyped) texts.removeFirst();
+}
 
 QString ErrorLogService::filePath() {
     if (g_path.isEmpty()) {
@@ -37,7 +76,7 @@ QString ErrorLogService::formatEntry(const QDateTime& at, const QString& source,
 }
 
 void ErrorLogService::logError(const QString& source, const QString& message, const QString& stackTrace) {
-    const QString entry = formatEntry(AppClock::now(), source, message, stackTrace);
+    const QString entry = formatEntry(AppClock::now(), source, withoutTyped(message), withoutTyped(stackTrace));
 
     const QString path = filePath();
     if (!path.isEmpty()) {

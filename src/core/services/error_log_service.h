@@ -23,4 +23,13 @@ public:
                                const QString& stackTrace);
     // Forgets the cached path (tests switch LOCALAPPDATA between cases).
     static void resetPath();
+
+    // What a user typed or scanned into a field that looks something up (an
+    // invoice number, a barcode, a search): a password typed into the wrong
+    // field must not reach the file or the preferences' copy. Every entry
+    // written afterwards carries kTypedPlaceholder where the text stood.
+    // Kept in memory only, the last kMaxTyped of them.
+    static void keepOutTyped(const QString& typed);
+    static constexpr int kMaxTyped = 20;
+    static inline const QString kTypedPlaceholder = QStringLiteral("<typed>");
 };

@@ -6,6 +6,7 @@
 #include "documents/print/tax_invoice_print_helper.h"
 #include "documents/sales_print/code39_block.h"
 #include "documents/sales_print/qr_code_block.h"
+#include "documents/sales_register_print/register_print_output.h"
 #include "core/constant/kit_palette.h"
 
 namespace {
@@ -177,8 +178,9 @@ BlockPtr RegisterInvoicePrint::_buildThermalInvoice(const RegisterInvoicePrintDa
 
 Print::PrintDocument RegisterInvoicePrint::buildRoll(const RegisterInvoicePrintData& d, const Print::PrintFont& font) {
     Print::PrintDocument doc;
-    // 58 mm whatever roll the printer holds: the roll setting shapes only the print dialog's paper.
-    doc.format = Print::PageFormat::rollOf(58, 0);
+    // The roll the settings name, the same one the print dialog offers: a
+    // receipt wraps alike whichever way it is printed.
+    doc.format = RegisterPrintOutput::rollFormat();
     doc.font = font;
     doc.title = fileName(d.invoice);
     Blocks body;

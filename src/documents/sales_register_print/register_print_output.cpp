@@ -6,10 +6,14 @@
 namespace RegisterPrintOutput {
 
 
-Print::PageFormat dialogFormat(bool thermal) {
-    if (!thermal) return Print::PageFormat::a4(72.0 / 2.54 * 2);
+Print::PageFormat rollFormat() {
     const bool wide = prefs().getString(QStringLiteral("thermal_paper_size")) == QLatin1String("80mm");
     return Print::PageFormat::rollOf(wide ? 72 : 50, 0);
+}
+
+Print::PageFormat dialogFormat(bool thermal) {
+    if (!thermal) return Print::PageFormat::a4(72.0 / 2.54 * 2);
+    return rollFormat();
 }
 
 void deliver(const Print::PrintDocument& document, bool thermal, const QString& fileName, PrintOutput::Done done) {

@@ -12,7 +12,10 @@
 // list is a failure here.
 namespace RegisterPrintOutput {
 
-// The print dialog's paper: A4, or a roll 72 mm wide for "80mm" and 50 mm otherwise.
+// The receipt's roll, whichever way it goes out (saved, through the print
+// dialog, straight to the printer): 72 mm wide for "80mm", 50 mm otherwise.
+Print::PageFormat rollFormat();
+// The print dialog's paper: A4, or the receipt's roll.
 Print::PageFormat dialogFormat(bool thermal);
 void deliver(const Print::PrintDocument& document, bool thermal, const QString& fileName, PrintOutput::Done done);
 

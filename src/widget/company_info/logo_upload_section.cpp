@@ -14,6 +14,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,11 +27,20 @@ LogoUploadSection::LogoUploadSection(CompanyInfoFormController* controller, std:
     auto* v = paddedColumn(this, 0, 12);
 
     auto* header = new QHBoxLayout;
-    auto* chip = new QLabel(this);
+    // The chip reads as an action, so it does what it says, as the box and
+    // the button below do.
+    auto* chip = new QPushButton(txt("163"), this);
     chip->setObjectName(QStringLiteral("chooseLogoChip"));
-    chip->setText(txt("163"));
-    chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 4px 12px; font-weight: bold;")
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFlat(true);
+    chip->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; padding: 4px 12px; font-weight: bold; }")
                             .arg(KitPalette::navy.name(), KitPalette::css(KitPalette::alpha(KitPalette::navy, 0.08))));
+    {
+        QPointer<CompanyInfoFormController> pc = m_c;
+        connect(chip, &QPushButton::clicked, this, [pc] {
+            if (pc) pc->chooseImage();
+        });
+    }
     header->addWidget(chip);
     header->addStretch();
     if (m_stored) {

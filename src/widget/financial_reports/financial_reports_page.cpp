@@ -9,6 +9,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/handling_data_view.h"
 #include "widget/general/padded_box.h"
+#include "widget/general/print_key.h"
 #include "widget/general/printing_overlay.h"
 #include "widget/general/report_look.h"
 #include "widget/general/status_animation.h"
@@ -316,6 +317,8 @@ void FinancialReportsPage::buildBar() {
     connect(print, &QPushButton::clicked, this, [this, print] {
         m_menu->popup(print->mapToGlobal(QPoint(0, print->height())));
     });
+    // Ctrl+P opens the same menu of reports as the button does.
+    PrintKey::bind(print);
 
     m_barContent = new QWidget;
     // The bar follows its width; its content never holds the page wider.

@@ -253,6 +253,8 @@ FixedAssetFormPage::FixedAssetFormPage(FixedAssetFormController* controller, Opt
     MainLayoutArgs args{.showBackButton = true, .title = title};
     root->addWidget(systemMainLayout(options.online ? AppSystem::Online : AppSystem::Local, form, args));
     connect(c, &Controller::changed, this, &FixedAssetFormPage::follow);
+    // The balance line weighs the box against the cost as it is typed.
+    connect(&c->purchaseCost, &TextEditingController::textChanged, this, &FixedAssetFormPage::follow);
     follow();
 }
 
@@ -335,7 +337,8 @@ void FixedAssetFormPage::follow() {
     const bool chosen = (cash && m_treasury->currentIndex() >= 0) || (bank && m_bank->currentIndex() >= 0);
     m_balance->setVisible(chosen);
     if (chosen) {
-        const bool positive = c->selectedBalance() > 0;
+        // The box must pay the cost: short of it is a warning before the save.
+        const bool positive = c->selectedBalance() > 0 && c->shortfall() <= 0;
         m_balance->setText((positive ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + c->balanceText());
         m_balance->setStyleSheet(positive ? (KitPalette::textSheet(KitPalette::green)) : (KitPalette::textSheet(KitPalette::red)));
         m_balance->setProperty("positive", positive);

@@ -40,7 +40,10 @@ DateField::DateField(const QString& label, const QString& placeholder, std::opti
     // no label row: a bare calendar badge over the box would repeat the
     // box's own icons.
     if (!label.isEmpty()) {
-        m_label = new FieldLabel(label, AppIcon::Calendar, false, this);
+        // A date its rule refuses to leave empty is marked required.
+        const bool required = !readOnly && m_validator && m_validator(std::nullopt).has_value() &&
+                              !label.trimmed().endsWith(QLatin1Char('*'));
+        m_label = new FieldLabel(label, AppIcon::Calendar, required, this);
         v->addWidget(m_label);
         v->addSpacing(6);
     }

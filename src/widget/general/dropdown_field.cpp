@@ -21,7 +21,11 @@ DropdownField::DropdownField(const QString& label, const QString& hint, AppIcon 
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(140);
     auto* v = paddedColumn(this, 0, 0);
-    m_label = new FieldLabel(label, icon, false, this);
+    // A choice its rule refuses to leave empty is marked required, as the
+    // text fields that must be filled are (a label that carries its own
+    // star keeps it alone).
+    const bool required = m_validator && m_validator(-1).has_value() && !label.trimmed().endsWith(QLatin1Char('*'));
+    m_label = new FieldLabel(label, icon, required, this);
     v->addWidget(m_label);
     v->addSpacing(6);
 

@@ -108,8 +108,9 @@ QWidget* PeriodClosingPage::buildStatsBar() {
         const char* ar;
         QColor color;
     } cards[] = {{"open", "Open", "مفتوحة", PeriodClosingLook::kOpen},
-                 {"closed", "Closed", "مغلقة", PeriodClosingLook::kClosed},
-                 {"locked", "Locked", "مقفلة", PeriodClosingLook::kLocked},
+                 // Each card reads as the badges of the rows it counts.
+                 {"closed", "Closed", "مقفلة", PeriodClosingLook::kClosed},
+                 {"locked", "Locked", "مقفلة نهائياً", PeriodClosingLook::kLocked},
                  {"total", "Total", "الإجمالي", PeriodClosingLook::kNavy}};
     for (const auto& card : cards) {
         auto* frame = new QFrame;

@@ -60,7 +60,7 @@ const PurchaseInvoiceDetailModel* PurchasesLinesSection::lineOf(qint64 lineId) c
 
 bool PurchasesLinesSection::warnIfClosed() const {
     if (!isLocked()) return false;
-    RegisterLinesParts::closedInvoiceWarning();
+    RegisterLinesParts::closedInvoiceWarning(m_h.lockReason ? m_h.lockReason() : QString());
     return true;
 }
 

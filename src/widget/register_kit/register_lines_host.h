@@ -12,6 +12,8 @@ template <class Invoice> struct RegisterLinesHost {
     QObject* owner = nullptr;  // the register controller; the section lives no longer than it
     std::function<const Invoice*()> invoice;
     std::function<bool()> locked;
+    // What the refusal of a locked invoice's line change says (empty: the edit window's text).
+    std::function<QString()> lockReason;
     std::function<void(qint64 lineId, double quantity, double unitPrice)> update;
     std::function<void(qint64 lineId)> remove;
 };

@@ -74,6 +74,8 @@ ItemPanelDialog* showDeleteQuestion(const QString& prefix, const QString& produc
     return d;
 }
 
-void closedInvoiceWarning() { CustomDefaultDialogs::warning(txt("123"), txt("244")); }
+void closedInvoiceWarning(const QString& why) {
+    CustomDefaultDialogs::warning(txt("123"), why.isEmpty() ? txt("244") : why);
+}
 
 }  // namespace RegisterLinesParts

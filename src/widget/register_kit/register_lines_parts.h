@@ -26,6 +26,6 @@ LinesFrame buildLinesFrame(QWidget* section, const QString& prefix);
 ItemPanelDialog* showDeleteQuestion(const QString& prefix, const QString& productName, QWidget* over,
                                     std::function<void()> onConfirm);
 
-void closedInvoiceWarning();
+void closedInvoiceWarning(const QString& why = {});
 
 }  // namespace RegisterLinesParts

@@ -144,6 +144,7 @@ Host linesHost(C* controller, Locked locked) {
     h.owner = controller;
     h.invoice = [c]() -> const Invoice* { return c && c->currentInvoice ? &*c->currentInvoice : nullptr; };
     h.locked = [c, locked] { return c && locked(*c); };
+    h.lockReason = [c] { return c ? c->lockRefusal : QString(); };
     h.update = [c](qint64 lineId, double q, double p) {
         if (c) c->updateInvoiceDetail(lineId, q, p);
     };

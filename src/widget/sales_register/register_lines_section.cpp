@@ -48,7 +48,9 @@ RegisterLinesSection::RegisterLinesSection(Host host, QWidget* parent)
     connect(m_add, &QPushButton::clicked, this, [this] { showAddItemDialog(); });
 }
 
-void RegisterLinesSection::lockWarning() { RegisterLinesParts::closedInvoiceWarning(); }
+void RegisterLinesSection::lockWarning() const {
+    RegisterLinesParts::closedInvoiceWarning(m_h.lockReason ? m_h.lockReason() : QString());
+}
 
 const SalesInvoiceDetailModel* RegisterLinesSection::lineOf(qint64 lineId) const {
     const SalesInvoiceModel* inv = invoice();
@@ -83,14 +85,14 @@ void RegisterLinesSection::refresh() {
                            .look = TableAction::Look::Icon, .color = locked ? KitPalette::grey : KitPalette::navy,
                            .onTriggered = [self, locked](const QVariant& key) {
                                if (!self) return;
-                               if (locked) lockWarning();
+                               if (locked) self->lockWarning();
                                else self->showEditDialog(key.toLongLong());
                            }};
     const TableAction remove{.id = QStringLiteral("delete"), .icon = AppIcon::Delete, .toolTip = txt("34"),
                              .look = TableAction::Look::Icon, .color = locked ? KitPalette::grey : KitPalette::red,
                              .onTriggered = [self, locked](const QVariant& key) {
                                  if (!self) return;
-                                 if (locked) lockWarning();
+                                 if (locked) self->lockWarning();
                                  else self->showDeleteConfirmation(key.toLongLong());
                              }};
     QList<TableRow> rows;

@@ -41,7 +41,7 @@ public:
     // The add-item dialog, or the lock warning (nullptr then).
     QWidget* showAddItemDialog();
 
-    static void lockWarning();
+    void lockWarning() const;
 
 private:
     const SalesInvoiceDetailModel* lineOf(qint64 lineId) const;

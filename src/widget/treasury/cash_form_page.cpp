@@ -67,6 +67,12 @@ QList<Row> cashRows(CashFormController* c) {
         return TextFieldOptions{.focusNode = c->focusNode(focus), .nextFocusNode = last ? nullptr : c->focusNode(focus + 1),
                                 .isRequired = false};
     };
+    // A field its rule refuses empty is marked required ("*").
+    const auto required = [&opts](bool last = false) {
+        TextFieldOptions o = opts(last);
+        o.isRequired = true;
+        return o;
+    };
     // Online: the form's branch, for administrators (not on the bank's edit form).
     if (BranchesMixin* branches = c->branchesMixin(); branches && !(edit && !treasury)) {
         rows.append({{B::custom(new BranchSelectorWidget(
@@ -80,22 +86,22 @@ QList<Row> cashRows(CashFormController* c) {
                        .label = txt("95")}))}});
     }
     if (treasury) {
-        rows.append({{F::textField(&c->nameAr, QStringLiteral("2125"), AppIcon::Safe, QStringLiteral("2126"), cashRule(2, 100), opts()),
-                      F::textField(&c->nameEn, QStringLiteral("2127"), AppIcon::Safe, QStringLiteral("2128"), cashRule(2, 100), opts())}});
+        rows.append({{F::textField(&c->nameAr, QStringLiteral("2125"), AppIcon::Safe, QStringLiteral("2126"), cashRule(2, 100), required()),
+                      F::textField(&c->nameEn, QStringLiteral("2127"), AppIcon::Safe, QStringLiteral("2128"), cashRule(2, 100), required())}});
         if (!edit)
             rows.append({{F::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
-                                       cashRule(1, 20, QStringLiteral("number")), opts())}});
+                                       cashRule(1, 20, QStringLiteral("number")), required())}});
         rows.append({{F::textField(&c->description, edit ? QStringLiteral("2045") : QStringLiteral("2143"), AppIcon::Info,
                                    QStringLiteral("2045"), {}, {.focusNode = c->focusNode(++focus), .maxLines = 3})}});
     } else {
-        rows.append({{F::textField(&c->nameAr, QStringLiteral("2077"), AppIcon::Bank, QStringLiteral("2078"), cashRule(2, 100), opts()),
-                      F::textField(&c->nameEn, QStringLiteral("2079"), AppIcon::Bank, QStringLiteral("2080"), cashRule(2, 100), opts())}});
-        rows.append({{F::textField(&c->accountNumber, QStringLiteral("2081"), AppIcon::Receipt, QStringLiteral("2081"), cashRule(1, 50), opts()),
+        rows.append({{F::textField(&c->nameAr, QStringLiteral("2077"), AppIcon::Bank, QStringLiteral("2078"), cashRule(2, 100), required()),
+                      F::textField(&c->nameEn, QStringLiteral("2079"), AppIcon::Bank, QStringLiteral("2080"), cashRule(2, 100), required())}});
+        rows.append({{F::textField(&c->accountNumber, QStringLiteral("2081"), AppIcon::Receipt, QStringLiteral("2081"), cashRule(1, 50), required()),
                       F::textField(&c->iban, QStringLiteral("IBAN"), AppIcon::Receipt, QStringLiteral("2082"), {}, opts())}});
         Row third{{F::textField(&c->swiftCode, QStringLiteral("Swift Code"), AppIcon::Receipt, QStringLiteral("2083"), {}, opts())}};
         if (!edit)
             third.fields.append(F::textField(&c->openingBalance, QStringLiteral("2084"), AppIcon::Money, QStringLiteral("2084"),
-                                             cashRule(1, 20, QStringLiteral("number")), opts()));
+                                             cashRule(1, 20, QStringLiteral("number")), required()));
         else
             third.fields.append(F::textField(&c->branchName, QStringLiteral("2085"), AppIcon::Building, QStringLiteral("2086"), {}, opts()));
         rows.append(third);

@@ -69,8 +69,24 @@ void BackupController::ask(PasswordMode mode, PasswordAnswer answer) {
         answer(std::nullopt);
 }
 
+void BackupController::sayStillBusy() const {
+    // A click while the last backup or restore is still finishing is never
+    // dropped without a word: the user is told what is running.
+    const bool restoring = m_busy == QLatin1String("restore");
+    message(DialogPresenter::Kind::Info,
+            restoring ? translateDatabase("الاستعادة جارية", "A restore is running")
+                      : translateDatabase("النسخ الاحتياطي جارٍ", "A backup is running"),
+            restoring ? translateDatabase("لم تنتهِ الاستعادة الجارية بعد. انتظر حتى تنتهي ثم أعد المحاولة.",
+                                          "The restore under way has not finished yet. Wait until it is done, then try again.")
+                      : translateDatabase("لم تنتهِ النسخة الاحتياطية الجارية بعد. انتظر حتى تنتهي ثم أعد المحاولة.",
+                                          "The backup under way has not finished yet. Wait until it is done, then try again."));
+}
+
 void BackupController::runWork(const QString& operation, const Work& work, std::function<void(BackupResult)> done) {
-    if (isBusy()) return;
+    if (isBusy()) {
+        sayStillBusy();
+        return;
+    }
     m_busy = operation;
     Q_EMIT busyChanged();
     work({this, m_inline}, [this, done](const BackupResult& r) {
@@ -81,6 +97,10 @@ void BackupController::runWork(const QString& operation, const Work& work, std::
 }
 
 void BackupController::createEnhancedBackup() {
+    if (isBusy()) {
+        sayStillBusy();
+        return;
+    }
     const bool compress = m_compression;
     const auto start = [this, compress](const QString& password) {
         runWork(

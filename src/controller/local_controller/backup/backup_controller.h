@@ -43,6 +43,8 @@ public:
     // State.
     bool isLoading() const { return m_loading; }
     bool isBusy() const { return !m_busy.isEmpty(); }
+    // Tells the user the backup or restore under way has not finished.
+    void sayStillBusy() const;
     // "backup" or "restore" while the core works.
     QString busyOperation() const { return m_busy; }
     const QList<BackupInfo>& backups() const { return m_backups; }

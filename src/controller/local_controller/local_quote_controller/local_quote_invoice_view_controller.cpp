@@ -58,10 +58,10 @@ void LocalQuoteInvoiceViewControllerImp::getData() {
         allQuotes.setRows({});
     }
     if (takeLists()) {
-        // The newest is selected by its header; its lines are read when its
-        // tile is tapped, as any other's.
+        // The newest is selected with its lines: a pane that shows its header
+        // and totals shows what they add up, before any tap.
         selectedIndex = 0;
-        selectedQuote = quoteOf(m_store.getQuoteHeader(allQuotes.first().id));
+        selectedQuote = quoteOf(m_store.getQuoteWithDetails(allQuotes.first().id));
     }
     statusRequest = StatusRequest::success;
     Q_EMIT changed();

@@ -37,6 +37,7 @@ LocalPurchasesCartController::~LocalPurchasesCartController() = default;
 void LocalPurchasesCartController::onInit() {
     taxPercentController.setText(isTaxEnabled ? QStringLiteral("15") : QStringLiteral("0"));
     const std::optional<QString> saved = m_cartMark.takeStored();
+    if (saved && dropsSupplierOnClear()) SalesCartJson::dropKeys({kSupplierKey}, QStringLiteral("سلة المشتريات"));
     _loadCartFromPrefs();
     if (saved) StoredCartMark::tellSavedAlready(CartMarks::Document::Purchase, *saved);
 }

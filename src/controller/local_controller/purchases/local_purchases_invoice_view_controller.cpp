@@ -3,6 +3,7 @@
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite_service.h"
 
 #include <QDebug>
@@ -66,7 +67,9 @@ void LocalPurchasesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId
     if (purchaseReplyOk(reply) && !data.isNull()) {
         PurchaseInvoiceModel invoice = PurchaseInvoiceModel::fromJson(data.toMap());
         writeBack(PurchaseRegisterRow::of(invoice));
-        isInvoiceLocked = invoiceData.isInvoiceExpired(invoiceId, now());
+        // A day in a closed period refuses every edit, and the refusal names it.
+        lockRefusal = ClosedPeriodGuard::closedDayRefusal(database(), invoice.createdAt.value_or(QString()));
+        isInvoiceLocked = !lockRefusal.isEmpty() || invoiceData.isInvoiceExpired(invoiceId, now());
         currentInvoice = std::move(invoice);
     } else if (!purchaseReplyOk(reply)) {
         qWarning().noquote() << reply.value(QStringLiteral("message")).toString();

@@ -21,12 +21,14 @@ LocalSalesCartController::~LocalSalesCartController() = default;
 
 void LocalSalesCartController::onInit() {
     const std::optional<QString> sold = m_cartMark.takeStored();
+    // A cart that became an invoice already takes its customer with it.
+    if (sold) SalesCartJson::dropKeys({kCustomerKey}, QStringLiteral("السلة"));
     SalesCartBase::onInit();
     if (sold) StoredCartMark::tellSavedAlready(CartMarks::Document::Sale, *sold);
 }
 
 void LocalSalesCartController::_saveCartToPrefs() const {
-    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), m_cartMark.alongside());
+    SalesCartJson::store(kCartKey, cartItems, QStringLiteral("السلة"), m_cartMark.alongside() + _storedFields());
 }
 
 QString LocalSalesCartController::_markForSale() { return m_cartMark.forDocument(); }
@@ -34,6 +36,7 @@ QString LocalSalesCartController::_markForSale() { return m_cartMark.forDocument
 void LocalSalesCartController::_clearCartFromPrefs() const {
     // The next cart is another document: it gets a mark of its own.
     m_cartMark.dropStored(QStringLiteral("خطأ في مسح السلة"));
+    SalesCartJson::dropKeys({kCustomerKey}, QStringLiteral("السلة"));
 }
 
 QVariantMap LocalSalesCartController::_companyInfo() {

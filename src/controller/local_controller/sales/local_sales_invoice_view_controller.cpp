@@ -3,6 +3,7 @@
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite_service.h"
 #include "core/shared/invoice_register_rules.h"
 #include "data/data_source/local/sales/sales_register_rows.h"
@@ -58,7 +59,10 @@ void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
         SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
         // The stored totals are the right ones: the kept row shows them too.
         writeBack(SalesRegisterRow::of(invoice));
-        isInvoiceLocked = InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
+        // A day in a closed period refuses every edit, and the refusal names it.
+        lockRefusal = ClosedPeriodGuard::closedDayRefusal(database(), invoice.createdAt.value_or(QString()));
+        isInvoiceLocked = !lockRefusal.isEmpty() ||
+                          InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
         currentInvoice = std::move(invoice);
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("❌ ") + QString::fromUtf8(e.what());

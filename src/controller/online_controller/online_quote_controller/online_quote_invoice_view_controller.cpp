@@ -105,9 +105,10 @@ void OnlineQuoteInvoiceViewControllerImp::getData() {
             self->selectedQuote = quotes.first();
         }
         // The list carries headers only: a quotation's lines are fetched when
-        // its tile is tapped.
+        // its tile is tapped, and the newest's at once, as it shows selected.
         self->statusRequest = StatusRequest::success;
         Q_EMIT self->changed();
+        if (any && quotes.first().id) self->loadQuoteDetails(*quotes.first().id);
     });
 }
 

@@ -50,6 +50,8 @@ QString copyDurably(const QString& from, const QString& to);
 
 QString missingText();
 QString unknownKindText();
+// A compressed backup that ends before its end (copied or downloaded part-way).
+QString cutText();
 QString invalidText();
 
 }  // namespace BackupFileSteps

@@ -380,7 +380,9 @@ BackupResult BackupManager::importChecked(const QString& source) {
         if (name.endsWith(QLatin1String(".gz")) || (meta && meta->value(QStringLiteral("compressed")).toBool())) {
             if (!work.isValid()) return BackupResult::fail(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + work.errorString());
             plain = work.filePath(BackupUnsealing::stripSuffix(name, {QStringLiteral(".gz")}));
-            if (!BackupSecurityService::decompressFile(source, plain)) return BackupResult::fail(refused + unknownKindText());
+            bool cut = false;
+            if (!BackupSecurityService::decompressFile(source, plain, nullptr, &cut))
+                return BackupResult::fail(refused + (cut ? cutText() : unknownKindText()));
         }
         if (plain.endsWith(QLatin1String(".db"))) {
             const QString why = checkSqliteFile(plain, DatabaseFileCheck::Depth::Full);

@@ -1,6 +1,7 @@
 #include "core/services/backup/backup_security_service.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/backup/backup_file_steps.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/secret_store.h"
@@ -149,7 +150,11 @@ bool BackupSecurityService::writePrivateFile(const QString& path, const QByteArr
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(bytes) == bytes.size() && f.flush();
+    if (f.write(bytes) == bytes.size() && f.flush()) return true;
+    // A full disk leaves no empty or cut file behind to be taken for a whole one.
+    f.close();
+    QFile::remove(path);
+    return false;
 }
 
 namespace {
@@ -364,7 +369,8 @@ bool BackupSecurityService::compressFile(const QString& src, const QString& dst,
     return true;
 }
 
-bool BackupSecurityService::decompressFile(const QString& src, const QString& dst, QString* error) {
+bool BackupSecurityService::decompressFile(const QString& src, const QString& dst, QString* error, bool* cut) {
+    if (cut) *cut = false;
     QFile in(src);
     if (!openIn(in, error)) return false;
     QFile out(dst);
@@ -378,6 +384,8 @@ bool BackupSecurityService::decompressFile(const QString& src, const QString& ds
     while (ok && ret != Z_STREAM_END) {
         const qint64 n = in.read(inBuf.data(), kChunk);
         if (n <= 0) {
+            // Read well so far, the file ends before its stream does.
+            if (cut && zs.total_in > 0) *cut = true;
             ok = false;
             break;
         }
@@ -450,7 +458,10 @@ ValidationResult BackupSecurityService::validateBackup(const QString& path) cons
     } else {
         // A sidecar that names another length or digest means the file was
         // cut or changed since it was written.
-        if (meta->contains(QStringLiteral("size")) && meta->value(QStringLiteral("size")).toLongLong() != size)
+        const qint64 recorded = meta->value(QStringLiteral("size")).toLongLong();
+        if (meta->contains(QStringLiteral("size")) && recorded > size)
+            r.errors << BackupFileSteps::cutText();
+        else if (meta->contains(QStringLiteral("size")) && recorded != size)
             r.errors << translateDatabase("حجم الملف لا يطابق معلومات النسخة",
                                           "File size does not match the backup information");
         else if (meta->contains(QStringLiteral("hash")) &&

@@ -58,7 +58,9 @@ public:
 
     // gzip (RFC 1952, level 6).
     static bool compressFile(const QString& src, const QString& dst, QString* error = nullptr);
-    static bool decompressFile(const QString& src, const QString& dst, QString* error = nullptr);
+    // cut: set when the file is gzip but ends before its stream does (a copy
+    // or a download stopped part-way), as against no gzip at all.
+    static bool decompressFile(const QString& src, const QString& dst, QString* error = nullptr, bool* cut = nullptr);
 
     static QString calculateFileHash(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "core/services/backup/backup_unsealing.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/backup/backup_file_steps.h"
 #include "core/services/backup/backup_progress_service.h"
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/backup/backup_work_folder.h"
@@ -52,7 +53,9 @@ Outcome unseal(const QString& backup, bool encrypted, bool compressed, const QSt
     if (compressed || current.endsWith(QLatin1String(".gz"))) {
         progress.updateProgress(30, translateDatabase("جاري فك ضغط النسخة...", "Decompressing backup..."));
         const QString out = work.filePath(stripSuffix(name, {QStringLiteral(".gz")}));
-        if (BackupSecurityService::decompressFile(current, out)) current = out;
+        bool cut = false;
+        if (BackupSecurityService::decompressFile(current, out, nullptr, &cut)) current = out;
+        else if (cut) return Outcome{{}, BackupFileSteps::cutText()};
     }
     return Outcome{current, {}};
 }

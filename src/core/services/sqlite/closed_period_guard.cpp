@@ -155,6 +155,16 @@ void refuseClosedDay(const QSqlDatabase& db, const QString& day) {
     SqlRunner::scalar(db, QStringLiteral("SELECT %1(?)").arg(QLatin1String(kFunction)), {day.left(10)});
 }
 
+QString closedDayRefusal(const QSqlDatabase& db, const QString& day) {
+    if (day.trimmed().isEmpty()) return {};
+    try {
+        refuseClosedDay(db, day);
+    } catch (const SqlRunner::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
 bool isRefusalCode(const QString& sqliteText) { return sqliteText.contains(QLatin1String(kCode)); }
 
 QString codeRefusalText() {

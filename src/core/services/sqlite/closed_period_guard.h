@@ -40,6 +40,9 @@ QString codeRefusalText();
 // locked period: checked before a change whose first writes are dated
 // otherwise (a reversal dated today), so the user reads the document's own period.
 void refuseClosedDay(const QSqlDatabase& db, const QString& day);
+// The refusal that names the closed or locked period day lies in; empty when
+// the day's period is open (or there is none, or it cannot be read).
+QString closedDayRefusal(const QSqlDatabase& db, const QString& day);
 // The refusal the user reads for a period (status "closed" or "locked").
 QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status);
 

@@ -98,10 +98,16 @@ QString describe(const QSqlError& error) {
     // reached its page limit); waiting or retrying changes nothing.
     if ((code & 0xff) == 13 || isDiskFull(own)) {
         const QString path = SqliteService::databasePath();
-        return diskFullText(QFileInfo(path).absolutePath(), kDatabaseRoom + QFileInfo(path).size() / 10);
+        return diskFullText(QFileInfo(path).absolutePath(), databaseWriteNeed(path));
     }
     if (ClosedPeriodGuard::isRefusalCode(own)) return ClosedPeriodGuard::codeRefusalText();
     return own.isEmpty() ? error.text() : own;
+}
+
+qint64 databaseWriteNeed(const QString& path) {
+    qint64 journal = 0;
+    for (const char* suffix : {"-wal", "-journal"}) journal += QFileInfo(path + QLatin1String(suffix)).size();
+    return kDatabaseRoom + journal;
 }
 
 QString readOnlyDatabaseText(const QString& path) {

@@ -40,7 +40,7 @@ QString readOnlyDatabaseText(const QString& path);
 // What a write refused because the disk is full says: that the disk holding
 // the folder is full, what it has free, how much to free (at least what is
 // missing of needed), and where it is. describe gives it for a database
-// write, with room for the file to grow by kDatabaseRoom and a tenth.
+// write, with what databaseWriteNeed says that write needs.
 // which: the folder the user knows it as.
 enum class DiskFolder { Data, Backups };
 QString diskFullText(const QString& folder, qint64 needed, DiskFolder which = DiskFolder::Data);
@@ -52,7 +52,14 @@ bool isDiskFullText(const QString& message);
 // interface's language.
 QString diskFullHelpTitle();
 QString diskFullHelpText();
-inline constexpr qint64 kDatabaseRoom = 64LL * 1024 * 1024;
+// What a refused write of the database file at path needs to go through:
+// its journal as it stands (a write-ahead log moves into the file at its
+// next checkpoint, so the file may grow by as much) and kDatabaseRoom for
+// the transaction's own pages and SQLite's temporary files. A shop's sale
+// writes a few pages: a fixed margin of tens of megabytes would ask a small
+// disk for more than it holds.
+qint64 databaseWriteNeed(const QString& path);
+inline constexpr qint64 kDatabaseRoom = 4LL * 1024 * 1024;
 
 // Runs one statement; throws Error when it fails.
 void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});

@@ -339,8 +339,10 @@ void BackupScreenLocal::refreshBusy() {
     m_busyTitle->setText(op == QLatin1String("restore") ? txt("1798") : txt("1791"));
     m_busyBar->setValue(0);
     m_busyText->clear();
-    // Nothing else may start while the core works.
-    for (auto* b : findChildren<QPushButton*>()) b->setEnabled(!m_c->isBusy());
+    // Nothing else may start while the core works; "New Backup" stays
+    // clickable, and a click then is told the backup is still finishing.
+    for (auto* b : findChildren<QPushButton*>())
+        b->setEnabled(!m_c->isBusy() || b->objectName() == QLatin1String("backupCreate"));
     m_table->setEnabled(!m_c->isBusy());
 }
 

@@ -139,8 +139,7 @@ QPushButton* SalesBottomBar::_paymentMethod(const QString& label, const QString&
                          .arg(credit ? KitPalette::hex(KitPalette::ochre) : KitPalette::hex(KitPalette::navy),
                               credit ? (QStringLiteral(" font-weight: bold; border: 2px solid ") + KitPalette::css(KitPalette::darkOchre) + QStringLiteral(";")) : QString()));
     connect(b, &QPushButton::clicked, this, [this, value] {
-        m_cart->paymentMethod = value;
-        if (value == QLatin1String("deferred")) m_cart->paymentKind = QStringLiteral("network_payment");
+        m_cart->setPaymentMethod(value);
         notifyCart();
     });
     return b;

@@ -31,6 +31,8 @@ public:
     // Kept only when it names an existing file inside the images folder, so
     // a workbook cannot point item records at arbitrary files.
     QString keptImage(const QString& image, QString* reason) const override;
+    // Stock starts at 0: the quantities are kept by the documents that move it.
+    bool keepsQuantities() const override { return false; }
 
 private:
     struct GroupItem {

@@ -125,7 +125,7 @@ QVariantMap LocalReturnsStore::searchInvoice(const QString& invoiceNumber) const
         const QSqlDatabase db = database();
         const std::optional<QVariantMap> invoice =
             firstRow(db, tableSql("SELECT * FROM %1 WHERE id = ? LIMIT 1", names.invoices), {invoiceNumber});
-        if (!invoice) return failure(sales ? txt("696") + invoiceNumber : txt("487"));
+        if (!invoice) return failure(sales ? followedBy(txt("696"), invoiceNumber) : txt("487"));
         // One return per invoice, as the returns pages tell the user: an
         // invoice returned before is refused here, before anything is picked.
         if (invoiceHasReturn(db, names, invoiceNumber)) return failure(txt("576"));

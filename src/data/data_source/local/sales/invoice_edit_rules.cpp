@@ -16,7 +16,9 @@ namespace InvoiceEditRules {
 QString stockFailed() { return translateDatabase("فشل في تحديث المخزون", "Stock could not be updated"); }
 
 QString stockFailedFor(const QString& item) {
-    return translateDatabase("فشل في تحديث المخزون للمنتج: ", "Stock could not be updated for the item: ") + item;
+    // A sale's move is refused when the item has too little in stock (and
+    // negative stock is not allowed): the cashier reads that, not a failure.
+    return translateDatabase("لا يوجد مخزون كافٍ من الصنف: ", "Not enough stock of the item: ") + item;
 }
 
 const InvoiceTables& salesTables() {
@@ -119,7 +121,7 @@ std::optional<QString> failureOf(const std::function<void()>& body) {
 
 QVariantMap guarded(const QString& prefix, const std::function<QVariantMap()>& body) {
     QVariantMap out;
-    if (const std::optional<QString> why = failureOf([&] { out = body(); })) return SalesStoreSql::failure(prefix + *why);
+    if (const std::optional<QString> why = failureOf([&] { out = body(); })) return SalesStoreSql::failure(followedBy(prefix, *why));
     return out;
 }
 

@@ -94,7 +94,7 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
         }
         UnitOfWork work(db);
         if (!work.isOpen()) {
-            out.message = failed + work.lastError();
+            out.message = followedBy(failed, work.lastError());
             return;
         }
         const QVariant customer = nullableText(sale.customerId);
@@ -126,14 +126,14 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
 
         passPoint("before_commit");
         if (!work.commit()) {
-            out.message = failed + work.lastError();
+            out.message = followedBy(failed, work.lastError());
             return;
         }
         out.invoiceId = invoiceId;
         out.message = txt("700");
         out.createdAt = createdAt;
     });
-    if (why) out = SaleStored{0, failed + *why, false, QString()};
+    if (why) out = SaleStored{0, followedBy(failed, *why), false, QString()};
     return out;
 }
 

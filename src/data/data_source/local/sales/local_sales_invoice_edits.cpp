@@ -65,7 +65,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
         const QString userId = preferenceUserId(m_services);
         const QSqlDatabase db = database();
         UnitOfWork work(db);
-        if (!work.isOpen()) return failure(failed + work.lastError());
+        if (!work.isOpen()) return failure(followedBy(failed, work.lastError()));
         const std::optional<InvoiceAmounts> before =
             LocalInvoiceItemJournalHelper::readAmounts(db, LocalInvoiceItemJournalHelper::Side::Sales, invoiceId);
         QSqlQuery& ins = run(db,
@@ -97,7 +97,7 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
         const QString warning = postEditDifference(db, &LocalInvoiceItemJournalHelper::createSalesAddItemEntry,
                                                    invoiceId, userId, before);
         passPoint("before_commit");
-        if (!work.commit()) return failure(failed + work.lastError());
+        if (!work.commit()) return failure(followedBy(failed, work.lastError()));
         return InvoiceEditRules::editReply(txt("702"), warning);
     });
 }

@@ -32,9 +32,9 @@ QVariantMap salesRead(const QString& failurePrefix, Body body) {
     try {
         return body(database());
     } catch (const SqlRunner::Error& e) {
-        return failure(failurePrefix + e.message());
+        return failure(followedBy(failurePrefix, e.message()));
     } catch (const std::exception& e) {
-        return failure(failurePrefix + QString::fromUtf8(e.what()));
+        return failure(followedBy(failurePrefix, QString::fromUtf8(e.what())));
     }
 }
 

@@ -420,6 +420,8 @@ QVariantMap LocalCashData::transactionsWithDetails(const QString& id, const QStr
 }
 
 QVariantList LocalCashData::assetAccounts() const {
+    // A main account only adds up its sub-accounts: a box's entries go to a
+    // postable one.
     return cashRows(QStringLiteral("SELECT * FROM accounts WHERE account_type = 'asset' AND is_active = 1 "
-                                   "ORDER BY CAST(code AS TEXT) ASC"));
+                                   "AND (is_parent = 0 OR is_parent IS NULL) ORDER BY CAST(code AS TEXT) ASC"));
 }

@@ -1,0 +1,74 @@
+#include "expense_window_steps.h"
+#include "expenses_fixture.h"
+#include "screen/local_screen/local_expenses/local_expenses_add.h"
+#include "screen/local_screen/local_expenses/local_expenses_view.h"
+#include "support/app_window.h"
+#include "support/test_clock.h"
+#include "widget/general/date_field.h"
+#include "widget/general/dropdown_field.h"
+#include "widget/general/custom_text_form.h"
+#include "widget/general/field_frame.h"
+#include "widget/general/field_label.h"
+#include "widget/general/form_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The expense add form in the program's window, clicked and typed.
+class SecondWeek : public ExpensesTest {
+protected:
+    void SetUp() override {
+        ExpensesTest::SetUp();
+        dialogs->setAutoAnswer(true);
+        box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
+    }
+    void TearDown() override {
+        window.reset();
+        ExpensesTest::TearDown();
+    }
+    LocalExpensesAdd* openAdd() {
+        window = std::make_unique<AppWindow>();
+        setLanguage(QStringLiteral("en"));
+        window->open(QStringLiteral("/localExpensesAdd"));
+        return window->page<LocalExpensesAdd>();
+    }
+    std::unique_ptr<AppWindow> window;
+    qint64 box = 0;
+};
+
+// The date starts at today: an expense typed and added without touching the
+// picker is saved on the day it is entered.
+TEST_F(SecondWeek, TheExpenseFormsDateStartsAtToday) {
+    const TestClock::At day(QDateTime(QDate(2026, 11, 15), QTime(10, 30)));
+    LocalExpensesAdd* add = openAdd();
+    ASSERT_TRUE(add && add->form());
+    FormScreen* form = add->form();
+    auto* date = form->findChild<DateField*>(QStringLiteral("expenseDateField"));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->value(), QDate(2026, 11, 15));
+    ASSERT_TRUE(ExpenseWindowSteps::typeInto(ExpenseWindowSteps::line(form, 0), QStringLiteral("Fuel")));
+    ExpenseWindowSteps::typeDescription(form, QStringLiteral("Van"));
+    ASSERT_TRUE(ExpenseWindowSteps::typeInto(ExpenseWindowSteps::line(form, 2), QStringLiteral("50")));
+    ASSERT_TRUE(ExpenseWindowSteps::choose(form->findChild<DropdownField*>(QStringLiteral("expenseCategoryField")),
+                                           QStringLiteral("Vehicle Expenses")));
+    ExpenseWindowSteps::submit(form);
+    ASSERT_TRUE(waitFor([&] { return count(QStringLiteral("expenses")) == 1; })) << dialogs->lastRequest().message.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT substr(expense_date, 1, 10) FROM expenses")).toString(), "2026-11-15");
+}
+
+// The category, which the form refuses to leave empty, carries the "*" of
+// a required field, as the title, description and amount do.
+TEST_F(SecondWeek, TheExpenseCategoryIsMarkedRequired) {
+    LocalExpensesAdd* add = openAdd();
+    ASSERT_TRUE(add && add->form());
+    auto* category = add->form()->findChild<DropdownField*>(QStringLiteral("expenseCategoryField"));
+    ASSERT_TRUE(category);
+    auto* label = category->findChild<FieldLabel*>();
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isRequired());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(add->form()->textFields().value(i)->frame()->isRequired()) << i;
+}
+
+}  // namespace
