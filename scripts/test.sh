@@ -2,9 +2,10 @@
 # Installs what is needed, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The house rules first: a grep that fails in a second, before a long build.
-bash scripts/check-house.sh
 bash scripts/install-deps.sh
+# The house rules before the long build: they read the sources only, with
+# the python3 that install-deps brings.
+bash scripts/check-house.sh
 # No debug information and no benchmarks: a fifth less to compile on a
 # fresh machine, and nothing the tests use. A warning fails the build.
 NAVO_BUILD_DIR=build CMAKE_BUILD_TYPE=Release NAVO_BUILD_BENCH=OFF NAVO_WERROR=ON bash scripts/build.sh
