@@ -82,12 +82,11 @@ void SettingsView::followConnecting() {
 }
 
 QList<SettingsView::Entry> SettingsView::entries() {
-    auto t = [](const char* ar, const char* en) { return translateDatabase(ar, en); };
-    return {{AppIcon::Settings, t("عام", "General")},
-            {AppIcon::Print, t("الطباعة", "Printing")},
-            {AppIcon::Box, t("المخزون", "Inventory")},
-            {AppIcon::AccountTree, t("المحاسبة", "Accounting")},
-            {AppIcon::Qr, t("زكاة", "ZATCA")}};
+    return {{AppIcon::Settings, translateDatabase("عام", "General")},
+            {AppIcon::Print, translateDatabase("الطباعة", "Printing")},
+            {AppIcon::Box, translateDatabase("المخزون", "Inventory")},
+            {AppIcon::AccountTree, translateDatabase("المحاسبة", "Accounting")},
+            {AppIcon::Qr, translateDatabase("زكاة", "ZATCA")}};
 }
 
 SettingsView::Width SettingsView::widthModeFor(int width) {
