@@ -95,7 +95,7 @@ map_problems=$(
     tmp=$(mktemp -d)
     git ls-files src tests bench scripts cmake CMakeLists.txt assets .ci 2>/dev/null >"$tmp/tracked"
     { tr '/.' '\n\n' <"$tmp/tracked"
-      grep -E '\.(h|cpp|sh|cmake|txt|json)$' "$tmp/tracked" | xargs grep -ohaE '[A-Za-z_][A-Za-z0-9_]*' 2>/dev/null
+      grep -E '\.(h|cpp|sh|py|cmake|txt|json)$' "$tmp/tracked" | xargs grep -ohaE '[A-Za-z_][A-Za-z0-9_]*' 2>/dev/null
     } | LC_ALL=C sort -u >"$tmp/words"
     grep -o '`[^`]*`' docs/architecture.md | tr -d '`' | LC_ALL=C sort -u >"$tmp/names"
     grep -E '^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_~][A-Za-z0-9_]*)*(\(\))?$' "$tmp/names" | grep -vE '^Q[A-Za-z]|^Qt::|^qtbase_' |
