@@ -48,6 +48,8 @@ plant services-put-outside-bindings src/widget/planted/planted.cpp \
     '#define REGISTRY Services' 'void keep(Thing* t) { REGISTRY::put<Thing>(t); }'
 plant query-number-outside-reader src/controller/planted/planted.cpp \
     'const QVariant v = query.value(0);' 'const double total = v.toDouble();'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'void read(QSqlQuery& stmt) {' '    const double total = stmt.value(0).toDouble();' '}'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \
@@ -60,6 +62,8 @@ plant colour-outside-palette src/widget/planted/planted.cpp \
     'QColor k{0x33, 0x66, 0x99};'
 plant colour-outside-palette src/widget/planted/planted.cpp \
     'const QColor c = QColor::fromRgbF(0.2, 0.4, 0.6);'
+plant colour-outside-palette src/widget/planted/planted.cpp \
+    'const QColor c = QColor::fromRgbF(r, g, b);'
 plant reply-status-outside-reader src/controller/planted/planted.cpp \
     'const QString s = reply.value(QString::fromLatin1("status")).toString();'
 plant sql-outside-data src/documents/planted/planted.cpp \

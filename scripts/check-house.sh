@@ -21,8 +21,9 @@
 #   company-record, sql-outside-data (every floor but data, and the store's
 #   own files under core), server-path-outside-app-link, reply-status-outside-reader;
 #   http-outside-clients, threads-outside-workers, date-control-outside-kit;
-#   colour-outside-palette (a colour from numbers written out; one blended
-#   from palette colours at run time passes);
+#   colour-outside-palette (a colour from numbers written out, and every
+#   fromRgbF, fromHsv and the like: a blend is KitPalette::mix; a stored
+#   colour read with fromRgba from a variable passes);
 #   services-put-outside-bindings (also through an alias or a macro over
 #   the registry);
 #   query-number-outside-reader (straight off a query, row or record, or

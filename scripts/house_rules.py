@@ -343,18 +343,41 @@ SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-
 QUERY_RECEIVER = r"\b(?:[a-z_]*query|q|rec|record\s*\(\s*\)|record|[a-z_]*row|[a-z_]*rows\s*\.\s*(?:first|last|at)\s*\([^()]*\))"
 
 
+def block_end(text, at):
+    """Where the block that holds offset `at` closes (the file's end at top level)."""
+    depth = 0
+    for m in BRACE.finditer(text, at):
+        if m.group(0) == "{":
+            depth += 1
+        elif depth == 0:
+            return m.start()
+        else:
+            depth -= 1
+    return len(text)
+
+
+BRACE = re.compile(r"[{}]")
+
+
 def query_value_temporaries(path):
-    """Lines where a variable that holds a value straight off a query, row or
-    record (QVariant v = q.value(...)) is read with .toDouble()."""
+    """Lines where a value straight off a query, row or record is read with
+    .toDouble() through a name: a variable that holds the value
+    (QVariant v = q.value(...); v.toDouble()), or a query or record the
+    file declares under a name of its own (QSqlQuery stmt). Each name is
+    followed to the end of the block that declares it."""
     text = prepared(path)[0]
     if "todouble" not in text:
         return []
-    decl = re.compile(r"\b(?:const\s+)?(?:qvariant|auto)\s*&{0,2}\s*(" + ID + r")\s*[={(]\s*" + QUERY_RECEIVER + r"\s*(?:\.|->)\s*value\s*\(")
     hits = []
+    for held in re.finditer(r"\bqsql(?:query|record)\s*[&*]?\s*(" + ID + r")\s*[;=({,)]", text):
+        direct = re.compile(r"\b" + re.escape(held.group(1)) + r"\s*(?:\.|->)\s*value\s*\([^;{}]*?\)\s*\.\s*todouble\s*\(\s*\)")
+        end = block_end(text, held.end())
+        hits.extend(line_of(path, m.start()) for m in direct.finditer(text, held.end(), end))
+    decl = re.compile(r"\b(?:const\s+)?(?:qvariant|auto)\s*&{0,2}\s*(" + ID + r")\s*[={(]\s*" + QUERY_RECEIVER + r"\s*(?:\.|->)\s*value\s*\(")
     for m in decl.finditer(text):
         use = re.compile(r"\b" + re.escape(m.group(1)) + r"\s*\.\s*todouble\s*\(\s*\)")
-        for u in use.finditer(text, m.end()):
-            hits.append(line_of(path, u.start()))
+        end = block_end(text, m.end())
+        hits.extend(line_of(path, u.start()) for u in use.finditer(text, m.end(), end))
     return hits
 
 
@@ -403,12 +426,13 @@ def check_text():
               "work leaves the interface thread through WorkerThreads, which the program stops and waits for at its end",
               r"\bstd::(thread|jthread|async)\b|\bnew\s+qthread\b|\bqthread::create\b|\bpublic\s+qthread\b|\bqthreadpool\b|\bqtconcurrent::",
               src_all, r"src/core/services/worker_threads\.(h|cpp)")
-    num = r"\s*(0x[0-9a-f]+|[0-9]+(\.[0-9]*)?f?)\s*"
+    num = r"\s*[-+]?\s*(0x[0-9a-f]+|[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?f?)\s*"
     text_rule("colour-outside-palette",
               "colours are named in KitPalette (an alpha variant through withAlpha, a blend through its mixers), so one change recolours every screen and document",
               r'"[^"]*#([0-9a-f]{8}|[0-9a-f]{6}|[0-9a-f]{3})\b|\b0x[0-9a-f]{6}\b'
               r"|\bqcolor(\s+" + ID + r")?\s*[({]" + num + "," + num + "," + num +
-              r"|\bqcolor\s*::\s*from(rgb|rgba|rgbf|rgba64|hsv|hsvf|hsl|hslf|cmyk|cmykf)\s*\(" + num + r"[,)]"
+              r"|\bqcolor\s*::\s*from(rgbf|rgba64|hsv|hsvf|hsl|hslf|cmyk|cmykf)\b"
+              r"|\bqcolor\s*::\s*from(rgb|rgba)\s*\(" + num + r"[,)]"
               r"|\.\s*set(rgb|rgbf|rgba|rgba64|hsv|hsvf|hsl|hslf|cmyk|cmykf)\s*\(" + num + r"[,)]"
               r"|\brgba?\s*\(" + num + ",",
               src_all, r"src/core/constant/kit_palette\.(h|cpp)")

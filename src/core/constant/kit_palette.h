@@ -251,6 +251,12 @@ inline QColor withAlpha(QColor c, int a) {
     c.setAlpha(a);
     return c;
 }
+// a moved toward b by t (0 gives a, 1 gives b), channel by channel: a pale
+// tint of a colour (mix(white, c, 0.15)) or a fill between two colours.
+inline QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
 // "#rrggbb" or "rgba(r,g,b,a)" for style sheets.
 inline QString css(const QColor& c) {
     if (c.alpha() == 255) return c.name();
