@@ -22,7 +22,7 @@
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
-#include "migration/screen/migration_screen.h"
+#include "widget/settings/migration_screen.h"
 
 #include "bench_fill.h"
 #include "bench_support.h"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config lld
+  build-essential cmake ninja-build ccache pkg-config lld git python3
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qt6-pdf-dev
   libgl-dev libvulkan-dev libxkbcommon-dev libfontconfig-dev

@@ -2,9 +2,10 @@
 # Installs what is needed, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The house rules first: a grep that fails in a second, before a long build.
-bash scripts/check-house.sh
 bash scripts/install-deps.sh
+# The house rules before the long build: they read the sources only, with
+# the python3 that install-deps brings.
+bash scripts/check-house.sh
 # No debug information: less to compile on a fresh machine. The benchmarks
 # are compiled too (not run), so that one that no longer compiles fails
 # here, not on the next developer's run command. A warning fails the build.

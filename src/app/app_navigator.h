@@ -32,13 +32,10 @@ public:
     QVariant arguments() const override;
     QStringList stack() const override;
 
-    // Opens a page that has no named route on top (a page of its own, such
-    // as the data transfer); name is what currentRoute() reports for it.
-    void pushPage(const QString& name, PageBuilder build);
+    void pushPage(const QString& name, PageBuilder build) override;
 
     QWidget* currentPage() const;
-    // Builds every open page again (after a language switch); controllers stay.
-    void rebuildPages();
+    void rebuildPages() override;
     // Closes every route (end of run).
     void clear();
     // Called with a route's name (or a page's) before its binding runs and

@@ -152,11 +152,6 @@ void MyApp::applyWindowIcon() {
     QApplication::setWindowIcon(NavoLogo::icon());
 }
 
-QStringList MyApp::sessionKeys() {
-    return {QStringLiteral("id"), QStringLiteral("userName"), QStringLiteral("name"),
-            QStringLiteral("userType"), QStringLiteral("local_step"), QStringLiteral("online_step")};
-}
-
 void MyApp::setLockScreenFactory(LockScreenFactory f) { lockFactory() = std::move(f); }
 
 QString MyApp::themeStyleSheet() { return kStyle; }
@@ -268,7 +263,7 @@ void MyApp::onWindowClose() {
         // The per-user permission flags go with the session, as at sign-out:
         // the next user must never start with the last user's rights.
         if (MyServices* s = MyServices::instance())
-            for (const QString& k : MainLayoutActions::signOutKeys(sessionKeys())) s->sharedPreferences().remove(k);
+            for (const QString& k : MainLayoutActions::signOutKeys(MainLayoutActions::sessionKeys())) s->sharedPreferences().remove(k);
         self->m_closeConfirmed = true;
         self->close();
     });

@@ -68,8 +68,6 @@ public:
     // The close question on screen now, if any.
     WindowCloseDialog* closeDialog() const { return m_closeDialog; }
 
-    // The keys removed when the user confirms closing the window.
-    static QStringList sessionKeys();
     // How the lock screen of each system is built (set by the sign-in feature).
     static void setLockScreenFactory(LockScreenFactory f);
     // The application-wide style sheet: page colour and the theme's scroll

@@ -172,7 +172,7 @@ QList<Launch::Step> Launch::steps() {
              // Books a stopped restore put in place may hold other users, as
              // after a restore that ended: the start signs in afresh.
              if (BackupManager::instance().removeLeftovers())
-                 prefs().removeAll(MainLayoutActions::signOutKeys(MyApp::sessionKeys()));
+                 prefs().removeAll(MainLayoutActions::signOutKeys(MainLayoutActions::sessionKeys()));
              if (SqliteService::db().isValid()) return true;
              const QString why = SqliteService::lastError();
              // The first read found what the quick check could not (its
@@ -204,7 +204,7 @@ QList<Launch::Step> Launch::steps() {
                  return list ? list->categoriesList() : QList<CategoriesModel>();
              }), true);
              Services::put<PurchaseInvoicePrinter>(new PurchaseInvoicePrinter(window), true);
-             LockScreens::install();
+             MyApp::setLockScreenFactory(&LockScreens::create);
              if (window) new SnackbarOverlay(Services::put<SnackbarService>(new SnackbarService, true), window);
              return true;
          }},

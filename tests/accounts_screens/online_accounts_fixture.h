@@ -17,12 +17,7 @@ protected:
         ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
         prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
         prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                           {"branch_id", "3"}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "ف"}, {"name_en", "B"}}}}});
+        serveAdministrator(*server, {{3, "ف", "B"}});
         server->replyJson("/accounts/view.php", {{"status", "success"}, {"data", chart()}});
         server->replyJson("/accounts/add.php", {{"status", "success"}});
         server->replyJson("/accounts/delete.php", {{"status", "success"}});

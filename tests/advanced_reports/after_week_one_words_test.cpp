@@ -9,7 +9,7 @@
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "support/pdf_text.h"
 #include "widget/advanced_reports/aging_chart_widget.h"
 #include "widget/general/report_look.h"

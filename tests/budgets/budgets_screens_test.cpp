@@ -2,7 +2,7 @@
 #include "budgets_fixture.h"
 #include "controller/budgets/budget_analysis_controller.h"
 #include "controller/online_controller/budgets/online_budget_analysis_controller.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "core/services/service_registry.h"
 #include "dynamic_currency_image/country_currency.h"
 #include "documents/budget_print/budget_report_document.h"

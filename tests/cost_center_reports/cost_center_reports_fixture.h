@@ -5,6 +5,7 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "report_docs/report_docs_fixture.h"
+#include "support/company_server_session.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -89,14 +90,7 @@ protected:
         startServer();
         prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
         prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                           {"branch_id", "3"}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "الرياض"}, {"name_en", "Riyadh"}},
-                                               QJsonObject{{"id", 4}, {"name_ar", "جدة"}, {"name_en", "Jeddah"}}}}});
+        serveAdministrator(*server, {{3, "الرياض", "Riyadh"}, {4, "جدة", "Jeddah"}});
     }
     QList<FakeCompanyServer::Request> requestsTo(const QString& path) const {
         QList<FakeCompanyServer::Request> out;

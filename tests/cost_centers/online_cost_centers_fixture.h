@@ -17,14 +17,7 @@ protected:
         ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
         prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
         prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                           {"branch_id", "3"}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "ف"}, {"name_en", "B"}},
-                                               QJsonObject{{"id", 4}, {"name_ar", "ف٢"}, {"name_en", "B2"}}}}});
+        serveAdministrator(*server, {{3, "ف", "B"}, {4, "ف٢", "B2"}});
         server->replyJson("/cost_centers/view.php", {{"status", "success"}, {"data", centers()}});
         server->replyJson("/cost_centers/add.php", {{"status", "success"}});
         server->replyJson("/cost_centers/edit.php", {{"status", "success"}});

@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
-#include "migration/screen/migration_screen.h"
+#include "widget/settings/migration_screen.h"
 #include "routes/app_routes.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"

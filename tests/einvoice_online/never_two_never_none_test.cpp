@@ -6,7 +6,7 @@
 
 #include "backup/backup_online_service.h"
 #include "core/class/crud.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>

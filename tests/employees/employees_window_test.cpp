@@ -10,6 +10,7 @@
 #include "screen/local_screen/local_employees/local_employees_edit.h"
 #include "widget/employees/local_employees_view.h"
 #include "support/real_screens.h"
+#include "support/employee_form_steps.h"
 #include "support/window_input.h"
 #include "widget/employees/employee_dialogs.h"
 #include "widget/employees/employee_form_page.h"
@@ -28,6 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using EmployeeFormSteps::choose;
+using EmployeeFormSteps::typeField;
 
 namespace {
 
@@ -57,36 +61,6 @@ protected:
         screens->nav()->offAllNamed(QStringLiteral("/localEmployeesView"));
         RealScreens::settle();
         return page<LocalEmployeesView>();
-    }
-    static void typeField(EmployeeFormPage* p, const char* name, const QString& text) {
-        CustomTextForm* f = p->field(QString::fromLatin1(name));
-        ASSERT_TRUE(f) << name;
-        ASSERT_TRUE(ExpenseWindowSteps::typeInto(f->lineEdit(), text)) << name;
-    }
-    // Opens the list with a click and walks to the entry with the keys.
-    static bool choose(DropdownField* f, const QString& text) {
-        if (!f) return false;
-        QComboBox* box = f->comboBox();
-        const int target = box->findText(text);
-        if (target < 0) return false;
-        WindowInput::scrollTo(box);
-        WindowInput::click(box);
-        QAbstractItemView* list = box->view();
-        if (!list || !list->isVisible()) {
-            ADD_FAILURE() << "list not open for " << text.toStdString();
-            return false;
-        }
-        // The list's own current row (the pointer may rest on another entry).
-        const int from = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
-        const Qt::Key step = target >= from ? Qt::Key_Down : Qt::Key_Up;
-        for (int i = 0; i < std::abs(target - from); ++i) WindowInput::key(box, step);
-        QPointer<QComboBox> alive(box);
-        WindowInput::key(box, Qt::Key_Return);
-        RealScreens::settle();
-        // An allowance pick rebuilds its card: the pick took when the card is new.
-        if (!alive) return true;
-        if (box->currentIndex() != target) ADD_FAILURE() << "at " << box->currentIndex() << " wanted " << target;
-        return box->currentIndex() == target;
     }
     static QString errorOf(EmployeeFormPage* p, const char* name) { return p->field(QString::fromLatin1(name))->errorText(); }
     static QStringList codes(LocalEmployeesView* v) {

@@ -31,14 +31,7 @@ protected:
     void startServer() {
         ASSERT_TRUE(startCompanyServer(server, prefs(), 3000));
         prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"},
-                                                           {"user_type", "admin"}, {"branch_id", "3"}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}},
-                                               QJsonObject{{"id", 4}, {"name_ar", "الشمال"}, {"name_en", "North"}}}}});
+        serveAdministrator(*server, {{3, "الرئيسي", "Main"}, {4, "الشمال", "North"}});
         server->replyJson("/journal_entries/generate_entry_number.php",
                           {{"status", "success"}, {"entry_number", "JE-000041"}});
         server->replyJson("/accounts/view_final.php",

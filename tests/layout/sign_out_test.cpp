@@ -1,6 +1,6 @@
 #include "layout_fixture.h"
 
-#include "app/my_app.h"
+#include "core/shared/main_layout_actions.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_local_main_layout.h"
 #include "widget/general/custom_online_main_layout.h"
@@ -22,12 +22,12 @@ protected:
                               "favorites_local", "cannot_be_a_flag", "scan_mode", "desktop_device_id"};
 
     void signIn() {
-        for (const QString& k : MyApp::sessionKeys()) prefs().setString(k, "x");
+        for (const QString& k : MainLayoutActions::sessionKeys()) prefs().setString(k, "x");
         for (const QString& k : flags) prefs().setBool(k, true);
         for (const QString& k : kept) prefs().setString(k, "kept");
     }
     void expectSignedOut() {
-        for (const QString& k : MyApp::sessionKeys()) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
+        for (const QString& k : MainLayoutActions::sessionKeys()) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
         for (const QString& k : flags) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
         for (const QString& k : kept) EXPECT_EQ(prefs().getString(k), "kept") << k.toStdString();
         expectOnlyTheSignInPage();
@@ -48,7 +48,7 @@ TEST_F(SignOutTest, RemovesTheSessionAndEveryFlagKeepsEverythingElseAndLeavesOnl
     signIn();
     nav->to("/localHome");
     nav->to("/kitPage");
-    MainLayoutActions::signOut(MyApp::sessionKeys());
+    MainLayoutActions::signOut(MainLayoutActions::sessionKeys());
     expectSignedOut();
     // The back action cannot return to the screens before it, nor leave the
     // window without a page.
@@ -59,7 +59,7 @@ TEST_F(SignOutTest, RemovesTheSessionAndEveryFlagKeepsEverythingElseAndLeavesOnl
 TEST_F(SignOutTest, AsksFirstAndNoChangesNothing) {
     signIn();
     nav->to("/kitPage");
-    MainLayoutActions::askSignOut(MyApp::sessionKeys());
+    MainLayoutActions::askSignOut(MainLayoutActions::sessionKeys());
     ASSERT_EQ(dialogs->count(), 1);
     const auto r = dialogs->lastRequest();
     EXPECT_EQ(r.title, txt("14"));
@@ -67,7 +67,7 @@ TEST_F(SignOutTest, AsksFirstAndNoChangesNothing) {
     EXPECT_EQ(r.confirmText, txt("16"));
     EXPECT_EQ(r.cancelText, txt("17"));
     dialogs->answer(false);
-    for (const QString& k : MyApp::sessionKeys()) EXPECT_TRUE(prefs().contains(k));
+    for (const QString& k : MainLayoutActions::sessionKeys()) EXPECT_TRUE(prefs().contains(k));
     EXPECT_TRUE(prefs().contains("can_view_reports"));
     EXPECT_EQ(nav->stack(), QStringList{"/kitPage"});
 }

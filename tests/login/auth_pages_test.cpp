@@ -4,6 +4,7 @@
 #include "login/login_fixture.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/lock_screen_dialog.h"
+#include "app/my_app.h"
 #include "screen/auth/lock_screens.h"
 #include "screen/auth/system_login_view.h"
 #include "screen/online_screen/devices/pending_approval_screen.h"
@@ -259,7 +260,7 @@ TEST_F(AuthPagesTest, TheLockScreenIsALayerOfTheWindowThatKeepsTheKeyboard) {
     const QString id = addUser(QStringLiteral("owner"), QStringLiteral("pw"));
     prefs().setString(QStringLiteral("id"), id);
     prefs().setString(QStringLiteral("userName"), QStringLiteral("owner"));
-    LockScreens::install();
+    MyApp::setLockScreenFactory(&LockScreens::create);
     openAt(QSize(1366, 768), QStringLiteral("/systemLogin"));
     SessionManager* sm = SessionManager::get();
     sm->setTimeoutMs(20);

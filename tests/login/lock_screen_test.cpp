@@ -6,6 +6,7 @@
 #include "data/data_source/local/login/local_login_data.h"
 #include "login/login_fixture.h"
 #include "screen/auth/local_lock_screen.h"
+#include "app/my_app.h"
 #include "screen/auth/lock_screens.h"
 #include "screen/auth/online_lock_screen.h"
 #include "support/quiet_wait.h"
@@ -191,7 +192,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         useEnglish();
-        LockScreens::install();
+        MyApp::setLockScreenFactory(&LockScreens::create);
     }
     // Signs `user` in (session keys only), opens the window and lets the
     // inactivity timer run out.

@@ -6,6 +6,7 @@
 #include "core/services/sqlite_service.h"
 #include "login/login_fixture.h"
 #include "screen/auth/lock_screen_dialog.h"
+#include "app/my_app.h"
 #include "screen/auth/lock_screens.h"
 #include "screen/auth/system_login_view.h"
 #include "widget/auth/custom_text_form_auth.h"
@@ -120,7 +121,7 @@ TEST_F(SecretsTest, NoPasswordOrHashReachesTheConsoleTheErrorLogOrTheScreen) {
     ASSERT_TRUE(hash.startsWith(QStringLiteral("$argon2id$")));
 
     // The lock dialog: a wrong password, then the right one.
-    LockScreens::install();
+    MyApp::setLockScreenFactory(&LockScreens::create);
     SessionManager* sm = SessionManager::get();
     sm->setTimeoutMs(20);
     sm->startSessionTimer();

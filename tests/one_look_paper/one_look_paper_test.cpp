@@ -36,7 +36,7 @@ const QString kAddress = QStringLiteral("الرياض، شارع الملك فه
 const QString kShop = QStringLiteral("متجر النور");
 
 bool arabic() { return isArabicUi(); }
-QString arEn(const char* ar, const char* en) { return arabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en); }
+QString translateDatabase(const char* ar, const char* en) { return arabic() ? QString::fromUtf8(ar) : QString::fromUtf8(en); }
 
 PosSalePrintData sale() {
     PosSalePrintData s;
@@ -121,10 +121,10 @@ Print::PrintDocument expenses() {
 
 Print::PrintDocument quotation() {
     DocumentPrintData d;
-    d.title = arEn("عرض سعر", "Quotation");
+    d.title = translateDatabase("عرض سعر", "Quotation");
     d.number = QStringLiteral("3");
     d.date = QStringLiteral("2025-03-07");
-    d.partyCaption = arEn("العميل", "Customer");
+    d.partyCaption = translateDatabase("العميل", "Customer");
     d.partyName = QStringLiteral("سارة أحمد");
     d.lines = {{.name = QStringLiteral("سماعة لاسلكية"), .unit = QStringLiteral("حبة"), .quantity = 2, .price = 150,
                 .total = 300}};

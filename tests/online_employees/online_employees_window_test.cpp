@@ -10,6 +10,7 @@
 #include "screen/online_screen/online_employees/online_employees_form.h"
 #include "screen/online_screen/online_employees/online_employees_view.h"
 #include "support/company_server_session.h"
+#include "support/employee_form_steps.h"
 #include "support/navo_test.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
@@ -35,6 +36,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+using EmployeeFormSteps::choose;
+using EmployeeFormSteps::typeField;
 
 namespace {
 
@@ -112,28 +116,6 @@ protected:
         auto* v = page<OnlineEmployeesView>();
         EXPECT_TRUE(v && waitFor([&] { return v->table()->rowCount() == 2; }));
         return v;
-    }
-    static void typeField(EmployeeFormPage* p, const char* name, const QString& text) {
-        CustomTextForm* f = p->field(QString::fromLatin1(name));
-        ASSERT_TRUE(f) << name;
-        ASSERT_TRUE(ExpenseWindowSteps::typeInto(f->lineEdit(), text)) << name;
-    }
-    static bool choose(DropdownField* f, const QString& text) {
-        if (!f) return false;
-        QComboBox* box = f->comboBox();
-        const int target = box->findText(text);
-        if (target < 0) return false;
-        WindowInput::scrollTo(box);
-        WindowInput::click(box);
-        QAbstractItemView* list = box->view();
-        if (!list || !list->isVisible()) return false;
-        const int from = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
-        const Qt::Key step = target >= from ? Qt::Key_Down : Qt::Key_Up;
-        for (int i = 0; i < std::abs(target - from); ++i) WindowInput::key(box, step);
-        QPointer<QComboBox> alive(box);
-        WindowInput::key(box, Qt::Key_Return);
-        RealScreens::settle();
-        return !alive || box->currentIndex() == target;
     }
     ItemPanelDialog* openDialog(const char* name) {
         ItemPanelDialog* found = nullptr;

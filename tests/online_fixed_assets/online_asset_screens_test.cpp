@@ -2,7 +2,7 @@
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "core/services/service_registry.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "documents/print/print_output.h"
 #include "routes/app_routes.h"
 #include "support/pdf_text.h"

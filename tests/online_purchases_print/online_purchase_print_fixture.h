@@ -6,6 +6,7 @@
 #include "documents/purchases_print/online_purchase_print.h"
 #include "documents/purchases_print/purchase_print_data.h"
 #include "documents/purchases_register_print/online_purchases_list_print.h"
+#include "support/paper_codes.h"
 #include "support/pdf_text.h"
 
 #include <QDir>
@@ -85,36 +86,12 @@ protected:
         return text.contains(QRegularExpression(QStringLiteral("(^|[^0-9])") + pattern + QStringLiteral("($|[^0-9])")));
     }
 
-    // The codes a scanner reads off the first page (pdftoppm, then zbarimg).
+    // The codes a scanner reads off the first page.
     QStringList scan(const QByteArray& pdf, const QString& symbology = QStringLiteral("qrcode")) const {
-        const QString dir = tempPath();
-        const QString pdfPath = QDir(dir).filePath("scan.pdf");
-        QFile f(pdfPath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return {"write failed"};
-        f.close();
-        QProcess render;
-        render.start("pdftoppm", {"-r", "400", "-png", "-singlefile", "-f", "1", pdfPath, QDir(dir).filePath("scan")});
-        if (!render.waitForFinished(60000) || render.exitCode() != 0) return {"pdftoppm failed"};
-        QProcess zbar;
-        zbar.start("zbarimg",
-                   {"--quiet", "--raw", "-Sdisable", "-S" + symbology + ".enable", QDir(dir).filePath("scan.png")});
-        zbar.waitForFinished(60000);
-        return QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return PaperCodes::scan(pdf, tempPath(), symbology);
     }
-    struct Tlv {
-        int tag;
-        QByteArray value;
-    };
-    static QList<Tlv> readTlv(const QString& base64) {
-        const QByteArray b = QByteArray::fromBase64(base64.trimmed().toLatin1());
-        QList<Tlv> out;
-        for (int i = 0; i + 1 < b.size();) {
-            const int len = static_cast<unsigned char>(b.at(i + 1));
-            out.append({static_cast<unsigned char>(b.at(i)), b.mid(i + 2, len)});
-            i += 2 + len;
-        }
-        return out;
-    }
+    using Tlv = PaperCodes::Tlv;
+    static QList<Tlv> readTlv(const QString& base64) { return PaperCodes::readTlv(base64); }
     void setRoll(const QString& size = "80mm") {
         prefs().setString("paper_size", QStringLiteral("حراري"));
         prefs().setString("thermal_paper_size", size);

@@ -18,14 +18,7 @@ protected:
         prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
         prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
         prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        server->replyJson("/managers/viewmanagers.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                           {"branch_id", "3"}}}}});
-        server->replyJson("/branches/viewbranches.php",
-                          {{"status", "success"},
-                           {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "الرئيسي"}, {"name_en", "Main"}},
-                                               QJsonObject{{"id", 4}, {"name_ar", "الثاني"}, {"name_en", "Second"}}}}});
+        serveAdministrator(*server, {{3, "الرئيسي", "Main"}, {4, "الثاني", "Second"}});
         server->replyJson("/periods/view.php", {{"status", "success"}, {"data", year2026()}});
         server->replyJson("/audit_log/add.php", {{"status", "success"}});
     }

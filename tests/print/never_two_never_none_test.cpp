@@ -5,7 +5,7 @@
 #include "core/services/sqlite_service.h"
 #include "core/services/service_registry.h"
 #include "core/services/worker_threads.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "recording_print_output.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"

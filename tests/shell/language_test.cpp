@@ -1,5 +1,6 @@
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
+#include "core/shared/main_layout_actions.h"
 #include "core/services/service_registry.h"
 #include "shell/app_shell_fixture.h"
 #include "app/app_navigator.h"
@@ -116,7 +117,7 @@ TEST_F(LanguageTest, FileDialogFollowsTheInterfaceLanguage) {
 // again in English with its rows and headers, without waiting for a save,
 // and back in Arabic the same.
 TEST_F(LanguageTest, SwitchingTheLanguageRebuildsTheOpenRegisterWithItsRows) {
-    for (const QString& k : MyApp::sessionKeys()) prefs().setString(k, "1");
+    for (const QString& k : MainLayoutActions::sessionKeys()) prefs().setString(k, "1");
     prefs().setString("mode", "local");
     prefs().setString("userType", "admin");
     QSqlQuery q(SqliteService::db());

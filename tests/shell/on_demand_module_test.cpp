@@ -10,7 +10,7 @@
 #include "core/services/keychain_secret_backend.h"
 #include "documents/barcode/code_symbols.h"
 #include "core/services/on_demand_module.h"
-#include "modules/pdf_view/pdf_view_module.h"
+#include "widget/print/pdf_view_module.h"
 #include "widget/print/module_printer.h"
 
 #include <gtest/gtest.h>

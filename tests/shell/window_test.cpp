@@ -3,6 +3,7 @@
 #include "app/zoomable_content.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
+#include "core/shared/main_layout_actions.h"
 #include "core/shared/zoom_controller.h"
 #include "shell/app_shell_fixture.h"
 
@@ -28,7 +29,7 @@ class WindowTest : public AppShellTest {};
 // its buttons stand in reading order ("16" first) in both languages, and the
 // button that Enter presses is marked and follows the arrow keys.
 TEST_F(WindowTest, CloseAsksAndNoChangesNothing) {
-    for (const QString& k : MyApp::sessionKeys()) prefs().setString(k, "x");
+    for (const QString& k : MainLayoutActions::sessionKeys()) prefs().setString(k, "x");
     prefs().setString("mode", "local");
     MyApp* w = openApp();
     w->close();
@@ -54,7 +55,7 @@ TEST_F(WindowTest, CloseAsksAndNoChangesNothing) {
     QTest::mouseClick(d->noButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !w->closeDialog(); }));
     EXPECT_TRUE(w->isVisible());
-    for (const QString& k : MyApp::sessionKeys()) EXPECT_TRUE(prefs().contains(k)) << k.toStdString();
+    for (const QString& k : MainLayoutActions::sessionKeys()) EXPECT_TRUE(prefs().contains(k)) << k.toStdString();
 }
 
 class WindowInLanguageTest : public AppShellTest, public ::testing::WithParamInterface<const char*> {
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, WindowInLanguageTest, ::testing::Values("ar"
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST_F(WindowTest, CloseConfirmedRemovesTheSessionKeysAndPermissionFlagsOnly) {
-    for (const QString& k : MyApp::sessionKeys()) prefs().setString(k, "x");
+    for (const QString& k : MainLayoutActions::sessionKeys()) prefs().setString(k, "x");
     prefs().setString("mode", "online");
     prefs().setString("can_edit_invoice", "true");
     MyApp* w = openApp();
@@ -138,7 +139,7 @@ TEST_F(WindowTest, CloseConfirmedRemovesTheSessionKeysAndPermissionFlagsOnly) {
     // Enter presses the marked button, "16".
     QTest::keyClick(w->closeDialog()->enterButton(), Qt::Key_Enter);
     ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }));
-    for (const QString& k : MyApp::sessionKeys()) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
+    for (const QString& k : MainLayoutActions::sessionKeys()) EXPECT_FALSE(prefs().contains(k)) << k.toStdString();
     EXPECT_FALSE(prefs().contains("can_edit_invoice"));
     EXPECT_EQ(prefs().getString("mode"), QStringLiteral("online"));
 }

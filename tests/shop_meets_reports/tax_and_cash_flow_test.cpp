@@ -3,7 +3,7 @@
 #include "shop_meets_reports_fixture.h"
 
 #include "controller/advanced_reports/cash_flow_controller.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "widget/advanced_reports/cash_flow_cards.h"
 #include "support/app_window.h"
 

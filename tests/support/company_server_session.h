@@ -7,6 +7,10 @@
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <initializer_list>
 #include <memory>
 
 // Points the program at a new company server on the loopback: its address
@@ -22,4 +26,24 @@ inline bool startCompanyServer(std::unique_ptr<FakeCompanyServer>& server, Prefe
     crud->setTimeoutMs(testTimeLimit(timeoutMs));
     Services::put<Crud>(crud, true);
     return listening;
+}
+
+// A branch as the company server lists it.
+struct ServedBranch {
+    int id;
+    const char* nameAr;
+    const char* nameEn;
+};
+
+// The company server's user list naming user 9 ("u", "U"), an administrator
+// of branch 3, and its list of branches.
+inline void serveAdministrator(FakeCompanyServer& server, std::initializer_list<ServedBranch> branches) {
+    server.replyJson("/managers/viewmanagers.php",
+                     {{"status", "success"},
+                      {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
+                                                      {"branch_id", "3"}}}}});
+    QJsonArray listed;
+    for (const ServedBranch& b : branches)
+        listed.append(QJsonObject{{"id", b.id}, {"name_ar", QString::fromUtf8(b.nameAr)}, {"name_en", QString::fromUtf8(b.nameEn)}});
+    server.replyJson("/branches/viewbranches.php", {{"status", "success"}, {"data", listed}});
 }

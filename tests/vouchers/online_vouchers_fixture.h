@@ -25,12 +25,7 @@ inline const QString kJournal = QStringLiteral("/journal_entries/add_journal_ent
 // administrator of branch 3; cash boxes, a bank, parties, unpaid invoices,
 // accounts, voucher numbers, saves and the company record.
 inline void serveOnlineVoucherCompany(FakeCompanyServer& server) {
-    server.replyJson("/managers/viewmanagers.php",
-                      {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"},
-                                                       {"branch_id", "3"}}}}});
-    server.replyJson("/branches/viewbranches.php",
-                      {{"status", "success"}, {"data", QJsonArray{QJsonObject{{"id", 3}, {"name_ar", "أ"}, {"name_en", "A"}}}}});
+    serveAdministrator(server, {{3, "أ", "A"}});
     server.replyJson("/treasury_and_bank/view_treasuries.php",
                       {{"status", "success"},
                        {"data", QJsonArray{QJsonObject{{"id", 1}, {"name_ar", "الصندوق"}, {"name_en", "Box"}, {"current_balance", "100"}},

@@ -3,7 +3,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 #include <QDateTime>
 #include <QPointer>

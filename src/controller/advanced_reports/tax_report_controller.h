@@ -3,7 +3,7 @@
 #include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
-#include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "data/model/tax_report_figures.h"
 
 #include <QDateTime>
 #include <QList>

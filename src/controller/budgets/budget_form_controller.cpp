@@ -2,8 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/local_controller/budgets/budget_error_text.h"
-#include "controller/local_controller/budgets/local_budgets_view_controller.h"
+#include "controller/budgets/budget_error_text.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -110,7 +109,7 @@ void BudgetFormController::saveLocally(const std::function<void()>& write, const
         return;
     }
     endSave();
+    // The list opens afresh, its controller new, and reads what was saved.
     if (Navigator* nav = Navigator::get()) nav->offAllNamed(viewRoute());
-    if (auto* list = Services::find<LocalBudgetsViewControllerImp>()) list->getData();
     CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), successText);
 }

@@ -3,7 +3,7 @@
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-#include "documents/print/party_list_print.h"
+#include "documents/report_docs/party_list_print.h"
 
 QList<PartyListPrintRow> PartyListController::printRows() const {
     QList<PartyListPrintRow> rows;

@@ -7,6 +7,8 @@
 #include "core/services/error_log_service.h"
 #include "controller/branches/branches_mixin.h"
 #include "core/functions/json_read.h"
+#include "data/model/bank_model.h"
+#include "data/model/treasury_model.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -32,6 +34,10 @@ void CashListController::getData() {
     }
     showEverything();
     Q_EMIT changed();
+}
+
+QVariantMap CashListController::recordJson(const QVariantMap& row) const {
+    return kind() == CashKind::Treasury ? TreasuryModel::fromJson(row).toJson() : BankModel::fromJson(row).toJson();
 }
 
 void CashListController::showEverything() {

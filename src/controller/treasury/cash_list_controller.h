@@ -74,7 +74,8 @@ public:
     QString recordArgument() const;
 
 protected:
-    virtual QVariantMap recordJson(const QVariantMap& row) const = 0;
+    // The row as its form takes it: a cash box's or a bank's record.
+    QVariantMap recordJson(const QVariantMap& row) const;
     void showEverything();
     bool matchesName(const QVariantMap& row, const QString& lowerText) const;
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Named-route navigation as controllers see it. The interface library's
 // AppNavigator implements it over the main window's stacked pages; a
 // controller finds it with Navigator::get().
@@ -26,6 +28,17 @@ public:
     virtual QString currentRoute() const = 0;
     virtual QVariant arguments() const = 0;
     virtual QStringList stack() const = 0;
+
+    // Opens a page that has no named route on top (a page of its own, such
+    // as the data transfer); name is what currentRoute() reports for it.
+    // Only a navigator over real pages builds it; the others ignore it.
+    using PageFactory = std::function<QWidget*(const QVariant& args)>;
+    virtual void pushPage(const QString& name, PageFactory build) {
+        Q_UNUSED(name);
+        Q_UNUSED(build);
+    }
+    // Builds every open page again (after a language switch); controllers stay.
+    virtual void rebuildPages() {}
 
     static Navigator* get();
 

@@ -48,6 +48,7 @@ inline constexpr QColor darkRed{0xA9, 0x32, 0x26};
 inline constexpr QColor darkSlate{0x4A, 0x55, 0x68};
 inline constexpr QColor deepTeal{0x0E, 0x7C, 0x7B};
 inline constexpr QColor divider{0xD8, 0xE0, 0xEC};
+inline constexpr QColor frameRed{0xF0, 0x45, 0x45};   // the warning frame drawn round a paper
 inline constexpr QColor dustyBlue{0x87, 0x96, 0xB0};
 inline constexpr QColor errorWash{0xFD, 0xEC, 0xEA};
 inline constexpr QColor faintWash{0xF7, 0xF9, 0xFC};
@@ -249,6 +250,12 @@ inline QColor alpha(QColor c, double a) {
 inline QColor withAlpha(QColor c, int a) {
     c.setAlpha(a);
     return c;
+}
+// a moved toward b by t (0 gives a, 1 gives b), channel by channel: a pale
+// tint of a colour (mix(white, c, 0.15)) or a fill between two colours.
+inline QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 // "#rrggbb" or "rgba(r,g,b,a)" for style sheets.
 inline QString css(const QColor& c) {

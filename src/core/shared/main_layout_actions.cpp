@@ -37,6 +37,11 @@ void openEntry(const MenuEntry& entry) {
     push(entry.route);
 }
 
+QStringList sessionKeys() {
+    return {QStringLiteral("id"), QStringLiteral("userName"), QStringLiteral("name"),
+            QStringLiteral("userType"), QStringLiteral("local_step"), QStringLiteral("online_step")};
+}
+
 QStringList signOutKeys(const QStringList& sessionKeys) {
     QStringList keys = sessionKeys;
     // A flag left behind would be read as the next user's right until that

@@ -27,6 +27,9 @@ void openAbout(AppSystem system);
 // permission-denied dialog shows and nothing opens.
 void openEntry(const MenuEntry& entry);
 
+// The signed-in user's keys: removed when the user confirms closing the
+// window, and at sign-out.
+QStringList sessionKeys();
 // The keys sign-out removes: the session keys and every per-user permission
 // flag (every key beginning with "can_") present in the store now.
 QStringList signOutKeys(const QStringList& sessionKeys);

@@ -5,8 +5,8 @@
 #include "core/localization/my_translation.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/budget_print/budget_report_document.h"
-#include "documents/print/local_advanced_print_helper.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 

@@ -11,7 +11,7 @@
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/closure_print/closure_report_document.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_register_print/register_print_output.h"

@@ -18,7 +18,7 @@
 #include "data/domain/cashier_closure/closure_figures.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/plain_list_cell.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_register_print/register_print_output.h"

@@ -1,6 +1,6 @@
 #include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
 
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 void LocalCostAndBudgetPrintHelper::printCostCenterReport(const QString& centerName, const QString& from, const QString& to,
                                                           CostCenterReportFigures figures, ReportPrintDone done) {

@@ -1,6 +1,6 @@
 #include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"
 
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 void OnlineCostAndBudgetPrintHelper::printCostCenterReport(const std::optional<QString>& branchName, const QString& centerName,
                                                            const QString& from, const QString& to,

@@ -40,7 +40,7 @@ Print::BlockPtr footerOf(const QString& date, bool arabic, const Print::PageCont
 
 }  // namespace
 
-QColor PrintHelper::frameRed() { return QColor::fromRgbF(0.94f, 0.27f, 0.27f); }
+QColor PrintHelper::frameRed() { return KitPalette::frameRed; }
 
 Print::PrintFont PrintHelper::loadArabicFont() {
     QFile file(QString::fromLatin1(kFontResource));

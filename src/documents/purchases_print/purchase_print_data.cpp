@@ -11,7 +11,7 @@
 #include "data/model/purchase_invoice_model.h"
 #include "data/model/purchase_invoice_snapshot.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_format.h"
 #include "zatca_settings/services/zatca_tlv.h"
 

@@ -14,7 +14,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
 #include "zatca_settings/services/zatca_tlv.h"
 

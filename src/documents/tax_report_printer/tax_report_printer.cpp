@@ -5,7 +5,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/print/print_output.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "data/model/tax_report_figures.h"
 #include "documents/print/print_document.h"
 
 #include <QDate>

@@ -8,7 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_helper.h"
 #include "core/functions/money.h"
 

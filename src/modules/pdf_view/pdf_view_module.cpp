@@ -1,4 +1,4 @@
-#include "modules/pdf_view/pdf_view_module.h"
+#include "widget/print/pdf_view_module.h"
 
 #include <QBuffer>
 #include <QPdfDocument>

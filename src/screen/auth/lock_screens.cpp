@@ -1,6 +1,5 @@
 #include "screen/auth/lock_screens.h"
 
-#include "app/my_app.h"
 #include "screen/auth/local_lock_screen.h"
 #include "screen/auth/online_lock_screen.h"
 
@@ -10,7 +9,5 @@ QDialog* create(const QString& mode, QWidget* parent) {
     if (mode == QLatin1String("online")) return new OnlineLockScreen(parent);
     return new LocalLockScreen(parent);
 }
-
-void install() { MyApp::setLockScreenFactory(&create); }
 
 }  // namespace LockScreens

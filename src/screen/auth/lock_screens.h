@@ -7,9 +7,9 @@ class QWidget;
 
 namespace LockScreens {
 
-// OnlineLockScreen for "online", LocalLockScreen otherwise.
+// OnlineLockScreen for "online", LocalLockScreen otherwise. The start-up
+// hands it to the application root (MyApp::setLockScreenFactory), which opens
+// it when the session locks.
 QDialog* create(const QString& mode, QWidget* parent);
-// Hands create() to the application root, which opens it when the session locks.
-void install();
 
 }  // namespace LockScreens

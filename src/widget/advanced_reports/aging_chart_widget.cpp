@@ -52,7 +52,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     head->addWidget(RL::label(title, RL::navy, 13, true, QStringLiteral("agingChartTitle")), 1);
     col->addLayout(head);
 
-    const QString days = RL::arEn(QStringLiteral(" يوم"), QStringLiteral(" days"));
+    const QString days = translateDatabase(QStringLiteral(" يوم"), QStringLiteral(" days"));
     for (const Band& b : bands()) {
         const QString key = QLatin1String(b.key);
         const double total = JsonRead::safeDouble(totals.value(key));
@@ -92,12 +92,12 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
     };
     const double previous = JsonRead::safeDouble(totals.value(QStringLiteral("previous_balance")));
     if (previous != 0)
-        extraRow(QStringLiteral("agingPreviousBalance"), RL::arEn(QStringLiteral("رصيد سابق:"), QStringLiteral("Previous Balance:")),
+        extraRow(QStringLiteral("agingPreviousBalance"), translateDatabase(QStringLiteral("رصيد سابق:"), QStringLiteral("Previous Balance:")),
                  Money::text(previous), KitPalette::Material::indigo500);
     const double underAccount = JsonRead::safeDouble(totals.value(QStringLiteral("under_account")));
     if (underAccount != 0)
         extraRow(QStringLiteral("agingUnderAccount"),
-                 RL::arEn(QStringLiteral("دفعات تحت الحساب:"), QStringLiteral("On-Account Payments:")),
+                 translateDatabase(QStringLiteral("دفعات تحت الحساب:"), QStringLiteral("On-Account Payments:")),
                  QStringLiteral("- ") + Money::text(underAccount), KitPalette::Material::deepOrange700);
 
     auto* total = new QFrame;
@@ -106,7 +106,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
                              .arg(RL::tint(accent, 10).name()));
     auto* th = new QHBoxLayout(total);
     th->setContentsMargins(12, 8, 12, 8);
-    th->addWidget(RL::label(RL::arEn(QStringLiteral("الإجمالي المستحق:"), QStringLiteral("Total Outstanding:")), accent, 11, true), 1);
+    th->addWidget(RL::label(translateDatabase(QStringLiteral("الإجمالي المستحق:"), QStringLiteral("Total Outstanding:")), accent, 11, true), 1);
     th->addWidget(RL::amount(Money::text(JsonRead::safeDouble(totals.value(QStringLiteral("grand_total")))), accent, 16, true,
                              QStringLiteral("agingGrandTotal")));
     col->addWidget(total);

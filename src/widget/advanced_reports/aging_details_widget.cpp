@@ -21,7 +21,7 @@ namespace RL = ReportLook;
 AgingDetailsWidget::AgingDetailsWidget(const QVariantMap& agedInvoices, bool customers, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("agingDetails"));
     QVBoxLayout* col = RL::titledPanel(
-        this, RL::arEn(QStringLiteral("تفاصيل الفواتير حسب الفئة"), QStringLiteral("Invoice Details by Category")));
+        this, translateDatabase(QStringLiteral("تفاصيل الفواتير حسب الفئة"), QStringLiteral("Invoice Details by Category")));
     for (const AgingChartWidget::Band& b : AgingChartWidget::bands()) {
         const QVariantList rows = agedInvoices.value(QLatin1String(b.key)).toList();
         if (rows.isEmpty()) continue;
@@ -54,10 +54,10 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     square->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px; border: none;").arg(colour.name()));
     h->addWidget(square);
     auto* titles = new QVBoxLayout;
-    titles->addWidget(RL::label(RL::arEn(QString::fromUtf8(look.titleAr), QString::fromUtf8(look.titleEn)), colour, 11, true));
+    titles->addWidget(RL::label(translateDatabase(QString::fromUtf8(look.titleAr), QString::fromUtf8(look.titleEn)), colour, 11, true));
     auto* sub = new QHBoxLayout;
     sub->addWidget(RL::label(QString::number(rows.size()) + QStringLiteral(" ") +
-                                 RL::arEn(QStringLiteral("فاتورة"), QStringLiteral("invoice(s)")) + QStringLiteral("  •  "),
+                                 translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("invoice(s)")) + QStringLiteral("  •  "),
                              RL::grey, 9, false, QStringLiteral("agingBandCount")));
     sub->addWidget(RL::amount(Money::text(sum), RL::grey, 9, false, QStringLiteral("agingBandSum")));
     sub->addStretch(1);
@@ -74,11 +74,11 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     bv->setContentsMargins(8, 0, 8, 8);
     m_table = new QTableWidget(int(rows.size()), 4);
     m_table->setObjectName(QStringLiteral("agingBandTable"));
-    m_table->setHorizontalHeaderLabels({RL::arEn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoice No.")),
-                                        customers ? RL::arEn(QStringLiteral("العميل"), QStringLiteral("Customer"))
-                                                  : RL::arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")),
-                                        RL::arEn(QStringLiteral("الأيام"), QStringLiteral("Days")),
-                                        RL::arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance"))});
+    m_table->setHorizontalHeaderLabels({translateDatabase(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoice No.")),
+                                        customers ? translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer"))
+                                                  : translateDatabase(QStringLiteral("المورد"), QStringLiteral("Supplier")),
+                                        translateDatabase(QStringLiteral("الأيام"), QStringLiteral("Days")),
+                                        translateDatabase(QStringLiteral("الرصيد"), QStringLiteral("Balance"))});
     RL::reportTable(m_table);
     const QString nameKey = customers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
     for (int r = 0; r < rows.size(); ++r) {
@@ -108,7 +108,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     footer->setObjectName(QStringLiteral("agingBandFooter"));
     footer->setStyleSheet(QStringLiteral("QFrame#agingBandFooter { background: ") + KitPalette::css(KitPalette::charcoal) + QStringLiteral("; border-radius: 6px; border: none; }"));
     auto* fh = new QHBoxLayout(footer);
-    fh->addWidget(RL::label(RL::arEn(QStringLiteral("مجموع الفئة: "), QStringLiteral("Category Total: ")), Qt::white, 10, true), 1);
+    fh->addWidget(RL::label(translateDatabase(QStringLiteral("مجموع الفئة: "), QStringLiteral("Category Total: ")), Qt::white, 10, true), 1);
     fh->addWidget(RL::amount(Money::text(sum), colour, 11, true, QStringLiteral("agingBandFooterSum")));
     bv->addWidget(footer);
     col->addWidget(m_body);

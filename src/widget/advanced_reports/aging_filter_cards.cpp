@@ -17,11 +17,11 @@ namespace RL = ReportLook;
 ReportDateBox* agingDateBox(const AgingFilterInputs& in) {
     const QString today = AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     const bool none = !in.asOfDate || in.asOfDate->isEmpty();
-    const QString shown = none ? RL::arEn(QStringLiteral("اليوم (") + ltrIsolate(today) + QStringLiteral(")"),
+    const QString shown = none ? translateDatabase(QStringLiteral("اليوم (") + ltrIsolate(today) + QStringLiteral(")"),
                                           QStringLiteral("Today (") + ltrIsolate(today) + QStringLiteral(")"))
                                : *in.asOfDate;
     auto picked = in.onDateSelected;
-    auto* box = new ReportDateBox(RL::arEn(QStringLiteral("كما في تاريخ"), QStringLiteral("As of Date")), shown, none,
+    auto* box = new ReportDateBox(translateDatabase(QStringLiteral("كما في تاريخ"), QStringLiteral("As of Date")), shown, none,
                                   [picked](const QDate& d) {
                                       if (picked) picked(d.toString(QStringLiteral("yyyy-MM-dd")));
                                   });
@@ -53,14 +53,14 @@ AgingBranchDropdown::AgingBranchDropdown(const QString& selectedBranch, const QL
     setObjectName(QStringLiteral("agingBranchDropdown"));
     setFixedHeight(46);
     setMinimumWidth(200);
-    addItem(AppIcons::icon(AppIcon::Building, RL::navy), RL::arEn(QStringLiteral("جميع الفروع"), QStringLiteral("All Branches")),
+    addItem(AppIcons::icon(AppIcon::Building, RL::navy), translateDatabase(QStringLiteral("جميع الفروع"), QStringLiteral("All Branches")),
             QStringLiteral("all"));
     QSet<QString> seen;
     for (const BranchesModel& b : branches) {
         const QString id = b.id.value_or(QString());
         if (id.isEmpty() || seen.contains(id)) continue;
         seen.insert(id);
-        addItem(AppIcons::icon(AppIcon::Store, RL::navy), RL::arEn(b.nameAr.value_or(QString()), b.nameEn.value_or(QString())), id);
+        addItem(AppIcons::icon(AppIcon::Store, RL::navy), translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString())), id);
     }
     setCurrentIndex(findData(selectedBranch));
     connect(this, &QComboBox::activated, this, [this, onBranchSelected](int i) {

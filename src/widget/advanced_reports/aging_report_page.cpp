@@ -31,8 +31,8 @@ AgingReportPage::AgingReportPage(AgingReportController* controller, bool online,
     col->addWidget(m_view, 1);
 
     const bool customers = !controller || controller->isCustomers();
-    const QString title = customers ? RL::arEn(QStringLiteral("أعمار ديون العملاء"), QStringLiteral("Customers Aging Report"))
-                                    : RL::arEn(QStringLiteral("أعمار ديون الموردين"), QStringLiteral("Suppliers Aging Report"));
+    const QString title = customers ? translateDatabase(QStringLiteral("أعمار ديون العملاء"), QStringLiteral("Customers Aging Report"))
+                                    : translateDatabase(QStringLiteral("أعمار ديون الموردين"), QStringLiteral("Suppliers Aging Report"));
     RL::framePage(this, content, online, title);
     if (m_c) connect(m_c, &Controller::changed, this, &AgingReportPage::refresh);
     refresh();
@@ -72,8 +72,8 @@ void AgingReportPage::refresh() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("agingBody"));
     QVBoxLayout* col = paddedColumn(body, 0, 10);
-    col->addWidget(new AgingChartWidget(customers ? RL::arEn(QStringLiteral("أعمار ديون العملاء"), QStringLiteral("Customers Aging"))
-                                                  : RL::arEn(QStringLiteral("أعمار ديون الموردين"), QStringLiteral("Suppliers Aging")),
+    col->addWidget(new AgingChartWidget(customers ? translateDatabase(QStringLiteral("أعمار ديون العملاء"), QStringLiteral("Customers Aging"))
+                                                  : translateDatabase(QStringLiteral("أعمار ديون الموردين"), QStringLiteral("Suppliers Aging")),
                                         data.value(QStringLiteral("totals")).toMap(), customers ? RL::navy : RL::gold));
     const QVariantMap risk = data.value(QStringLiteral("risk_analysis")).toMap();
     if (!risk.isEmpty()) col->addWidget(new RiskBadgeWidget(risk));

@@ -19,16 +19,16 @@ AgingSummaryTableWidget::AgingSummaryTableWidget(const QVariantList& rows, QWidg
         setFixedSize(0, 0);
         return;
     }
-    QVBoxLayout* col = RL::titledPanel(this, RL::arEn(QStringLiteral("ملخص العملاء"), QStringLiteral("Customers Summary")));
+    QVBoxLayout* col = RL::titledPanel(this, translateDatabase(QStringLiteral("ملخص العملاء"), QStringLiteral("Customers Summary")));
 
     m_table = new QTableWidget(int(rows.size()), 6);
     m_table->setObjectName(QStringLiteral("agingSummaryTable"));
-    m_table->setHorizontalHeaderLabels({RL::arEn(QStringLiteral("العميل"), QStringLiteral("Customer")),
-                                        RL::arEn(QStringLiteral("الفواتير"), QStringLiteral("Invoices")),
-                                        RL::arEn(QStringLiteral("إجمالي"), QStringLiteral("Total")),
-                                        RL::arEn(QStringLiteral("المدفوع"), QStringLiteral("Paid")),
-                                        RL::arEn(QStringLiteral("الرصيد"), QStringLiteral("Balance")),
-                                        RL::arEn(QStringLiteral("متوسط الأيام"), QStringLiteral("Avg. Days"))});
+    m_table->setHorizontalHeaderLabels({translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer")),
+                                        translateDatabase(QStringLiteral("الفواتير"), QStringLiteral("Invoices")),
+                                        translateDatabase(QStringLiteral("إجمالي"), QStringLiteral("Total")),
+                                        translateDatabase(QStringLiteral("المدفوع"), QStringLiteral("Paid")),
+                                        translateDatabase(QStringLiteral("الرصيد"), QStringLiteral("Balance")),
+                                        translateDatabase(QStringLiteral("متوسط الأيام"), QStringLiteral("Avg. Days"))});
     RL::reportTable(m_table);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_table->horizontalHeader()->setMinimumSectionSize(90);

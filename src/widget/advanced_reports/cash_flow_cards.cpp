@@ -38,12 +38,12 @@ NetIncomeCard::NetIncomeCard(const QVariant& netIncome, const QVariantMap& perio
     badge->setObjectName(profit ? QStringLiteral("netIncomeRising") : QStringLiteral("netIncomeFalling"));
     h->addWidget(badge);
     auto* col = new QVBoxLayout;
-    col->addWidget(RL::label(RL::arEn(QStringLiteral("صافي الربح / (الخسارة)"), QStringLiteral("Net Profit / (Loss)")), RL::grey, 10));
+    col->addWidget(RL::label(translateDatabase(QStringLiteral("صافي الربح / (الخسارة)"), QStringLiteral("Net Profit / (Loss)")), RL::grey, 10));
     col->addWidget(RL::amount(Money::text(value), colour, 22, true, QStringLiteral("netIncomeAmount"), 22));
     const QString start = period.value(QStringLiteral("start")).toString();
     const QString end = period.value(QStringLiteral("end")).toString();
     if (!start.isEmpty() && !end.isEmpty()) {
-        auto* line = RL::label(RL::arEn(QStringLiteral("الفترة"), QStringLiteral("Period")) + QStringLiteral(": ") +
+        auto* line = RL::label(translateDatabase(QStringLiteral("الفترة"), QStringLiteral("Period")) + QStringLiteral(": ") +
                                    readingRange(start, end, QGuiApplication::layoutDirection() == Qt::RightToLeft),
                                RL::grey, 9, false, QStringLiteral("netIncomePeriod"));
         col->addWidget(line);
@@ -69,7 +69,7 @@ QString CashFlowSectionCard::_label(const QString& key) {
         {"loan_repayments", "سداد قروض", "Loan Repayments"},
     };
     for (const auto& [k, ar, en] : labels)
-        if (key == QLatin1String(k)) return RL::arEn(QString::fromUtf8(ar), QString::fromUtf8(en));
+        if (key == QLatin1String(k)) return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en));
     return key;
 }
 
@@ -101,7 +101,7 @@ CashFlowSectionCard::CashFlowSectionCard(const QString& title, AppIcon icon, con
     foot->setStyleSheet(QStringLiteral("QFrame#cashFlowNetFlow { background: %1; border: 1px solid %2; border-radius: 8px; }")
                             .arg(RL::tint(colour, 8).name(), colour.name()));
     auto* fh = new QHBoxLayout(foot);
-    fh->addWidget(RL::label(RL::arEn(QStringLiteral("صافي التدفق:"), QStringLiteral("Net Flow:")), colour, 12, true), 1);
+    fh->addWidget(RL::label(translateDatabase(QStringLiteral("صافي التدفق:"), QStringLiteral("Net Flow:")), colour, 12, true), 1);
     fh->addWidget(RL::amount(Money::text(total), total >= 0 ? colour : RL::red, 15, true, QStringLiteral("cashFlowTotal"), 15));
     col->addWidget(foot);
 }
@@ -121,7 +121,7 @@ CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* pa
     arrow->setAlignment(Qt::AlignCenter);
     arrow->setStyleSheet(QStringLiteral("border: none;"));
     col->addWidget(arrow);
-    auto* caption = RL::label(RL::arEn(QStringLiteral("صافي التغير في النقدية"), QStringLiteral("Net Change in Cash")), Qt::white, 16, true);
+    auto* caption = RL::label(translateDatabase(QStringLiteral("صافي التغير في النقدية"), QStringLiteral("Net Change in Cash")), Qt::white, 16, true);
     caption->setAlignment(Qt::AlignCenter);
     col->addWidget(caption);
     auto* centre = new QHBoxLayout;
@@ -147,19 +147,19 @@ CashFlowSummaryCard::CashFlowSummaryCard(const QVariantMap& summary, QWidget* pa
         return w;
     };
     auto* row = new QHBoxLayout;
-    row->addWidget(item(RL::arEn(QStringLiteral("رصيد البداية"), QStringLiteral("Beginning Balance")), beginning,
+    row->addWidget(item(translateDatabase(QStringLiteral("رصيد البداية"), QStringLiteral("Beginning Balance")), beginning,
                         QStringLiteral("beginningCash")),
                    1);
     auto* sep = new QFrame;
     sep->setFrameShape(QFrame::VLine);
     sep->setStyleSheet(QStringLiteral("color: white;"));
     row->addWidget(sep);
-    row->addWidget(item(RL::arEn(QStringLiteral("رصيد النهاية"), QStringLiteral("Ending Balance")), ending, QStringLiteral("endingCash")),
+    row->addWidget(item(translateDatabase(QStringLiteral("رصيد النهاية"), QStringLiteral("Ending Balance")), ending, QStringLiteral("endingCash")),
                    1);
     col->addLayout(row);
     // A gap of a cent or less is rounding; only a larger one is shown.
     if (std::round(std::abs(gap) * 100) > 1) {
-        auto* rec = RL::label(RL::arEn(QStringLiteral("فرق التسوية (غير مفسَّر)"), QStringLiteral("Reconciliation difference (unexplained)")) +
+        auto* rec = RL::label(translateDatabase(QStringLiteral("فرق التسوية (غير مفسَّر)"), QStringLiteral("Reconciliation difference (unexplained)")) +
                                   QStringLiteral(": ") + ltrIsolate(Money::text(gap)),
                               Qt::white, 9, false, QStringLiteral("reconciliationLine"));
         rec->setAlignment(Qt::AlignCenter);

@@ -25,7 +25,7 @@ CashFlowPage::CashFlowPage(CashFlowController* controller, QWidget* parent) : QW
     });
     m_view = new HandlingDataView(m_scroll);
     col->addWidget(m_view, 1);
-    const QString title = RL::arEn(QStringLiteral("قائمة التدفقات النقدية"), QStringLiteral("Cash Flow Statement"));
+    const QString title = translateDatabase(QStringLiteral("قائمة التدفقات النقدية"), QStringLiteral("Cash Flow Statement"));
     const bool online = controller && controller->isOnline();
     RL::framePage(this, content, online, title);
     if (m_c) connect(m_c, &Controller::changed, this, &CashFlowPage::refresh);
@@ -35,13 +35,13 @@ CashFlowPage::CashFlowPage(CashFlowController* controller, QWidget* parent) : QW
 void CashFlowPage::refresh() {
     CashFlowController* c = m_c;
     if (!c) return;
-    const QString placeholder = RL::arEn(QStringLiteral("اختر التاريخ"), QStringLiteral("Select Date"));
-    auto* from = new ReportDateBox(RL::arEn(QStringLiteral("من تاريخ"), QStringLiteral("From Date")),
+    const QString placeholder = translateDatabase(QStringLiteral("اختر التاريخ"), QStringLiteral("Select Date"));
+    auto* from = new ReportDateBox(translateDatabase(QStringLiteral("من تاريخ"), QStringLiteral("From Date")),
                                    c->startDate().value_or(placeholder), !c->startDate(), [c](const QDate& d) {
                                        c->setDateRange(d.toString(QStringLiteral("yyyy-MM-dd")), c->endDate());
                                    });
     from->setObjectName(QStringLiteral("cashFlowFrom"));
-    auto* to = new ReportDateBox(RL::arEn(QStringLiteral("إلى تاريخ"), QStringLiteral("To Date")), c->endDate().value_or(placeholder),
+    auto* to = new ReportDateBox(translateDatabase(QStringLiteral("إلى تاريخ"), QStringLiteral("To Date")), c->endDate().value_or(placeholder),
                                  !c->endDate(), [c](const QDate& d) {
                                      c->setDateRange(c->startDate(), d.toString(QStringLiteral("yyyy-MM-dd")));
                                  });
@@ -70,11 +70,11 @@ void CashFlowPage::refresh() {
     body->setObjectName(QStringLiteral("cashFlowBody"));
     QVBoxLayout* col = paddedColumn(body, 0, 10);
     col->addWidget(new NetIncomeCard(data.value(QStringLiteral("net_income")), data.value(QStringLiteral("period")).toMap()));
-    col->addWidget(new CashFlowSectionCard(RL::arEn(QStringLiteral("التدفقات من الأنشطة التشغيلية"), QStringLiteral("Operating Activities")),
+    col->addWidget(new CashFlowSectionCard(translateDatabase(QStringLiteral("التدفقات من الأنشطة التشغيلية"), QStringLiteral("Operating Activities")),
                                            AppIcon::Business, RL::navy, data.value(QStringLiteral("operating_activities")).toMap()));
-    col->addWidget(new CashFlowSectionCard(RL::arEn(QStringLiteral("التدفقات من الأنشطة الاستثمارية"), QStringLiteral("Investing Activities")),
+    col->addWidget(new CashFlowSectionCard(translateDatabase(QStringLiteral("التدفقات من الأنشطة الاستثمارية"), QStringLiteral("Investing Activities")),
                                            AppIcon::TrendingUp, RL::blue, data.value(QStringLiteral("investing_activities")).toMap()));
-    col->addWidget(new CashFlowSectionCard(RL::arEn(QStringLiteral("التدفقات من الأنشطة التمويلية"), QStringLiteral("Financing Activities")),
+    col->addWidget(new CashFlowSectionCard(translateDatabase(QStringLiteral("التدفقات من الأنشطة التمويلية"), QStringLiteral("Financing Activities")),
                                            AppIcon::Bank, RL::gold, data.value(QStringLiteral("financing_activities")).toMap()));
     col->addWidget(new CashFlowSummaryCard(data.value(QStringLiteral("summary")).toMap()));
     col->addStretch(1);

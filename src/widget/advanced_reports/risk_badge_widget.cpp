@@ -38,7 +38,7 @@ QString adviceText(const QString& advice) {
          QStringLiteral("Old payables exceed 10% — review and settle them with the suppliers")},
     };
     const auto it = english.constFind(advice);
-    return it == english.constEnd() ? advice : ReportLook::arEn(advice, it.value());
+    return it == english.constEnd() ? advice : translateDatabase(advice, it.value());
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ QColor RiskBadgeWidget::levelColour(const QString& level) {
 }
 
 QString RiskBadgeWidget::levelText(const QString& level) {
-    if (level == QLatin1String("high")) return RL::arEn(QStringLiteral("مخاطر عالية"), QStringLiteral("High Risk"));
-    if (level == QLatin1String("medium")) return RL::arEn(QStringLiteral("مخاطر متوسطة"), QStringLiteral("Medium Risk"));
-    return RL::arEn(QStringLiteral("مخاطر منخفضة"), QStringLiteral("Low Risk"));
+    if (level == QLatin1String("high")) return translateDatabase(QStringLiteral("مخاطر عالية"), QStringLiteral("High Risk"));
+    if (level == QLatin1String("medium")) return translateDatabase(QStringLiteral("مخاطر متوسطة"), QStringLiteral("Medium Risk"));
+    return translateDatabase(QStringLiteral("مخاطر منخفضة"), QStringLiteral("Low Risk"));
 }
 
 RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFrame(parent) {
@@ -70,7 +70,7 @@ RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFr
     col->setContentsMargins(16, 14, 16, 14);
     auto* head = new QHBoxLayout;
     head->addWidget(RL::iconSquare(icon, colour, 32));
-    head->addWidget(RL::label(RL::arEn(QStringLiteral("تحليل المخاطر"), QStringLiteral("Risk Analysis")), RL::navy, 13, true), 1);
+    head->addWidget(RL::label(translateDatabase(QStringLiteral("تحليل المخاطر"), QStringLiteral("Risk Analysis")), RL::navy, 13, true), 1);
     auto* pill = RL::label(levelText(level), Qt::white, 10, true, QStringLiteral("riskLevelPill"));
     pill->setStyleSheet(pill->styleSheet() + QStringLiteral("background: %1; border-radius: 10px; padding: 3px 12px;").arg(colour.name()));
     head->addWidget(pill);
@@ -96,9 +96,9 @@ RiskBadgeWidget::RiskBadgeWidget(const QVariantMap& risk, QWidget* parent) : QFr
     };
     auto* chips = new QHBoxLayout;
     chips->addWidget(chip(QStringLiteral("riskOverdue"), pct("overdue_percentage"),
-                          RL::arEn(QStringLiteral("متأخرة"), QStringLiteral("Overdue")), RL::gold));
+                          translateDatabase(QStringLiteral("متأخرة"), QStringLiteral("Overdue")), RL::gold));
     chips->addWidget(chip(QStringLiteral("riskOver120"), pct("over120_percentage"),
-                          RL::arEn(QStringLiteral("+120 يوم"), QStringLiteral("+120 days")), RL::red));
+                          translateDatabase(QStringLiteral("+120 يوم"), QStringLiteral("+120 days")), RL::red));
     col->addLayout(chips);
 
     const QStringList advice = risk.value(QStringLiteral("recommendations")).toStringList();

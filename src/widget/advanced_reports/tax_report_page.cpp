@@ -64,7 +64,7 @@ TaxReportPage::TaxReportPage(TaxReportController* controller, QWidget* parent) :
     m_bodyPlace->setContentsMargins(0, 0, 0, 0);
     m_view = new HandlingDataView(bodyHost);
     col->addWidget(m_view, 1);
-    const QString title = RL::arEn(QStringLiteral("تقرير ضريبة القيمة المضافة"), QStringLiteral("VAT Report"));
+    const QString title = translateDatabase(QStringLiteral("تقرير ضريبة القيمة المضافة"), QStringLiteral("VAT Report"));
     const bool online = controller && controller->isOnline();
     RL::framePage(this, content, online, title);
     if (m_c) connect(m_c, &Controller::changed, this, &TaxReportPage::refresh);
@@ -77,9 +77,9 @@ QWidget* TaxReportPage::buildTopBar() {
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(10, 8, 10, 8);
     const QList<std::tuple<QString, QString, QString>> chips = {
-        {QStringLiteral("month"), RL::arEn(QStringLiteral("شهر"), QStringLiteral("Month")), QStringLiteral("taxChipMonth")},
-        {QStringLiteral("quarter"), RL::arEn(QStringLiteral("ربع"), QStringLiteral("Quarter")), QStringLiteral("taxChipQuarter")},
-        {QStringLiteral("year"), RL::arEn(QStringLiteral("سنة"), QStringLiteral("Year")), QStringLiteral("taxChipYear")}};
+        {QStringLiteral("month"), translateDatabase(QStringLiteral("شهر"), QStringLiteral("Month")), QStringLiteral("taxChipMonth")},
+        {QStringLiteral("quarter"), translateDatabase(QStringLiteral("ربع"), QStringLiteral("Quarter")), QStringLiteral("taxChipQuarter")},
+        {QStringLiteral("year"), translateDatabase(QStringLiteral("سنة"), QStringLiteral("Year")), QStringLiteral("taxChipYear")}};
     for (const auto& [value, text, name] : chips) {
         auto* chip = new QPushButton(text);
         chip->setObjectName(name);
@@ -95,7 +95,7 @@ QWidget* TaxReportPage::buildTopBar() {
     }
     auto dateBox = [c](bool isFrom) {
         const QDateTime current = isFrom ? c->fromDate() : c->toDate();
-        auto* box = new ReportDateBox(isFrom ? RL::arEn(QStringLiteral("من"), QStringLiteral("From")) : RL::arEn(QStringLiteral("إلى"), QStringLiteral("To")),
+        auto* box = new ReportDateBox(isFrom ? translateDatabase(QStringLiteral("من"), QStringLiteral("From")) : translateDatabase(QStringLiteral("إلى"), QStringLiteral("To")),
                                       TaxReportPrinter::dayMonthYear(current.date()), false, [c, isFrom](const QDate& d) {
                                           const QDateTime picked(d, QTime(0, 0));
                                           if (isFrom) c->setCustomRange(picked, c->toDate());
@@ -119,11 +119,11 @@ QWidget* TaxReportPage::buildTopBar() {
         h->addWidget(filter);
     }
     h->addStretch(1);
-    auto* refresh = taxBarButton(RL::arEn(QStringLiteral("تحديث"), QStringLiteral("Refresh")), AppIcon::Refresh, RL::gold, RL::navy,
+    auto* refresh = taxBarButton(translateDatabase(QStringLiteral("تحديث"), QStringLiteral("Refresh")), AppIcon::Refresh, RL::gold, RL::navy,
                                  QStringLiteral("taxRefresh"));
     connect(refresh, &QPushButton::clicked, refresh, [c] { c->loadReport(); });
     h->addWidget(refresh);
-    auto* print = taxBarButton(RL::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")), AppIcon::Print, RL::navy, Qt::white,
+    auto* print = taxBarButton(translateDatabase(QStringLiteral("طباعة"), QStringLiteral("Print")), AppIcon::Print, RL::navy, Qt::white,
                                QStringLiteral("taxPrint"));
     PrintKey::bind(print);
     if (c->isPrinting()) {
@@ -146,19 +146,19 @@ QWidget* TaxReportPage::buildBody() {
     auto* cards = new QHBoxLayout;
     // Each side with the returns that lower it, shown as what they take
     // off: (output - sales returns) - (input - purchase returns) is the net.
-    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة المبيعات\n(مستحقة للهيئة)"), QStringLiteral("Output Tax")), c->outputTax(),
+    cards->addWidget(taxCard(translateDatabase(QStringLiteral("ضريبة المبيعات\n(مستحقة للهيئة)"), QStringLiteral("Output Tax")), c->outputTax(),
                              RL::red, AppIcon::ArrowUpCircle, false, QStringLiteral("taxOutput")),
                      1);
-    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة مرتجعات المبيعات"), QStringLiteral("Sales Returns Tax")),
+    cards->addWidget(taxCard(translateDatabase(QStringLiteral("ضريبة مرتجعات المبيعات"), QStringLiteral("Sales Returns Tax")),
                              -c->salesReturnsTax(), RL::gold, AppIcon::Undo, false, QStringLiteral("taxSalesReturns")),
                      1);
-    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة المشتريات\n(قابلة للخصم)"), QStringLiteral("Input Tax")), c->inputTax(),
+    cards->addWidget(taxCard(translateDatabase(QStringLiteral("ضريبة المشتريات\n(قابلة للخصم)"), QStringLiteral("Input Tax")), c->inputTax(),
                              RL::green, AppIcon::ArrowDownCircle, false, QStringLiteral("taxInput")),
                      1);
-    cards->addWidget(taxCard(RL::arEn(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")),
+    cards->addWidget(taxCard(translateDatabase(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")),
                              -c->purchaseReturnsTax(), RL::gold, AppIcon::Undo, false, QStringLiteral("taxPurchaseReturns")),
                      1);
-    cards->addWidget(taxCard(RL::arEn(QStringLiteral("الصافي المستحق"), QStringLiteral("Net VAT Due")), c->netTax(),
+    cards->addWidget(taxCard(translateDatabase(QStringLiteral("الصافي المستحق"), QStringLiteral("Net VAT Due")), c->netTax(),
                              c->netTax() >= 0 ? RL::navy : RL::green, AppIcon::Bank, true, QStringLiteral("taxNet")),
                      1);
     col->addLayout(cards);
@@ -168,9 +168,9 @@ QWidget* TaxReportPage::buildBody() {
     tabs->setStyleSheet(QStringLiteral("QFrame#taxTabs { background: ") + KitPalette::css(KitPalette::stripe) + QStringLiteral("; border-radius: 10px; }"));
     auto* th = new QHBoxLayout(tabs);
     th->setContentsMargins(4, 4, 4, 4);
-    const QStringList names = {RL::arEn(QStringLiteral("فواتير المبيعات"), QStringLiteral("Sales")),
-                               RL::arEn(QStringLiteral("فواتير المشتريات"), QStringLiteral("Purchases")),
-                               RL::arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns"))};
+    const QStringList names = {translateDatabase(QStringLiteral("فواتير المبيعات"), QStringLiteral("Sales")),
+                               translateDatabase(QStringLiteral("فواتير المشتريات"), QStringLiteral("Purchases")),
+                               translateDatabase(QStringLiteral("المرتجعات"), QStringLiteral("Returns"))};
     for (int i = 0; i < names.size(); ++i) {
         auto* tab = new QPushButton(names.at(i));
         tab->setObjectName(QStringLiteral("taxTab%1").arg(i));
@@ -207,7 +207,7 @@ QWidget* TaxReportPage::buildBody() {
         icon->setPixmap(AppIcons::pixmap(AppIcon::Receipt, RL::grey, 48));
         icon->setAlignment(Qt::AlignCenter);
         ev->addWidget(icon);
-        auto* text = RL::label(RL::arEn(QStringLiteral("لا توجد بيانات في هذه الفترة"), QStringLiteral("No data for this period")), RL::grey,
+        auto* text = RL::label(translateDatabase(QStringLiteral("لا توجد بيانات في هذه الفترة"), QStringLiteral("No data for this period")), RL::grey,
                                12, false, QStringLiteral("taxNoDataText"));
         text->setAlignment(Qt::AlignCenter);
         ev->addWidget(text);

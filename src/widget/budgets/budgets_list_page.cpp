@@ -99,10 +99,7 @@ namespace {
 // A status pill's ground: a pale tint of its colour, so the word reads in
 // every status (the navy of "Approved" stood on a mid blue before).
 QColor statusTint(const QColor& colour) {
-    const QColor white(Qt::white);
-    const double a = 0.14;
-    return QColor::fromRgbF(white.redF() * (1 - a) + colour.redF() * a, white.greenF() * (1 - a) + colour.greenF() * a,
-                            white.blueF() * (1 - a) + colour.blueF() * a);
+    return KitPalette::mix(KitPalette::white, colour, 0.14);
 }
 
 }  // namespace

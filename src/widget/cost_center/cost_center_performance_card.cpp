@@ -166,8 +166,8 @@ void CostCenterPerformanceCard::paint(QPainter* p, const QStyleOptionViewItem& o
 
     // The two figures.
     p->setFont(base);
-    const QString rev = RL::arEn(QStringLiteral("الإيرادات"), QStringLiteral("Revenues")) + QStringLiteral(": ") + ltrIsolate(Money::text(revenue));
-    const QString exp = RL::arEn(QStringLiteral("المصروفات"), QStringLiteral("Expenses")) + QStringLiteral(": ") + ltrIsolate(Money::text(expenses));
+    const QString rev = translateDatabase(QStringLiteral("الإيرادات"), QStringLiteral("Revenues")) + QStringLiteral(": ") + ltrIsolate(Money::text(revenue));
+    const QString exp = translateDatabase(QStringLiteral("المصروفات"), QStringLiteral("Expenses")) + QStringLiteral(": ") + ltrIsolate(Money::text(expenses));
     const int revW = perfPillWidth(base, rev) + 8;
     const int expW = perfPillWidth(base, exp) + 8;
     perfPaintPill(p, place(QRect(card.left() + 12, card.top() + 76, revW, 26)), rev, RL::green, RL::tint(RL::green, 10), false);
@@ -226,7 +226,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
     m_firstRow = first;
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("performanceSearch"));
-    m_search->setPlaceholderText(RL::arEn(QStringLiteral("بحث"), QStringLiteral("Search")));
+    m_search->setPlaceholderText(translateDatabase(QStringLiteral("بحث"), QStringLiteral("Search")));
     m_search->setMinimumHeight(46);
     m_search->addAction(AppIcons::icon(AppIcon::Search, RL::grey), QLineEdit::LeadingPosition);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { background: ") + KitPalette::css(KitPalette::offWhite) + QStringLiteral("; border: 1px solid ") + KitPalette::css(KitPalette::cardLine) + QStringLiteral("; border-radius: 10px; padding: 0 8px; }"));
@@ -235,15 +235,15 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
         if (c) c->search(t);
     });
     first->addWidget(m_search, 2);
-    m_from = new ReportDateBox(RL::arEn(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
+    m_from = new ReportDateBox(translateDatabase(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
                                [c](const QDate& d) { if (c) c->setPickedDate(true, d); });
     m_from->setObjectName(QStringLiteral("performanceFrom"));
-    m_to = new ReportDateBox(RL::arEn(QStringLiteral("إلى"), QStringLiteral("To")), c ? c->endDate() : QString(), false,
+    m_to = new ReportDateBox(translateDatabase(QStringLiteral("إلى"), QStringLiteral("To")), c ? c->endDate() : QString(), false,
                              [c](const QDate& d) { if (c) c->setPickedDate(false, d); });
     m_to->setObjectName(QStringLiteral("performanceTo"));
     first->addWidget(m_from, 1);
     first->addWidget(m_to, 1);
-    m_apply = new QPushButton(AppIcons::icon(AppIcon::Search, Qt::white), RL::arEn(QStringLiteral("تطبيق"), QStringLiteral("Apply")));
+    m_apply = new QPushButton(AppIcons::icon(AppIcon::Search, Qt::white), translateDatabase(QStringLiteral("تطبيق"), QStringLiteral("Apply")));
     m_apply->setObjectName(QStringLiteral("performanceApply"));
     m_apply->setFixedHeight(46);
     m_apply->setCursor(Qt::PointingHandCursor);
@@ -256,7 +256,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
     m_print = new ReportPrintControl([c] {
         if (c) c->printReport();
     });
-    m_print->button()->setToolTip(RL::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")));
+    m_print->button()->setToolTip(translateDatabase(QStringLiteral("طباعة"), QStringLiteral("Print")));
     first->addWidget(m_print);
     col->addLayout(first);
 
@@ -266,7 +266,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
     col->addWidget(line);
     auto* second = new QHBoxLayout;
     second->setSpacing(8);
-    second->addWidget(RL::label(RL::arEn(QStringLiteral("ترتيب حسب:"), QStringLiteral("Sort by:")), RL::grey, 10));
+    second->addWidget(RL::label(translateDatabase(QStringLiteral("ترتيب حسب:"), QStringLiteral("Sort by:")), RL::grey, 10));
     struct SortSpec {
         const char* key;
         const char* ar;
@@ -278,7 +278,7 @@ PerformanceFilterBar::PerformanceFilterBar(CostCentersPerformanceController* c, 
                               {"expenses", "المصروفات", "Expenses", RL::red},
                               {"code", "الكود", "Code", RL::blue}};
     for (const SortSpec& s : specs) {
-        auto* button = new SortButton(QString::fromLatin1(s.key), RL::arEn(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), s.colour);
+        auto* button = new SortButton(QString::fromLatin1(s.key), translateDatabase(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), s.colour);
         const QString key = button->key();
         connect(button, &QPushButton::clicked, this, [c, key] {
             if (c) c->changeSort(key);

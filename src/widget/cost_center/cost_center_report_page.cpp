@@ -29,10 +29,10 @@ CostCenterReportPage::CostCenterReportPage(CostCenterReportController* controlle
     m_content = new QStackedWidget;
     m_summaryTab = new ReportSummaryTab;
     m_revenues = new AccountsTable(KitPalette::Material::green500,
-                                   RL::arEn(QStringLiteral("لا توجد إيرادات في هذه الفترة"), QStringLiteral("No revenues in this period")));
+                                   translateDatabase(QStringLiteral("لا توجد إيرادات في هذه الفترة"), QStringLiteral("No revenues in this period")));
     m_revenues->setObjectName(QStringLiteral("revenuesTable"));
     m_expenses = new AccountsTable(RL::orange,
-                                   RL::arEn(QStringLiteral("لا توجد مصروفات في هذه الفترة"), QStringLiteral("No expenses in this period")));
+                                   translateDatabase(QStringLiteral("لا توجد مصروفات في هذه الفترة"), QStringLiteral("No expenses in this period")));
     m_expenses->setObjectName(QStringLiteral("expensesTable"));
     m_transactions = new TransactionsTable;
     m_transactions->setObjectName(QStringLiteral("transactionsTable"));
@@ -44,7 +44,7 @@ CostCenterReportPage::CostCenterReportPage(CostCenterReportController* controlle
     m_view = new HandlingDataView(m_content);
     col->addWidget(m_view, 1);
     RL::framePage(this, content, controller && controller->isOnline(),
-                  controller ? controller->pageTitle() : RL::arEn(QStringLiteral("تقرير مركز التكلفة"), QStringLiteral("Cost Center Report")));
+                  controller ? controller->pageTitle() : translateDatabase(QStringLiteral("تقرير مركز التكلفة"), QStringLiteral("Cost Center Report")));
     if (m_c) connect(m_c, &Controller::changed, this, &CostCenterReportPage::refresh);
     refresh();
 }

@@ -41,8 +41,8 @@ std::optional<QString> descriptionLine(const QVariantMap& row) {
 
 Pill transactionPill(const QVariantMap& row) {
     const double debit = JsonRead::safeDouble(row.value(QStringLiteral("debit")));
-    if (debit > 0) return {RL::arEn(QStringLiteral("مدين"), QStringLiteral("Debit")) + QStringLiteral(": ") + ltrIsolate(Money::text(debit)), RL::red};
-    return {RL::arEn(QStringLiteral("دائن"), QStringLiteral("Credit")) + QStringLiteral(": ") +
+    if (debit > 0) return {translateDatabase(QStringLiteral("مدين"), QStringLiteral("Debit")) + QStringLiteral(": ") + ltrIsolate(Money::text(debit)), RL::red};
+    return {translateDatabase(QStringLiteral("دائن"), QStringLiteral("Credit")) + QStringLiteral(": ") +
                 ltrIsolate(amount(row.value(QStringLiteral("credit")))),
             RL::green};
 }
@@ -122,10 +122,10 @@ ReportDateFilterBar::ReportDateFilterBar(CostCenterReportController* c, QWidget*
     setObjectName(QStringLiteral("reportDateFilterBar"));
     setStyleSheet(QStringLiteral("QFrame#reportDateFilterBar { background: white; border: 1px solid ") + KitPalette::css(KitPalette::border) + QStringLiteral("; border-radius: 12px; }"));
     QHBoxLayout* row = paddedRow(this, {12, 10, 12, 10}, 8);
-    m_from = new ReportDateBox(RL::arEn(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
+    m_from = new ReportDateBox(translateDatabase(QStringLiteral("من"), QStringLiteral("From")), c ? c->startDate() : QString(), false,
                                [c](const QDate& d) { if (c) c->setPickedDate(true, d); });
     m_from->setObjectName(QStringLiteral("reportFrom"));
-    m_to = new ReportDateBox(RL::arEn(QStringLiteral("إلى"), QStringLiteral("To")), c ? c->endDate() : QString(), false,
+    m_to = new ReportDateBox(translateDatabase(QStringLiteral("إلى"), QStringLiteral("To")), c ? c->endDate() : QString(), false,
                              [c](const QDate& d) { if (c) c->setPickedDate(false, d); });
     m_to->setObjectName(QStringLiteral("reportTo"));
     m_show = RL::showButton(QStringLiteral("reportShow"));
@@ -135,7 +135,7 @@ ReportDateFilterBar::ReportDateFilterBar(CostCenterReportController* c, QWidget*
     m_print = new ReportPrintControl([c] {
         if (c) c->printReport();
     });
-    m_print->button()->setToolTip(RL::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")));
+    m_print->button()->setToolTip(translateDatabase(QStringLiteral("طباعة"), QStringLiteral("Print")));
     row->addWidget(m_from, 1);
     row->addWidget(m_to, 1);
     row->addWidget(m_show);
@@ -171,7 +171,7 @@ ReportTabBar::ReportTabBar(std::function<void(int)> onSelect, QWidget* parent) :
     for (const auto& s : specs) {
         auto* tab = new QToolButton;
         tab->setObjectName(QStringLiteral("reportTab%1").arg(i));
-        tab->setText(RL::arEn(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)));
+        tab->setText(translateDatabase(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)));
         tab->setProperty("tabIcon", int(s.icon));
         tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -233,7 +233,7 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
     auto* ih = new QHBoxLayout(info);
     ih->addWidget(RL::iconSquare(AppIcon::CalendarCheck, RL::navy, 40));
     auto* iv = new QVBoxLayout;
-    iv->addWidget(RL::label(RL::arEn(QStringLiteral("الفترة الزمنية"), QStringLiteral("Time Period")), RL::navy, 11, true));
+    iv->addWidget(RL::label(translateDatabase(QStringLiteral("الفترة الزمنية"), QStringLiteral("Time Period")), RL::navy, 11, true));
     m_period = RL::label(QString(), RL::grey, 10, false, QStringLiteral("summaryPeriod"));
     iv->addWidget(m_period);
     ih->addLayout(iv, 1);
@@ -255,7 +255,7 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
     col->addWidget(m_bannerFrame);
 
     auto* stats = RL::card(QStringLiteral("summaryStats"));
-    QVBoxLayout* sv = RL::titledPanel(stats, RL::arEn(QStringLiteral("إحصائيات البيانات"), QStringLiteral("Data Statistics")));
+    QVBoxLayout* sv = RL::titledPanel(stats, translateDatabase(QStringLiteral("إحصائيات البيانات"), QStringLiteral("Data Statistics")));
     const struct {
         const char* ar;
         const char* en;
@@ -270,7 +270,7 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
         dot->setFixedSize(10, 10);
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px; border: none;").arg(r.colour.name()));
         h->addWidget(dot);
-        h->addWidget(RL::label(RL::arEn(QString::fromUtf8(r.ar), QString::fromLatin1(r.en)), KitPalette::darkNavy, 10), 1);
+        h->addWidget(RL::label(translateDatabase(QString::fromUtf8(r.ar), QString::fromLatin1(r.en)), KitPalette::darkNavy, 10), 1);
         auto* count = new QLabel(QStringLiteral("0"));
         count->setObjectName(QStringLiteral("summaryCount%1").arg(i));
         count->setAlignment(Qt::AlignCenter);
@@ -289,15 +289,15 @@ ReportSummaryTab::ReportSummaryTab(QWidget* parent) : QFrame(parent) {
 
 void ReportSummaryTab::setFigures(double revenue, double net, int revenueRows, int expenseRows, int transactionRows,
                                   const QString& from, const QString& to) {
-    m_period->setText(RL::arEn(QStringLiteral("من"), QStringLiteral("From")) + QLatin1Char(' ') + ltrIsolate(from) + QLatin1Char(' ') +
-                      RL::arEn(QStringLiteral("إلى"), QStringLiteral("to")) + QLatin1Char(' ') + ltrIsolate(to));
+    m_period->setText(translateDatabase(QStringLiteral("من"), QStringLiteral("From")) + QLatin1Char(' ') + ltrIsolate(from) + QLatin1Char(' ') +
+                      translateDatabase(QStringLiteral("إلى"), QStringLiteral("to")) + QLatin1Char(' ') + ltrIsolate(to));
     const bool profit = net >= 0;
     m_bannerColour = profit ? RL::green : RL::red;
     m_bannerFrame->setStyleSheet(QStringLiteral("QFrame#summaryBanner { background: %1; border-radius: 12px; }").arg(m_bannerColour.name()));
     m_bannerIcon->setPixmap(AppIcons::pixmap(profit ? AppIcon::CheckCircle : AppIcon::Cancel, Qt::white, 32));
-    m_banner->setText(profit ? RL::arEn(QStringLiteral("المركز محقق للأرباح"), QStringLiteral("Cost center is profitable"))
-                             : RL::arEn(QStringLiteral("المركز يُسجّل خسارة"), QStringLiteral("Cost center is recording a loss")));
-    m_margin->setText(RL::arEn(QStringLiteral("هامش الربح"), QStringLiteral("Profit Margin")) + QStringLiteral(": ") +
+    m_banner->setText(profit ? translateDatabase(QStringLiteral("المركز محقق للأرباح"), QStringLiteral("Cost center is profitable"))
+                             : translateDatabase(QStringLiteral("المركز يُسجّل خسارة"), QStringLiteral("Cost center is recording a loss")));
+    m_margin->setText(translateDatabase(QStringLiteral("هامش الربح"), QStringLiteral("Profit Margin")) + QStringLiteral(": ") +
                       ltrIsolate(CostCenterReportLook::margin(revenue, net) + QLatin1Char('%')));
     m_counts.at(0)->setText(QString::number(revenueRows));
     m_counts.at(1)->setText(QString::number(expenseRows));
@@ -343,7 +343,7 @@ AccountsTable::AccountsTable(const QColor& accent, const QString& emptyText, QWi
 
 TransactionsTable::TransactionsTable(QWidget* parent)
     : ReportCardsTable(ccEmptyState(AppIcon::Receipt,
-                                    RL::arEn(QStringLiteral("لا توجد حركات في هذه الفترة"), QStringLiteral("No transactions in this period")),
+                                    translateDatabase(QStringLiteral("لا توجد حركات في هذه الفترة"), QStringLiteral("No transactions in this period")),
                                     QStringLiteral("transactionsEmpty")),
                        QStringLiteral("transactionsList"),
                        [](const QVariantMap& r) {
@@ -382,7 +382,7 @@ void AccountCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(option.font);
     p->setPen(KitPalette::grey);
     p->drawText(QRect(texts.left(), texts.top() + 22, texts.width(), 20), side | Qt::AlignVCenter,
-                RL::arEn(QStringLiteral("كود"), QStringLiteral("Code")) + QStringLiteral(": ") + ltrIsolate(ccRowText(r, "code")));
+                translateDatabase(QStringLiteral("كود"), QStringLiteral("Code")) + QStringLiteral(": ") + ltrIsolate(ccRowText(r, "code")));
     p->restore();
 }
 

@@ -33,7 +33,7 @@ CostCenterSummaryCards::CostCenterSummaryCards(const QString& namePrefix, const 
         auto* icon = RL::iconSquare(s.icon, s.colour, 40);
         h->addWidget(icon);
         auto* v = new QVBoxLayout;
-        v->addWidget(RL::label(RL::arEn(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), RL::grey, 9));
+        v->addWidget(RL::label(translateDatabase(QString::fromUtf8(s.ar), QString::fromLatin1(s.en)), RL::grey, 9));
         auto* value = RL::label(ltrIsolate(Money::text(0)), s.colour, 14, true, namePrefix + QStringLiteral("Value%1").arg(i));
         v->addWidget(value);
         h->addLayout(v, 1);

@@ -34,7 +34,7 @@ CostCentersPerformancePage::CostCentersPerformancePage(CostCentersPerformanceCon
     m_view = new HandlingDataView(m_list);
     col->addWidget(m_view, 1);
     RL::framePage(this, content, controller && controller->isOnline(),
-                  RL::arEn(QStringLiteral("مقارنة أداء المراكز التكاليفية"), QStringLiteral("Cost Centers Performance Comparison")));
+                  translateDatabase(QStringLiteral("مقارنة أداء المراكز التكاليفية"), QStringLiteral("Cost Centers Performance Comparison")));
     if (m_c) connect(m_c, &Controller::changed, this, &CostCentersPerformancePage::refresh);
     refresh();
 }

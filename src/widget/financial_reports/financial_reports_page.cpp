@@ -128,7 +128,7 @@ FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controlle
     m_menu->setObjectName(QStringLiteral("printMenu"));
     m_menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; padding: 0 18px; }"));
     for (const PrintMenuEntry& e : menuEntries()) {
-        const QString text = arEn(QString::fromUtf8(e.ar), QString::fromUtf8(e.en));
+        const QString text = translateDatabase(QString::fromUtf8(e.ar), QString::fromUtf8(e.en));
         if (e.kind && !*e.kind) {
             m_menu->addSeparator();
         } else if (!e.kind) {
@@ -162,12 +162,12 @@ FinancialReportsPage::FinancialReportsPage(FinancialReportsController* controlle
     auto* pv = new QVBoxLayout(m_printingBox);
     pv->setContentsMargins(24, 18, 24, 18);
     pv->addWidget(new StatusAnimation(StatusAnimation::Kind::Loading, 200), 0, Qt::AlignHCenter);
-    auto* preparing = new QLabel(arEn(QStringLiteral("جاري تحضير التقرير..."), QStringLiteral("Preparing report...")));
+    auto* preparing = new QLabel(translateDatabase(QStringLiteral("جاري تحضير التقرير..."), QStringLiteral("Preparing report...")));
     preparing->setObjectName(QStringLiteral("printingTitle"));
     preparing->setAlignment(Qt::AlignCenter);
     preparing->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;").arg(ink.name()));
     pv->addWidget(preparing);
-    auto* wait = new QLabel(arEn(QStringLiteral("يرجى الانتظار"), QStringLiteral("Please wait")));
+    auto* wait = new QLabel(translateDatabase(QStringLiteral("يرجى الانتظار"), QStringLiteral("Please wait")));
     wait->setAlignment(Qt::AlignCenter);
     wait->setStyleSheet(QStringLiteral("color: %1;").arg(grey.name()));
     pv->addWidget(wait);
@@ -223,7 +223,7 @@ void FinancialReportsPage::buildBar() {
     for (int i = 0; i < 3; ++i) {
         const QString kind = QString::fromLatin1(kinds[i]);
         const bool selected = c->selectedPeriod() == kind;
-        auto* chip = new QPushButton(arEn(QString::fromUtf8(names[i].first), QString::fromUtf8(names[i].second)));
+        auto* chip = new QPushButton(translateDatabase(QString::fromUtf8(names[i].first), QString::fromUtf8(names[i].second)));
         chip->setObjectName(QStringLiteral("_Chip"));
         chip->setProperty("kind", kind);
         chip->setProperty("selected", selected);
@@ -279,9 +279,9 @@ void FinancialReportsPage::buildBar() {
 
     auto dateBox = [this, c](bool isFrom) {
         const std::optional<QDate>& d = isFrom ? c->fromDate() : c->toDate();
-        const QString placeholder = arEn(QStringLiteral("اختر"), QStringLiteral("Select"));
+        const QString placeholder = translateDatabase(QStringLiteral("اختر"), QStringLiteral("Select"));
         QPointer<FinancialReportsController> pc = c;
-        auto* box = new ReportDateBox(isFrom ? arEn(QStringLiteral("من"), QStringLiteral("From")) : arEn(QStringLiteral("إلى"), QStringLiteral("To")),
+        auto* box = new ReportDateBox(isFrom ? translateDatabase(QStringLiteral("من"), QStringLiteral("From")) : translateDatabase(QStringLiteral("إلى"), QStringLiteral("To")),
                                       d ? dateText(d) : placeholder, !d, [pc, isFrom](const QDate& picked) {
                                           if (!pc) return;
                                           const QDate today = pc->now().date();
@@ -308,9 +308,9 @@ void FinancialReportsPage::buildBar() {
             if (pc) pc->loadCompleteReports();
         });
     }
-    auto* print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), arEn(QStringLiteral("طباعة"), QStringLiteral("Print")) + QStringLiteral("  ▾"));
+    auto* print = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), translateDatabase(QStringLiteral("طباعة"), QStringLiteral("Print")) + QStringLiteral("  ▾"));
     print->setObjectName(QStringLiteral("_PrintBtn"));
-    print->setToolTip(arEn(QStringLiteral("طباعة"), QStringLiteral("Print")));
+    print->setToolTip(translateDatabase(QStringLiteral("طباعة"), QStringLiteral("Print")));
     print->setFixedHeight(46);
     print->setCursor(Qt::PointingHandCursor);
     print->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 10px; padding: 0 16px; font-weight: bold; }").arg(ink.name()));

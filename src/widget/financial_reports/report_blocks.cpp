@@ -276,9 +276,7 @@ private:
 
 }  // namespace
 
-QString arEn(const QString& ar, const QString& en) { return translateDatabase(ar, en); }
-
-QString emptyHint() { return arEn(QStringLiteral("اضغط عرض لتحميل البيانات"), QStringLiteral("Press Show to load data")); }
+QString emptyHint() { return translateDatabase(QStringLiteral("اضغط عرض لتحميل البيانات"), QStringLiteral("Press Show to load data")); }
 
 QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& color) {
     auto* card = new CardBox(title, icon, color);

@@ -14,6 +14,7 @@
 // Figures never have digit grouping.
 
 #include "core/constant/app_icon.h"
+#include "core/localization/my_translation.h"
 #include "widget/general/kit_palette.h"
 
 #include <QColor>
@@ -54,8 +55,6 @@ QList<QVariantMap> lastNewestFirst(const QList<QVariantMap>& l, int n);
 
 // Fixed decimals, no grouping, never "-0.00".
 QString fixed(double v, int decimals);
-// Arabic when the interface language is Arabic.
-QString arEn(const QString& ar, const QString& en);
 
 // Blocks. Every "color" is one of the palette's words.
 QWidget* _Card(const QString& title, AppIcon icon, QWidget* body, const QColor& color);

@@ -36,42 +36,42 @@ QWidget* table(const QStringList& headers, const QList<QStringList>& rows) { ret
 }  // namespace
 
 QWidget* cashFlow(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet);
     const double net = JsonRead::finiteDouble(m.value("net_cash_flow"));
     const double closing = JsonRead::finiteDouble(m.value("closing_balance"));
     const QColor accent = net >= 0 ? green : red;
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("الرصيد الافتتاحي"), QStringLiteral("Opening")), JsonRead::finiteDouble(m.value("opening_balance")), navy, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي الداخل"), QStringLiteral("Inflows")), JsonRead::finiteDouble(m.value("total_inflows")), green, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي الخارج"), QStringLiteral("Outflows")), JsonRead::finiteDouble(m.value("total_outflows")), red, true),
-                             _Kpi(arEn(QStringLiteral("الرصيد الختامي"), QStringLiteral("Closing")), closing, closing >= 0 ? green : red, true)}));
-    col->addWidget(_Kpi(arEn(QStringLiteral("صافي التدفق النقدي"), QStringLiteral("Net Cash Flow")), net, accent, true));
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("الرصيد الافتتاحي"), QStringLiteral("Opening")), JsonRead::finiteDouble(m.value("opening_balance")), navy, true),
+                             _Kpi(translateDatabase(QStringLiteral("إجمالي الداخل"), QStringLiteral("Inflows")), JsonRead::finiteDouble(m.value("total_inflows")), green, true),
+                             _Kpi(translateDatabase(QStringLiteral("إجمالي الخارج"), QStringLiteral("Outflows")), JsonRead::finiteDouble(m.value("total_outflows")), red, true),
+                             _Kpi(translateDatabase(QStringLiteral("الرصيد الختامي"), QStringLiteral("Closing")), closing, closing >= 0 ? green : red, true)}));
+    col->addWidget(_Kpi(translateDatabase(QStringLiteral("صافي التدفق النقدي"), QStringLiteral("Net Cash Flow")), net, accent, true));
     const QList<QVariantMap> in = listOf(m.value("cash_inflows"));
     if (!in.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("التدفقات الداخلة"), QStringLiteral("Cash Inflows")), green);
+        addSection(col, translateDatabase(QStringLiteral("التدفقات الداخلة"), QStringLiteral("Cash Inflows")), green);
         for (const QVariantMap& e : in) col->addWidget(_Row(AppIcon::ArrowDownCircle, green, rowAmt(JsonRead::finiteDouble(e.value("amount")), green), _s(e.value("description")), {}));
     }
     const QList<QVariantMap> out = listOf(m.value("cash_outflows"));
     if (!out.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("التدفقات الخارجة"), QStringLiteral("Cash Outflows")), red);
+        addSection(col, translateDatabase(QStringLiteral("التدفقات الخارجة"), QStringLiteral("Cash Outflows")), red);
         for (const QVariantMap& e : out) col->addWidget(_Row(AppIcon::ArrowUpCircle, red, rowAmt(JsonRead::finiteDouble(e.value("amount")), red), _s(e.value("description")), {}));
     }
-    return _Card(arEn(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet, body, accent);
+    return _Card(translateDatabase(QStringLiteral("التدفق النقدي"), QStringLiteral("Cash Flow")), AppIcon::Wallet, body, accent);
 }
 
 QWidget* inventory(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المخزون"), QStringLiteral("Inventory")), AppIcon::Box);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("المخزون"), QStringLiteral("Inventory")), AppIcon::Box);
     const QVariantMap s = mapOf(m.value("summary"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("قيمة المخزون"), QStringLiteral("Inventory")), JsonRead::finiteDouble(s.value("total_inventory_value")), navy, true),
-                             _Kpi(arEn(QStringLiteral("قيمة الإضافات"), QStringLiteral("Addons")), JsonRead::finiteDouble(s.value("total_addons_value")), gold, true),
-                             _Kpi(arEn(QStringLiteral("الإجمالي"), QStringLiteral("Grand Total")), JsonRead::finiteDouble(s.value("grand_total_value")), green, true),
-                             _Kpi(arEn(QStringLiteral("عدد الأصناف"), QStringLiteral("Items")), double(_i(s.value("total_items_count"))), blue, false)}));
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("قيمة المخزون"), QStringLiteral("Inventory")), JsonRead::finiteDouble(s.value("total_inventory_value")), navy, true),
+                             _Kpi(translateDatabase(QStringLiteral("قيمة الإضافات"), QStringLiteral("Addons")), JsonRead::finiteDouble(s.value("total_addons_value")), gold, true),
+                             _Kpi(translateDatabase(QStringLiteral("الإجمالي"), QStringLiteral("Grand Total")), JsonRead::finiteDouble(s.value("grand_total_value")), green, true),
+                             _Kpi(translateDatabase(QStringLiteral("عدد الأصناف"), QStringLiteral("Items")), double(_i(s.value("total_items_count"))), blue, false)}));
     const QList<QVariantMap> levels = listOf(m.value("stock_analysis"));
     if (!levels.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("تحليل مستويات المخزون"), QStringLiteral("Stock Levels")));
+        addSection(col, translateDatabase(QStringLiteral("تحليل مستويات المخزون"), QStringLiteral("Stock Levels")));
         QList<QWidget*> chips;
         for (const QVariantMap& e : levels) {
             const QString caption = _s(e.value("stock_level"));
@@ -81,79 +81,79 @@ QWidget* inventory(const QVariantMap& m) {
     }
     const QList<QVariantMap> cats = listOf(m.value("category_breakdown"));
     if (!cats.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("القيمة حسب الفئة"), QStringLiteral("By Category")));
+        addSection(col, translateDatabase(QStringLiteral("القيمة حسب الفئة"), QStringLiteral("By Category")));
         for (const QVariantMap& e : firstOf(cats, 5))
             col->addWidget(_Row(AppIcon::Category, navy, rowAmt(JsonRead::finiteDouble(e.value("category_value")), ink), _s(e.value("category_name")),
-                                QString::number(_i(e.value("items_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("صنف"), QStringLiteral("items")) +
+                                QString::number(_i(e.value("items_count"))) + QLatin1Char(' ') + translateDatabase(QStringLiteral("صنف"), QStringLiteral("items")) +
                                     QStringLiteral(" | qty:") + fixed(JsonRead::finiteDouble(e.value("total_quantity")), 0)));
     }
     const QList<QVariantMap> top = listOf(m.value("top_valuable_items"));
     if (!top.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أعلى الأصناف قيمة"), QStringLiteral("Most Valuable Items")));
+        addSection(col, translateDatabase(QStringLiteral("أعلى الأصناف قيمة"), QStringLiteral("Most Valuable Items")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
             rows << QStringList{_s(e.value("product_name")), fixed(JsonRead::finiteDouble(e.value("quantity")), 0), Money::text(JsonRead::finiteDouble(e.value("total_value")))};
-        col->addWidget(table({arEn(QStringLiteral("الصنف"), QStringLiteral("Item")), arEn(QStringLiteral("الكمية"), QStringLiteral("Qty")),
-                              arEn(QStringLiteral("القيمة"), QStringLiteral("Value"))},
+        col->addWidget(table({translateDatabase(QStringLiteral("الصنف"), QStringLiteral("Item")), translateDatabase(QStringLiteral("الكمية"), QStringLiteral("Qty")),
+                              translateDatabase(QStringLiteral("القيمة"), QStringLiteral("Value"))},
                              rows));
     }
-    return _Card(arEn(QStringLiteral("تقييم المخزون"), QStringLiteral("Inventory")), AppIcon::Box, body, navy);
+    return _Card(translateDatabase(QStringLiteral("تقييم المخزون"), QStringLiteral("Inventory")), AppIcon::Box, body, navy);
 }
 
 QWidget* topSelling(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("أفضل المنتجات"), QStringLiteral("Top Selling")), AppIcon::Star);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("أفضل المنتجات"), QStringLiteral("Top Selling")), AppIcon::Star);
     const QVariantMap s = mapOf(m.value("summary"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), JsonRead::finiteDouble(s.value("total_revenue")), green, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي الكمية"), QStringLiteral("Total Qty")), JsonRead::finiteDouble(s.value("total_quantity")), navy, false),
-                             _Kpi(arEn(QStringLiteral("أصناف مباعة"), QStringLiteral("Unique Items")), JsonRead::finiteDouble(s.value("unique_products")), blue, false)}));
-    const QString product = arEn(QStringLiteral("المنتج"), QStringLiteral("Product"));
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), JsonRead::finiteDouble(s.value("total_revenue")), green, true),
+                             _Kpi(translateDatabase(QStringLiteral("إجمالي الكمية"), QStringLiteral("Total Qty")), JsonRead::finiteDouble(s.value("total_quantity")), navy, false),
+                             _Kpi(translateDatabase(QStringLiteral("أصناف مباعة"), QStringLiteral("Unique Items")), JsonRead::finiteDouble(s.value("unique_products")), blue, false)}));
+    const QString product = translateDatabase(QStringLiteral("المنتج"), QStringLiteral("Product"));
     const QList<QVariantMap> byRevenue = listOf(m.value("top_by_revenue"));
     if (!byRevenue.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("الأعلى إيراداً"), QStringLiteral("Top by Revenue")));
+        addSection(col, translateDatabase(QStringLiteral("الأعلى إيراداً"), QStringLiteral("Top by Revenue")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byRevenue, 5)) rows << QStringList{_s(e.value("product_name")), Money::text(JsonRead::finiteDouble(e.value("total_revenue")))};
-        col->addWidget(table({product, arEn(QStringLiteral("الإيراد"), QStringLiteral("Revenue"))}, rows));
+        col->addWidget(table({product, translateDatabase(QStringLiteral("الإيراد"), QStringLiteral("Revenue"))}, rows));
     }
     const QList<QVariantMap> byQty = listOf(m.value("top_by_quantity"));
     if (!byQty.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("الأعلى كمية"), QStringLiteral("Top by Qty")));
+        addSection(col, translateDatabase(QStringLiteral("الأعلى كمية"), QStringLiteral("Top by Qty")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byQty, 5)) rows << QStringList{_s(e.value("product_name")), fixed(JsonRead::finiteDouble(e.value("total_quantity")), 0)};
-        col->addWidget(table({product, arEn(QStringLiteral("الكمية"), QStringLiteral("Qty"))}, rows));
+        col->addWidget(table({product, translateDatabase(QStringLiteral("الكمية"), QStringLiteral("Qty"))}, rows));
     }
     const QList<QVariantMap> byFreq = listOf(m.value("top_by_frequency"));
     if (!byFreq.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("الأكثر طلباً"), QStringLiteral("Most Frequent")));
+        addSection(col, translateDatabase(QStringLiteral("الأكثر طلباً"), QStringLiteral("Most Frequent")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byFreq, 5)) rows << QStringList{_s(e.value("product_name")), QString::number(_i(e.value("frequency")))};
-        col->addWidget(table({product, arEn(QStringLiteral("التكرار"), QStringLiteral("Freq."))}, rows));
+        col->addWidget(table({product, translateDatabase(QStringLiteral("التكرار"), QStringLiteral("Freq."))}, rows));
     }
     const QList<QVariantMap> cats = listOf(m.value("top_categories"));
     if (!cats.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أفضل الفئات"), QStringLiteral("Top Categories")));
+        addSection(col, translateDatabase(QStringLiteral("أفضل الفئات"), QStringLiteral("Top Categories")));
         for (const QVariantMap& e : firstOf(cats, 5))
             col->addWidget(_Row(AppIcon::Category, gold, rowAmt(JsonRead::finiteDouble(e.value("category_revenue")), ink), _s(e.value("category_name")), {}));
     }
-    return _Card(arEn(QStringLiteral("أفضل المنتجات مبيعاً"), QStringLiteral("Top Selling Items")), AppIcon::Star, body, gold);
+    return _Card(translateDatabase(QStringLiteral("أفضل المنتجات مبيعاً"), QStringLiteral("Top Selling Items")), AppIcon::Star, body, gold);
 }
 
 QWidget* customers(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("العملاء"), QStringLiteral("Customers")), AppIcon::People);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("العملاء"), QStringLiteral("Customers")), AppIcon::People);
     const QVariantMap g = mapOf(m.value("general_stats"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), JsonRead::finiteDouble(g.value("total_revenue")), green, true),
-                             _Kpi(arEn(QStringLiteral("عدد العملاء"), QStringLiteral("Customers")), double(_i(g.value("total_active_customers"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), JsonRead::finiteDouble(g.value("total_outstanding_balance")), red, true),
-                             _Kpi(arEn(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg Invoice")), JsonRead::finiteDouble(g.value("average_invoice_value")), gold, true)}));
-    const QString customer = arEn(QStringLiteral("العميل"), QStringLiteral("Customer"));
-    const QString total = arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"));
-    const QString invs = arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."));
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("إجمالي الإيراد"), QStringLiteral("Revenue")), JsonRead::finiteDouble(g.value("total_revenue")), green, true),
+                             _Kpi(translateDatabase(QStringLiteral("عدد العملاء"), QStringLiteral("Customers")), double(_i(g.value("total_active_customers"))), navy, false),
+                             _Kpi(translateDatabase(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), JsonRead::finiteDouble(g.value("total_outstanding_balance")), red, true),
+                             _Kpi(translateDatabase(QStringLiteral("متوسط الفاتورة"), QStringLiteral("Avg Invoice")), JsonRead::finiteDouble(g.value("average_invoice_value")), gold, true)}));
+    const QString customer = translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer"));
+    const QString total = translateDatabase(QStringLiteral("الإجمالي"), QStringLiteral("Total"));
+    const QString invs = translateDatabase(QStringLiteral("فواتير"), QStringLiteral("Inv."));
     const QList<QVariantMap> byRevenue = listOf(m.value("top_by_revenue"));
     if (!byRevenue.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أفضل العملاء (الإيراد)"), QStringLiteral("Top by Revenue")));
+        addSection(col, translateDatabase(QStringLiteral("أفضل العملاء (الإيراد)"), QStringLiteral("Top by Revenue")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byRevenue, 5))
             rows << QStringList{_s(e.value("customer_name")), Money::text(JsonRead::finiteDouble(e.value("total_revenue"))), QString::number(_i(e.value("invoices_count")))};
@@ -161,7 +161,7 @@ QWidget* customers(const QVariantMap& m) {
     }
     const QList<QVariantMap> byFreq = listOf(m.value("top_by_frequency"));
     if (!byFreq.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أكثر العملاء تكراراً"), QStringLiteral("Most Frequent")));
+        addSection(col, translateDatabase(QStringLiteral("أكثر العملاء تكراراً"), QStringLiteral("Most Frequent")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(byFreq, 5))
             rows << QStringList{_s(e.value("customer_name")), QString::number(_i(e.value("invoices_count"))), Money::text(JsonRead::finiteDouble(e.value("total_revenue")))};
@@ -169,49 +169,49 @@ QWidget* customers(const QVariantMap& m) {
     }
     const QList<QVariantMap> owing = listOf(m.value("customers_with_balances"), 5);
     if (!owing.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("عملاء بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
+        addSection(col, translateDatabase(QStringLiteral("عملاء بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
             col->addWidget(_Row(AppIcon::Info, red, rowAmt(JsonRead::finiteDouble(e.value("outstanding_balance")), red), _s(e.value("customer_name")), _s(e.value("phone"))));
     }
-    return _Card(arEn(QStringLiteral("تقرير العملاء"), QStringLiteral("Customers Report")), AppIcon::People, body, navy);
+    return _Card(translateDatabase(QStringLiteral("تقرير العملاء"), QStringLiteral("Customers Report")), AppIcon::People, body, navy);
 }
 
 QWidget* suppliers(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الموردين"), QStringLiteral("Suppliers")), AppIcon::Building);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("الموردين"), QStringLiteral("Suppliers")), AppIcon::Building);
     const QVariantMap g = mapOf(m.value("general_stats"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Purchases")), JsonRead::finiteDouble(g.value("total_purchases")), blue, true),
-                             _Kpi(arEn(QStringLiteral("عدد الموردين"), QStringLiteral("Suppliers")), double(_i(g.value("total_active_suppliers"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), JsonRead::finiteDouble(g.value("total_outstanding_balance")), red, true)}));
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("إجمالي المشتريات"), QStringLiteral("Purchases")), JsonRead::finiteDouble(g.value("total_purchases")), blue, true),
+                             _Kpi(translateDatabase(QStringLiteral("عدد الموردين"), QStringLiteral("Suppliers")), double(_i(g.value("total_active_suppliers"))), navy, false),
+                             _Kpi(translateDatabase(QStringLiteral("الرصيد المستحق"), QStringLiteral("Outstanding")), JsonRead::finiteDouble(g.value("total_outstanding_balance")), red, true)}));
     const QList<QVariantMap> top = listOf(m.value("top_by_purchases"));
     if (!top.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أكبر الموردين"), QStringLiteral("Top Suppliers")));
+        addSection(col, translateDatabase(QStringLiteral("أكبر الموردين"), QStringLiteral("Top Suppliers")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(top, 5))
             rows << QStringList{_s(e.value("supplier_name")), Money::text(JsonRead::finiteDouble(e.value("total_purchases"))), QString::number(_i(e.value("invoices_count")))};
-        col->addWidget(table({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), arEn(QStringLiteral("المشتريات"), QStringLiteral("Purchases")),
-                              arEn(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
+        col->addWidget(table({translateDatabase(QStringLiteral("المورد"), QStringLiteral("Supplier")), translateDatabase(QStringLiteral("المشتريات"), QStringLiteral("Purchases")),
+                              translateDatabase(QStringLiteral("فواتير"), QStringLiteral("Inv."))},
                              rows));
     }
     const QList<QVariantMap> owing = listOf(m.value("suppliers_with_balances"), 5);
     if (!owing.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("موردون بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
+        addSection(col, translateDatabase(QStringLiteral("موردون بأرصدة مستحقة"), QStringLiteral("With Outstanding")));
         for (const QVariantMap& e : firstOf(owing, 5))
             col->addWidget(_Row(AppIcon::Info, red, rowAmt(JsonRead::finiteDouble(e.value("outstanding_balance")), red), _s(e.value("supplier_name")), _s(e.value("phone"))));
     }
     const QList<QVariantMap> fresh = listOf(m.value("new_suppliers"));
     if (!fresh.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("الموردون الجدد"), QStringLiteral("New Suppliers")));
+        addSection(col, translateDatabase(QStringLiteral("الموردون الجدد"), QStringLiteral("New Suppliers")));
         for (const QVariantMap& e : firstOf(fresh, 4))
             col->addWidget(_Row(AppIcon::Plus, green, rowAmt(JsonRead::finiteDouble(e.value("total_purchased")), ink), _s(e.value("supplier_name")),
                                 _s(e.value("registration_date"))));
     }
-    return _Card(arEn(QStringLiteral("تقرير الموردين"), QStringLiteral("Suppliers Report")), AppIcon::Building, body, blue);
+    return _Card(translateDatabase(QStringLiteral("تقرير الموردين"), QStringLiteral("Suppliers Report")), AppIcon::Building, body, blue);
 }
 
 QWidget* returns(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), AppIcon::Undo);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("المرتجعات"), QStringLiteral("Returns")), AppIcon::Undo);
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
     const QList<QVariantMap> summary = listOf(m.value("returns_summary"));
@@ -222,62 +222,62 @@ QWidget* returns(const QVariantMap& m) {
         col->addWidget(equalRow(kpis));
     }
     const QVariantMap rate = mapOf(m.value("return_rate_analysis"));
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("نسبة المرتجعات"), QStringLiteral("Return Rate")), JsonRead::finiteDouble(rate.value("return_rate_percentage")), gold,
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("نسبة المرتجعات"), QStringLiteral("Return Rate")), JsonRead::finiteDouble(rate.value("return_rate_percentage")), gold,
                                   false, QStringLiteral("%")),
-                             _Kpi(arEn(QStringLiteral("نسبة القيمة"), QStringLiteral("Value Rate")), JsonRead::finiteDouble(rate.value("return_amount_percentage")), red,
+                             _Kpi(translateDatabase(QStringLiteral("نسبة القيمة"), QStringLiteral("Value Rate")), JsonRead::finiteDouble(rate.value("return_amount_percentage")), red,
                                   false, QStringLiteral("%"))}));
-    const QString amount = arEn(QStringLiteral("المبلغ"), QStringLiteral("Amount"));
-    const QString date = arEn(QStringLiteral("التاريخ"), QStringLiteral("Date"));
+    const QString amount = translateDatabase(QStringLiteral("المبلغ"), QStringLiteral("Amount"));
+    const QString date = translateDatabase(QStringLiteral("التاريخ"), QStringLiteral("Date"));
     const QList<QVariantMap> products = listOf(m.value("most_returned_sales_products"));
     if (!products.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أكثر المنتجات إرجاعاً"), QStringLiteral("Most Returned Products")));
+        addSection(col, translateDatabase(QStringLiteral("أكثر المنتجات إرجاعاً"), QStringLiteral("Most Returned Products")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(products, 5))
             rows << QStringList{_s(e.value("product_name")), fixed(JsonRead::finiteDouble(e.value("total_returned_quantity")), 0), Money::text(JsonRead::finiteDouble(e.value("total_return_amount")))};
-        col->addWidget(table({arEn(QStringLiteral("المنتج"), QStringLiteral("Product")), arEn(QStringLiteral("الكمية"), QStringLiteral("Qty")), amount}, rows));
+        col->addWidget(table({translateDatabase(QStringLiteral("المنتج"), QStringLiteral("Product")), translateDatabase(QStringLiteral("الكمية"), QStringLiteral("Qty")), amount}, rows));
     }
     const QList<QVariantMap> reasons = listOf(m.value("return_reasons_analysis"));
     if (!reasons.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أسباب المرتجعات"), QStringLiteral("Return Reasons")));
+        addSection(col, translateDatabase(QStringLiteral("أسباب المرتجعات"), QStringLiteral("Return Reasons")));
         for (const QVariantMap& e : firstOf(reasons, 5))
             col->addWidget(_Row(AppIcon::Info, red, rowAmt(JsonRead::finiteDouble(e.value("total_amount")), ink),
-                                _s(e.value("return_reason"), arEn(QStringLiteral("غير محدد"), QStringLiteral("Unspecified"))),
-                                QString::number(_i(e.value("frequency"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرة"), QStringLiteral("times")) +
+                                _s(e.value("return_reason"), translateDatabase(QStringLiteral("غير محدد"), QStringLiteral("Unspecified"))),
+                                QString::number(_i(e.value("frequency"))) + QLatin1Char(' ') + translateDatabase(QStringLiteral("مرة"), QStringLiteral("times")) +
                                     QStringLiteral(" | ") + _s(e.value("source_type"))));
     }
-    const QString na = arEn(QStringLiteral("غير محدد"), QStringLiteral("N/A"));
+    const QString na = translateDatabase(QStringLiteral("غير محدد"), QStringLiteral("N/A"));
     const QList<QVariantMap> sales = listOf(m.value("sales_returns"));
     if (!sales.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("مرتجعات المبيعات (آخر ٥)"), QStringLiteral("Sales Returns (Last 5)")));
+        addSection(col, translateDatabase(QStringLiteral("مرتجعات المبيعات (آخر ٥)"), QStringLiteral("Sales Returns (Last 5)")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(sales, 5))
             rows << QStringList{_s(e.value("customer_name"), na), _s(e.value("return_date")), Money::text(JsonRead::finiteDouble(e.value("final_return_amount")))};
-        col->addWidget(table({arEn(QStringLiteral("العميل"), QStringLiteral("Customer")), date, amount}, rows));
+        col->addWidget(table({translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer")), date, amount}, rows));
     }
     const QList<QVariantMap> purchases = listOf(m.value("purchase_returns"));
     if (!purchases.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("مرتجعات المشتريات (آخر ٥)"), QStringLiteral("Purchase Returns (Last 5)")));
+        addSection(col, translateDatabase(QStringLiteral("مرتجعات المشتريات (آخر ٥)"), QStringLiteral("Purchase Returns (Last 5)")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(purchases, 5))
             rows << QStringList{_s(e.value("supplier_name"), na), _s(e.value("return_date")), Money::text(JsonRead::finiteDouble(e.value("final_return_amount")))};
-        col->addWidget(table({arEn(QStringLiteral("المورد"), QStringLiteral("Supplier")), date, amount}, rows));
+        col->addWidget(table({translateDatabase(QStringLiteral("المورد"), QStringLiteral("Supplier")), date, amount}, rows));
     }
-    return _Card(arEn(QStringLiteral("تقرير المرتجعات"), QStringLiteral("Returns Report")), AppIcon::Undo, body, red);
+    return _Card(translateDatabase(QStringLiteral("تقرير المرتجعات"), QStringLiteral("Returns Report")), AppIcon::Undo, body, red);
 }
 
 QWidget* tax(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("الضرائب"), QStringLiteral("Tax")), AppIcon::Receipt);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("الضرائب"), QStringLiteral("Tax")), AppIcon::Receipt);
     const QVariantMap net = mapOf(m.value("net_tax_calculation"));
     const double payable = JsonRead::finiteDouble(net.value("net_tax_payable"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("ضريبة المبيعات (مستحقة)"), QStringLiteral("Output Tax")), JsonRead::finiteDouble(net.value("total_output_tax")), red, true),
-                             _Kpi(arEn(QStringLiteral("ضريبة المشتريات (قابلة)"), QStringLiteral("Input Tax")), JsonRead::finiteDouble(net.value("total_input_tax")), green, true),
-                             _Kpi(arEn(QStringLiteral("صافي الضريبة المستحقة"), QStringLiteral("Net Tax Due")), std::abs(payable),
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("ضريبة المبيعات (مستحقة)"), QStringLiteral("Output Tax")), JsonRead::finiteDouble(net.value("total_output_tax")), red, true),
+                             _Kpi(translateDatabase(QStringLiteral("ضريبة المشتريات (قابلة)"), QStringLiteral("Input Tax")), JsonRead::finiteDouble(net.value("total_input_tax")), green, true),
+                             _Kpi(translateDatabase(QStringLiteral("صافي الضريبة المستحقة"), QStringLiteral("Net Tax Due")), std::abs(payable),
                                   payable >= 0 ? red : green, true)}));
     const QList<QVariantMap> summary = listOf(m.value("tax_summary"));
     if (!summary.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("تفاصيل الضرائب"), QStringLiteral("Tax Details")));
+        addSection(col, translateDatabase(QStringLiteral("تفاصيل الضرائب"), QStringLiteral("Tax Details")));
         for (const QVariantMap& e : summary) {
             QFrame* box = panel(cream, light, 10);
             box->setObjectName(QStringLiteral("taxPanel"));
@@ -293,9 +293,9 @@ QWidget* tax(const QVariantMap& m) {
             top->addWidget(text(_s(e.value("tax_description")), ink, 0, true), 1);
             top->addWidget(_Amt(JsonRead::finiteDouble(e.value("total_tax_amount")), ink));
             v->addLayout(top);
-            QWidget* line = text(arEn(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
-                                    QStringLiteral("   ") + arEn(QStringLiteral("قبل الضريبة"), QStringLiteral("Before")) + QStringLiteral(": ") +
-                                    Money::text(JsonRead::finiteDouble(e.value("total_before_tax"))) + QStringLiteral("   ") + arEn(QStringLiteral("معدل"), QStringLiteral("Rate")) +
+            QWidget* line = text(translateDatabase(QStringLiteral("معاملات"), QStringLiteral("Trans.")) + QStringLiteral(": ") + QString::number(_i(e.value("transactions_count"))) +
+                                    QStringLiteral("   ") + translateDatabase(QStringLiteral("قبل الضريبة"), QStringLiteral("Before")) + QStringLiteral(": ") +
+                                    Money::text(JsonRead::finiteDouble(e.value("total_before_tax"))) + QStringLiteral("   ") + translateDatabase(QStringLiteral("معدل"), QStringLiteral("Rate")) +
                                     QStringLiteral(": ") + Money::text(JsonRead::finiteDouble(e.value("average_tax_rate"))) + QLatin1Char('%'),
                                  grey, 8, false);
             line->setObjectName(QStringLiteral("taxLine"));
@@ -313,60 +313,60 @@ QWidget* tax(const QVariantMap& m) {
     for (const QVariantMap& e : returnsTax)
         if (JsonRead::finiteDouble(e.value("total_returns_tax")) > 0) shownReturnsTax << e;
     if (!shownReturnsTax.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")));
+        addSection(col, translateDatabase(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")));
         for (const QVariantMap& e : shownReturnsTax)
             col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(JsonRead::finiteDouble(e.value("total_returns_tax")), ink),
                                 byKind ? FinDoc::returnsTaxRow(e).name
-                                    : arEn(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
-                                QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
+                                    : translateDatabase(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
+                                QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + translateDatabase(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
     }
-    return _Card(arEn(QStringLiteral("تقرير الضرائب"), QStringLiteral("Tax Report")), AppIcon::Receipt, body, blue);
+    return _Card(translateDatabase(QStringLiteral("تقرير الضرائب"), QStringLiteral("Tax Report")), AppIcon::Receipt, body, blue);
 }
 
 QWidget* employees(const QVariantMap& m) {
-    if (m.isEmpty()) return _Empty(arEn(QStringLiteral("أداء الموظفين"), QStringLiteral("Employees")), AppIcon::People);
+    if (m.isEmpty()) return _Empty(translateDatabase(QStringLiteral("أداء الموظفين"), QStringLiteral("Employees")), AppIcon::People);
     const QVariantMap st = mapOf(m.value("employee_statistics"));
     const QVariantMap ps = mapOf(m.value("performance_summary"));
     QVBoxLayout* col = nullptr;
     QWidget* body = column(&col);
-    col->addWidget(equalRow({_Kpi(arEn(QStringLiteral("إجمالي الموظفين"), QStringLiteral("Employees")), double(_i(st.value("total_active_employees"))), navy, false),
-                             _Kpi(arEn(QStringLiteral("لديهم مبيعات"), QStringLiteral("With Sales")), double(_i(st.value("employees_with_sales"))), green, false),
-                             _Kpi(arEn(QStringLiteral("مبيعات الشركة"), QStringLiteral("Company Sales")), JsonRead::finiteDouble(st.value("total_company_sales")), gold, true),
-                             _Kpi(arEn(QStringLiteral("إجمالي العمولات"), QStringLiteral("Commissions")), JsonRead::finiteDouble(st.value("total_actual_commissions")), blue, true)}));
-    col->addWidget(flow({_Chip2(AppIcon::People, arEn(QStringLiteral("مبيعات نشطين"), QStringLiteral("Active Sales")),
+    col->addWidget(equalRow({_Kpi(translateDatabase(QStringLiteral("إجمالي الموظفين"), QStringLiteral("Employees")), double(_i(st.value("total_active_employees"))), navy, false),
+                             _Kpi(translateDatabase(QStringLiteral("لديهم مبيعات"), QStringLiteral("With Sales")), double(_i(st.value("employees_with_sales"))), green, false),
+                             _Kpi(translateDatabase(QStringLiteral("مبيعات الشركة"), QStringLiteral("Company Sales")), JsonRead::finiteDouble(st.value("total_company_sales")), gold, true),
+                             _Kpi(translateDatabase(QStringLiteral("إجمالي العمولات"), QStringLiteral("Commissions")), JsonRead::finiteDouble(st.value("total_actual_commissions")), blue, true)}));
+    col->addWidget(flow({_Chip2(AppIcon::People, translateDatabase(QStringLiteral("مبيعات نشطين"), QStringLiteral("Active Sales")),
                                 QString::number(_i(ps.value("active_sales_employees"))), green),
-                         _Chip2(AppIcon::Bank, arEn(QStringLiteral("مالية نشطين"), QStringLiteral("Active Finance")),
+                         _Chip2(AppIcon::Bank, translateDatabase(QStringLiteral("مالية نشطين"), QStringLiteral("Active Finance")),
                                 QString::number(_i(ps.value("active_finance_employees"))), navy),
-                         _Chip2(AppIcon::Star, arEn(QStringLiteral("لديهم عمولة"), QStringLiteral("Commission")),
+                         _Chip2(AppIcon::Star, translateDatabase(QStringLiteral("لديهم عمولة"), QStringLiteral("Commission")),
                                 QString::number(_i(ps.value("employees_with_commission"))), gold)}));
-    const QString employee = arEn(QStringLiteral("الموظف"), QStringLiteral("Employee"));
+    const QString employee = translateDatabase(QStringLiteral("الموظف"), QStringLiteral("Employee"));
     const QList<QVariantMap> sales = listOf(m.value("sales_performance"));
     if (!sales.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أداء المبيعات"), QStringLiteral("Sales Performance")));
+        addSection(col, translateDatabase(QStringLiteral("أداء المبيعات"), QStringLiteral("Sales Performance")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(sales, 5))
             rows << QStringList{_s(e.value("employee_name")), Money::text(JsonRead::finiteDouble(e.value("total_sales_amount"))), _s(e.value("performance_rating"))};
-        col->addWidget(table({employee, arEn(QStringLiteral("المبيعات"), QStringLiteral("Sales Amt")), arEn(QStringLiteral("التقييم"), QStringLiteral("Rating"))},
+        col->addWidget(table({employee, translateDatabase(QStringLiteral("المبيعات"), QStringLiteral("Sales Amt")), translateDatabase(QStringLiteral("التقييم"), QStringLiteral("Rating"))},
                              rows));
     }
     const QList<QVariantMap> deps = listOf(m.value("department_performance"));
     if (!deps.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("أداء الأقسام"), QStringLiteral("Dept. Performance")));
+        addSection(col, translateDatabase(QStringLiteral("أداء الأقسام"), QStringLiteral("Dept. Performance")));
         for (const QVariantMap& e : deps)
             col->addWidget(_Row(AppIcon::Business, navy, rowAmt(JsonRead::finiteDouble(e.value("total_department_revenue")), ink), _s(e.value("department_name")),
-                                QString::number(_i(e.value("employees_count"))) + QLatin1Char(' ') + arEn(QStringLiteral("موظف"), QStringLiteral("emp.")) +
+                                QString::number(_i(e.value("employees_count"))) + QLatin1Char(' ') + translateDatabase(QStringLiteral("موظف"), QStringLiteral("emp.")) +
                                     QStringLiteral(" | ") + _s(e.value("department_rating"))));
     }
     const QList<QVariantMap> active = listOf(m.value("most_active_employees"));
     if (!active.isEmpty()) {
-        addSection(col, arEn(QStringLiteral("الأكثر نشاطاً"), QStringLiteral("Most Active")));
+        addSection(col, translateDatabase(QStringLiteral("الأكثر نشاطاً"), QStringLiteral("Most Active")));
         QList<QStringList> rows;
         for (const QVariantMap& e : firstOf(active, 5))
             rows << QStringList{_s(e.value("employee_name")), QString::number(_i(e.value("weighted_activity_score"))), _s(e.value("activity_level"))};
-        col->addWidget(table({employee, arEn(QStringLiteral("نقاط النشاط"), QStringLiteral("Activity")), arEn(QStringLiteral("المستوى"), QStringLiteral("Level"))},
+        col->addWidget(table({employee, translateDatabase(QStringLiteral("نقاط النشاط"), QStringLiteral("Activity")), translateDatabase(QStringLiteral("المستوى"), QStringLiteral("Level"))},
                              rows));
     }
-    return _Card(arEn(QStringLiteral("أداء الموظفين"), QStringLiteral("Employee Performance")), AppIcon::People, body, navy);
+    return _Card(translateDatabase(QStringLiteral("أداء الموظفين"), QStringLiteral("Employee Performance")), AppIcon::People, body, navy);
 }
 
 }  // namespace FinReportCards

@@ -440,9 +440,9 @@ QWidget* _SecTitle(const QString& title, const QColor& color) {
 }
 
 QWidget* _PeriodBanner(const QString& fromText, const QString& toText, qint64 days) {
-    const QString text = arEn(QStringLiteral("من"), QStringLiteral("From")) + QStringLiteral(": ") + ltrIsolate(fromText) + QStringLiteral("  ") +
-                         arEn(QStringLiteral("إلى"), QStringLiteral("To")) + QStringLiteral(": ") + ltrIsolate(toText) + QStringLiteral("  (") +
-                         QString::number(days) + QLatin1Char(' ') + arEn(QStringLiteral("يوم"), QStringLiteral("days")) + QLatin1Char(')');
+    const QString text = translateDatabase(QStringLiteral("من"), QStringLiteral("From")) + QStringLiteral(": ") + ltrIsolate(fromText) + QStringLiteral("  ") +
+                         translateDatabase(QStringLiteral("إلى"), QStringLiteral("To")) + QStringLiteral(": ") + ltrIsolate(toText) + QStringLiteral("  (") +
+                         QString::number(days) + QLatin1Char(' ') + translateDatabase(QStringLiteral("يوم"), QStringLiteral("days")) + QLatin1Char(')');
     auto* box = new BannerBlock(text);
     box->setAccessibleName(text);
     box->setObjectName(QStringLiteral("_PeriodBanner"));

@@ -102,14 +102,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        auto mix = [](const QColor& a, const QColor& b, qreal t) {
-            return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                                    a.blueF() + (b.blueF() - a.blueF()) * t);
-        };
         const QColor pale = KitPalette::haze;
-        const QColor fill = mix(pale, m_color, m_level);
-        const QColor border = mix(KitPalette::line, m_color, m_level);
-        const QColor fg = mix(KitPalette::grey, Qt::white, m_level);
+        const QColor fill = KitPalette::mix(pale, m_color, m_level);
+        const QColor border = KitPalette::mix(KitPalette::line, m_color, m_level);
+        const QColor fg = KitPalette::mix(KitPalette::grey, Qt::white, m_level);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
         p.fillPath(path, fill);

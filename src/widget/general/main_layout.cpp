@@ -1,6 +1,5 @@
 #include "widget/general/main_layout.h"
 
-#include "app/my_app.h"
 #include "core/class/navigator.h"
 #include "core/localization/locale_controller.h"
 #include "core/localization/my_translation.h"
@@ -427,7 +426,7 @@ MenuDropdown* MainLayout::openAccountMenu() {
     return list;
 }
 
-void MainLayout::showLogoutDialog() { MainLayoutActions::askSignOut(MyApp::sessionKeys()); }
+void MainLayout::showLogoutDialog() { MainLayoutActions::askSignOut(MainLayoutActions::sessionKeys()); }
 
 // ---- title bar ------------------------------------------------------------------
 

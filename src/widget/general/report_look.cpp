@@ -32,8 +32,6 @@
 
 namespace ReportLook {
 
-QString arEn(const QString& ar, const QString& en) { return translateDatabase(ar, en); }
-
 bool isArabic() { return translateDatabase(QStringLiteral("ar"), QStringLiteral("en")) == QLatin1String("ar"); }
 
 void reportTable(QTableWidget* table) {
@@ -92,7 +90,7 @@ QLabel* iconSquare(AppIcon icon, const QColor& colour, int size) {
 }
 
 QPushButton* showButton(const QString& objectName) {
-    auto* b = new QPushButton(AppIcons::icon(AppIcon::Search, navy), arEn(QStringLiteral("عرض"), QStringLiteral("Show")));
+    auto* b = new QPushButton(AppIcons::icon(AppIcon::Search, navy), translateDatabase(QStringLiteral("عرض"), QStringLiteral("Show")));
     b->setObjectName(objectName);
     b->setFixedHeight(46);
     b->setCursor(Qt::PointingHandCursor);
@@ -222,7 +220,7 @@ ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* p
     h->setContentsMargins(0, 0, 0, 0);
     m_stack = new QStackedWidget;
     h->addWidget(m_stack);
-    m_button = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), ReportLook::arEn(QStringLiteral("طباعة"), QStringLiteral("Print")));
+    m_button = new QPushButton(AppIcons::icon(AppIcon::Print, Qt::white), translateDatabase(QStringLiteral("طباعة"), QStringLiteral("Print")));
     m_button->setObjectName(QStringLiteral("reportPrintButton"));
     PrintKey::bind(m_button);
     m_button->setFixedHeight(46);
@@ -240,7 +238,7 @@ ReportPrintControl::ReportPrintControl(std::function<void()> onPrint, QWidget* p
     bh->setContentsMargins(8, 0, 8, 0);
     auto* spinner = new StatusAnimation(StatusAnimation::Kind::Loading, 22);
     bh->addWidget(spinner);
-    bh->addWidget(ReportLook::label(ReportLook::arEn(QStringLiteral("جاري الطباعة..."), QStringLiteral("Printing...")),
+    bh->addWidget(ReportLook::label(translateDatabase(QStringLiteral("جاري الطباعة..."), QStringLiteral("Printing...")),
                                     ReportLook::navy, 10, false, QStringLiteral("reportPrintingText")));
     m_stack->addWidget(busy);
 }

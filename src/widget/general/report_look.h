@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constant/app_icon.h"
+#include "core/localization/my_translation.h"
 #include "widget/general/day_picker_box.h"
 #include "widget/general/kit_palette.h"
 
@@ -31,8 +32,6 @@ using namespace KitPalette;
 inline const QColor orange = KitPalette::carrot;
 inline const QColor grey = KitPalette::Material::grey600;
 
-// Arabic when the interface language is "ar".
-QString arEn(const QString& ar, const QString& en);
 bool isArabic();
 // A white card with curved corners.
 QFrame* card(const QString& objectName);

@@ -7,15 +7,6 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
-namespace {
-
-QColor homeBlend(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-}  // namespace
-
 HomeSidebarEntry::HomeSidebarEntry(const QString& id, const QString& title, AppIcon icon, std::function<void()> onTap,
                                    QWidget* parent)
     : TapTarget(std::move(onTap), parent), m_id(id), m_title(title), m_icon(icon),
@@ -54,7 +45,7 @@ void HomeSidebarEntry::paintEvent(QPaintEvent*) {
         path.addRoundedRect(r, 8, 8);
         p.fillPath(path, KitPalette::alpha(KitPalette::navy, m_fill));
     }
-    const QColor fg = homeBlend(KitPalette::darkNavy, Qt::white, m_fill);
+    const QColor fg = KitPalette::mix(KitPalette::darkNavy, Qt::white, m_fill);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int iconSize = 18;
     const qreal iconX = rtl ? r.right() - 10 - iconSize : r.left() + 10;

@@ -2,8 +2,8 @@
 
 #include "controller/local_controller/journal/local_journal_entries_view_controller.h"
 #include "controller/online_controller/journal/online_journal_entries_view_controller.h"
-#include "documents/print/local_advanced_print_helper.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "widget/general/printing_overlay.h"
 
 #include <QPointer>

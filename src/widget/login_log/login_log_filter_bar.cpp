@@ -20,7 +20,6 @@
 
 namespace {
 
-using LoginLogLook::text;
 
 QList<LoginLogControllerBase::StatusOption> optionsFor(OnlineLoginLogController* online) {
     return online ? OnlineLoginLogController::statusOptions() : LocalLoginLogController::statusOptions();
@@ -96,7 +95,7 @@ QWidget* LoginLogFilterBar::buildFirstRow() {
                  {90, "أقدم من 90 يوم", "Older than 90 days"},
                  {180, "أقدم من 6 أشهر", "Older than 6 months"}};
     for (const auto& item : items) {
-        QAction* a = menu->addAction(text(item.ar, item.en));
+        QAction* a = menu->addAction(translateDatabase(item.ar, item.en));
         a->setData(item.days);
         connect(a, &QAction::triggered, this, [this, days = item.days] {
             if (m_c) m_c->requestDeleteOldLogs(days);
@@ -153,7 +152,7 @@ void LoginLogFilterBar::refresh() {
     if (!m_c) return;
     m_filling = true;
     if (m_search->text() != m_c->searchController()->text()) m_search->setText(m_c->searchController()->text());
-    m_search->setPlaceholderText(text("بحث باسم المستخدم...", "Search by username..."));
+    m_search->setPlaceholderText(translateDatabase("بحث باسم المستخدم...", "Search by username..."));
     for (const auto& o : optionsFor(m_online)) {
         QPushButton* chip = m_chips.value(o.value);
         if (!chip) continue;
@@ -161,25 +160,25 @@ void LoginLogFilterBar::refresh() {
         chip->setStyleSheet(chipStyle(LoginLogLook::chipColor(o.value), m_c->statusFilter() == o.value));
     }
     m_clear->setVisible(m_c->hasFilters());
-    m_clear->setToolTip(text("مسح الفلاتر", "Clear Filters"));
-    m_delete->setToolTip(text("حذف السجلات القديمة", "Delete Old Records"));
+    m_clear->setToolTip(translateDatabase("مسح الفلاتر", "Clear Filters"));
+    m_delete->setToolTip(translateDatabase("حذف السجلات القديمة", "Delete Old Records"));
     if (m_online) {
         const bool hasBranches = !m_online->branches().isEmpty();
         m_branchPart->setVisible(hasBranches);
-        m_branchLabel->setText(text("الفرع:", "Branch:"));
+        m_branchLabel->setText(translateDatabase("الفرع:", "Branch:"));
         m_branch->clear();
-        m_branch->addItem(text("كل الفروع", "All Branches"), QString());
+        m_branch->addItem(translateDatabase("كل الفروع", "All Branches"), QString());
         for (const BranchesModel& b : m_online->branches())
             m_branch->addItem(OnlineLoginLogController::branchLabel(b), b.id.value_or(QString()));
-        m_branch->setPlaceholderText(text("كل الفروع", "All Branches"));
+        m_branch->setPlaceholderText(translateDatabase("كل الفروع", "All Branches"));
         m_branch->setCurrentIndex(m_online->branchFilter().isEmpty() ? -1 : m_branch->findData(m_online->branchFilter()));
     }
-    m_fromLabel->setText(text("من:", "From:"));
-    m_toLabel->setText(text("إلى:", "To:"));
+    m_fromLabel->setText(translateDatabase("من:", "From:"));
+    m_toLabel->setText(translateDatabase("إلى:", "To:"));
     m_from->setDate(m_c->dateFrom());
     m_to->setDate(m_c->dateTo());
     const QString n = QString::number(m_c->totalRecords());
-    m_count->setText(m_online ? text("إجمالي: ", "Total: ") + n + text(" سجل", " records")
-                              : text("إجمالي", "Total") + QStringLiteral(": ") + n + QLatin1Char(' ') + text("سجل", "records"));
+    m_count->setText(m_online ? translateDatabase("إجمالي: ", "Total: ") + n + translateDatabase(" سجل", " records")
+                              : translateDatabase("إجمالي", "Total") + QStringLiteral(": ") + n + QLatin1Char(' ') + translateDatabase("سجل", "records"));
     m_filling = false;
 }

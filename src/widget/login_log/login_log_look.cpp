@@ -31,6 +31,4 @@ QString session(const std::optional<QString>& id) {
     return s;
 }
 
-QString text(const char* ar, const char* en) { return translateDatabase(QString::fromUtf8(ar), QString::fromUtf8(en)); }
-
 }  // namespace LoginLogLook

@@ -26,7 +26,5 @@ QString session(const std::optional<QString>& sessionId);
 
 inline const QColor kBlue = KitPalette::Tailwind::blue600;
 
-// The screen's own texts, given in both languages.
-QString text(const char* ar, const char* en);
 
 }  // namespace LoginLogLook

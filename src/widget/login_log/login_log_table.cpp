@@ -12,13 +12,12 @@
 #include <QVBoxLayout>
 
 namespace {
-using LoginLogLook::text;
 }  // namespace
 
 QStringList LoginLogTable::columns(bool withIp) {
-    QStringList c = {QStringLiteral("#"), text("المستخدم", "User"), text("الحالة", "Status"), text("السبب", "Reason")};
+    QStringList c = {QStringLiteral("#"), translateDatabase("المستخدم", "User"), translateDatabase("الحالة", "Status"), translateDatabase("السبب", "Reason")};
     if (withIp) c << QStringLiteral("IP");
-    c << text("تاريخ الدخول", "Login Date") << text("معرّف الجلسة", "Session ID");
+    c << translateDatabase("تاريخ الدخول", "Login Date") << translateDatabase("معرّف الجلسة", "Session ID");
     return c;
 }
 
@@ -71,7 +70,7 @@ QString LoginLogTable::emptyText() const { return m_emptyText->text(); }
 
 void LoginLogTable::refresh() {
     const QList<LoginLogModel> logs = m_c ? m_c->logs() : QList<LoginLogModel>{};
-    m_emptyText->setText(text("لا توجد سجلات", "No records found"));
+    m_emptyText->setText(translateDatabase("لا توجد سجلات", "No records found"));
     m_table->setColumns(columns(m_withIp));
     QList<TableRow> rows;
     rows.reserve(logs.size());

@@ -36,7 +36,7 @@ QPushButton* toolbarBtn(const QString& text, AppIcon icon, const char* name) {
 }
 
 QColor tintOf(const QColor& c) {
-    return QColor::fromRgbF(c.redF() * 0.15f + 0.85f, c.greenF() * 0.15f + 0.85f, c.blueF() * 0.15f + 0.85f);
+    return KitPalette::mix(KitPalette::white, c, 0.15);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void showClosingLog(const ClosingLogView& v, QWidget* from) {
     for (const ClosingLogView::Row& r : v.rows) {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("closingLogCard"));
-        const QColor light = QColor::fromRgbF(r.color.redF() * 0.3f + 0.7f, r.color.greenF() * 0.3f + 0.7f, r.color.blueF() * 0.3f + 0.7f);
+        const QColor light = KitPalette::mix(KitPalette::white, r.color, 0.3);
         card->setStyleSheet(v.online ? QStringLiteral("QFrame#closingLogCard { border: 1px solid %1; border-radius: 10px; }").arg(light.name())
                                      : (QStringLiteral("QFrame#closingLogCard { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border-radius: 10px; }")));
         auto* row = new QHBoxLayout(card);
@@ -173,7 +173,7 @@ void showClosingLog(const ClosingLogView& v, QWidget* from) {
         badge->setFixedSize(36, 36);
         badge->setAlignment(Qt::AlignCenter);
         if (v.online) {
-            const QColor pale = QColor::fromRgbF(r.color.redF() * 0.15f + 0.85f, r.color.greenF() * 0.15f + 0.85f, r.color.blueF() * 0.15f + 0.85f);
+            const QColor pale = KitPalette::mix(KitPalette::white, r.color, 0.15);
             badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(pale.name()));
             const AppIcon icon = r.action == QLatin1String("close")    ? AppIcon::Lock
                                  : r.action == QLatin1String("reopen") ? AppIcon::Undo

@@ -6,7 +6,7 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
-#include "migration/screen/migration_screen.h"
+#include "widget/settings/migration_screen.h"
 #include "widget/dynamic_currency_image/country_currency_dropdown.h"
 #include "widget/general/kit_palette.h"
 #include "widget/settings/payment_section.h"

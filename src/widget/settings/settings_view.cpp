@@ -1,6 +1,5 @@
 #include "widget/settings/settings_view.h"
 
-#include "app/app_navigator.h"
 #include "controller/settings/general_settings_controller.h"
 #include "controller/local_controller/settings/inventory_accounting_settings_controller.h"
 #include "controller/settings/printing_settings_controller.h"
@@ -83,12 +82,11 @@ void SettingsView::followConnecting() {
 }
 
 QList<SettingsView::Entry> SettingsView::entries() {
-    auto t = [](const char* ar, const char* en) { return translateDatabase(ar, en); };
-    return {{AppIcon::Settings, t("عام", "General")},
-            {AppIcon::Print, t("الطباعة", "Printing")},
-            {AppIcon::Box, t("المخزون", "Inventory")},
-            {AppIcon::AccountTree, t("المحاسبة", "Accounting")},
-            {AppIcon::Qr, t("زكاة", "ZATCA")}};
+    return {{AppIcon::Settings, translateDatabase("عام", "General")},
+            {AppIcon::Print, translateDatabase("الطباعة", "Printing")},
+            {AppIcon::Box, translateDatabase("المخزون", "Inventory")},
+            {AppIcon::AccountTree, translateDatabase("المحاسبة", "Accounting")},
+            {AppIcon::Qr, translateDatabase("زكاة", "ZATCA")}};
 }
 
 SettingsView::Width SettingsView::widthModeFor(int width) {
@@ -296,8 +294,8 @@ void SettingsView::_doSave() {
 void SettingsView::requestAppRebuild() {
     // Every open screen is drawn again so that it follows the new value; this
     // screen's own state lives with its route and survives.
-    if (auto* nav = qobject_cast<AppNavigator*>(Navigator::get())) {
-        QPointer<AppNavigator> n(nav);
+    if (Navigator* nav = Navigator::get()) {
+        QPointer<Navigator> n(nav);
         QTimer::singleShot(0, nav, [n] {
             if (n) n->rebuildPages();
         });

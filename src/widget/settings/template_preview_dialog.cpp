@@ -4,7 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/on_demand_module.h"
 #include "documents/print/tax_invoice_print_helper.h"
-#include "modules/pdf_view/pdf_view_module.h"
+#include "widget/print/pdf_view_module.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/dialog_host.h"
 #include "widget/general/kit_palette.h"

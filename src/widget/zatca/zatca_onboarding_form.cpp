@@ -16,7 +16,6 @@
 
 namespace {
 
-QString formText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
 const QString kPortalHost = QStringLiteral("fatoora.zatca.gov.sa");
 
@@ -68,9 +67,9 @@ public:
 
 QString ZatcaOnboardingForm::vatProblem(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return formText("مطلوب", "Required");
+    if (t.isEmpty()) return translateDatabase("مطلوب", "Required");
     if (t.size() == 15) return {};
-    return formText("يجب 15 رقماً", "Must be 15 digits");
+    return translateDatabase("يجب 15 رقماً", "Must be 15 digits");
 }
 
 QStringList ZatcaOnboardingForm::prefilledFields() {
@@ -90,19 +89,19 @@ ZatcaOnboardingForm::ZatcaOnboardingForm(const Texts& texts, QWidget* parent) : 
     QFormLayout* rows = nullptr;
     for (int i = 0; i < int(std::size(kOnboardingFields)); ++i) {
         if (i == 0 || i == 6 || i == 12) {
-            col->addWidget(onboardingSection(i == 0   ? formText("بيانات المنشأة", "Business Info")
-                                             : i == 6 ? formText("العنوان الوطني", "National Address")
-                                                      : formText("بيانات الهيئة", "ZATCA Credentials")));
+            col->addWidget(onboardingSection(i == 0   ? translateDatabase("بيانات المنشأة", "Business Info")
+                                             : i == 6 ? translateDatabase("العنوان الوطني", "National Address")
+                                                      : translateDatabase("بيانات الهيئة", "ZATCA Credentials")));
             if (i == 12) {
                 auto* help = new QLabel(QStringLiteral("🔑 <b>%1</b><br>1. %2<br>2. %3\"Onboard New Solution Unit/Device\".<br>3. %4<br>4. %5")
-                                            .arg(formText("كيف تحصل على رمز OTP؟", "How to get the OTP?").toHtmlEscaped(),
-                                                 texts.step1.toHtmlEscaped(), formText("اضغط: ", "Click: "),
-                                                 formText("أدخل عدد الأجهزة (1) وحُلّ الـ captcha.",
+                                            .arg(translateDatabase("كيف تحصل على رمز OTP؟", "How to get the OTP?").toHtmlEscaped(),
+                                                 texts.step1.toHtmlEscaped(), translateDatabase("اضغط: ", "Click: "),
+                                                 translateDatabase("أدخل عدد الأجهزة (1) وحُلّ الـ captcha.",
                                                           "Enter number of devices (1) and solve the captcha."),
                                                  texts.step4.toHtmlEscaped()));
                 help->setWordWrap(true);
                 col->addWidget(help);
-                auto* portal = new QPushButton(formText("فتح بوابة فاتورة", "Open Fatoora Portal"));
+                auto* portal = new QPushButton(translateDatabase("فتح بوابة فاتورة", "Open Fatoora Portal"));
                 portal->setObjectName(QStringLiteral("zatcaOpenPortal"));
                 connect(portal, &QPushButton::clicked, this,
                         [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + kPortalHost)); });
@@ -140,7 +139,7 @@ ZatcaOnboardingForm::ZatcaOnboardingForm(const Texts& texts, QWidget* parent) : 
         m_errors.insert(name, error);
         m_cells.insert(name, cellCol);
     }
-    m_activate = new QPushButton(QStringLiteral("✔ ") + formText("تفعيل تلقائي", "Activate Automatically"));
+    m_activate = new QPushButton(QStringLiteral("✔ ") + translateDatabase("تفعيل تلقائي", "Activate Automatically"));
     m_activate->setObjectName(QStringLiteral("zatcaActivate"));
     m_activate->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; padding: 10px; border-radius: 8px; }")
                                   .arg(KitPalette::css(KitPalette::navy)));
@@ -154,8 +153,8 @@ ZatcaOnboardingForm::ZatcaOnboardingForm(const Texts& texts, QWidget* parent) : 
     auto* bodyCol = new QVBoxLayout(this);
     bodyCol->setContentsMargins(0, 0, 0, 0);
     bodyCol->addWidget(scroll);
-    auto* busy = new QLabel(formText("جارٍ التفعيل مع الهيئة...", "Activating with ZATCA...") + QStringLiteral("\n") +
-                            formText("قد يستغرق دقيقة", "May take a minute"));
+    auto* busy = new QLabel(translateDatabase("جارٍ التفعيل مع الهيئة...", "Activating with ZATCA...") + QStringLiteral("\n") +
+                            translateDatabase("قد يستغرق دقيقة", "May take a minute"));
     busy->setObjectName(QStringLiteral("zatcaActivating"));
     busy->setAlignment(Qt::AlignCenter);
     busy->hide();
@@ -183,7 +182,7 @@ bool ZatcaOnboardingForm::validate() {
         const QString name = QString::fromLatin1(f.name);
         QString problem;
         if (name == QLatin1String("vatNumber")) problem = vatProblem(m_fields.value(name)->text());
-        else if (f.required && value(name).isEmpty()) problem = formText("مطلوب", "Required");
+        else if (f.required && value(name).isEmpty()) problem = translateDatabase("مطلوب", "Required");
         QLabel* e = m_errors.value(name);
         e->setText(problem);
         e->setVisible(!problem.isEmpty());

@@ -150,7 +150,7 @@ ZatcaQueueItem queueItemAt(const QSqlQuery& q) {
         if (v.isNull()) return std::nullopt;
         if (!JsonRead::isNumber(v))
             throw JsonRead::RecordReadError(QStringLiteral("\"%1\" must be a number").arg(QLatin1String(name)));
-        return v.toDouble();
+        return JsonRead::safeDouble(v);
     };
     const auto integer = [&q](int i, qint64 fallback) {
         const QVariant v = q.value(i);

@@ -1,6 +1,6 @@
 #include "zatca_settings/services/zatca_tlv.h"
 
-#include "documents/print/print_format.h"
+#include "core/functions/money.h"
 
 namespace ZatcaTlv {
 
@@ -44,7 +44,7 @@ QString qrText(const QString& seller, const QString& taxNumber, const QDateTime&
                double tax) {
     const QString time = createdAtUtc.toUTC().toString(Qt::ISODateWithMs);
     const QByteArray bytes =
-        encode({{1, seller}, {2, taxNumber}, {3, time}, {4, Print::money(total)}, {5, Print::money(tax)}});
+        encode({{1, seller}, {2, taxNumber}, {3, time}, {4, Money::text(total)}, {5, Money::text(tax)}});
     return QString::fromLatin1(bytes.toBase64());
 }
 

@@ -1,6 +1,6 @@
 #include "controller/local_controller/accounts/local_accounts_view_controller.h"
 
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

@@ -6,7 +6,7 @@
 #include "data/data_source/local/accounts/ledger_balances.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "data/domain/financial_reports/financial_report_helpers.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 

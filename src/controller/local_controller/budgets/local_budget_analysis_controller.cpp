@@ -1,6 +1,6 @@
 #include "controller/local_controller/budgets/local_budget_analysis_controller.h"
 
-#include "controller/local_controller/budgets/budget_error_text.h"
+#include "controller/budgets/budget_error_text.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

@@ -1,7 +1,7 @@
 #include "controller/local_controller/budgets/local_budgets_view_controller.h"
 
 #include "controller/budgets/budget_acting_user.h"
-#include "controller/local_controller/budgets/budget_error_text.h"
+#include "controller/budgets/budget_error_text.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"

@@ -6,7 +6,7 @@
 #include "core/services/worker_threads.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/domain/assets/local_depreciation_helper.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 #include <QDebug>
 #include <QPointer>

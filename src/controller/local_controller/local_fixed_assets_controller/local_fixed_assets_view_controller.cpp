@@ -10,7 +10,7 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_asset_saving.h"
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 #include <QDebug>
 #include <QPointer>

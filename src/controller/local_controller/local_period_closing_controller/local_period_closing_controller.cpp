@@ -4,7 +4,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/domain/period_closing/local_period_closing_helper.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "core/functions/json_read.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "data/domain/statement/statement_helper.h"
 
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
 #include "core/functions/json_read.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/stock/stock_report_print_helper.h"
 
 #include <QDebug>

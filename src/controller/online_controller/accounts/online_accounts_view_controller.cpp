@@ -1,7 +1,7 @@
 #include "controller/online_controller/accounts/online_accounts_view_controller.h"
 
 #include "core/class/crud_outcome.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"

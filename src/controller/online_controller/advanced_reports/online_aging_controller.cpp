@@ -5,7 +5,7 @@
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QJsonObject>
 #include <QPointer>

@@ -6,8 +6,8 @@
 #include "core/functions/console_print.h"
 #include "core/functions/money.h"
 #include "core/services/my_services.h"
-#include "data/data_source/local/tax_report/local_tax_report_data.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "data/model/tax_report_figures.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "core/functions/json_read.h"
 
 #include <QJsonArray>

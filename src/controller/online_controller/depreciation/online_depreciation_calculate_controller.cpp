@@ -12,7 +12,7 @@
 #include "data/data_source/remote/fixed_assets/online_fixed_assets_data.h"
 #include "core/functions/json_read.h"
 #include "data/domain/assets/online_asset_journal_helper.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QJsonArray>
 #include <QPointer>

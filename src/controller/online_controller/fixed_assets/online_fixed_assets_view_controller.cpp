@@ -11,7 +11,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/fixed_assets/online_fixed_asset_rows.h"
 #include "core/functions/json_read.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QDate>
 #include <QJsonArray>

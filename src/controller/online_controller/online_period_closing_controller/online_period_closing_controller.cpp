@@ -8,7 +8,7 @@
 #include "core/services/service_registry.h"
 #include "core/functions/json_read.h"
 #include "data/domain/period_closing/online_period_closing_helper.h"
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 #include "core/functions/money.h"
 
 #include <QJsonArray>

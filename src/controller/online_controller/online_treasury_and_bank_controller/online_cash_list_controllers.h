@@ -4,8 +4,6 @@
 #include "controller/branches/branches_mixin.h"
 #include "controller/treasury/cash_list_controller.h"
 #include "data/data_source/remote/treasury/online_treasury_data.h"
-#include "data/model/bank_model.h"
-#include "data/model/treasury_model.h"
 
 // The cash box and bank lists of the online system: the rows come from the
 // company server for the selected branch, the filters and statistics run
@@ -38,13 +36,6 @@ class OnlineTreasuryControllerImp : public OnlineCashListController {
     Q_OBJECT
 public:
     explicit OnlineTreasuryControllerImp(QObject* parent = nullptr) : OnlineCashListController(CashKind::Treasury, parent) {}
-    int getActiveTreasuriesCount() const { return getActiveCount(); }
-    void goToAddTreasury() const { goToAdd(); }
-    void goToEditTreasury(int index) const { goToEdit(index); }
-    void deleteTreasury(const QString& id) { deleteRecord(id); }
-
-protected:
-    QVariantMap recordJson(const QVariantMap& row) const override { return TreasuryModel::fromJson(row).toJson(); }
 };
 
 // "/online-bank-view".
@@ -52,13 +43,6 @@ class OnlineBankControllerImp : public OnlineCashListController {
     Q_OBJECT
 public:
     explicit OnlineBankControllerImp(QObject* parent = nullptr) : OnlineCashListController(CashKind::Bank, parent) {}
-    int getActiveBanksCount() const { return getActiveCount(); }
-    void goToAddBank() const { goToAdd(); }
-    void goToEditBank(int index) const { goToEdit(index); }
-    void deleteBank(const QString& id) { deleteRecord(id); }
-
-protected:
-    QVariantMap recordJson(const QVariantMap& row) const override { return BankModel::fromJson(row).toJson(); }
 };
 
 using OnlineTreasuryController = OnlineTreasuryControllerImp;

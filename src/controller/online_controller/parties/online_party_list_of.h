@@ -6,7 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
 #include "data/data_source/remote/crud_access.h"
-#include "documents/print/party_list_print.h"
+#include "documents/report_docs/party_list_print.h"
 
 #include <QJsonArray>
 #include <QPointer>

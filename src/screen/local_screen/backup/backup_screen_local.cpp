@@ -1,6 +1,6 @@
 #include "screen/local_screen/backup/backup_screen_local.h"
 
-#include "app/my_app.h"
+#include "core/shared/main_layout_actions.h"
 #include "core/class/dialog_presenter.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
@@ -78,7 +78,7 @@ BackupScreenLocal::BackupScreenLocal(QWidget* parent) : QWidget(parent) {
     m_c->setPasswordAsker([this](BackupController::PasswordMode m, BackupController::PasswordAnswer a) {
         askPassword(m, std::move(a));
     });
-    m_c->setSessionKeys([] { return MyApp::sessionKeys(); });
+    m_c->setSessionKeys([] { return MainLayoutActions::sessionKeys(); });
     const auto picker = [this](bool save) {
         return [this, save](const QString& suggested, std::function<void(QString)> done) {
             auto* fd = new QFileDialog(nullptr, save ? translateDatabase("تصدير النسخة الاحتياطية", "Export backup")

@@ -39,7 +39,6 @@
 
 namespace {
 
-QString tr2(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
 using ZatcaListKit::chip;
 
@@ -83,7 +82,7 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : ZatcaInvoi
         m_filter.dateFilter = v;
         applyFilters();
     });
-    QPushButton* custom = chip(tr2("فترة مخصصة", "Custom"), QStringLiteral("zatcaDate_custom"));
+    QPushButton* custom = chip(translateDatabase("فترة مخصصة", "Custom"), QStringLiteral("zatcaDate_custom"));
     connect(custom, &QPushButton::clicked, this, [this] {
         if (m_filter.dateFilter == QLatin1String("custom")) {
             redrawChips();
@@ -112,7 +111,7 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : ZatcaInvoi
     ZatcaListKit::addTotalsCards(new QGridLayout(m_totalsCard), m_totalLabels);
     col->addWidget(m_totalsCard);
 
-    m_loadingLabel = new QLabel(tr2("جاري التحميل...", "Loading..."));
+    m_loadingLabel = new QLabel(translateDatabase("جاري التحميل...", "Loading..."));
     m_loadingLabel->setObjectName(QStringLiteral("zatcaInvoicesLoading"));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
     col->addWidget(m_loadingLabel);
@@ -120,24 +119,24 @@ ZatcaInvoicesScreenLocal::ZatcaInvoicesScreenLocal(QWidget* parent) : ZatcaInvoi
     m_empty = new QWidget;
     m_empty->setObjectName(QStringLiteral("zatcaInvoicesEmpty"));
     auto* emptyCol = new QVBoxLayout(m_empty);
-    auto* emptyText = new QLabel(QStringLiteral("📥\n") + tr2("لا توجد فواتير", "No invoices found"));
+    auto* emptyText = new QLabel(QStringLiteral("📥\n") + translateDatabase("لا توجد فواتير", "No invoices found"));
     emptyText->setAlignment(Qt::AlignCenter);
     emptyCol->addWidget(emptyText);
-    m_clearSearch = new QPushButton(tr2("مسح البحث", "Clear search"));
+    m_clearSearch = new QPushButton(translateDatabase("مسح البحث", "Clear search"));
     m_clearSearch->setObjectName(QStringLiteral("zatcaClearSearch"));
     connect(m_clearSearch, &QPushButton::clicked, this, [this] { m_search->clear(); });
     emptyCol->addWidget(m_clearSearch, 0, Qt::AlignCenter);
     col->addWidget(m_empty);
 
-    m_table = new CustomDataTable({QStringLiteral("#"), tr2("الحالة", "Status"), QStringLiteral("ICV"),
-                                   tr2("المبلغ", "Amount"), tr2("تاريخ الإنشاء", "Created"), tr2("تاريخ الإرسال", "Sent")});
+    m_table = new CustomDataTable({QStringLiteral("#"), translateDatabase("الحالة", "Status"), QStringLiteral("ICV"),
+                                   translateDatabase("المبلغ", "Amount"), translateDatabase("تاريخ الإنشاء", "Created"), translateDatabase("تاريخ الإرسال", "Sent")});
     m_table->setObjectName(QStringLiteral("zatcaInvoicesTable"));
     col->addWidget(m_table, 3);
 
     col->addWidget(ZatcaListKit::detailsPane(m_details, m_detailsCol), 2);
 
     auto* page = new CustomLocalMainLayout(content, {.showBackButton = true,
-                                                     .title = tr2("فواتير الهيئة (ZATCA)", "ZATCA Invoices"),
+                                                     .title = translateDatabase("فواتير الهيئة (ZATCA)", "ZATCA Invoices"),
                                                      .actions = refresh});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -237,7 +236,7 @@ void ZatcaInvoicesScreenLocal::applyFilters() {
 
 void ZatcaInvoicesScreenLocal::redrawChips() {
     ZatcaListKit::paintDateChips(m_dateChips, m_filter.dateFilter);
-    ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, tr2("تم الإرسال", "Sent"));
+    ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, translateDatabase("تم الإرسال", "Sent"));
 }
 
 void ZatcaInvoicesScreenLocal::redrawTotals() {
@@ -264,28 +263,28 @@ void ZatcaInvoicesScreenLocal::showDetails(const QString& invoiceId) {
     };
     add(QStringLiteral("ICV"), QString::number(inv->icv), QStringLiteral("zatcaDetail_icv"));
     add(QStringLiteral("UUID"), inv->uuid, QStringLiteral("zatcaDetail_uuid"));
-    add(tr2("النوع", "Type"), inv->invoiceType == QLatin1String("simplified") ? tr2("مبسطة", "Simplified") : tr2("ضريبية", "Tax"),
+    add(translateDatabase("النوع", "Type"), inv->invoiceType == QLatin1String("simplified") ? translateDatabase("مبسطة", "Simplified") : translateDatabase("ضريبية", "Tax"),
         QStringLiteral("zatcaDetail_type"));
-    add(tr2("الصافي", "Net"), Money::text(inv->netAmount), QStringLiteral("zatcaDetail_net"));
-    add(tr2("الضريبة", "VAT"), Money::text(inv->vatAmount), QStringLiteral("zatcaDetail_vat"));
-    add(tr2("المبلغ", "Amount"), Money::text(inv->totalAmount), QStringLiteral("zatcaDetail_total"));
-    add(tr2("تاريخ الإنشاء", "Created"), fmtDate(inv->createdAt), QStringLiteral("zatcaDetail_created"));
-    if (inv->sentAt) add(tr2("تاريخ الإرسال", "Sent"), fmtDate(*inv->sentAt), QStringLiteral("zatcaDetail_sent"));
+    add(translateDatabase("الصافي", "Net"), Money::text(inv->netAmount), QStringLiteral("zatcaDetail_net"));
+    add(translateDatabase("الضريبة", "VAT"), Money::text(inv->vatAmount), QStringLiteral("zatcaDetail_vat"));
+    add(translateDatabase("المبلغ", "Amount"), Money::text(inv->totalAmount), QStringLiteral("zatcaDetail_total"));
+    add(translateDatabase("تاريخ الإنشاء", "Created"), fmtDate(inv->createdAt), QStringLiteral("zatcaDetail_created"));
+    if (inv->sentAt) add(translateDatabase("تاريخ الإرسال", "Sent"), fmtDate(*inv->sentAt), QStringLiteral("zatcaDetail_sent"));
     if (inv->clearanceStatus)
-        add(tr2("حالة الاعتماد", "Clearance Status"), *inv->clearanceStatus, QStringLiteral("zatcaDetail_clearance"));
+        add(translateDatabase("حالة الاعتماد", "Clearance Status"), *inv->clearanceStatus, QStringLiteral("zatcaDetail_clearance"));
     fcol->addLayout(rows);
     if (inv->errorMessage) {
-        auto* copy = new QPushButton(tr2("نسخ", "Copy"));
+        auto* copy = new QPushButton(translateDatabase("نسخ", "Copy"));
         const QString message = *inv->errorMessage;
         connect(copy, &QPushButton::clicked, this, [message] {
             QApplication::clipboard()->setText(message);
-            SnackbarService::success(QString(), tr2("تم نسخ سبب الفشل", "Failure reason copied"), 2000);
+            SnackbarService::success(QString(), translateDatabase("تم نسخ سبب الفشل", "Failure reason copied"), 2000);
         });
         fcol->addWidget(ZatcaListKit::failureBox(message, copy));
     }
     if (inv->clearedInvoice) {
         auto* buttons = new QHBoxLayout;
-        auto* view = new QPushButton(tr2("عرض XML", "View XML"));
+        auto* view = new QPushButton(translateDatabase("عرض XML", "View XML"));
         view->setObjectName(QStringLiteral("zatcaViewXml"));
         const ZatcaInvoice copyOf = *inv;
         connect(view, &QPushButton::clicked, this, [this, copyOf] { ZatcaClearedInvoice::viewClearedInvoice(copyOf, this); });

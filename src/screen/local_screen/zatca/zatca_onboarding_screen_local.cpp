@@ -26,22 +26,21 @@
 
 namespace {
 
-QString onbText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
 }  // namespace
 
 ZatcaOnboardingScreenLocal::ZatcaOnboardingScreenLocal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZatcaOnboardingScreenLocal"));
     m_form = new ZatcaOnboardingForm(
-        {.banner = onbText("أدخل بيانات المنشأة ورمز OTP من بوابة فاتورة، وسيتم التفعيل تلقائياً.",
+        {.banner = translateDatabase("أدخل بيانات المنشأة ورمز OTP من بوابة فاتورة، وسيتم التفعيل تلقائياً.",
                            "Enter your business details and OTP from Fatoora portal. Activation is automatic."),
-         .step1 = onbText("ادخل لبوابة فاتورة بنفس بيانات بوابة الزكاة (المُكلّف).",
+         .step1 = translateDatabase("ادخل لبوابة فاتورة بنفس بيانات بوابة الزكاة (المُكلّف).",
                           "Log in to Fatoora portal with your ZATCA credentials."),
-         .step4 = onbText("انسخ رمز OTP الظاهر والصقه أدناه (صالح ساعة واحدة فقط).",
+         .step4 = translateDatabase("انسخ رمز OTP الظاهر والصقه أدناه (صالح ساعة واحدة فقط).",
                           "Copy the OTP and paste it below (valid 1 hour only).")});
     connect(m_form, &ZatcaOnboardingForm::activateClicked, this, [this] { runOnboarding(); });
     auto* page = new CustomLocalMainLayout(m_form, {.showBackButton = true,
-                                                    .title = onbText("تفعيل الفاتورة الإلكترونية", "E-Invoicing Activation")});
+                                                    .title = translateDatabase("تفعيل الفاتورة الإلكترونية", "E-Invoicing Activation")});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);
@@ -71,7 +70,7 @@ void ZatcaOnboardingScreenLocal::runOnboarding() {
     QPointer<ZatcaOnboardingScreenLocal> self(this);
     auto confirm = [self] {
         ZatcaOnboardingDialogs::askToActivate(
-            onbText("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج. تأكد أن رمز OTP حديث. متابعة؟",
+            translateDatabase("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج. تأكد أن رمز OTP حديث. متابعة؟",
                     "This will contact ZATCA and issue a production certificate. Make sure the OTP is fresh. Continue?"),
             [self] {
                 if (self) self->send();
@@ -79,7 +78,7 @@ void ZatcaOnboardingScreenLocal::runOnboarding() {
     };
     if (stored && stored->isActive && !stored->certificatePem.value_or(QString()).isEmpty()) {
         ZatcaOnboardingDialogs::askToReactivate(
-            onbText("الفاتورة الإلكترونية مفعّلة بالفعل. إعادة التفعيل ستُصدر شهادة جديدة وتصفّر تسلسل الفواتير (ICV/PIH). "
+            translateDatabase("الفاتورة الإلكترونية مفعّلة بالفعل. إعادة التفعيل ستُصدر شهادة جديدة وتصفّر تسلسل الفواتير (ICV/PIH). "
                     "لا تُعِد التفعيل إلا إذا كنت متأكداً (شهادة منتهية أو جهاز جديد).",
                     "E-Invoicing is already active. Reactivation issues a new certificate and resets invoice sequence (ICV/PIH). "
                     "Only proceed if you are sure."),
@@ -93,9 +92,9 @@ void ZatcaOnboardingScreenLocal::runOnboarding() {
 void ZatcaOnboardingScreenLocal::send() {
     const ZatcaOnboardingRequest req = m_form->request();
     m_form->setBusy(true);
-    const QString failedTitle = onbText("فشل التفعيل", "Activation Failed");
-    const QString failedText = onbText("فشل التفعيل", "Activation failed");
-    const QString doneText = onbText("الفاتورة الإلكترونية مفعّلة الآن.", "E-Invoicing is now active.");
+    const QString failedTitle = translateDatabase("فشل التفعيل", "Activation Failed");
+    const QString failedText = translateDatabase("فشل التفعيل", "Activation failed");
+    const QString doneText = translateDatabase("الفاتورة الإلكترونية مفعّلة الآن.", "E-Invoicing is now active.");
     QPointer<ZatcaOnboardingScreenLocal> self(this);
     // The application receives the reply, not the page: a success is stored
     // even when the page has closed meanwhile, since the code is spent.

@@ -1,6 +1,5 @@
 #include "screen/online_screen/backup/backup_screen_online.h"
 
-#include "app/my_app.h"
 #include "backup/backup_online_service.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/dialog_presenter.h"
@@ -348,7 +347,7 @@ void BackupScreenOnline::_showRestartDialog(const QVariantMap& reply) {
     r.answerRequired = true;
     const auto quit = [](bool) {
         // The server's data changed under this session: the next start signs in.
-        for (const QString& k : MainLayoutActions::signOutKeys(MyApp::sessionKeys())) prefs().remove(k);
+        for (const QString& k : MainLayoutActions::signOutKeys(MainLayoutActions::sessionKeys())) prefs().remove(k);
         prefs().sync();
         if (quitter())
             quitter()(0);

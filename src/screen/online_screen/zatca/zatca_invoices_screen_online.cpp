@@ -33,7 +33,6 @@
 
 namespace {
 
-QString onlineText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
 // The text a key holds; absent or null gives "".
 QString textOfKey(const QVariantMap& m, const char* key) {
@@ -44,7 +43,7 @@ QString textOfKey(const QVariantMap& m, const char* key) {
 
 void copied(const QString& text, const QString& message) {
     QApplication::clipboard()->setText(text);
-    SnackbarService::show({onlineText("تم النسخ", "Copied"), message, QColor(SnackbarService::kGreen), Qt::white, 3000});
+    SnackbarService::show({translateDatabase("تم النسخ", "Copied"), message, QColor(SnackbarService::kGreen), Qt::white, 3000});
 }
 
 }  // namespace
@@ -107,14 +106,14 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : ZatcaInv
     m_loadingView->setObjectName(QStringLiteral("zatcaInvoicesLoading"));
     col->addWidget(m_loadingView, 0, Qt::AlignCenter);
 
-    m_empty = new QLabel(QStringLiteral("📥\n") + onlineText("لا توجد فواتير", "No invoices found"));
+    m_empty = new QLabel(QStringLiteral("📥\n") + translateDatabase("لا توجد فواتير", "No invoices found"));
     m_empty->setObjectName(QStringLiteral("zatcaInvoicesEmpty"));
     static_cast<QLabel*>(m_empty)->setAlignment(Qt::AlignCenter);
     col->addWidget(m_empty);
 
-    m_table = new CustomDataTable({QStringLiteral("#"), onlineText("الحالة", "Status"), QStringLiteral("ICV"),
-                                   onlineText("المبلغ", "Amount"), onlineText("تاريخ الإنشاء", "Created At"),
-                                   onlineText("تاريخ الإرسال", "Sent At")});
+    m_table = new CustomDataTable({QStringLiteral("#"), translateDatabase("الحالة", "Status"), QStringLiteral("ICV"),
+                                   translateDatabase("المبلغ", "Amount"), translateDatabase("تاريخ الإنشاء", "Created At"),
+                                   translateDatabase("تاريخ الإرسال", "Sent At")});
     m_table->setObjectName(QStringLiteral("zatcaInvoicesTable"));
     col->addWidget(m_table, 3);
     if (QItemSelectionModel* sel = m_table->selectionModel())
@@ -126,7 +125,7 @@ ZatcaInvoicesScreenOnline::ZatcaInvoicesScreenOnline(QWidget* parent) : ZatcaInv
     col->addWidget(ZatcaListKit::detailsPane(m_details, m_detailsCol), 2);
 
     auto* page = new CustomOnlineMainLayout(content, {.showBackButton = true,
-                                                      .title = onlineText("فواتير ZATCA", "ZATCA Invoices"),
+                                                      .title = translateDatabase("فواتير ZATCA", "ZATCA Invoices"),
                                                       .actions = refresh});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -233,8 +232,8 @@ void ZatcaInvoicesScreenOnline::redrawChips() {
     custom->setText(customRange ? readingRange(ZatcaOnlineInvoices::fmtDay(*m_filter.customStart),
                                                ZatcaOnlineInvoices::fmtDay(*m_filter.customEnd),
                                                custom->layoutDirection() == Qt::RightToLeft)
-                                : onlineText("فترة مخصصة", "Custom"));
-    ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, onlineText("مرسلة", "Sent"));
+                                : translateDatabase("فترة مخصصة", "Custom"));
+    ZatcaListKit::paintStatusChips(m_statusChips, m_counts, m_filter.status, translateDatabase("مرسلة", "Sent"));
 }
 
 void ZatcaInvoicesScreenOnline::redrawTotals() {
@@ -242,7 +241,7 @@ void ZatcaInvoicesScreenOnline::redrawTotals() {
     const bool partial = m_counts.all > m_invoices.size();
     m_totalsNote->setVisible(partial);
     if (partial)
-        m_totalsNote->setText(onlineText("الإجماليات تخص أحدث %1 فاتورة معروضة فقط، لا كل فواتير الفترة.",
+        m_totalsNote->setText(translateDatabase("الإجماليات تخص أحدث %1 فاتورة معروضة فقط، لا كل فواتير الفترة.",
                                          "Totals cover the newest %1 invoices listed only, not the whole period.")
                                   .arg(m_invoices.size()));
 }
@@ -260,19 +259,19 @@ void ZatcaInvoicesScreenOnline::showDetails(int index) {
     };
     const QString sentAt = textOfKey(inv, "sentAt");
     add(QStringLiteral("UUID"), textOfKey(inv, "uuid"), QStringLiteral("zatcaDetail_uuid"));
-    add(onlineText("النوع", "Type"),
-        textOfKey(inv, "invoiceType") == QLatin1String("simplified") ? onlineText("مبسطة", "Simplified") : onlineText("ضريبية", "Tax"),
+    add(translateDatabase("النوع", "Type"),
+        textOfKey(inv, "invoiceType") == QLatin1String("simplified") ? translateDatabase("مبسطة", "Simplified") : translateDatabase("ضريبية", "Tax"),
         QStringLiteral("zatcaDetail_type"));
-    add(onlineText("الصافي", "Net"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("netAmount"))),
+    add(translateDatabase("الصافي", "Net"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("netAmount"))),
         QStringLiteral("zatcaDetail_net"));
-    add(onlineText("الضريبة", "VAT"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("vatAmount"))),
+    add(translateDatabase("الضريبة", "VAT"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("vatAmount"))),
         QStringLiteral("zatcaDetail_vat"));
-    add(onlineText("الإجمالي", "Total"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount"))),
+    add(translateDatabase("الإجمالي", "Total"), Money::text(ZatcaOnlineInvoices::amount(inv, QStringLiteral("totalAmount"))),
         QStringLiteral("zatcaDetail_total"));
-    add(onlineText("تاريخ الإنشاء", "Created At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt"))),
+    add(translateDatabase("تاريخ الإنشاء", "Created At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("createdAt"))),
         QStringLiteral("zatcaDetail_created"));
     if (!sentAt.trimmed().isEmpty())
-        add(onlineText("تاريخ الإرسال", "Sent At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("sentAt"))),
+        add(translateDatabase("تاريخ الإرسال", "Sent At"), ZatcaOnlineInvoices::fmtDate(inv.value(QStringLiteral("sentAt"))),
             QStringLiteral("zatcaDetail_sent"));
     fcol->addLayout(rows);
 
@@ -280,16 +279,16 @@ void ZatcaInvoicesScreenOnline::showDetails(int index) {
     if (!error.isEmpty()) {
         auto* copy = new QToolButton;
         copy->setText(QStringLiteral("⧉"));
-        copy->setToolTip(onlineText("نسخ", "Copy"));
+        copy->setToolTip(translateDatabase("نسخ", "Copy"));
         connect(copy, &QToolButton::clicked, this,
-                [error] { copied(error, onlineText("تم نسخ سبب الفشل", "Failure reason copied")); });
+                [error] { copied(error, translateDatabase("تم نسخ سبب الفشل", "Failure reason copied")); });
         fcol->addWidget(ZatcaListKit::failureBox(error, copy));
     }
     const QString hash = textOfKey(inv, "invoiceHash");
     if (!hash.isEmpty()) {
-        auto* copyHash = new QPushButton(onlineText("نسخ Hash", "Copy Hash"));
+        auto* copyHash = new QPushButton(translateDatabase("نسخ Hash", "Copy Hash"));
         copyHash->setObjectName(QStringLiteral("zatcaCopyHash"));
-        connect(copyHash, &QPushButton::clicked, this, [hash] { copied(hash, onlineText("تم نسخ الـ Hash", "Hash copied")); });
+        connect(copyHash, &QPushButton::clicked, this, [hash] { copied(hash, translateDatabase("تم نسخ الـ Hash", "Hash copied")); });
         auto* line = new QHBoxLayout;
         line->addWidget(copyHash);
         line->addStretch();

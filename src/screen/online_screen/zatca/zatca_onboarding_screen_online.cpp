@@ -19,7 +19,6 @@
 
 namespace {
 
-QString onlineOnbText(const char* ar, const char* en) { return translateDatabase(ar, en); }
 
 // A reply's value as text: absent or null is "".
 QString replyText(const QVariantMap& reply, const char* key) {
@@ -34,11 +33,11 @@ int ZatcaOnboardingScreenOnline::_byteLen(const QString& text) { return int(text
 ZatcaOnboardingScreenOnline::ZatcaOnboardingScreenOnline(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZatcaOnboardingScreenOnline"));
     m_form = new ZatcaOnboardingForm(
-        {.banner = onlineOnbText("أدخل بيانات المنشأة ورمز OTP من بوابة فاتورة، وسيتم التفعيل تلقائياً.",
+        {.banner = translateDatabase("أدخل بيانات المنشأة ورمز OTP من بوابة فاتورة، وسيتم التفعيل تلقائياً.",
                                  "Enter your business details and the OTP from Fatoora portal. Activation is automatic."),
-         .step1 = onlineOnbText("ادخل لبوابة فاتورة بنفس بيانات بوابة الزكاة (المُكلّف).",
+         .step1 = translateDatabase("ادخل لبوابة فاتورة بنفس بيانات بوابة الزكاة (المُكلّف).",
                                 "Log in to Fatoora portal with your ZATCA (taxpayer) credentials."),
-         .step4 = onlineOnbText("انسخ رمز OTP الظاهر والصقه أدناه (صالح ساعة واحدة فقط).",
+         .step4 = translateDatabase("انسخ رمز OTP الظاهر والصقه أدناه (صالح ساعة واحدة فقط).",
                                 "Copy the displayed OTP and paste it below (valid 1 hour only).")});
     for (const QString& name : {QStringLiteral("companyNameAr"), QStringLiteral("companyNameEn")}) {
         auto* line = new QWidget;
@@ -60,7 +59,7 @@ ZatcaOnboardingScreenOnline::ZatcaOnboardingScreenOnline(QWidget* parent) : QWid
     }
     connect(m_form, &ZatcaOnboardingForm::activateClicked, this, [this] { runOnboarding(); });
     auto* page = new CustomOnlineMainLayout(m_form, {.showBackButton = true,
-                                                     .title = onlineOnbText("تفعيل الفاتورة الإلكترونية", "E-Invoicing Activation")});
+                                                     .title = translateDatabase("تفعيل الفاتورة الإلكترونية", "E-Invoicing Activation")});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page);
@@ -71,13 +70,13 @@ void ZatcaOnboardingScreenOnline::updateByteLine(const QString& name) {
     const int bytes = _byteLen(m_form->field(name)->text());
     const bool over = bytes > kNameByteLimit;
     QLabel* counter = m_counters.value(name);
-    counter->setText(QStringLiteral("%1/%2 ").arg(bytes).arg(kNameByteLimit) + onlineOnbText("بايت", "bytes"));
+    counter->setText(QStringLiteral("%1/%2 ").arg(bytes).arg(kNameByteLimit) + translateDatabase("بايت", "bytes"));
     counter->setStyleSheet(over ? QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::css(KitPalette::red))
                                 : KitPalette::textSheet(KitPalette::grey));
     QLabel* message = m_byteMessages.value(name);
-    message->setText(over ? onlineOnbText("اسم المنشأة طويل جداً (الحد ", "Organization name too long (max ") +
+    message->setText(over ? translateDatabase("اسم المنشأة طويل جداً (الحد ", "Organization name too long (max ") +
                                 QString::number(kNameByteLimit) +
-                                onlineOnbText(" بايت / ~63 حرف عربي). يرجى اختصاره أو استخدام لغة واحدة.",
+                                translateDatabase(" بايت / ~63 حرف عربي). يرجى اختصاره أو استخدام لغة واحدة.",
                                               " bytes / ~63 Arabic chars). Please shorten it or use one language.")
                           : QString());
     message->setVisible(over);
@@ -89,7 +88,7 @@ void ZatcaOnboardingScreenOnline::updateByteLine(const QString& name) {
 QString ZatcaOnboardingScreenOnline::_csrNameByteError() const {
     for (const QString& name : {QStringLiteral("companyNameAr"), QStringLiteral("companyNameEn")})
         if (_byteLen(m_form->field(name)->text()) > kNameByteLimit)
-            return onlineOnbText("لا يمكن التفعيل: اسم المنشأة يتجاوز الحد المسموح (127 بايت / ~63 حرف عربي).",
+            return translateDatabase("لا يمكن التفعيل: اسم المنشأة يتجاوز الحد المسموح (127 بايت / ~63 حرف عربي).",
                                  "Cannot activate: organization name exceeds the allowed limit (127 bytes / ~63 Arabic chars).");
     return {};
 }
@@ -112,12 +111,12 @@ void ZatcaOnboardingScreenOnline::runOnboarding() {
     if (m_form->isBusy() || !m_form->validate()) return;
     const QString nameError = _csrNameByteError();
     if (!nameError.isEmpty()) {
-        CustomDefaultDialogs::error(onlineOnbText("فشل التفعيل", "Activation Failed"), nameError);
+        CustomDefaultDialogs::error(translateDatabase("فشل التفعيل", "Activation Failed"), nameError);
         return;
     }
     QPointer<ZatcaOnboardingScreenOnline> self(this);
     ZatcaOnboardingDialogs::askToActivate(
-        onlineOnbText("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج لهذا الجهاز. تأكد أن رمز OTP حديث. متابعة؟",
+        translateDatabase("سيتم الاتصال بهيئة الزكاة وإصدار شهادة إنتاج لهذا الجهاز. تأكد أن رمز OTP حديث. متابعة؟",
                       "This will contact ZATCA and issue a production certificate for this device. Make sure "
                       "the OTP is fresh. Continue?"),
         [self] {
@@ -156,10 +155,10 @@ void ZatcaOnboardingScreenOnline::_processResult(const QVariantMap& reply) {
     emit runFinished(ok);
     if (ok) {
         ZatcaOnboardingDialogs::showActivated(
-            onlineOnbText("الفاتورة الإلكترونية مفعّلة الآن لهذا الجهاز.", "E-Invoicing is now active for this device."), this);
+            translateDatabase("الفاتورة الإلكترونية مفعّلة الآن لهذا الجهاز.", "E-Invoicing is now active for this device."), this);
         return;
     }
     QString message = replyText(reply, "message");
-    if (message.isEmpty()) message = onlineOnbText("فشل التفعيل", "Activation failed");
-    CustomDefaultDialogs::error(onlineOnbText("فشل التفعيل", "Activation Failed"), message);
+    if (message.isEmpty()) message = translateDatabase("فشل التفعيل", "Activation failed");
+    CustomDefaultDialogs::error(translateDatabase("فشل التفعيل", "Activation Failed"), message);
 }

@@ -125,7 +125,7 @@ std::optional<QString> employeeTextAt(const QSqlQuery& q, int i) {
     case QMetaType::QString:
         return v.toString();
     case QMetaType::Double:
-        return employeeRealText(v.toDouble());
+        return employeeRealText(JsonRead::safeDouble(v));
     default:
         return JsonRead::textOf(v);
     }

@@ -50,7 +50,7 @@ QString joined(const QStringList& where) { return where.join(QStringLiteral(" AN
 std::optional<QString> textAt(const QSqlQuery& q, int i) {
     const QVariant v = q.value(i);
     if (v.isNull()) return std::nullopt;
-    return v.typeId() == QMetaType::Double ? JsonRead::realText(v.toDouble()) : v.toString();
+    return v.typeId() == QMetaType::Double ? JsonRead::realText(JsonRead::safeDouble(v)) : v.toString();
 }
 
 // The count and sum of the expenses under the date and category filters

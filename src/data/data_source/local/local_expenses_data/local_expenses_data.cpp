@@ -87,7 +87,7 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
     const auto text = [&q](int i) -> std::optional<QString> {
         const QVariant v = q.value(i);
         if (v.isNull()) return std::nullopt;
-        return v.typeId() == QMetaType::Double ? JsonRead::realText(v.toDouble()) : v.toString();
+        return v.typeId() == QMetaType::Double ? JsonRead::realText(JsonRead::safeDouble(v)) : v.toString();
     };
     const auto pooled = [&](int i) -> std::optional<QString> {
         std::optional<QString> t = text(i);
@@ -103,7 +103,7 @@ QList<ExpensesModel> LocalExpensesData::getData() const {
         const QVariant v = q.value(i);
         if (v.isNull()) return std::nullopt;
         if (v.typeId() != QMetaType::Double) return v.toString();
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v);
         const auto it = numbers.constFind(d);
         if (it != numbers.constEnd()) return *it;
         QString t = JsonRead::realText(d);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QList>
+#include "data/model/tax_report_figures.h"
+
 #include <QSqlDatabase>
 #include <QString>
-#include <QVariantMap>
+#include <QVariant>
 
 // The VAT figures of a date range from the local journal: the lines of
 // account 2120 in posted, unreversed entries of the documents that carry
@@ -14,22 +15,6 @@
 // other side of a document's line never count, so the net is the period's
 // movement of 2120 from documents. Throws SqlRunner::Error when a query
 // fails.
-//
-// A purchase row carries "document_type" ("purchase_invoice", "expense",
-// "asset_purchase", "asset_disposal"); an expense's number is its payment
-// voucher's, an asset's its asset number.
-struct TaxReportFigures {
-    double outputTax = 0;
-    double inputTax = 0;
-    double salesReturnsTax = 0;
-    double purchaseReturnsTax = 0;
-    double returnsTax = 0;
-    double netTax = 0;
-    QList<QVariantMap> salesRows;
-    QList<QVariantMap> purchaseRows;
-    QList<QVariantMap> returnRows;
-};
-
 class LocalTaxReportData {
 public:
     // from and to "yyyy-MM-dd", both included.
@@ -37,5 +22,3 @@ public:
     static QVariant toVariant(const TaxReportFigures& f);
     static TaxReportFigures fromVariant(const QVariant& v);
 };
-
-Q_DECLARE_METATYPE(TaxReportFigures)

@@ -1,4 +1,4 @@
-#include "controller/local_controller/budgets/budget_error_text.h"
+#include "controller/budgets/budget_error_text.h"
 
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/budgets/budget_refusal.h"

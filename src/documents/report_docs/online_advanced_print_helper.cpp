@@ -1,4 +1,4 @@
-#include "documents/print/online_advanced_print_helper.h"
+#include "documents/report_docs/online_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
 #include "core/services/app_end.h"

@@ -1,4 +1,4 @@
-#include "documents/print/party_list_print.h"
+#include "documents/report_docs/party_list_print.h"
 
 #include "core/functions/app_clock.h"
 
@@ -9,7 +9,7 @@
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/party_list_print_document.h"
 #include "documents/print/print_helper.h"
 

@@ -1,4 +1,4 @@
-#include "documents/print/local_advanced_print_helper.h"
+#include "documents/report_docs/local_advanced_print_helper.h"
 
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"

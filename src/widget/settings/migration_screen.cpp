@@ -1,6 +1,5 @@
-#include "migration/screen/migration_screen.h"
+#include "widget/settings/migration_screen.h"
 
-#include "app/app_navigator.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/navigator.h"
 #include "core/localization/my_translation.h"
@@ -48,7 +47,7 @@ bool onlineMode() { return prefs().getString(QStringLiteral("mode")) == QLatin1S
 
 void MigrationScreen::open() {
     if (!PermissionService::guardAdmin()) return;
-    if (auto* nav = qobject_cast<AppNavigator*>(Navigator::get()))
+    if (Navigator* nav = Navigator::get())
         nav->pushPage(QStringLiteral("MigrationScreen"), [](const QVariant&) { return new MigrationScreen; });
 }
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The house check's own test: a scratch copy of the sources passes the
+# check whole; then each fault below, planted alone in a new file of the
+# copy, is refused by the rule named beside it. Run by CTest
+# (house_check_refuses_each_fault); needs no build.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r src tests "$scratch"/
+[ -d bench ] && cp -r bench "$scratch"/
+
+failed=0
+python3 scripts/house_rules.py "$scratch" >"$scratch/out" 2>&1 || {
+    echo "FAIL: the unplanted copy is refused"
+    cat "$scratch/out"
+    failed=1
+}
+
+# plant RULE FILE LINE...: FILE (under the copy) holds the lines alone; the
+# check must exit 1 naming RULE at that file.
+plant() {
+    local rule=$1 file=$2
+    shift 2
+    mkdir -p "$scratch/$(dirname "$file")"
+    printf '%s\n' "$@" >"$scratch/$file"
+    if python3 scripts/house_rules.py "$scratch" --only "$file" >"$scratch/out" 2>&1; then
+        echo "FAIL: $rule let through: $*"
+        failed=1
+    elif ! grep -q "^== $rule:" "$scratch/out" || ! grep -qE "^($file:[0-9]+|$(dirname "$file")/): $rule" "$scratch/out"; then
+        echo "FAIL: $rule not named for $file: $*"
+        cat "$scratch/out"
+        failed=1
+    else
+        echo "ok: $rule refuses: $*"
+    fi
+    rm -f "$scratch/$file"
+}
+
+plant company-record src/data/data_source/local/planted/planted.cpp \
+    'const char* kSql = "SELECT name_ar, name_en FROM "' '    "company_info";'
+plant include-climbs src/data/data_source/local/planted.cpp \
+    '#include "../../../controller/local_controller/budgets/local_budgets_view_controller.h"'
+plant services-put-outside-bindings src/widget/planted/planted.cpp \
+    'using Registry = Services;' 'void keep(Thing* t) { Registry::put<Thing>(t); }'
+plant services-put-outside-bindings src/widget/planted/planted.cpp \
+    '#define REGISTRY Services' 'void keep(Thing* t) { REGISTRY::put<Thing>(t); }'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const QVariant v = query.value(0);' 'const double total = v.toDouble();'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'void read(QSqlQuery& stmt) {' '    const double total = stmt.value(0).toDouble();' '}'
+plant sql-outside-data src/controller/planted/planted.cpp \
+    'const QString sql = "select name from items where id = ?";'
+plant fixed-wait-in-tests tests/planted/planted_test.cpp \
+    'QTest::qWait( 50 );'
+plant fixed-wait-in-tests tests/planted/planted_test.cpp \
+    'qWait(kSettleMs);'
+plant fixed-wait-in-tests tests/planted/planted_test.cpp \
+    'std::this_thread::sleep_for(std::chrono::milliseconds(20));'
+plant colour-outside-palette src/widget/planted/planted.cpp \
+    'QColor k{0x33, 0x66, 0x99};'
+plant colour-outside-palette src/widget/planted/planted.cpp \
+    'const QColor c = QColor::fromRgbF(0.2, 0.4, 0.6);'
+plant colour-outside-palette src/widget/planted/planted.cpp \
+    'const QColor c = QColor::fromRgbF(r, g, b);'
+plant reply-status-outside-reader src/controller/planted/planted.cpp \
+    'const QString s = reply.value(QString::fromLatin1("status")).toString();'
+plant sql-outside-data src/documents/planted/planted.cpp \
+    'const QString sql = QStringLiteral("SELECT total FROM sales_invoices WHERE id = ?");'
+plant include-climbs src/zatca_settings/services/planted.cpp \
+    '#include "controller/local_controller/budgets/local_budgets_view_controller.h"'
+# A new top-level folder stands on no floor until the map and the check give it one.
+plant folder-on-no-floor src/planted/planted.cpp \
+    'int planted = 0;'
+
+exit "$failed"

@@ -1,0 +1,534 @@
+#!/usr/bin/env python3
+"""The house's structure and text rules, read as the compiler reads the code.
+
+Run by scripts/check-house.sh (which says which rules are exact and which
+are hints); prints each file:line that breaks a rule and exits 1 when any
+does. Standard library only, so it runs before the build.
+
+Structure: every #include is resolved as the compiler resolves it (first
+beside the including file, then under the include roots src/ and tests/,
+"../" folded away), every top-level folder of src/ stands on a floor, an
+include names only its own floor or one under it, and no two top-level
+folders include each other, however long the way round.
+
+Text: each file is read with comments dropped, string literals unwrapped
+from QStringLiteral / QLatin1String / QString::fromLatin1 / u"" and the
+like, adjacent literals (also literal + literal) joined into one, and the
+whole folded to lower case. Each text rule is a pattern over a statement:
+it runs across line breaks and spaces, and its wildcards outside literals
+stop at ";", "{" and "}".
+"""
+
+import bisect
+import os
+import re
+import sys
+
+# house_rules.py [ROOT] [--only FILE...]: the tree at ROOT (the script's own
+# by default); --only reads the text rules in the named files alone (the
+# structure is always read whole), so a test of the check runs in a second.
+ARGS = sys.argv[1:]
+ONLY = None
+if "--only" in ARGS:
+    at = ARGS.index("--only")
+    ONLY = set(os.path.normpath(f) for f in ARGS[at + 1:])
+    ARGS = ARGS[:at]
+ROOT = os.path.abspath(ARGS[0] if ARGS else os.path.join(os.path.dirname(__file__), ".."))
+os.chdir(ROOT)
+
+# Floors, from the ground. Every top-level folder of src/ names its floor
+# here; the map (docs/architecture.md, "Layers") lists the same table.
+FLOORS = [
+    ("core", ["core"]),
+    # Records, data sources and what they call in their transactions; the
+    # e-invoice's records, store, signing and sending; the stored choices
+    # (favorites, the currency's picture) and the server's backups.
+    ("data", ["data", "zatca_settings", "favorites", "dynamic_currency_image", "backup"]),
+    ("documents", ["documents"]),
+    ("controller", ["controller"]),
+    # The interface: what navo_ui builds.
+    ("interface", ["widget", "screen", "routes", "bindings", "app"]),
+    # Loaded on demand: each implements an interface declared on a floor below.
+    ("modules", ["modules"]),
+    ("program", ["main.cpp"]),
+]
+FLOOR_OF = {folder: level for level, (_, folders) in enumerate(FLOORS) for folder in folders}
+FLOOR_NAME = {level: name for level, (name, _) in enumerate(FLOORS)}
+DATA_FLOOR = FLOOR_OF["data"]
+
+problems = []
+
+
+def report(rule, why, hits):
+    if not hits:
+        return
+    problems.append((rule, why, hits))
+
+
+def sources(*tops):
+    out = []
+    for top in tops:
+        if os.path.isfile(top):
+            out.append(top)
+            continue
+        for dirpath, dirnames, filenames in os.walk(top):
+            dirnames[:] = sorted(d for d in dirnames if not d.startswith("."))
+            for name in sorted(filenames):
+                if name.endswith((".h", ".cpp")):
+                    out.append(os.path.join(dirpath, name))
+    return out
+
+
+SRC = sources("src")
+TESTS = sources("tests")
+BENCH = sources("bench") if os.path.isdir("bench") else []
+ALL = SRC + TESTS + BENCH
+KNOWN = set(ALL)
+TEXT = {}
+
+
+def text_of(path):
+    if path not in TEXT:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            TEXT[path] = f.read()
+    return TEXT[path]
+
+
+def top_folder(path):
+    """src/<top>/... -> <top>; src/main.cpp -> main.cpp; None outside src/."""
+    parts = path.split("/")
+    if len(parts) < 2 or parts[0] != "src":
+        return None
+    return parts[1]
+
+
+# --- reading the text as statements ------------------------------------------
+
+# Comments, literals and character constants, in the order the compiler
+# meets them.
+LEXEME = re.compile(
+    r"""(?P<line_comment>//[^\n]*)"""
+    r"""|(?P<block_comment>/\*.*?(?:\*/|\Z))"""
+    r"""|(?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^ ()\\\t\n]{0,16})\((?P<rawbody>.*?)\)(?P=delim)")"""
+    r"""|(?P<string>(?:\b(?:u8|u|U|L))?"(?P<body>(?:[^"\\\n]|\\.)*)"(?:_[A-Za-z0-9_]+|s\b)?)"""
+    r"""|(?P<char>(?<![A-Za-z0-9_])(?:u8|u|U|L)?'(?:[^'\\\n]|\\.)*')""",
+    re.S,
+)
+
+# Calls that only wrap one literal into a string type.
+WRAPPER = re.compile(
+    r"\b(?:qstringliteral|qbytearrayliteral|qlatin1string|qlatin1stringview|qstringview|qanystringview"
+    r"|qutf8stringview|qstring|qbytearray|qt_tr_noop|std\s*::\s*string|std\s*::\s*string_view"
+    r"|qstring\s*::\s*from(?:latin1|utf8|local8bit|stdstring|ucs4|utf16)|qbytearray\s*::\s*fromrawdata)"
+    r"\s*\(\s*(\"[^\"\n]*\")\s*\)")
+LITERAL = re.compile(r'"[^"\n]*"')
+GLUE = re.compile(r"\s*(?:\+\s*)?")
+
+
+def join_literals(text):
+    """Literals side by side, or added, as one."""
+    out = []
+    last = 0
+    pending = None  # (start, body, breaks) of the literal being joined
+    for m in LITERAL.finditer(text):
+        if pending is not None and GLUE.fullmatch(text, pending[3], m.start()):
+            pending = (pending[0], pending[1] + m.group(0)[1:-1], pending[2] + text.count("\n", pending[3], m.start()), m.end())
+            continue
+        if pending is not None:
+            out.append(text[last:pending[0]])
+            out.append('"' + pending[1] + '"' + "\n" * pending[2])
+            last = pending[3]
+        pending = (m.start(), m.group(0)[1:-1], 0, m.end())
+    if pending is not None:
+        out.append(text[last:pending[0]])
+        out.append('"' + pending[1] + '"' + "\n" * pending[2])
+        last = pending[3]
+    out.append(text[last:])
+    return "".join(out)
+
+
+PREPARED = {}
+NEWLINE = re.compile("\n")
+
+
+def prepared(path):
+    """The file as the text rules read it: comments blanked, literals in
+    double quotes with no quote inside, wrappers unwrapped, adjacent
+    literals joined, all in lower case. Line breaks stay where they were
+    (those taken out of a join follow it), so an offset's line is its
+    line in the file."""
+    if path in PREPARED:
+        return PREPARED[path]
+
+    def lexeme(m):
+        kind = m.lastgroup
+        whole = m.group(0)
+        if kind in ("line_comment", "block_comment"):
+            return " " + "\n" * whole.count("\n")
+        if kind == "char":
+            return "' '"
+        body = m.group("rawbody") if kind == "raw" else m.group("body")
+        breaks = body.count("\n")
+        return '"' + body.replace('"', "'").replace("\n", " ") + '"' + "\n" * breaks
+
+    text = LEXEME.sub(lexeme, text_of(path)).lower()
+    text = text.replace("\\\n", " \n")
+
+    def unwrap(m):
+        return m.group(1) + "\n" * m.group(0).count("\n")
+
+    text = join_literals(WRAPPER.sub(unwrap, text))
+    lines = [m.start() for m in NEWLINE.finditer(text)]
+    PREPARED[path] = (text, lines)
+    return PREPARED[path]
+
+
+def line_of(path, offset):
+    return bisect.bisect_right(prepared(path)[1], offset - 1) + 1
+
+
+# --- structure: the resolved include graph ----------------------------------
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def resolve(path, name):
+    """The file the compiler opens for #include "name" in path: beside the
+    including file, then under src/ and tests/. A name found nowhere is
+    still placed where the first of those would put it, so that an include
+    of a file to come is held by the same rule."""
+    here = os.path.dirname(path)
+    candidates = [os.path.normpath(os.path.join(here, name)), os.path.normpath(os.path.join("src", name)),
+                  os.path.normpath(os.path.join("tests", name))]
+    for c in candidates:
+        if c in KNOWN:
+            return c
+    for c in candidates:
+        if c.startswith("src/") and top_folder(c) in FLOOR_OF:
+            return c
+    return None
+
+
+def include_edges(files):
+    edges = []
+    for path in files:
+        text = text_of(path)
+        for m in INCLUDE.finditer(text):
+            target = resolve(path, m.group(1))
+            if target:
+                line = text.count("\n", 0, m.start()) + 1
+                edges.append((path, line, m.group(1), target))
+    return edges
+
+
+def check_structure():
+    unplaced = sorted({top_folder(p) for p in SRC} - set(FLOOR_OF))
+    report("folder-on-no-floor",
+           "every top-level folder of src/ stands on a floor (house_rules.py FLOORS and the map's Layers), so the floors' rule holds it",
+           ["src/%s/: folder-on-no-floor" % f for f in unplaced])
+    edges = include_edges(SRC)
+    climbs = []
+    arrows = {}
+    for path, line, name, target in edges:
+        a, b = top_folder(path), top_folder(target)
+        if a not in FLOOR_OF or b not in FLOOR_OF:
+            continue
+        if FLOOR_OF[b] > FLOOR_OF[a]:
+            climbs.append("%s:%d: include-climbs: %s (the %s floor includes the %s floor above it)" %
+                          (path, line, target, FLOOR_NAME[FLOOR_OF[a]], FLOOR_NAME[FLOOR_OF[b]]))
+        if a != b:
+            arrows.setdefault(a, {}).setdefault(b, (path, line, target))
+    report("include-climbs", "a floor that includes one above it can no longer be built, tested or read without it", climbs)
+    # Cycles between top-level folders: strongly connected sets (Tarjan).
+    index, low, stack, on, sets = {}, {}, [], set(), []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on.add(v)
+        for w in arrows.get(v, {}):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                sets.append(sorted(group))
+
+    for v in sorted(arrows):
+        if v not in index:
+            visit(v)
+    cycles = []
+    for group in sets:
+        for a in group:
+            for b, (path, line, target) in sorted(arrows.get(a, {}).items()):
+                if b in group:
+                    cycles.append("%s:%d: folder-cycle: %s -> %s (by %s), in the cycle %s" % (path, line, a, b, target, " <-> ".join(group)))
+    report("folder-cycle", "two top-level folders that include each other are one piece: neither is built, tested or moved alone", cycles)
+
+    # One system's code stays its own: what an online_* or remote folder
+    # includes of the local system's controllers or screens.
+    online_local = []
+    for path, line, name, target in edges:
+        parts = path.split("/")[:-1]
+        if not any(p.startswith("online_") or p == "remote" for p in parts):
+            continue
+        if target.startswith(("src/controller/local_controller/", "src/screen/local_screen/")):
+            online_local.append("%s:%d: online-includes-local: %s" % (path, line, target))
+    report("online-includes-local",
+           "what both systems use lives under its feature, so a change to the local system cannot break the online one",
+           online_local)
+
+
+# --- text rules -------------------------------------------------------------
+
+def floor_files(predicate):
+    return [p for p in SRC if top_folder(p) in FLOOR_OF and predicate(FLOOR_OF[top_folder(p)], p)]
+
+
+def text_rule(name, why, pattern, files, allowed=None, extra=None):
+    rx = re.compile(pattern)
+    allow = re.compile(allowed) if allowed else None
+    hits = []
+    for path in files:
+        if (allow and allow.fullmatch(path)) or (ONLY is not None and path not in ONLY):
+            continue
+        text = prepared(path)[0]
+        seen = set()
+        for m in rx.finditer(text):
+            line = line_of(path, m.start())
+            if line not in seen:
+                seen.add(line)
+                hits.append("%s:%d: %s" % (path, line, name))
+        if extra:
+            hits.extend("%s:%d: %s" % (path, line, name) for line in sorted(set(extra(path)) - seen))
+    report(name, why, hits)
+
+
+ID = r"[a-z_][a-z0-9_]*"
+LIT = r'"[^"]*'
+
+# SQL: its statement shapes, in a literal. A select's columns are a star, a
+# qualified or underscored name, a list, a count, or one plain name followed
+# by a table and what may follow a table, so that an English text ("Select
+# one from the list") is not taken for SQL.
+SQL = (LIT + r"\b(select\s+(distinct\s+)?("
+       r"\*|[a-z_.]*[_.][a-z_.]*|[a-z_.(*)]+\s*,[^\"]*|count\s*\([^\"]*"
+       r")\s+from\s+[a-z_%]"
+       r"|select\s+(distinct\s+)?[a-z_]+\s+from\s+[a-z_%][a-z0-9_]*(\s*(\"|;|\))|\s+(where|order|group|limit|join|left|inner|cross|as|union|having|natural)\b|\s+[a-z]\s+(where|join|order|limit)\b)"
+       r"|insert\s+(or\s+[a-z]+\s+)?into\s+[a-z_%]|replace\s+into\s+[a-z_%]"
+       r"|update\s+[a-z_%][a-z0-9_]*\s+set\b|delete\s+from\s+[a-z_%]"
+       r"|create\s+(temp\s+|temporary\s+)?(table|index|unique\s+index|trigger|view)\b|drop\s+(table|index|trigger|view)\b"
+       r"|alter\s+table\b|pragma\s+[a-z_]+)")
+
+# The store's own machinery under core (the connection, the runner, the
+# schema and its upgrades, the backup and transfer of the file, the paged
+# table over a query) and the papers that still read their document's rows
+# themselves until those reads join their data sources.
+SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-z_]*\.(h|cpp)"
+               r"|src/core/services/data_migration[a-z_]*\.(h|cpp)|src/core/services/data_migration/.*"
+               r"|src/core/services/backup/.*|src/core/table/sql_paged_table_model\.(h|cpp)"
+               r"|src/documents/(purchases_print/purchase_print_data|sales_print/pos_sale_print_data|returns_print/stored_return)\.cpp")
+
+
+# What holds a stored row: a query, a record, a row map.
+QUERY_RECEIVER = r"\b(?:[a-z_]*query|q|rec|record\s*\(\s*\)|record|[a-z_]*row|[a-z_]*rows\s*\.\s*(?:first|last|at)\s*\([^()]*\))"
+
+
+def block_end(text, at):
+    """Where the block that holds offset `at` closes (the file's end at top level)."""
+    depth = 0
+    for m in BRACE.finditer(text, at):
+        if m.group(0) == "{":
+            depth += 1
+        elif depth == 0:
+            return m.start()
+        else:
+            depth -= 1
+    return len(text)
+
+
+BRACE = re.compile(r"[{}]")
+
+
+def query_value_temporaries(path):
+    """Lines where a value straight off a query, row or record is read with
+    .toDouble() through a name: a variable that holds the value
+    (QVariant v = q.value(...); v.toDouble()), or a query or record the
+    file declares under a name of its own (QSqlQuery stmt). Each name is
+    followed to the end of the block that declares it."""
+    text = prepared(path)[0]
+    if "todouble" not in text:
+        return []
+    hits = []
+    for held in re.finditer(r"\bqsql(?:query|record)\s*[&*]?\s*(" + ID + r")\s*[;=({,)]", text):
+        direct = re.compile(r"\b" + re.escape(held.group(1)) + r"\s*(?:\.|->)\s*value\s*\([^;{}]*?\)\s*\.\s*todouble\s*\(\s*\)")
+        end = block_end(text, held.end())
+        hits.extend(line_of(path, m.start()) for m in direct.finditer(text, held.end(), end))
+    decl = re.compile(r"\b(?:const\s+)?(?:qvariant|auto)\s*&{0,2}\s*(" + ID + r")\s*[={(]\s*" + QUERY_RECEIVER + r"\s*(?:\.|->)\s*value\s*\(")
+    for m in decl.finditer(text):
+        use = re.compile(r"\b" + re.escape(m.group(1)) + r"\s*\.\s*todouble\s*\(\s*\)")
+        end = block_end(text, m.end())
+        hits.extend(line_of(path, u.start()) for u in use.finditer(text, m.end(), end))
+    return hits
+
+
+def services_put_extra(path):
+    """A call through a name that stands for the registry (an alias), and a
+    macro over the registry, which hides the call from the pattern."""
+    text = prepared(path)[0]
+    if "services" not in text:
+        return []
+    lines = []
+    aliases = set(re.findall(r"\busing\s+(" + ID + r")\s*=\s*(?:::)?services\s*;", text))
+    aliases |= set(re.findall(r"\btypedef\s+(?:::)?services\s+(" + ID + r")\s*;", text))
+    put = r"\s*::\s*(?:template\s+)?(put|putnamed|lazyput|lazyputnamed)\b"
+    for alias in aliases:
+        for m in re.finditer(r"\b" + re.escape(alias) + put, text):
+            lines.append(line_of(path, m.start()))
+    for m in re.finditer(r"(?m)^[ \t]*#[ \t]*define[ \t]+" + ID + r"\b[^\n]*\bservices\b", text):
+        lines.append(line_of(path, m.start()))
+    return lines
+
+
+def check_text():
+    above_data = floor_files(lambda floor, p: floor != DATA_FLOOR)
+    src_all = SRC
+
+    text_rule("company-record", "the company record is read by one reader, so every document shows the same company",
+              LIT + r"\bfrom\s+company_info\b", src_all, r"src/data/data_source/local/company_info/.*")
+    text_rule("sql-outside-data", "SQL lives in data sources (through SqlRunner), so no other floor changes the schema's readers",
+              SQL, above_data, SQL_ALLOWED)
+
+    outside = set()
+    for p in SRC:
+        if re.search(r"\boutsideserverrequest\b", text_of(p), re.I):
+            outside.add(re.sub(r"\.(h|cpp)$", "", p))
+    outside_pat = "|".join(re.escape(o) + r"\.(h|cpp)" for o in sorted(outside))
+    http_allowed = r"src/core/class/crud[a-z_]*\.(h|cpp)" + ("|" + outside_pat if outside_pat else "")
+    text_rule("http-outside-clients",
+              "a QNetworkAccessManager is Crud's own (the company server) or an OutsideServerRequest user's (other servers), which hold the TLS, time-out and reply rules",
+              r"\bqnetworkaccessmanager\b", src_all, http_allowed)
+    text_rule("server-path-outside-app-link",
+              "a company server path is named once, in AppLink, so a moved endpoint is changed in one place",
+              r'"/[a-z0-9_]+/[a-z0-9_./-]*\.php\b', src_all,
+              r"src/core/constant/app_link\.(h|cpp)|src/data/data_source/remote/auth/vendor_cloud_data\.(h|cpp)|src/core/services/data_migration_service\.cpp" +
+              ("|" + outside_pat if outside_pat else ""))
+    text_rule("threads-outside-workers",
+              "work leaves the interface thread through WorkerThreads, which the program stops and waits for at its end",
+              r"\bstd::(thread|jthread|async)\b|\bnew\s+qthread\b|\bqthread::create\b|\bpublic\s+qthread\b|\bqthreadpool\b|\bqtconcurrent::",
+              src_all, r"src/core/services/worker_threads\.(h|cpp)")
+    num = r"\s*[-+]?\s*(0x[0-9a-f]+|[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?f?)\s*"
+    text_rule("colour-outside-palette",
+              "colours are named in KitPalette (an alpha variant through withAlpha, a blend through its mixers), so one change recolours every screen and document",
+              r'"[^"]*#([0-9a-f]{8}|[0-9a-f]{6}|[0-9a-f]{3})\b|\b0x[0-9a-f]{6}\b'
+              r"|\bqcolor(\s+" + ID + r")?\s*[({]" + num + "," + num + "," + num +
+              r"|\bqcolor\s*::\s*from(rgbf|rgba64|hsv|hsvf|hsl|hslf|cmyk|cmykf)\b"
+              r"|\bqcolor\s*::\s*from(rgb|rgba)\s*\(" + num + r"[,)]"
+              r"|\.\s*set(rgb|rgbf|rgba|rgba64|hsv|hsvf|hsl|hslf|cmyk|cmykf)\s*\(" + num + r"[,)]"
+              r"|\brgba?\s*\(" + num + ",",
+              src_all, r"src/core/constant/kit_palette\.(h|cpp)")
+    text_rule("date-control-outside-kit",
+              "dates are picked through the kit's day picker (openDayPicker, DateField, DayPickerBox), so every picker shows the same calendar, range and buttons",
+              r"\b(qdateedit|qdatetimeedit|qcalendarwidget)\b", src_all,
+              r"src/widget/general/(calendar_look|day_picker_dialog)\.(h|cpp)")
+    text_rule("services-put-outside-bindings",
+              "controllers come from their routes or the bindings, which release them with the route",
+              r"\bservices\s*::\s*(template\s+)?(put|putnamed|lazyput|lazyputnamed)\b", src_all,
+              r"src/(routes|bindings|app)/.*|src/core/services/service_registry\.(h|cpp)|src/zatca_settings/services/zatca_main_service\.cpp",
+              services_put_extra)
+    value_call = r"value\s*\([^()]*(\([^()]*\)[^()]*)*\)"
+    text_rule("query-number-outside-reader",
+              "numbers from stored values are read by JsonRead::safeDouble, so NULL, numbers and numeric text give one figure everywhere",
+              r"\.\s*value\s*\(\s*[0-9]+\s*\)\s*\.\s*todouble\s*\(\s*\)"
+              r"|" + QUERY_RECEIVER + r"\s*(\.|->)\s*" + value_call +
+              r"\s*\.\s*todouble\s*\(\s*\)"
+              r"|\bqvariant\s*[({][^;{}]*(\.|->)\s*value\s*\([^;{}]*[)}]\s*\.\s*todouble\s*\(",
+              src_all, r"src/core/functions/json_read\.cpp", query_value_temporaries)
+    text_rule("reply-status-outside-reader",
+              "a reply's \"status\" is read once, by CrudOutcome, so every list and save gives one meaning to each word (records and their documents read a record's own status column)",
+              r'\b(value|find|contains|constfind|take|remove)\s*\(\s*"status"\s*[,)]|\[\s*"status"\s*\]',
+              src_all, r"src/core/class/crud_outcome\.h|src/data/model/.*|src/documents/report_docs/.*")
+
+    tests_bench = TESTS + BENCH
+    text_rule("qtry-in-tests", "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor",
+              r"\bqtry_[a-z_]+", tests_bench)
+    check_fixed_waits()
+
+
+# The fixed waits that stay, each counted, so that a new one in the same
+# file is refused too. The kit's own: waitFor's poll and waitForNothing
+# itself; the scanner's keystroke gaps, which are what the code under test
+# measures. The rest prove that something does NOT happen where no event
+# marks the moment it would have come (a device's or socket's second
+# answer, a timer of the code under test, a delayed focus move): the time
+# is the claim the test makes. A new absence uses runQueuedWork or
+# ClientReplies::noneInFlight; a wait for something to come uses waitFor.
+WAIT_ALLOWANCES = {
+    "tests/support/navo_test.cpp": 1,
+    "tests/support/quiet_wait.h": 1,
+    "tests/pos_window/pos_window_fixture.h": 1,
+    "tests/advanced_reports/report_controllers_test.cpp": 1,
+    "tests/cost_centers/cost_centers_screens_test.cpp": 1,
+    "tests/customer_display/customer_display_service_test.cpp": 5,
+    "tests/einvoice/einvoice_queue_test.cpp": 2,
+    "tests/einvoice/einvoice_submission_test.cpp": 1,
+    "tests/einvoice_screens/einvoice_log_test.cpp": 1,
+    "tests/login/device_approval_test.cpp": 1,
+    "tests/online_cash/online_cash_movements_test.cpp": 1,
+    "tests/online_employees/online_employees_window_test.cpp": 2,
+    "tests/online_fixed_assets/online_asset_controllers_test.cpp": 2,
+    "tests/online_fixed_assets/online_asset_requests_test.cpp": 1,
+    "tests/online_item_forms/online_item_add_test.cpp": 1,
+    "tests/online_pos/never_two_never_none_test.cpp": 2,
+    "tests/online_pos/online_sale_save_test.cpp": 1,
+    "tests/online_pos/online_sale_send_once_test.cpp": 1,
+    "tests/online_returns/online_return_entry_test.cpp": 1,
+    "tests/online_sale_print/online_sale_print_test.cpp": 1,
+    "tests/pos_print/pos_print_run_test.cpp": 1,
+    "tests/pos_window/scanner_window_test.cpp": 1,
+    "tests/print_parts/bluetooth_printer_test.cpp": 2,
+    "tests/purchases_screens/purchase_entry_controller_test.cpp": 1,
+    "tests/shell/startup_test.cpp": 2,
+    "tests/window_clicks/first_day_end_to_end_test.cpp": 1,
+    "tests/window_clicks/idle_cpu_test.cpp": 1,
+}
+FIXED_WAIT = re.compile(r"\bqwait\s*\(|\bqsleep\s*\(|\bsleep_(for|until)\b|\bqthread\s*::\s*(m|u)?sleep\b"
+                        r"|(?<![a-z0-9_:.>])(u|nano)?sleep\s*\(|\bwaitfornothing\s*\(")
+
+
+def check_fixed_waits():
+    hits = []
+    for path in TESTS:
+        if ONLY is not None and path not in ONLY:
+            continue
+        text = prepared(path)[0]
+        lines = sorted({line_of(path, m.start()) for m in FIXED_WAIT.finditer(text)})
+        if lines and len(lines) > WAIT_ALLOWANCES.get(path, 0):
+            hits.extend("%s:%d: fixed-wait-in-tests" % (path, line) for line in lines)
+    report("fixed-wait-in-tests",
+           "a test waits for the event it needs (NavoTest::waitFor on a condition), never a fixed time: a fixed wait is too short on a loaded machine and too long on any other",
+           hits)
+
+
+def main():
+    check_structure()
+    check_text()
+    for rule, why, hits in problems:
+        print("== %s: %s" % (rule, why))
+        for h in hits:
+            print(h)
+        print("   %d line(s)" % len(hits))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
