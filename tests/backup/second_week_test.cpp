@@ -128,7 +128,8 @@ TEST_F(SecondWeek, ANewBackupClickWhileOneIsFinishingIsAnswered) {
     ASSERT_TRUE(waitFor([this] { return dialogs->count() > 0; })) << "the second click was dropped";
     EXPECT_EQ(dialogs->shown().first().request.title, QStringLiteral("A backup is running"));
     ASSERT_TRUE(waitFor([p] { return !p->controller()->isBusy(); }, 20000));
-    RealScreens::settle();
+    // The list reads the finished backup once the worker's answer is in.
+    EXPECT_TRUE(waitFor([p] { return p->controller()->backups().size() == 1; }));
     EXPECT_EQ(p->controller()->backups().size(), 1);
     screens.reset();
 }

@@ -47,10 +47,9 @@ TEST_F(SecondWeek, TheCartKeepsItsCustomerAndCreditAcrossALeaveAndARestart) {
     };
     // Away to Home and back.
     app->navigator()->offAllNamed("/localHome");
-    RealScreens::settle(10);
-    ASSERT_EQ(page<LocalSalesInvoiceAdd>(), nullptr);
+    ASSERT_TRUE(waitFor([this] { return page<LocalSalesInvoiceAdd>() == nullptr; }));
     app->navigator()->offAllNamed("/localSalesInvoiceAdd");
-    RealScreens::settle(10);
+    ASSERT_TRUE(waitFor([this] { return page<LocalSalesInvoiceAdd>() != nullptr; }));
     expectWholeCart("back at the till");
 
     // The program started again.
