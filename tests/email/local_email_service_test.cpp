@@ -1,4 +1,5 @@
 #include "support/navo_test.h"
+#include "support/refusing_port.h"
 #include "support/smtp_test_server.h"
 #include "support/test_certificates.h"
 
@@ -12,7 +13,6 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QThread>
 
 #include <memory>
@@ -209,11 +209,9 @@ TEST_F(LocalEmailTest, EveryFailedTransferShowsSendErrorAndLogsNothing) {
     // In the Arabic interface the words are Arabic: nothing listens where
     // the mail server should be.
     setLanguage(QStringLiteral("ar"));
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const quint16 closed = probe.serverPort();
-    probe.close();
-    service()->setServerForTesting(closed, authority.certificate.toPem(), 3);
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isBound());
+    service()->setServerForTesting(refusing.port(), authority.certificate.toPem(), 3);
     dialogs->clear();
     ASSERT_EQ(send(QStringLiteral("a@b.co"), QStringLiteral("s"), QStringLiteral("x")), std::optional<bool>(false));
     EXPECT_EQ(dialogs->lastRequest().title, QStringLiteral("خطأ في الإرسال"));

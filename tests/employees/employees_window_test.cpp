@@ -97,7 +97,7 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     ASSERT_EQ(p->positionField()->comboBox()->count(), 7) << p->positionField()->comboBox()->itemText(0).toStdString();
     ASSERT_TRUE(choose(p->positionField(), QStringLiteral("محاسب")));
     // The position picked, the focus moves on to the basic salary.
-    EXPECT_TRUE(waitFor([&] { return p->field("basicSalaryController")->editor()->hasFocus(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return p->field("basicSalaryController")->editor()->hasFocus(); }));
     ASSERT_TRUE(ExpenseWindowSteps::pickDate(p->hireDateField(), QDate(2020, 6, 10)));
     ASSERT_TRUE(p->tenureBadge()->isVisibleTo(add));
 
@@ -143,6 +143,37 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     EXPECT_EQ(scalar("SELECT employee_code FROM employees").toString(), code);
     EXPECT_EQ(scalar("SELECT hire_date FROM employees").toString(), "2020-06-10");
     EXPECT_EQ(count("employee_allowances_data"), 2);
+}
+
+// The focus moves on a moment after a date is picked; a user who has
+// clicked into another field in that moment keeps the focus there, and
+// what they type stays in it.
+TEST_F(EmployeesWindowTest, APickedDateMovesTheFocusOnUnlessTheUserWentElsewhere) {
+    openRegister();
+    screens->nav()->to(QStringLiteral("/localEmployeesAdd"));
+    RealScreens::settle();
+    LocalEmployeesAdd* add = page<LocalEmployeesAdd>();
+    ASSERT_TRUE(add);
+    EmployeeFormPage* p = add->formPage();
+    ASSERT_TRUE(WindowInput::ready(add));
+    QWidget* bank = p->field("bankAccountController")->editor();
+    CustomTextForm* nationalId = p->field("nationalIdController");
+    auto pending = [&] { return !add->findChildren<QObject*>(QStringLiteral("pendingFocusMove")).isEmpty(); };
+
+    ASSERT_TRUE(ExpenseWindowSteps::pickDate(p->hireDateField(), QDate(2020, 6, 10)));
+    ASSERT_TRUE(waitFor([&] { return bank->hasFocus(); }));
+    ASSERT_TRUE(waitFor([&] { return !pending(); }));
+
+    ASSERT_TRUE(ExpenseWindowSteps::pickDate(p->hireDateField(), QDate(2021, 3, 4)));
+    const bool moveAwaited = pending();
+    ASSERT_TRUE(ExpenseWindowSteps::typeInto(nationalId->lineEdit(), QStringLiteral("42")));
+    // Over once the focus has been pulled away or the move has given way.
+    ASSERT_TRUE(waitFor([&] { return bank->hasFocus() || (moveAwaited && !pending()); }));
+    EXPECT_TRUE(nationalId->editor()->hasFocus());
+    EXPECT_FALSE(bank->hasFocus());
+    WindowInput::type(add, QStringLiteral("7"));
+    EXPECT_EQ(nationalId->text(), QStringLiteral("427"));
+    EXPECT_EQ(p->field("bankAccountController")->text(), QString());
 }
 
 TEST_F(EmployeesWindowTest, FieldChecksThenTheChoices) {

@@ -110,7 +110,7 @@ TEST_F(NavoTest, InitialFocusIsGivenOnceAfterTheFormIsDrawn) {
     form.requestInitialFocus(form.focus2());
     EXPECT_EQ(first.count(), 0);
     EXPECT_FALSE(form.initialFocusGiven());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.initialFocusGiven(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.initialFocusGiven(); }));
     EXPECT_EQ(first.count(), 1);
     EXPECT_EQ(second.count(), 1);
 

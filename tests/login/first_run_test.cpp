@@ -8,6 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "login/login_fixture.h"
 #include "support/quiet_wait.h"
+#include "support/refusing_port.h"
 #include "support/window_input.h"
 #include "screen/auth/first_run_setup_view.h"
 #include "screen/auth/system_login_view.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTcpServer>
 
 namespace {
 
@@ -348,10 +348,8 @@ TEST_F(FirstRunTest, EveryCloudFailureReadsInTheInterfaceLanguage) {
     startCloud();
     openApp(QStringLiteral("/systemLogin"));
     setLanguage(QStringLiteral("ar"));
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const quint16 closedPort = probe.serverPort();
-    probe.close();
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isBound());
     const QString cloudBase = cloud->baseUrl();
     struct Case {
         const char* name;
@@ -363,7 +361,7 @@ TEST_F(FirstRunTest, EveryCloudFailureReadsInTheInterfaceLanguage) {
         {"refused without a message", [&] { cloud->replyJson("/navo_api/auth/create_admin.php", {{"status", "error"}}); }},
         {"plain http to another machine", [&] { prefs().setString("cloud_api_url", "http://cloud.example.com"); }},
         {"no cloud address", [&] { prefs().remove("cloud_api_url"); }},
-        {"nobody listening", [&] { prefs().setString("cloud_api_url", QStringLiteral("http://127.0.0.1:%1").arg(closedPort)); }},
+        {"nobody listening", [&] { prefs().setString("cloud_api_url", refusing.baseUrl()); }},
     };
     for (const Case& k : cases) {
         prefs().setString("cloud_api_url", cloudBase);

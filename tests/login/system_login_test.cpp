@@ -1,4 +1,5 @@
 #include "controller/auth/system_login_controller.h"
+#include "support/refusing_port.h"
 #include "core/class/text_editing_controller.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/managers_model.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QToolButton>
 
 namespace {
@@ -324,11 +324,9 @@ TEST_F(OnlineSignInTest, NoReplyAndNoConnectionHaveTheirOwnMessages) {
     EXPECT_EQ(lastDialogMessage(), QStringLiteral("Connection timeout"));
 
     // A port nobody listens on.
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
-    prefs().setString("cloud_api_url", QStringLiteral("http://127.0.0.1:%1").arg(port));
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isBound());
+    prefs().setString("cloud_api_url", refusing.baseUrl());
     signIn(c, QStringLiteral("sami"), QStringLiteral("pw"));
     ASSERT_TRUE(waitFor([&] { return !c->isBusy(); }));
     EXPECT_EQ(lastDialogMessage(), QStringLiteral("No internet connection"));

@@ -20,7 +20,6 @@
 #include "widget/general/dropdown_field.h"
 #include "widget/general/form_screen.h"
 #include "widget/items/item_panel_dialog.h"
-#include "support/quiet_wait.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -280,12 +279,10 @@ TEST_F(OnlineEmployeesWindowTest, AddWithAllowancesAndPhotoThenEdit) {
         ASSERT_TRUE(waitFor([&] { return kinds(first) && kinds(first)->isVisible(); }));
         ASSERT_TRUE(choose(kinds(first), "Housing Allowance"));
         ASSERT_TRUE(waitFor([&] { return amount(first) && amount(first)->isVisible() && amount(first)->text().isEmpty(); }));
-        waitForNothing(200);  // no delayed focus move of the pick is left to run
         ASSERT_TRUE(ExpenseWindowSteps::typeInto(amount(first)->lineEdit(), "500"));
         ASSERT_TRUE(waitFor([&] { return kinds(first + 1) && kinds(first + 1)->isVisible(); }));
         ASSERT_TRUE(choose(kinds(first + 1), "Overtime Allowance"));
         ASSERT_TRUE(waitFor([&] { return amount(first + 1) && amount(first + 1)->isVisible() && amount(first + 1)->text().isEmpty(); }));
-        waitForNothing(200);
         ASSERT_TRUE(ExpenseWindowSteps::typeInto(amount(first + 1)->lineEdit(), "5"));
         EXPECT_EQ(p->allowancesSummary()->text(), "500.00");
         EXPECT_EQ(p->netSummary()->text(), "5500.00");

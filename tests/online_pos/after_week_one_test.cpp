@@ -7,13 +7,13 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "support/fake_document_book.h"
+#include "support/refusing_port.h"
 #include "support/window_input.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/payment/payment_kind_option.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 
 #include <QPushButton>
-#include <QTcpServer>
 
 class AfterWeekOne : public OnlinePosScreenTest {
 protected:
@@ -140,12 +140,10 @@ TEST_F(AfterWeekOne, ARefusedConnectionSaysTheSaleWasNotSavedAndTheRetryPostsWit
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));
     page->cart()->addToCart(OnlinePosTest::item("1", "Tea", "123"), QStringLiteral("box"), 1, 10);
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isBound());
     const QString served = prefs().getString("api_url");
-    prefs().setString("api_url", QStringLiteral("http://127.0.0.1:%1").arg(port));
+    prefs().setString("api_url", refusing.baseUrl());
     AppLink::loadApiUrl();
 
     dialogs->clear();

@@ -255,7 +255,7 @@ TEST_F(OnlinePurchaseScreenTest, TheSearchFieldAndTheHiddenInputShareTheKeyboard
     // Whatever else takes the keyboard, the input takes it back.
     page->picker()->categoryStrip()->setFocus();
     ASSERT_FALSE(input->field()->hasFocus());
-    ASSERT_TRUE(waitFor([&] { return input->field()->hasFocus(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return input->field()->hasFocus(); }));
     QTest::mouseClick(page->picker()->searchField(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !entry->barcodeListenerActive(); }));
     EXPECT_FALSE(input->field()->isVisibleTo(page));

@@ -133,7 +133,7 @@ TEST_F(OnlineReturnsScreensTest, FromTheRegisterThroughAReturnAndItsPrintOnBothS
         // Scan mode: the scanner types into the hidden field and ends with Enter.
         QTest::mouseClick(p->scanSwitch(), Qt::LeftButton);
         ReturnBarcodeListenerInput* scan = p->scanField();
-        ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+        ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }));
         typeInto(scan, " 41 ");
         QTest::keyClick(scan, Qt::Key_Return);
         ASSERT_TRUE(waitFor([p] { return p->controller()->invoice().has_value(); }));

@@ -15,6 +15,7 @@
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 #include "support/real_screens.h"
+#include "support/refusing_port.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_print_output.h"
 #include "support/window_input.h"
@@ -33,7 +34,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QTcpServer>
 
 #include <memory>
 
@@ -407,10 +407,8 @@ TEST_F(AfterWeekOne, TheQuotationsFailuresSayQuotationNotInvoice) {
     ASSERT_TRUE(waitFor([&] { return c->customers.size() == 2; }));
     c->addToCart(teaItem(), {}, "box", 1, 10);
     ASSERT_TRUE(waitFor([&] { return c->cartItems.size() == 1 && save->isEnabled(); }));
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isBound());
     const QString served = prefs().getString("api_url");
     struct Case {
         const char* name;
@@ -422,7 +420,7 @@ TEST_F(AfterWeekOne, TheQuotationsFailuresSayQuotationNotInvoice) {
          "Failed to save the quotation"},
         {"a refused connection",
          [&] {
-             prefs().setString("api_url", QStringLiteral("http://127.0.0.1:%1").arg(port));
+             prefs().setString("api_url", refusing.baseUrl());
              AppLink::loadApiUrl();
          },
          "Could not connect to the server and nothing reached it: the quotation was not saved and can be sent again"},

@@ -138,11 +138,11 @@ TEST_F(ReturnsScreensTest, ScanModeKeepsTheFocusAndTakesOneCodeAtATime) {
 
     QTest::mouseClick(p->scanSwitch(), Qt::LeftButton);
     ASSERT_TRUE(p->controller()->isBarcodeListening());
-    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }));
     // A click into the number field loses the focus to the scan field again.
     QTest::mouseClick(p->numberField(), Qt::LeftButton);
     p->numberField()->setFocus();
-    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }));
 
     // Two codes in quick succession: the first (a miss) is looked up only.
     dialogs->clear();
@@ -159,7 +159,7 @@ TEST_F(ReturnsScreensTest, ScanModeKeepsTheFocusAndTakesOneCodeAtATime) {
     EXPECT_TRUE(p->controller()->isBarcodeListening());
 
     // A hit loads the invoice and ends scan mode.
-    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }, 1500));
+    ASSERT_TRUE(waitFor([scan] { return scan->hasFocus(); }));
     typeInto(scan, " " + QString::number(invoice) + " ");
     QTest::keyClick(scan, Qt::Key_Return);
     ASSERT_TRUE(waitFor([p] { return p->controller()->invoice().has_value(); }));

@@ -14,6 +14,7 @@ public:
     RefusingPort& operator=(const RefusingPort&) = delete;
 
     bool isBound() const { return m_port != 0; }
+    quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>".
     QString baseUrl() const;
 

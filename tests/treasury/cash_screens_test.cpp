@@ -307,7 +307,7 @@ TEST_F(CashScreensTest, TheWheelScrollsTheFormOverAnUnfocusedDropDownAndChangesN
     RealScreens::settle();
     box = edit->findChild<CashAccountSelector*>()->dropdown();
     box->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return box->hasFocus(); }));
     edit->findChild<QScrollArea*>(QStringLiteral("formScroll"))->ensureWidgetVisible(box);
     RealScreens::settle();
     const int was = box->currentIndex();

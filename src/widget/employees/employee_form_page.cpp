@@ -19,7 +19,9 @@
 #include "widget/general/local_custom_form_field_builder.h"
 #include "widget/general/padded_box.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -95,13 +97,58 @@ void employeeShowChoice(DropdownField* d, const QString& value) {
     d->setCurrentIndex(at);
 }
 
+// The focus move that follows a pick, a moment later. It gives way to the
+// user: a key or a button pressed in that moment means they have gone on by
+// themselves (clicked into another field, started typing), and the focus
+// stays where they put it. Otherwise a busy machine's late timer pulls the
+// caret out of the field being typed in and the rest of the text lands in
+// the next field.
+class PendingFocusMove : public QObject {
+public:
+    PendingFocusMove(FocusNode* next, int delayMs)
+        : QObject(qobject_cast<QWidget*>(next->target()) ? next->target() : next), m_next(next) {
+        setObjectName(QStringLiteral("pendingFocusMove"));
+        // Armed once the pick's own key or click has been delivered.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_done) qApp->installEventFilter(this);
+        });
+        QTimer::singleShot(delayMs, this, [this] {
+            if (m_done) return;
+            if (m_next && m_next->isAttached()) m_next->requestFocus();
+            finish();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            finish();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        if (m_done) return;
+        m_done = true;
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<FocusNode> m_next;
+    bool m_done = false;
+};
+
 // After a pick the focus moves on to the next field, as Enter does in a text field.
 void employeeFocusNext(FocusNode* next, int delayMs) {
-    if (!next) return;
-    QPointer<FocusNode> n(next);
-    QTimer::singleShot(delayMs, n, [n] {
-        if (n && n->isAttached()) n->requestFocus();
-    });
+    if (next) new PendingFocusMove(next, delayMs);
 }
 
 }  // namespace
