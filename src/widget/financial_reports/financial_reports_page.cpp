@@ -1,5 +1,7 @@
 #include "widget/financial_reports/financial_reports_page.h"
 
+#include "core/functions/app_clock.h"
+
 #include "controller/financial_reports/financial_reports_controller.h"
 #include "controller/online_controller/financial_reports/online_financial_reports_controller.h"
 #include "controller/branches/branches_mixin.h"
@@ -69,8 +71,16 @@ const QList<PrintMenuEntry>& menuEntries() {
 
 QString dateText(const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("d/M/yyyy")) : QString(); }
 
+// The pickers run from 1 January 2020 to 1 January 2030, and on past the
+// end of the current year once that is later: a shop reporting in 2030 or
+// after must reach its own days.
+QDate pickerLast() {
+    const QDate yearEnd(AppClock::today().year(), 12, 31);
+    return std::max(QDate(2030, 1, 1), yearEnd);
+}
+
 QDate clampToPicker(const QDate& d) {
-    const QDate first(2020, 1, 1), last(2030, 1, 1);
+    const QDate first(2020, 1, 1), last = pickerLast();
     return d < first ? first : (d > last ? last : d);
 }
 
@@ -292,7 +302,7 @@ void FinancialReportsPage::buildBar() {
                                       });
         box->setObjectName(isFrom ? QStringLiteral("_DateBtnFrom") : QStringLiteral("_DateBtnTo"));
         box->setProperty("block", QStringLiteral("_DateBtn"));
-        box->setRange(QDate(2020, 1, 1), QDate(2030, 1, 1));
+        box->setRange(QDate(2020, 1, 1), pickerLast());
         // The picker cannot open outside its range: the initial date is held inside it.
         box->setInitial(clampToPicker(d.value_or(c->now().date())));
         box->setMinimumWidth(150);
