@@ -2,6 +2,7 @@
 
 #include "routes/app_routes.h"
 #include "screen/local_screen/backup/backup_screen_local.h"
+#include "support/no_room_to_grow.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
 
@@ -9,37 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-
-#include <csignal>
-
-#include <sys/resource.h>
-
-namespace {
-
-// While held, no file of this process may grow past `bytes`: a write that
-// needs more fails as on a full disk (EFBIG, its signal ignored).
-class NoRoomToGrow {
-public:
-    explicit NoRoomToGrow(qint64 bytes) {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit now = m_old;
-        now.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~NoRoomToGrow() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    NoRoomToGrow(const NoRoomToGrow&) = delete;
-    NoRoomToGrow& operator=(const NoRoomToGrow&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = SIG_DFL;
-};
-
-}  // namespace
 
 class SecondWeek : public BackupTest {
 protected:
