@@ -6,6 +6,7 @@
 #include "documents/print/print_output.h"
 #include "financial_reports/financial_reports_fixture.h"
 #include "support/real_window.h"
+#include "support/signed_in.h"
 #include "widget/financial_reports/financial_reports_page.h"
 
 #include <QComboBox>
@@ -40,12 +41,7 @@ protected:
         if (HasFatalFailure()) return;
         Services::put<SessionManager>(new SessionManager(600), true);
         output = static_cast<SharedReports*>(Services::put<PrintOutput>(new SharedReports, true));
-        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        signInAdministrator(prefs());
     }
     void TearDown() override {
         window.reset();
