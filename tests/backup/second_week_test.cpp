@@ -79,14 +79,8 @@ TEST_F(SecondWeek, ACutCompressedBackupIsRefusedAsCut) {
 // A second "New Backup" click while the first backup is still finishing is
 // answered: the user is told a backup is running, and one backup is made.
 TEST_F(SecondWeek, ANewBackupClickWhileOneIsFinishingIsAnswered) {
-    prefs().setString("mode", "local");
-    prefs().setString("id", "1");
-    prefs().setString("userType", "admin");
-    auto screens = std::make_unique<RealScreens>(appRoutes());
-    setLanguage("en");
-    screens->nav()->offAllNamed("/localBackup");
-    RealScreens::settle();
-    auto* p = qobject_cast<BackupScreenLocal*>(screens->nav()->currentPage());
+    std::unique_ptr<RealScreens> screens;
+    auto* p = openLocalBackup(screens);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WindowInput::ready(p));
     QPushButton* create = p->findChild<QPushButton*>(QStringLiteral("backupCreate"));
