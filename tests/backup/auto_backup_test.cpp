@@ -167,15 +167,8 @@ TEST_F(AutoBackupTest, StatusLineCountsMinutesHoursAndDays) {
 // On the page: a stored "on" resumes at the first visit, the card's switch
 // toggles the one service, and leaving the page keeps the schedule.
 TEST_F(AutoBackupTest, ThePageResumesAStoredScheduleThatOutlivesIt) {
-    prefs().setString("mode", "local");
-    prefs().setString("id", "1");
-    prefs().setString("userType", "admin");
     prefs().setBool("auto_backup_enabled", true);
-    screens = std::make_unique<RealScreens>(appRoutes());
-    setLanguage("en");
-    screens->nav()->offAllNamed("/localBackup");
-    RealScreens::settle();
-    auto* page = qobject_cast<BackupScreenLocal*>(screens->nav()->currentPage());
+    auto* page = openLocalBackup(screens);
     ASSERT_NE(page, nullptr);
     AutoBackupService* s = Services::find<AutoBackupService>();
     ASSERT_NE(s, nullptr);

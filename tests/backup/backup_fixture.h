@@ -4,8 +4,11 @@
 #include "core/services/backup/backup_security_service.h"
 #include "core/services/preferences.h"
 #include "core/services/sqlite_service.h"
+#include "routes/app_routes.h"
+#include "screen/local_screen/backup/backup_screen_local.h"
 #include "support/kill_harness.h"
 #include "support/navo_test.h"
+#include "support/real_screens.h"
 
 #include <QDir>
 #include <QObject>
@@ -25,6 +28,18 @@
 // a clock that the retries' waits move forward.
 class BackupTest : public NavoTest {
 protected:
+    // The local backup page in the program's screens, the administrator
+    // signed in, in English.
+    BackupScreenLocal* openLocalBackup(std::unique_ptr<RealScreens>& screens) {
+        prefs().setString("mode", "local");
+        prefs().setString("id", "1");
+        prefs().setString("userType", "admin");
+        screens = std::make_unique<RealScreens>(appRoutes());
+        setLanguage("en");
+        screens->nav()->offAllNamed("/localBackup");
+        RealScreens::settle();
+        return qobject_cast<BackupScreenLocal*>(screens->nav()->currentPage());
+    }
     void SetUp() override {
         NavoTest::SetUp();
         BackupManager::instance().resetForTesting();

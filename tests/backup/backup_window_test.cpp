@@ -45,14 +45,7 @@ protected:
 // what it holds and its path; Export there closes the sheet and offers the
 // documents folder.
 TEST_F(ControlsThroughTheWindow, BackupRowTapOpensItsDetailsSheet) {
-    prefs().setString("mode", "local");
-    prefs().setString("id", "1");
-    prefs().setString("userType", "admin");
-    screens = std::make_unique<RealScreens>(appRoutes());
-    setLanguage("en");
-    screens->nav()->offAllNamed("/localBackup");
-    RealScreens::settle();
-    auto* p = qobject_cast<BackupScreenLocal*>(screens->nav()->currentPage());
+    auto* p = openLocalBackup(screens);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WindowInput::ready(p));
     dialogs->setAutoAnswer(true);

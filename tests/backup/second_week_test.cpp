@@ -2,6 +2,7 @@
 
 #include "routes/app_routes.h"
 #include "screen/local_screen/backup/backup_screen_local.h"
+#include "support/no_room_to_grow.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
 
@@ -9,37 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-
-#include <csignal>
-
-#include <sys/resource.h>
-
-namespace {
-
-// While held, no file of this process may grow past `bytes`: a write that
-// needs more fails as on a full disk (EFBIG, its signal ignored).
-class NoRoomToGrow {
-public:
-    explicit NoRoomToGrow(qint64 bytes) {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit now = m_old;
-        now.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~NoRoomToGrow() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    NoRoomToGrow(const NoRoomToGrow&) = delete;
-    NoRoomToGrow& operator=(const NoRoomToGrow&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = SIG_DFL;
-};
-
-}  // namespace
 
 class SecondWeek : public BackupTest {
 protected:
@@ -109,14 +79,8 @@ TEST_F(SecondWeek, ACutCompressedBackupIsRefusedAsCut) {
 // A second "New Backup" click while the first backup is still finishing is
 // answered: the user is told a backup is running, and one backup is made.
 TEST_F(SecondWeek, ANewBackupClickWhileOneIsFinishingIsAnswered) {
-    prefs().setString("mode", "local");
-    prefs().setString("id", "1");
-    prefs().setString("userType", "admin");
-    auto screens = std::make_unique<RealScreens>(appRoutes());
-    setLanguage("en");
-    screens->nav()->offAllNamed("/localBackup");
-    RealScreens::settle();
-    auto* p = qobject_cast<BackupScreenLocal*>(screens->nav()->currentPage());
+    std::unique_ptr<RealScreens> screens;
+    auto* p = openLocalBackup(screens);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(WindowInput::ready(p));
     QPushButton* create = p->findChild<QPushButton*>(QStringLiteral("backupCreate"));

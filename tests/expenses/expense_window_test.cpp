@@ -1,7 +1,7 @@
 #include "app/app_navigator.h"
 #include "core/services/image_service.h"
 #include "expense_window_steps.h"
-#include "expenses_fixture.h"
+#include "expense_window_fixture.h"
 #include "screen/local_screen/local_expenses/local_expenses_add.h"
 #include "screen/local_screen/local_expenses/local_expenses_edit.h"
 #include "screen/local_screen/local_expenses/local_expenses_view.h"
@@ -37,31 +37,14 @@ namespace {
 
 // The expense pages in the program's window, driven by clicks and keys sent
 // to the window, then the books read back.
-class ExpenseWindowTest : public ExpensesTest {
+class ExpenseWindowTest : public ExpensePagesWindow {
 protected:
-    void SetUp() override {
-        ExpensesTest::SetUp();
-        dialogs->setAutoAnswer(true);
-        box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
-    }
-    void TearDown() override {
-        window.reset();
-        ExpensesTest::TearDown();
-    }
-    void open(const QString& route) {
-        window = std::make_unique<AppWindow>();
-        setLanguage(QStringLiteral("en"));
-        window->open(route);
-    }
     static void typeInto(QLineEdit* e, const QString& text) { ASSERT_TRUE(ExpenseWindowSteps::typeInto(e, text)); }
     static void typeDescription(FormScreen* form, const QString& text) { ExpenseWindowSteps::typeDescription(form, text); }
     static bool choose(DropdownField* f, const QString& text) { return ExpenseWindowSteps::choose(f, text); }
     static void pickDate(DateField* field, const QDate& date) { ASSERT_TRUE(ExpenseWindowSteps::pickDate(field, date)); }
     static void submit(FormScreen* form) { ExpenseWindowSteps::submit(form); }
     static QLineEdit* field(FormScreen* form, int i) { return ExpenseWindowSteps::line(form, i); }
-
-    std::unique_ptr<AppWindow> window;
-    qint64 box = 0;
 };
 
 TEST_F(ExpenseWindowTest, UntouchedAddShowsEveryFieldsReason) {

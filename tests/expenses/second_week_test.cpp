@@ -1,6 +1,6 @@
 #include "expense_window_steps.h"
 #include "app/app_navigator.h"
-#include "expenses_fixture.h"
+#include "expense_window_fixture.h"
 #include "screen/local_screen/local_expenses/local_expenses_add.h"
 #include "screen/local_screen/local_expenses/local_expenses_view.h"
 #include "support/app_window.h"
@@ -19,25 +19,12 @@
 namespace {
 
 // The expense add form in the program's window, clicked and typed.
-class SecondWeek : public ExpensesTest {
+class SecondWeek : public ExpensePagesWindow {
 protected:
-    void SetUp() override {
-        ExpensesTest::SetUp();
-        dialogs->setAutoAnswer(true);
-        box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
-    }
-    void TearDown() override {
-        window.reset();
-        ExpensesTest::TearDown();
-    }
     LocalExpensesAdd* openAdd() {
-        window = std::make_unique<AppWindow>();
-        setLanguage(QStringLiteral("en"));
-        window->open(QStringLiteral("/localExpensesAdd"));
+        open(QStringLiteral("/localExpensesAdd"));
         return window->page<LocalExpensesAdd>();
     }
-    std::unique_ptr<AppWindow> window;
-    qint64 box = 0;
 };
 
 // The date starts at today: an expense typed and added without touching the

@@ -10,6 +10,7 @@
 #include "financial_reports/financial_reports_fixture.h"
 #include "documents/print/print_output.h"
 #include "support/real_window.h"
+#include "support/signed_in.h"
 #include "widget/financial_reports/financial_reports_page.h"
 
 #include <QMenu>
@@ -42,12 +43,7 @@ protected:
         FinancialReportsTest::SetUp();
         Services::put<SessionManager>(new SessionManager(600), true);
         output = static_cast<MenuShares*>(Services::put<PrintOutput>(new MenuShares, true));
-        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        signInAdministrator(prefs());
         prefs().setBool(QStringLiteral("auto_print"), false);
         run(QStringLiteral("DELETE FROM company_info"));
         run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "

@@ -8,7 +8,7 @@
 #include "core/services/session_manager.h"
 #include "documents/print/print_output.h"
 #include "financial_report_docs/doc_render.h"
-#include "financial_reports/financial_reports_fixture.h"
+#include "financial_reports_screen/reports_window_fixture.h"
 #include "financial_reports_screen/screen_helpers.h"
 #include "support/real_window.h"
 #include "support/test_clock.h"
@@ -24,64 +24,20 @@
 
 using namespace ScreenRead;
 
-namespace {
-
-class NoPrinting : public PrintOutput {
-public:
-    void share(const QByteArray&, const QString&, Done done) override {
-        if (done) done({});
-    }
-    void printWithDialog(const Print::PrintDocument&, Done done) override {
-        if (done) done(PrintOutcome::cancel());
-    }
-    QList<Printer> printers() override { return {}; }
-    void printDirect(const Print::PrintDocument&, const QString&, Done done) override {
-        if (done) done({});
-    }
-};
-
-}  // namespace
-
 // The reports' window of a shop on 14 February 2025, in Arabic.
-class MoneyReadsAsItIs : public FinancialReportsTest {
+class MoneyReadsAsItIs : public ReportsWindowFixture {
 protected:
-    void SetUp() override {
-        FinancialReportsTest::SetUp();
-        if (HasFatalFailure()) return;
-        Services::put<SessionManager>(new SessionManager(600), true);
-        Services::put<PrintOutput>(new NoPrinting, true);
-        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
-    }
-    void TearDown() override {
-        window.reset();
-        FinancialReportsTest::TearDown();
-    }
+    // The page once its first figures are in.
     FinancialReportsPage* open() {
-        window = std::make_unique<RealWindow>(QSize(1366, 768));
-        window->open(QStringLiteral("/localFinancialReportsView"));
-        controller = Services::find<LocalFinancialReportsControllerImp>();
-        FinancialReportsPage* page = window->page()->findChild<FinancialReportsPage*>();
+        FinancialReportsPage* page = openReports();
         if (!page || !waitFor([&] { return !controller->isLoading() && !controller->profitLossData().isEmpty(); }, 10000))
             return nullptr;
         RealWindow::settle();
         return page;
     }
-    QWidget* body(FinancialReportsPage* p) const { return p->tabBody()->widget(); }
     // Picks the tab from its drop-down with the keys and presses Show.
     bool show(FinancialReportsPage* p, int tab) {
-        auto* combo = p->topBar()->findChild<QComboBox*>(QStringLiteral("_TabDrop"));
-        if (!combo) return false;
-        window->click(combo);
-        RealWindow::settle();
-        for (int i = 0; i < 4; ++i) window->key(Qt::Key_Up);
-        for (int i = 0; i < tab; ++i) window->key(Qt::Key_Down);
-        window->key(Qt::Key_Return);
-        if (!waitFor([&] { return controller->selectedTab() == tab; }, 2000)) return false;
+        if (!chooseTab(p, tab)) return false;
         auto* button = p->topBar()->findChild<QPushButton*>(QStringLiteral("reportsShow"));
         if (!button) return false;
         QSignalSpy finished(controller, &FinancialReportsController::sequenceFinished);
@@ -102,8 +58,6 @@ protected:
     }
 
     TestClock::At clock{fixedNow()};
-    std::unique_ptr<RealWindow> window;
-    LocalFinancialReportsControllerImp* controller = nullptr;
 };
 
 // Cash carried from the till to the bank comes in to one as it leaves the

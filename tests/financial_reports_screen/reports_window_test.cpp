@@ -29,67 +29,19 @@ using namespace ScreenRead;
 
 namespace {
 
-class SharedReports : public PrintOutput {
-public:
-    void share(const QByteArray&, const QString& fileName, Done done) override {
-        shared.append(fileName);
-        if (done) done({});
-    }
-    void printWithDialog(const Print::PrintDocument&, Done done) override {
-        if (done) done(PrintOutcome::cancel());
-    }
-    QList<Printer> printers() override { return {}; }
-    void printDirect(const Print::PrintDocument&, const QString&, Done done) override {
-        if (done) done({});
-    }
-    QStringList shared;
-};
-
-class ReportsWindowTest : public FinancialReportsTest {
+class ReportsWindowTest : public ReportsWindowFixture {
 protected:
     void SetUp() override {
-        FinancialReportsTest::SetUp();
-        Services::put<SessionManager>(new SessionManager(600), true);
-        output = static_cast<SharedReports*>(Services::put<PrintOutput>(new SharedReports, true));
-        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        ReportsWindowFixture::SetUp();
         run(QStringLiteral("DELETE FROM company_info"));
         run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, "
                            "gmail_email, logo) VALUES ('شركة النور', 'Noor Co', '', '', '', '', '', '', '')"));
     }
-    void TearDown() override {
-        window.reset();
-        FinancialReportsTest::TearDown();
-    }
-    FinancialReportsPage* open() {
-        window = std::make_unique<RealWindow>(QSize(1366, 768));
-        window->open(QStringLiteral("/localFinancialReportsView"));
-        controller = Services::find<LocalFinancialReportsControllerImp>();
-        return window->page()->findChild<FinancialReportsPage*>();
-    }
-    QWidget* body(FinancialReportsPage* p) const { return p->tabBody()->widget(); }
+    FinancialReportsPage* open() { return openReports(); }
     QString today(int day) const {
         const QDate t = AppClock::today();
         return QDate(t.year(), t.month(), std::min(day, t.day())).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 10:00:00");
     }
-    bool chooseTab(FinancialReportsPage* p, int tab) {
-        auto* combo = p->topBar()->findChild<QComboBox*>(QStringLiteral("_TabDrop"));
-        if (!combo) return false;
-        window->click(combo);
-        RealWindow::settle();
-        for (int i = 0; i < 4; ++i) window->key(Qt::Key_Up);
-        for (int i = 0; i < tab; ++i) window->key(Qt::Key_Down);
-        window->key(Qt::Key_Return);
-        return waitFor([&] { return controller->selectedTab() == tab; }, 2000);
-    }
-
-    std::unique_ptr<RealWindow> window;
-    LocalFinancialReportsControllerImp* controller = nullptr;
-    SharedReports* output = nullptr;
 };
 
 TEST_F(ReportsWindowTest, OpensOnTheBasicTabShowsAllAfterShowAndPrintsAKind) {

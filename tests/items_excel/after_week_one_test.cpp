@@ -1,6 +1,5 @@
 #include "items_excel_fixture.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
 #include "core/localization/my_translation.h"
 
 #include <QRegularExpression>
@@ -9,28 +8,14 @@
 
 namespace {
 
-class AfterWeekOne : public ItemsExcelTest {
+class AfterWeekOne : public ItemsExcelImportTest {
 protected:
-    void SetUp() override {
-        ItemsExcelTest::SetUp();
-        c = std::make_unique<LocalItemsExcelControllerImp>();
-        c->setStagePauses(0, 0);
-    }
-
-    // Runs a whole import of path into the category and waits for its summary.
+    // Each import ends in one summary.
     QString importFile(const QString& path, qint64 categoryId) {
-        picker->nextPath = path;
-        dialogs->clear();
-        bool ended = false;
-        const auto conn = QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
-        c->importItemsFromExcel(QString::number(categoryId));
-        EXPECT_TRUE(waitFor([&] { return ended; }, 20000));
-        QObject::disconnect(conn);
+        const QString summary = ItemsExcelImportTest::importFile(path, categoryId);
         EXPECT_EQ(dialogs->count(), 1);
-        return dialogs->count() ? dialogs->lastRequest().message : QString();
+        return summary;
     }
-
-    std::unique_ptr<LocalItemsExcelControllerImp> c;
 };
 
 // A value the import refused or changed: its line in the summary names the

@@ -4,6 +4,7 @@
 
 #include "core/class/file_picker.h"
 #include "controller/items_excel/excel_export_dialogs.h"
+#include "controller/local_controller/items_excel/local_items_excel_controller.h"
 #include "core/excel/xlsx_writer_library.h"
 #include "core/services/service_registry.h"
 
@@ -16,6 +17,7 @@
 #include <quazip.h>
 #include <quazipfile.h>
 
+#include <memory>
 #include <optional>
 
 // The file picker as the user answers it: the next path, or a cancel.
@@ -212,4 +214,28 @@ protected:
 
     ScriptedExcelPicker* picker = nullptr;
     ScriptedExportDialogs* exportDialogs = nullptr;
+};
+
+// The local system's import with no pauses between its stages.
+class ItemsExcelImportTest : public ItemsExcelTest {
+protected:
+    void SetUp() override {
+        ItemsExcelTest::SetUp();
+        c = std::make_unique<LocalItemsExcelControllerImp>();
+        c->setStagePauses(0, 0);
+    }
+
+    // Runs a whole import of path into the category and waits for its summary.
+    QString importFile(const QString& path, qint64 categoryId) {
+        picker->nextPath = path;
+        dialogs->clear();
+        bool ended = false;
+        const auto conn = QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
+        c->importItemsFromExcel(QString::number(categoryId));
+        EXPECT_TRUE(waitFor([&] { return ended; }, 20000));
+        QObject::disconnect(conn);
+        return dialogs->count() ? dialogs->lastRequest().message : QString();
+    }
+
+    std::unique_ptr<LocalItemsExcelControllerImp> c;
 };

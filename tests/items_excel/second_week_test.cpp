@@ -1,30 +1,10 @@
 #include "items_excel_fixture.h"
 
-#include "controller/local_controller/items_excel/local_items_excel_controller.h"
-
 #include <QRegularExpression>
 
 namespace {
 
-class SecondWeek : public ItemsExcelTest {
-protected:
-    void SetUp() override {
-        ItemsExcelTest::SetUp();
-        c = std::make_unique<LocalItemsExcelControllerImp>();
-        c->setStagePauses(0, 0);
-    }
-    QString importFile(const QString& path, qint64 categoryId) {
-        picker->nextPath = path;
-        dialogs->clear();
-        bool ended = false;
-        const auto conn = QObject::connect(c.get(), &LocalItemsExcelControllerImp::importEnded, [&] { ended = true; });
-        c->importItemsFromExcel(QString::number(categoryId));
-        EXPECT_TRUE(waitFor([&] { return ended; }, 20000));
-        QObject::disconnect(conn);
-        return dialogs->count() ? dialogs->lastRequest().message : QString();
-    }
-    std::unique_ptr<LocalItemsExcelControllerImp> c;
-};
+class SecondWeek : public ItemsExcelImportTest {};
 
 // A formula saved with an empty value (<v></v>) is no price of 0, and the
 // units sheet's quantity, which the local system does not import, is named

@@ -7,6 +7,7 @@
 #include "support/fake_company_server.h"
 #include "support/navo_test.h"
 #include "support/real_window.h"
+#include "support/signed_in.h"
 #include "widget/general/widget_dialog_presenter.h"
 
 #include <QAbstractButton>
@@ -67,12 +68,7 @@ protected:
         Services::remove<LocaleController>(true);
         setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
-        prefs().setString(QStringLiteral("mode"), mode);
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        signInAdministrator(prefs(), mode);
         window = std::make_unique<RealWindow>(QSize(1366, 768));
         window->open(route);
         return window.get();

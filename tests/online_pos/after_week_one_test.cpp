@@ -17,16 +17,6 @@
 
 class AfterWeekOne : public OnlinePosScreenTest {
 protected:
-    // Pays the till's cart in cash through its payment dialog and saves it.
-    bool payAndSave(OnlineSalesInvoiceAdd* page) {
-        WindowInput::click(page->bottomBar()->continueButton());
-        InvoiceOptionsDialog* pay = nullptr;
-        if (!waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000)) return false;
-        WindowInput::click(pay->kindOption("cash_payment"));
-        for (const char* key : {"5", "0"}) WindowInput::click(pay->keypadKey(key));
-        WindowInput::click(pay->saveButton());
-        return true;
-    }
     void ringUp(OnlineSalesCartController& c, double price) {
         c.addToCart(item("7", "Tea"), std::nullopt, 1, price);
         c.paymentKind = "cash_payment";

@@ -9,6 +9,10 @@
 #include "routes/sales_routes.h"
 #include "screen/online_screen/online_sales_invoice/online_sales_invoice_add.h"
 #include "support/real_screens.h"
+#include "support/window_input.h"
+#include "widget/sales/payment/invoice_options_dialog.h"
+#include "widget/sales/payment/payment_kind_option.h"
+#include "widget/sales/pos/sales_bottom_bar.h"
 
 #include <QApplication>
 
@@ -63,6 +67,17 @@ protected:
                 if (d->isVisible()) return d;
         }
         return nullptr;
+    }
+    // Pays the till's cart in cash (50) through its payment dialog and
+    // presses Save, as the cashier does.
+    bool payAndSave(OnlineSalesInvoiceAdd* page) {
+        WindowInput::click(page->bottomBar()->continueButton());
+        InvoiceOptionsDialog* pay = nullptr;
+        if (!waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000)) return false;
+        WindowInput::click(pay->kindOption("cash_payment"));
+        for (const char* key : {"5", "0"}) WindowInput::click(pay->keypadKey(key));
+        WindowInput::click(pay->saveButton());
+        return true;
     }
     std::unique_ptr<RealScreens> screens;
 };

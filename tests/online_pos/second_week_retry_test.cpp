@@ -62,17 +62,6 @@ protected:
         quote.reset();
         OnlinePosScreenTest::TearDown();
     }
-    // Pays the till's cart in cash (50) through its payment dialog and
-    // presses Save, as the cashier does.
-    bool payAndSave(OnlineSalesInvoiceAdd* page) {
-        WindowInput::click(page->bottomBar()->continueButton());
-        InvoiceOptionsDialog* pay = nullptr;
-        if (!waitFor([&] { return (pay = openDialog<InvoiceOptionsDialog>()) != nullptr; }, 3000)) return false;
-        WindowInput::click(pay->kindOption("cash_payment"));
-        for (const char* key : {"5", "0"}) WindowInput::click(pay->keypadKey(key));
-        WindowInput::click(pay->saveButton());
-        return true;
-    }
 
     Till saleTill() {
         sale = std::make_unique<OnlineSalesCartController>();

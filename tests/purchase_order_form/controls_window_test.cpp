@@ -12,7 +12,7 @@ namespace {
 
 // The forms in the program's own window: the zoom frame with its scene,
 // where the page's editors and lists are proxied as a user meets them.
-class ControlsThroughTheWindow : public PoFormTest {
+class ControlsThroughTheWindow : public PoFormTest, protected PoFormInput {
 protected:
     void SetUp() override {
         PoFormTest::SetUp();
@@ -36,26 +36,6 @@ protected:
         return p;
     }
     PurchaseOrderFormPage* openAdd() { return openForm("/local-purchase-orders_add"); }
-    // The picker's row of the catalogue item with that Arabic name, clicked.
-    static void tapRow(ItemPickerDialog* d, const QString& nameAr) {
-        QListView* list = d->list();
-        for (int r = 0; r < list->model()->rowCount(); ++r) {
-            const QModelIndex i = list->model()->index(r, 0);
-            if (i.data().toString().startsWith(nameAr)) {
-                WindowInput::click(list->viewport(), list->visualRect(i).center());
-                RealScreens::settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row " << nameAr.toStdString();
-    }
-    static void retype(QLineEdit* e, const QString& text) {
-        ASSERT_NE(e, nullptr);
-        WindowInput::click(e);
-        e->selectAll();
-        WindowInput::type(e, text);
-        RealScreens::settle();
-    }
     static int lightness(const QImage& image, QPoint at) { return image.pixelColor(at).lightness(); }
 
     std::unique_ptr<RealWindow> window;

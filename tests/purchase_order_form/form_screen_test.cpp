@@ -7,7 +7,7 @@
 
 namespace {
 
-class FormScreenTest : public PoFormTest {
+class FormScreenTest : public PoFormTest, protected PoFormInput {
 protected:
     PurchaseOrderFormPage* openAdd() {
         setLanguage("en");
@@ -21,19 +21,6 @@ protected:
         ItemPickerDialog* d = p->picker();
         if (d) WindowInput::ready(d);
         return d;
-    }
-    // Clicks the picker's row of the catalogue item with that Arabic name.
-    static void pickRow(ItemPickerDialog* d, const QString& nameAr) {
-        QListView* list = d->list();
-        for (int r = 0; r < list->model()->rowCount(); ++r) {
-            const QModelIndex i = list->model()->index(r, 0);
-            if (i.data().toString().startsWith(nameAr)) {
-                WindowInput::click(list->viewport(), list->visualRect(i).center());
-                RealScreens::settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row " << nameAr.toStdString();
     }
     static void retype(QLineEdit* e, const QString& text) {
         ASSERT_NE(e, nullptr);
@@ -66,7 +53,7 @@ TEST_F(FormScreenTest, PickerSearchesBothNamesAndKeepsAHiddenSelection) {
     EXPECT_TRUE(d->noItemsLabel()->isVisible());
     EXPECT_EQ(d->noItemsLabel()->text(), "No items found");
     retype(d->searchField(), "");
-    pickRow(d, "ملح");
+    tapRow(d, "ملح");
     retype(d->searchField(), "rice");
     retype(d->quantityField(), "3");
     // The unit price is required: an empty one is refused, the picker kept.
@@ -96,7 +83,7 @@ TEST_F(FormScreenTest, PickerRefusesAMissingItemOrABadQuantityAndOffersOnlyTheIt
     dialogs->clear();
     d->_confirm();
     EXPECT_EQ(dialogs->lastRequest().message, "Please select an item and enter a valid quantity");
-    pickRow(d, "أرز");
+    tapRow(d, "أرز");
     for (const QString q : {"0", "-1", "abc", ""}) {
         dialogs->clear();
         retype(d->quantityField(), q);

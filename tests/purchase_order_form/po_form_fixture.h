@@ -29,6 +29,30 @@
 
 #include "support/qstring_printer.h"
 
+// The order form's inputs as a user gives them through the window.
+struct PoFormInput {
+    // The picker's row of the catalogue item with that Arabic name, clicked.
+    static void tapRow(ItemPickerDialog* d, const QString& nameAr) {
+        QListView* list = d->list();
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex i = list->model()->index(r, 0);
+            if (i.data().toString().startsWith(nameAr)) {
+                WindowInput::click(list->viewport(), list->visualRect(i).center());
+                RealScreens::settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << nameAr.toStdString();
+    }
+    static void retype(QLineEdit* e, const QString& text) {
+        ASSERT_NE(e, nullptr);
+        WindowInput::click(e);
+        e->selectAll();
+        WindowInput::type(e, text);
+        RealScreens::settle();
+    }
+};
+
 // The purchase-order forms as the program opens them, over the real
 // database of the purchase-order tests.
 class PoFormTest : public PurchaseOrdersTest {

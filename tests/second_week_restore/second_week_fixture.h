@@ -1,26 +1,18 @@
 #pragma once
 
-#include "app/startup.h"
-#include "controller/splash/splash_controller.h"
+#include "shop_meets_robust/shop_meets_fixture.h"
+
 #include "core/services/backup/backup_manager.h"
-#include "core/services/sqlite_service.h"
-#include "core/services/startup_progress.h"
-#include "support/sale_seed_test.h"
-#include "support/two_language_window.h"
-#include "support/window_input.h"
 
 #include <QObject>
 
-#include <memory>
-#include <vector>
-
-// A shop in its second week: a store ready to sell (SaleSeedTest), the
-// program's window in either language, and starts of the program as main()
-// makes them.
-class SecondWeek : public TwoLanguageWindowTest<SaleSeedTest> {
+// A shop in its second week: what the shop meets at the edges (a store
+// ready to sell, the window in either language, starts of the program as
+// main() makes them), with its backups.
+class SecondWeek : public WhatTheShopMeets {
 protected:
     void SetUp() override {
-        TwoLanguageWindowTest<SaleSeedTest>::SetUp();
+        WhatTheShopMeets::SetUp();
         // A backup an earlier test made in this process would hold this
         // one's back as too soon after it.
         BackupManager::instance().resetForTesting();
@@ -28,17 +20,7 @@ protected:
     void TearDown() override {
         endStarts();
         BackupManager::instance().resetForTesting();
-        SplashController::setPauseScale(1.0);
-        TwoLanguageWindowTest<SaleSeedTest>::TearDown();
-    }
-    // A start of the program as main() makes it, from its splash on.
-    Startup::Launch& start() {
-        SplashController::setPauseScale(0.02);
-        Startup::Options options;
-        options.displayPort = 0;  // any free port: the display's own belongs to its tests
-        launches.push_back(std::make_unique<Startup::Launch>(options));
-        launches.back()->showSplash();
-        return *launches.back();
+        WhatTheShopMeets::TearDown();
     }
     // The programs started end, as at their exit.
     void endStarts() {
@@ -56,6 +38,5 @@ protected:
     // `button` and presses it through the window; the card then goes.
     ::testing::AssertionResult answer(const QString& id, const char* button);
 
-    std::vector<std::unique_ptr<Startup::Launch>> launches;
     QObject receiver;
 };

@@ -10,6 +10,7 @@
 #include "core/services/preferences.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/kill_harness.h"
+#include "support/signed_in.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/widget_dialog_presenter.h"
@@ -56,12 +57,7 @@ D* shownLayer(MyApp* app) {
 
 void SecondWeek::signIn() {
     prefs().setString(QStringLiteral("lang"), QStringLiteral("en"));
-    prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-    prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-    prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-    prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-    prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+    signInAdministrator(prefs());
 }
 
 QString SecondWeek::makeBackup() {

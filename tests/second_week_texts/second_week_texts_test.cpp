@@ -1,4 +1,4 @@
-#include "purchase_orders/purchase_orders_fixture.h"
+#include "purchase_order_form/po_form_fixture.h"
 
 #include "app/app_navigator.h"
 #include "support/qstring_printer.h"
@@ -16,7 +16,7 @@
 // The texts a shop meets in its second week, in the program's own window
 // and in both interface languages, over the purchase-order database (one
 // supplier; rice with its bag and carton units, salt).
-class SecondWeek : public TwoLanguageWindowTest<PurchaseOrdersTest> {
+class SecondWeek : public TwoLanguageWindowTest<PurchaseOrdersTest>, protected PoFormInput {
 protected:
     void SetUp() override {
         TwoLanguageWindowTest<PurchaseOrdersTest>::SetUp();
@@ -33,26 +33,6 @@ protected:
         auto* p = qobject_cast<PurchaseOrderFormPage*>(window->nav()->currentPage());
         if (p) WindowInput::ready(p);
         return p;
-    }
-    static void retype(QLineEdit* e, const QString& text) {
-        ASSERT_NE(e, nullptr);
-        WindowInput::click(e);
-        e->selectAll();
-        WindowInput::type(e, text);
-        RealScreens::settle();
-    }
-    // The picker's row of the catalogue item with that Arabic name, clicked.
-    static void tapRow(ItemPickerDialog* d, const QString& nameAr) {
-        QListView* list = d->list();
-        for (int r = 0; r < list->model()->rowCount(); ++r) {
-            const QModelIndex i = list->model()->index(r, 0);
-            if (i.data().toString().startsWith(nameAr)) {
-                WindowInput::click(list->viewport(), list->visualRect(i).center());
-                RealScreens::settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row " << nameAr.toStdString();
     }
     static QString cell(PurchaseOrderFormPage* p, int row, int column) {
         return p->linesModel()->index(row, column).data().toString();

@@ -6,6 +6,7 @@
 #include "core/services/sqlite_service.h"
 #include "support/navo_test.h"
 #include "support/real_window.h"
+#include "support/signed_in.h"
 
 #include <QFile>
 
@@ -29,12 +30,7 @@ protected:
     void SetUp() override {
         NavoTest::SetUp();
         Services::put<SessionManager>(new SessionManager(600), true);
-        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        signInAdministrator(prefs());
     }
     void TearDown() override {
         window.reset();

@@ -1,6 +1,5 @@
 #include "shop_meets_fixture.h"
 
-#include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "routes/quote_routes.h"
 #include "support/window_input.h"
 #include "widget/general/custom_data_table.h"
@@ -10,15 +9,6 @@
 #include <QListView>
 
 namespace {
-
-qint64 quoteOf(qint64 item, const QString& name) {
-    const QVariantList lines{QVariantMap{{"product_id", QString::number(item)}, {"product_name", name},
-                                         {"quantity", 2}, {"unit_price", 12}, {"total_price", 24}, {"unit", "bag"},
-                                         {"addons", QVariantList()}, {"addons_price", 0}}};
-    const QVariantMap r = LocalQuoteInvoiceData().createQuoteInvoice({}, QStringLiteral("Walk-in"), {}, lines, 24, 0,
-                                                                     0, 0, 0, 24);
-    return r.value("quote_id").toLongLong();
-}
 
 QStringList shownLines(QuoteRegisterPage* p) {
     QStringList out;

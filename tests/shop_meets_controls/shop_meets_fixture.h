@@ -2,6 +2,7 @@
 
 #include "pos_window/pos_window_fixture.h"
 
+#include "data/data_source/local/local_quote_invoice_data/local_quote_invoice_data.h"
 #include "support/window_input.h"
 #include "widget/general/dropdown_field.h"
 #include "widget/general/widget_dialog_presenter.h"
@@ -11,6 +12,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QTest>
 
 // The program's window over the store of the point-of-sale window tests
@@ -20,9 +23,9 @@ class WhatTheShopMeets : public PosWindowTest {
 protected:
     // Opens the window on route over the given routes.
     MyApp* openOn(const QList<AppRoute>& routes, const QString& route) { return openWindowOn(routes, route); }
-    void keyIntoWindow(Qt::Key key, const QString& text = {}) {
-        QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), key, text, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), key, text, Qt::NoModifier);
+    void keyIntoWindow(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::KeyAction::Press, app->windowHandle(), key, text, mods);
+        QTest::sendKeyEvent(QTest::KeyAction::Release, app->windowHandle(), key, text, mods);
         RealScreens::settle();
     }
     // The presenter's message card on screen, if any.
@@ -35,6 +38,15 @@ protected:
         const bool chosen = f && WindowInput::chooseText(f->comboBox(), text);
         RealScreens::settle();
         return chosen;
+    }
+    // A quotation of two bags of the item at 12, saved as its form saves it.
+    static qint64 quoteOf(qint64 item, const QString& name) {
+        const QVariantList lines{QVariantMap{{"product_id", QString::number(item)}, {"product_name", name},
+                                             {"quantity", 2}, {"unit_price", 12}, {"total_price", 24},
+                                             {"unit", "bag"}, {"addons", QVariantList()}, {"addons_price", 0}}};
+        const QVariantMap r = LocalQuoteInvoiceData().createQuoteInvoice({}, QStringLiteral("Walk-in"), {}, lines,
+                                                                         24, 0, 0, 0, 0, 24);
+        return r.value("quote_id").toLongLong();
     }
     template <class D> D* shownDialogNamed(const QString& name) const {
         for (QDialog* d : openDialogs())

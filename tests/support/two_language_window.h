@@ -6,6 +6,7 @@
 #include "core/services/session_manager.h"
 #include "support/navo_test.h"
 #include "support/real_window.h"
+#include "support/signed_in.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,12 +40,7 @@ protected:
         Services::remove<LocaleController>(true);
         this->setLanguage(lang);
         prefs().setString(QStringLiteral("lang"), lang);
-        prefs().setString(QStringLiteral("mode"), mode);
-        prefs().setString(QStringLiteral("id"), QStringLiteral("1"));
-        prefs().setString(QStringLiteral("userName"), QStringLiteral("huda"));
-        prefs().setString(QStringLiteral("name"), QStringLiteral("Huda"));
-        prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
-        prefs().setString(QStringLiteral("local_step"), QStringLiteral("2"));
+        signInAdministrator(this->prefs(), mode);
         window = std::make_unique<RealWindow>(size);
         window->open(route);
         return window.get();

@@ -22,28 +22,8 @@
 
 namespace {
 
-class SecondWeek : public VouchersTest {
+class SecondWeek : public VoucherFormsWindowTest {
 protected:
-    void SetUp() override {
-        VouchersTest::SetUp();
-        dialogs->setAutoAnswer(true);
-    }
-    void TearDown() override {
-        window.reset();
-        VouchersTest::TearDown();
-    }
-    static VoucherPaperDialog* paperDialog() {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<VoucherPaperDialog*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
-    static void typeInto(QLineEdit* e, const QString& text) {
-        ASSERT_TRUE(e);
-        WindowInput::scrollTo(e);
-        WindowInput::click(e);
-        e->selectAll();
-        WindowInput::type(e, text);
-    }
     // A period's refusal as the user reads it, for the period that holds day.
     static QString refusalOf(const QString& day) {
         QSqlQuery p = run(QStringLiteral("SELECT period_name, start_date, end_date FROM accounting_periods "
@@ -55,8 +35,6 @@ protected:
         p.finish();
         return text;
     }
-
-    std::unique_ptr<AppWindow> window;
 };
 
 TEST_F(SecondWeek, ABackDatedVoucherIsBookedOnItsOwnDayAndItsClosedPeriodRefusesIt) {

@@ -31,16 +31,8 @@ namespace {
 
 // The voucher forms in the program's window, driven by clicks and keys sent
 // to the window, then the books read back.
-class VoucherWindowTest : public VouchersTest {
+class VoucherWindowTest : public VoucherFormsWindowTest {
 protected:
-    void SetUp() override {
-        VouchersTest::SetUp();
-        dialogs->setAutoAnswer(true);
-    }
-    void TearDown() override {
-        window.reset();
-        VouchersTest::TearDown();
-    }
     void open(const QString& route, const QString& language = QStringLiteral("en")) {
         window = std::make_unique<AppWindow>();
         setLanguage(language);
@@ -49,18 +41,6 @@ protected:
     static DropdownField* field(QWidget* page, const char* name) { return page->findChild<DropdownField*>(QString::fromLatin1(name)); }
     // Opens the drop-down with a click and clicks the entry containing text.
     static bool choose(DropdownField* f, const QString& text) { return f && WindowInput::chooseText(f->comboBox(), text); }
-    static VoucherPaperDialog* paperDialog() {
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<VoucherPaperDialog*>(w); d && d->isVisible()) return d;
-        return nullptr;
-    }
-    static void typeInto(QLineEdit* e, const QString& text) {
-        ASSERT_TRUE(e);
-        WindowInput::scrollTo(e);
-        WindowInput::click(e);
-        e->selectAll();
-        WindowInput::type(e, text);
-    }
     // Every posted entry balances, and so does the journal as a whole.
     static void expectBooksBalance() {
         QSqlQuery q = run(QStringLiteral("SELECT e.id, e.total_debit, e.total_credit, SUM(l.debit), SUM(l.credit) "
@@ -80,8 +60,6 @@ protected:
                 .arg(table),
             {invoice, amount, amount});
     }
-
-    std::unique_ptr<AppWindow> window;
 };
 
 TEST_F(VoucherWindowTest, ReceiptProposesWhatIsDueAfterAReturnAndBooksIt) {

@@ -2,7 +2,16 @@
 
 #include "controller/local_controller/vouchers/local_payment_voucher_add_controller.h"
 #include "controller/local_controller/vouchers/local_receipt_voucher_add_controller.h"
+#include "support/app_window.h"
+#include "support/recording_dialogs.h"
+#include "support/window_input.h"
 #include "treasury/treasury_fixture.h"
+#include "widget/vouchers/voucher_paper_dialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <memory>
 
 // The real database with its seeded chart, a signed-in admin, and writers
 // for the parties and credit invoices a voucher pays or receives against.
@@ -63,4 +72,31 @@ protected:
         while (q.next()) out.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
         return out;
     }
+};
+
+// The voucher forms in the program's window, every question answered yes.
+class VoucherFormsWindowTest : public VouchersTest {
+protected:
+    void SetUp() override {
+        VouchersTest::SetUp();
+        dialogs->setAutoAnswer(true);
+    }
+    void TearDown() override {
+        window.reset();
+        VouchersTest::TearDown();
+    }
+    static VoucherPaperDialog* paperDialog() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* d = qobject_cast<VoucherPaperDialog*>(w); d && d->isVisible()) return d;
+        return nullptr;
+    }
+    static void typeInto(QLineEdit* e, const QString& text) {
+        ASSERT_TRUE(e);
+        WindowInput::scrollTo(e);
+        WindowInput::click(e);
+        e->selectAll();
+        WindowInput::type(e, text);
+    }
+
+    std::unique_ptr<AppWindow> window;
 };
