@@ -239,11 +239,8 @@ void BM_Report_Bare(benchmark::State& state) {
 }
 
 void BM_Report_Ours(benchmark::State& state) {
-    QVariantList rows;
-    for (const ReturnRegisterRow& r : reportRows()) rows.append(r.toMap(ReturnSide::Sales));
-    const QVariantMap filters{{QStringLiteral("date_filter"), QStringLiteral("all")},
-                              {QStringLiteral("refund_method"), QStringLiteral("all")},
-                              {QStringLiteral("search"), QString()}};
+    const QList<ReturnRegisterRow> rows = reportRows();
+    const ReturnsListFilters filters;
     for (auto _ : state) {
         const QString error = ReturnsPrint::printReturnsList(false, rows, filters);
         if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());

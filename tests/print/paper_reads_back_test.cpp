@@ -100,41 +100,41 @@ ReturnPrintSetup returnSetup(const Print::PrintFont& font, bool thermal) {
 }
 
 // The online register's details of one purchase return.
-StoredReturn returnDetails() {
-    StoredReturn r;
+SavedReturn returnDetails() {
+    SavedReturn r;
     r.purchases = true;
     r.amountsAsSent = true;
-    r.row = {{"id", "57"},
-             {"created_at", "2025-03-07 09:05:00"},
-             {"original_invoice_number", "12"},
-             {"original_invoice_date", "2025-03-01"},
-             {"total_return_amount", "50"},
-             {"tax_return_percent", "15"},
-             {"final_return_amount", "57.5"},
-             {"refund_method", kDealings},
-             {"return_reason", kClosing},
-             {"notes", kRefund}};
-    r.lines = {QVariantMap{{"product_name", QStringLiteral("%1 %2").arg(kNotes, kInquiry)}, {"unit", "pcs"},
-                           {"return_quantity", "2"}, {"unit_price", "25"}, {"return_amount", "50"}}};
+    r.id = 57;
+    r.createdAt = QStringLiteral("2025-03-07 09:05:00");
+    r.originalInvoiceNumber = 12;
+    r.originalInvoiceDate = QStringLiteral("2025-03-01");
+    r.totalReturnAmount = 50;
+    r.taxReturnPercent = 15;
+    r.finalReturnAmount = 57.5;
+    r.refundMethod = kDealings;
+    r.returnReason = kClosing;
+    r.notes = kRefund;
+    r.lines = {{.productName = QStringLiteral("%1 %2").arg(kNotes, kInquiry), .unit = QStringLiteral("pcs"),
+                .returnQuantity = 2, .unitPrice = 25, .returnAmount = 50}};
     return r;
 }
 
-StoredReturn returnInvoice() {
-    StoredReturn r;
+SavedReturn returnInvoice() {
+    SavedReturn r;
     r.purchases = false;
     r.everyInvoiceLine = true;
-    r.row = {{"id", "58"},
-             {"created_at", "2025-03-07 09:05:00"},
-             {"original_invoice_number", "13"},
-             {"total_return_amount", "50"},
-             {"tax_return_percent", "15"},
-             {"invoice_tax_percent", "15"},
-             {"final_return_amount", "57.5"},
-             {"party_name", kDealings},
-             {"refund_method", kClosing},
-             {"return_reason", kRefund},
-             {"notes", kNotes}};
-    r.invoiceLines = {QVariantMap{{"id", 1}, {"product_name", kInquiry}, {"unit", "pcs"}, {"unit_price", "25"}}};
+    r.id = 58;
+    r.createdAt = QStringLiteral("2025-03-07 09:05:00");
+    r.originalInvoiceNumber = 13;
+    r.totalReturnAmount = 50;
+    r.taxReturnPercent = 15;
+    r.invoiceTaxPercent = 15;
+    r.finalReturnAmount = 57.5;
+    r.partyName = kDealings;
+    r.refundMethod = kClosing;
+    r.returnReason = kRefund;
+    r.notes = kNotes;
+    r.invoiceLines = {{.id = 1, .productName = kInquiry, .unit = QStringLiteral("pcs"), .unitPrice = 25}};
     return r;
 }
 
@@ -342,9 +342,15 @@ RegisterInvoicePrintData registerInvoice() {
     return d;
 }
 
-QVariantList returnsList() {
-    return {QVariantMap{{"id", 58}, {"created_at", "2025-03-07 09:05:00"}, {"original_invoice_number", "13"},
-                        {"final_return_amount", "57.5"}, {"party_name", kClosing}, {"refund_method", kDealings}}};
+QList<ReturnRegisterRow> returnsList() {
+    ReturnRegisterRow r;
+    r.id = 58;
+    r.finalReturnAmount = 57.5;
+    r.refundMethod = kDealings;
+    r.createdAt = QStringLiteral("2025-03-07 09:05:00");
+    r.originalInvoiceNumber = 13;
+    r.partyName = kClosing;
+    return {r};
 }
 
 PartyListPrintData partyList() {
@@ -711,23 +717,23 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"returns list", false,
          [](const Print::PrintFont& font) {
-             return Printed{ReturnsListDocument::build(false, returnsList(), {{"search", kRefund}}, returnSetup(font, false)),
+             return Printed{ReturnsListDocument::build(false, returnsList(), {.search = kRefund}, returnSetup(font, false)),
                             {kInquiry, kDealings}};
          }},
         {"returns list", true,
          [](const Print::PrintFont& font) {
-             return Printed{ReturnsListDocument::build(false, returnsList(), {{"search", kRefund}}, returnSetup(font, true)),
+             return Printed{ReturnsListDocument::build(false, returnsList(), {.search = kRefund}, returnSetup(font, true)),
                             {kInquiry}};
          },
          {"280", "537", "490", "230"}},
         {"purchase returns list", false,
          [](const Print::PrintFont& font) {
-             return Printed{ReturnsListDocument::build(true, returnsList(), {{"search", kRefund}}, returnSetup(font, false)),
+             return Printed{ReturnsListDocument::build(true, returnsList(), {.search = kRefund}, returnSetup(font, false)),
                             {kInquiry, kDealings}};
          }},
         {"purchase returns list", true,
          [](const Print::PrintFont& font) {
-             return Printed{ReturnsListDocument::build(true, returnsList(), {{"search", kRefund}}, returnSetup(font, true)),
+             return Printed{ReturnsListDocument::build(true, returnsList(), {.search = kRefund}, returnSetup(font, true)),
                             {kInquiry}};
          },
          {"280", "537", "490", "230"}},

@@ -19,7 +19,7 @@ TEST_F(ReturnInvoicePrintTest, A4ListsTheReturnedLinesWithTheSavedFiguresAndOneQ
     const QString id = saveReturn(false, invoice, {item(lineIds[0], "Tea", 1, 10.40)}, 11.96, 15);
     setCreatedAt(false, id, "2025-03-07T09:05:09.123456");
 
-    ASSERT_EQ(printReturnInvoice(false, id), "");
+    ASSERT_EQ(printStored(false, id), "");
     ASSERT_EQ(out->shares.size(), 1);
     EXPECT_EQ(out->shares[0].name, QStringLiteral("Sales Return Invoice%1.pdf").arg(id));
     EXPECT_NEAR(PdfText::pageSizePoints(out->shares[0].pdf).width(), 595.28, 0.5) << "no paper_size: A4";
@@ -47,14 +47,7 @@ TEST_F(ReturnInvoicePrintTest, A4ListsTheReturnedLinesWithTheSavedFiguresAndOneQ
     EXPECT_EQ(tags, (QMap<int, QString>{{1, "شركة"}, {2, "300000000000003"}, {3, utc}, {4, "11.96"}, {5, "1.56"}}));
 
     // The details printout of the same return carries the very same QR code.
-    ASSERT_EQ(printReturnDetails(false, {{"return_info", QVariantMap{{"id", id},
-                                                                    {"original_invoice_id", invoice},
-                                                                    {"original_invoice_number", invoice},
-                                                                    {"created_at", "2025-03-07T09:05:09.123456"},
-                                                                    {"total_return_amount", 10.40},
-                                                                    {"tax_return_percent", 15.0},
-                                                                    {"final_return_amount", 11.96}}}}),
-              "");
+    ASSERT_EQ(printReturnDetails(saved(false, id)), "");
     EXPECT_EQ(tagsOf(symbolOf(out->shares.last().pdf, "qrcode")), tags);
 }
 
@@ -82,7 +75,7 @@ TEST_F(ReturnInvoicePrintTest, BothPrintsShowTheFiguresTheReturnWasSavedWith) {
         const double total = c.quantity * c.price;
         const QString id = saveReturn(false, invoice, {item(lineIds[0], "Tea", c.quantity, c.price)},
                                       c.inclusive || !c.taxAmount ? total : total * 1.15, c.taxPercent);
-        ASSERT_EQ(printReturnInvoice(false, id), "");
+        ASSERT_EQ(printStored(false, id), "");
         const QString a4 = lastText();
         for (const QString& s : c.a4Shows) EXPECT_TRUE(a4.contains(s)) << s.toStdString() << "\n" << a4.toStdString();
         EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(a4, "Tea"), {c.quantityText, "box", "Tea"}));
@@ -90,10 +83,7 @@ TEST_F(ReturnInvoicePrintTest, BothPrintsShowTheFiguresTheReturnWasSavedWith) {
         EXPECT_EQ(a4.contains("3100"), c.taxRow) << "the customer's tax number only with tax";
         EXPECT_EQ(symbolOf(out->shares.last().pdf, "qrcode").isEmpty(), !c.taxRow) << "untaxed: an empty QR frame";
 
-        const QVariantMap row{{"id", id}, {"original_invoice_id", invoice}, {"original_invoice_number", invoice},
-                              {"total_return_amount", total}, {"tax_return_percent", c.taxPercent},
-                              {"final_return_amount", c.a4Shows.last().toDouble()}, {"created_at", "2025-03-07T09:05:09"}};
-        ASSERT_EQ(printReturnDetails(false, {{"return_info", row}}), "");
+        ASSERT_EQ(printReturnDetails(saved(false, id)), "");
         const QString details = lastText();
         for (const QString& s : c.a4Shows) EXPECT_TRUE(details.contains(s)) << s.toStdString() << "\n" << details.toStdString();
         EXPECT_FALSE(details.contains("13.04399")) << "the tax is the saved one, never total × rate unrounded";
@@ -109,20 +99,20 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     const QString id = saveReturn(true, invoice, {item(lineIds[0], "Tea", 1, 10.40)}, 11.96, 15);
 
     // First auto print: the dialog, offered a 72 mm roll; cancelling still marks the printer configured.
-    ASSERT_EQ(printReturnInvoice(true, id), "");
+    ASSERT_EQ(printStored(true, id), "");
     ASSERT_EQ(out->dialogs.size(), 1);
     EXPECT_NEAR(out->dialogs[0].pagePoints.width(), 72 * 72 / 25.4, 0.1);
     EXPECT_TRUE(prefs().getBool("printer_configured", false));
     prefs().setString("thermal_paper_size", "58mm");
     prefs().setBool("printer_configured", false);
-    ASSERT_EQ(printReturnInvoice(true, id), "");
+    ASSERT_EQ(printStored(true, id), "");
     ASSERT_EQ(out->dialogs.size(), 2);
     EXPECT_NEAR(out->dialogs[1].pagePoints.width(), 50 * 72 / 25.4, 0.1);
     EXPECT_NEAR(PdfText::pageSizePoints(out->dialogs[1].pdf).width(), 141.73, 0.5);
 
     // Next: straight to the default printer, on the document's own 58 mm page.
     out->installed = {{"Office", false}, {"Till", true}};
-    ASSERT_EQ(printReturnInvoice(true, id), "");
+    ASSERT_EQ(printStored(true, id), "");
     ASSERT_EQ(out->direct.size(), 1);
     EXPECT_EQ(out->direct[0].name, "Till");
     EXPECT_NEAR(out->direct[0].pagePoints.width(), 164.41, 0.05);
@@ -150,7 +140,7 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     out->installed.clear();
     dialogs->clear();
     QString doneError = QStringLiteral("not done");
-    EXPECT_EQ(printReturnInvoice(true, id, [&](const PrintOutcome& o) { doneError = o.error; }), QString());
+    EXPECT_EQ(printStored(true, id, [&](const PrintOutcome& o) { doneError = o.error; }), QString());
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     EXPECT_EQ(dialogs->lastRequest().message, PrintOutput::noPrinterText());
     dialogs->answer(false);
@@ -183,7 +173,7 @@ TEST_F(ReturnInvoicePrintTest, ArabicLongReturnsRepeatTheHeaderOnEveryPage) {
     for (int i = 0; i < 45; ++i) all.append(item(lineIds[i], QStringLiteral("كوب %1").arg(i + 1), 1, 3));
     const QString id = saveReturn(false, invoice, all, 155.25, 15);
 
-    ASSERT_EQ(printReturnInvoice(false, id), "");
+    ASSERT_EQ(printStored(false, id), "");
     EXPECT_EQ(out->shares.last().name, QStringLiteral("فاتورة مرتجع مبيعات%1.pdf").arg(id));
     const QByteArray pdf = out->shares.last().pdf;
     ASSERT_GE(PdfText::pageCount(pdf), 2);

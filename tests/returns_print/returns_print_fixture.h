@@ -2,10 +2,12 @@
 
 #include "returns/returns_fixture.h"
 
+#include "controller/returns/return_invoice_print_step.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "data/data_source/local/returns/local_returns_purchases_invoice_data.h"
 #include "data/data_source/local/returns/local_returns_sales_invoice_data.h"
+#include "data/data_source/local/returns/local_saved_return.h"
 #include "documents/print/print_output.h"
 #include "support/pdf_text.h"
 
@@ -69,6 +71,17 @@ protected:
         run(QStringLiteral("UPDATE %1 SET created_at = ? WHERE id = ?")
                 .arg(purchases ? "returns_purchases_invoices" : "returns_sales_invoices"),
             {createdAt, id});
+    }
+    static ReturnSide sideOf(bool purchases) { return purchases ? ReturnSide::Purchases : ReturnSide::Sales; }
+    // The saved return as the store reads it for its papers.
+    static SavedReturn saved(bool purchases, const QString& id) {
+        const std::optional<SavedReturn> r = LocalSavedReturn::load(sideOf(purchases), id);
+        EXPECT_TRUE(r.has_value()) << id.toStdString();
+        return r.value_or(SavedReturn{});
+    }
+    // The return invoice of a saved return, printed as the entry page prints it.
+    static QString printStored(bool purchases, const QString& id, PrintOutput::Done done = {}) {
+        return ReturnInvoicePrintStep::printStored(sideOf(purchases), id, std::move(done));
     }
     QString lastText() const { return PdfText::text(out->shares.last().pdf); }
 

@@ -9,16 +9,22 @@
 // registers hand over.
 class ReturnsReportPrintTest : public ReturnsPrintTest {
 protected:
-    static QVariantMap listRow(qint64 id, qint64 invoice, const QVariant& createdAt, const QVariant& amount,
-                               const QVariant& method) {
-        return {{"id", id}, {"original_invoice_number", invoice}, {"created_at", createdAt},
-                {"final_return_amount", amount}, {"refund_method", method}};
+    // A null method is a row without one.
+    static ReturnRegisterRow listRow(qint64 id, qint64 invoice, const QString& createdAt, double amount,
+                                     const QString& method) {
+        ReturnRegisterRow r;
+        r.id = id;
+        r.finalReturnAmount = amount;
+        r.refundMethod = method;
+        r.createdAt = createdAt;
+        r.originalInvoiceNumber = invoice;
+        return r;
     }
 };
 
 TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
     // An empty list still gives a whole report.
-    ASSERT_EQ(printReturnsList(false, {}, {{"date", "all"}, {"refund_method", "all"}, {"search", ""}}), "");
+    ASSERT_EQ(printReturnsList(false, {}, {.period = "all", .refundMethod = "all", .search = ""}), "");
     ASSERT_EQ(out->shares.size(), 1);
     EXPECT_TRUE(out->shares[0].name.startsWith("Sales_Return_Invoices_Report_"));
     EXPECT_TRUE(out->shares[0].name.endsWith(".pdf"));
@@ -31,9 +37,9 @@ TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
                                  {"Refund Method", "Amount", "Date", "Returned Invoice", "Return Number", "#"}, &why))
         << why.toStdString();
 
-    const QVariantList rows{listRow(9, 4, "2025-03-07T10:20:30.500000", 57.5, QVariant()),
-                            listRow(8, 3, "not a time", "x", "Cash")};
-    const QVariantMap filters{{"date_filter", "week"}, {"refund_method", "Cash"}, {"search", "12"}};
+    const QList<ReturnRegisterRow> rows{listRow(9, 4, "2025-03-07T10:20:30.500000", 57.5, QString()),
+                                        listRow(8, 3, "not a time", 0, "Cash")};
+    const ReturnsListFilters filters{.period = "week", .refundMethod = "Cash", .search = "12"};
     ASSERT_EQ(printReturnsList(true, rows, filters), "");
     EXPECT_TRUE(out->shares.last().name.startsWith("Purchase_Return_Invoices_Report_"));
     t = lastText();
@@ -42,7 +48,7 @@ TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
     EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "07/03/2025"), {"57.50", "07/03/2025", "#4", "#9", "1"}, &why))
         << why.toStdString() << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "#9").contains(QStringLiteral("غير محدد")));
-    EXPECT_TRUE(PdfText::lineWith(t, "#8").contains(" x ")) << "an unreadable amount prints as stored";
+    EXPECT_TRUE(PdfText::lineWith(t, "#8").contains("0.00")) << "a row the register read as 0 prints 0.00";
     EXPECT_TRUE(PdfText::lineWith(t, "Grand Total").contains("57.50")) << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "Number of Invoices: 2").contains("57.50"));
 
@@ -60,20 +66,20 @@ TEST_F(ReturnsReportPrintTest, ListReportShowsRowsTotalsAndFiltersOnA4AndRoll) {
 TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallbacks) {
     const qint64 invoice = purchaseInvoice({{tea, "Tea", 4, 46, "box"}}, {.party = addSupplier(0)});
     const QString id = saveReturn(true, invoice, {item(lineIds[0], "Tea", 2.5, 46)}, 115);
-    const QVariantMap info{{"id", id},
-                           {"original_invoice_id", invoice},
-                           {"original_invoice_number", invoice},
-                           {"original_invoice_date", "2025-03-05T09:07:44.123"},
-                           {"created_at", "2025-03-07T10:20:30.500000"},
-                           {"total_return_amount", 115.0},
-                           {"tax_return_percent", 0.0},
-                           {"final_return_amount", 115.0},
-                           {"refund_method", QVariant()},
-                           {"return_reason", QVariant()},
-                           {"notes", QVariant()}};
-    const QVariantList lines{QVariantMap{{"product_name", "Tea"}, {"return_quantity", 2.5}, {"unit", "box"},
-                                         {"unit_price", 46.0}, {"return_amount", 115.0}}};
-    ASSERT_EQ(printReturnDetails(true, {{"return_info", info}, {"return_details", lines}}), "");
+    // The stored return with its times and choices as an older row may hold them.
+    SavedReturn info = saved(true, id);
+    info.originalInvoiceDate = "2025-03-05T09:07:44.123";
+    info.createdAt = "2025-03-07T10:20:30.500000";
+    info.refundMethod = QString();
+    info.returnReason = QString();
+    info.notes = QString();
+    ASSERT_EQ(info.lines.size(), 1);
+    EXPECT_EQ(info.lines[0].productName, "Tea");
+    EXPECT_EQ(info.lines[0].unit, "box");
+    EXPECT_DOUBLE_EQ(info.lines[0].returnQuantity, 2.5);
+    EXPECT_DOUBLE_EQ(info.lines[0].unitPrice, 46);
+    EXPECT_DOUBLE_EQ(info.lines[0].returnAmount, 115);
+    ASSERT_EQ(printReturnDetails(info), "");
     EXPECT_EQ(out->shares.last().name, QStringLiteral("Purchase_Return_Invoice%1.pdf").arg(id));
     QString t = lastText();
     QString why;
@@ -92,21 +98,20 @@ TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallback
 
     // The roll: prices with two decimals, the quantity as it reads, and the Arabic fallback for the reason.
     prefs().setString("paper_size", "حراري");
-    ASSERT_EQ(printReturnDetails(true, {{"return_info", info}, {"return_details", lines}}), "");
+    ASSERT_EQ(printReturnDetails(info), "");
     t = lastText();
     EXPECT_TRUE(t.contains("46.00 × 2.5")) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Return Reason : غير محدد")));
     EXPECT_TRUE(t.contains("115.00"));
 
-    // A details map without a return is refused, and nothing is output.
-    const int before = int(out->shares.size());
-    EXPECT_EQ(printReturnDetails(true, {}), "Return invoice not found");
-    EXPECT_EQ(out->shares.size(), before);
+    // Server details without a return make no record, and say so.
+    EXPECT_EQ(SavedReturn::fromServerDetails(true, {}).error, "Return invoice not found");
+    EXPECT_FALSE(SavedReturn::fromServerDetails(true, {}).record.has_value());
 }
 
 TEST_F(ReturnsReportPrintTest, LongReportsRepeatTheirHeaderAndArabicNamesKeepTheirForm) {
     setLanguage("ar");
-    QVariantList rows;
+    QList<ReturnRegisterRow> rows;
     for (int i = 1; i <= 60; ++i) rows.append(listRow(i, 100 + i, "2025-03-07 09:05:00", 2, "نقدي"));
     ASSERT_EQ(printReturnsList(false, rows, {}), "");
     const QString name = out->shares.last().name;
@@ -127,10 +132,10 @@ class AfterWeekOne : public ReturnsReportPrintTest {};
 // The report names a stored refund method, a key included, in the paper's
 // language, in its rows and in the applied filter.
 TEST_F(AfterWeekOne, TheListReportNamesEachRefundMethodInThePapersLanguage) {
-    const QVariantList rows{listRow(71, 4, "2025-03-07T10:20:30", 5, "cash"),
+    const QList<ReturnRegisterRow> rows{listRow(71, 4, "2025-03-07T10:20:30", 5, "cash"),
                             listRow(72, 4, "2025-03-07T10:20:30", 5, QStringLiteral("رصيد عميل")),
                             listRow(73, 4, "2025-03-07T10:20:30", 5, QStringLiteral("تحويل بنكي"))};
-    ASSERT_EQ(printReturnsList(true, rows, {{"refund_method", "cash"}}), "");
+    ASSERT_EQ(printReturnsList(true, rows, {.refundMethod = "cash"}), "");
     QString t = lastText();
     EXPECT_TRUE(t.contains("• Refund Method: Cash")) << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "#71").contains("Cash")) << t.toStdString();
@@ -152,12 +157,12 @@ TEST_F(AfterWeekOne, TheListReportNamesEachRefundMethodInThePapersLanguage) {
 TEST_F(AfterWeekOne, EnglishReturnPapersNameTheItemInEnglishAndSignTheNumberFirst) {
     const qint64 invoice = saleInvoice({{tea, QStringLiteral("شاي"), 2, 10, QStringLiteral("علبة")}});
     const QString id = saveReturn(false, invoice, {item(lineIds[0], QStringLiteral("شاي"), 1, 10)}, 10);
-    ASSERT_EQ(printReturnInvoice(false, id), "");
+    ASSERT_EQ(printStored(false, id), "");
     QString t = lastText();
     EXPECT_TRUE(PdfText::lineWith(t, "Tea").contains("box")) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("شاي"))) << t.toStdString();
 
-    ASSERT_EQ(printReturnDetails(false, ReturnsRegisterRows::getReturnDetails(ReturnSide::Sales, id)), "");
+    ASSERT_EQ(printReturnDetails(saved(false, id)), "");
     t = lastText();
     EXPECT_TRUE(t.contains("Sales Return Invoice #" + id)) << t.toStdString();
     EXPECT_TRUE(t.contains("Returned Invoice: #" + QString::number(invoice))) << t.toStdString();

@@ -167,16 +167,17 @@ TEST_F(ReturnsRegisterPageTest, FromTheMenuThroughFilterPrintAndDetails) {
     // The print icon: the summary names the applied filters; "319" prints,
     // the dialog holds while printing and then closes.
     c->setPrintPauseForTesting(150);
-    QVariantList printedRows;
-    QVariantMap printedFilters, printedDetails;
+    QList<ReturnRegisterRow> printedRows;
+    ReturnsListFilters printedFilters;
+    SavedReturn printedDetails;
     c->setPrintersForTesting(
-        [&](bool purchases, const QVariantList& rows, const QVariantMap& filters) {
+        [&](bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters) {
             EXPECT_FALSE(purchases);
             printedRows = rows;
             printedFilters = filters;
             return QString();
         },
-        [&](bool, const QVariantMap& shown) {
+        [&](const SavedReturn& shown) {
             printedDetails = shown;
             return QString();
         });
@@ -198,10 +199,10 @@ TEST_F(ReturnsRegisterPageTest, FromTheMenuThroughFilterPrintAndDetails) {
     EXPECT_FALSE(c->isPrinting());
     EXPECT_EQ(dialogs->count(), 0);
     ASSERT_EQ(printedRows.size(), 1);
-    EXPECT_EQ(printedRows.at(0).toMap().value("id").toLongLong(), cash);
-    EXPECT_EQ(printedRows.at(0).toMap().value("customer_name").toString(), "عميل");
-    EXPECT_EQ(printedFilters.value("date_filter").toString(), "today");
-    EXPECT_EQ(printedFilters.value("refund_method").toString(), "نقدي");
+    EXPECT_EQ(printedRows.at(0).id, cash);
+    EXPECT_EQ(printedRows.at(0).partyName, "عميل");
+    EXPECT_EQ(printedFilters.period, "today");
+    EXPECT_EQ(printedFilters.refundMethod, "نقدي");
 
     // "585" opens the details; their "319" closes only the details.
     clickDetails(view, 0);
@@ -214,7 +215,7 @@ TEST_F(ReturnsRegisterPageTest, FromTheMenuThroughFilterPrintAndDetails) {
     EXPECT_TRUE(shown.contains("#12"));
     click(details, "returnDetailsPrint");
     ASSERT_TRUE(waitFor([] { return !visible<ReturnDetailsDialog>("returnDetailsDialog"); }));
-    EXPECT_EQ(printedDetails.value("return_details").toList().size(), 2);
+    EXPECT_EQ(printedDetails.lines.size(), 2);
     EXPECT_EQ(screens->nav()->currentPage(), p);
     EXPECT_TRUE(p->isVisible());
 
@@ -256,16 +257,16 @@ TEST_F(ReturnsRegisterPageTest, PrintFailuresReachTheUserAndSuccessClosesOnlyIts
     ReturnsRegisterPage* p = open("/localReturnsSalesInvoiceView");
     ASSERT_NE(p, nullptr);
     ReturnsRegisterController* c = p->registerController();
-    QVariantMap printedFilters;
+    ReturnsListFilters printedFilters;
     QPointer<ReturnDetailsDialog> details;
     QString detailsError = "paper jam";
     c->setPrintersForTesting(
-        [&](bool, const QVariantList&, const QVariantMap& filters) {
+        [&](bool, const QList<ReturnRegisterRow>&, const ReturnsListFilters& filters) {
             printedFilters = filters;
             return QStringLiteral("disk full");
         },
-        [&](bool, const QVariantMap& shown) {
-            EXPECT_EQ(shown.value("return_info").toMap().value("id").toLongLong(), id);
+        [&](const SavedReturn& shown) {
+            EXPECT_EQ(shown.id, id);
             // Closed by the user while printing.
             if (detailsError.isEmpty() && details) details->close();
             return detailsError;
@@ -282,7 +283,7 @@ TEST_F(ReturnsRegisterPageTest, PrintFailuresReachTheUserAndSuccessClosesOnlyIts
     EXPECT_TRUE(print->printButton()->isEnabled());
     EXPECT_TRUE(print->cancelButton()->isEnabled());
     EXPECT_FALSE(c->isPrinting());
-    EXPECT_EQ(printedFilters.value("date_filter").toString(), "all");
+    EXPECT_EQ(printedFilters.period, "all");
     click(print, "returnsPrintCancel");
     ASSERT_TRUE(waitFor([] { return !visible<ReturnsPrintResultsDialog>("returnsPrintResultsDialog"); }));
 

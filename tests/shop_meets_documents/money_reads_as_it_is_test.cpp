@@ -3,6 +3,7 @@
 #include "shop_meets_fixture.h"
 
 #include "data/domain/posting/derived_balance_helper.h"
+#include "data/data_source/local/returns/local_saved_return.h"
 #include "documents/returns_print/return_invoice_document.h"
 #include "documents/sales_print/pos_sale_print_data.h"
 #include "core/services/sqlite_service.h"
@@ -119,7 +120,7 @@ TEST_F(MoneyReadsAsItIs, EveryQrCodeOfTheShopNamesOneSeller) {
         r.taxPercent = QStringLiteral("15.00");
         const QVariantMap saved = LocalReturnsStore(ReturnSide::Sales).processReturn(r, std::nullopt);
         ASSERT_EQ(saved.value("status").toString(), "success") << saved.value("message").toString().toStdString();
-        const std::optional<StoredReturn> stored = StoredReturn::load(false, saved.value("return_invoice_id").toString());
+        const std::optional<SavedReturn> stored = LocalSavedReturn::load(ReturnSide::Sales, saved.value("return_invoice_id").toString());
         ASSERT_TRUE(stored);
         const QString returnQr = ReturnInvoiceDocument::qrText(*stored, ReturnPrintSetup::load());
         EXPECT_EQ(sellerOf(saleQr), QStringLiteral("شركة"));

@@ -2,6 +2,8 @@
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "controller/returns/return_invoice_print_step.h"
+#include "data/data_source/local/returns/local_saved_return.h"
 #include "documents/returns_print/returns_print.h"
 #include "screen/local_screen/treasury/local_treasury_add.h"
 #include "widget/general/form_screen.h"
@@ -167,7 +169,7 @@ TEST_F(WhatTheShopMeets, TheReturnPaperNamesItsChoicesInThePapersLanguage) {
                 .arg(c.purchases ? "returns_purchases_invoices" : "returns_sales_invoices"),
             {c.refund, c.reason, id});
         const int before = out->papers.size();
-        ASSERT_EQ(ReturnsPrint::printReturnInvoice(c.purchases, id), "");
+        ASSERT_EQ(ReturnInvoicePrintStep::printStored(c.purchases ? ReturnSide::Purchases : ReturnSide::Sales, id), "");
         ASSERT_EQ(out->papers.size(), before + 1);
         const QString text = PdfText::text(out->papers.last());
         for (const QString& s : c.shown) EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
@@ -242,9 +244,10 @@ TEST_F(WhatTheShopMeets, TheReturnDetailsPaperNamesItsChoicesInThePapersLanguage
     const QVariantMap saved =
         LocalReturnsStore(ReturnSide::Sales).processReturn(request(invoice, {item(lineIds[0], "Tea", 1, 10)}, 10), std::nullopt);
     ASSERT_EQ(saved.value("status").toString(), "success");
-    QSqlQuery row = run("SELECT * FROM returns_sales_invoices WHERE id = ?", {saved.value("return_invoice_id")});
-    ASSERT_TRUE(row.next());
-    ASSERT_EQ(ReturnsPrint::printReturnDetails(false, {{"return_info", SqlRunner::row(row)}}), "");
+    const std::optional<SavedReturn> stored =
+        LocalSavedReturn::load(ReturnSide::Sales, saved.value("return_invoice_id").toString());
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(ReturnsPrint::printReturnDetails(*stored), "");
     ASSERT_FALSE(out->papers.isEmpty());
     const QString text = PdfText::text(out->papers.last());
     EXPECT_TRUE(text.contains("Cash")) << text.toStdString();

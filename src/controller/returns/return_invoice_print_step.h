@@ -12,5 +12,8 @@
 namespace ReturnInvoicePrintStep {
 
 void print(ReturnSide side, const QString& returnId, PrintOutput::Done done);
+// The same, answering also the error known by the time it returns (empty
+// when none), as the documents' print steps do.
+QString printStored(ReturnSide side, const QString& returnId, PrintOutput::Done done = {});
 
 }  // namespace ReturnInvoicePrintStep

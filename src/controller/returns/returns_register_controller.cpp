@@ -7,6 +7,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/returns/return_choices.h"
+#include "core/services/sqlite/sql_runner.h"
+#include "data/data_source/local/returns/local_saved_return.h"
 #include "documents/returns_print/returns_print.h"
 
 #include <QDebug>
@@ -315,19 +317,28 @@ QVariantMap ReturnsRegisterController::filterMap() const {
             {QStringLiteral("search"), m_appliedSearch}};
 }
 
-QVariantList ReturnsRegisterController::filteredRows() const {
-    QVariantList rows;
-    const QList<ReturnRegisterRow> shown = filteredReturns.all();
-    rows.reserve(shown.size());
-    for (const ReturnRegisterRow& r : shown) rows.append(r.toMap(m_side));
-    return rows;
+ReturnsListFilters ReturnsRegisterController::listFilters() const {
+    return {.period = m_appliedPeriod, .refundMethod = m_appliedMethod, .search = m_appliedSearch};
 }
 
 QVariantMap ReturnsRegisterController::selectedDetails() const {
-    return {{QStringLiteral("return_info"), *selectedReturn}, {QStringLiteral("return_details"), selectedReturnLines}};
+    return {{QStringLiteral("return_info"), selectedReturn.value_or(QVariantMap())},
+            {QStringLiteral("return_details"), selectedReturnLines}};
 }
 
-QString ReturnsRegisterController::listPrinted(const QVariantList& rows, const QVariantMap& filters) const {
+SavedReturnRead ReturnsRegisterController::selectedRecord() const {
+    const QString id = selectedReturn.value_or(QVariantMap()).value(QStringLiteral("id")).toString();
+    try {
+        std::optional<SavedReturn> saved = LocalSavedReturn::load(m_side, id);
+        if (!saved) return {std::nullopt, translateDatabase(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found"))};
+        return {std::move(saved), QString()};
+    } catch (const SqlRunner::Error& e) {
+        return {std::nullopt, e.message()};
+    }
+}
+
+QString ReturnsRegisterController::listPrinted(const QList<ReturnRegisterRow>& rows,
+                                               const ReturnsListFilters& filters) const {
     try {
         return m_listPrinter ? m_listPrinter(purchases(), rows, filters)
                              : ReturnsPrint::printReturnsList(purchases(), rows, filters);
@@ -336,37 +347,25 @@ QString ReturnsRegisterController::listPrinted(const QVariantList& rows, const Q
     }
 }
 
-QString ReturnsRegisterController::detailsPrinted(const QVariantMap& details) const {
+QString ReturnsRegisterController::detailsPrinted(const SavedReturn& saved) const {
     try {
-        return m_detailsPrinter ? m_detailsPrinter(purchases(), details)
-                                : ReturnsPrint::printReturnDetails(purchases(), details);
+        return m_detailsPrinter ? m_detailsPrinter(saved) : ReturnsPrint::printReturnDetails(saved);
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
 }
 
-QString ReturnsRegisterController::printFilteredResults() { return listPrinted(filteredRows(), filterMap()); }
-
-QString ReturnsRegisterController::printSelectedReturn() {
-    if (!selectedReturn) return txt("606");
-    const QVariantMap details = selectedDetails();
-    setPrintingReturn(true);
-    const QString error = detailsPrinted(details);
-    setPrintingReturn(false);
-    return error;
-}
-
-void ReturnsRegisterController::printList(const QVariantList& rows, const QVariantMap& filters,
+void ReturnsRegisterController::printList(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
                                           ReturnsRegisterStore::Printed done) {
     done(listPrinted(rows, filters));
 }
 
-void ReturnsRegisterController::printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) {
-    done(detailsPrinted(details));
+void ReturnsRegisterController::printDetails(const SavedReturn& saved, ReturnsRegisterStore::Printed done) {
+    done(detailsPrinted(saved));
 }
 
 void ReturnsRegisterController::printFilteredResults(ReturnsRegisterStore::Printed done) {
-    printList(filteredRows(), filterMap(), std::move(done));
+    printList(filteredReturns.all(), listFilters(), std::move(done));
 }
 
 void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printed done) {
@@ -374,10 +373,14 @@ void ReturnsRegisterController::printSelectedReturn(ReturnsRegisterStore::Printe
         done(txt("606"));
         return;
     }
-    const QVariantMap details = selectedDetails();
+    const SavedReturnRead read = selectedRecord();
+    if (!read.record) {
+        done(read.error);
+        return;
+    }
     setPrintingReturn(true);
     QPointer<ReturnsRegisterController> self(this);
-    printDetails(details, [self, done = std::move(done)](const QString& error) {
+    printDetails(*read.record, [self, done = std::move(done)](const QString& error) {
         if (self) self->setPrintingReturn(false);
         done(error);
     });

@@ -5,6 +5,8 @@
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/local/returns/return_side.h"
 #include "data/data_source/local/returns/returns_register_rows.h"
+#include "data/model/returns/saved_return.h"
+#include "documents/returns_print/returns_list_document.h"
 
 #include <QDateTime>
 #include <QList>
@@ -47,8 +49,9 @@ public:
     void setPrintPauseForTesting(int ms) { m_printPauseMs = ms; }
     int printPauseMs() const { return m_printPauseMs; }
     // Stand-ins for the two printouts (the documents module when unset).
-    using ListPrinter = std::function<QString(bool purchases, const QVariantList& rows, const QVariantMap& filters)>;
-    using DetailsPrinter = std::function<QString(bool purchases, const QVariantMap& details)>;
+    using ListPrinter =
+        std::function<QString(bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters)>;
+    using DetailsPrinter = std::function<QString(const SavedReturn& saved)>;
     void setPrintersForTesting(ListPrinter list, DetailsPrinter details) {
         m_listPrinter = std::move(list);
         m_detailsPrinter = std::move(details);
@@ -92,15 +95,14 @@ public:
     bool hasAppliedFilters() const;
     void getReturnDetails(const QString& returnId);
 
-    // The printouts; each answers an empty text when done, else the error.
-    QString printFilteredResults();
-    QString printSelectedReturn();
-    // The same, for dialogs that wait for the outcome: done gets the error
-    // (empty when printed), now or once the company's server has answered.
+    // The printouts, for dialogs that wait for the outcome: done gets the
+    // error (empty when printed), now or once the company's server has answered.
     void printFilteredResults(ReturnsRegisterStore::Printed done);
     void printSelectedReturn(ReturnsRegisterStore::Printed done);
-    // The applied filters as the list printout names them.
+    // The applied filters ("date_filter", "refund_method", "search").
     QVariantMap filterMap() const;
+    // The same as the list printout names them.
+    ReturnsListFilters listFilters() const;
     // The sum of final_return_amount of the shown rows.
     double filteredTotal() const;
 
@@ -136,8 +138,14 @@ protected:
         return refundMatches(m_side, stored, chosen);
     }
     // The printouts with their outcome in done (the file's by default).
-    virtual void printList(const QVariantList& rows, const QVariantMap& filters, ReturnsRegisterStore::Printed done);
-    virtual void printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done);
+    virtual void printList(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
+                           ReturnsRegisterStore::Printed done);
+    virtual void printDetails(const SavedReturn& saved, ReturnsRegisterStore::Printed done);
+    // The selected return as its details printout takes it (the local file's
+    // record of that number by default), or why there is none.
+    virtual SavedReturnRead selectedRecord() const;
+    // The selected details as loaded: "return_info" and "return_details".
+    QVariantMap selectedDetails() const;
 
     // The texts that differ by side when a load or details read fails (a
     // purchases load names no cause).
@@ -145,12 +153,9 @@ protected:
     QString detailsMissingMessage() const;
 
 private:
-    // The filtered rows and the selected return as the printouts take them.
-    QVariantList filteredRows() const;
-    QVariantMap selectedDetails() const;
     // A printout's error text, or "" when it went out.
-    QString listPrinted(const QVariantList& rows, const QVariantMap& filters) const;
-    QString detailsPrinted(const QVariantMap& details) const;
+    QString listPrinted(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters) const;
+    QString detailsPrinted(const SavedReturn& saved) const;
     void calculateStatistics();
     void filterInto(QList<ReturnRegisterRow>& out) const;
     // The applied choices as the store narrows by them.

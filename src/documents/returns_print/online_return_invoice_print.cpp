@@ -13,41 +13,43 @@
 
 namespace OnlineReturnInvoicePrint {
 
-StoredReturn storedOf(const Form& f) {
-    StoredReturn r;
+SavedReturn savedOf(const Form& f) {
+    SavedReturn r;
     r.purchases = f.purchases;
     r.everyInvoiceLine = true;
-    const QVariantMap& inv = f.invoice.row;
-    const auto field = [&inv](const char* key) { return inv.value(QString::fromLatin1(key)); };
+    r.id = f.returnId.trimmed().toLongLong();
     double total = 0;
     for (const ReturnInvoiceItemModel& m : f.picked) {
         total += m.quantity * m.unitPrice;
-        r.lines.append(QVariantMap{{QStringLiteral("original_item_id"), m.originalItemId},
-                                   {QStringLiteral("return_quantity"), m.quantity}});
+        SavedReturnLine line;
+        line.originalItemId = m.originalItemId;
+        line.returnQuantity = m.quantity;
+        r.lines.append(line);
     }
-    for (const ReturnInvoiceLine& l : f.lines)
-        r.invoiceLines.append(QVariantMap{{QStringLiteral("id"), l.id},
-                                          {QStringLiteral("product_name"), l.productName},
-                                          {QStringLiteral("unit"), l.unit ? QVariant(*l.unit) : QVariant()},
-                                          {QStringLiteral("unit_price"), l.unitPrice}});
-    r.row = QVariantMap{
-        {QStringLiteral("id"), f.returnId},
-        {QStringLiteral("original_invoice_number"), QString::number(f.invoice.id)},
-        {QStringLiteral("original_invoice_date"), f.invoice.createdAt ? QVariant(*f.invoice.createdAt) : QVariant()},
-        {QStringLiteral("total_return_amount"), total},
-        {QStringLiteral("invoice_tax_percent"), f.invoice.taxPercent},
-        {QStringLiteral("invoice_tax_amount"), f.invoice.taxAmount},
-        {QStringLiteral("invoice_tax_inclusive"), f.pricesIncludeTax ? 1 : 0},
-        {QStringLiteral("invoice_discount_amount"), f.invoice.discountAmount},
-        {QStringLiteral("invoice_total_amount"), f.invoice.totalAmount},
-        {QStringLiteral("original_invoice_amount"), f.invoice.finalAmount},
-        {QStringLiteral("party_name"), field(f.purchases ? "supplier_name" : "customer_name")},
-        {QStringLiteral("party_tax_number"), field(f.purchases ? "supplier_tax_number" : "customer_tax_number")},
-        {QStringLiteral("delivery_number"), f.purchases ? QVariant() : field("delivery_number")},
-        {QStringLiteral("refund_method"), f.refundMethod},
-        {QStringLiteral("return_reason"), f.returnReason},
-        {QStringLiteral("notes"), f.notes},
-    };
+    for (const ReturnInvoiceLine& l : f.lines) {
+        ReturnedInvoiceLine line;
+        line.id = l.id;
+        line.productName = l.productName;
+        line.unit = l.unit.value_or(QString());
+        line.unitPrice = l.unitPrice;
+        r.invoiceLines.append(line);
+    }
+    const ReturnInvoiceView& inv = f.invoice;
+    r.originalInvoiceNumber = inv.id;
+    r.originalInvoiceDate = inv.createdAt.value_or(QString());
+    r.totalReturnAmount = total;
+    r.invoiceTaxPercent = inv.taxPercent;
+    r.invoiceTaxAmount = inv.taxAmount;
+    r.invoiceTaxInclusive = f.pricesIncludeTax;
+    r.invoiceDiscountAmount = inv.discountAmount;
+    r.invoiceTotalAmount = inv.totalAmount;
+    r.originalInvoiceAmount = inv.finalAmount;
+    r.partyName = f.purchases ? inv.supplierName : inv.customerName;
+    r.partyTaxNumber = f.purchases ? inv.supplierTaxNumber : inv.customerTaxNumber;
+    if (!f.purchases) r.deliveryNumber = inv.deliveryNumber;
+    r.refundMethod = f.refundMethod;
+    r.returnReason = f.returnReason;
+    r.notes = f.notes;
     return r;
 }
 
@@ -92,7 +94,7 @@ void print(const Form& form, const std::optional<CompanyInfoModel>& company, QOb
             return;
         }
         try {
-            const StoredReturn r = storedOf(form);
+            const SavedReturn r = savedOf(form);
             const Print::PrintDocument doc = ReturnInvoiceDocument::build(r, *setup);
             RegisterPrintOutput::deliver(doc, setup->thermal, ReturnInvoiceDocument::fileName(r), done);
         } catch (const std::exception& e) {

@@ -5,7 +5,7 @@
 #include "data/model/returns/return_invoice_item_model.h"
 #include "documents/print/print_output.h"
 #include "documents/returns_print/return_print_setup.h"
-#include "documents/returns_print/stored_return.h"
+#include "data/model/returns/saved_return.h"
 
 #include <QList>
 #include <QObject>
@@ -39,7 +39,7 @@ using SetupDone = std::function<void(const ReturnPrintSetup* setup, const QStrin
 void withSetup(const std::optional<CompanyInfoModel>& company, QObject* receiver, SetupDone done);
 
 // The form as the return documents read a return.
-StoredReturn storedOf(const Form& form);
+SavedReturn savedOf(const Form& form);
 
 // company: the record the controller already holds; without one it is
 // asked for once more, and a server that cannot give it fails the print.

@@ -8,7 +8,7 @@
 #include "documents/returns_print/return_piece_kit.h"
 #include "documents/sales_print/code39_block.h"
 #include "documents/sales_print/qr_code_block.h"
-#include "core/functions/json_read.h"
+#include "documents/returns_print/return_figures.h"
 
 #include <cmath>
 #include "core/constant/kit_palette.h"
@@ -21,17 +21,14 @@ using Print::Blocks;
 
 const QString kUnset = QStringLiteral("غير محدد");
 
-QVariant detField(const ReturnDetailsData& d, const char* key) { return d.row.value(QString::fromLatin1(key)); }
-QString detText(const ReturnDetailsData& d, const char* key) { return ReturnPrintText::text(detField(d, key)); }
 // A stored choice by its name in the paper's language; a missing one as fallback.
-QString detChoice(const ReturnDetailsData& d, const char* key, const QString& fallback) {
-    const QVariant v = detField(d, key);
-    if (v.isNull() || !v.isValid()) return fallback;
+QString detChoice(const ReturnDetailsData& d, const QString& stored, bool refund, const QString& fallback) {
+    if (stored.isNull()) return fallback;
     const bool arabic = MyTranslation::currentLanguage() == QLatin1String("ar");
-    return QLatin1String(key) == QLatin1String("refund_method")
-               ? ReturnChoices::refundMethodName(v.toString(), arabic, d.purchases)
-               : ReturnChoices::reasonName(v.toString(), arabic);
+    return refund ? ReturnChoices::refundMethodName(stored, arabic, d.purchases) : ReturnChoices::reasonName(stored, arabic);
 }
+QString detRefund(const ReturnDetailsData& d, const QString& fallback) { return detChoice(d, d.refundMethod, true, fallback); }
+QString detReason(const ReturnDetailsData& d, const QString& fallback) { return detChoice(d, d.returnReason, false, fallback); }
 QString detTitle(const ReturnDetailsData& d) { return txt(d.purchases ? "533" : "544"); }
 // A number with its sign as the paper's language writes it: "#12" in
 // English; the Arabic paper keeps the sign after the number.
@@ -39,39 +36,26 @@ QString detNumber(const QString& number) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? number + QLatin1Char('#') : QLatin1Char('#') + number;
 }
 QString detPercent(const ReturnDetailsData& d) {
-    return QString::number(static_cast<qint64>(std::llround(JsonRead::safeDouble(detField(d, "tax_return_percent")))));
+    return QString::number(static_cast<qint64>(std::llround(d.taxReturnPercent)));
 }
 QString detFinal(const ReturnDetailsData& d) {
-    if (d.amountsAsSent) return Print::money(JsonRead::safeDouble(detField(d, "final_return_amount")));
-    return Print::money(d.figures().finalAmount);
+    if (d.amountsAsSent) return Print::money(d.finalReturnAmount);
+    return Print::money(ReturnFigures::ofReturn(d).finalAmount);
 }
 QString detNet(const ReturnDetailsData& d) {
-    if (d.amountsAsSent) return ReturnPrintText::money(detField(d, "total_return_amount"));
-    return Print::money(d.figures().net);
+    if (d.amountsAsSent) return Print::money(d.totalReturnAmount);
+    return Print::money(ReturnFigures::ofReturn(d).net);
 }
 QString detTax(const ReturnDetailsData& d) {
-    if (d.amountsAsSent)
-        return Print::money(JsonRead::safeDouble(detField(d, "total_return_amount")) *
-                            JsonRead::safeDouble(detField(d, "tax_return_percent")) / 100);
-    return Print::money(d.figures().tax);
+    if (d.amountsAsSent) return Print::money(d.totalReturnAmount * d.taxReturnPercent / 100);
+    return Print::money(ReturnFigures::ofReturn(d).tax);
 }
+QString detLineName(const SavedReturnLine& l) { return l.productName.isNull() ? txt("457") : l.productName; }
 
 }  // namespace
 
-ReturnDetailsData ReturnDetailsDocument::from(bool purchases, const QVariantMap& details) {
-    ReturnDetailsData d;
-    d.purchases = purchases;
-    d.row = details.contains(QStringLiteral("return_info")) ? details.value(QStringLiteral("return_info")).toMap() : details;
-    d.row.remove(QStringLiteral("return_details"));
-    d.lines = details.value(QStringLiteral("return_details")).toList();
-    if (ReturnPrintText::text(d.row.value(QStringLiteral("id"))).isEmpty())
-        throw PrintError(Print::arEn(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found")));
-    StoredReturn::addInvoiceTax(purchases, d.row);
-    return d;
-}
-
 QString ReturnDetailsDocument::fileName(const ReturnDetailsData& d) {
-    return txt(d.purchases ? "532" : "543") + d.id() + QStringLiteral(".pdf");
+    return txt(d.purchases ? "532" : "543") + d.number() + QStringLiteral(".pdf");
 }
 
 BlockPtr ReturnDetailsDocument::companyRow(const ReturnPrintSetup& setup, bool blankAfterTaxLabel) {
@@ -93,15 +77,15 @@ BlockPtr ReturnDetailsDocument::_buildReportFooter(const QString& phone) {
 
 BlockPtr ReturnDetailsDocument::_buildReturnInvoiceHeader(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
     return Print::column(Blocks{
-        Print::aligned(Code39Block::make(d.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5), companyRow(setup, false),
+        Print::aligned(Code39Block::make(d.number(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5), companyRow(setup, false),
         Print::gap(15),
-        Print::box(say(detTitle(d) + QStringLiteral(" ") + detNumber(d.id()), 16, true, Qt::black,
+        Print::box(say(detTitle(d) + QStringLiteral(" ") + detNumber(d.number()), 16, true, Qt::black,
                        Qt::AlignHCenter),
                    {.padding = Print::Edges::all(10), .background = KitPalette::Material::red50, .border = Qt::black,
                     .borderWidth = 1}),
         Print::gap(10),
         Print::row(Blocks{say(txt("534") + ltrIsolate(setup.printDateText()), 11),
-                          say(txt("535") + ReturnPrintText::dateForPrint(detField(d, "created_at")), 11, true)},
+                          say(txt("535") + ReturnPrintText::dateForPrint(d.createdAt), 11, true)},
                    Print::Spread::SpaceBetween),
         Print::gap(15)});
 }
@@ -110,10 +94,10 @@ BlockPtr ReturnDetailsDocument::_buildReturnDetailsSection(const ReturnDetailsDa
     const auto line = [](const QString& s, bool bold = false) {
         return Print::box(say(s, 11, bold), {.padding = Print::Edges::symmetric(0, 1.5)});
     };
-    const Blocks start{line(txt("536") + detNumber(detText(d, "original_invoice_number"))),
-                       line(txt("500") + ReturnPrintText::dateForPrint(detField(d, "original_invoice_date"))),
-                       line(txt("512") + QStringLiteral(" : ") + detChoice(d, "return_reason", txt("457")))};
-    const Blocks end{line(txt("527") + detChoice(d, "refund_method", kUnset), true),
+    const Blocks start{line(txt("536") + detNumber(d.originalInvoiceText())),
+                       line(txt("500") + ReturnPrintText::dateForPrint(d.originalInvoiceDate)),
+                       line(txt("512") + QStringLiteral(" : ") + detReason(d, txt("457")))};
+    const Blocks end{line(txt("527") + detRefund(d, kUnset), true),
                      line(txt("518") + QStringLiteral(" : ") + QString::number(d.lines.size()))};
     return Print::box(Print::row(QList<Print::RowItem>{{Print::column(start), 1},
                                                        {Print::column(end, Qt::AlignTrailing), 1}},
@@ -130,18 +114,15 @@ BlockPtr ReturnDetailsDocument::_buildReturnItemsTable(const ReturnDetailsData& 
     spec.headerRows = {{.cells = {tableCell(txt("280"), true), tableCell(txt("58"), true), tableCell(txt("59"), true),
                                   tableCell(txt("70"), true), tableCell(QStringLiteral("#"), true)},
                         .background = KitPalette::Material::grey300}};
-    const auto money = [&setup](const QVariant& v) {
-        return Print::box(Print::aligned(amount(ReturnPrintText::money(v), setup.currency, 9, 14), Qt::AlignHCenter),
+    const auto money = [&setup](double v) {
+        return Print::box(Print::aligned(amount(Print::money(v), setup.currency, 9, 14), Qt::AlignHCenter),
                           {.padding = Print::Edges::all(4)});
     };
     int n = 0;
-    for (const QVariant& v : d.lines) {
-        const QVariantMap l = v.toMap();
-        const QVariant name = l.value(QStringLiteral("product_name"));
-        spec.rows.append({.cells = {money(l.value(QStringLiteral("return_amount"))), money(l.value(QStringLiteral("unit_price"))),
-                                    tableCell(ReturnPrintText::quantity(l.value(QStringLiteral("return_quantity"))) +
-                                              QStringLiteral(" ") + ReturnPrintText::text(l.value(QStringLiteral("unit")))),
-                                    tableCell(name.isNull() || !name.isValid() ? txt("457") : name.toString()),
+    for (const SavedReturnLine& l : d.lines) {
+        spec.rows.append({.cells = {money(l.returnAmount), money(l.unitPrice),
+                                    tableCell(Print::quantity(l.returnQuantity) + QStringLiteral(" ") + l.unit),
+                                    tableCell(detLineName(l)),
                                     tableCell(QString::number(++n))}});
     }
     return Print::table(spec);
@@ -154,7 +135,7 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
     Blocks box;
     if (!d.purchases)
         box << Print::rule(0.5, KitPalette::Material::grey500)
-            << sumRow(txt("517"), ReturnPrintText::money(detField(d, "original_invoice_amount")))
+            << sumRow(txt("517"), (d.originalInvoiceAmount ? Print::money(*d.originalInvoiceAmount) : QString()))
             << sumRow(txt("510"), detNet(d));
     else
         box << sumRow(txt("280"), detNet(d));
@@ -173,10 +154,10 @@ BlockPtr ReturnDetailsDocument::_buildReturnInvoiceSummary(const ReturnDetailsDa
 }
 
 Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
-    const QString invoiceNo = detText(d, "original_invoice_number");
+    const QString invoiceNo = d.originalInvoiceText();
     Blocks c{Print::image(setup.logo, 40, 40), Print::gap(3), say(setup.companyName, 10, true, Qt::black, Qt::AlignHCenter),
              say(ltrIsolate(setup.phone), 7, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
-             Print::box(say(detTitle(d) + QStringLiteral(" ") + detNumber(d.id()), 8, true, Qt::black,
+             Print::box(say(detTitle(d) + QStringLiteral(" ") + detNumber(d.number()), 8, true, Qt::black,
                             Qt::AlignHCenter),
                         {.padding = Print::Edges::all(3), .border = Qt::black, .borderWidth = 1}),
              Print::gap(5), say(txt("183") + ltrIsolate(setup.printDateText()), 7),
@@ -184,17 +165,13 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
                              : txt("536") + detNumber(invoiceNo),
                  7),
              Print::gap(5), Print::rule(0.5, Qt::black)};
-    for (const QVariant& v : d.lines) {
-        const QVariantMap l = v.toMap();
-        const QVariant name = l.value(QStringLiteral("product_name"));
-        c << Print::gap(2) << say(name.isNull() || !name.isValid() ? txt("457") : name.toString(), 7, true)
+    for (const SavedReturnLine& l : d.lines) {
+        c << Print::gap(2) << say(detLineName(l), 7, true)
           << Print::row(QList<Print::RowItem>{
-                            {amount(ReturnPrintText::money(l.value(QStringLiteral("unit_price"))) + QStringLiteral(" × ") +
-                                        ReturnPrintText::quantity(l.value(QStringLiteral("return_quantity"))),
+                            {amount(Print::money(l.unitPrice) + QStringLiteral(" × ") + Print::quantity(l.returnQuantity),
                                     setup.currency, 6, 12),
                              1},
-                            {amount(ReturnPrintText::money(l.value(QStringLiteral("return_amount"))), setup.currency, 7,
-                                    12, true),
+                            {amount(Print::money(l.returnAmount), setup.currency, 7, 12, true),
                              0}},
                         Print::Spread::SpaceBetween)
           << Print::gap(2);
@@ -205,30 +182,28 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
                     detTax(d), setup.currency, 9, 12, true)
       << Print::gap(2) << summaryRow(txt(d.purchases ? "103" : "194"), detFinal(d), setup.currency, 9, 12, true)
       << Print::gap(5)
-      << say(d.purchases ? txt("512") + QStringLiteral(" : ") + detChoice(d, "return_reason", kUnset)
-                         : txt("501") + detChoice(d, "return_reason", kUnset),
+      << say(d.purchases ? txt("512") + QStringLiteral(" : ") + detReason(d, kUnset)
+                         : txt("501") + detReason(d, kUnset),
              7)
       << Print::gap(5)
-      << say(d.purchases ? txt("511") + QStringLiteral(" : ") + detChoice(d, "refund_method", kUnset)
-                         : txt("527") + detChoice(d, "refund_method", kUnset),
+      << say(d.purchases ? txt("511") + QStringLiteral(" : ") + detRefund(d, kUnset)
+                         : txt("527") + detRefund(d, kUnset),
              7)
       << Print::gap(8) << Print::aligned(QrCodeBlock::make(ReturnInvoiceDocument::qrText(d, setup), 60, QrCodeBlock::Level::Low), Qt::AlignHCenter)
       << Print::gap(5)
       << say(txt("196") + ltrIsolate(setup.phone), d.purchases ? 9 : 7, false, Qt::black, Qt::AlignHCenter);
-    return Blocks{Print::box(Print::column(Blocks{Print::aligned(Code39Block::make(d.id(), 120, 38, 8), Qt::AlignHCenter),
+    return Blocks{Print::box(Print::column(Blocks{Print::aligned(Code39Block::make(d.number(), 120, 38, 8), Qt::AlignHCenter),
                                                   Print::gap(5), Print::column(c)}),
                              {.padding = Print::Edges::all(5)})};
 }
 
 Print::PrintDocument ReturnDetailsDocument::build(const ReturnDetailsData& d, const ReturnPrintSetup& setup) {
-    Print::PrintDocument doc = setup.document(detTitle(d) + QStringLiteral(" ") + d.id());
+    Print::PrintDocument doc = setup.document(detTitle(d) + QStringLiteral(" ") + d.number());
     if (setup.thermal) {
         doc.body = _buildThermalReturnInvoice(d, setup);
         return doc;
     }
-    const QVariant notes = detField(d, "notes");
-    const QString notesLine =
-        txt("497") + (notes.isNull() || !notes.isValid() ? txt("498") : notes.toString());
+    const QString notesLine = txt("497") + (d.notes.isNull() ? txt("498") : d.notes);
     // The online register's printout sets no text direction: its rows run
     // from the left (the company block at the left, the totals box at the
     // left of the QR code).

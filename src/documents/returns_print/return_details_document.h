@@ -2,22 +2,17 @@
 
 #include "documents/print/print_document.h"
 #include "documents/returns_print/return_print_setup.h"
-#include "documents/returns_print/stored_return.h"
+#include "data/model/returns/saved_return.h"
 
 #include <QString>
-#include <QVariantMap>
 
-using ReturnDetailsData = StoredReturn;
+using ReturnDetailsData = SavedReturn;
 
 // The details printout of one return, from what the details dialog loaded:
 // no party section, the stored lines, the saved figures and the return's
 // one QR code.
 class ReturnDetailsDocument {
 public:
-    // From the details load's answer ("return_info", "return_details") or the
-    // return row with its lines under "return_details"; the invoice's tax
-    // figures are read from the database. Throws PrintError without a return id.
-    static ReturnDetailsData from(bool purchases, const QVariantMap& details);
     // "Sales_Return_Invoice57.pdf" / "Purchase_Return_Invoice57.pdf" (in the interface language).
     static QString fileName(const ReturnDetailsData& d);
     static Print::PrintDocument build(const ReturnDetailsData& d, const ReturnPrintSetup& setup);

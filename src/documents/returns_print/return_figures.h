@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/domain/returns/return_amounts.h"
+#include "data/model/returns/saved_return.h"
 
 // The money a printed return shows: the same net, tax, discount and final
 // amount the submission worked out and stored (ReturnAmounts), from the
@@ -24,5 +25,13 @@ struct ReturnFigures : ReturnAmounts {
         f.rate = ratePercent;
         f.taxShown = carries;
         return f;
+    }
+
+    // A saved return's figures, at the returned invoice's own rate (the
+    // return's stored rate when the invoice's is not known).
+    static ReturnFigures ofReturn(const SavedReturn& r) {
+        return of(r.totalReturnAmount, r.invoiceTaxPercent.value_or(r.taxReturnPercent), r.invoiceTaxAmount,
+                  r.invoiceTaxInclusive, r.invoiceDiscountAmount, r.invoiceTotalAmount,
+                  r.originalInvoiceAmount.value_or(0));
     }
 };

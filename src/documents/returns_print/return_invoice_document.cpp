@@ -8,7 +8,7 @@
 #include "documents/sales_print/code39_block.h"
 #include "documents/sales_print/qr_code_block.h"
 #include "core/constant/kit_palette.h"
-#include "core/functions/json_read.h"
+#include "documents/returns_print/return_figures.h"
 
 namespace {
 
@@ -16,22 +16,18 @@ using namespace ReturnPieces;
 using Print::BlockPtr;
 using Print::Blocks;
 
-QString invField(const StoredReturn& r, const char* key) {
-    return ReturnPrintText::text(r.row.value(QString::fromLatin1(key)));
-}
-
 // A stored choice by its name in the paper's language (rows stored earlier
 // may hold a label of either language).
-QString invRefundMethod(const StoredReturn& r) {
-    return ReturnChoices::refundMethodName(invField(r, "refund_method"), MyTranslation::currentLanguage() == QLatin1String("ar"),
+QString invRefundMethod(const SavedReturn& r) {
+    return ReturnChoices::refundMethodName(r.refundMethod, MyTranslation::currentLanguage() == QLatin1String("ar"),
                                            r.purchases);
 }
 
-QString invReason(const StoredReturn& r) {
-    return ReturnChoices::reasonName(invField(r, "return_reason"), MyTranslation::currentLanguage() == QLatin1String("ar"));
+QString invReason(const SavedReturn& r) {
+    return ReturnChoices::reasonName(r.returnReason, MyTranslation::currentLanguage() == QLatin1String("ar"));
 }
 
-QString invTitle(const StoredReturn& r) { return txt(r.purchases ? "499" : "540"); }
+QString invTitle(const SavedReturn& r) { return txt(r.purchases ? "499" : "540"); }
 
 // An invoice line's figures on this return.
 struct InvLine {
@@ -39,15 +35,14 @@ struct InvLine {
     double price = 0, quantity = 0;
 };
 
-QList<InvLine> invLines(const StoredReturn& r) {
+QList<InvLine> invLines(const SavedReturn& r) {
     QList<InvLine> out;
-    for (const QVariant& v : r.invoiceLines) {
-        const QVariantMap l = v.toMap();
+    for (const ReturnedInvoiceLine& l : r.invoiceLines) {
         InvLine x;
-        x.name = ReturnPrintText::text(l.value(QStringLiteral("product_name")));
-        x.unit = ReturnPrintText::text(l.value(QStringLiteral("unit")));
-        x.price = JsonRead::safeDouble(l.value(QStringLiteral("unit_price")));
-        x.quantity = r.returnedQuantity(l.value(QStringLiteral("id")).toLongLong());
+        x.name = l.productName;
+        x.unit = l.unit;
+        x.price = l.unitPrice;
+        x.quantity = r.returnedQuantity(l.id);
         // Only what this return gave back: a line it left alone is no part of it.
         if (x.quantity > 0 || r.everyInvoiceLine) out.append(x);
     }
@@ -59,32 +54,32 @@ BlockPtr invInfoRow(const QString& label, const QString& value) {
                              say(label, 8, true), Print::hgap(3), say(isolateIfNeutral(value), 8)});
 }
 
-BlockPtr invNotes(const StoredReturn& r) {
-    const QString notes = invField(r, "notes");
+BlockPtr invNotes(const SavedReturn& r) {
+    const QString notes = r.notes;
     return say(txt("497") + (notes.isEmpty() ? txt("498") : notes), 10);
 }
 
-BlockPtr invQr(const StoredReturn& r, const ReturnPrintSetup& setup) {
+BlockPtr invQr(const SavedReturn& r, const ReturnPrintSetup& setup) {
     return QrCodeBlock::make(ReturnInvoiceDocument::qrText(r, setup), 60, QrCodeBlock::Level::Low);
 }
 
 }  // namespace
 
-QString ReturnInvoiceDocument::fileName(const StoredReturn& r) { return invTitle(r) + r.id() + QStringLiteral(".pdf"); }
+QString ReturnInvoiceDocument::fileName(const SavedReturn& r) { return invTitle(r) + r.number() + QStringLiteral(".pdf"); }
 
-QString ReturnInvoiceDocument::qrText(const StoredReturn& r, const ReturnPrintSetup& setup) {
-    QDateTime at = ReturnPrintText::storedTime(invField(r, "created_at"));
+QString ReturnInvoiceDocument::qrText(const SavedReturn& r, const ReturnPrintSetup& setup) {
+    QDateTime at = ReturnPrintText::storedTime(r.createdAt);
     if (!at.isValid()) at = setup.printTime;
-    const ReturnFigures f = r.figures();
+    const ReturnFigures f = ReturnFigures::ofReturn(r);
     return ReturnPrintText::qrText(setup, at, f.finalAmount, f.tax);
 }
 
-BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const StoredReturn& r, const ReturnPrintSetup& setup) {
-    Blocks info{invInfoRow(txt("210"), r.id()),
+BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const SavedReturn& r, const ReturnPrintSetup& setup) {
+    Blocks info{invInfoRow(txt("210"), r.number()),
                 invInfoRow(txt("490") + (r.purchases ? QString() : QStringLiteral(" : ")),
-                           invField(r, "original_invoice_number")),
+                           r.originalInvoiceText()),
                 invInfoRow(txt("183"), setup.printDateText()),
-                invInfoRow(txt("500"), invField(r, "original_invoice_date"))};
+                invInfoRow(txt("500"), r.originalInvoiceDate)};
     if (!setup.taxNumber.isEmpty()) info << invInfoRow(txt("184"), setup.taxNumber);
     const BlockPtr first = Print::column(
         Blocks{Print::aligned(Print::box(say(invTitle(r), 14, true, Qt::white),
@@ -100,23 +95,23 @@ BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const StoredReturn& r, const
                                        {.padding = Print::Edges::all(6), .border = KitPalette::Tailwind::gray200,
                                         .borderWidth = 0.5, .radius = 4});
     return Print::column(Blocks{
-        Print::aligned(Code39Block::make(r.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
+        Print::aligned(Code39Block::make(r.number(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
         Print::row(QList<Print::RowItem>{{first, 3}, {Print::hgap(20), 0}, {second, 2}}, Print::Spread::Start,
                    Qt::AlignTop),
         Print::gap(8), Print::rule(2, kDark), Print::gap(12)});
 }
 
-BlockPtr ReturnInvoiceDocument::_buildPartySection(const StoredReturn& r) {
-    const QString name = invField(r, "party_name");
-    const QString taxNumber = invField(r, "party_tax_number");
+BlockPtr ReturnInvoiceDocument::_buildPartySection(const SavedReturn& r) {
+    const QString name = r.partyName;
+    const QString taxNumber = r.partyTaxNumber;
     Blocks rows;
     const auto labelled = [](const QString& label, const QString& value) {
         return Print::row(Blocks{say(label, 8, true), Print::hgap(3), say(isolateIfNeutral(value), 8)});
     };
     if (!name.isEmpty()) rows << labelled(txt(r.purchases ? "185" : "411"), name);
-    if (!taxNumber.isEmpty() && r.figures().taxShown) rows << labelled(txt(r.purchases ? "186" : "412"), taxNumber);
+    if (!taxNumber.isEmpty() && ReturnFigures::ofReturn(r).taxShown) rows << labelled(txt(r.purchases ? "186" : "412"), taxNumber);
     rows << chipRow(txt("187"), invRefundMethod(r), 8) << chipRow(txt("501"), invReason(r), 8);
-    const QString delivery = invField(r, "delivery_number");
+    const QString delivery = r.deliveryNumber;
     if (!r.purchases && !delivery.isEmpty()) rows << chipRow(txt("444"), delivery, 8);
     const BlockPtr inner = Print::row(QList<Print::RowItem>{
         {Print::box(Print::gap(40), {.background = kDark, .width = 4}), 0}, {Print::hgap(8), 0}, {Print::column(rows), 1}},
@@ -127,7 +122,7 @@ BlockPtr ReturnInvoiceDocument::_buildPartySection(const StoredReturn& r) {
                                 Print::gap(6)});
 }
 
-BlockPtr ReturnInvoiceDocument::_buildProductTable(const StoredReturn& r) {
+BlockPtr ReturnInvoiceDocument::_buildProductTable(const SavedReturn& r) {
     const Print::TextStyle head{8, true, Qt::white};
     Print::TableSpec spec;
     spec.columnShares = {2.5, 1, 1, 1, 2.5, 0.5};
@@ -157,8 +152,8 @@ BlockPtr ReturnInvoiceDocument::_buildProductTable(const StoredReturn& r) {
     return Print::table(spec);
 }
 
-BlockPtr ReturnInvoiceDocument::_buildInvoiceSummary(const StoredReturn& r, const ReturnPrintSetup& setup) {
-    const ReturnFigures f = r.figures();
+BlockPtr ReturnInvoiceDocument::_buildInvoiceSummary(const SavedReturn& r, const ReturnPrintSetup& setup) {
+    const ReturnFigures f = ReturnFigures::ofReturn(r);
     Blocks box{Print::box(say(txt("229"), 8, true, Qt::black, Qt::AlignHCenter),
                           {.padding = Print::Edges::all(3), .background = KitPalette::Tailwind::gray200}),
                Print::box(summaryRow(txt("198"), Print::money(f.net), setup.currency, 8, 10),
@@ -201,8 +196,8 @@ BlockPtr ReturnInvoiceDocument::_buildFooter(const ReturnPrintSetup& setup) {
     return Print::column(col);
 }
 
-Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const ReturnPrintSetup& setup) {
-    const ReturnFigures f = r.figures();
+Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const ReturnPrintSetup& setup) {
+    const ReturnFigures f = ReturnFigures::ofReturn(r);
     const auto band = [](const QString& label, const QString& badge) {
         return Print::box(
             Print::row(QList<Print::RowItem>{{say(label, 10, true), 1},
@@ -220,19 +215,19 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
     if (!setup.logo.isNull()) top << Print::RowItem{Print::image(setup.logo, 35, 35), 0} << Print::RowItem{Print::hgap(6), 0};
     top << Print::RowItem{Print::column(names), 1};
     const BlockPtr header = Print::box(
-        Print::column(Blocks{Print::row(top), Print::gap(6), band(invTitle(r), QStringLiteral("#") + r.id()), Print::gap(3),
-                             band(txt("490"), QStringLiteral("#") + invField(r, "original_invoice_number")),
+        Print::column(Blocks{Print::row(top), Print::gap(6), band(invTitle(r), QStringLiteral("#") + r.number()), Print::gap(3),
+                             band(txt("490"), QStringLiteral("#") + r.originalInvoiceText()),
                              Print::gap(3), say(ltrIsolate(setup.printDateText()), 9, true, Qt::black, Qt::AlignHCenter)}),
         {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 1.2, .radius = 4});
     Blocks body{header, Print::gap(6)};
-    const QString party = invField(r, "party_name");
+    const QString party = r.partyName;
     if (!party.isEmpty()) {
         Blocks p{say(party, 10, true)};
-        const QString taxNumber = invField(r, "party_tax_number");
+        const QString taxNumber = r.partyTaxNumber;
         if (!taxNumber.isEmpty() && f.taxShown) p << Print::gap(2) << say(isolateIfNeutral(taxNumber), 9);
         p << Print::gap(2) << say(invRefundMethod(r), 9, false, kGrey) << Print::gap(2)
           << say(invReason(r), 9, false, kGrey);
-        const QString delivery = invField(r, "delivery_number");
+        const QString delivery = r.deliveryNumber;
         if (!r.purchases && !delivery.isEmpty()) p << Print::gap(2) << chipRow(txt("444"), delivery, 8);
         body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
                                                .borderWidth = 0.8})
@@ -284,12 +279,12 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const StoredReturn& r, const 
         body << Print::box(Print::column(c), {.padding = Print::Edges::all(4), .border = KitPalette::neutral80,
                                               .borderWidth = 0.5});
     }
-    return Blocks{Print::aligned(Code39Block::make(r.id(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
+    return Blocks{Print::aligned(Code39Block::make(r.number(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
                   Print::box(Print::column(body), {.padding = Print::Edges::symmetric(6, 4)})};
 }
 
-Print::PrintDocument ReturnInvoiceDocument::build(const StoredReturn& r, const ReturnPrintSetup& setup) {
-    Print::PrintDocument doc = setup.document(invTitle(r) + QStringLiteral(" ") + r.id());
+Print::PrintDocument ReturnInvoiceDocument::build(const SavedReturn& r, const ReturnPrintSetup& setup) {
+    Print::PrintDocument doc = setup.document(invTitle(r) + QStringLiteral(" ") + r.number());
     if (setup.thermal) {
         doc.body = _buildThermalInvoice(r, setup);
         return doc;

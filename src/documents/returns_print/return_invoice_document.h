@@ -2,7 +2,7 @@
 
 #include "documents/print/print_document.h"
 #include "documents/returns_print/return_print_setup.h"
-#include "documents/returns_print/stored_return.h"
+#include "data/model/returns/saved_return.h"
 
 #include <QString>
 
@@ -12,16 +12,16 @@
 class ReturnInvoiceDocument {
 public:
     // "Sales Return Invoice57.pdf" / "Purchase Return Invoice57.pdf" (in the interface language).
-    static QString fileName(const StoredReturn& r);
+    static QString fileName(const SavedReturn& r);
     // The QR text: the return's own saved time, final amount and tax.
-    static QString qrText(const StoredReturn& r, const ReturnPrintSetup& setup);
-    static Print::PrintDocument build(const StoredReturn& r, const ReturnPrintSetup& setup);
+    static QString qrText(const SavedReturn& r, const ReturnPrintSetup& setup);
+    static Print::PrintDocument build(const SavedReturn& r, const ReturnPrintSetup& setup);
 
 private:
-    static Print::BlockPtr _buildInvoiceHeader(const StoredReturn& r, const ReturnPrintSetup& setup);
-    static Print::BlockPtr _buildPartySection(const StoredReturn& r);
-    static Print::BlockPtr _buildProductTable(const StoredReturn& r);
-    static Print::BlockPtr _buildInvoiceSummary(const StoredReturn& r, const ReturnPrintSetup& setup);
+    static Print::BlockPtr _buildInvoiceHeader(const SavedReturn& r, const ReturnPrintSetup& setup);
+    static Print::BlockPtr _buildPartySection(const SavedReturn& r);
+    static Print::BlockPtr _buildProductTable(const SavedReturn& r);
+    static Print::BlockPtr _buildInvoiceSummary(const SavedReturn& r, const ReturnPrintSetup& setup);
     static Print::BlockPtr _buildFooter(const ReturnPrintSetup& setup);
-    static Print::Blocks _buildThermalInvoice(const StoredReturn& r, const ReturnPrintSetup& setup);
+    static Print::Blocks _buildThermalInvoice(const SavedReturn& r, const ReturnPrintSetup& setup);
 };

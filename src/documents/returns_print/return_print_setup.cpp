@@ -6,7 +6,7 @@
 #include "documents/print/paper_choice.h"
 
 #include "core/localization/my_translation.h"
-#include "core/functions/json_read.h"
+#include "data/model/returns/saved_return.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
@@ -82,30 +82,10 @@ namespace ReturnPrintText {
 
 QString text(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
-QString money(const QVariant& value) {
-    return value.isNull() || !value.isValid() ? QString() : Print::money(value.toString());
-}
+QDateTime storedTime(const QString& raw) { return SavedReturn::timeOf(raw); }
 
-QString quantity(const QVariant& value) {
-    if (value.isNull() || !value.isValid()) return {};
-    const std::optional<double> d = JsonRead::safeDoubleOrNull(value);
-    return d ? Print::quantity(*d) : value.toString();
-}
-
-QDateTime storedTime(const QString& raw) {
-    const QString t = raw.trimmed();
-    if (t.isEmpty()) return {};
-    QDateTime at = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!at.isValid()) at = QDateTime::fromString(t, Qt::ISODate);
-    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!at.isValid()) return {};
-    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
-    return at;
-}
-
-QString dateForPrint(const QVariant& value) {
-    const QString t = text(value);
+QString dateForPrint(const QString& value) {
+    const QString t = value;
     if (t.isEmpty()) return txt("457");
     QDateTime at = storedTime(t);
     if (!at.isValid()) {

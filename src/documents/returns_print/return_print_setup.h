@@ -46,12 +46,6 @@ struct ReturnPrintSetup {
 // Number and date forms of the return documents.
 namespace ReturnPrintText {
 
-// A stored amount with two decimals (57.5 -> 57.50); text that is no number
-// comes back as stored; null or missing as empty.
-QString money(const QVariant& value);
-// A stored quantity as the documents write it (2, 1.5); text that is no
-// number comes back as stored; null or missing as empty.
-QString quantity(const QVariant& value);
 // Text, or empty for null/missing.
 QString text(const QVariant& value);
 // A stored local time ("2025-03-01T14:05:09.123456", "2025-03-01 14:05:09");
@@ -59,7 +53,7 @@ QString text(const QVariant& value);
 QDateTime storedTime(const QString& text);
 // dd/MM/yyyy; "Not Specified" when empty; the part before the first blank
 // when it does not read as a date.
-QString dateForPrint(const QVariant& value);
+QString dateForPrint(const QString& value);
 // The tax authority's QR text of a return: its stored time in UTC, its final
 // amount and its tax. Every print of the same return gives the same text, and
 // names the seller as the shop's sales invoices do, whatever the language of

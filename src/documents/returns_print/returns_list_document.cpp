@@ -7,7 +7,6 @@
 #include "documents/returns_print/return_details_document.h"
 #include "documents/returns_print/return_piece_kit.h"
 #include "core/constant/kit_palette.h"
-#include "core/functions/json_read.h"
 
 namespace {
 
@@ -18,16 +17,14 @@ using Print::Blocks;
 const QString kListUnset = QStringLiteral("غير محدد");
 
 QString listTitle(bool purchases) { return txt(purchases ? "521" : "542"); }
-QString listFilter(const QVariantMap& f, const char* key, const QString& fallback) {
-    const QString v = f.value(QString::fromLatin1(key)).toString();
-    return v.isEmpty() ? fallback : v;
-}
+QString listFilter(const QString& v) { return v.isEmpty() ? QStringLiteral("all") : v; }
 BlockPtr listCell(const QString& text, const Print::TextStyle& style, const QImage& image = {}, double imageSize = 0) {
     return Print::plainCell(text, style, 4, image, imageSize);
 }
-QString listField(const QVariant& row, const char* key) {
-    return ReturnPrintText::text(row.toMap().value(QString::fromLatin1(key)));
+QString listInvoice(const ReturnRegisterRow& r) {
+    return r.originalInvoiceNumber ? QString::number(*r.originalInvoiceNumber) : QString();
 }
+QString listMethod(const ReturnRegisterRow& r) { return r.refundMethod.isNull() ? kListUnset : r.refundMethod; }
 
 }  // namespace
 
@@ -35,9 +32,9 @@ QString ReturnsListDocument::fileName(bool purchases, qint64 ms) {
     return txt(purchases ? "520" : "541") + QString::number(ms) + QStringLiteral(".pdf");
 }
 
-double ReturnsListDocument::total(const QVariantList& rows) {
+double ReturnsListDocument::total(const QList<ReturnRegisterRow>& rows) {
     double sum = 0;
-    for (const QVariant& r : rows) sum += JsonRead::safeDouble(r.toMap().value(QStringLiteral("final_return_amount")));
+    for (const ReturnRegisterRow& r : rows) sum += r.finalReturnAmount;
     return sum;
 }
 
@@ -60,11 +57,11 @@ BlockPtr ReturnsListDocument::_buildA4ReportHeader(bool purchases, qsizetype cou
         Print::gap(15)});
 }
 
-BlockPtr ReturnsListDocument::_buildFiltersInfo(const QVariantMap& filters, bool thermal) {
+BlockPtr ReturnsListDocument::_buildFiltersInfo(const ReturnsListFilters& filters, bool thermal) {
     QStringList lines;
-    const QString date = listFilter(filters, "date_filter", listFilter(filters, "date", QStringLiteral("all")));
-    const QString method = listFilter(filters, "refund_method", QStringLiteral("all"));
-    const QString search = filters.value(QStringLiteral("search")).toString();
+    const QString date = listFilter(filters.period);
+    const QString method = listFilter(filters.refundMethod);
+    const QString& search = filters.search;
     if (date != QLatin1String("all")) lines << QStringLiteral("• ") + txt("526") + date;
     if (method != QLatin1String("all")) lines << QStringLiteral("• ") + txt("527") + method;
     if (!search.isEmpty()) lines << QStringLiteral("• ") + txt("210") + search;
@@ -77,7 +74,7 @@ BlockPtr ReturnsListDocument::_buildFiltersInfo(const QVariantMap& filters, bool
     return Print::box(Print::column(c), style);
 }
 
-BlockPtr ReturnsListDocument::_buildReturnsTable(const QVariantList& rows, const ReturnPrintSetup& setup) {
+BlockPtr ReturnsListDocument::_buildReturnsTable(const QList<ReturnRegisterRow>& rows, const ReturnPrintSetup& setup) {
     Print::TableSpec spec;
     spec.columnShares = {1.5, 1.5, 1.5, 2.0, 2.0, 1.0};
     spec.borderColor = Qt::black;
@@ -90,23 +87,19 @@ BlockPtr ReturnsListDocument::_buildReturnsTable(const QVariantList& rows, const
     const Print::TextStyle body{9, false, Qt::black};
     spec.rows.reserve(rows.size());
     int n = 0;
-    for (const QVariant& r : rows) {
-        const QVariantMap m = r.toMap();
-        const QVariant method = m.value(QStringLiteral("refund_method"));
+    for (const ReturnRegisterRow& r : rows) {
         spec.rows.append(
-            {.cells = {listCell(method.isNull() || !method.isValid() ? kListUnset : method.toString(), body),
-                       listCell(ltrIsolate(ReturnPrintText::money(m.value(QStringLiteral("final_return_amount")))), body,
-                                setup.currency, 14),
-                       listCell(ReturnPrintText::dateForPrint(m.value(QStringLiteral("created_at"))), body),
-                       listCell(QStringLiteral("#") + ReturnPrintText::text(m.value(QStringLiteral("original_invoice_number"))),
-                                body),
-                       listCell(QStringLiteral("#") + ReturnPrintText::text(m.value(QStringLiteral("id"))), body),
+            {.cells = {listCell(listMethod(r), body),
+                       listCell(ltrIsolate(Print::money(r.finalReturnAmount)), body, setup.currency, 14),
+                       listCell(ReturnPrintText::dateForPrint(r.createdAt), body),
+                       listCell(QStringLiteral("#") + listInvoice(r), body),
+                       listCell(QStringLiteral("#") + QString::number(r.id), body),
                        listCell(QString::number(++n), body)}});
     }
     return Print::table(spec);
 }
 
-BlockPtr ReturnsListDocument::_buildReportSummary(const QVariantList& rows, const ReturnPrintSetup& setup) {
+BlockPtr ReturnsListDocument::_buildReportSummary(const QList<ReturnRegisterRow>& rows, const ReturnPrintSetup& setup) {
     return Print::box(
         Print::row(QList<Print::RowItem>{{say(txt("522") + ltrIsolate(QString::number(rows.size())), 12, true), 1},
                                          {say(txt("135"), 12, true), 0},
@@ -115,7 +108,7 @@ BlockPtr ReturnsListDocument::_buildReportSummary(const QVariantList& rows, cons
         {.padding = Print::Edges::all(10), .background = KitPalette::Material::green50, .border = Qt::black, .borderWidth = 1});
 }
 
-Blocks ReturnsListDocument::_buildThermalReportHeader(bool purchases, const QVariantList& rows, const ReturnPrintSetup& setup) {
+Blocks ReturnsListDocument::_buildThermalReportHeader(bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnPrintSetup& setup) {
     return Blocks{
         Print::image(setup.logo, 40, 40), Print::gap(5), say(setup.companyName, 12, true, Qt::black, Qt::AlignHCenter),
         say(ltrIsolate(setup.phone), 8, false, Qt::black, Qt::AlignHCenter), Print::gap(5),
@@ -127,7 +120,7 @@ Blocks ReturnsListDocument::_buildThermalReportHeader(bool purchases, const QVar
                    Print::Spread::Center)};
 }
 
-BlockPtr ReturnsListDocument::_buildThermalReturnsList(bool purchases, const QVariantList& rows, const ReturnPrintSetup& setup) {
+BlockPtr ReturnsListDocument::_buildThermalReturnsList(bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnPrintSetup& setup) {
     const Print::TextStyle head{8, true, Qt::black};
     const Print::TextStyle body{7, false, Qt::black};
     const Print::TextOptions centred{Qt::AlignHCenter, 0, false};
@@ -139,33 +132,29 @@ BlockPtr ReturnsListDocument::_buildThermalReturnsList(bool purchases, const QVa
                                   Print::cell(txt("490"), head, Print::Edges::all(4), centred),
                                   Print::cell(txt("230"), head, Print::Edges::all(4), centred)},
                         .background = KitPalette::Material::grey200}};
-    for (const QVariant& r : rows) {
-        const QVariantMap m = r.toMap();
-        const QVariant created = m.value(QStringLiteral("created_at"));
+    for (const ReturnRegisterRow& r : rows) {
         QString date;
-        if (created.isNull() || !created.isValid()) {
+        if (r.createdAt.isNull()) {
             date = purchases ? txt("457") : kListUnset;
         } else {
-            const QDateTime at = ReturnPrintText::storedTime(created.toString());
+            const QDateTime at = ReturnPrintText::storedTime(r.createdAt);
             // Unreadable: printed as stored rather than failing the whole report.
             date = at.isValid() ? QStringLiteral("%1/%2/%3").arg(at.date().day()).arg(at.date().month()).arg(at.date().year())
-                                : created.toString();
+                                : r.createdAt;
         }
-        spec.rows.append({.cells = {Print::box(Print::aligned(amount(ReturnPrintText::money(m.value(QStringLiteral("final_return_amount"))),
-                                                                     setup.currency, 7, 12),
+        spec.rows.append({.cells = {Print::box(Print::aligned(amount(Print::money(r.finalReturnAmount), setup.currency, 7, 12),
                                                               Qt::AlignHCenter),
                                                {.padding = Print::Edges::all(4)}),
                                     Print::cell(date, body, Print::Edges::all(4), centred),
-                                    Print::cell(QStringLiteral("#") + listField(r, "original_invoice_number"), body,
-                                                Print::Edges::all(4), centred),
-                                    Print::cell(QStringLiteral("#") + listField(r, "id"), body, Print::Edges::all(4),
+                                    Print::cell(QStringLiteral("#") + listInvoice(r), body, Print::Edges::all(4), centred),
+                                    Print::cell(QStringLiteral("#") + QString::number(r.id), body, Print::Edges::all(4),
                                                 centred)}});
     }
     return Print::column(Blocks{Print::rule(0.5, Qt::black), Print::gap(5), Print::table(spec), Print::gap(5),
                                 Print::rule(0.5, Qt::black)});
 }
 
-Print::PrintDocument ReturnsListDocument::build(bool purchases, const QVariantList& rows, const QVariantMap& filters,
+Print::PrintDocument ReturnsListDocument::build(bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
                                                 const ReturnPrintSetup& setup) {
     Print::PrintDocument doc = setup.document(listTitle(purchases));
     if (setup.thermal) {

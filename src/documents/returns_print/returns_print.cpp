@@ -9,7 +9,6 @@
 #include "documents/returns_print/return_invoice_document.h"
 #include "documents/returns_print/return_print_setup.h"
 #include "documents/returns_print/returns_list_document.h"
-#include "documents/returns_print/stored_return.h"
 #include "documents/sales_register_print/register_print_output.h"
 
 #include <QDateTime>
@@ -21,19 +20,13 @@ namespace {
 
 // The report names each stored refund method in the paper's language; a
 // missing one keeps the document's own fallback.
-QString methodName(bool purchases, const QVariant& stored) {
-    return ReturnChoices::refundMethodName(stored.toString(), MyTranslation::currentLanguage() == QLatin1String("ar"),
-                                           purchases);
+QString methodName(bool purchases, const QString& stored) {
+    return ReturnChoices::refundMethodName(stored, MyTranslation::currentLanguage() == QLatin1String("ar"), purchases);
 }
 
-QVariantList namedMethods(bool purchases, QVariantList rows) {
-    for (QVariant& r : rows) {
-        QVariantMap m = r.toMap();
-        const QVariant method = m.value(QStringLiteral("refund_method"));
-        if (method.isNull() || !method.isValid()) continue;
-        m.insert(QStringLiteral("refund_method"), methodName(purchases, method));
-        r = m;
-    }
+QList<ReturnRegisterRow> namedMethods(bool purchases, QList<ReturnRegisterRow> rows) {
+    for (ReturnRegisterRow& r : rows)
+        if (!r.refundMethod.isNull()) r.refundMethod = methodName(purchases, r.refundMethod);
     return rows;
 }
 
@@ -63,35 +56,32 @@ QString runReturnPrint(Build build, PrintOutput::Done done) {
 
 namespace ReturnsPrint {
 
-QString printReturnInvoice(bool purchases, const QString& returnId, PrintOutput::Done done) {
+QString printReturnInvoice(const SavedReturn& saved, PrintOutput::Done done) {
     return runReturnPrint(
-        [purchases, returnId](const ReturnPrintSetup& setup, QString& fileName) {
-            const std::optional<StoredReturn> r = StoredReturn::load(purchases, returnId);
-            if (!r) throw PrintError(Print::arEn(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found")));
-            fileName = ReturnInvoiceDocument::fileName(*r);
-            return ReturnInvoiceDocument::build(*r, setup);
+        [&saved](const ReturnPrintSetup& setup, QString& fileName) {
+            fileName = ReturnInvoiceDocument::fileName(saved);
+            return ReturnInvoiceDocument::build(saved, setup);
         },
         std::move(done));
 }
 
-QString printReturnDetails(bool purchases, const QVariantMap& details, PrintOutput::Done done) {
+QString printReturnDetails(const SavedReturn& saved, PrintOutput::Done done) {
     return runReturnPrint(
-        [purchases, details](const ReturnPrintSetup& setup, QString& fileName) {
-            const ReturnDetailsData d = ReturnDetailsDocument::from(purchases, details);
-            fileName = ReturnDetailsDocument::fileName(d);
-            return ReturnDetailsDocument::build(d, setup);
+        [&saved](const ReturnPrintSetup& setup, QString& fileName) {
+            fileName = ReturnDetailsDocument::fileName(saved);
+            return ReturnDetailsDocument::build(saved, setup);
         },
         std::move(done));
 }
 
-QString printReturnsList(bool purchases, const QVariantList& rows, const QVariantMap& filters, PrintOutput::Done done) {
+QString printReturnsList(bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
+                         PrintOutput::Done done) {
     return runReturnPrint(
-        [purchases, rows, filters](const ReturnPrintSetup& setup, QString& fileName) {
+        [purchases, &rows, &filters](const ReturnPrintSetup& setup, QString& fileName) {
             fileName = ReturnsListDocument::fileName(purchases, AppClock::nowMSecs());
-            QVariantMap named = filters;
-            const QString method = filters.value(QStringLiteral("refund_method")).toString();
-            if (!method.isEmpty() && method != QLatin1String("all"))
-                named.insert(QStringLiteral("refund_method"), methodName(purchases, method));
+            ReturnsListFilters named = filters;
+            if (!named.refundMethod.isEmpty() && named.refundMethod != QLatin1String("all"))
+                named.refundMethod = methodName(purchases, named.refundMethod);
             return ReturnsListDocument::build(purchases, namedMethods(purchases, rows), named, setup);
         },
         std::move(done));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/data_source/local/returns/returns_register_rows.h"
+#include "data/model/returns/saved_return.h"
 #include "documents/print/print_output.h"
+#include "documents/returns_print/returns_list_document.h"
 
+#include <QList>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 
 // The printed documents of returns: the return invoice (A4 or roll, by the
 // printing preferences), the details printout of one return and the report of
@@ -17,15 +19,13 @@
 // outcome of a print dialog that closes later.
 namespace ReturnsPrint {
 
-// Reprint of a saved return, read afresh from the database.
-QString printReturnInvoice(bool purchases, const QString& returnId, PrintOutput::Done done = {});
-// The details printout. details: the details load's answer ("return_info" and
-// "return_details"), or the return row itself with its lines under "return_details".
-QString printReturnDetails(bool purchases, const QVariantMap& details, PrintOutput::Done done = {});
-// The register's rows as a report. filters: "date_filter" (or "date": "all",
-// "today", "week", "month"), "refund_method" ("all" or a stored value) and
-// the "search" text.
-QString printReturnsList(bool purchases, const QVariantList& rows, const QVariantMap& filters,
+// The return invoice of a saved return.
+QString printReturnInvoice(const SavedReturn& saved, PrintOutput::Done done = {});
+// The details printout of a saved return.
+QString printReturnDetails(const SavedReturn& saved, PrintOutput::Done done = {});
+// The register's rows as a report, under the filters it was narrowed by
+// (a refund method as stored; the report names it).
+QString printReturnsList(bool purchases, const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
                          PrintOutput::Done done = {});
 
 }  // namespace ReturnsPrint

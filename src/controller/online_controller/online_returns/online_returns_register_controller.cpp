@@ -7,7 +7,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/returns_print/online_return_invoice_print.h"
 #include "documents/returns_print/return_details_document.h"
@@ -22,6 +21,9 @@
 namespace {
 
 // A print outcome as the register's dialogs take it: the error, or empty.
+// A stored choice as the refund text reads it: a null text is none.
+QVariant storedChoice(const QString& stored) { return stored.isNull() ? QVariant() : QVariant(stored); }
+
 PrintOutput::Done printedAs(ReturnsRegisterStore::Printed done) {
     auto once = std::make_shared<bool>(false);
     return [done = std::move(done), once](const PrintOutcome& o) {
@@ -29,30 +31,6 @@ PrintOutput::Done printedAs(ReturnsRegisterStore::Printed done) {
         *once = true;
         done(o.ok || o.cancelled ? QString() : o.error);
     };
-}
-
-// The server's details as the details document reads a return; throws
-// PrintError when the figures or the date cannot be read.
-StoredReturn detailsOf(bool purchases, const QVariantMap& details) {
-    StoredReturn d;
-    d.purchases = purchases;
-    d.amountsAsSent = true;
-    d.row = details.value(QStringLiteral("return_info")).toMap();
-    d.lines = details.value(QStringLiteral("return_details")).toList();
-    if (d.id().isEmpty())
-        throw PrintError(Print::arEn(QStringLiteral("المرتجع غير موجود"), QStringLiteral("Return invoice not found")));
-    const bool totalRead = JsonRead::safeDoubleOrNull(d.row.value(QStringLiteral("total_return_amount"))).has_value();
-    const std::optional<double> rate = JsonRead::safeDoubleOrNull(d.row.value(QStringLiteral("tax_return_percent")));
-    if (!totalRead || !rate)
-        throw PrintError(Print::arEn(QStringLiteral("مبالغ المرتجع غير مقروءة"), QStringLiteral("The return's amounts cannot be read")));
-    const QString createdAt = d.row.value(QStringLiteral("created_at")).toString();
-    if (!createdAt.isEmpty() && !ReturnPrintText::storedTime(createdAt).isValid())
-        throw PrintError(Print::arEn(QStringLiteral("تاريخ المرتجع غير مقروء"), QStringLiteral("The return's date cannot be read")));
-    // The tax is the rate on top of the subtotal, as the server stored it.
-    d.row.insert(QStringLiteral("invoice_tax_amount"), *rate);
-    d.row.insert(QStringLiteral("invoice_tax_percent"), *rate);
-    d.row.insert(QStringLiteral("invoice_tax_inclusive"), 0);
-    return d;
 }
 
 }  // namespace
@@ -118,18 +96,14 @@ QString OnlineReturnsRegisterController::detailsRefundText(const QVariant& store
     return text;
 }
 
-void OnlineReturnsRegisterController::printList(const QVariantList& shown, const QVariantMap& filters,
+void OnlineReturnsRegisterController::printList(const QList<ReturnRegisterRow>& shown, const ReturnsListFilters& filters,
                                                 ReturnsRegisterStore::Printed done) {
     const bool purch = purchases();
     // The sales list names each refund method in the interface language;
     // the purchases list prints it as stored.
-    QVariantList rows = shown;
+    QList<ReturnRegisterRow> rows = shown;
     if (!purch)
-        for (QVariant& r : rows) {
-            QVariantMap m = r.toMap();
-            m.insert(QStringLiteral("refund_method"), detailsRefundText(m.value(QStringLiteral("refund_method"))));
-            r = m;
-        }
+        for (ReturnRegisterRow& r : rows) r.refundMethod = detailsRefundText(storedChoice(r.refundMethod));
     OnlineReturnInvoicePrint::withSetup(
         m_companyInfo, this, [purch, rows, filters, done](const ReturnPrintSetup* setup, const QString& error) {
             if (!setup) return done(error);
@@ -144,23 +118,20 @@ void OnlineReturnsRegisterController::printList(const QVariantList& shown, const
         });
 }
 
-void OnlineReturnsRegisterController::printDetails(const QVariantMap& loaded, ReturnsRegisterStore::Printed done) {
-    const bool purch = purchases();
-    QVariantMap details = loaded;
-    if (!purch) {
-        QVariantMap info = details.value(QStringLiteral("return_info")).toMap();
-        info.insert(QStringLiteral("refund_method"), detailsRefundText(info.value(QStringLiteral("refund_method"))));
-        details.insert(QStringLiteral("return_info"), info);
-    }
-    OnlineReturnInvoicePrint::withSetup(
-        m_companyInfo, this, [purch, details, done](const ReturnPrintSetup* setup, const QString& error) {
-            if (!setup) return done(error);
-            try {
-                const StoredReturn d = detailsOf(purch, details);
-                const Print::PrintDocument doc = ReturnDetailsDocument::build(d, *setup);
-                RegisterPrintOutput::deliver(doc, setup->thermal, ReturnDetailsDocument::fileName(d), printedAs(done));
-            } catch (const std::exception& e) {
-                done(QString::fromUtf8(e.what()));
-            }
-        });
+SavedReturnRead OnlineReturnsRegisterController::selectedRecord() const {
+    SavedReturnRead read = SavedReturn::fromServerDetails(purchases(), selectedDetails());
+    if (read.record && !purchases()) read.record->refundMethod = detailsRefundText(storedChoice(read.record->refundMethod));
+    return read;
+}
+
+void OnlineReturnsRegisterController::printDetails(const SavedReturn& saved, ReturnsRegisterStore::Printed done) {
+    OnlineReturnInvoicePrint::withSetup(m_companyInfo, this, [saved, done](const ReturnPrintSetup* setup, const QString& error) {
+        if (!setup) return done(error);
+        try {
+            const Print::PrintDocument doc = ReturnDetailsDocument::build(saved, *setup);
+            RegisterPrintOutput::deliver(doc, setup->thermal, ReturnDetailsDocument::fileName(saved), printedAs(done));
+        } catch (const std::exception& e) {
+            done(QString::fromUtf8(e.what()));
+        }
+    });
 }

@@ -35,8 +35,12 @@ protected:
     bool mayLoad() override;
     bool showsAllAfterLoad() const override { return true; }
     bool matchesRefund(const QString& stored, const QString& chosen) const override { return stored == chosen; }
-    void printList(const QVariantList& rows, const QVariantMap& filters, ReturnsRegisterStore::Printed done) override;
-    void printDetails(const QVariantMap& details, ReturnsRegisterStore::Printed done) override;
+    void printList(const QList<ReturnRegisterRow>& rows, const ReturnsListFilters& filters,
+                   ReturnsRegisterStore::Printed done) override;
+    void printDetails(const SavedReturn& saved, ReturnsRegisterStore::Printed done) override;
+    // The company server's details as they were loaded, the sales' refund
+    // method named as the details dialog names it.
+    SavedReturnRead selectedRecord() const override;
 
 private:
     BranchesMixin m_branches{this};

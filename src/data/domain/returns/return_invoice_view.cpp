@@ -2,6 +2,12 @@
 
 #include "core/functions/json_read.h"
 
+namespace {
+
+QString viewText(const QVariant& v) { return JsonRead::isNull(v) ? QString() : v.toString(); }
+
+}  // namespace
+
 ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
     ReturnInvoiceView v;
     v.id = row.value(QStringLiteral("id")).toLongLong();
@@ -13,7 +19,11 @@ ReturnInvoiceView ReturnInvoiceView::fromRow(const QVariantMap& row) {
     v.paymentMethod = row.value(QStringLiteral("selected_payment_method")).toString();
     v.totalAmount = JsonRead::realOrNull(row, QStringLiteral("total_amount")).value_or(0);
     v.discountAmount = JsonRead::realOrNull(row, QStringLiteral("discount_amount")).value_or(0);
-    v.row = row;
+    v.customerName = viewText(row.value(QStringLiteral("customer_name")));
+    v.customerTaxNumber = viewText(row.value(QStringLiteral("customer_tax_number")));
+    v.supplierName = viewText(row.value(QStringLiteral("supplier_name")));
+    v.supplierTaxNumber = viewText(row.value(QStringLiteral("supplier_tax_number")));
+    v.deliveryNumber = viewText(row.value(QStringLiteral("delivery_number")));
     return v;
 }
 

@@ -18,8 +18,11 @@ struct ReturnInvoiceView {
     QString paymentMethod;
     double totalAmount = 0;  // total_amount: the lines' sum before tax (0 when absent)
     double discountAmount = 0;  // discount_amount: what the invoice took off (0 when absent)
-    // The whole record as found, for the printed return's party and date.
-    QVariantMap row;
+    // The party as the printed return names it: the customer's (sales) or
+    // the supplier's (purchases); empty when the invoice has none.
+    QString customerName, customerTaxNumber;
+    QString supplierName, supplierTaxNumber;
+    QString deliveryNumber;  // sales only
 
     static ReturnInvoiceView fromRow(const QVariantMap& row);
 };
