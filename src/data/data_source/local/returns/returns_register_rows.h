@@ -32,8 +32,8 @@ struct ReturnRegisterRow {
     QString partyName;
     QString partyTaxNumber;
 
-    // The row as the printouts take it: keyed by the list query's column
-    // names, the party under customer_name / supplier_name.
+    // The row keyed by the list query's column names, the party under
+    // customer_name / supplier_name.
     QVariantMap toMap(ReturnSide side) const;
 };
 
