@@ -20,10 +20,10 @@
 
 namespace {
 
-// A print outcome as the register's dialogs take it: the error, or empty.
 // A stored choice as the refund text reads it: a null text is none.
 QVariant storedChoice(const QString& stored) { return stored.isNull() ? QVariant() : QVariant(stored); }
 
+// A print outcome as the register's dialogs take it: the error, or empty.
 PrintOutput::Done printedAs(ReturnsRegisterStore::Printed done) {
     auto once = std::make_shared<bool>(false);
     return [done = std::move(done), once](const PrintOutcome& o) {
