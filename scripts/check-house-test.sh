@@ -50,6 +50,22 @@ plant query-number-outside-reader src/controller/planted/planted.cpp \
     'const QVariant v = query.value(0);' 'const double total = v.toDouble();'
 plant query-number-outside-reader src/controller/planted/planted.cpp \
     'void read(QSqlQuery& stmt) {' '    const double total = stmt.value(0).toDouble();' '}'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const double total = line.value(QStringLiteral("total_price")).toDouble();'
+plant query-number-outside-reader src/widget/planted/planted.cpp \
+    'const double price = m_selection.at(i).second.value("price").toDouble();'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const double amount = reply.value("data").toMap().value("amount").toDouble();'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const double amount = o.value(QLatin1String("final_amount")).toDouble();'
+plant query-number-outside-reader src/screen/planted/planted.cpp \
+    'm_total = values[5].toDouble();'
+plant query-number-outside-reader src/screen/planted/planted.cpp \
+    'm_total = values.at(5).toDouble();'
+plant query-number-outside-reader src/data/planted/planted.cpp \
+    'const QVariant paid = answer.value("payment_amount");' 'const double p = paid.isValid() ? paid.toDouble() : 0;'
+plant query-number-outside-reader src/data/planted/planted.cpp \
+    'const QJsonValue v = reply.value(QStringLiteral("count"));' 'if (v.isDouble()) return int(v.toDouble());'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \

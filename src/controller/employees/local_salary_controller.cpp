@@ -376,9 +376,9 @@ void LocalSalaryControllerImp::pay(const QString& action, const QString& salaryI
         const QVariant paidNow = answer.value(QStringLiteral("payment_amount"));
         const QVariant total = answer.value(QStringLiteral("total_paid"));
         const QVariant left = answer.value(QStringLiteral("remaining_balance"));
-        const QString text = paymentResultText(full, paidNow.isValid() ? paidNow.toDouble() : amount,
-                                               total.isValid() ? std::optional<double>(total.toDouble()) : std::nullopt,
-                                               left.isValid() ? left.toDouble() : 0,
+        const QString text = paymentResultText(full, paidNow.isValid() ? JsonRead::safeDouble(paidNow) : amount,
+                                               total.isValid() ? std::optional<double>(JsonRead::safeDouble(total)) : std::nullopt,
+                                               JsonRead::safeDouble(left),
                                                answer.value(QStringLiteral("payment_status")).toString());
         CustomDefaultDialogs::success(txt("24"), text);
         if (!entryError.isEmpty())

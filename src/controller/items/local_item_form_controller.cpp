@@ -54,7 +54,7 @@ bool sameItemFormRows(const QList<QVariantMap>& now, const QList<QVariantMap>& b
     for (int i = 0; i < now.size(); ++i) {
         if (now[i].value(ar).toString() != before[i].value(ar).toString() ||
             now[i].value(en).toString() != before[i].value(en).toString() ||
-            now[i].value(price).toDouble() != before[i].value(price).toDouble())
+            JsonRead::safeDouble(now[i].value(price)) != JsonRead::safeDouble(before[i].value(price)))
             return false;
     }
     return true;
@@ -227,7 +227,7 @@ std::optional<QString> LocalItemFormController::validateNameEn(const QString& te
 
 double LocalItemFormController::priceOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
-QString LocalItemFormController::priceText(const QVariant& price) { return Money::text(price.toDouble()); }
+QString LocalItemFormController::priceText(const QVariant& price) { return Money::text(JsonRead::safeDouble(price)); }
 
 QVariantList LocalItemFormController::asList(const QList<QVariantMap>& rows) {
     QVariantList out;
