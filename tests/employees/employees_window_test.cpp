@@ -1,6 +1,6 @@
 #include "app/app_navigator.h"
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/class/file_picker.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"

@@ -1,6 +1,6 @@
 #include "widget/employees/local_employees_view.h"
 
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/class/confirm_question.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
@@ -60,18 +60,18 @@ QColor employeeStatusColour(const std::optional<QString>& status) {
 }  // namespace
 
 LocalEmployeesView::LocalEmployeesView(QWidget* parent) : StaffPage(parent) {
-    m_c = boundController<LocalEmployeesViewControllerImp>(this);
+    m_c = boundController<EmployeesViewControllerImp>(this);
     build();
 }
 
-LocalEmployeesView::LocalEmployeesView(LocalEmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent)
+LocalEmployeesView::LocalEmployeesView(EmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent)
     : StaffPage(parent), m_c(controller), m_flavour(std::move(flavour)) {
     build();
 }
 
 void LocalEmployeesView::build() {
     setObjectName(m_flavour.objectName);
-    QPointer<LocalEmployeesViewControllerImp> c = m_c;
+    QPointer<EmployeesViewControllerImp> c = m_c;
 
     auto* content = new QWidget;
     auto* col = paddedColumn(content, 12, 12);
@@ -171,7 +171,7 @@ void LocalEmployeesView::build() {
     m_view = new HandlingDataView(content);
     m_overlay = StaffPageParts::framePage(this, m_view, {.showBackButton = true, .title = QStringLiteral("431")}, m_flavour.online);
 
-    connect(m_c, &LocalEmployeesViewControllerImp::changed, this, [this] { refresh(); });
+    connect(m_c, &EmployeesViewControllerImp::changed, this, [this] { refresh(); });
     refresh();
 }
 
@@ -182,7 +182,7 @@ const EmployeeModel* LocalEmployeesView::employeeAt(const QVariant& key) const {
 }
 
 double LocalEmployeesView::calculateTotalAllowances(const EmployeeModel& employee) {
-    return LocalEmployeesViewControllerImp::activeFixedAllowances(employee);
+    return EmployeesViewControllerImp::activeFixedAllowances(employee);
 }
 
 void LocalEmployeesView::rebuildRows() {
@@ -222,7 +222,7 @@ void LocalEmployeesView::rebuildRows() {
         if (m_photos && e.image && !e.image->isEmpty()) thumbnail.picture = m_flavour.photoUrl(e);
         QList<TableCell> cells{id, thumbnail, name, salary};
         if (m_flavour.online) cells.append(TableCell(e.branchId.value_or(QString())));
-        cells.append(TableCell::badged(LocalEmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
+        cells.append(TableCell::badged(EmployeesViewControllerImp::getEmployeeStatusText(e.employeeStatus),
                                        KitPalette::alpha(colour, 0.15), colour));
         cells.append(TableCell::withActions({view, edit, remove}));
         rows.append(TableRow{i, std::move(cells)});
@@ -293,4 +293,4 @@ void LocalEmployeesView::_showDeleteDialog(const QString& id) {
                              m_c, [c = m_c.data(), id] { c->deleteEmployee(id); });
 }
 
-LocalEmployeesViewControllerImp* LocalEmployeesView::controller() const { return m_c; }
+EmployeesViewControllerImp* LocalEmployeesView::controller() const { return m_c; }

@@ -9,7 +9,7 @@
 #include <memory>
 
 class ItemPanelDialog;
-class LocalEmployeesViewControllerImp;
+class EmployeesViewControllerImp;
 class PosPictureCache;
 class QComboBox;
 class QPushButton;
@@ -23,7 +23,7 @@ class LocalEmployeesView : public StaffPage {
 public:
     explicit LocalEmployeesView(QWidget* parent = nullptr);
 
-    LocalEmployeesViewControllerImp* controller() const;
+    EmployeesViewControllerImp* controller() const;
     QComboBox* departmentFilter() const { return m_department; }
     QPushButton* addButton() const { return m_add; }
 
@@ -45,7 +45,7 @@ protected:
         std::function<bool()> showBranchColumn{};
         std::function<QString(const EmployeeModel&)> photoUrl{};
     };
-    LocalEmployeesView(LocalEmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent);
+    LocalEmployeesView(EmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent);
 
 private:
     void build();
@@ -53,7 +53,7 @@ private:
     void rebuildRows();
     const EmployeeModel* employeeAt(const QVariant& key) const;
 
-    QPointer<LocalEmployeesViewControllerImp> m_c;
+    QPointer<EmployeesViewControllerImp> m_c;
     QComboBox* m_department = nullptr;
     QPushButton* m_add = nullptr;
     int m_version = -1;

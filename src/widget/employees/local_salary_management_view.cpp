@@ -2,7 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
@@ -47,11 +47,11 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 }  // namespace
 
 LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : StaffPage(parent) {
-    m_c = boundController<LocalSalaryControllerImp>(this);
+    m_c = boundController<SalaryControllerImp>(this);
     build(Flavour{});
 }
 
-LocalSalaryManagementView::LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour,
+LocalSalaryManagementView::LocalSalaryManagementView(SalaryControllerImp* controller, const Flavour& flavour,
                                                      QWidget* parent)
     : StaffPage(parent), m_c(controller) {
     build(flavour);
@@ -59,7 +59,7 @@ LocalSalaryManagementView::LocalSalaryManagementView(LocalSalaryControllerImp* c
 
 void LocalSalaryManagementView::build(const Flavour& flavour) {
     setObjectName(flavour.objectName);
-    QPointer<LocalSalaryControllerImp> c = m_c;
+    QPointer<SalaryControllerImp> c = m_c;
 
     auto* content = new QWidget;
     auto* col = paddedColumn(content, 12, 12);
@@ -175,7 +175,7 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     }};
     m_overlay = StaffPageParts::framePage(this, m_view, args, flavour.online);
 
-    connect(m_c, &LocalSalaryControllerImp::changed, this, [this] { refresh(); });
+    connect(m_c, &SalaryControllerImp::changed, this, [this] { refresh(); });
     refresh();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "data/model/employee_salary_model.h"
 #include "widget/employees/staff_page.h"
 
@@ -26,7 +26,7 @@ public:
         QString homeRoute = QStringLiteral("/localHome");
     };
 
-    LocalSalaryControllerImp* controller() const { return m_c; }
+    SalaryControllerImp* controller() const { return m_c; }
     QPushButton* runButton() const { return m_run; }
     QPushButton* addDeductionButton() const { return m_addDeduction; }
     QPushButton* manageDeductionsButton() const { return m_manage; }
@@ -36,14 +36,14 @@ public:
     ItemPanelDialog* _showSalaryDetailsDialog(const EmployeeSalaryModel& salary);
 
 protected:
-    LocalSalaryManagementView(LocalSalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
+    LocalSalaryManagementView(SalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
 
 private:
     void build(const Flavour& flavour);
     void refresh();
     const EmployeeSalaryModel* salaryAt(const QVariant& key) const;
 
-    QPointer<LocalSalaryControllerImp> m_c;
+    QPointer<SalaryControllerImp> m_c;
     SalaryTableModel* m_model = nullptr;
     QPushButton* m_run = nullptr;
     QPushButton* m_addDeduction = nullptr;

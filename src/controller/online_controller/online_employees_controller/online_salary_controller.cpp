@@ -45,7 +45,7 @@ QString replyText(const QJsonValue& v) {
 }  // namespace
 
 OnlineSalaryControllerImp::OnlineSalaryControllerImp(QObject* parent)
-    : LocalSalaryControllerImp(parent), onlineEmployeeData(Crud::get()) {}
+    : SalaryControllerImp(parent), onlineEmployeeData(Crud::get()) {}
 
 QString OnlineSalaryControllerImp::currentBranchId() {
     const std::optional<QString> id = BranchManager::getSelectedBranchId();

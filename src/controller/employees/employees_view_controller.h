@@ -18,10 +18,10 @@ struct EmployeesReportInput;
 // ones shown under the search text and the department and status filters,
 // the four statistics of the cards (over all employees) and the report's
 // busy flag. Every load applies the search text and both filters again.
-class LocalEmployeesViewControllerImp : public Controller {
+class EmployeesViewControllerImp : public Controller {
     Q_OBJECT
 public:
-    explicit LocalEmployeesViewControllerImp(QObject* parent = nullptr);
+    explicit EmployeesViewControllerImp(QObject* parent = nullptr);
 
     void onInit() override;
     void onRevisit() override { getData(); }
@@ -108,4 +108,4 @@ protected:
     bool m_printing = false;
     int m_version = 0;
 };
-using LocalEmployeesViewController = LocalEmployeesViewControllerImp;
+using EmployeesViewController = EmployeesViewControllerImp;

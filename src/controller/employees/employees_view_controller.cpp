@@ -1,4 +1,4 @@
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -18,23 +18,23 @@
 #include <algorithm>
 #include <exception>
 
-LocalEmployeesViewControllerImp::LocalEmployeesViewControllerImp(QObject* parent) : Controller(parent) {}
+EmployeesViewControllerImp::EmployeesViewControllerImp(QObject* parent) : Controller(parent) {}
 
-void LocalEmployeesViewControllerImp::onInit() { getData(); }
+void EmployeesViewControllerImp::onInit() { getData(); }
 
-void LocalEmployeesViewControllerImp::setStatus(StatusRequest s) {
+void EmployeesViewControllerImp::setStatus(StatusRequest s) {
     m_status = s;
     Q_EMIT changed();
 }
 
-QList<EmployeeModel> LocalEmployeesViewControllerImp::filteredEmployees() const {
+QList<EmployeeModel> EmployeesViewControllerImp::filteredEmployees() const {
     QList<EmployeeModel> out;
     out.reserve(m_shown.size());
     for (int i : m_shown) out.append(m_employees[i]);
     return out;
 }
 
-void LocalEmployeesViewControllerImp::getData() {
+void EmployeesViewControllerImp::getData() {
     setStatus(StatusRequest::loading);
     QList<EmployeeModel> rows;
     try {
@@ -53,7 +53,7 @@ void LocalEmployeesViewControllerImp::getData() {
     setLoaded(std::move(rows));
 }
 
-void LocalEmployeesViewControllerImp::setLoaded(QList<EmployeeModel> employees) {
+void EmployeesViewControllerImp::setLoaded(QList<EmployeeModel> employees) {
     m_employees = std::move(employees);
     // The lower-cased fields are made at the first search, not at every load.
     m_lowered.clear();
@@ -63,12 +63,12 @@ void LocalEmployeesViewControllerImp::setLoaded(QList<EmployeeModel> employees) 
     _applyFilters();
 }
 
-void LocalEmployeesViewControllerImp::setPrinting(bool on) {
+void EmployeesViewControllerImp::setPrinting(bool on) {
     m_printing = on;
     Q_EMIT changed();
 }
 
-LocalEmployeesViewControllerImp::StatusKind LocalEmployeesViewControllerImp::kindOf(const std::optional<QString>& status) {
+EmployeesViewControllerImp::StatusKind EmployeesViewControllerImp::kindOf(const std::optional<QString>& status) {
     if (!status) return StatusKind::None;
     if (*status == QLatin1String("active")) return StatusKind::Active;
     if (*status == QLatin1String("inactive")) return StatusKind::Inactive;
@@ -76,7 +76,7 @@ LocalEmployeesViewControllerImp::StatusKind LocalEmployeesViewControllerImp::kin
     return StatusKind::Other;
 }
 
-void LocalEmployeesViewControllerImp::_calculateStatistics() {
+void EmployeesViewControllerImp::_calculateStatistics() {
     m_active = m_inactive = m_terminated = 0;
     m_totalSalaries = 0;
     m_statusKinds.resize(m_employees.size());
@@ -97,11 +97,11 @@ void LocalEmployeesViewControllerImp::_calculateStatistics() {
     m_averageSalary = n == 0 ? 0 : m_totalSalaries / n;
 }
 
-bool LocalEmployeesViewControllerImp::passesFilters(int i) const {
+bool EmployeesViewControllerImp::passesFilters(int i) const {
     return !m_department || m_employees[i].departmentName == m_department;
 }
 
-void LocalEmployeesViewControllerImp::lowerFields() const {
+void EmployeesViewControllerImp::lowerFields() const {
     if (m_lowered.size() == m_employees.size()) return;
     m_lowered.clear();
     m_lowered.reserve(m_employees.size());
@@ -111,7 +111,7 @@ void LocalEmployeesViewControllerImp::lowerFields() const {
                           e.positionName.value_or(QString()).toLower()});
 }
 
-bool LocalEmployeesViewControllerImp::matches(int i, const QString& needle, bool allFive) const {
+bool EmployeesViewControllerImp::matches(int i, const QString& needle, bool allFive) const {
     lowerFields();
     const std::array<QString, 5>& f = m_lowered[i];
     const EmployeeModel& e = m_employees[i];
@@ -124,7 +124,7 @@ bool LocalEmployeesViewControllerImp::matches(int i, const QString& needle, bool
     return e.positionName && f[4].contains(needle);
 }
 
-void LocalEmployeesViewControllerImp::_applyFilters() {
+void EmployeesViewControllerImp::_applyFilters() {
     const QString needle = searchController.text().toLower();
     m_shown.clear();
     m_shown.reserve(m_employees.size());
@@ -133,7 +133,7 @@ void LocalEmployeesViewControllerImp::_applyFilters() {
     Q_EMIT changed();
 }
 
-void LocalEmployeesViewControllerImp::searchEmployees(const QString& query) {
+void EmployeesViewControllerImp::searchEmployees(const QString& query) {
     if (query.isEmpty()) return _applyFilters();
     const QString needle = query.toLower();
     m_shown.clear();
@@ -142,18 +142,18 @@ void LocalEmployeesViewControllerImp::searchEmployees(const QString& query) {
     Q_EMIT changed();
 }
 
-void LocalEmployeesViewControllerImp::filterByDepartment(const std::optional<QString>& department) {
+void EmployeesViewControllerImp::filterByDepartment(const std::optional<QString>& department) {
     m_department = department;
     _applyFilters();
 }
 
-void LocalEmployeesViewControllerImp::filterByStatus(const std::optional<QString>& status) {
+void EmployeesViewControllerImp::filterByStatus(const std::optional<QString>& status) {
     m_statusFilter = status;
     m_wantedKind = kindOf(status);
     _applyFilters();
 }
 
-void LocalEmployeesViewControllerImp::clearFilters() {
+void EmployeesViewControllerImp::clearFilters() {
     m_department.reset();
     m_statusFilter.reset();
     m_wantedKind = StatusKind::None;
@@ -163,7 +163,7 @@ void LocalEmployeesViewControllerImp::clearFilters() {
     Q_EMIT changed();
 }
 
-QStringList LocalEmployeesViewControllerImp::getUniqueDepartments() const {
+QStringList EmployeesViewControllerImp::getUniqueDepartments() const {
     QSet<QString> seen;
     QStringList out;
     for (const EmployeeModel& e : m_employees) {
@@ -176,22 +176,22 @@ QStringList LocalEmployeesViewControllerImp::getUniqueDepartments() const {
     return out;
 }
 
-QString LocalEmployeesViewControllerImp::getEmployeeStatusText(const std::optional<QString>& status) {
+QString EmployeesViewControllerImp::getEmployeeStatusText(const std::optional<QString>& status) {
     return EmployeeTexts::statusText(status);
 }
 
-double LocalEmployeesViewControllerImp::calculateTotalAllowances(const EmployeeModel& employee) {
+double EmployeesViewControllerImp::calculateTotalAllowances(const EmployeeModel& employee) {
     return EmployeeTexts::fixedAllowances(employee);
 }
 
-double LocalEmployeesViewControllerImp::activeFixedAllowances(const EmployeeModel& employee) {
+double EmployeesViewControllerImp::activeFixedAllowances(const EmployeeModel& employee) {
     double total = 0;
     for (const EmployeeAllowanceModel& a : employee.allowances)
         if (a.isFixed() && a.isActive == 1) total += a.amount();
     return total;
 }
 
-void LocalEmployeesViewControllerImp::deleteEmployee(const QString& id) {
+void EmployeesViewControllerImp::deleteEmployee(const QString& id) {
     if (!PermissionService::guardAdmin()) return;
     setStatus(StatusRequest::loading);
     const QVariantMap answer = LocalEmployeeData().deleteEmployee(id);
@@ -206,31 +206,31 @@ void LocalEmployeesViewControllerImp::deleteEmployee(const QString& id) {
     CustomDefaultDialogs::error(txt("105"), answer.value(QStringLiteral("message")).toString());
 }
 
-double LocalEmployeesViewControllerImp::_calculateTotalBasicSalary() const {
+double EmployeesViewControllerImp::_calculateTotalBasicSalary() const {
     double total = 0;
     for (int i : m_shown) total += m_employees[i].basicSalaryValue();
     return total;
 }
 
-double LocalEmployeesViewControllerImp::_calculateTotalAllowances() const {
+double EmployeesViewControllerImp::_calculateTotalAllowances() const {
     double total = 0;
     for (int i : m_shown) total += calculateTotalAllowances(m_employees[i]);
     return total;
 }
 
-double LocalEmployeesViewControllerImp::_calculateTotalPayroll() const {
+double EmployeesViewControllerImp::_calculateTotalPayroll() const {
     return _calculateTotalBasicSalary() + _calculateTotalAllowances();
 }
 
-double LocalEmployeesViewControllerImp::_calculateAverageBasicSalary() const {
+double EmployeesViewControllerImp::_calculateAverageBasicSalary() const {
     return m_shown.isEmpty() ? 0 : _calculateTotalBasicSalary() / m_shown.size();
 }
 
-double LocalEmployeesViewControllerImp::_calculateAverageAllowances() const {
+double EmployeesViewControllerImp::_calculateAverageAllowances() const {
     return m_shown.isEmpty() ? 0 : _calculateTotalAllowances() / m_shown.size();
 }
 
-void LocalEmployeesViewControllerImp::printEmployeesReport() {
+void EmployeesViewControllerImp::printEmployeesReport() {
     if (m_printing) return;
     EmployeesReportInput in;
     // A logo that cannot be read leaves the box empty.
@@ -239,12 +239,12 @@ void LocalEmployeesViewControllerImp::printEmployeesReport() {
     printReport(std::move(in));
 }
 
-void LocalEmployeesViewControllerImp::printReport(EmployeesReportInput in) {
+void EmployeesViewControllerImp::printReport(EmployeesReportInput in) {
     in.employees = filteredEmployees();
     in.department = m_department;
     in.status = m_statusFilter;
     in.currency = QImage::fromData(loadDynamicCurrencyImage());
-    QPointer<LocalEmployeesViewControllerImp> guard(this);
+    QPointer<EmployeesViewControllerImp> guard(this);
     EmployeesReport::print(in, [guard](bool) {
         if (guard) guard->setPrinting(false);
     });

@@ -1,4 +1,4 @@
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 
 #include "core/functions/app_clock.h"
 
@@ -45,27 +45,27 @@ QString plain(double v) { return JsonRead::realText(v); }
 
 }  // namespace
 
-LocalSalaryControllerImp::LocalSalaryControllerImp(QObject* parent) : Controller(parent) {}
+SalaryControllerImp::SalaryControllerImp(QObject* parent) : Controller(parent) {}
 
-void LocalSalaryControllerImp::clearApplied() {
+void SalaryControllerImp::clearApplied() {
     m_appliedMonth.reset();
     m_appliedYear.reset();
     m_appliedStatus.reset();
 }
 
-void LocalSalaryControllerImp::setStatus(StatusRequest s) {
+void SalaryControllerImp::setStatus(StatusRequest s) {
     statusRequest = s;
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::onInit() {
+void SalaryControllerImp::onInit() {
     const QDate today = AppClock::today();
     selectedMonth = QString::number(today.month());
     selectedYear = QString::number(today.year());
     _initData();
 }
 
-void LocalSalaryControllerImp::_initData() {
+void SalaryControllerImp::_initData() {
     QElapsedTimer all, step;
     all.start();
     step.start();
@@ -86,18 +86,18 @@ void LocalSalaryControllerImp::_initData() {
     _dbLog(QStringLiteral("_initData TOTAL ") + QString::number(all.elapsed()) + QStringLiteral("ms"));
 }
 
-void LocalSalaryControllerImp::_dbLog(const QString& message) {
+void SalaryControllerImp::_dbLog(const QString& message) {
     const QString time = AppClock::now().toString(QStringLiteral("HH:mm:ss.zzz"));
     SqlRunner::console(QStringLiteral("[SALARY_DB] ") + time + QLatin1Char(' ') + message);
 }
 
-QString LocalSalaryControllerImp::_getMonthName(int month) { return EmployeeTexts::monthName(month); }
+QString SalaryControllerImp::_getMonthName(int month) { return EmployeeTexts::monthName(month); }
 
-QString LocalSalaryControllerImp::getPaymentStatusText(const std::optional<QString>& status) {
+QString SalaryControllerImp::getPaymentStatusText(const std::optional<QString>& status) {
     return EmployeeTexts::paymentStatusText(status);
 }
 
-void LocalSalaryControllerImp::getSalariesList() {
+void SalaryControllerImp::getSalariesList() {
     setStatus(StatusRequest::loading);
     try {
         _dbLog(QStringLiteral("getSalariesList: data.getSalariesList BEFORE"));
@@ -125,7 +125,7 @@ void LocalSalaryControllerImp::getSalariesList() {
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::getActiveEmployees() {
+void SalaryControllerImp::getActiveEmployees() {
     _dbLog(QStringLiteral("getActiveEmployees: data.getData BEFORE"));
     const QVariantMap answer = employeeData.getData();
     _dbLog(QStringLiteral("getActiveEmployees: data.getData AFTER"));
@@ -139,12 +139,12 @@ void LocalSalaryControllerImp::getActiveEmployees() {
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::loadActiveEmployees(std::function<void(bool)> then) {
+void SalaryControllerImp::loadActiveEmployees(std::function<void(bool)> then) {
     getActiveEmployees();
     if (then) then(true);
 }
 
-void LocalSalaryControllerImp::_calculateStatistics() {
+void SalaryControllerImp::_calculateStatistics() {
     totalNetSalaries = totalPaid = totalRemaining = 0;
     pendingCount = paidCount = partiallyPaidCount = 0;
     for (const EmployeeSalaryModel& s : std::as_const(salariesList)) {
@@ -160,7 +160,7 @@ void LocalSalaryControllerImp::_calculateStatistics() {
     }
 }
 
-bool LocalSalaryControllerImp::hasNoCase(QStringView needle) {
+bool SalaryControllerImp::hasNoCase(QStringView needle) {
     for (const QChar c : needle) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
@@ -172,7 +172,7 @@ bool LocalSalaryControllerImp::hasNoCase(QStringView needle) {
     return true;
 }
 
-void LocalSalaryControllerImp::filterSalaries() {
+void SalaryControllerImp::filterSalaries() {
     const QString search = searchController.text();
     if (search.isEmpty() && !selectedMonth && !selectedYear && !selectedStatus) {
         filteredSalaries = salariesList;
@@ -204,7 +204,7 @@ void LocalSalaryControllerImp::filterSalaries() {
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::clearFilters() {
+void SalaryControllerImp::clearFilters() {
     selectedMonth.reset();
     selectedYear.reset();
     selectedStatus.reset();
@@ -216,7 +216,7 @@ void LocalSalaryControllerImp::clearFilters() {
 
 // --- payments ----------------------------------------------------------------------
 
-void LocalSalaryControllerImp::_loadAccounts() {
+void SalaryControllerImp::_loadAccounts() {
     try {
         _dbLog(QStringLiteral("_loadAccounts: await db ..."));
         _dbLog(QStringLiteral("_loadAccounts: query accounts BEFORE"));
@@ -257,13 +257,13 @@ void LocalSalaryControllerImp::_loadAccounts() {
     }
 }
 
-void LocalSalaryControllerImp::choosePaymentMethod(const QString& method) {
+void SalaryControllerImp::choosePaymentMethod(const QString& method) {
     paymentMethod = method == QLatin1String("bank_transfer") ? method : QStringLiteral("cash");
     followPaymentSource();
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::choosePaymentSource(qint64 id) {
+void SalaryControllerImp::choosePaymentSource(qint64 id) {
     (paymentMethod == QLatin1String("cash") ? selectedTreasuryId : selectedBankId) = id;
     followPaymentSource();
     Q_EMIT changed();
@@ -271,7 +271,7 @@ void LocalSalaryControllerImp::choosePaymentSource(qint64 id) {
 
 // The paying account is the chosen cash box's or bank's own account; one not
 // linked to the chart pays through main cash (1111) or the bank (1112).
-void LocalSalaryControllerImp::followPaymentSource() {
+void SalaryControllerImp::followPaymentSource() {
     const bool cash = paymentMethod == QLatin1String("cash");
     const std::optional<qint64>& chosen = cash ? selectedTreasuryId : selectedBankId;
     if (!chosen) return;
@@ -291,7 +291,7 @@ void LocalSalaryControllerImp::followPaymentSource() {
         }
 }
 
-QString LocalSalaryControllerImp::paymentResultText(bool full, double paidNow, std::optional<double> totalPaid,
+QString SalaryControllerImp::paymentResultText(bool full, double paidNow, std::optional<double> totalPaid,
                                                     double remaining, const QString& paymentStatus) {
     QString text = txt(full ? "733" : "738") + txt("734") + Money::text(paidNow) + QStringLiteral(" \n") + txt("735") +
                    (totalPaid ? Money::text(*totalPaid) : QString()) + QStringLiteral(" \n") + txt("298") +
@@ -300,19 +300,19 @@ QString LocalSalaryControllerImp::paymentResultText(bool full, double paidNow, s
     return text;
 }
 
-QString LocalSalaryControllerImp::fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
+QString SalaryControllerImp::fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
     const double amount = JsonRead::finiteDouble(amountText);
     return amount > 0 && amount <= remaining ? QString() : txt("301");
 }
 
-QString LocalSalaryControllerImp::partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
+QString SalaryControllerImp::partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
     const double amount = JsonRead::finiteDouble(amountText);
     return amount > 0 && amount < remaining ? QString() : txt("758");
 }
 
-bool LocalSalaryControllerImp::_checkLiquidBalance(double amount) {
+bool SalaryControllerImp::_checkLiquidBalance(double amount) {
     const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_balance"), false);
     const QString refusal = LocalEmployeeData::checkLiquidBalance(
         selectedAccountId, amount, allowNegative,
@@ -322,22 +322,22 @@ bool LocalSalaryControllerImp::_checkLiquidBalance(double amount) {
     return false;
 }
 
-std::optional<qint64> LocalSalaryControllerImp::_getDefaultSalesCostCenter() {
+std::optional<qint64> SalaryControllerImp::_getDefaultSalesCostCenter() {
     bool ok = false;
     const qint64 id = prefs().getString(QStringLiteral("default_salary_cost_center")).trimmed().toLongLong(&ok);
     return ok && id > 0 ? std::optional<qint64>(id) : std::nullopt;
 }
 
-void LocalSalaryControllerImp::paySalary(const QString& salaryId, const QString& reference, double amount) {
+void SalaryControllerImp::paySalary(const QString& salaryId, const QString& reference, double amount) {
     pay(QStringLiteral("pay_salary_full"), salaryId, reference, QStringLiteral(""), amount);
 }
 
-void LocalSalaryControllerImp::partialPayment(const QString& salaryId, const QString& reference, const QString& notes,
+void SalaryControllerImp::partialPayment(const QString& salaryId, const QString& reference, const QString& notes,
                                               double amount) {
     pay(QStringLiteral("pay_salary_partial"), salaryId, reference, notes, amount);
 }
 
-void LocalSalaryControllerImp::pay(const QString& action, const QString& salaryId, const QString& reference,
+void SalaryControllerImp::pay(const QString& action, const QString& salaryId, const QString& reference,
                                    const QString& notes, double amount) {
     amount = Money::round(amount);
     if (!_checkLiquidBalance(amount)) return;
@@ -392,7 +392,7 @@ void LocalSalaryControllerImp::pay(const QString& action, const QString& salaryI
 
 // --- the monthly run -------------------------------------------------------------------
 
-void LocalSalaryControllerImp::checkCanDownloadSalaries(int month, int year) {
+void SalaryControllerImp::checkCanDownloadSalaries(int month, int year) {
     _dbLog(QStringLiteral("checkCanDownloadSalaries: await db ..."));
     _dbLog(QStringLiteral("checkCanDownloadSalaries: query employee_salaries BEFORE"));
     canDownloadSalaries = LocalEmployeeData::canDownloadSalaries(month, year);
@@ -400,7 +400,7 @@ void LocalSalaryControllerImp::checkCanDownloadSalaries(int month, int year) {
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::downloadSalaries(int month, int year, bool sendEmails) {
+void SalaryControllerImp::downloadSalaries(int month, int year, bool sendEmails) {
     setStatus(StatusRequest::loading);
     QVariantMap answer;
     try {
@@ -424,7 +424,7 @@ void LocalSalaryControllerImp::downloadSalaries(int month, int year, bool sendEm
         // it reports.
         if (sendEmails) {
             emailsSent = -1;
-            QPointer<LocalSalaryControllerImp> self(this);
+            QPointer<SalaryControllerImp> self(this);
             SalaryEmails::sendRun(answer, month, year, this, [self](int notified) {
                 if (!self) return;
                 self->emailsSent = notified;
@@ -443,7 +443,7 @@ void LocalSalaryControllerImp::downloadSalaries(int month, int year, bool sendEm
 
 // --- deductions -------------------------------------------------------------------
 
-void LocalSalaryControllerImp::getDeductionTypes() {
+void SalaryControllerImp::getDeductionTypes() {
     setStatus(StatusRequest::loading);
     _dbLog(QStringLiteral("getDeductionTypes: data.getDeductionTypes BEFORE"));
     const QVariantMap answer = employeeData.getDeductionTypes();
@@ -456,7 +456,7 @@ void LocalSalaryControllerImp::getDeductionTypes() {
     setStatus(StatusRequest::success);
 }
 
-void LocalSalaryControllerImp::getEmployeeDeductions(const QString& employeeId) {
+void SalaryControllerImp::getEmployeeDeductions(const QString& employeeId) {
     setStatus(StatusRequest::loading);
     QVariantMap request;
     if (!employeeId.isEmpty()) request.insert(QStringLiteral("employee_id"), employeeId);
@@ -472,23 +472,23 @@ void LocalSalaryControllerImp::getEmployeeDeductions(const QString& employeeId) 
     setStatus(StatusRequest::success);
 }
 
-void LocalSalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std::function<void()> then) {
+void SalaryControllerImp::loadEmployeeDeductions(const QString& employeeId, std::function<void()> then) {
     getEmployeeDeductions(employeeId);
     if (then) then();
 }
 
-bool LocalSalaryControllerImp::validDeductionAmount(const QString& text) {
+bool SalaryControllerImp::validDeductionAmount(const QString& text) {
     const std::optional<double> d = JsonRead::finiteOrNull(text);
     return d && *d > 0;
 }
 
-void LocalSalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {
+void SalaryControllerImp::addEmployeeDeduction(const QVariantMap& request) {
     setStatus(StatusRequest::loading);
     const QVariantMap answer = employeeData.addEmployeeDeduction(request);
     deductionWritten(answer, "741", messageOr(answer, "742"));
 }
 
-void LocalSalaryControllerImp::deductionWritten(const QVariantMap& answer, const char* doneKey, const QString& failure) {
+void SalaryControllerImp::deductionWritten(const QVariantMap& answer, const char* doneKey, const QString& failure) {
     statusRequest = StatusRequest::success;
     if (succeeded(answer)) {
         CustomDefaultDialogs::success(txt("24"), txt(doneKey));
@@ -500,7 +500,7 @@ void LocalSalaryControllerImp::deductionWritten(const QVariantMap& answer, const
     Q_EMIT changed();
 }
 
-void LocalSalaryControllerImp::updateDeduction(const QString& deductionId, const QVariantMap& fields) {
+void SalaryControllerImp::updateDeduction(const QString& deductionId, const QVariantMap& fields) {
     setStatus(StatusRequest::loading);
     QVariantMap request = fields;
     request.insert(QStringLiteral("deduction_id"), deductionId);
@@ -508,7 +508,7 @@ void LocalSalaryControllerImp::updateDeduction(const QString& deductionId, const
     deductionWritten(answer, "746", answer.value(QStringLiteral("message")).toString());
 }
 
-void LocalSalaryControllerImp::deleteDeduction(const QString& deductionId) {
+void SalaryControllerImp::deleteDeduction(const QString& deductionId) {
     setStatus(StatusRequest::loading);
     const QVariantMap answer = employeeData.deleteEmployeeDeduction({{"deduction_id", deductionId}});
     deductionWritten(answer, "748", messageOr(answer, "749"));
@@ -516,28 +516,28 @@ void LocalSalaryControllerImp::deleteDeduction(const QString& deductionId) {
 
 // --- the report's figures ------------------------------------------------------------
 
-double LocalSalaryControllerImp::_getTotalNetSalariesForFiltered() const {
+double SalaryControllerImp::_getTotalNetSalariesForFiltered() const {
     double t = 0;
     for (const auto& s : filteredSalaries) t += SalaryValues::number(s.netSalary);
     return t;
 }
-double LocalSalaryControllerImp::_getTotalPaidForFiltered() const {
+double SalaryControllerImp::_getTotalPaidForFiltered() const {
     double t = 0;
     for (const auto& s : filteredSalaries) t += SalaryValues::number(s.paidAmount);
     return t;
 }
-double LocalSalaryControllerImp::_getTotalRemainingForFiltered() const {
+double SalaryControllerImp::_getTotalRemainingForFiltered() const {
     double t = 0;
     for (const auto& s : filteredSalaries) t += SalaryValues::number(s.remainingBalance);
     return t;
 }
-QString LocalSalaryControllerImp::_getCollectionPercentage() const {
+QString SalaryControllerImp::_getCollectionPercentage() const {
     const double net = _getTotalNetSalariesForFiltered();
     if (net <= 0) return QStringLiteral("0.0%");
     return QString::number(_getTotalPaidForFiltered() / net * 100.0, 'f', 1) + QLatin1Char('%');
 }
 
-void LocalSalaryControllerImp::printSalariesReport() {
+void SalaryControllerImp::printSalariesReport() {
     if (isPrinting) return;
     SalariesReportInput in;
     // A logo that cannot be read leaves the box empty.
@@ -547,14 +547,14 @@ void LocalSalaryControllerImp::printSalariesReport() {
     printReport(std::move(in));
 }
 
-void LocalSalaryControllerImp::printReport(SalariesReportInput in) {
+void SalaryControllerImp::printReport(SalariesReportInput in) {
     in.salaries = filteredSalaries;
     // Only the filters that produced the rows are named.
     in.month = m_appliedMonth;
     in.year = m_appliedYear;
     in.status = m_appliedStatus;
     in.currency = QImage::fromData(loadDynamicCurrencyImage());
-    QPointer<LocalSalaryControllerImp> guard(this);
+    QPointer<SalaryControllerImp> guard(this);
     SalariesReport::print(in, [guard](bool) {
         if (!guard) return;
         guard->isPrinting = false;

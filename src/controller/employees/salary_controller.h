@@ -20,10 +20,10 @@ struct SalariesReportInput;
 // The salary management page "/localSalaryManagementView": the month rows
 // with their search, filters and statistics (over every loaded row), the
 // monthly run, payments, deductions and the salaries report.
-class LocalSalaryControllerImp : public Controller {
+class SalaryControllerImp : public Controller {
     Q_OBJECT
 public:
-    explicit LocalSalaryControllerImp(QObject* parent = nullptr);
+    explicit SalaryControllerImp(QObject* parent = nullptr);
 
     void onInit() override;
     void onRevisit() override { getSalariesList(); }
@@ -157,4 +157,4 @@ private:
              double amount);
     SalaryEmails::Sender m_sender;
 };
-using LocalSalaryController = LocalSalaryControllerImp;
+using SalaryController = SalaryControllerImp;

@@ -4,10 +4,10 @@
 #include "data/model/employee_model.h"
 
 // The edit form "/localEmployeesEdit", given the employee as its argument.
-class LocalEmployeesEditControllerImp : public EmployeeFormController {
+class EmployeesEditControllerImp : public EmployeeFormController {
     Q_OBJECT
 public:
-    explicit LocalEmployeesEditControllerImp(QObject* parent = nullptr) : EmployeeFormController(parent) {}
+    explicit EmployeesEditControllerImp(QObject* parent = nullptr) : EmployeeFormController(parent) {}
 
     void onInit() override;
     void save() override { editEmployee(); }
@@ -20,4 +20,4 @@ public:
     bool isDataChanged() const;
     void editEmployee();
 };
-using LocalEmployeesEditController = LocalEmployeesEditControllerImp;
+using EmployeesEditController = EmployeesEditControllerImp;

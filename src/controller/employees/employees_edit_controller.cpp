@@ -1,4 +1,4 @@
-#include "controller/employees/local_employees_edit_controller.h"
+#include "controller/employees/employees_edit_controller.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -22,14 +22,14 @@ std::optional<QDate> employeeParsedDate(const std::optional<QString>& text, cons
 
 }  // namespace
 
-void LocalEmployeesEditControllerImp::onInit() {
+void EmployeesEditControllerImp::onInit() {
     baseInit();
     const QVariant args = Navigator::get() ? Navigator::get()->arguments() : QVariant();
     if (args.canConvert<EmployeeModel>() && args.metaType() == QMetaType::fromType<EmployeeModel>())
         loadEmployeeData(args.value<EmployeeModel>());
 }
 
-void LocalEmployeesEditControllerImp::loadEmployeeData(const EmployeeModel& e) {
+void EmployeesEditControllerImp::loadEmployeeData(const EmployeeModel& e) {
     employeeId = e.id;
     const auto set = [](TextEditingController& c, const std::optional<QString>& v) { c.setText(v.value_or(QString())); };
     set(employeeCodeController, e.employeeCode);
@@ -85,7 +85,7 @@ void LocalEmployeesEditControllerImp::loadEmployeeData(const EmployeeModel& e) {
     calculateNetSalary();
 }
 
-bool LocalEmployeesEditControllerImp::isDataChanged() const {
+bool EmployeesEditControllerImp::isDataChanged() const {
     if (!loadedEmployee) return false;
     const EmployeeModel& e = *loadedEmployee;
     const auto differs = [](const TextEditingController& c, const std::optional<QString>& v) {
@@ -115,7 +115,7 @@ bool LocalEmployeesEditControllerImp::isDataChanged() const {
     return currentImage.value_or(QString()) != e.image.value_or(QString());
 }
 
-void LocalEmployeesEditControllerImp::editEmployee() {
+void EmployeesEditControllerImp::editEmployee() {
     if (m_status == StatusRequest::loading) return;
     if (!passesChoices()) return;
     if (!isDataChanged()) {
