@@ -35,7 +35,7 @@ QString jsonValueOf(const QString& key, const QVariant& value) {
 }  // namespace
 
 OnlineItemFormController::OnlineItemFormController(QObject* parent)
-    : LocalItemFormController(parent), m_onlineItems(Crud::get()), m_onlineCategories(Crud::get()) {}
+    : ItemFormController(parent), m_onlineItems(Crud::get()), m_onlineCategories(Crud::get()) {}
 
 QString OnlineItemFormController::installationBranchId() {
     return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));

@@ -21,13 +21,13 @@
 // category, the unit and add-on rows, the picked image and the state of the
 // last load or save. The section switches ("use_units", ...) count as on
 // when unset and are read at every use.
-class LocalItemFormController : public Controller, public FocusNodeMixin {
+class ItemFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:
     static inline const QString kListRoute = QStringLiteral("/localItemsView");
 
-    explicit LocalItemFormController(QObject* parent = nullptr);
-    ~LocalItemFormController() override;
+    explicit ItemFormController(QObject* parent = nullptr);
+    ~ItemFormController() override;
 
     void onClose() override { disposeFocusNodes(); }
 

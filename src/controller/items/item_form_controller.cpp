@@ -1,4 +1,4 @@
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 
 #include "core/class/controller_field.h"
 #include "core/class/custom_default_dialogs.h"
@@ -33,7 +33,7 @@ QList<QVariantMap> itemFormRowsOf(const QList<ItemUnit>& units) {
     for (const ItemUnit& u : units)
         out.append({{QStringLiteral("unit_name_ar"), u.unitNameAr},
                     {QStringLiteral("unit_name_en"), u.unitNameEn},
-                    {QStringLiteral("unit_price"), LocalItemFormController::priceOf(u.unitPrice)}});
+                    {QStringLiteral("unit_price"), ItemFormController::priceOf(u.unitPrice)}});
     return out;
 }
 
@@ -42,7 +42,7 @@ QList<QVariantMap> itemFormRowsOf(const QList<ItemAddons>& addons) {
     for (const ItemAddons& a : addons)
         out.append({{QStringLiteral("addons_name_ar"), a.addonsNameAr},
                     {QStringLiteral("addons_name_en"), a.addonsNameEn},
-                    {QStringLiteral("addons_price"), LocalItemFormController::priceOf(a.addonsPrice)}});
+                    {QStringLiteral("addons_price"), ItemFormController::priceOf(a.addonsPrice)}});
     return out;
 }
 
@@ -62,15 +62,15 @@ bool sameItemFormRows(const QList<QVariantMap>& now, const QList<QVariantMap>& b
 
 }  // namespace
 
-LocalItemFormController::LocalItemFormController(QObject* parent) : Controller(parent) {}
+ItemFormController::ItemFormController(QObject* parent) : Controller(parent) {}
 
-void LocalItemFormController::startAutoBarcode() {
+void ItemFormController::startAutoBarcode() {
     m_autoGenerate = true;
     m_generated = Ean13Code::random();
     barcodeController.setText(*m_generated);
 }
 
-void LocalItemFormController::toggleAutoGenerate(bool on) {
+void ItemFormController::toggleAutoGenerate(bool on) {
     if (on) {
         startAutoBarcode();
     } else {
@@ -81,7 +81,7 @@ void LocalItemFormController::toggleAutoGenerate(bool on) {
     Q_EMIT changed();
 }
 
-void LocalItemFormController::addDefaultUnitIfNone() {
+void ItemFormController::addDefaultUnitIfNone() {
     if (!m_units.isEmpty()) return;
     const QString typedAr = nameAr.text().trimmed();
     const QString ar = typedAr.isNull() ? QStringLiteral("") : typedAr;
@@ -94,7 +94,7 @@ void LocalItemFormController::addDefaultUnitIfNone() {
     Q_EMIT changed();
 }
 
-bool LocalItemFormController::passesSwitchChecks(const QString& barcode) const {
+bool ItemFormController::passesSwitchChecks(const QString& barcode) const {
     if (switchOn(QStringLiteral("use_barcode")) && barcode.isEmpty()) {
         CustomDefaultDialogs::error(txt("105"), txt("172"));
         return false;
@@ -106,7 +106,7 @@ bool LocalItemFormController::passesSwitchChecks(const QString& barcode) const {
     return true;
 }
 
-void LocalItemFormController::loadItemFields(const ItemsModel& item) {
+void ItemFormController::loadItemFields(const ItemsModel& item) {
     nameAr.setText(item.itemsNameAr.value_or(QString()));
     nameEn.setText(item.itemsNameEn.value_or(QString()));
     descriptionAr.setText(item.itemsDescriptionAr.value_or(QString()));
@@ -118,7 +118,7 @@ void LocalItemFormController::loadItemFields(const ItemsModel& item) {
     m_pickedImage.reset();
 }
 
-bool LocalItemFormController::sameItemFields(const ItemsModel& m) const {
+bool ItemFormController::sameItemFields(const ItemsModel& m) const {
     return nameAr.text() == m.itemsNameAr.value_or(QString()) && nameEn.text() == m.itemsNameEn.value_or(QString()) &&
            descriptionAr.text() == m.itemsDescriptionAr.value_or(QString()) &&
            descriptionEn.text() == m.itemsDescriptionEn.value_or(QString()) &&
@@ -129,17 +129,17 @@ bool LocalItemFormController::sameItemFields(const ItemsModel& m) const {
            !m_pickedImage;
 }
 
-QString LocalItemFormController::barcodeToSave() const {
+QString ItemFormController::barcodeToSave() const {
     return m_autoGenerate ? m_generated.value_or(QString()) : barcodeController.text();
 }
 
-LocalItemFormController::~LocalItemFormController() = default;
+ItemFormController::~ItemFormController() = default;
 
-void LocalItemFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
+void ItemFormController::setStatus(StatusRequest s) { setAndRepaint(*this, m_status, s); }
 
-void LocalItemFormController::setSelectedCategoryId(const QString& id) { setAndRepaint(*this, m_categoryId, id); }
+void ItemFormController::setSelectedCategoryId(const QString& id) { setAndRepaint(*this, m_categoryId, id); }
 
-void LocalItemFormController::getCategorise() {
+void ItemFormController::getCategorise() {
     setStatus(StatusRequest::loading);
     try {
         const QVariantList rows = m_categoriesData.getData();
@@ -154,7 +154,7 @@ void LocalItemFormController::getCategorise() {
     setStatus(StatusRequest::success);
 }
 
-void LocalItemFormController::addUnit() {
+void ItemFormController::addUnit() {
     m_units.append({{QStringLiteral("unit_name_ar"), QStringLiteral("")},
                     {QStringLiteral("unit_name_en"), QStringLiteral("")},
                     {QStringLiteral("unit_price"), 0.0}});
@@ -162,14 +162,14 @@ void LocalItemFormController::addUnit() {
     Q_EMIT changed();
 }
 
-void LocalItemFormController::removeUnit(int index) {
+void ItemFormController::removeUnit(int index) {
     if (index < 0 || index >= m_units.size()) return;
     m_units.removeAt(index);
     Q_EMIT rowsChanged();
     Q_EMIT changed();
 }
 
-void LocalItemFormController::addAddons() {
+void ItemFormController::addAddons() {
     m_addons.append({{QStringLiteral("addons_name_ar"), QStringLiteral("")},
                      {QStringLiteral("addons_name_en"), QStringLiteral("")},
                      {QStringLiteral("addons_price"), 0.0}});
@@ -177,25 +177,25 @@ void LocalItemFormController::addAddons() {
     Q_EMIT changed();
 }
 
-void LocalItemFormController::removeAddons(int index) {
+void ItemFormController::removeAddons(int index) {
     if (index < 0 || index >= m_addons.size()) return;
     m_addons.removeAt(index);
     Q_EMIT rowsChanged();
     Q_EMIT changed();
 }
 
-void LocalItemFormController::setUnitField(int index, const QString& key, const QString& text) {
+void ItemFormController::setUnitField(int index, const QString& key, const QString& text) {
     if (index < 0 || index >= m_units.size()) return;
     m_units[index][key] = key == QLatin1String("unit_price") ? QVariant(priceOf(text)) : QVariant(nonNullText(text));
 }
 
-void LocalItemFormController::setAddonField(int index, const QString& key, const QString& text) {
+void ItemFormController::setAddonField(int index, const QString& key, const QString& text) {
     if (index < 0 || index >= m_addons.size()) return;
     m_addons[index][key] = key == QLatin1String("addons_price") ? QVariant(priceOf(text)) : QVariant(nonNullText(text));
 }
 
-void LocalItemFormController::chooseImage() {
-    QPointer<LocalItemFormController> self(this);
+void ItemFormController::chooseImage() {
+    QPointer<ItemFormController> self(this);
     fileUploadGallery(this, [self](std::optional<QString> path) {
         if (!self) return;
         self->m_pickedImage = path && !path->isEmpty() ? path : std::nullopt;
@@ -203,7 +203,7 @@ void LocalItemFormController::chooseImage() {
     });
 }
 
-bool LocalItemFormController::dropImage(const QStringList& paths) {
+bool ItemFormController::dropImage(const QStringList& paths) {
     if (paths.isEmpty()) return false;
     const QString& first = paths.first();
     if (!first.endsWith(QLatin1String(".png")) && !first.endsWith(QLatin1String(".jpg")) &&
@@ -214,22 +214,22 @@ bool LocalItemFormController::dropImage(const QStringList& paths) {
     return true;
 }
 
-void LocalItemFormController::_removeImage() {
+void ItemFormController::_removeImage() {
     m_pickedImage.reset();
     Q_EMIT changed();
 }
 
-bool LocalItemFormController::switchOn(const QString& key) { return prefs().getBool(key, true); }
+bool ItemFormController::switchOn(const QString& key) { return prefs().getBool(key, true); }
 
-std::optional<QString> LocalItemFormController::validateNameAr(const QString& text) { return ItemFieldRules::nameAr(text); }
+std::optional<QString> ItemFormController::validateNameAr(const QString& text) { return ItemFieldRules::nameAr(text); }
 
-std::optional<QString> LocalItemFormController::validateNameEn(const QString& text) { return ItemFieldRules::nameEn(text); }
+std::optional<QString> ItemFormController::validateNameEn(const QString& text) { return ItemFieldRules::nameEn(text); }
 
-double LocalItemFormController::priceOf(const QString& text) { return JsonRead::finiteDouble(text); }
+double ItemFormController::priceOf(const QString& text) { return JsonRead::finiteDouble(text); }
 
-QString LocalItemFormController::priceText(const QVariant& price) { return Money::text(JsonRead::safeDouble(price)); }
+QString ItemFormController::priceText(const QVariant& price) { return Money::text(JsonRead::safeDouble(price)); }
 
-QVariantList LocalItemFormController::asList(const QList<QVariantMap>& rows) {
+QVariantList ItemFormController::asList(const QList<QVariantMap>& rows) {
     QVariantList out;
     out.reserve(rows.size());
     for (const QVariantMap& r : rows) out.append(r);
@@ -238,7 +238,7 @@ QVariantList LocalItemFormController::asList(const QList<QVariantMap>& rows) {
 
 // The route change runs from the navigator's own timer: it releases this
 // form's controller, which may still be inside its save.
-void LocalItemFormController::showListAfter(int delayMs) {
+void ItemFormController::showListAfter(int delayMs) {
     Navigator* nav = Navigator::get();
     if (!nav) return;
     QPointer<Navigator> guard(nav);
