@@ -99,7 +99,7 @@ const char* const kLocalRows[] = {
     "/local_cash_flow_view LocalCashFlowView single LocalCashFlowControllerImp",
     "/local_customers_aging_view LocalCustomersAgingView single LocalCustomersAgingControllerImp",
     "/local_suppliers_aging_view LocalSuppliersAgingView single LocalSuppliersAgingControllerImp",
-    "/localTransferView LocalTransferView single LocalTransferControllerImp",
+    "/localTransferView LocalTransferView single TransferControllerImp",
     "/local-purchase-orders_view LocalPurchaseOrdersViewScreen single LocalPurchaseOrdersViewControllerImp",
     "/local-purchase-orders_add LocalPurchaseOrdersAddScreen single LocalPurchaseOrdersAddControllerImp",
     "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single LocalPurchaseOrdersEditControllerImp",

@@ -17,10 +17,10 @@ enum class TransferSource { treasury, bank };
 
 // The transfer page: the active cash boxes and bank accounts (id ascending),
 // the choice of source and destination, the checks and the transfer itself.
-class LocalTransferControllerImp : public Controller {
+class TransferControllerImp : public Controller {
     Q_OBJECT
 public:
-    explicit LocalTransferControllerImp(QObject* parent = nullptr);
+    explicit TransferControllerImp(QObject* parent = nullptr);
 
     QList<TreasuryModel> treasuries;
     QList<BankModel> banks;
@@ -69,4 +69,4 @@ private:
                    const std::optional<QString>& bankId) const;
 };
 
-using LocalTransferController = LocalTransferControllerImp;
+using TransferController = TransferControllerImp;

@@ -1,4 +1,4 @@
-#include "controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 
 #include "core/functions/app_clock.h"
 
@@ -17,10 +17,10 @@
 
 #include <exception>
 
-LocalTransferControllerImp::LocalTransferControllerImp(QObject* parent)
+TransferControllerImp::TransferControllerImp(QObject* parent)
     : Controller(parent), transferDate(AppClock::now()) {}
 
-void LocalTransferControllerImp::_loadData() {
+void TransferControllerImp::_loadData() {
     Q_EMIT changed();
     try {
         QList<TreasuryModel> boxes;
@@ -42,14 +42,14 @@ void LocalTransferControllerImp::_loadData() {
     Q_EMIT changed();
 }
 
-bool LocalTransferControllerImp::isSameAccount() const {
+bool TransferControllerImp::isSameAccount() const {
     if (fromType != toType) return false;
     const std::optional<QString>& from = fromType == TransferSource::treasury ? fromTreasuryId : fromBankId;
     const std::optional<QString>& to = toType == TransferSource::treasury ? toTreasuryId : toBankId;
     return from.has_value() && from == to;
 }
 
-double LocalTransferControllerImp::availableBalance() const {
+double TransferControllerImp::availableBalance() const {
     std::optional<QString> balance;
     if (fromType == TransferSource::treasury) {
         if (!fromTreasuryId) return 0;
@@ -63,7 +63,7 @@ double LocalTransferControllerImp::availableBalance() const {
     return JsonRead::safeDouble(balance.value_or(QString()));
 }
 
-void LocalTransferControllerImp::onFromTypeChanged(TransferSource type) {
+void TransferControllerImp::onFromTypeChanged(TransferSource type) {
     fromType = type;
     if (type == TransferSource::treasury && !fromTreasuryId && !treasuries.isEmpty()) fromTreasuryId = treasuries.first().id;
     if (type == TransferSource::bank && !fromBankId && !banks.isEmpty()) fromBankId = banks.first().id;
@@ -71,7 +71,7 @@ void LocalTransferControllerImp::onFromTypeChanged(TransferSource type) {
     Q_EMIT changed();
 }
 
-void LocalTransferControllerImp::onToTypeChanged(TransferSource type) {
+void TransferControllerImp::onToTypeChanged(TransferSource type) {
     toType = type;
     if (type == TransferSource::treasury && !toTreasuryId && !treasuries.isEmpty()) toTreasuryId = treasuries.first().id;
     if (type == TransferSource::bank && !toBankId && !banks.isEmpty()) toBankId = banks.first().id;
@@ -79,25 +79,25 @@ void LocalTransferControllerImp::onToTypeChanged(TransferSource type) {
     Q_EMIT changed();
 }
 
-void LocalTransferControllerImp::chooseFrom(TransferSource type, const QString& id) {
+void TransferControllerImp::chooseFrom(TransferSource type, const QString& id) {
     fromType = type;
     (type == TransferSource::treasury ? fromTreasuryId : fromBankId) = id;
     Q_EMIT changed();
 }
 
-void LocalTransferControllerImp::chooseTo(TransferSource type, const QString& id) {
+void TransferControllerImp::chooseTo(TransferSource type, const QString& id) {
     toType = type;
     (type == TransferSource::treasury ? toTreasuryId : toBankId) = id;
     Q_EMIT changed();
 }
 
-void LocalTransferControllerImp::setTransferDate(const QDateTime& when) {
+void TransferControllerImp::setTransferDate(const QDateTime& when) {
     if (!when.isValid()) return;
     transferDate = when;
     Q_EMIT changed();
 }
 
-void LocalTransferControllerImp::_validateNotSame() {
+void TransferControllerImp::_validateNotSame() {
     if (!isSameAccount()) return;
     if (toType == TransferSource::treasury) {
         toTreasuryId.reset();
@@ -116,7 +116,7 @@ void LocalTransferControllerImp::_validateNotSame() {
     }
 }
 
-QString LocalTransferControllerImp::nameOf(TransferSource type, const std::optional<QString>& treasuryId,
+QString TransferControllerImp::nameOf(TransferSource type, const std::optional<QString>& treasuryId,
                                            const std::optional<QString>& bankId) const {
     // The stored Arabic name whatever the interface language: the rows read
     // the same for every user of the file.
@@ -130,14 +130,14 @@ QString LocalTransferControllerImp::nameOf(TransferSource type, const std::optio
     return translateDatabase(QStringLiteral("بنك"), QStringLiteral("Bank"));
 }
 
-QString LocalTransferControllerImp::_buildDefaultDescription() const {
+QString TransferControllerImp::_buildDefaultDescription() const {
     const QString from = nameOf(fromType, fromTreasuryId, fromBankId);
     const QString to = nameOf(toType, toTreasuryId, toBankId);
     return translateDatabase(QStringLiteral("تحويل من ") + from + QStringLiteral(" إلى ") + to,
                              QStringLiteral("Transfer from ") + from + QStringLiteral(" to ") + to);
 }
 
-QString LocalTransferControllerImp::amountError(const QString& text) {
+QString TransferControllerImp::amountError(const QString& text) {
     if (text.isEmpty()) return translateDatabase(QStringLiteral("أدخل المبلغ"), QStringLiteral("Enter amount"));
     const std::optional<double> v = JsonRead::safeDoubleOrNull(text);
     if (!v || !(*v > 0))
@@ -145,7 +145,7 @@ QString LocalTransferControllerImp::amountError(const QString& text) {
     return {};
 }
 
-std::optional<double> LocalTransferControllerImp::checkedAmount() const {
+std::optional<double> TransferControllerImp::checkedAmount() const {
     // The transfer moves whole halalas, as both accounts keep them.
     const double amount = Money::round(JsonRead::safeDouble(amountController.text()));
     const auto fail = [](const QString& ar, const QString& en) -> std::optional<double> {
@@ -172,7 +172,7 @@ std::optional<double> LocalTransferControllerImp::checkedAmount() const {
     return amount;
 }
 
-void LocalTransferControllerImp::doTransfer() {
+void TransferControllerImp::doTransfer() {
     if (isLoading) return;
     const std::optional<double> checked = checkedAmount();
     if (!checked) return;
