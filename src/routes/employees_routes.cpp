@@ -12,10 +12,10 @@
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
-#include "widget/employees/local_employees_view.h"
+#include "widget/employees/employees_view.h"
 #include "screen/online_screen/online_employees/online_employees_form.h"
 #include "screen/online_screen/online_employees/online_employees_view.h"
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/salary_management_view.h"
 #include "routes/users_routes.h"
 
 namespace EmployeesRoutes {
@@ -31,7 +31,7 @@ AppRoute employeeRoute(const char* name, const char* pageClass) {
 }  // namespace
 
 AppRoute localEmployeesView() {
-    return employeeRoute<LocalEmployeesView, EmployeesViewControllerImp>("/localEmployeesView", "LocalEmployeesView");
+    return employeeRoute<EmployeesView, EmployeesViewControllerImp>("/localEmployeesView", "EmployeesView");
 }
 AppRoute localEmployeesAdd() {
     return employeeRoute<LocalEmployeesAdd, LocalEmployeesAddControllerImp>("/localEmployeesAdd", "LocalEmployeesAdd");
@@ -51,8 +51,8 @@ AppRoute onlineEmployeesEdit() {
 }
 
 AppRoute localSalaryManagementView() {
-    return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
-            {controllerOf<SalaryControllerImp>()}, pageOf<LocalSalaryManagementView>(),
+    return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("SalaryManagementView"), BindingKind::Single,
+            {controllerOf<SalaryControllerImp>()}, pageOf<SalaryManagementView>(),
             {UsersRoutes::adminOnly(false)}};
 }
 

@@ -1,4 +1,4 @@
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/salary_management_view.h"
 
 #include "core/functions/app_clock.h"
 
@@ -46,18 +46,18 @@ std::optional<QString> chosen(QComboBox* box, int i) {
 
 }  // namespace
 
-LocalSalaryManagementView::LocalSalaryManagementView(QWidget* parent) : StaffPage(parent) {
+SalaryManagementView::SalaryManagementView(QWidget* parent) : StaffPage(parent) {
     m_c = boundController<SalaryControllerImp>(this);
     build(Flavour{});
 }
 
-LocalSalaryManagementView::LocalSalaryManagementView(SalaryControllerImp* controller, const Flavour& flavour,
+SalaryManagementView::SalaryManagementView(SalaryControllerImp* controller, const Flavour& flavour,
                                                      QWidget* parent)
     : StaffPage(parent), m_c(controller) {
     build(flavour);
 }
 
-void LocalSalaryManagementView::build(const Flavour& flavour) {
+void SalaryManagementView::build(const Flavour& flavour) {
     setObjectName(flavour.objectName);
     QPointer<SalaryControllerImp> c = m_c;
 
@@ -149,7 +149,7 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     m_table->setElasticColumn(1);
     m_table->setMinimumHeight(360);
     using StaffPageParts::rowAction;
-    using Page = LocalSalaryManagementView;
+    using Page = SalaryManagementView;
     const TableAction details =
         rowAction(QStringLiteral("details"), AppIcon::Info, txt("585"), KitPalette::navy, this, &Page::salaryAt,
                   [](Page& page, const EmployeeSalaryModel& s) { page._showSalaryDetailsDialog(s); });
@@ -179,17 +179,17 @@ void LocalSalaryManagementView::build(const Flavour& flavour) {
     refresh();
 }
 
-const EmployeeSalaryModel* LocalSalaryManagementView::salaryAt(const QVariant& key) const {
+const EmployeeSalaryModel* SalaryManagementView::salaryAt(const QVariant& key) const {
     if (!m_c) return nullptr;
     const int i = key.toInt();
     return i >= 0 && i < m_c->filteredSalaries.size() ? &m_c->filteredSalaries[i] : nullptr;
 }
 
-ItemPanelDialog* LocalSalaryManagementView::_showSalaryDetailsDialog(const EmployeeSalaryModel& salary) {
+ItemPanelDialog* SalaryManagementView::_showSalaryDetailsDialog(const EmployeeSalaryModel& salary) {
     return SalaryDialogs::showSalaryDetails(salary, this);
 }
 
-void LocalSalaryManagementView::refresh() {
+void SalaryManagementView::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest);
     m_cards[0]->setText(Money::text(m_c->totalNetSalaries));

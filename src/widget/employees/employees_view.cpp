@@ -1,4 +1,4 @@
-#include "widget/employees/local_employees_view.h"
+#include "widget/employees/employees_view.h"
 
 #include "controller/employees/employees_view_controller.h"
 #include "core/class/confirm_question.h"
@@ -59,17 +59,17 @@ QColor employeeStatusColour(const std::optional<QString>& status) {
 
 }  // namespace
 
-LocalEmployeesView::LocalEmployeesView(QWidget* parent) : StaffPage(parent) {
+EmployeesView::EmployeesView(QWidget* parent) : StaffPage(parent) {
     m_c = boundController<EmployeesViewControllerImp>(this);
     build();
 }
 
-LocalEmployeesView::LocalEmployeesView(EmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent)
+EmployeesView::EmployeesView(EmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent)
     : StaffPage(parent), m_c(controller), m_flavour(std::move(flavour)) {
     build();
 }
 
-void LocalEmployeesView::build() {
+void EmployeesView::build() {
     setObjectName(m_flavour.objectName);
     QPointer<EmployeesViewControllerImp> c = m_c;
 
@@ -175,19 +175,19 @@ void LocalEmployeesView::build() {
     refresh();
 }
 
-const EmployeeModel* LocalEmployeesView::employeeAt(const QVariant& key) const {
+const EmployeeModel* EmployeesView::employeeAt(const QVariant& key) const {
     if (!m_c) return nullptr;
     const int i = key.toInt();
     return i >= 0 && i < m_c->employees().size() ? &m_c->employees()[i] : nullptr;
 }
 
-double LocalEmployeesView::calculateTotalAllowances(const EmployeeModel& employee) {
+double EmployeesView::calculateTotalAllowances(const EmployeeModel& employee) {
     return EmployeesViewControllerImp::activeFixedAllowances(employee);
 }
 
-void LocalEmployeesView::rebuildRows() {
+void EmployeesView::rebuildRows() {
     using StaffPageParts::rowAction;
-    using Page = LocalEmployeesView;
+    using Page = EmployeesView;
     const TableAction photo =
         rowAction(QStringLiteral("photo"), AppIcon::Person, txt("836"), KitPalette::grey, this, &Page::employeeAt,
                   [](Page& page, const EmployeeModel& e) { page._showImageDialog(e); });
@@ -230,7 +230,7 @@ void LocalEmployeesView::rebuildRows() {
     m_table->setRows(std::move(rows));
 }
 
-void LocalEmployeesView::refresh() {
+void EmployeesView::refresh() {
     if (!m_c) return;
     m_view->setStatusRequest(m_c->statusRequest());
     const bool branches = m_flavour.showBranchColumn && m_flavour.showBranchColumn();
@@ -272,17 +272,17 @@ void LocalEmployeesView::refresh() {
     StaffPageParts::showPrinting(m_overlay, this, m_c->isPrinting());
 }
 
-ItemPanelDialog* LocalEmployeesView::_showEmployeeDetailsDialog(const EmployeeModel& employee) {
+ItemPanelDialog* EmployeesView::_showEmployeeDetailsDialog(const EmployeeModel& employee) {
     return m_flavour.photoUrl ? EmployeeDialogs::showDetails(employee, this, m_flavour.photoUrl(employee))
                               : EmployeeDialogs::showDetails(employee, this);
 }
 
-ItemPanelDialog* LocalEmployeesView::_showImageDialog(const EmployeeModel& employee) {
+ItemPanelDialog* EmployeesView::_showImageDialog(const EmployeeModel& employee) {
     return m_flavour.photoUrl ? EmployeeDialogs::showImage(employee, this, m_flavour.photoUrl(employee))
                               : EmployeeDialogs::showImage(employee, this);
 }
 
-void LocalEmployeesView::_showDeleteDialog(const QString& id) {
+void EmployeesView::_showDeleteDialog(const QString& id) {
     if (!m_c) return;
     ConfirmQuestion::thenRun({.title = txt("125"),
                               .message = txt("848"),
@@ -293,4 +293,4 @@ void LocalEmployeesView::_showDeleteDialog(const QString& id) {
                              m_c, [c = m_c.data(), id] { c->deleteEmployee(id); });
 }
 
-EmployeesViewControllerImp* LocalEmployeesView::controller() const { return m_c; }
+EmployeesViewControllerImp* EmployeesView::controller() const { return m_c; }

@@ -14,14 +14,14 @@ class SalaryTableModel;
 // The salary management page "/localSalaryManagementView": the journal
 // switch, four statistic cards, the run and deduction buttons, search,
 // filters and print, and the month rows with details and payments.
-class LocalSalaryManagementView : public StaffPage {
+class SalaryManagementView : public StaffPage {
     Q_OBJECT
 public:
-    explicit LocalSalaryManagementView(QWidget* parent = nullptr);
+    explicit SalaryManagementView(QWidget* parent = nullptr);
 
     // What the online page changes: its name, frame and home.
     struct Flavour {
-        QString objectName = QStringLiteral("LocalSalaryManagementView");
+        QString objectName = QStringLiteral("SalaryManagementView");
         bool online = false;
         QString homeRoute = QStringLiteral("/localHome");
     };
@@ -36,7 +36,7 @@ public:
     ItemPanelDialog* _showSalaryDetailsDialog(const EmployeeSalaryModel& salary);
 
 protected:
-    LocalSalaryManagementView(SalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
+    SalaryManagementView(SalaryControllerImp* controller, const Flavour& flavour, QWidget* parent);
 
 private:
     void build(const Flavour& flavour);

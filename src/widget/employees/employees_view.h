@@ -18,10 +18,10 @@ class QPushButton;
 // search with add and print, the department and status filters, and the
 // table of employees with view, edit and delete per row. Rows are built once
 // per load and narrowed in memory.
-class LocalEmployeesView : public StaffPage {
+class EmployeesView : public StaffPage {
     Q_OBJECT
 public:
-    explicit LocalEmployeesView(QWidget* parent = nullptr);
+    explicit EmployeesView(QWidget* parent = nullptr);
 
     EmployeesViewControllerImp* controller() const;
     QComboBox* departmentFilter() const { return m_department; }
@@ -37,7 +37,7 @@ protected:
     // What the online register adds: its routes, its frame, the branch
     // filter and column, and the photos' server addresses.
     struct Flavour {
-        QString objectName = QStringLiteral("LocalEmployeesView");
+        QString objectName = QStringLiteral("EmployeesView");
         QString addRoute = QStringLiteral("/localEmployeesAdd");
         QString editRoute = QStringLiteral("/localEmployeesEdit");
         bool online = false;
@@ -45,7 +45,7 @@ protected:
         std::function<bool()> showBranchColumn{};
         std::function<QString(const EmployeeModel&)> photoUrl{};
     };
-    LocalEmployeesView(EmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent);
+    EmployeesView(EmployeesViewControllerImp* controller, Flavour flavour, QWidget* parent);
 
 private:
     void build();
