@@ -4,7 +4,7 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
-#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
+#include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialog.h"
 #include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
@@ -140,7 +140,7 @@ TEST_F(PosWindowTest, PurchaseBarcodeCartTakesAScanOnce) {
     openWindow("/localPurchasesInvoiceAdd");
     auto* entry = page<LocalPurchasesInvoiceAdd>();
     ASSERT_NE(entry, nullptr);
-    auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(entry->barcodeModeSlot());
+    auto* mode = qobject_cast<CustomPurchasesInvoiceCartBarcodeMode*>(entry->barcodeModeSlot());
     ASSERT_NE(mode, nullptr);
     for (int focusOnCode : {1, 0}) {
         closeDialogs();

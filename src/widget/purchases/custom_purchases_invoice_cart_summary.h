@@ -17,12 +17,12 @@ class QStackedWidget;
 // as a kit table (position; item and unit over quantity and price; line
 // total; edit and delete) or the empty-cart card. Rebuilt from the cart on every
 // change; it keeps no state.
-class LocalCustomPurchasesInvoiceCartSummary : public QWidget {
+class CustomPurchasesInvoiceCartSummary : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 400;
 
-    LocalCustomPurchasesInvoiceCartSummary(PurchaseCartBase* cart,
+    CustomPurchasesInvoiceCartSummary(PurchaseCartBase* cart,
                                            PurchaseEntryController* entry, QWidget* parent = nullptr);
 
     CustomDataTable* lines() const { return m_table; }

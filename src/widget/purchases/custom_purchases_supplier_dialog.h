@@ -21,12 +21,12 @@ class QStackedWidget;
 // goes to the cart. "Add Supplier" opens the supplier form, whose saved
 // supplier comes back to the cart. The list and its filter belong to the
 // suppliers list controller; the barcode input stays paused while open.
-class LocalCustomPurchasesSupplierDialog : public ItemPanelDialog {
+class CustomPurchasesSupplierDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     enum Role { BalanceTextRole = Qt::UserRole + 1, BalanceColorRole, IndexRole };
 
-    LocalCustomPurchasesSupplierDialog(PurchaseCartBase* cart, PurchaseEntryController* entry,
+    CustomPurchasesSupplierDialog(PurchaseCartBase* cart, PurchaseEntryController* entry,
                                        QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return m_search; }
@@ -38,7 +38,7 @@ public:
     static QColor balanceColor(double balance, bool zeroInOrange = false);
     // Opens the picker over `from` with the barcode input paused until it
     // closes (whichever way) and the next frame has passed.
-    static LocalCustomPurchasesSupplierDialog* openFor(PurchaseCartBase* cart, PurchaseEntryController* entry,
+    static CustomPurchasesSupplierDialog* openFor(PurchaseCartBase* cart, PurchaseEntryController* entry,
                                                        QWidget* from);
 
 private:

@@ -1,4 +1,4 @@
-#include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
+#include "widget/purchases/custom_purchases_invoice_cart_summary.h"
 
 #include "controller/purchases/purchase_cart_base.h"
 #include "controller/purchases/purchase_entry_controller.h"
@@ -8,7 +8,7 @@
 #include "widget/general/app_icons.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -57,7 +57,7 @@ QPushButton* purchaseChip(const QString& name) {
 
 }  // namespace
 
-LocalCustomPurchasesInvoiceCartSummary::LocalCustomPurchasesInvoiceCartSummary(
+CustomPurchasesInvoiceCartSummary::CustomPurchasesInvoiceCartSummary(
     PurchaseCartBase* cart, PurchaseEntryController* entry, QWidget* parent)
     : QWidget(parent), m_cart(cart), m_entry(entry) {
     setObjectName(QStringLiteral("purchaseCartSummary"));
@@ -140,21 +140,21 @@ LocalCustomPurchasesInvoiceCartSummary::LocalCustomPurchasesInvoiceCartSummary(
         CustomDefaultDialogs::success(txt("127"), txt("128"));
     });
     if (m_cart) {
-        connect(m_cart, &Controller::changed, this, &LocalCustomPurchasesInvoiceCartSummary::rebuild);
+        connect(m_cart, &Controller::changed, this, &CustomPurchasesInvoiceCartSummary::rebuild);
         connect(&m_cart->taxPercentController, &TextEditingController::textChanged, this,
-                &LocalCustomPurchasesInvoiceCartSummary::rebuild);
+                &CustomPurchasesInvoiceCartSummary::rebuild);
     }
     rebuild();
 }
 
-bool LocalCustomPurchasesInvoiceCartSummary::showsEmptyState() const { return m_body->currentIndex() == 0; }
+bool CustomPurchasesInvoiceCartSummary::showsEmptyState() const { return m_body->currentIndex() == 0; }
 
-QString LocalCustomPurchasesInvoiceCartSummary::quantityPriceText(double quantity, double price) {
+QString CustomPurchasesInvoiceCartSummary::quantityPriceText(double quantity, double price) {
     return txt("131") + QLatin1Char(' ') + purchaseSummaryQuantity(quantity) + QStringLiteral(" | ") + txt("132") +
            QLatin1Char(' ') + Money::text(price);
 }
 
-QString LocalCustomPurchasesInvoiceCartSummary::inclusiveNoteText(const QString& percentText, double total, double tax) {
+QString CustomPurchasesInvoiceCartSummary::inclusiveNoteText(const QString& percentText, double total, double tax) {
     if (MyTranslation::currentLanguage() == QLatin1String("ar"))
         return QStringLiteral("الأسعار شاملة الضريبة ") + percentText + QStringLiteral("% — الإجمالي: ") +
                Money::text(total) + QStringLiteral(" | الضريبة: ") + Money::text(tax);
@@ -162,7 +162,7 @@ QString LocalCustomPurchasesInvoiceCartSummary::inclusiveNoteText(const QString&
            Money::text(total) + QStringLiteral(" | Tax: ") + Money::text(tax);
 }
 
-void LocalCustomPurchasesInvoiceCartSummary::rebuild() {
+void CustomPurchasesInvoiceCartSummary::rebuild() {
     if (!m_cart) return;
     const QList<CartItemsModel>& items = m_cart->cartItems;
     const bool any = !items.isEmpty();
@@ -215,7 +215,7 @@ void LocalCustomPurchasesInvoiceCartSummary::rebuild() {
     m_table->setRows(std::move(rows));
 }
 
-bool LocalCustomPurchasesInvoiceCartSummary::eventFilter(QObject* watched, QEvent* event) {
+bool CustomPurchasesInvoiceCartSummary::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_supplier && event->type() == QEvent::MouseButtonRelease) {
         openSupplierPicker();
         return true;
@@ -223,6 +223,6 @@ bool LocalCustomPurchasesInvoiceCartSummary::eventFilter(QObject* watched, QEven
     return QWidget::eventFilter(watched, event);
 }
 
-void LocalCustomPurchasesInvoiceCartSummary::openSupplierPicker() {
-    if (m_cart) LocalCustomPurchasesSupplierDialog::openFor(m_cart, m_entry, this);
+void CustomPurchasesInvoiceCartSummary::openSupplierPicker() {
+    if (m_cart) CustomPurchasesSupplierDialog::openFor(m_cart, m_entry, this);
 }

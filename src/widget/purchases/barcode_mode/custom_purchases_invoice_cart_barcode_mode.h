@@ -22,15 +22,15 @@ class QLineEdit;
 // scan that comes before any click is not lost. After a scan the selection
 // goes to the line the dialog added or merged into, found when the cart
 // changes, since the dialog decides the unit and may merge.
-class LocalCustomPurchasesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
+class CustomPurchasesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
     Q_OBJECT
 public:
     static constexpr int kRefocusMs = 10000;
 
     // cart: the entry controller's when not given.
-    LocalCustomPurchasesInvoiceCartBarcodeMode(PurchaseCartBase* cart, PurchaseEntryController* entry,
+    CustomPurchasesInvoiceCartBarcodeMode(PurchaseCartBase* cart, PurchaseEntryController* entry,
                                                QWidget* parent = nullptr);
-    ~LocalCustomPurchasesInvoiceCartBarcodeMode() override;
+    ~CustomPurchasesInvoiceCartBarcodeMode() override;
 
     const PurchaseBarcodeCartState& state() const { return m_state; }
     QLineEdit* supplierField() const { return m_supplier; }

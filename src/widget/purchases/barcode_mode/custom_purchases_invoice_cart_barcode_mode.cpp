@@ -1,4 +1,4 @@
-#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
+#include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
 
 #include "controller/local_controller/sales/payment_options.h"
 #include "controller/purchases/purchase_cart_base.h"
@@ -12,7 +12,7 @@
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -68,7 +68,7 @@ QPushButton* purchaseShortcutButton(const char* ar, const char* en, const char* 
 
 }  // namespace
 
-LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarcodeMode(
+CustomPurchasesInvoiceCartBarcodeMode::CustomPurchasesInvoiceCartBarcodeMode(
     PurchaseCartBase* cart, PurchaseEntryController* entry, QWidget* parent)
     : BarcodeCartModeBase(parent),
       m_cart(cart ? cart : (entry ? entry->purchaseCart() : nullptr)),
@@ -100,7 +100,7 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
         QStringLiteral("QHeaderView::section { background: %1; color: white; font-weight: bold; border: none; padding: 6px; }")
             .arg(KitPalette::css(KitPalette::darkNavy)));
     m_table->viewport()->installEventFilter(this);
-    connect(m_table, &QTableView::clicked, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked);
+    connect(m_table, &QTableView::clicked, this, &CustomPurchasesInvoiceCartBarcodeMode::onRowClicked);
 
     stackTableOver(emptyCartView(QStringLiteral("purchaseBarcodeEmptyCart"), QStringLiteral("purchaseBarcodeEmptyText")));
     // Only the shares count, so hiding the panels leaves the table's width.
@@ -114,21 +114,21 @@ LocalCustomPurchasesInvoiceCartBarcodeMode::LocalCustomPurchasesInvoiceCartBarco
     connect(&m_refocus, &QTimer::timeout, this, [this] {
         if (m_entry) m_entry->setBarcodeListenerActive(true);
     });
-    connect(qApp, &QApplication::focusChanged, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onFocusChanged);
+    connect(qApp, &QApplication::focusChanged, this, &CustomPurchasesInvoiceCartBarcodeMode::onFocusChanged);
 
     installEventFilter(this);
-    if (m_cart) connect(m_cart, &Controller::changed, this, &LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged);
+    if (m_cart) connect(m_cart, &Controller::changed, this, &CustomPurchasesInvoiceCartBarcodeMode::onCartChanged);
     refresh();
 }
 
-LocalCustomPurchasesInvoiceCartBarcodeMode::~LocalCustomPurchasesInvoiceCartBarcodeMode() {
+CustomPurchasesInvoiceCartBarcodeMode::~CustomPurchasesInvoiceCartBarcodeMode() {
     // The children's deletion moves the focus; this half-destroyed part must
     // not hear of it.
     disconnect(qApp, nullptr, this, nullptr);
     m_refocus.stop();
 }
 
-QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
+QWidget* CustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     auto* bar = new QWidget;
     bar->setFixedHeight(46);
     auto* lay = new QHBoxLayout(bar);
@@ -184,7 +184,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildTopBar() {
     return bar;
 }
 
-QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
+QWidget* CustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
     // The area keeps its third of the width while the panels are hidden.
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("purchaseBarcodePanelArea"));
@@ -221,7 +221,7 @@ QWidget* LocalCustomPurchasesInvoiceCartBarcodeMode::buildPanels() {
     return area;
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::refresh() {
+void CustomPurchasesInvoiceCartBarcodeMode::refresh() {
     m_model->reload();
     const bool hasLines = m_cart && !m_cart->cartItems.isEmpty();
     showCartParts(hasLines, m_cart ? m_cart->totalAmount() : 0, m_state.keypadShown());
@@ -232,14 +232,14 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::refresh() {
     if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::focusCodeSoon() {
+void CustomPurchasesInvoiceCartBarcodeMode::focusCodeSoon() {
     m_code->clear();
     m_code->setFocus();
     // Again once the page is laid out: a page shown later takes the focus back.
     QTimer::singleShot(0, m_code, [code = m_code] { code->setFocus(); });
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::afterKey(PurchaseBarcodeCartState::Focus focus) {
+void CustomPurchasesInvoiceCartBarcodeMode::afterKey(PurchaseBarcodeCartState::Focus focus) {
     if (focus == PurchaseBarcodeCartState::Focus::Table)
         m_table->setFocus();
     else if (focus == PurchaseBarcodeCartState::Focus::Code)
@@ -247,7 +247,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::afterKey(PurchaseBarcodeCartSta
     refresh();
 }
 
-bool LocalCustomPurchasesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
+bool CustomPurchasesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
     PurchaseBarcodeCartState::Focus focus = PurchaseBarcodeCartState::Focus::Keep;
     const auto key = PurchaseBarcodeCartState::keyOf(event);
     if (!m_state.handleKey(key, PurchaseBarcodeCartState::digitOf(event), &focus)) return false;
@@ -256,7 +256,7 @@ bool LocalCustomPurchasesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event
     return true;
 }
 
-bool LocalCustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
+bool CustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
     const bool ours = watched == this || watched == m_code || watched == m_table || watched == m_supplier;
     if (event->type() == QEvent::KeyPress && ours) return handleKeyPress(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseButtonRelease && watched == m_table->viewport())
@@ -267,14 +267,14 @@ bool LocalCustomPurchasesInvoiceCartBarcodeMode::eventFilter(QObject* watched, Q
             m_pending.reset();
             refresh();
         } else if (watched == m_supplier && m_cart) {
-            LocalCustomPurchasesSupplierDialog::openFor(m_cart, m_entry, this);
+            CustomPurchasesSupplierDialog::openFor(m_cart, m_entry, this);
             return true;
         }
     }
     return BarcodeCartModeBase::eventFilter(watched, event);
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {
+void CustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {
     if (!index.isValid() || !m_cart || index.row() >= m_cart->cartItems.size()) return;
     m_pending.reset();
     if (m_model->columnAt(index.column()) == BarcodeLinesModel::Column::Operations) {
@@ -292,7 +292,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex&
     refresh();
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::onFocusChanged(QWidget* old, QWidget* now) {
+void CustomPurchasesInvoiceCartBarcodeMode::onFocusChanged(QWidget* old, QWidget* now) {
     const auto holds = [this](QWidget* w) { return w && (w == m_code || w == m_table); };
     if (!holds(old) && !holds(now)) return;
     if (holds(now)) {
@@ -303,7 +303,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onFocusChanged(QWidget* old, QW
     m_refocus.start();
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged() {
+void CustomPurchasesInvoiceCartBarcodeMode::onCartChanged() {
     if (m_pending && m_cart) {
         const QList<CartItemsModel>& lines = m_cart->cartItems;
         for (int i = 0; i < lines.size(); ++i) {
@@ -320,7 +320,7 @@ void LocalCustomPurchasesInvoiceCartBarcodeMode::onCartChanged() {
     refresh();
 }
 
-void LocalCustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
+void CustomPurchasesInvoiceCartBarcodeMode::scan(const QString& text) {
     const QString code = text.trimmed();
     if (code.isEmpty()) return;
     emit scanStarting();

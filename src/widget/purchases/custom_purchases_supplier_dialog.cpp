@@ -1,4 +1,4 @@
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 
 #include "controller/purchases/purchase_cart_base.h"
 #include "controller/purchases/purchase_entry_controller.h"
@@ -55,12 +55,12 @@ public:
         p->drawText(QRect(text.left(), text.top(), text.width(), half), lead, index.data(Qt::DisplayRole).toString());
         p->setFont(option.font);
         const QString label = txt("118");
-        const QString balance = index.data(LocalCustomPurchasesSupplierDialog::BalanceTextRole).toString();
+        const QString balance = index.data(CustomPurchasesSupplierDialog::BalanceTextRole).toString();
         const QRect second(text.left(), text.top() + half, text.width(), half);
         p->setPen(KitPalette::grey);
         p->drawText(second, lead, label);
         const int labelWidth = QFontMetrics(option.font).horizontalAdvance(label);
-        p->setPen(index.data(LocalCustomPurchasesSupplierDialog::BalanceColorRole).value<QColor>());
+        p->setPen(index.data(CustomPurchasesSupplierDialog::BalanceColorRole).value<QColor>());
         p->drawText(rtl ? second.adjusted(0, 0, -labelWidth, 0) : second.adjusted(labelWidth, 0, 0, 0), lead, balance);
         p->restore();
     }
@@ -84,7 +84,7 @@ QWidget* purchaseSupplierState(AppIcon icon, const QString& text) {
 
 }  // namespace
 
-LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(PurchaseCartBase* cart,
+CustomPurchasesSupplierDialog::CustomPurchasesSupplierDialog(PurchaseCartBase* cart,
                                                                        PurchaseEntryController* entry, QWidget* parent)
     : ItemPanelDialog(AppIcon::People, txt("115"), 480, parent), m_cart(cart) {
     setObjectName(QStringLiteral("purchaseSupplierDialog"));
@@ -131,29 +131,29 @@ LocalCustomPurchasesSupplierDialog::LocalCustomPurchasesSupplierDialog(PurchaseC
     body()->addLayout(footer);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_add, &QPushButton::clicked, this, &LocalCustomPurchasesSupplierDialog::addSupplier);
+    connect(m_add, &QPushButton::clicked, this, &CustomPurchasesSupplierDialog::addSupplier);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_suppliers) m_suppliers->search(text);
     });
     connect(m_list, &QListView::clicked, this,
             [this](const QModelIndex& index) { choose(index.data(IndexRole).toInt()); });
-    if (m_suppliers) connect(m_suppliers, &Controller::changed, this, &LocalCustomPurchasesSupplierDialog::rebuild);
+    if (m_suppliers) connect(m_suppliers, &Controller::changed, this, &CustomPurchasesSupplierDialog::rebuild);
     rebuild();
 }
 
-QString LocalCustomPurchasesSupplierDialog::balanceText(double balance) {
+QString CustomPurchasesSupplierDialog::balanceText(double balance) {
     if (balance > 0) return Money::text(balance) + QLatin1Char(' ') + txt("260");
     if (balance < 0) return Money::text(-balance) + QLatin1Char(' ') + txt("259");
     return QStringLiteral("0.00 ") + txt("317");
 }
 
-QColor LocalCustomPurchasesSupplierDialog::balanceColor(double balance, bool zeroInOrange) {
+QColor CustomPurchasesSupplierDialog::balanceColor(double balance, bool zeroInOrange) {
     if (balance > 0) return KitPalette::red;
     if (balance < 0) return KitPalette::green;
     return zeroInOrange ? KitPalette::carrot : KitPalette::gold;
 }
 
-void LocalCustomPurchasesSupplierDialog::rebuild() {
+void CustomPurchasesSupplierDialog::rebuild() {
     m_rows->clear();
     if (!m_suppliers) return;
     if (m_suppliers->statusRequest() == StatusRequest::loading) {
@@ -177,13 +177,13 @@ void LocalCustomPurchasesSupplierDialog::rebuild() {
     m_states->setCurrentIndex(2);
 }
 
-void LocalCustomPurchasesSupplierDialog::choose(int supplierIndex) {
+void CustomPurchasesSupplierDialog::choose(int supplierIndex) {
     if (!m_suppliers || !m_cart || supplierIndex < 0 || supplierIndex >= m_suppliers->shownCount()) return;
     m_cart->selectSupplier(m_suppliers->shownRecord(supplierIndex));
     accept();
 }
 
-void LocalCustomPurchasesSupplierDialog::addSupplier() {
+void CustomPurchasesSupplierDialog::addSupplier() {
     QPointer<PurchaseCartBase> cart = m_cart;
     reject();
     Navigator* nav = Navigator::get();
@@ -198,12 +198,12 @@ void LocalCustomPurchasesSupplierDialog::addSupplier() {
             });
 }
 
-LocalCustomPurchasesSupplierDialog* LocalCustomPurchasesSupplierDialog::openFor(PurchaseCartBase* cart,
+CustomPurchasesSupplierDialog* CustomPurchasesSupplierDialog::openFor(PurchaseCartBase* cart,
                                                                                 PurchaseEntryController* entryController,
                                                                                 QWidget* from) {
     QPointer<PurchaseEntryController> entry = entryController;
     // No parent inside the zoom frame: a dialog made there would be drawn into the scene.
-    auto* dialog = new LocalCustomPurchasesSupplierDialog(cart, entryController, nullptr);
+    auto* dialog = new CustomPurchasesSupplierDialog(cart, entryController, nullptr);
     if (entry) entry->pauseBarcodeListener();
     connect(dialog, &QDialog::finished, entry, [entry] {
         QTimer::singleShot(0, entry, [entry] {

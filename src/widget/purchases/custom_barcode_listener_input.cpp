@@ -1,4 +1,4 @@
-#include "widget/purchases/local_custom_barcode_listener_input.h"
+#include "widget/purchases/custom_barcode_listener_input.h"
 
 #include "controller/purchases/purchase_entry_controller.h"
 #include "core/class/custom_default_dialogs.h"
@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-LocalCustomBarcodeListenerInput::LocalCustomBarcodeListenerInput(PurchaseEntryController* controller,
+CustomBarcodeListenerInput::CustomBarcodeListenerInput(PurchaseEntryController* controller,
                                                                  QWidget* parent)
     : QWidget(parent), m_controller(controller), m_field(new QLineEdit(this)) {
     setObjectName(QStringLiteral("purchaseBarcodeListener"));
@@ -30,24 +30,24 @@ LocalCustomBarcodeListenerInput::LocalCustomBarcodeListenerInput(PurchaseEntryCo
         if (!isVisible() || !isListening() || m_field->hasFocus()) return;
         m_field->setFocus(Qt::OtherFocusReason);
     });
-    connect(m_field, &QLineEdit::returnPressed, this, &LocalCustomBarcodeListenerInput::submit);
+    connect(m_field, &QLineEdit::returnPressed, this, &CustomBarcodeListenerInput::submit);
     if (m_controller)
         connect(m_controller, &PurchaseEntryController::barcodeListenerActiveChanged, this,
-                &LocalCustomBarcodeListenerInput::applyFlag);
+                &CustomBarcodeListenerInput::applyFlag);
     applyFlag();
 }
 
-bool LocalCustomBarcodeListenerInput::isListening() const {
+bool CustomBarcodeListenerInput::isListening() const {
     return m_controller && m_controller->barcodeListenerActive();
 }
 
-void LocalCustomBarcodeListenerInput::applyFlag() {
+void CustomBarcodeListenerInput::applyFlag() {
     const bool on = isListening();
     m_field->setVisible(on);
     if (on && isVisible()) m_field->setFocus(Qt::OtherFocusReason);
 }
 
-void LocalCustomBarcodeListenerInput::showEvent(QShowEvent* e) {
+void CustomBarcodeListenerInput::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_placed) {
         applyFlag();
@@ -62,16 +62,16 @@ void LocalCustomBarcodeListenerInput::showEvent(QShowEvent* e) {
     });
 }
 
-void LocalCustomBarcodeListenerInput::keepFocus() { m_focusTimer.start(); }
+void CustomBarcodeListenerInput::keepFocus() { m_focusTimer.start(); }
 
-void LocalCustomBarcodeListenerInput::submit() {
+void CustomBarcodeListenerInput::submit() {
     const QString code = m_field->text().trimmed();
     if (code.isEmpty()) return;
     QTimer::singleShot(0, this, [this, code] { addItemByBarcode(code); });
     m_field->clear();
 }
 
-void LocalCustomBarcodeListenerInput::closeOpenDialogs(QWidget* from) {
+void CustomBarcodeListenerInput::closeOpenDialogs(QWidget* from) {
     // Dialogs hang on the real window, not on the page inside the zoom frame.
     QWidget* top = dialogHost(from);
     if (!top) return;
@@ -80,7 +80,7 @@ void LocalCustomBarcodeListenerInput::closeOpenDialogs(QWidget* from) {
         if (d->isVisible()) d->reject();
 }
 
-void LocalCustomBarcodeListenerInput::addItemByBarcode(const QString& code) {
+void CustomBarcodeListenerInput::addItemByBarcode(const QString& code) {
     const QString wanted = code.trimmed();
     closeOpenDialogs(this);
     if (!m_controller) {

@@ -14,12 +14,12 @@ class QLineEdit;
 // equals the trimmed code. A code that matches nothing shows "Barcode …
 // not found". A dialog still open from an earlier scan is closed first, so
 // scans never stack dialogs.
-class LocalCustomBarcodeListenerInput : public QWidget {
+class CustomBarcodeListenerInput : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kKeepFocusMs = 2000;
 
-    explicit LocalCustomBarcodeListenerInput(PurchaseEntryController* controller,
+    explicit CustomBarcodeListenerInput(PurchaseEntryController* controller,
                                              QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
