@@ -1,4 +1,4 @@
-#include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
+#include "widget/purchases_register/purchases_quantity_price_edit_dialog.h"
 
 #include "core/functions/money.h"
 #include "core/functions/json_read.h"
@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-LocalPurchasesQuantityPriceEditDialog::LocalPurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line,
+PurchasesQuantityPriceEditDialog::PurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line,
                                                                              SaveAction onSave, QWidget* parent)
     : QuantityPriceDialogFor(360,
                              {QStringLiteral("purchaseEditQuantity"), QStringLiteral("purchaseEditPrice"),
@@ -19,7 +19,7 @@ LocalPurchasesQuantityPriceEditDialog::LocalPurchasesQuantityPriceEditDialog(con
     m_price->setText(Money::text(line.unitPrice.value_or(0)));
 }
 
-void LocalPurchasesQuantityPriceEditDialog::_submit() {
+void PurchasesQuantityPriceEditDialog::_submit() {
     if (!showProblems(PurchaseLineNumber::problem(m_quantity->text()), PurchaseLineNumber::problem(m_price->text())))
         return;
     const SaveAction onSave = m_onSave;

@@ -7,11 +7,11 @@
 // are changed. It shows the stored quantity as it is (2.75 stays 2.75),
 // refuses anything but numbers above 0 and hands the two numbers to its save
 // action, then closes without waiting for what the action starts.
-class LocalPurchasesQuantityPriceEditDialog
-    : public QuantityPriceDialogFor<LocalPurchasesQuantityPriceEditDialog, PurchaseInvoiceDetailModel> {
+class PurchasesQuantityPriceEditDialog
+    : public QuantityPriceDialogFor<PurchasesQuantityPriceEditDialog, PurchaseInvoiceDetailModel> {
     Q_OBJECT
 public:
-    LocalPurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
+    PurchasesQuantityPriceEditDialog(const PurchaseInvoiceDetailModel& line, SaveAction onSave,
                                           QWidget* parent = nullptr);
 
     void _submit();

@@ -23,7 +23,7 @@ class QStringListModel;
 // "items_name", "quantity", "unit_price", "unit"); the register adds it.
 // The items come from the local store, or from the loader the register
 // gives (the company server's item list): save waits while they load.
-class LocalCustomAddInvoiceItemDialog : public ItemPanelDialog {
+class CustomAddInvoiceItemDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
     using AddAction = std::function<void(const QVariantMap& line)>;
@@ -33,8 +33,8 @@ public:
     using ProductsDone = std::function<void(const std::optional<QVariantList>& products)>;
     using ProductLoader = std::function<void(QObject* receiver, ProductsDone done)>;
 
-    explicit LocalCustomAddInvoiceItemDialog(AddAction onAdd, QWidget* parent = nullptr);
-    LocalCustomAddInvoiceItemDialog(AddAction onAdd, ProductLoader loader, QWidget* parent = nullptr);
+    explicit CustomAddInvoiceItemDialog(AddAction onAdd, QWidget* parent = nullptr);
+    CustomAddInvoiceItemDialog(AddAction onAdd, ProductLoader loader, QWidget* parent = nullptr);
 
     bool isLoading() const { return m_loading; }
 

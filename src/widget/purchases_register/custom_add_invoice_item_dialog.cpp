@@ -1,4 +1,4 @@
-#include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
+#include "widget/purchases_register/custom_add_invoice_item_dialog.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -41,10 +41,10 @@ QLabel* addLineCaption(const QString& text) {
 
 }  // namespace
 
-LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd, QWidget* parent)
-    : LocalCustomAddInvoiceItemDialog(std::move(onAdd), ProductLoader(), parent) {}
+CustomAddInvoiceItemDialog::CustomAddInvoiceItemDialog(AddAction onAdd, QWidget* parent)
+    : CustomAddInvoiceItemDialog(std::move(onAdd), ProductLoader(), parent) {}
 
-LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd, ProductLoader loader, QWidget* parent)
+CustomAddInvoiceItemDialog::CustomAddInvoiceItemDialog(AddAction onAdd, ProductLoader loader, QWidget* parent)
     : ItemPanelDialog(AppIcon::Plus, txt("218"), 500, parent), m_onAdd(std::move(onAdd)) {
     setObjectName(QStringLiteral("purchaseAddLineDialog"));
     panel()->setMinimumWidth(420);
@@ -98,7 +98,7 @@ LocalCustomAddInvoiceItemDialog::LocalCustomAddInvoiceItemDialog(AddAction onAdd
     loadProducts(loader);
 }
 
-QLineEdit* LocalCustomAddInvoiceItemDialog::numberField(const QString& label, const QString& name, QLabel** error,
+QLineEdit* CustomAddInvoiceItemDialog::numberField(const QString& label, const QString& name, QLabel** error,
                                                         QWidget* host) {
     auto* col = new QVBoxLayout(host);
     col->setContentsMargins(0, 0, 0, 0);
@@ -112,12 +112,12 @@ QLineEdit* LocalCustomAddInvoiceItemDialog::numberField(const QString& label, co
     return edit;
 }
 
-void LocalCustomAddInvoiceItemDialog::loadProducts(const ProductLoader& loader) {
+void CustomAddInvoiceItemDialog::loadProducts(const ProductLoader& loader) {
     m_loading = true;
     m_save->setEnabled(false);
     if (loader) {
         // A closed dialog is the receiver no more: a late list changes nothing.
-        QPointer<LocalCustomAddInvoiceItemDialog> self(this);
+        QPointer<CustomAddInvoiceItemDialog> self(this);
         loader(this, [self](const std::optional<QVariantList>& products) {
             if (self) self->takeProducts(products);
         });
@@ -128,7 +128,7 @@ void LocalCustomAddInvoiceItemDialog::loadProducts(const ProductLoader& loader) 
     else takeProducts(reply.value(QStringLiteral("data")).toList());
 }
 
-void LocalCustomAddInvoiceItemDialog::takeProducts(const std::optional<QVariantList>& products) {
+void CustomAddInvoiceItemDialog::takeProducts(const std::optional<QVariantList>& products) {
     m_products.clear();
     if (!products) {
         CustomDefaultDialogs::error(txt("105"), txt("217"));
@@ -155,7 +155,7 @@ void LocalCustomAddInvoiceItemDialog::takeProducts(const std::optional<QVariantL
     m_save->setEnabled(true);
 }
 
-QStringList LocalCustomAddInvoiceItemDialog::proposalsFor(const QString& text) const {
+QStringList CustomAddInvoiceItemDialog::proposalsFor(const QString& text) const {
     QStringList out;
     if (text.isEmpty()) return out;
     const QString needle = text.toLower();
@@ -164,7 +164,7 @@ QStringList LocalCustomAddInvoiceItemDialog::proposalsFor(const QString& text) c
     return out;
 }
 
-void LocalCustomAddInvoiceItemDialog::setSearch(const QString& text) {
+void CustomAddInvoiceItemDialog::setSearch(const QString& text) {
     if (m_search->text() != text) m_search->setText(text);
     m_shown.clear();
     QStringList names;
@@ -180,7 +180,7 @@ void LocalCustomAddInvoiceItemDialog::setSearch(const QString& text) {
     m_list->setVisible(!names.isEmpty());
 }
 
-void LocalCustomAddInvoiceItemDialog::pick(int row) {
+void CustomAddInvoiceItemDialog::pick(int row) {
     if (row < 0 || row >= m_shown.size()) return;
     m_selected = m_shown.at(row);
     const Product& p = m_products.at(*m_selected);
@@ -193,7 +193,7 @@ void LocalCustomAddInvoiceItemDialog::pick(int row) {
     addLineShow(m_itemError, QString());
 }
 
-void LocalCustomAddInvoiceItemDialog::_submit() {
+void CustomAddInvoiceItemDialog::_submit() {
     const QString itemProblem = m_selected ? QString() : txt("221");
     const QString quantityProblem = PurchaseLineNumber::problem(m_quantity->text());
     const QString priceProblem = PurchaseLineNumber::problem(m_price->text());
