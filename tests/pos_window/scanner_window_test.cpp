@@ -7,7 +7,7 @@
 #include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialog.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "support/quiet_wait.h"
@@ -78,7 +78,7 @@ TEST_F(PosWindowTest, SalesBarcodeCartTakesAScanWhereverTheFocusIs) {
     openWindow("/localSalesInvoiceAdd");
     auto* pos = page<LocalSalesInvoiceAdd>();
     ASSERT_NE(pos, nullptr);
-    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(pos->barcodeMode());
+    auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(pos->barcodeMode());
     ASSERT_NE(mode, nullptr);
     ASSERT_EQ(pos->window()->focusWidget(), mode->codeField());
 

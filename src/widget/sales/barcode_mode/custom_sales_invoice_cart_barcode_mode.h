@@ -31,11 +31,11 @@ class QPushButton;
 // trimmed barcode (the first item in load order wins), made again whenever
 // the browser's list is another one, so a scan costs the same in a
 // catalogue of a hundred thousand items as in one of ten.
-class LocalCustomSalesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
+class CustomSalesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
     Q_OBJECT
 public:
     // cart / browser: the ones the sale's route registered when not given.
-    explicit LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart = nullptr,
+    explicit CustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart = nullptr,
                                                     PosItemBrowser* browser = nullptr,
                                                     QWidget* parent = nullptr);
 

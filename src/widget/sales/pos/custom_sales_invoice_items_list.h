@@ -11,13 +11,13 @@ class QVariantAnimation;
 // placeholder) with a "#id" badge, and the name under it in at most two
 // lines. The card under the pointer grows to 1.03 of its size over 150 ms
 // and darkens its border; leaving runs the growth back.
-class LocalCustomSalesInvoiceItemsList : public QStyledItemDelegate {
+class CustomSalesInvoiceItemsList : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr double kHoverScale = 1.03;
     static constexpr int kHoverMs = 150;
 
-    explicit LocalCustomSalesInvoiceItemsList(QObject* parent = nullptr);
+    explicit CustomSalesInvoiceItemsList(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -1,4 +1,4 @@
-#include "widget/sales/pos/local_custom_sales_invoice_items_list.h"
+#include "widget/sales/pos/custom_sales_invoice_items_list.h"
 
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -16,7 +16,7 @@ QVariantAnimation* makeCardAnimation(QObject* owner, double from, double to) {
     auto* a = new QVariantAnimation(owner);
     a->setStartValue(from);
     a->setEndValue(to);
-    a->setDuration(LocalCustomSalesInvoiceItemsList::kHoverMs);
+    a->setDuration(CustomSalesInvoiceItemsList::kHoverMs);
     a->setEasingCurve(QEasingCurve::OutCubic);
     return a;
 }
@@ -45,14 +45,14 @@ void drawCardName(QPainter* p, const QRect& r, const QString& name, const QFont&
 
 }  // namespace
 
-LocalCustomSalesInvoiceItemsList::LocalCustomSalesInvoiceItemsList(QObject* parent)
+CustomSalesInvoiceItemsList::CustomSalesInvoiceItemsList(QObject* parent)
     : QStyledItemDelegate(parent), m_grow(makeCardAnimation(this, 1.0, kHoverScale)),
       m_shrink(makeCardAnimation(this, kHoverScale, 1.0)) {
-    connect(m_grow, &QVariantAnimation::valueChanged, this, &LocalCustomSalesInvoiceItemsList::repaintNeeded);
-    connect(m_shrink, &QVariantAnimation::valueChanged, this, &LocalCustomSalesInvoiceItemsList::repaintNeeded);
+    connect(m_grow, &QVariantAnimation::valueChanged, this, &CustomSalesInvoiceItemsList::repaintNeeded);
+    connect(m_shrink, &QVariantAnimation::valueChanged, this, &CustomSalesInvoiceItemsList::repaintNeeded);
 }
 
-void LocalCustomSalesInvoiceItemsList::setHovered(const QModelIndex& index) {
+void CustomSalesInvoiceItemsList::setHovered(const QModelIndex& index) {
     if (index == m_hovered) return;
     if (m_hovered.isValid()) {
         m_leaving = m_hovered;
@@ -65,7 +65,7 @@ void LocalCustomSalesInvoiceItemsList::setHovered(const QModelIndex& index) {
     emit repaintNeeded();
 }
 
-double LocalCustomSalesInvoiceItemsList::scaleOf(const QModelIndex& index) const {
+double CustomSalesInvoiceItemsList::scaleOf(const QModelIndex& index) const {
     if (index.isValid() && index == m_hovered)
         return m_grow->state() == QAbstractAnimation::Running ? m_grow->currentValue().toDouble() : kHoverScale;
     if (index.isValid() && index == m_leaving && m_shrink->state() == QAbstractAnimation::Running)
@@ -73,11 +73,11 @@ double LocalCustomSalesInvoiceItemsList::scaleOf(const QModelIndex& index) const
     return 1.0;
 }
 
-QSize LocalCustomSalesInvoiceItemsList::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+QSize CustomSalesInvoiceItemsList::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     return m_cardSize;
 }
 
-void LocalCustomSalesInvoiceItemsList::paint(QPainter* p, const QStyleOptionViewItem& option,
+void CustomSalesInvoiceItemsList::paint(QPainter* p, const QStyleOptionViewItem& option,
                                              const QModelIndex& index) const {
     const bool hover = index == m_hovered;
     const double scale = scaleOf(index);

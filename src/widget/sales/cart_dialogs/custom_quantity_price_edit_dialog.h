@@ -7,11 +7,11 @@
 // changed. It only edits and checks the two numbers and hands them to its
 // save action; what the action does with them is its caller's. A fractional
 // quantity shows and is handed over as it is.
-class LocalCustomQuantityPriceEditDialog
-    : public QuantityPriceDialogFor<LocalCustomQuantityPriceEditDialog, SalesInvoiceDetailModel> {
+class CustomQuantityPriceEditDialog
+    : public QuantityPriceDialogFor<CustomQuantityPriceEditDialog, SalesInvoiceDetailModel> {
     Q_OBJECT
 public:
-    LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line, SaveAction onSave,
+    CustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line, SaveAction onSave,
                                        QWidget* parent = nullptr);
 
     void _submitForm();

@@ -1,4 +1,4 @@
-#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+#include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
 
 #include "controller/local_controller/parties/local_view_customers_controller.h"
 #include "controller/sales/sales_cart_base.h"
@@ -49,22 +49,22 @@ QPushButton* pickerButton(const QString& text, AppIcon icon, bool filled) {
 }  // namespace
 
 void showSalesCustomerDialog(SalesCartBase& cart, QWidget* parent) {
-    showSalesCustomerDialogOver(new LocalCustomSalesCustomerDialog(cart), parent);
+    showSalesCustomerDialogOver(new CustomSalesCustomerDialog(cart), parent);
 }
 
-void showSalesCustomerDialogOver(LocalCustomSalesCustomerDialog* dialog, QWidget* parent) {
+void showSalesCustomerDialogOver(CustomSalesCustomerDialog* dialog, QWidget* parent) {
     // The card's full width where the window has it, so that the search
     // hint and the names have their room.
     if (QWidget* host = dialogHost(parent))
-        dialog->panel()->setMinimumWidth(qBound(280, host->width() - 48, LocalCustomSalesCustomerDialog::kWidth));
+        dialog->panel()->setMinimumWidth(qBound(280, host->width() - 48, CustomSalesCustomerDialog::kWidth));
     dialog->openOver(parent);
 }
 
-LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
-    : LocalCustomSalesCustomerDialog(cart, Services::find<LocalViewCustomersControllerImp>(),
+CustomSalesCustomerDialog::CustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
+    : CustomSalesCustomerDialog(cart, Services::find<LocalViewCustomersControllerImp>(),
                                      QStringLiteral("/localCustomersAdd"), parent) {}
 
-LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& cart,
+CustomSalesCustomerDialog::CustomSalesCustomerDialog(SalesCartBase& cart,
                                                                PartyListOf<CustomersModel>* customers,
                                                                QString addRoute, QWidget* parent)
     : ItemPanelDialog(AppIcon::People, txt("414"), kWidth, parent),
@@ -74,7 +74,7 @@ LocalCustomSalesCustomerDialog::LocalCustomSalesCustomerDialog(SalesCartBase& ca
     build();
 }
 
-void LocalCustomSalesCustomerDialog::build() {
+void CustomSalesCustomerDialog::build() {
     setObjectName(QStringLiteral("salesCustomerDialog"));
     setPanelMaxHeight(600);
     // A list kept from an earlier picker may still be narrowed by its search.
@@ -119,15 +119,15 @@ void LocalCustomSalesCustomerDialog::build() {
     footer->addWidget(m_cancel);
     m_addCustomer = pickerButton(txt("68"), AppIcon::Plus, true);
     m_addCustomer->setObjectName(QStringLiteral("customerAdd"));
-    connect(m_addCustomer, &QPushButton::clicked, this, &LocalCustomSalesCustomerDialog::addCustomer);
+    connect(m_addCustomer, &QPushButton::clicked, this, &CustomSalesCustomerDialog::addCustomer);
     footer->addWidget(m_addCustomer);
     body()->addLayout(footer);
 
-    if (m_customers) connect(m_customers, &Controller::changed, this, &LocalCustomSalesCustomerDialog::refresh);
+    if (m_customers) connect(m_customers, &Controller::changed, this, &CustomSalesCustomerDialog::refresh);
     refresh();
 }
 
-QString LocalCustomSalesCustomerDialog::bodyState() const {
+QString CustomSalesCustomerDialog::bodyState() const {
     switch (m_body->currentIndex()) {
     case 0:
         return QStringLiteral("loading");
@@ -138,7 +138,7 @@ QString LocalCustomSalesCustomerDialog::bodyState() const {
     }
 }
 
-void LocalCustomSalesCustomerDialog::refresh() {
+void CustomSalesCustomerDialog::refresh() {
     m_model->reload();
     if (m_customers && m_customers->statusRequest() == StatusRequest::loading)
         m_body->setCurrentIndex(0);
@@ -148,14 +148,14 @@ void LocalCustomSalesCustomerDialog::refresh() {
         m_body->setCurrentIndex(2);
 }
 
-void LocalCustomSalesCustomerDialog::pickRow(int row) {
+void CustomSalesCustomerDialog::pickRow(int row) {
     const int shown = m_model->shownRowOf(row);
     if (!m_customers || !m_cart || shown < 0) return;
     m_cart->selectCustomer(m_customers->shownRecord(shown));
     accept();
 }
 
-void LocalCustomSalesCustomerDialog::addCustomer() {
+void CustomSalesCustomerDialog::addCustomer() {
     const QPointer<SalesCartBase> cart = m_cart;
     const QString route = m_addRoute;
     reject();

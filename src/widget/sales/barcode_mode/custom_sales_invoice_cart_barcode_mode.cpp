@@ -1,4 +1,4 @@
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 
 #include "controller/local_controller/sales/local_sales_cart_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
@@ -14,7 +14,7 @@
 #include "widget/general/kit_palette.h"
 #include "widget/sales/barcode_mode/barcode_cart_model.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
-#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+#include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,7 +49,7 @@ QString digitOf(const QKeyEvent* e) {
 
 }  // namespace
 
-LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart,
+CustomSalesInvoiceCartBarcodeMode::CustomSalesInvoiceCartBarcodeMode(SalesCartBase* cart,
                                                                                PosItemBrowser* browser,
                                                                                QWidget* parent)
     : BarcodeCartModeBase(parent),
@@ -68,7 +68,7 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(S
     m_model = new BarcodeCartModel(m_cart, &m_state, this);
     makeLinesTable(QStringLiteral("barcodeCartTable"), m_model);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    connect(m_table, &QTableView::clicked, this, &LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked);
+    connect(m_table, &QTableView::clicked, this, &CustomSalesInvoiceCartBarcodeMode::onRowClicked);
 
     row->addWidget(stackTableOver(emptyCartView(QStringLiteral("barcodeEmptyCartView"), QStringLiteral("barcodeEmptyCart"))), 2);
     column->addLayout(row, 1);
@@ -78,11 +78,11 @@ LocalCustomSalesInvoiceCartBarcodeMode::LocalCustomSalesInvoiceCartBarcodeMode(S
     refresh();
 }
 
-bool LocalCustomSalesInvoiceCartBarcodeMode::isFixedPriceMode() const {
+bool CustomSalesInvoiceCartBarcodeMode::isFixedPriceMode() const {
     return prefs().getBool(QStringLiteral("use_barcode"), false);
 }
 
-QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
+QWidget* CustomSalesInvoiceCartBarcodeMode::buildTopBar() {
     auto* bar = new QWidget;
     bar->setFixedHeight(42);
     auto* lay = new QHBoxLayout(bar);
@@ -132,7 +132,7 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildTopBar() {
     return bar;
 }
 
-QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
+QWidget* CustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
     auto* pane = new QWidget;
     auto* lay = new QVBoxLayout(pane);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +156,7 @@ QWidget* LocalCustomSalesInvoiceCartBarcodeMode::buildKeypadPane() {
     return pane;
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::refresh() {
+void CustomSalesInvoiceCartBarcodeMode::refresh() {
     const bool fixed = isFixedPriceMode();
     m_model->setLayout(prefs().getBool(QStringLiteral("use_units"), true), !fixed);
     m_model->reload();
@@ -170,12 +170,12 @@ void LocalCustomSalesInvoiceCartBarcodeMode::refresh() {
     if (m_state.hasSelected()) m_table->scrollTo(m_model->index(m_state.selected(), 0));
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::focusCodeSoon() {
+void CustomSalesInvoiceCartBarcodeMode::focusCodeSoon() {
     m_code->clear();
     QTimer::singleShot(0, m_code, [code = m_code] { code->setFocus(); });
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::afterKey(BarcodeCartState::Focus focus) {
+void CustomSalesInvoiceCartBarcodeMode::afterKey(BarcodeCartState::Focus focus) {
     if (focus == BarcodeCartState::Focus::Table) {
         if (QWidget* f = focusWidget()) f->clearFocus();
         m_table->setFocus();
@@ -185,7 +185,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::afterKey(BarcodeCartState::Focus fo
     refresh();
 }
 
-bool LocalCustomSalesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
+bool CustomSalesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
     BarcodeCartState::Focus focus = BarcodeCartState::Focus::Keep;
     const BarcodeCartState::Key key = BarcodeCartState::keyOf(event);
     if (!m_state.handleKey(key, digitOf(event), &focus)) return false;
@@ -194,7 +194,7 @@ bool LocalCustomSalesInvoiceCartBarcodeMode::handleKeyPress(QKeyEvent* event) {
     return key != BarcodeCartState::Key::Enter;
 }
 
-bool LocalCustomSalesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
+bool CustomSalesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == this || watched == m_code || watched == m_table))
         return handleKeyPress(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseButtonPress) {
@@ -212,7 +212,7 @@ bool LocalCustomSalesInvoiceCartBarcodeMode::eventFilter(QObject* watched, QEven
     return BarcodeCartModeBase::eventFilter(watched, event);
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {
+void CustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& index) {
     if (!index.isValid() || !m_cart) return;
     if (m_model->columnAt(index.column()) == BarcodeCartModel::Column::Operations) {
         // Edit on the leading half of the cell, delete on the trailing half.
@@ -230,23 +230,23 @@ void LocalCustomSalesInvoiceCartBarcodeMode::onRowClicked(const QModelIndex& ind
     refresh();
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::openEditForSelected() {
+void CustomSalesInvoiceCartBarcodeMode::openEditForSelected() {
     if (m_state.hasSelected()) editLine(m_state.selected());
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::editLine(int line) {
+void CustomSalesInvoiceCartBarcodeMode::editLine(int line) {
     if (m_editLine)
         m_editLine(line);
     else
         SalesCartDialogs::showEditCartItemDialog(m_cart, line, this);
 }
 
-const ItemsModel* LocalCustomSalesInvoiceCartBarcodeMode::findByBarcode(const QString& code) {
+const ItemsModel* CustomSalesInvoiceCartBarcodeMode::findByBarcode(const QString& code) {
     if (!m_browser) return nullptr;
     return m_barcodes.find(m_browser->allItems(), code);
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {
+void CustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {
     const QString code = text.trimmed();
     if (code.isEmpty()) return;
     emit scanStarting();
@@ -271,7 +271,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {
     addFixedPrice(item);
 }
 
-std::optional<QList<ItemUnit>> LocalCustomSalesInvoiceCartBarcodeMode::unitsFor(const ItemsModel& item) {
+std::optional<QList<ItemUnit>> CustomSalesInvoiceCartBarcodeMode::unitsFor(const ItemsModel& item) {
     if (item.units && !item.units->isEmpty()) return *item.units;
     QList<ItemUnit> units;
     try {
@@ -283,9 +283,9 @@ std::optional<QList<ItemUnit>> LocalCustomSalesInvoiceCartBarcodeMode::unitsFor(
     return units;
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& picked) {
+void CustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& picked) {
     if (m_unitsReader && !(picked.units && !picked.units->isEmpty())) {
-        QPointer<LocalCustomSalesInvoiceCartBarcodeMode> self(this);
+        QPointer<CustomSalesInvoiceCartBarcodeMode> self(this);
         m_unitsReader(picked, [self, picked](const std::optional<QList<ItemUnit>>& read) {
             if (self) self->addFixedPriceWith(picked, read);
         });
@@ -294,7 +294,7 @@ void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPrice(const ItemsModel& pic
     addFixedPriceWith(picked, unitsFor(picked));
 }
 
-void LocalCustomSalesInvoiceCartBarcodeMode::addFixedPriceWith(ItemsModel item,
+void CustomSalesInvoiceCartBarcodeMode::addFixedPriceWith(ItemsModel item,
                                                                const std::optional<QList<ItemUnit>>& read) {
     if (!m_cart) return;
     if (!read) {

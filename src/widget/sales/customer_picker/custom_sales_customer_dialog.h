@@ -19,19 +19,19 @@ class QWidget;
 void showSalesCustomerDialog(SalesCartBase& cart, QWidget* parent);
 // The same picker over another customers list (the online one) whose add
 // screen is addRoute.
-class LocalCustomSalesCustomerDialog;
-void showSalesCustomerDialogOver(LocalCustomSalesCustomerDialog* dialog, QWidget* parent);
+class CustomSalesCustomerDialog;
+void showSalesCustomerDialogOver(CustomSalesCustomerDialog* dialog, QWidget* parent);
 
 // The customer picker: the registered customers list (made and loaded here
 // when none is), searched by name or number at each keystroke, shown as a
 // list view whose rows are painted, never one widget per customer.
-class LocalCustomSalesCustomerDialog : public ItemPanelDialog {
+class CustomSalesCustomerDialog : public ItemPanelDialog {
     Q_OBJECT
 public:
-    LocalCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent = nullptr);
+    CustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent = nullptr);
     // Over a customers list of the caller's (the registered one made and
     // loaded by it), adding through addRoute.
-    LocalCustomSalesCustomerDialog(SalesCartBase& cart, PartyListOf<CustomersModel>* customers, QString addRoute,
+    CustomSalesCustomerDialog(SalesCartBase& cart, PartyListOf<CustomersModel>* customers, QString addRoute,
                                    QWidget* parent = nullptr);
 
     CustomTextForm* searchField() const { return m_search; }

@@ -1,4 +1,4 @@
-#include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
+#include "widget/sales/cart_dialogs/custom_quantity_price_edit_dialog.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line,
+CustomQuantityPriceEditDialog::CustomQuantityPriceEditDialog(const SalesInvoiceDetailModel& line,
                                                                        SaveAction onSave, QWidget* parent)
     : QuantityPriceDialogFor(340,
                              {QStringLiteral("quantityField"), QStringLiteral("priceField"),
@@ -20,13 +20,13 @@ LocalCustomQuantityPriceEditDialog::LocalCustomQuantityPriceEditDialog(const Sal
     m_quantity->setFocus();
 }
 
-QString LocalCustomQuantityPriceEditDialog::check(const QString& text) {
+QString CustomQuantityPriceEditDialog::check(const QString& text) {
     if (text.trimmed().isEmpty()) return txt("223");
     if (!JsonRead::finiteOrNull(text)) return txt("226");
     return {};
 }
 
-void LocalCustomQuantityPriceEditDialog::_submitForm() {
+void CustomQuantityPriceEditDialog::_submitForm() {
     if (!showProblems(check(m_quantity->text()), check(m_price->text()))) return;
     const double quantity = *JsonRead::finiteOrNull(m_quantity->text());
     const double price = *JsonRead::finiteOrNull(m_price->text());
