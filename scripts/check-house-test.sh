@@ -86,6 +86,8 @@ plant sql-outside-data src/documents/planted/planted.cpp \
     'const QString sql = QStringLiteral("SELECT total FROM sales_invoices WHERE id = ?");'
 plant include-climbs src/zatca_settings/services/planted.cpp \
     '#include "controller/local_controller/budgets/local_budgets_view_controller.h"'
+plant online-includes-local src/screen/online_screen/planted/planted.cpp \
+    '#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"'
 # A new top-level folder stands on no floor until the map and the check give it one.
 plant folder-on-no-floor src/planted/planted.cpp \
     'int planted = 0;'
