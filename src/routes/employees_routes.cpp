@@ -31,7 +31,7 @@ AppRoute employeeRoute(const char* name, const char* pageClass) {
 }  // namespace
 
 AppRoute localEmployeesView() {
-    return employeeRoute<EmployeesView, EmployeesViewControllerImp>("/localEmployeesView", "EmployeesView");
+    return employeeRoute<EmployeesView, EmployeesViewControllerImp>("/localEmployeesView", "LocalEmployeesView");
 }
 AppRoute localEmployeesAdd() {
     return employeeRoute<LocalEmployeesAdd, LocalEmployeesAddControllerImp>("/localEmployeesAdd", "LocalEmployeesAdd");
@@ -51,7 +51,7 @@ AppRoute onlineEmployeesEdit() {
 }
 
 AppRoute localSalaryManagementView() {
-    return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("SalaryManagementView"), BindingKind::Single,
+    return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
             {controllerOf<SalaryControllerImp>()}, pageOf<SalaryManagementView>(),
             {UsersRoutes::adminOnly(false)}};
 }

@@ -48,10 +48,10 @@ const char* const kLocalRows[] = {
     "/localCashierClosure LocalCashierClosure single LocalCashierClosureControllerImp",
     "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
     "/localClosuresHistoryView LocalClosuresHistoryView single LocalClosuresHistoryControllerImp",
-    "/localEmployeesView EmployeesView single EmployeesViewControllerImp",
+    "/localEmployeesView LocalEmployeesView single EmployeesViewControllerImp",
     "/localEmployeesAdd LocalEmployeesAdd single LocalEmployeesAddControllerImp",
     "/localEmployeesEdit LocalEmployeesEdit single EmployeesEditControllerImp",
-    "/localSalaryManagementView SalaryManagementView single SalaryControllerImp",
+    "/localSalaryManagementView LocalSalaryManagementView single SalaryControllerImp",
     "/localExpensesView LocalExpensesView single LocalViewExpensesControllerImp",
     "/localExpensesAdd LocalExpensesAdd single LocalAddExpensesControllerImp",
     "/localExpensesEdit LocalExpensesEdit single LocalEditExpensesControllerImp",
@@ -262,6 +262,12 @@ QString twinController(const QString& local) {
         "^Local(View|Add|Edit)(Categories|Supplier|Customers|Items|CompanyInfo|Expenses)ControllerImp$"));
     const auto m = swapped.match(local);
     if (m.hasMatch()) return QStringLiteral("Online%1%2ControllerImp").arg(m.captured(2), m.captured(1));
+    // A base both systems share, which the local route opens as it is and
+    // the online one through its subclass.
+    static const QStringList sharedBases{QStringLiteral("EmployeesViewControllerImp"),
+                                         QStringLiteral("EmployeesEditControllerImp"),
+                                         QStringLiteral("SalaryControllerImp"), QStringLiteral("TransferControllerImp")};
+    if (sharedBases.contains(local)) return QStringLiteral("Online") + local;
     // A class both systems share is its own twin.
     if (!local.startsWith(QLatin1String("Local"))) return local;
     return QStringLiteral("Online") + local.mid(5);

@@ -37,7 +37,7 @@ protected:
     // What the online register adds: its routes, its frame, the branch
     // filter and column, and the photos' server addresses.
     struct Flavour {
-        QString objectName = QStringLiteral("EmployeesView");
+        QString objectName = QStringLiteral("LocalEmployeesView");
         QString addRoute = QStringLiteral("/localEmployeesAdd");
         QString editRoute = QStringLiteral("/localEmployeesEdit");
         bool online = false;

@@ -21,7 +21,7 @@ public:
 
     // What the online page changes: its name, frame and home.
     struct Flavour {
-        QString objectName = QStringLiteral("SalaryManagementView");
+        QString objectName = QStringLiteral("LocalSalaryManagementView");
         bool online = false;
         QString homeRoute = QStringLiteral("/localHome");
     };
