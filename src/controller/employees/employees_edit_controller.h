@@ -3,7 +3,8 @@
 #include "controller/employees/employee_form_controller.h"
 #include "data/model/employee_model.h"
 
-// The edit form "/localEmployeesEdit", given the employee as its argument.
+// The edit form "/localEmployeesEdit", given the employee as its argument;
+// the online edit form derives it.
 class EmployeesEditControllerImp : public EmployeeFormController {
     Q_OBJECT
 public:

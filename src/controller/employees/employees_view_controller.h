@@ -18,6 +18,7 @@ struct EmployeesReportInput;
 // ones shown under the search text and the department and status filters,
 // the four statistics of the cards (over all employees) and the report's
 // busy flag. Every load applies the search text and both filters again.
+// The online register derives it.
 class EmployeesViewControllerImp : public Controller {
     Q_OBJECT
 public:

@@ -19,7 +19,8 @@ struct SalariesReportInput;
 
 // The salary management page "/localSalaryManagementView": the month rows
 // with their search, filters and statistics (over every loaded row), the
-// monthly run, payments, deductions and the salaries report.
+// monthly run, payments, deductions and the salaries report. The online
+// page derives it.
 class SalaryControllerImp : public Controller {
     Q_OBJECT
 public:

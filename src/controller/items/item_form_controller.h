@@ -17,10 +17,10 @@
 
 #include <optional>
 
-// What the local item add and edit forms share: the five text fields, the
+// What the item add and edit forms share: the five text fields, the
 // category, the unit and add-on rows, the picked image and the state of the
 // last load or save. The section switches ("use_units", ...) count as on
-// when unset and are read at every use.
+// when unset and are read at every use. The online item forms build on it.
 class ItemFormController : public Controller, public FocusNodeMixin {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@ enum class TransferSource { treasury, bank };
 
 // The transfer page: the active cash boxes and bank accounts (id ascending),
 // the choice of source and destination, the checks and the transfer itself.
+// The online transfer page derives it.
 class TransferControllerImp : public Controller {
     Q_OBJECT
 public:

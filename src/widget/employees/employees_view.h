@@ -17,7 +17,7 @@ class QPushButton;
 // The employee register "/localEmployeesView": four statistic cards, the
 // search with add and print, the department and status filters, and the
 // table of employees with view, edit and delete per row. Rows are built once
-// per load and narrowed in memory.
+// per load and narrowed in memory. Both systems show it (the Flavour below).
 class EmployeesView : public StaffPage {
     Q_OBJECT
 public:

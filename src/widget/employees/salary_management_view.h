@@ -13,7 +13,8 @@ class SalaryTableModel;
 
 // The salary management page "/localSalaryManagementView": the journal
 // switch, four statistic cards, the run and deduction buttons, search,
-// filters and print, and the month rows with details and payments.
+// filters and print, and the month rows with details and payments. Both
+// systems show it (the Flavour below).
 class SalaryManagementView : public StaffPage {
     Q_OBJECT
 public:
