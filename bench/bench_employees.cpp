@@ -14,7 +14,7 @@
 //
 //   bench_employees [--db FILE] [benchmark flags]
 
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
@@ -84,7 +84,7 @@ bool fillEmployees(QSqlDatabase db) {
 
 void BM_Load_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalEmployeesViewControllerImp c;
+        EmployeesViewControllerImp c;
         c.getData();
         benchmark::DoNotOptimize(c.averageSalary());
         benchmark::DoNotOptimize(c.shownPositions().size());
@@ -114,9 +114,9 @@ void BM_Load_Bare(benchmark::State& state) {
     }
 }
 
-LocalEmployeesViewControllerImp* loaded() {
-    static LocalEmployeesViewControllerImp* c = [] {
-        auto* r = new LocalEmployeesViewControllerImp;
+EmployeesViewControllerImp* loaded() {
+    static EmployeesViewControllerImp* c = [] {
+        auto* r = new EmployeesViewControllerImp;
         r->getData();
         return r;
     }();
@@ -124,7 +124,7 @@ LocalEmployeesViewControllerImp* loaded() {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
-    LocalEmployeesViewControllerImp* c = loaded();
+    EmployeesViewControllerImp* c = loaded();
     c->clearFilters();
     for (auto _ : state) {
         c->searchController.setText(QStringLiteral("12"));
@@ -152,7 +152,7 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_StatusFilter_Ours(benchmark::State& state) {
-    LocalEmployeesViewControllerImp* c = loaded();
+    EmployeesViewControllerImp* c = loaded();
     c->clearFilters();
     for (auto _ : state) {
         c->filterByStatus(QStringLiteral("inactive"));

@@ -23,7 +23,7 @@
 #include "documents/sales_print/online_pos_sales_invoice_printer.h"
 #include "documents/sales_print/pos_a4_invoice.h"
 #include "documents/sales_print/pos_thermal_receipt.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 
 #include "bench_pdf.h"
 #include "bench_pos_pdf.h"
@@ -176,7 +176,7 @@ QByteArray allReply() {
 struct ScanScreen {
     std::unique_ptr<OnlineSalesCartController> cart;
     std::unique_ptr<OnlineSalesInvoiceAddControllerImp> browser;
-    std::unique_ptr<LocalCustomSalesInvoiceCartBarcodeMode> view;
+    std::unique_ptr<CustomSalesInvoiceCartBarcodeMode> view;
 };
 
 ScanScreen& screen() {
@@ -190,7 +190,7 @@ ScanScreen& screen() {
         all.status = StatusRequest::success;
         all.body = allReply();
         s.browser->takeAllItemsReply(all);
-        s.view = std::make_unique<LocalCustomSalesInvoiceCartBarcodeMode>(s.cart.get(), s.browser.get());
+        s.view = std::make_unique<CustomSalesInvoiceCartBarcodeMode>(s.cart.get(), s.browser.get());
         s.view->resize(1280, 720);
         s.view->show();
         QApplication::processEvents();

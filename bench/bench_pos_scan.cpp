@@ -15,7 +15,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/item_unit.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 
 #include "bench_scan.h"
 #include "bench_support.h"
@@ -76,7 +76,7 @@ bool fillScanItems() {
 struct ScanScreen {
     std::unique_ptr<LocalSalesCartController> cart;
     std::unique_ptr<LocalSalesInvoiceAddControllerImp> browser;
-    std::unique_ptr<LocalCustomSalesInvoiceCartBarcodeMode> view;
+    std::unique_ptr<CustomSalesInvoiceCartBarcodeMode> view;
 };
 
 ScanScreen& screen() {
@@ -87,7 +87,7 @@ ScanScreen& screen() {
         s.cart->onInit();
         s.browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
         s.browser->onInit();
-        s.view = std::make_unique<LocalCustomSalesInvoiceCartBarcodeMode>(s.cart.get(), s.browser.get());
+        s.view = std::make_unique<CustomSalesInvoiceCartBarcodeMode>(s.cart.get(), s.browser.get());
         s.view->resize(1280, 720);
         s.view->show();
         QApplication::processEvents();

@@ -14,7 +14,7 @@
 //
 //   bench_salaries [--db FILE] [benchmark flags]
 
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
@@ -241,7 +241,7 @@ void BM_Pay_Bare(benchmark::State& state) {
 
 void BM_List_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        LocalSalaryControllerImp c;
+        SalaryControllerImp c;
         c.getSalariesList();
         benchmark::DoNotOptimize(c.totalNetSalaries);
     }
@@ -264,9 +264,9 @@ void BM_List_Bare(benchmark::State& state) {
     }
 }
 
-LocalSalaryControllerImp* loaded() {
-    static LocalSalaryControllerImp* c = [] {
-        auto* r = new LocalSalaryControllerImp;
+SalaryControllerImp* loaded() {
+    static SalaryControllerImp* c = [] {
+        auto* r = new SalaryControllerImp;
         r->getSalariesList();
         return r;
     }();
@@ -274,7 +274,7 @@ LocalSalaryControllerImp* loaded() {
 }
 
 void BM_MonthFilter_Ours(benchmark::State& state) {
-    LocalSalaryControllerImp* c = loaded();
+    SalaryControllerImp* c = loaded();
     for (auto _ : state) {
         c->selectedMonth = QStringLiteral("5");
         c->filterSalaries();

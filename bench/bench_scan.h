@@ -4,7 +4,7 @@
 // painted, shared by the till's and the online sale's benchmarks.
 // Header-only: every .cpp here is a program.
 
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@
 // One scan per iteration of code(n); the cart is emptied (not timed) every
 // linesPerSale scans. Each scan's milliseconds go to times.
 template <class Cart>
-void benchScanToPaint(benchmark::State& state, LocalCustomSalesInvoiceCartBarcodeMode& view, Cart& cart,
+void benchScanToPaint(benchmark::State& state, CustomSalesInvoiceCartBarcodeMode& view, Cart& cart,
                       const std::function<QString(int)>& code, int linesPerSale, std::vector<double>& times) {
     QLineEdit* field = view.codeField();
     int n = 0;

@@ -50,6 +50,22 @@ plant query-number-outside-reader src/controller/planted/planted.cpp \
     'const QVariant v = query.value(0);' 'const double total = v.toDouble();'
 plant query-number-outside-reader src/controller/planted/planted.cpp \
     'void read(QSqlQuery& stmt) {' '    const double total = stmt.value(0).toDouble();' '}'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const double total = line.value(QStringLiteral("total_price")).toDouble();'
+plant query-number-outside-reader src/widget/planted/planted.cpp \
+    'const double price = m_selection.at(i).second.value("price").toDouble();'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const double amount = reply.value("data").toMap().value("amount").toDouble();'
+plant query-number-outside-reader src/controller/planted/planted.cpp \
+    'const double amount = o.value(QLatin1String("final_amount")).toDouble();'
+plant query-number-outside-reader src/screen/planted/planted.cpp \
+    'm_total = values[5].toDouble();'
+plant query-number-outside-reader src/screen/planted/planted.cpp \
+    'm_total = values.at(5).toDouble();'
+plant query-number-outside-reader src/data/planted/planted.cpp \
+    'const QVariant paid = answer.value("payment_amount");' 'const double p = paid.isValid() ? paid.toDouble() : 0;'
+plant query-number-outside-reader src/data/planted/planted.cpp \
+    'const QJsonValue v = reply.value(QStringLiteral("count"));' 'if (v.isDouble()) return int(v.toDouble());'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \
@@ -70,6 +86,8 @@ plant sql-outside-data src/documents/planted/planted.cpp \
     'const QString sql = QStringLiteral("SELECT total FROM sales_invoices WHERE id = ?");'
 plant include-climbs src/zatca_settings/services/planted.cpp \
     '#include "controller/local_controller/budgets/local_budgets_view_controller.h"'
+plant online-includes-local src/screen/online_screen/planted/planted.cpp \
+    '#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"'
 # A new top-level folder stands on no floor until the map and the check give it one.
 plant folder-on-no-floor src/planted/planted.cpp \
     'int planted = 0;'

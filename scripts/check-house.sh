@@ -26,10 +26,14 @@
 #   colour read with fromRgba from a variable passes);
 #   services-put-outside-bindings (also through an alias or a macro over
 #   the registry);
-#   query-number-outside-reader (straight off a query, row or record, or
-#   off a variable that holds such a value);
 #   qtry-in-tests, fixed-wait-in-tests (every spelling of a fixed wait or
 #   sleep, through the kit's waitForNothing too).
+# A hint (a spelling it does not name gets past it):
+#   query-number-outside-reader: .toDouble() straight off value(...) of any
+#   query, record, row map, JSON object or setting (toMap().value(...) too),
+#   off list[i] or list.at(i), or off a variable or a query of the file's
+#   own that holds such a value; a stored value passed in as a parameter or
+#   read through a model's role passes.
 # scripts/check-house-test.sh plants one fault of each kind and expects each
 # refused.
 set -uo pipefail

@@ -275,13 +275,15 @@ def check_structure():
     report("folder-cycle", "two top-level folders that include each other are one piece: neither is built, tested or moved alone", cycles)
 
     # One system's code stays its own: what an online_* or remote folder
-    # includes of the local system's controllers or screens.
+    # includes of the local system's controllers or screens, or of a file
+    # named for the local system (a base both use is named for what it is).
     online_local = []
     for path, line, name, target in edges:
         parts = path.split("/")[:-1]
         if not any(p.startswith("online_") or p == "remote" for p in parts):
             continue
-        if target.startswith(("src/controller/local_controller/", "src/screen/local_screen/")):
+        if (target.startswith(("src/controller/local_controller/", "src/screen/local_screen/"))
+                or os.path.basename(target).startswith("local_")):
             online_local.append("%s:%d: online-includes-local: %s" % (path, line, target))
     report("online-includes-local",
            "what both systems use lives under its feature, so a change to the local system cannot break the online one",
@@ -339,8 +341,13 @@ SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-
                r"|src/documents/(purchases_print/purchase_print_data|sales_print/pos_sale_print_data)\.cpp")
 
 
-# What holds a stored row: a query, a record, a row map.
-QUERY_RECEIVER = r"\b(?:[a-z_]*query|q|rec|record\s*\(\s*\)|record|[a-z_]*row|[a-z_]*rows\s*\.\s*(?:first|last|at)\s*\([^()]*\))"
+# Numbers still read off their maps until their papers take records: the
+# sale's and the accounts list's papers, the online till's save and the
+# return's entry, each mended by its own change (the names go then).
+NUMBER_PENDING = (r"src/documents/(sales_print/pos_sale_print_data|report_docs/accounts_list_document)\.cpp"
+                  r"|src/controller/online_controller/online_sales_cart_controller/"
+                  r"(online_sale_marks|online_sales_cart_controller|online_sales_cart_save)\.cpp"
+                  r"|src/controller/returns/return_entry_controller\.cpp")
 
 
 def block_end(text, at):
@@ -359,12 +366,12 @@ def block_end(text, at):
 BRACE = re.compile(r"[{}]")
 
 
-def query_value_temporaries(path):
-    """Lines where a value straight off a query, row or record is read with
-    .toDouble() through a name: a variable that holds the value
-    (QVariant v = q.value(...); v.toDouble()), or a query or record the
-    file declares under a name of its own (QSqlQuery stmt). Each name is
-    followed to the end of the block that declares it."""
+def stored_value_temporaries(path):
+    """Lines where a stored or received value is read with .toDouble()
+    through a name: a variable that holds it (QVariant v = row.value(...),
+    QJsonValue v = reply.value(...); v.toDouble()), or a
+    query or record the file declares under a name of its own (QSqlQuery
+    stmt). Each name is followed to the end of the block that declares it."""
     text = prepared(path)[0]
     if "todouble" not in text:
         return []
@@ -373,7 +380,8 @@ def query_value_temporaries(path):
         direct = re.compile(r"\b" + re.escape(held.group(1)) + r"\s*(?:\.|->)\s*value\s*\([^;{}]*?\)\s*\.\s*todouble\s*\(\s*\)")
         end = block_end(text, held.end())
         hits.extend(line_of(path, m.start()) for m in direct.finditer(text, held.end(), end))
-    decl = re.compile(r"\b(?:const\s+)?(?:qvariant|auto)\s*&{0,2}\s*(" + ID + r")\s*[={(]\s*" + QUERY_RECEIVER + r"\s*(?:\.|->)\s*value\s*\(")
+    decl = re.compile(r"\b(?:const\s+)?(?:qvariant|qjsonvalue|qjsonvalueref|qjsonvalueconstref|auto)\s*&{0,2}\s*(" + ID +
+                      r")\s*[={(]\s*[^;{}]*?(?:\.|->)\s*value\s*\(")
     for m in decl.finditer(text):
         use = re.compile(r"\b" + re.escape(m.group(1)) + r"\s*\.\s*todouble\s*\(\s*\)")
         end = block_end(text, m.end())
@@ -445,14 +453,22 @@ def check_text():
               r"\bservices\s*::\s*(template\s+)?(put|putnamed|lazyput|lazyputnamed)\b", src_all,
               r"src/(routes|bindings|app)/.*|src/core/services/service_registry\.(h|cpp)|src/zatca_settings/services/zatca_main_service\.cpp",
               services_put_extra)
+    # A hint, not exact: every spelling that reads the number where it
+    # takes the value is refused (off a value(...) of any query, record, row
+    # map, JSON object or setting, toMap().value(...) included; off an
+    # element, list[i] or list.at(i); off a QVariant built from such a
+    # value), and so is one held first in a variable or a query of the
+    # file's own; a value that reaches a function as its parameter, or a
+    # model's role, passes.
     value_call = r"value\s*\([^()]*(\([^()]*\)[^()]*)*\)"
     text_rule("query-number-outside-reader",
-              "numbers from stored values are read by JsonRead::safeDouble, so NULL, numbers and numeric text give one figure everywhere",
-              r"\.\s*value\s*\(\s*[0-9]+\s*\)\s*\.\s*todouble\s*\(\s*\)"
-              r"|" + QUERY_RECEIVER + r"\s*(\.|->)\s*" + value_call +
-              r"\s*\.\s*todouble\s*\(\s*\)"
+              "numbers from stored or received values are read by JsonRead (safeDouble and its family), so NULL, numbers and numeric text give one figure everywhere",
+              r"(\.|->)\s*" + value_call + r"\s*\.\s*todouble\s*\(\s*\)"
+              r"|\]\s*\.\s*todouble\s*\(\s*\)"
+              r"|(\.|->)\s*at\s*\([^()]*\)\s*\.\s*todouble\s*\(\s*\)"
               r"|\bqvariant\s*[({][^;{}]*(\.|->)\s*value\s*\([^;{}]*[)}]\s*\.\s*todouble\s*\(",
-              src_all, r"src/core/functions/json_read\.cpp", query_value_temporaries)
+              src_all, r"src/core/functions/json_read\.cpp|" + NUMBER_PENDING,
+              stored_value_temporaries)
     text_rule("reply-status-outside-reader",
               "a reply's \"status\" is read once, by CrudOutcome, so every list and save gives one meaning to each word (records and their documents read a record's own status column)",
               r'\b(value|find|contains|constfind|take|remove)\s*\(\s*"status"\s*[,)]|\[\s*"status"\s*\]',

@@ -1,21 +1,21 @@
 #include "routes/employees_routes.h"
 
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
-#include "controller/employees/local_employees_edit_controller.h"
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_edit_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_add_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_edit_controller.h"
 #include "controller/online_controller/online_employees_controller/online_employees_view_controller.h"
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "controller/online_controller/online_employees_controller/online_salary_controller.h"
 #include "screen/online_screen/online_employees/online_salary_management_view.h"
 #include "routes/route_builder.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
-#include "widget/employees/local_employees_view.h"
+#include "widget/employees/employees_view.h"
 #include "screen/online_screen/online_employees/online_employees_form.h"
 #include "screen/online_screen/online_employees/online_employees_view.h"
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/salary_management_view.h"
 #include "routes/users_routes.h"
 
 namespace EmployeesRoutes {
@@ -31,13 +31,13 @@ AppRoute employeeRoute(const char* name, const char* pageClass) {
 }  // namespace
 
 AppRoute localEmployeesView() {
-    return employeeRoute<LocalEmployeesView, LocalEmployeesViewControllerImp>("/localEmployeesView", "LocalEmployeesView");
+    return employeeRoute<EmployeesView, EmployeesViewControllerImp>("/localEmployeesView", "LocalEmployeesView");
 }
 AppRoute localEmployeesAdd() {
     return employeeRoute<LocalEmployeesAdd, LocalEmployeesAddControllerImp>("/localEmployeesAdd", "LocalEmployeesAdd");
 }
 AppRoute localEmployeesEdit() {
-    return employeeRoute<LocalEmployeesEdit, LocalEmployeesEditControllerImp>("/localEmployeesEdit", "LocalEmployeesEdit");
+    return employeeRoute<LocalEmployeesEdit, EmployeesEditControllerImp>("/localEmployeesEdit", "LocalEmployeesEdit");
 }
 
 AppRoute onlineEmployeesView() {
@@ -52,7 +52,7 @@ AppRoute onlineEmployeesEdit() {
 
 AppRoute localSalaryManagementView() {
     return {QStringLiteral("/localSalaryManagementView"), QStringLiteral("LocalSalaryManagementView"), BindingKind::Single,
-            {controllerOf<LocalSalaryControllerImp>()}, pageOf<LocalSalaryManagementView>(),
+            {controllerOf<SalaryControllerImp>()}, pageOf<SalaryManagementView>(),
             {UsersRoutes::adminOnly(false)}};
 }
 

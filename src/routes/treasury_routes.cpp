@@ -3,7 +3,7 @@
 #include "controller/treasury/cash_movements_controller.h"
 #include "controller/local_controller/treasury/local_bank_controller.h"
 #include "controller/local_controller/treasury/local_cash_form_controllers.h"
-#include "controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 #include "controller/local_controller/treasury/local_treasury_controller.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_form_controllers.h"
 #include "controller/online_controller/online_treasury_and_bank_controller/online_cash_list_controllers.h"
@@ -59,7 +59,7 @@ AppRoute localBankTransactions() {
                                                                                    "LocalBankTransactionsView");
 }
 AppRoute localTransferView() {
-    return cashRoute<LocalTransferView, LocalTransferControllerImp>("/localTransferView", "LocalTransferView");
+    return cashRoute<LocalTransferView, TransferControllerImp>("/localTransferView", "LocalTransferView");
 }
 
 AppRoute onlineTreasuryView() {

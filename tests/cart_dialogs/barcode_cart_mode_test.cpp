@@ -3,7 +3,7 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/sales/barcode_mode/barcode_cart_model.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 
 #include <QLabel>
@@ -34,7 +34,7 @@ protected:
         browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
         browser->onInit();
         host.resize(1200, 800);
-        view = new LocalCustomSalesInvoiceCartBarcodeMode(cart.get(), browser.get(), &host);
+        view = new CustomSalesInvoiceCartBarcodeMode(cart.get(), browser.get(), &host);
         view->resize(host.size());
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -68,7 +68,7 @@ protected:
     }
 
     QWidget host;
-    LocalCustomSalesInvoiceCartBarcodeMode* view = nullptr;
+    CustomSalesInvoiceCartBarcodeMode* view = nullptr;
     std::unique_ptr<LocalSalesInvoiceAddControllerImp> browser;
     qint64 lamp = 0;
 };
@@ -107,7 +107,7 @@ TEST_F(BarcodeCartModeTest, FixedPriceScansFindTheirUnitOrSayWhyNot) {
         SCOPED_TRACE(c.code.toStdString());
         makeCart();
         delete view;
-        view = new LocalCustomSalesInvoiceCartBarcodeMode(cart.get(), browser.get(), &host);
+        view = new CustomSalesInvoiceCartBarcodeMode(cart.get(), browser.get(), &host);
         view->show();
         dialogs->clear();
         scanCode(c.code);

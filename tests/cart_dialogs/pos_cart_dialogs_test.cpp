@@ -1,7 +1,7 @@
 #include "pos_screen/pos_screen_fixture.h"
 
 #include "core/localization/my_translation.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/local_custom_sales_cart_items_tile.h"
@@ -63,7 +63,7 @@ TEST_F(PosScreenTest, TheBarcodeCartTakesEachScanOnceAndItsKeysEditTheLine) {
     prefs().setBool("use_barcode", true);
     LocalSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
-    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
+    auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
     ASSERT_NE(mode, nullptr);
     EXPECT_TRUE(mode->isVisible());
     EXPECT_FALSE(page->items()->isVisible());

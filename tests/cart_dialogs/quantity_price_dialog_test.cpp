@@ -3,7 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/model/sales_invoice_detail_model.h"
-#include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
+#include "widget/sales/cart_dialogs/custom_quantity_price_edit_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ protected:
         return SalesInvoiceDetailModel::fromJson(SqlRunner::row(q));
     }
     void open() {
-        dialog = LocalCustomQuantityPriceEditDialog::showFor(savedLine(), [this](double quantity, double price) {
+        dialog = CustomQuantityPriceEditDialog::showFor(savedLine(), [this](double quantity, double price) {
             ++saves;
             lastReply = store.updateInvoiceItem(lineId, quantity, price);
         }, &host);
@@ -58,7 +58,7 @@ protected:
     void save() { QTest::mouseClick(dialog->findChild<QPushButton*>("quantityDialogSave"), Qt::LeftButton); }
 
     QWidget host;
-    QPointer<LocalCustomQuantityPriceEditDialog> dialog;
+    QPointer<CustomQuantityPriceEditDialog> dialog;
     qint64 invoice = 0;
     qint64 lineId = 0;
     int saves = 0;

@@ -1,7 +1,7 @@
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "salaries_fixture.h"
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/salary_management_view.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
@@ -37,10 +37,10 @@ protected:
     }
     // Opens the salary page, runs this month with e-mails on and returns
     // once the run's rows show.
-    LocalSalaryManagementView* runWithEmails() {
+    SalaryManagementView* runWithEmails() {
         screens->nav()->offAllNamed(QStringLiteral("/localSalaryManagementView"));
         RealScreens::settle();
-        auto* v = qobject_cast<LocalSalaryManagementView*>(screens->nav()->currentPage());
+        auto* v = qobject_cast<SalaryManagementView*>(screens->nav()->currentPage());
         if (!v) return nullptr;
         WindowInput::ready(v);
         WindowInput::click(v->runButton());

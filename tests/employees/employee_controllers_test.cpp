@@ -1,5 +1,5 @@
-#include "controller/employees/local_employees_edit_controller.h"
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_edit_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
@@ -10,7 +10,7 @@ namespace {
 
 class EmployeeRegisterTest : public EmployeesTest {
 protected:
-    static QStringList shownCodes(const LocalEmployeesViewControllerImp& c) {
+    static QStringList shownCodes(const EmployeesViewControllerImp& c) {
         QStringList out;
         for (const EmployeeModel& e : c.filteredEmployees()) out.append(e.employeeCode.value_or(QString()));
         return out;
@@ -23,7 +23,7 @@ TEST_F(EmployeeRegisterTest, StatisticsCountExactStatusesAndPositiveSalaries) {
     employeeRow("E3", "c", "C", QStringLiteral("abc"), "terminated", QVariant());
     employeeRow("E4", "d", "D", -50.0, "Active", "HR");
     employeeRow("E5", "e", "E", 5000.0, "x", "Sales");
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     EXPECT_EQ(c.statusRequest(), StatusRequest::success);
     EXPECT_EQ(c.activeCount(), 1);
@@ -33,9 +33,9 @@ TEST_F(EmployeeRegisterTest, StatisticsCountExactStatusesAndPositiveSalaries) {
     EXPECT_EQ(c.getUniqueDepartments(), QStringList({"HR", "Sales"}));
     EXPECT_EQ(shownCodes(c), QStringList({"E5", "E4", "E3", "E2", "E1"}));
     setLanguage("en");
-    EXPECT_EQ(LocalEmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("Active")), "Unknown");
-    EXPECT_EQ(LocalEmployeesViewControllerImp::getEmployeeStatusText(std::nullopt), "Unknown");
-    EXPECT_EQ(LocalEmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("terminated")), "Terminated");
+    EXPECT_EQ(EmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("Active")), "Unknown");
+    EXPECT_EQ(EmployeesViewControllerImp::getEmployeeStatusText(std::nullopt), "Unknown");
+    EXPECT_EQ(EmployeesViewControllerImp::getEmployeeStatusText(QStringLiteral("terminated")), "Terminated");
 }
 
 // The status filter keeps exactly the employees whose stored status is the
@@ -54,7 +54,7 @@ TEST_F(EmployeeRegisterTest, StatusFilterKeepsExactlyTheStoredStatus) {
         QStringList shown;
     } cases[] = {{"active", {"E7", "E1"}}, {"inactive", {"E2"}}, {"terminated", {"E3"}},
                  {"Active", {"E4"}},       {"on_leave", {"E5"}},  {"none_such", {}}};
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     for (const auto& k : cases) {
         c.filterByStatus(QString::fromLatin1(k.status));
@@ -70,7 +70,7 @@ TEST_F(EmployeeRegisterTest, SearchAndFiltersNarrowAndSurviveAReload) {
     employeeRow("E1", QStringLiteral("عمر"), "Omar Ali", 3000.0, "active", "Sales", "Sales Rep");
     employeeRow("E2", QStringLiteral("علي"), "Ali Omar", 3000.0, "inactive", "Sales");
     employeeRow("E3", QStringLiteral("سالم"), "Salem", 3000.0, "active", "HR", "sales lead");
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     c.searchController.setText(" ali");
     c.searchEmployees(" ali");
@@ -98,7 +98,7 @@ TEST_F(EmployeeRegisterTest, SearchAndFiltersNarrowAndSurviveAReload) {
 
 TEST_F(EmployeeRegisterTest, DeleteAsAdministratorAndAsCashier) {
     const qint64 id = employeeRow("E1", "a", "A", 3000.0, "active");
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     prefs().setString("userType", "cashier");
     c.deleteEmployee(QString::number(id));
@@ -119,7 +119,7 @@ TEST_F(EmployeeRegisterTest, DeleteAsAdministratorAndAsCashier) {
 
 TEST_F(EmployeeRegisterTest, FailedLoadAndDeleteSaySo) {
     employeeRow("E1", "a", "A", 3000.0);
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     run("DROP TABLE employee_allowances_data");
     c.getData();
@@ -140,11 +140,11 @@ TEST_F(EmployeeRegisterTest, AllowanceSumsFixedRowsOnly) {
     allowanceRow(id, "housing_allowance", 300.4, "fixed");
     allowanceRow(id, "food_allowance", 100.0, "fixed", 0);
     allowanceRow(id, "overtime_allowance", 10.0, "percentage");
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     const EmployeeModel& e = c.employees().first();
-    EXPECT_NEAR(LocalEmployeesViewControllerImp::calculateTotalAllowances(e), 400.4, 1e-9);
-    EXPECT_NEAR(LocalEmployeesViewControllerImp::activeFixedAllowances(e), 300.4, 1e-9);
+    EXPECT_NEAR(EmployeesViewControllerImp::calculateTotalAllowances(e), 400.4, 1e-9);
+    EXPECT_NEAR(EmployeesViewControllerImp::activeFixedAllowances(e), 300.4, 1e-9);
 }
 
 class EmployeeFormTest : public EmployeesTest {
@@ -280,13 +280,13 @@ TEST_F(EmployeeFormTest, EditLoadsComparesAndSaves) {
     allowanceRow(id, "gone_kind", 50.0, "fixed");
     const EmployeeModel e = LocalEmployeeData().getRecords().first();
 
-    LocalEmployeesEditControllerImp empty;
+    EmployeesEditControllerImp empty;
     empty.onInit();
     EXPECT_FALSE(empty.isDataChanged());
     empty.editEmployee();
     EXPECT_EQ(dialogs->lastRequest().message, txt("717"));
 
-    LocalEmployeesEditControllerImp c;
+    EmployeesEditControllerImp c;
     c.onInit();
     c.loadEmployeeData(e);
     EXPECT_EQ(c.basicSalaryController.text(), "4000.0");
@@ -305,7 +305,7 @@ TEST_F(EmployeeFormTest, EditLoadsComparesAndSaves) {
     EmployeeModel bare = e;
     bare.departmentName.reset();
     bare.positionName.reset();
-    LocalEmployeesEditControllerImp same;
+    EmployeesEditControllerImp same;
     same.onInit();
     same.loadEmployeeData(bare);
     EXPECT_FALSE(same.isDataChanged());

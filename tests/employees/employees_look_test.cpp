@@ -1,8 +1,8 @@
 #include "core/functions/app_clock.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
-#include "widget/employees/local_employees_view.h"
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/employees_view.h"
+#include "widget/employees/salary_management_view.h"
 #include "support/two_language_window.h"
 #include "widget/general/custom_data_table.h"
 #include "widget/items/item_panel_dialog.h"
@@ -36,7 +36,7 @@ TEST_F(OneLookTwoLanguages, EmptyEmployeeRegisterShowsTheEmptyStateAndTheFilterH
     for (const QString& lang : languages()) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/localEmployeesView"));
-        auto* page = qobject_cast<LocalEmployeesView*>(window->page());
+        auto* page = qobject_cast<EmployeesView*>(window->page());
         ASSERT_NE(page, nullptr);
         RealWindow::settle();
         window->shot(QStringLiteral("employees_empty_") + lang);
@@ -67,7 +67,7 @@ TEST_F(OneLookTwoLanguages, DeductionCardsNameTheTypeInTheInterfacesLanguageWith
     for (const QString& lang : languages()) {
         SCOPED_TRACE(lang.toStdString());
         openWindow(lang, QStringLiteral("/localSalaryManagementView"));
-        auto* page = qobject_cast<LocalSalaryManagementView*>(window->page());
+        auto* page = qobject_cast<SalaryManagementView*>(window->page());
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(window->click(page->manageDeductionsButton()));
         RealWindow::settle();

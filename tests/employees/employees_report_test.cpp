@@ -1,4 +1,4 @@
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
 #include "documents/employees_print/employees_report.h"
@@ -18,7 +18,7 @@ protected:
             "VALUES ('شركة', 'Shop Co', 'Riyadh', '0111', '', '', 'co@shop.sa', '', '')");
     }
     // Prints the register's list and returns the shared PDF's text.
-    QString printed(LocalEmployeesViewControllerImp& c, RecordingPrintOutput* out) {
+    QString printed(EmployeesViewControllerImp& c, RecordingPrintOutput* out) {
         const int before = int(out->shares.size());
         c.printEmployeesReport();
         EXPECT_TRUE(waitFor([&] { return !c.isPrinting(); }, 20000));
@@ -52,7 +52,7 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
     allowanceRow(id, "housing_allowance", 300.4, "fixed");
     allowanceRow(id, "overtime_allowance", 10.0, "percentage");
     employeeRow("E2", QStringLiteral("علي"), "Ali", 2000.0, "inactive", "HR");
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     c.filterByDepartment(QStringLiteral("Sales"));
     c.searchController.setText("omar");
@@ -76,7 +76,7 @@ TEST_F(EmployeesReportTest, PrintsTheShownListWithTheFiltersButNotTheSearch) {
 TEST_F(EmployeesReportTest, LongListRepeatsTheHeaderAndShowsTheHeadingOnce) {
     auto* out = recordPrints();
     for (int i = 1; i <= 120; ++i) employeeRow(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), "n", "Name", 1000.0);
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     c.printEmployeesReport();
     ASSERT_TRUE(waitFor([&] { return !out->shares.isEmpty(); }, 30000));
@@ -97,7 +97,7 @@ TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
     run("UPDATE company_info SET logo = '/nowhere/logo.png'");
     employeeRow("E1", "a", "A", 1000.0);
     prefs().setBool("auto_print", true);
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     out->dialogAnswer = PrintOutcome::cancel();
     c.printEmployeesReport();
@@ -118,7 +118,7 @@ TEST_F(EmployeesReportTest, DialogOutcomesAndAMissingLogo) {
 
 TEST_F(EmployeesReportTest, EmptyListPrintsZeros) {
     auto* out = recordPrints();
-    LocalEmployeesViewControllerImp c;
+    EmployeesViewControllerImp c;
     c.onInit();
     const QString text = printed(c, out);
     EXPECT_TRUE(text.contains("Total Employees"));

@@ -1,6 +1,6 @@
 #include "app/app_navigator.h"
 #include "controller/local_controller/local_employees_controller/local_employees_add_controller.h"
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/class/file_picker.h"
 #include "core/localization/my_translation.h"
 #include "employees_fixture.h"
@@ -8,7 +8,7 @@
 #include "routes/app_routes.h"
 #include "screen/local_screen/local_employees/local_employees_add.h"
 #include "screen/local_screen/local_employees/local_employees_edit.h"
-#include "widget/employees/local_employees_view.h"
+#include "widget/employees/employees_view.h"
 #include "support/real_screens.h"
 #include "support/employee_form_steps.h"
 #include "support/window_input.h"
@@ -57,13 +57,13 @@ protected:
         EmployeesTest::TearDown();
     }
     template <class W> W* page() const { return qobject_cast<W*>(screens->nav()->currentPage()); }
-    LocalEmployeesView* openRegister() {
+    EmployeesView* openRegister() {
         screens->nav()->offAllNamed(QStringLiteral("/localEmployeesView"));
         RealScreens::settle();
-        return page<LocalEmployeesView>();
+        return page<EmployeesView>();
     }
     static QString errorOf(EmployeeFormPage* p, const char* name) { return p->field(QString::fromLatin1(name))->errorText(); }
-    static QStringList codes(LocalEmployeesView* v) {
+    static QStringList codes(EmployeesView* v) {
         QStringList out;
         for (int r = 0; r < v->table()->rowCount(); ++r) out.append(v->table()->cellText(r, 2));
         return out;
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
-    LocalEmployeesView* list = openRegister();
+    EmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->table()->rowCount(), 0);
     EXPECT_EQ(list->cardValue(3)->text(), "0.00");
@@ -133,9 +133,9 @@ TEST_F(EmployeesWindowTest, AddFormSavesAndTheRegisterListsIt) {
     EXPECT_EQ(p->netSummary()->text(), "5500.00");
 
     ExpenseWindowSteps::submit(add->form());
-    ASSERT_TRUE(waitFor([&] { return page<LocalEmployeesView>() && page<LocalEmployeesView>()->table()->rowCount() == 1; },
+    ASSERT_TRUE(waitFor([&] { return page<EmployeesView>() && page<EmployeesView>()->table()->rowCount() == 1; },
                         6000));
-    list = page<LocalEmployeesView>();
+    list = page<EmployeesView>();
     EXPECT_EQ(list->table()->cellText(0, 2).contains("Sara Ahmed"), true);
     EXPECT_EQ(list->cardValue(0)->text(), "1");
     EXPECT_EQ(list->cardValue(3)->text(), "5000.00");
@@ -219,7 +219,7 @@ TEST_F(EmployeesWindowTest, SearchFiltersDeleteAndEdit) {
     const qint64 omar = employeeRow("E1", QStringLiteral("عمر"), "Omar Ali", 3000.0, "active", "Sales");
     employeeRow("E2", QStringLiteral("علي"), "Ali Omar", 2000.0, "inactive", "HR");
     employeeRow("E3", QStringLiteral("x"), "X", 1000.0, "odd", "Sales");
-    LocalEmployeesView* list = openRegister();
+    EmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->table()->rowCount(), 3);
     EXPECT_EQ(list->table()->rowAt(0)->cells.at(4).foreground, QColor("#8A9BB5"));
@@ -243,7 +243,7 @@ TEST_F(EmployeesWindowTest, SearchFiltersDeleteAndEdit) {
     dialogs->clear();
     RealScreens::clickAction(list->table(), 0, 5, 1);
     RealScreens::settle();
-    EXPECT_TRUE(page<LocalEmployeesView>());
+    EXPECT_TRUE(page<EmployeesView>());
     EXPECT_EQ(dialogs->lastRequest().title, QStringLiteral("Access Denied"));
 
     // The administrator's delete keeps the row, now inactive, under the same filters.
@@ -276,7 +276,7 @@ TEST_F(EmployeesWindowTest, SearchFiltersDeleteAndEdit) {
     ASSERT_TRUE(choose(p->departmentField(), "Sales & Marketing"));
     ASSERT_TRUE(choose(p->positionField(), QStringLiteral("مدير المبيعات")));
     ExpenseWindowSteps::submit(edit->form());
-    ASSERT_TRUE(waitFor([&] { return page<LocalEmployeesView>() != nullptr; }, 6000));
+    ASSERT_TRUE(waitFor([&] { return page<EmployeesView>() != nullptr; }, 6000));
     EXPECT_EQ(scalar("SELECT email || '|' || department_name FROM employees WHERE id = ?", {omar}).toString(),
               QStringLiteral("omar@shop.sa|المبيعات والتسويق"));
 }
@@ -330,7 +330,7 @@ TEST_F(EmployeesWindowTest, DetailsAndPhotoDialogs) {
     run("UPDATE employees SET image = ? WHERE id = ?", {tempPath() + "/removed.png", c});
     allowanceRow(c, "overtime_allowance", 10.0, "percentage");
     allowanceRow(c, "housing_allowance", 250.5, "fixed");
-    LocalEmployeesView* list = openRegister();
+    EmployeesView* list = openRegister();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->table()->rowCount(), 3);
 

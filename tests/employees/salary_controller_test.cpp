@@ -1,5 +1,5 @@
 #include "core/functions/app_clock.h"
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/services/email/local_email_service.h"
@@ -23,7 +23,7 @@ namespace {
 
 class SalaryControllerTest : public SalariesTest {
 protected:
-    static QStringList shown(const LocalSalaryControllerImp& c) {
+    static QStringList shown(const SalaryControllerImp& c) {
         QStringList out;
         for (const EmployeeSalaryModel& s : c.filteredSalaries)
             out.append(s.employeeCode.value_or(QString()) + QLatin1Char('@') + s.salaryMonth.value_or(QString()) +
@@ -50,7 +50,7 @@ TEST_F(SalaryControllerTest, ListOrderLeavesOutDeletedAndMissingEmployeesAndTrac
     std::fflush(stdout);
     const int saved = dup(1);
     dup2(capture.handle(), 1);
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     std::fflush(stdout);
     dup2(saved, 1);
@@ -61,7 +61,7 @@ TEST_F(SalaryControllerTest, ListOrderLeavesOutDeletedAndMissingEmployeesAndTrac
     EXPECT_EQ(c.pendingCount, 2);
     EXPECT_EQ(c.paidCount, 1);
     EXPECT_DOUBLE_EQ(c.totalNetSalaries, 3499.5);
-    EXPECT_EQ(LocalSalaryControllerImp::getPaymentStatusText(c.filteredSalaries[0].paymentStatus), txt("726"));
+    EXPECT_EQ(SalaryControllerImp::getPaymentStatusText(c.filteredSalaries[0].paymentStatus), txt("726"));
     EXPECT_EQ(*c.filteredSalaries[0].netSalary, "1499.5");
     EXPECT_EQ(c.deductionTypes.size(), 18);
     ASSERT_TRUE(c.selectedAccountId.has_value());
@@ -92,7 +92,7 @@ TEST_F(SalaryControllerTest, ListOrderLeavesOutDeletedAndMissingEmployeesAndTrac
 }
 
 TEST_F(SalaryControllerTest, SearchIsCaseBlindForLettersWithCaseAndExactForTheRest) {
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     const auto row = [](const char* code, const QString& ar, const QString& en) {
         EmployeeSalaryModel m;
         m.employeeCode = QString::fromLatin1(code);
@@ -122,7 +122,7 @@ TEST_F(SalaryControllerTest, SearchIsCaseBlindForLettersWithCaseAndExactForTheRe
     };
     for (const auto& k : cases) {
         const QString needle = QString::fromUtf8(k.needle);
-        EXPECT_EQ(LocalSalaryControllerImp::hasNoCase(needle), k.noCase) << k.needle;
+        EXPECT_EQ(SalaryControllerImp::hasNoCase(needle), k.noCase) << k.needle;
         c.searchController.setText(needle);
         c.filterSalaries();
         EXPECT_EQ(shown(c), k.shown) << k.needle;
@@ -133,7 +133,7 @@ TEST_F(SalaryControllerTest, RunTellsTheCountAndTurnsTheButtonOff) {
     setLanguage("en");
     employee("A", QStringLiteral("أ"), 1000.0);
     employee("B", QStringLiteral("ب"), 2000.0);
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     ASSERT_TRUE(c.canDownloadSalaries);
     dialogs->clear();
@@ -152,7 +152,7 @@ TEST_F(SalaryControllerTest, PaymentsRefuseAShortBoxAndPostTheEntryOnce) {
     const qint64 e = employee("A", QStringLiteral("أ"), 5200.0);
     const qint64 s = salary(e, 3, 2025, 5200, 0, 0, 5200, 0);
     prefs().setString(QStringLiteral("default_salary_cost_center"), QString());
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     ASSERT_EQ(c.salariesList.size(), 1);
 
@@ -163,8 +163,8 @@ TEST_F(SalaryControllerTest, PaymentsRefuseAShortBoxAndPostTheEntryOnce) {
     };
     for (const Case& k : {Case{"5200", true, false}, Case{"100", true, true}, Case{"0", false, false},
                           Case{"5200.01", false, false}, Case{"1,000", false, false}, Case{"abc", false, false}}) {
-        EXPECT_EQ(LocalSalaryControllerImp::fullPaymentRefusal(c.salariesList[0], QString::fromLatin1(k.amount)).isEmpty(), k.fullOk) << k.amount;
-        EXPECT_EQ(LocalSalaryControllerImp::partialPaymentRefusal(c.salariesList[0], QString::fromLatin1(k.amount)).isEmpty(), k.partialOk) << k.amount;
+        EXPECT_EQ(SalaryControllerImp::fullPaymentRefusal(c.salariesList[0], QString::fromLatin1(k.amount)).isEmpty(), k.fullOk) << k.amount;
+        EXPECT_EQ(SalaryControllerImp::partialPaymentRefusal(c.salariesList[0], QString::fromLatin1(k.amount)).isEmpty(), k.partialOk) << k.amount;
     }
 
     run("UPDATE accounts SET current_balance = 100 WHERE code = '1111'");
@@ -190,7 +190,7 @@ TEST_F(SalaryControllerTest, DeductionOperationsTellAndReload) {
     const qint64 a = employee("A", QStringLiteral("أ"), 3000.0);
     const QDate today = AppClock::today();
     const qint64 s = salary(a, today.month(), today.year(), 3000, 0, 0, 3000, 0);
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     dialogs->clear();
     c.addEmployeeDeduction({{"employee_id", QString::number(a)}, {"deduction_type_id", "3"}, {"deduction_amount", "250"},
@@ -239,10 +239,10 @@ TEST_F(SalaryEmailTest, NoticesGoArabicFirstThenTheCompanyReport) {
     employee("B", QStringLiteral("باسم"), 1000.0);
     allowance(a, 200);
     allowance(a, 10, QStringLiteral("percentage"));
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     int notified = -2;
-    QObject::connect(&c, &LocalSalaryControllerImp::emailsFinished, [&](int n) { notified = n; });
+    QObject::connect(&c, &SalaryControllerImp::emailsFinished, [&](int n) { notified = n; });
     c.downloadSalaries(3, 2025, true);
     ASSERT_TRUE(waitFor([&] { return notified != -2; }, 60000));
     EXPECT_EQ(notified, 1);
@@ -278,10 +278,10 @@ TEST_F(SalaryEmailTest, NoMailboxTellsOnceAndEmailsOffSendNothing) {
     for (int i = 0; i < 3; ++i)
         employee(QStringLiteral("E%1").arg(i), QStringLiteral("م%1").arg(i), 1000.0, QStringLiteral("active"),
                  QStringLiteral("e%1@x.test").arg(i));
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     int notified = -2;
-    QObject::connect(&c, &LocalSalaryControllerImp::emailsFinished, [&](int n) { notified = n; });
+    QObject::connect(&c, &SalaryControllerImp::emailsFinished, [&](int n) { notified = n; });
     dialogs->clear();
     c.downloadSalaries(3, 2025, true);
     ASSERT_TRUE(waitFor([&] { return notified != -2; }, 30000));
@@ -307,7 +307,7 @@ protected:
         run("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, email, gmail_email, logo) "
             "VALUES ('شركة', 'Shop Co', 'Riyadh', '0111', '', '', 'co@shop.sa', '', '')");
     }
-    QString printed(LocalSalaryControllerImp& c, RecordingPrintOutput* out) {
+    QString printed(SalaryControllerImp& c, RecordingPrintOutput* out) {
         const int before = int(out->shares.size());
         c.printSalariesReport();
         EXPECT_TRUE(waitFor([&] { return !c.isPrinting; }, 20000));
@@ -327,7 +327,7 @@ TEST_F(SalariesReportTest, FiguresAndFiltersAsShown) {
     salary(a, 3, 2026, 1234.5, 0, 0, 1234.5, 1234.5, QStringLiteral("paid"));
     salary(a, 2, 2026, 1000, 0, 0, 1000, 0);
     auto* out = recordPrints();
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     // At opening every row shows: no filter is named.
     QString text = printed(c, out);
@@ -353,7 +353,7 @@ TEST_F(SalariesReportTest, ADialogClosedWithoutPrintingSaysNothing) {
     auto* out = recordPrints();
     out->dialogAnswer = PrintOutcome::cancel();
     prefs().setBool(QStringLiteral("auto_print"), true);
-    LocalSalaryControllerImp c;
+    SalaryControllerImp c;
     c.onInit();
     dialogs->clear();
     c.printSalariesReport();

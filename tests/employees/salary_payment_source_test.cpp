@@ -38,7 +38,7 @@ TEST_F(BooksAddUp, PaymentDialogPaysFromTheChosenMethodAndSource) {
     const qint64 toCash = salary(b, 3, 2025, 800, 0, 0, 800, 0);
     const double box0 = balance(CashKind::Treasury, box), bank0 = balance(CashKind::Bank, bank),
                  second0 = balance(CashKind::Bank, second);
-    LocalSalaryManagementView* v = open();
+    SalaryManagementView* v = open();
     ASSERT_TRUE(v);
     ASSERT_EQ(v->table()->rowCount(), 2);
     const int rowA = v->table()->cellText(0, 0) == "A" ? 0 : 1;

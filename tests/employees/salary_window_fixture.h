@@ -3,7 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "salaries_fixture.h"
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/salary_management_view.h"
 #include "support/real_screens.h"
 #include "widget/items/item_panel_dialog.h"
 
@@ -25,10 +25,10 @@ protected:
         screens.reset();
         SalariesTest::TearDown();
     }
-    LocalSalaryManagementView* open() {
+    SalaryManagementView* open() {
         screens->nav()->offAllNamed(QStringLiteral("/localSalaryManagementView"));
         RealScreens::settle();
-        return qobject_cast<LocalSalaryManagementView*>(screens->nav()->currentPage());
+        return qobject_cast<SalaryManagementView*>(screens->nav()->currentPage());
     }
     static ItemPanelDialog* dialog(const char* name) {
         for (QWidget* w : QApplication::allWidgets())

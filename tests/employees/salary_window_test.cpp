@@ -3,7 +3,7 @@
 #include "core/localization/my_translation.h"
 #include "routes/app_routes.h"
 #include "salary_window_fixture.h"
-#include "widget/employees/local_salary_management_view.h"
+#include "widget/employees/salary_management_view.h"
 #include "support/real_screens.h"
 #include "support/recording_dialogs.h"
 #include "support/window_input.h"
@@ -24,7 +24,7 @@ namespace {
 TEST_F(SalaryWindowTest, RunDeductPayInPartAndInFullThroughTheWindow) {
     const QDate today = AppClock::today();
     employee("A", QStringLiteral("أحمد"), 3000.0);
-    LocalSalaryManagementView* v = open();
+    SalaryManagementView* v = open();
     ASSERT_TRUE(v);
     EXPECT_EQ(v->table()->rowCount(), 0);
     ASSERT_TRUE(v->runButton()->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(SalaryWindowTest, JournalSwitchOffPaysWithoutEntryAndThePagePrints) {
     const qint64 e = employee("A", QStringLiteral("أحمد"), 1000.0);
     salary(e, 3, 2026, 1000, 0, 0, 1000, 0);
     auto* out = recordPrints();
-    LocalSalaryManagementView* v = open();
+    SalaryManagementView* v = open();
     ASSERT_TRUE(v);
     auto* toggle = v->findChild<JournalAutoToggle*>();
     ASSERT_TRUE(toggle && toggle->isVisible());
@@ -122,7 +122,7 @@ TEST_F(SalaryWindowTest, OnlyAdministratorsReachThePage) {
     prefs().setString(QStringLiteral("userType"), QStringLiteral("user"));
     screens->nav()->offAllNamed(QStringLiteral("/localSalaryManagementView"));
     RealScreens::settle();
-    EXPECT_FALSE(qobject_cast<LocalSalaryManagementView*>(screens->nav()->currentPage()));
+    EXPECT_FALSE(qobject_cast<SalaryManagementView*>(screens->nav()->currentPage()));
 }
 
 }  // namespace

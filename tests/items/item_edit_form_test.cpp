@@ -52,7 +52,7 @@ TEST_F(ItemEditFormTest, NoChangeWritesNothingAndWarns) {
 
 TEST_F(ItemEditFormTest, OneChangedUnitPriceSavesAndQuantitiesSurvive) {
     ASSERT_EQ(form->unitRows().size(), 2);
-    EXPECT_EQ(LocalItemFormController::priceText(form->unitRows()[1].value("unit_price")), "0.00");
+    EXPECT_EQ(ItemFormController::priceText(form->unitRows()[1].value("unit_price")), "0.00");
     form->setUnitField(1, "unit_price", "9.25");
     ASSERT_FALSE(form->isUnchanged());
     form->editItems();

@@ -2,7 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "data/model/cart_items_model.h"
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/employees/salary_dialogs.h"
 #include "widget/items/item_panel_dialog.h"
@@ -57,7 +57,7 @@ TEST_F(OneLookEveryPaper, DeductionTypesAreNamedInArabicInBothLanguages) {
         for (const QSize size : kOneLookSizes) {
             SCOPED_TRACE((lang + QLatin1Char(' ') + QString::number(size.width())).toStdString());
             openAt(lang, QStringLiteral("/localSalaryManagementView"), size);
-            auto* c = Services::find<LocalSalaryControllerImp>();
+            auto* c = Services::find<SalaryControllerImp>();
             ASSERT_TRUE(c);
             EmployeeDeductionTypeModel advance;
             advance.id = QStringLiteral("4");

@@ -9,7 +9,7 @@
 #include "support/window_input.h"
 #include "widget/general/quick_loader.h"
 #include "widget/general/widget_dialog_presenter.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/payment/payment_kind_option.h"
@@ -170,7 +170,7 @@ TEST_F(ControlsThroughTheWindow, OnlineBarcodeCartSellsInTheScannedItemsOwnUnits
                       {{"status", "success"}, {"data", QJsonArray{tea, screenItem(2, "Cup", "222")}}});
     OnlineSalesInvoiceAdd* page = openLoaded();
     ASSERT_NE(page, nullptr);
-    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
+    auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
     ASSERT_NE(mode, nullptr);
     OnlineSalesCartController& c = *page->cart();
     const auto scan = [&](const QString& code) {

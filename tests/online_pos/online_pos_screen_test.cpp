@@ -19,7 +19,7 @@
 #include "widget/sales/pos/local_custom_sales_invoice_cart_summary.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 #include "widget/general/custom_text_form.h"
@@ -204,7 +204,7 @@ TEST_F(OnlinePosScreenTest, TheBarcodeCartSellsFromTheServersUnits) {
     OnlineSalesInvoiceAdd* page = openPos();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WindowInput::ready(page));
-    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
+    auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(page->barcodeMode());
     ASSERT_NE(mode, nullptr);
     EXPECT_FALSE(page->items()->isVisible());
     ASSERT_TRUE(waitFor([page] { return page->browser()->allItems().size() == 2; }, 6000));

@@ -188,7 +188,7 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     ASSERT_TRUE(waitFor([&] { return (picker = openDialog<OnlineCustomPurchasesSupplierDialog>()) != nullptr; }));
     EXPECT_FALSE(entry->barcodeListenerActive());
     ASSERT_TRUE(waitFor([&] { return picker->rows()->rowCount() == 3; }, 5000));
-    using R = LocalCustomPurchasesSupplierDialog;
+    using R = CustomPurchasesSupplierDialog;
     const QStandardItemModel* rows = picker->rows();
     EXPECT_EQ(rows->item(0)->data(R::BalanceTextRole).toString(), "250.50 " + txt("259"));
     EXPECT_EQ(rows->item(0)->data(R::BalanceColorRole).value<QColor>(), KitPalette::green);

@@ -38,7 +38,7 @@ TEST_F(OnlineSalariesTest, OpeningLoadsEveryMonthWithTodaysFiltersAndCountsAllRo
     EXPECT_DOUBLE_EQ(c->totalRemaining, 2500.5);
     EXPECT_EQ(c->pendingCount, 2);
     EXPECT_EQ(c->paidCount, 1);
-    EXPECT_EQ(LocalSalaryControllerImp::getPaymentStatusText(c->filteredSalaries[2].paymentStatus), txt("726"));
+    EXPECT_EQ(SalaryControllerImp::getPaymentStatusText(c->filteredSalaries[2].paymentStatus), txt("726"));
     EXPECT_EQ(c->liquidAccountId, 22);
     EXPECT_TRUE(c->canDownload);
     EXPECT_EQ(c->activeEmployees.size(), 2);

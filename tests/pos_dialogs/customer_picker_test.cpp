@@ -5,7 +5,7 @@
 #include "widget/general/custom_text_form.h"
 #include "widget/general/kit_palette.h"
 #include "widget/sales/customer_picker/customer_picker_model.h"
-#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+#include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,23 +23,23 @@ protected:
         // The picker lies over the till, whose route holds the customers list.
         bindAsRoute(QStringLiteral("/localSalesInvoiceAdd"), {QStringLiteral("LocalViewCustomersControllerImp")});
     }
-    LocalCustomSalesCustomerDialog* open(LocalSalesCartController& c) {
+    CustomSalesCustomerDialog* open(LocalSalesCartController& c) {
         showSalesCustomerDialog(c, window.get());
-        LocalCustomSalesCustomerDialog* d = openDialog<LocalCustomSalesCustomerDialog>();
+        CustomSalesCustomerDialog* d = openDialog<CustomSalesCustomerDialog>();
         EXPECT_NE(d, nullptr);
         return d;
     }
-    static QStringList shownNames(LocalCustomSalesCustomerDialog* d) {
+    static QStringList shownNames(CustomSalesCustomerDialog* d) {
         QStringList out;
         for (int r = 0; r < d->model()->rowCount(); ++r) out.append(d->model()->index(r).data().toString());
         return out;
     }
-    static void search(LocalCustomSalesCustomerDialog* d, const QString& text) {
+    static void search(CustomSalesCustomerDialog* d, const QString& text) {
         QLineEdit* field = d->searchField()->lineEdit();
         field->clear();
         QTest::keyClicks(field, text);
     }
-    bool closed() const { return openDialog<LocalCustomSalesCustomerDialog>() == nullptr; }
+    bool closed() const { return openDialog<CustomSalesCustomerDialog>() == nullptr; }
 };
 
 TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumber) {
@@ -47,7 +47,7 @@ TEST_F(CustomerPickerTest, RowsShowTheBalanceSideAndTheSearchNarrowsByNameOrNumb
     addCustomerNamed("Zero Shop", 0, 0);
     const qint64 ali = addCustomerNamed("ali market", 0, 20);
     LocalSalesCartController& c = makeCart();
-    LocalCustomSalesCustomerDialog* d = open(c);
+    CustomSalesCustomerDialog* d = open(c);
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->bodyState(), "list");
     ASSERT_EQ(shownNames(d), QStringList({"Ahmad Trading", "Zero Shop", "ali market"}));
@@ -113,7 +113,7 @@ TEST_F(CustomerPickerTest, ThePickerDimsThePageScrollsOnlyDownAndShowsItsWholeHi
         window->setLayoutDirection(QGuiApplication::layoutDirection());
         const QPoint beside(12, 12);
         const QImage before = window->grab().toImage();
-        LocalCustomSalesCustomerDialog* d = open(c);
+        CustomSalesCustomerDialog* d = open(c);
         ASSERT_NE(d, nullptr);
         QApplication::processEvents();
         ASSERT_EQ(d->bodyState(), "list");
@@ -142,7 +142,7 @@ TEST_F(CustomerPickerTest, AddCustomerOpensTheFormFromTheSaleAndTakesOnlyASavedC
     auto* nav = Services::put<Navigator>(new RecordingNavigator);
     auto* recorder = static_cast<RecordingNavigator*>(nav);
     LocalSalesCartController& c = makeCart();
-    LocalCustomSalesCustomerDialog* d = open(c);
+    CustomSalesCustomerDialog* d = open(c);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->bodyState(), "empty");
     click(d->addCustomerButton());

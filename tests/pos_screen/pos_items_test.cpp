@@ -2,7 +2,7 @@
 
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/local_custom_sales_invoice_categories_list.h"
-#include "widget/sales/pos/local_custom_sales_invoice_items_list.h"
+#include "widget/sales/pos/custom_sales_invoice_items_list.h"
 #include "widget/sales/pos/modern_table_view.h"
 #include "widget/sales/pos/pos_categories_bar.h"
 #include "widget/sales/pos/pos_items_grid.h"
@@ -150,7 +150,7 @@ TEST_F(PosItemsTest, TheHoveredCardGrowsAndBadPicturesFallBackToThePlaceholder) 
     QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(1, 0)).center());
     QTest::mouseMove(grid->viewport(), grid->visualRect(card).center());
     EXPECT_EQ(grid->cards()->hovered(), card);
-    ASSERT_TRUE(waitFor([&] { return grid->cards()->scaleOf(card) == LocalCustomSalesInvoiceItemsList::kHoverScale; },
+    ASSERT_TRUE(waitFor([&] { return grid->cards()->scaleOf(card) == CustomSalesInvoiceItemsList::kHoverScale; },
                         2000));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(grid, &leave);

@@ -4,7 +4,7 @@
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
+#include "widget/purchases/custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 

@@ -4,10 +4,10 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
-#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
+#include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
 #include "widget/purchases/purchase_items_picker.h"
 #include "widget/purchases/purchase_line_dialog.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "support/quiet_wait.h"
@@ -78,7 +78,7 @@ TEST_F(PosWindowTest, SalesBarcodeCartTakesAScanWhereverTheFocusIs) {
     openWindow("/localSalesInvoiceAdd");
     auto* pos = page<LocalSalesInvoiceAdd>();
     ASSERT_NE(pos, nullptr);
-    auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(pos->barcodeMode());
+    auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(pos->barcodeMode());
     ASSERT_NE(mode, nullptr);
     ASSERT_EQ(pos->window()->focusWidget(), mode->codeField());
 
@@ -140,7 +140,7 @@ TEST_F(PosWindowTest, PurchaseBarcodeCartTakesAScanOnce) {
     openWindow("/localPurchasesInvoiceAdd");
     auto* entry = page<LocalPurchasesInvoiceAdd>();
     ASSERT_NE(entry, nullptr);
-    auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(entry->barcodeModeSlot());
+    auto* mode = qobject_cast<CustomPurchasesInvoiceCartBarcodeMode*>(entry->barcodeModeSlot());
     ASSERT_NE(mode, nullptr);
     for (int focusOnCode : {1, 0}) {
         closeDialogs();

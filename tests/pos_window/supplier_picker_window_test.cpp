@@ -3,8 +3,8 @@
 #include "controller/local_controller/purchases/local_purchases_cart_controller.h"
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "widget/general/kit_palette.h"
-#include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/custom_purchases_invoice_cart_summary.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -49,9 +49,9 @@ TEST_F(PosWindowTest, SupplierPickerShowsNamesAndBalancesOverTheDimmedWindow) {
         ASSERT_NE(entry, nullptr);
         clickInWindow(entry->summary()->supplierField());
         RealScreens::settle();
-        const auto shown = shownDialogs<LocalCustomPurchasesSupplierDialog>();
+        const auto shown = shownDialogs<CustomPurchasesSupplierDialog>();
         ASSERT_EQ(shown.size(), 1);
-        LocalCustomPurchasesSupplierDialog* dialog = shown.first();
+        CustomPurchasesSupplierDialog* dialog = shown.first();
         EXPECT_EQ(dialog->parentWidget(), app.get()) << "a layer of the window, not of the zoomed page";
         EXPECT_EQ(dialog->geometry(), app->rect());
         auto* list = dialog->findChild<QListView*>("purchaseSupplierList");
@@ -76,7 +76,7 @@ TEST_F(PosWindowTest, SupplierPickerShowsNamesAndBalancesOverTheDimmedWindow) {
         QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {},
                           list->viewport()->mapTo(app.get(), list->visualRect(tea.first()).center()));
         RealScreens::settle();
-        EXPECT_TRUE(shownDialogs<LocalCustomPurchasesSupplierDialog>().isEmpty());
+        EXPECT_TRUE(shownDialogs<CustomPurchasesSupplierDialog>().isEmpty());
         EXPECT_EQ(entry->summary()->supplierField()->text(), "Tea House");
         app.reset();
         RealScreens::settle();

@@ -2,8 +2,8 @@
 
 #include "core/localization/my_translation.h"
 #include "widget/barcode_cart/barcode_lines_model.h"
-#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 #include "widget/purchases/purchase_line_dialog.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ protected:
         if (HasFatalFailure()) return;
         openEntryPage(true);
         if (HasFatalFailure()) return;
-        view = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(page->barcodeModeSlot());
+        view = qobject_cast<CustomPurchasesInvoiceCartBarcodeMode*>(page->barcodeModeSlot());
         ASSERT_TRUE(view);
     }
     // Keys go where the keyboard is, as a scanner's or a user's would.
@@ -89,7 +89,7 @@ protected:
         cart()->addToCart(saltItem(), std::nullopt, 1, 10);
     }
 
-    LocalCustomPurchasesInvoiceCartBarcodeMode* view = nullptr;
+    CustomPurchasesInvoiceCartBarcodeMode* view = nullptr;
 };
 
 TEST_F(PurchaseBarcodeCartTest, AScanBeforeAnyClickAddsAndSelectsTheLineItLandedIn) {
@@ -286,8 +286,8 @@ TEST_F(PurchaseBarcodeCartTest, HidingThePanelsKeepsTheTableWidthAndTheSupplierF
     EXPECT_TRUE(view->findChild<QPushButton*>("purchaseBarcodeQty")->isVisible());
 
     QTest::mouseClick(view->supplierField(), Qt::LeftButton);
-    LocalCustomPurchasesSupplierDialog* picker = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<LocalCustomPurchasesSupplierDialog>()) != nullptr; }));
+    CustomPurchasesSupplierDialog* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<CustomPurchasesSupplierDialog>()) != nullptr; }));
     EXPECT_FALSE(entry()->barcodeListenerActive());
     // The picker's search has the keyboard: the cart's resume is counting.
     picker->searchField()->setFocus();
@@ -295,7 +295,7 @@ TEST_F(PurchaseBarcodeCartTest, HidingThePanelsKeepsTheTableWidthAndTheSupplierF
     ASSERT_TRUE(waitFor([&] { return picker->rows()->rowCount() == 1; }));
     QListView* rows = picker->list();
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(picker->rows()->index(0, 0)).center());
-    ASSERT_TRUE(waitFor([&] { return openDialog<LocalCustomPurchasesSupplierDialog>() == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return openDialog<CustomPurchasesSupplierDialog>() == nullptr; }));
     EXPECT_EQ(view->supplierField()->text(), "مورد");
     view->codeField()->setFocus();
     EXPECT_FALSE(view->isRefocusPending()) << "back in the cart, nothing to resume";

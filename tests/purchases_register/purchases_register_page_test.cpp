@@ -7,8 +7,8 @@
 #include "support/register_page_kit.h"
 #include "support/table_pixels.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
-#include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
+#include "widget/purchases_register/custom_add_invoice_item_dialog.h"
+#include "widget/purchases_register/purchases_quantity_price_edit_dialog.h"
 #include "widget/purchases_register/purchases_lines_section.h"
 
 #include <QApplication>
@@ -139,7 +139,7 @@ TEST_F(PurchasesRegisterPageTest, ClosedWindowOnlyWarnsAndOpenLinesChangeThrough
     setCreatedAt(id, isoAt(AppClock::now().addSecs(-60)));
     v->controller()->loadInvoiceDetails(id);
     RealScreens::clickAction(table, 0, 5);
-    auto* edit = openDialog<LocalPurchasesQuantityPriceEditDialog>();
+    auto* edit = openDialog<PurchasesQuantityPriceEditDialog>();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->quantityField()->text(), "2.75");
     EXPECT_EQ(edit->priceField()->text(), "10.00");
@@ -175,7 +175,7 @@ TEST_F(PurchasesRegisterPageTest, AddLineFindsByNameChecksTheFieldsAndAddsIt) {
     auto* v = openPage();
     ASSERT_TRUE(v);
     QTest::mouseClick(v->linesSection()->addButton(), Qt::LeftButton);
-    auto* d = openDialog<LocalCustomAddInvoiceItemDialog>();
+    auto* d = openDialog<CustomAddInvoiceItemDialog>();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->proposalsFor("").isEmpty());
     EXPECT_EQ(d->proposalsFor("RI"), QStringList({"Rice"}));

@@ -2,7 +2,7 @@
 
 #include "core/services/my_services.h"
 
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 #include "widget/purchases/purchase_items_grid.h"
 #include "widget/general/kit_palette.h"
 #include "widget/purchases/purchase_item_cell_delegate.h"
@@ -164,8 +164,8 @@ TEST(PurchaseEntryLook, GridColumnsCellRatiosAndSupplierBalances) {
     for (const Balance& c : QList<Balance>{{150.5, "150.50 " + txt("260"), KitPalette::red},
                                            {-20, "20.00 " + txt("259"), KitPalette::green},
                                            {0, "0.00 " + txt("317"), KitPalette::gold}}) {
-        EXPECT_EQ(LocalCustomPurchasesSupplierDialog::balanceText(c.b), c.text);
-        EXPECT_EQ(LocalCustomPurchasesSupplierDialog::balanceColor(c.b), c.colour);
+        EXPECT_EQ(CustomPurchasesSupplierDialog::balanceText(c.b), c.text);
+        EXPECT_EQ(CustomPurchasesSupplierDialog::balanceColor(c.b), c.colour);
     }
 }
 

@@ -4,9 +4,9 @@
 #include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "support/real_screens.h"
 #include "widget/general/custom_data_table.h"
-#include "widget/purchases/local_custom_barcode_listener_input.h"
-#include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
-#include "widget/purchases/local_custom_purchases_supplier_dialog.h"
+#include "widget/purchases/custom_barcode_listener_input.h"
+#include "widget/purchases/custom_purchases_invoice_cart_summary.h"
+#include "widget/purchases/custom_purchases_supplier_dialog.h"
 #include "widget/purchases/purchase_completion_dialog.h"
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/purchases/purchase_items_grid.h"
@@ -87,13 +87,13 @@ TEST_F(PurchaseEntryPageTest, ACreditPurchaseIsEnteredAndSavedThroughThePage) {
 
     // The supplier from the picker.
     QTest::mouseClick(page->summary()->supplierField(), Qt::LeftButton);
-    LocalCustomPurchasesSupplierDialog* picker = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<LocalCustomPurchasesSupplierDialog>()) != nullptr; }));
+    CustomPurchasesSupplierDialog* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<CustomPurchasesSupplierDialog>()) != nullptr; }));
     EXPECT_FALSE(entry()->barcodeListenerActive());
     ASSERT_TRUE(waitFor([&] { return picker->rows()->rowCount() == 1; }));
     QListView* rows = picker->list();
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(picker->rows()->index(0, 0)).center());
-    ASSERT_TRUE(waitFor([&] { return openDialog<LocalCustomPurchasesSupplierDialog>() == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return openDialog<CustomPurchasesSupplierDialog>() == nullptr; }));
     EXPECT_EQ(page->summary()->supplierField()->text(), "مورد");
     ASSERT_TRUE(waitFor([&] { return entry()->barcodeListenerActive(); }));
 
@@ -131,7 +131,7 @@ TEST_F(PurchaseEntryPageTest, ACreditPurchaseIsEnteredAndSavedThroughThePage) {
 }
 
 TEST_F(PurchaseEntryPageTest, ACodeTypedIntoThePageOpensItsItemAndAnUnknownCodeIsNamed) {
-    LocalCustomBarcodeListenerInput* input = page->picker()->barcodeInput();
+    CustomBarcodeListenerInput* input = page->picker()->barcodeInput();
     ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == input->field(); }, 4000));
     QWidget* focused = QApplication::focusWidget();
     type(focused, " 123 ");
@@ -191,7 +191,7 @@ TEST_F(PurchaseEntryPageTest, ALineIsEditedAndDeletedAloneFromTheSummary) {
     click(page->summary()->taxInclusiveChip());
     EXPECT_TRUE(page->summary()->inclusiveNote()->isVisibleTo(page));
     EXPECT_EQ(page->summary()->inclusiveNote()->text(),
-              LocalCustomPurchasesInvoiceCartSummary::inclusiveNoteText("15", 33 / 1.15, 33 / 1.15 * 0.15));
+              CustomPurchasesInvoiceCartSummary::inclusiveNoteText("15", 33 / 1.15, 33 / 1.15 * 0.15));
     click(page->summary()->deleteChip());
     EXPECT_TRUE(page->summary()->showsEmptyState());
     EXPECT_EQ(dialogs->lastRequest().title, txt("127"));
@@ -225,8 +225,8 @@ TEST_F(PurchaseEntryPageTest, BarcodeModeKeepsOnlyTheBottomBarAndTheTaxSwitchRes
 TEST_F(PurchaseEntryPageTest, ThePickerNarrowsByNameAndTakesASupplierAddedFromIt) {
     run("INSERT INTO supplier (name, address, phone, tax_number, email, balance) VALUES ('Gulf Trading', '', '', '', '', 0)");
     QTest::mouseClick(page->summary()->supplierField(), Qt::LeftButton);
-    LocalCustomPurchasesSupplierDialog* picker = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<LocalCustomPurchasesSupplierDialog>()) != nullptr; }));
+    CustomPurchasesSupplierDialog* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = openDialog<CustomPurchasesSupplierDialog>()) != nullptr; }));
     ASSERT_EQ(picker->rows()->rowCount(), 2);
     struct Case { QString typed; QStringList names; };
     for (const Case& c : QList<Case>{{"gulf", {"Gulf Trading"}}, {"zz", {}}, {"", {"مورد", "Gulf Trading"}}}) {

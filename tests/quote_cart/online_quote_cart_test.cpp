@@ -24,7 +24,7 @@
 #include "widget/quote_cart/quote_cart_summary.h"
 #include "widget/quote_cart/quote_customer_dialog.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
-#include "widget/sales/pos/local_custom_sales_invoice_items_list.h"
+#include "widget/sales/pos/custom_sales_invoice_items_list.h"
 #include "widget/sales/pos/pos_items_grid.h"
 
 #include <QJsonArray>

@@ -48,10 +48,10 @@ const char* const kLocalRows[] = {
     "/localCashierClosure LocalCashierClosure single LocalCashierClosureControllerImp",
     "/localCashierClosureReport LocalCashierClosureReport fresh LocalCashierClosureReportController",
     "/localClosuresHistoryView LocalClosuresHistoryView single LocalClosuresHistoryControllerImp",
-    "/localEmployeesView LocalEmployeesView single LocalEmployeesViewControllerImp",
+    "/localEmployeesView LocalEmployeesView single EmployeesViewControllerImp",
     "/localEmployeesAdd LocalEmployeesAdd single LocalEmployeesAddControllerImp",
-    "/localEmployeesEdit LocalEmployeesEdit single LocalEmployeesEditControllerImp",
-    "/localSalaryManagementView LocalSalaryManagementView single LocalSalaryControllerImp",
+    "/localEmployeesEdit LocalEmployeesEdit single EmployeesEditControllerImp",
+    "/localSalaryManagementView LocalSalaryManagementView single SalaryControllerImp",
     "/localExpensesView LocalExpensesView single LocalViewExpensesControllerImp",
     "/localExpensesAdd LocalExpensesAdd single LocalAddExpensesControllerImp",
     "/localExpensesEdit LocalExpensesEdit single LocalEditExpensesControllerImp",
@@ -99,7 +99,7 @@ const char* const kLocalRows[] = {
     "/local_cash_flow_view LocalCashFlowView single LocalCashFlowControllerImp",
     "/local_customers_aging_view LocalCustomersAgingView single LocalCustomersAgingControllerImp",
     "/local_suppliers_aging_view LocalSuppliersAgingView single LocalSuppliersAgingControllerImp",
-    "/localTransferView LocalTransferView single LocalTransferControllerImp",
+    "/localTransferView LocalTransferView single TransferControllerImp",
     "/local-purchase-orders_view LocalPurchaseOrdersViewScreen single LocalPurchaseOrdersViewControllerImp",
     "/local-purchase-orders_add LocalPurchaseOrdersAddScreen single LocalPurchaseOrdersAddControllerImp",
     "/local-purchase-orders_edit LocalPurchaseOrdersEditScreen single LocalPurchaseOrdersEditControllerImp",
@@ -262,6 +262,12 @@ QString twinController(const QString& local) {
         "^Local(View|Add|Edit)(Categories|Supplier|Customers|Items|CompanyInfo|Expenses)ControllerImp$"));
     const auto m = swapped.match(local);
     if (m.hasMatch()) return QStringLiteral("Online%1%2ControllerImp").arg(m.captured(2), m.captured(1));
+    // A base both systems share, which the local route opens as it is and
+    // the online one through its subclass.
+    static const QStringList sharedBases{QStringLiteral("EmployeesViewControllerImp"),
+                                         QStringLiteral("EmployeesEditControllerImp"),
+                                         QStringLiteral("SalaryControllerImp"), QStringLiteral("TransferControllerImp")};
+    if (sharedBases.contains(local)) return QStringLiteral("Online") + local;
     // A class both systems share is its own twin.
     if (!local.startsWith(QLatin1String("Local"))) return local;
     return QStringLiteral("Online") + local.mid(5);

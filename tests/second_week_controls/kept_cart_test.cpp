@@ -2,7 +2,7 @@
 
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "widget/sales/customer_picker/customer_picker_model.h"
-#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+#include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 
 #include <QLineEdit>
@@ -23,13 +23,13 @@ TEST_F(SecondWeek, TheCartKeepsItsCustomerAndCreditAcrossALeaveAndARestart) {
     auto* customer = pos->findChild<QLineEdit*>(QStringLiteral("customerField"));
     ASSERT_NE(customer, nullptr);
     clickInWindow(customer);
-    ASSERT_TRUE(waitFor([this] { return shownDialogs<LocalCustomSalesCustomerDialog>().size() == 1; }));
-    LocalCustomSalesCustomerDialog* picker = shownDialogs<LocalCustomSalesCustomerDialog>().first();
+    ASSERT_TRUE(waitFor([this] { return shownDialogs<CustomSalesCustomerDialog>().size() == 1; }));
+    CustomSalesCustomerDialog* picker = shownDialogs<CustomSalesCustomerDialog>().first();
     ASSERT_TRUE(waitFor([&] { return picker->model()->rowCount() == 1; }));
     QListView* list = picker->list();
     QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {},
                       list->viewport()->mapTo(app.get(), list->visualRect(picker->model()->index(0)).center()));
-    ASSERT_TRUE(waitFor([this] { return shownDialogs<LocalCustomSalesCustomerDialog>().isEmpty(); }));
+    ASSERT_TRUE(waitFor([this] { return shownDialogs<CustomSalesCustomerDialog>().isEmpty(); }));
     ASSERT_EQ(pos->cart()->customerNameController.text(), QStringLiteral("Noura"));
     clickInWindow(pos->bottomBar()->findChild<QPushButton*>("creditMethod"));
     ASSERT_EQ(pos->cart()->paymentMethod, "deferred");

@@ -1,4 +1,4 @@
-#include "controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "support/recording_dialogs.h"
@@ -14,8 +14,8 @@ protected:
         dialogs->setAutoAnswer(true);
     }
     // A controller loaded from the file, with a source and destination picked.
-    std::unique_ptr<LocalTransferControllerImp> controller(TransferSource fromType, qint64 fromId, TransferSource toType, qint64 toId) {
-        auto c = std::make_unique<LocalTransferControllerImp>();
+    std::unique_ptr<TransferControllerImp> controller(TransferSource fromType, qint64 fromId, TransferSource toType, qint64 toId) {
+        auto c = std::make_unique<TransferControllerImp>();
         c->_loadData();
         c->chooseFrom(fromType, QString::number(fromId));
         c->chooseTo(toType, QString::number(toId));
@@ -141,7 +141,7 @@ TEST_F(TransferTest, SidesNeverMeetAndTheDefaultDescriptionNamesBoth) {
     const qint64 a = addCash(CashKind::Treasury, QStringLiteral("أ"), 100);
     addCash(CashKind::Treasury, QStringLiteral("ب"), 0);
     const qint64 bank = addCash(CashKind::Bank, QStringLiteral("بنك"), 0);
-    LocalTransferControllerImp c;
+    TransferControllerImp c;
     c._loadData();
     ASSERT_EQ(c.fromTreasuryId, QString::number(a));
     c.chooseTo(TransferSource::treasury, QString::number(a));
@@ -157,7 +157,7 @@ TEST_F(TransferTest, SidesNeverMeetAndTheDefaultDescriptionNamesBoth) {
     const struct {
         QString text, error;
     } amounts[] = {{"", "Enter amount"}, {"-5", "Must be greater than zero"}, {"abc", "Must be greater than zero"}, {"0.01", ""}};
-    for (const auto& x : amounts) EXPECT_EQ(LocalTransferControllerImp::amountError(x.text), x.error) << x.text.toStdString();
+    for (const auto& x : amounts) EXPECT_EQ(TransferControllerImp::amountError(x.text), x.error) << x.text.toStdString();
 }
 
 }  // namespace

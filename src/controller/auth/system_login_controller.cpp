@@ -79,7 +79,7 @@ bool SystemLoginControllerImp::sessionFlag(const QVariant& v) {
 
 bool SystemLoginControllerImp::sessionFlag(const QJsonValue& v) {
     if (v.isBool()) return v.toBool();
-    if (v.isDouble()) return v.toDouble() == 1.0;
+    if (v.isDouble()) return JsonRead::safeDouble(v.toVariant()) == 1.0;
     return false;
 }
 

@@ -45,7 +45,7 @@ void BranchesMixin::notify() {
 
 QString BranchesMixin::idText(const QJsonValue& v) {
     if (v.isDouble()) {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v.toVariant());
         if (std::floor(d) == d && std::fabs(d) < 9e15) return QString::number(qint64(d));
         return JsonRead::realText(d);
     }

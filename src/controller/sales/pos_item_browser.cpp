@@ -1,5 +1,6 @@
 #include "controller/sales/pos_item_browser.h"
 
+#include "core/functions/json_read.h"
 #include "data/data_source/local/items/pos_item_catalogue.h"
 
 #include <QStringMatcher>
@@ -19,8 +20,8 @@ QList<InvoiceAddonsModel> PosItemBrowser::convertAddonsMapToList(const AddonsSel
     for (const auto& [name, choice] : selection) {
         InvoiceAddonsModel addon;
         addon.addonsName = name;
-        addon.addonsPrice = choice.value(QStringLiteral("price")).toDouble();
-        addon.addonsQuantity = choice.value(QStringLiteral("quantity")).toDouble();
+        addon.addonsPrice = JsonRead::safeDouble(choice.value(QStringLiteral("price")));
+        addon.addonsQuantity = JsonRead::safeDouble(choice.value(QStringLiteral("quantity")));
         out.append(addon);
     }
     return out;

@@ -63,7 +63,7 @@ bool readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColum
     }
     const QVariant priceCell = priceColumn >= 0 && priceColumn < row.size() ? row[priceColumn] : QVariant();
     if (priceCell.typeId() == QMetaType::LongLong || priceCell.typeId() == QMetaType::Double) {
-        unit.unitPrice = priceCell.toDouble();
+        unit.unitPrice = JsonRead::safeDouble(priceCell);
     } else {
         const QString price = XlsxSheet::cellText(priceCell).trimmed();
         const std::optional<double> p = JsonRead::finiteOrNull(price);

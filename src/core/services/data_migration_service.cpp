@@ -2,6 +2,7 @@
 
 #include "core/class/crud.h"
 #include "core/class/server_credential.h"
+#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/backup/backup_manager.h"
 #include "core/services/data_migration/migration_json.h"
@@ -52,7 +53,7 @@ bool readCount(const QJsonObject& o, const char* key, qint64* out, QString* erro
         *error = QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key));
         return false;
     }
-    *out = qint64(std::trunc(v.toDouble()));
+    *out = qint64(std::trunc(JsonRead::safeDouble(v.toVariant())));
     return true;
 }
 

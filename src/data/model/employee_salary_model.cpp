@@ -18,7 +18,7 @@ std::optional<QString> firstText(const QVariantMap& json, const char* shortKey, 
 bool flagOf(const QVariantMap& json, const char* key) {
     const QVariant v = json.value(QString::fromLatin1(key));
     if (v.typeId() == QMetaType::Bool) return v.toBool();
-    if (JsonRead::isNumber(v)) return v.toDouble() == 1.0;
+    if (JsonRead::isNumber(v)) return JsonRead::safeDouble(v) == 1.0;
     return false;
 }
 
@@ -227,7 +227,7 @@ namespace SalaryValues {
 
 double toDouble(const QVariant& value) {
     // A stored number is taken as it is; of the other values only text is read.
-    if (JsonRead::isNumber(value)) return value.toDouble();
+    if (JsonRead::isNumber(value)) return JsonRead::safeDouble(value);
     return value.typeId() == QMetaType::QString ? JsonRead::finiteDouble(value) : 0;
 }
 
@@ -235,7 +235,7 @@ std::optional<qint64> toInt(const QVariant& value) {
     if (JsonRead::isNull(value)) return std::nullopt;
     if (JsonRead::isInteger(value)) return value.toLongLong();
     if (JsonRead::isNumber(value)) {
-        const double d = value.toDouble();
+        const double d = JsonRead::safeDouble(value);
         if (!std::isfinite(d)) return std::nullopt;
         return qint64(std::trunc(d));
     }

@@ -16,7 +16,7 @@ std::optional<qint64> PurchaseOrderModel::readId(const QVariant& value) {
     if (JsonRead::isInteger(value)) return value.toLongLong();
     if (value.typeId() == QMetaType::Double) {
         // A server's JSON may carry a whole id as a real.
-        const double d = value.toDouble();
+        const double d = JsonRead::safeDouble(value);
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) return qint64(d);
         return std::nullopt;
     }
@@ -29,7 +29,7 @@ std::optional<qint64> PurchaseOrderModel::readId(const QVariant& value) {
 std::optional<QString> PurchaseOrderModel::readText(const QVariant& value) {
     if (JsonRead::isNull(value)) return std::nullopt;
     if (value.typeId() == QMetaType::Double) {
-        const double d = value.toDouble();
+        const double d = JsonRead::safeDouble(value);
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) return QString::number(qint64(d));
     }
     return JsonRead::textOf(value);
@@ -38,7 +38,7 @@ std::optional<QString> PurchaseOrderModel::readText(const QVariant& value) {
 bool PurchaseOrderModel::readFlag(const QVariant& value) {
     if (JsonRead::isNull(value)) return false;
     if (value.typeId() == QMetaType::Bool) return value.toBool();
-    if (JsonRead::isNumber(value)) return value.toDouble() == 1.0;
+    if (JsonRead::isNumber(value)) return JsonRead::safeDouble(value) == 1.0;
     return value.toString() == QLatin1String("1");
 }
 

@@ -8,7 +8,7 @@ std::optional<qint64> QuoteInvoiceDetailModel::readId(const QVariantMap& json, c
     const QVariant v = json.value(key);
     if (JsonRead::isNull(v)) return std::nullopt;
     if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v);
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) return qint64(d);
     }
     return JsonRead::integer(json, key);
@@ -18,7 +18,7 @@ std::optional<QString> QuoteInvoiceDetailModel::readIdText(const QVariantMap& js
     const QVariant v = json.value(key);
     if (JsonRead::isNull(v)) return std::nullopt;
     if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v);
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) return QString::number(qint64(d));
     }
     return JsonRead::textOf(v);

@@ -43,7 +43,7 @@ TransactionItemModel TransactionItemModel::fromJsonObject(const QJsonObject& jso
     m.itemNameAr = lineText(json, QStringLiteral("item_name_ar"));
     m.itemNameEn = lineText(json, QStringLiteral("item_name_en"));
     const QJsonValue q = json.value(QLatin1String("quantity"));
-    if (q.isDouble()) m.quantity = q.toDouble();
+    if (q.isDouble()) m.quantity = JsonRead::safeDouble(q.toVariant());
     else if (q.isString()) m.quantity = JsonRead::realOrNull({{QStringLiteral("quantity"), q.toString()}}, QStringLiteral("quantity")).value_or(0.0);
     return m;
 }

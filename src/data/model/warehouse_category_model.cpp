@@ -11,7 +11,7 @@ bool activeFlag(const QVariant& v) {
     if (JsonRead::isNull(v)) return false;
     if (v.typeId() == QMetaType::Bool) return v.toBool();
     if (v.typeId() == QMetaType::QString) return v.toString() == QLatin1String("1");
-    return JsonRead::isNumber(v) && v.toDouble() == 1.0;
+    return JsonRead::isNumber(v) && JsonRead::safeDouble(v) == 1.0;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ std::optional<QString> idText(const QVariantMap& map, const QString& key) { retu
 std::optional<QString> idTextValue(const QVariant& v) {
     if (JsonRead::isNull(v)) return std::nullopt;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v);
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) return QString::number(qint64(d));
     }
     return JsonRead::textOf(v);

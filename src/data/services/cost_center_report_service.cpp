@@ -150,7 +150,7 @@ void postForDataCc(const QString& endpoint, const Crud::FormFields& fields, QObj
 std::optional<qint64> CostCenterReportService::_toId(const QVariant& value) {
     if (JsonRead::isNull(value)) return std::nullopt;
     if (JsonRead::isNumber(value)) {
-        const double d = value.toDouble();
+        const double d = JsonRead::safeDouble(value);
         if (d == double(qint64(d))) return qint64(d);
         return std::nullopt;
     }

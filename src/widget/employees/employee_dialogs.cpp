@@ -1,6 +1,6 @@
 #include "widget/employees/employee_dialogs.h"
 
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "data/model/employee_salary_model.h"
@@ -260,7 +260,7 @@ ItemPanelDialog* detailsDialog(const EmployeeModel& e, QWidget* from, const std:
          employeeDetailRow(txt("809"), contractTypeText(e.contractType)),
          employeeDetailRow(txt("813"), employeeStatusText(e.employeeStatus)), row("787", e.qualification),
          row("814", e.experience)}));
-    const double total = LocalEmployeesViewControllerImp::activeFixedAllowances(e);
+    const double total = EmployeesViewControllerImp::activeFixedAllowances(e);
     v->addWidget(employeeDetailSection(
         QStringLiteral("1328"),
         {employeeDetailRow(txt("807"), Money::text(SalaryValues::number(e.basicSalary))),

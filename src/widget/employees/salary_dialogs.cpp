@@ -2,7 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "core/class/confirm_question.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -87,8 +87,8 @@ ItemPanelDialog* card(AppIcon icon, const QString& title, int width, const char*
 
 // The method and the cash box or bank a payment is made from; each choice
 // goes to the controller at once, so the paying account follows it.
-void paymentSourceFields(LocalSalaryControllerImp* c, QVBoxLayout* v) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+void paymentSourceFields(SalaryControllerImp* c, QVBoxLayout* v) {
+    QPointer<SalaryControllerImp> guard(c);
     v->addWidget(salaryLabel(txt("274")));
     auto* method = new QComboBox;
     method->setObjectName(QStringLiteral("paymentMethod"));
@@ -135,8 +135,8 @@ QString nameOf(const EmployeeSalaryModel& s) {
     return translateDatabase(s.employeeNameAr.value_or(QString()), s.employeeNameEn.value_or(QString()));
 }
 
-ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& salary, QWidget* from, bool full) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* payment(SalaryControllerImp* c, const EmployeeSalaryModel& salary, QWidget* from, bool full) {
+    QPointer<SalaryControllerImp> guard(c);
     const double remaining = SalaryValues::number(salary.remainingBalance);
     c->paymentAmountController.setText(full ? Money::text(remaining) : QString());
     c->transactionRefController.clear();
@@ -164,8 +164,8 @@ ItemPanelDialog* payment(LocalSalaryControllerImp* c, const EmployeeSalaryModel&
         guard->paymentAmountController.setText(amount->text());
         guard->transactionRefController.setText(ref->text());
         if (notes) guard->notesController.setText(notes->toPlainText());
-        const QString refusal = full ? LocalSalaryControllerImp::fullPaymentRefusal(row, amount->text())
-                                     : LocalSalaryControllerImp::partialPaymentRefusal(row, amount->text());
+        const QString refusal = full ? SalaryControllerImp::fullPaymentRefusal(row, amount->text())
+                                     : SalaryControllerImp::partialPaymentRefusal(row, amount->text());
         if (!refusal.isEmpty()) {
             CustomDefaultDialogs::error(txt("105"), refusal);
             return;
@@ -190,22 +190,22 @@ QColor statusColour(const std::optional<QString>& status) {
     return KitPalette::grey;
 }
 
-ItemPanelDialog* showPayment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& s, QWidget* from) {
+ItemPanelDialog* showPayment(SalaryControllerImp* c, const EmployeeSalaryModel& s, QWidget* from) {
     return payment(c, s, from, true);
 }
-ItemPanelDialog* showPartialPayment(LocalSalaryControllerImp* c, const EmployeeSalaryModel& s, QWidget* from) {
+ItemPanelDialog* showPartialPayment(SalaryControllerImp* c, const EmployeeSalaryModel& s, QWidget* from) {
     return payment(c, s, from, false);
 }
 
-ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* showDownloadSalaries(SalaryControllerImp* c, QWidget* from) {
+    QPointer<SalaryControllerImp> guard(c);
     const QDate today = AppClock::today();
     auto* d = card(AppIcon::Payments, txt("776"), 460, "downloadSalariesDialog");
     auto* v = d->body();
     v->addWidget(salaryLabel(txt("777")));
     auto* month = new QComboBox;
     month->setObjectName(QStringLiteral("runMonth"));
-    for (int m = 1; m <= 12; ++m) month->addItem(LocalSalaryControllerImp::_getMonthName(m), m);
+    for (int m = 1; m <= 12; ++m) month->addItem(SalaryControllerImp::_getMonthName(m), m);
     month->setCurrentIndex(today.month() - 1);
     v->addWidget(month);
     v->addWidget(salaryLabel(txt("778")));
@@ -242,8 +242,8 @@ ItemPanelDialog* showDownloadSalaries(LocalSalaryControllerImp* c, QWidget* from
 
 namespace {
 
-ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* buildAddDeduction(SalaryControllerImp* c, QWidget* from) {
+    QPointer<SalaryControllerImp> guard(c);
     const QDate opened = AppClock::today();
     c->deductionAmountController.clear();
     c->deductionReasonController.clear();
@@ -275,7 +275,7 @@ ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
         guard->deductionReasonController.setText(reason->toPlainText());
         // The amount must be a number above 0: "abc" or "-50" never reach the books.
         if (employee->currentIndex() < 0 || type->currentIndex() < 0 ||
-            !LocalSalaryControllerImp::validDeductionAmount(amount->text())) {
+            !SalaryControllerImp::validDeductionAmount(amount->text())) {
             CustomDefaultDialogs::error(txt("105"), txt("766"));
             return;
         }
@@ -294,8 +294,8 @@ ItemPanelDialog* buildAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
 
 }  // namespace
 
-ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* showAddDeduction(SalaryControllerImp* c, QWidget* from) {
+    QPointer<SalaryControllerImp> guard(c);
     QPointer<QWidget> host(from);
     auto opened = std::make_shared<QPointer<ItemPanelDialog>>();
     // The dialog opens once the employees are in; when they cannot be
@@ -306,8 +306,8 @@ ItemPanelDialog* showAddDeduction(LocalSalaryControllerImp* c, QWidget* from) {
     return *opened;
 }
 
-ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDeductionModel& entry, QWidget* from) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* showEditDeduction(SalaryControllerImp* c, const EmployeeDeductionModel& entry, QWidget* from) {
+    QPointer<SalaryControllerImp> guard(c);
     c->deductionAmountController.setText(entry.deductionAmount.value_or(QString()));
     c->deductionReasonController.setText(entry.deductionReason.value_or(QString()));
     auto* d = card(AppIcon::Edit, txt("773"), 460, "editDeductionDialog");
@@ -322,7 +322,7 @@ ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDe
         if (!guard) return;
         guard->deductionAmountController.setText(amount->text());
         guard->deductionReasonController.setText(reason->toPlainText());
-        if (!LocalSalaryControllerImp::validDeductionAmount(amount->text())) {
+        if (!SalaryControllerImp::validDeductionAmount(amount->text())) {
             CustomDefaultDialogs::error(txt("105"), txt("774"));
             return;
         }
@@ -336,8 +336,8 @@ ItemPanelDialog* showEditDeduction(LocalSalaryControllerImp* c, const EmployeeDe
 namespace {
 
 // The cards of the loaded deductions, or the "no deductions" line.
-QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+QWidget* deductionCards(SalaryControllerImp* c, QWidget* host) {
+    QPointer<SalaryControllerImp> guard(c);
     QPointer<QWidget> from(host);
     auto* content = new QWidget;
     auto* list = new QVBoxLayout(content);
@@ -404,8 +404,8 @@ QWidget* deductionCards(LocalSalaryControllerImp* c, QWidget* host) {
     return content;
 }
 
-ItemPanelDialog* buildDeductionsList(LocalSalaryControllerImp* c, QWidget* from, const QString& employeeId) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* buildDeductionsList(SalaryControllerImp* c, QWidget* from, const QString& employeeId) {
+    QPointer<SalaryControllerImp> guard(c);
     QPointer<QWidget> host(from);
     auto* d = card(AppIcon::Minus, employeeId.isEmpty() ? txt("768") : txt("767"), 600, "deductionsListDialog");
     d->setClosesOnOutsideTap(true);
@@ -443,8 +443,8 @@ ItemPanelDialog* buildDeductionsList(LocalSalaryControllerImp* c, QWidget* from,
 
 }  // namespace
 
-ItemPanelDialog* showDeductionsList(LocalSalaryControllerImp* c, QWidget* from, const QString& employeeId) {
-    QPointer<LocalSalaryControllerImp> guard(c);
+ItemPanelDialog* showDeductionsList(SalaryControllerImp* c, QWidget* from, const QString& employeeId) {
+    QPointer<SalaryControllerImp> guard(c);
     QPointer<QWidget> host(from);
     auto opened = std::make_shared<QPointer<ItemPanelDialog>>();
     c->loadEmployeeDeductions(employeeId, [guard, host, employeeId, opened] {
@@ -517,7 +517,7 @@ ItemPanelDialog* showSalaryDetails(const EmployeeSalaryModel& s, QWidget* from) 
     sh->addWidget(AppIcons::label(AppIcon::Info, colour, 18));
     sh->addWidget(new QLabel(txt("868")));
     sh->addStretch(1);
-    auto* st = new QLabel(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus));
+    auto* st = new QLabel(SalaryControllerImp::getPaymentStatusText(s.paymentStatus));
     st->setObjectName(QStringLiteral("statusText"));
     st->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(KitPalette::css(colour)));
     sh->addWidget(st);

@@ -1,6 +1,6 @@
 #include "widget/employees/salary_table_model.h"
 
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "widget/employees/salary_dialogs.h"
@@ -53,7 +53,7 @@ TableRow SalaryTableModel::buildRow(const EmployeeSalaryModel& s, int key, const
                      salaryAmountCell(s.basicSalary), salaryAmountCell(s.allowances, KitPalette::green),
                      salaryAmountCell(s.deductions, KitPalette::red), salaryAmountCell(s.netSalary, QColor(), true),
                      salaryAmountCell(s.paidAmount, KitPalette::green), salaryAmountCell(s.remainingBalance, KitPalette::gold),
-                     TableCell::badged(LocalSalaryControllerImp::getPaymentStatusText(s.paymentStatus),
+                     TableCell::badged(SalaryControllerImp::getPaymentStatusText(s.paymentStatus),
                                        KitPalette::alpha(colour, 0.15), colour),
                      TableCell::withActions(actions)}};
 }

@@ -1,5 +1,6 @@
 #include "widget/financial_reports/report_blocks.h"
 
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 #include "data/model/report_row.h"
 #include "data/model/whole_number_text.h"
@@ -26,7 +27,7 @@ qint64 _i(const QVariant& v) {
     case QMetaType::LongLong:
         return v.toLongLong();
     case QMetaType::Double: {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v);
         if (std::isfinite(d) && std::abs(d) < 1e6) return d == std::trunc(d) ? qint64(d) : 0;
         break;
     }

@@ -1,6 +1,6 @@
 #include "widget/items/item_barcode_section.h"
 
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_text_form.h"
@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-ItemBarcodeSection::ItemBarcodeSection(LocalItemFormController* form, QWidget* parent)
+ItemBarcodeSection::ItemBarcodeSection(ItemFormController* form, QWidget* parent)
     : ItemSectionCard(AppIcon::Qr, txt("166"), parent), m_form(form) {
     setObjectName(QStringLiteral("barcodeSection"));
     auto* row = new QHBoxLayout;

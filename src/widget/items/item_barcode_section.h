@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class CustomTextForm;
-class LocalItemFormController;
+class ItemFormController;
 class QCheckBox;
 class QLabel;
 
@@ -15,7 +15,7 @@ class QLabel;
 class ItemBarcodeSection : public ItemSectionCard {
     Q_OBJECT
 public:
-    explicit ItemBarcodeSection(LocalItemFormController* form, QWidget* parent = nullptr);
+    explicit ItemBarcodeSection(ItemFormController* form, QWidget* parent = nullptr);
 
     CustomTextForm* field() const { return m_field; }
     QCheckBox* autoSwitch() const { return m_switch; }
@@ -24,7 +24,7 @@ public:
 private:
     void refresh();
 
-    QPointer<LocalItemFormController> m_form;
+    QPointer<ItemFormController> m_form;
     QWidget* m_fieldHolder;
     CustomTextForm* m_field = nullptr;
     QCheckBox* m_switch;

@@ -1,6 +1,6 @@
 #include "widget/items/item_category_picker.h"
 
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-ItemCategoryPicker::ItemCategoryPicker(LocalItemFormController* form, QWidget* parent) : QWidget(parent), m_form(form) {
+ItemCategoryPicker::ItemCategoryPicker(ItemFormController* form, QWidget* parent) : QWidget(parent), m_form(form) {
     setObjectName(QStringLiteral("itemCategoryPicker"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LocalItemFormController;
+class ItemFormController;
 class QComboBox;
 
 // The category drop-down of the local item forms: a header ("Select
@@ -13,14 +13,14 @@ class QComboBox;
 class ItemCategoryPicker : public QWidget {
     Q_OBJECT
 public:
-    explicit ItemCategoryPicker(LocalItemFormController* form, QWidget* parent = nullptr);
+    explicit ItemCategoryPicker(ItemFormController* form, QWidget* parent = nullptr);
 
     QComboBox* comboBox() const { return m_combo; }
 
 private:
     void refresh();
 
-    QPointer<LocalItemFormController> m_form;
+    QPointer<ItemFormController> m_form;
     QComboBox* m_combo;
     QString m_shownKey;
 };

@@ -1,6 +1,6 @@
 #include "widget/items/item_form_sections_kit.h"
 
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/padded_box.h"
@@ -12,7 +12,7 @@
 
 namespace ItemFormSectionsKit {
 
-QWidget* sections(LocalItemFormController* form, const Parts& parts) {
+QWidget* sections(ItemFormController* form, const Parts& parts) {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("itemFormSections"));
     auto* col = paddedColumn(root, 0, 14);
@@ -21,15 +21,15 @@ QWidget* sections(LocalItemFormController* form, const Parts& parts) {
     category->setObjectName(QStringLiteral("categorySection"));
     category->content()->addWidget(parts.categoryPicker);
     col->addWidget(category);
-    if (LocalItemFormController::switchOn(QStringLiteral("use_units")))
+    if (ItemFormController::switchOn(QStringLiteral("use_units")))
         col->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Units));
-    if (LocalItemFormController::switchOn(QStringLiteral("use_additions")))
+    if (ItemFormController::switchOn(QStringLiteral("use_additions")))
         col->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Addons));
-    if (LocalItemFormController::switchOn(QStringLiteral("use_barcode")))
+    if (ItemFormController::switchOn(QStringLiteral("use_barcode")))
         col->addWidget(parts.barcodeCard);
     else
         delete parts.barcodeCard;
-    if (LocalItemFormController::switchOn(QStringLiteral("show_images"))) {
+    if (ItemFormController::switchOn(QStringLiteral("show_images"))) {
         auto* image = new ItemImageSection(form, parts.storedImage);
         if (parts.storedImageRow) image->content()->insertWidget(0, parts.storedImageRow);
         col->addWidget(image);
@@ -39,7 +39,7 @@ QWidget* sections(LocalItemFormController* form, const Parts& parts) {
     return root;
 }
 
-ItemSectionCard* editBarcodeCard(LocalItemFormController* form) {
+ItemSectionCard* editBarcodeCard(ItemFormController* form) {
     auto* barcode = new ItemSectionCard(AppIcon::Qr, txt("166"));
     barcode->setObjectName(QStringLiteral("barcodeSection"));
     auto* field = new CustomTextForm({.hintText = txt("168"),

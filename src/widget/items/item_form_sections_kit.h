@@ -5,7 +5,7 @@
 #include <optional>
 
 class ItemSectionCard;
-class LocalItemFormController;
+class ItemFormController;
 class QWidget;
 
 // The column of cards both systems' item add and edit forms show under the
@@ -23,8 +23,8 @@ struct Parts {
     QWidget* storedImageRow = nullptr;
 };
 
-QWidget* sections(LocalItemFormController* form, const Parts& parts);
+QWidget* sections(ItemFormController* form, const Parts& parts);
 // The edit forms' barcode card: the field alone, without the generator.
-ItemSectionCard* editBarcodeCard(LocalItemFormController* form);
+ItemSectionCard* editBarcodeCard(ItemFormController* form);
 
 }  // namespace ItemFormSectionsKit

@@ -1,6 +1,6 @@
 #include "widget/items/item_image_section.h"
 
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
 #include "widget/general/kit_palette.h"
@@ -76,7 +76,7 @@ QPushButton* imageActionButton(AppIcon icon, const QString& tip, const QString& 
 
 }  // namespace
 
-ItemImageSection::ItemImageSection(LocalItemFormController* form, std::optional<QString> storedImage, QWidget* parent)
+ItemImageSection::ItemImageSection(ItemFormController* form, std::optional<QString> storedImage, QWidget* parent)
     : ItemSectionCard(AppIcon::Visibility, txt("369"), parent), m_form(form) {
     setObjectName(QStringLiteral("imageSection"));
     if (storedImage) {
@@ -89,7 +89,7 @@ ItemImageSection::ItemImageSection(LocalItemFormController* form, std::optional<
         oldRow->addWidget(m_old);
         content()->addLayout(oldRow);
     }
-    QPointer<LocalItemFormController> guard(form);
+    QPointer<ItemFormController> guard(form);
     m_box = new QStackedWidget;
     m_box->setFixedHeight(kItemImageBoxHeight);
     m_drop = new ItemImageDropArea([guard](const QStringList& paths) { if (guard) guard->dropImage(paths); },

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class LocalItemFormController;
+class ItemFormController;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -19,7 +19,7 @@ class ItemImageSection : public ItemSectionCard {
     Q_OBJECT
 public:
     // storedImage: the item's stored path (edit form); nothing on the add form.
-    ItemImageSection(LocalItemFormController* form, std::optional<QString> storedImage, QWidget* parent = nullptr);
+    ItemImageSection(ItemFormController* form, std::optional<QString> storedImage, QWidget* parent = nullptr);
 
     QWidget* dropArea() const { return m_drop; }
     QPushButton* chooseButton() const { return m_choose; }
@@ -31,7 +31,7 @@ public:
 private:
     void refresh();
 
-    QPointer<LocalItemFormController> m_form;
+    QPointer<ItemFormController> m_form;
     QStackedWidget* m_box;
     QWidget* m_drop;
     QLabel* m_picture;

@@ -1,6 +1,6 @@
 #include "widget/items/item_rows_section.h"
 
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/class/text_editing_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
@@ -30,7 +30,7 @@ CustomTextForm* rowField(QWidget* card, const QString& label, const QString& tex
 
 }  // namespace
 
-ItemRowsSection::ItemRowsSection(LocalItemFormController* form, Kind kind, QWidget* parent)
+ItemRowsSection::ItemRowsSection(ItemFormController* form, Kind kind, QWidget* parent)
     : ItemSectionCard(kind == Kind::Units ? AppIcon::Layers : AppIcon::Plus,
                       txt(kind == Kind::Units ? "150" : "445"), parent),
       m_form(form),
@@ -49,7 +49,7 @@ ItemRowsSection::ItemRowsSection(LocalItemFormController* form, Kind kind, QWidg
         if (!m_form) return;
         m_kind == Kind::Units ? m_form->addUnit() : m_form->addAddons();
     });
-    if (form) connect(form, &LocalItemFormController::rowsChanged, this, &ItemRowsSection::rebuild);
+    if (form) connect(form, &ItemFormController::rowsChanged, this, &ItemRowsSection::rebuild);
     rebuild();
 }
 
@@ -93,7 +93,7 @@ QWidget* ItemRowsSection::buildCard(int index) {
     remove->setObjectName(QStringLiteral("removeRowButton"));
     remove->setFlat(true);
     remove->setCursor(Qt::PointingHandCursor);
-    QPointer<LocalItemFormController> form = m_form;
+    QPointer<ItemFormController> form = m_form;
     const Kind kind = m_kind;
     connect(remove, &QPushButton::clicked, this, [form, kind, index] {
         if (!form) return;
@@ -115,8 +115,8 @@ QWidget* ItemRowsSection::buildCard(int index) {
     names->addWidget(rowField(card, txt(units ? "154" : "447"), row.value(arKey).toString(), false, write(arKey)));
     names->addWidget(rowField(card, txt(units ? "155" : "448"), row.value(enKey).toString(), false, write(enKey)));
     col->addLayout(names);
-    if (!units || LocalItemFormController::switchOn(QStringLiteral("use_fixed_price")))
-        col->addWidget(rowField(card, txt(units ? "156" : "449"), LocalItemFormController::priceText(row.value(priceKey)),
+    if (!units || ItemFormController::switchOn(QStringLiteral("use_fixed_price")))
+        col->addWidget(rowField(card, txt(units ? "156" : "449"), ItemFormController::priceText(row.value(priceKey)),
                                 true, write(priceKey)));
     return card;
 }

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class LocalItemFormController;
+class ItemFormController;
 class QPushButton;
 
 // The unit or add-on rows of an item form: one card per row (number badge,
@@ -16,7 +16,7 @@ class ItemRowsSection : public ItemSectionCard {
 public:
     enum class Kind { Units, Addons };
 
-    ItemRowsSection(LocalItemFormController* form, Kind kind, QWidget* parent = nullptr);
+    ItemRowsSection(ItemFormController* form, Kind kind, QWidget* parent = nullptr);
 
     int cardCount() const;
     QPushButton* addButton() const { return m_add; }
@@ -25,7 +25,7 @@ private:
     void rebuild();
     QWidget* buildCard(int index);
 
-    QPointer<LocalItemFormController> m_form;
+    QPointer<ItemFormController> m_form;
     Kind m_kind;
     QWidget* m_cards;
     QPushButton* m_add;

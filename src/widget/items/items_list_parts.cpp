@@ -1,6 +1,7 @@
 #include "widget/items/items_list_parts.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -27,7 +28,7 @@ QString itemsListPair(const QString& ar, const QString& en) { return ar + QStrin
 // price (zero) shows none.
 QString shownPrice(const QString& kept) {
     if (kept.trimmed().isEmpty()) return {};
-    return Money::text(kept.trimmed().toDouble());
+    return Money::text(JsonRead::safeDouble(kept));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void QuickItemDialog::setSections(QWidget* sections) {
     m_scroll->setWidget(sections);
 }
 
-QWidget* QuickItemDialog::basicInformationCard(LocalItemFormController* form) {
+QWidget* QuickItemDialog::basicInformationCard(ItemFormController* form) {
     auto* card = new ItemSectionCard(AppIcon::Info, txt("236"));
     card->setObjectName(QStringLiteral("basicSection"));
     auto* names = new QHBoxLayout;

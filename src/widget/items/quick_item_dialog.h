@@ -40,7 +40,7 @@ public:
     bool pricesAreNumbers();
 
     // The names and descriptions, two by two.
-    static QWidget* basicInformationCard(LocalItemFormController* form);
+    static QWidget* basicInformationCard(ItemFormController* form);
 
 protected:
     // Puts the sections in the scrolling body; once, from the constructor.

@@ -4,7 +4,7 @@
 #include "core/services/service_registry.h"
 
 OnlineCustomSalesCustomerDialog::OnlineCustomSalesCustomerDialog(SalesCartBase& cart, QWidget* parent)
-    : LocalCustomSalesCustomerDialog(cart, Services::find<OnlineCustomersViewControllerImp>(),
+    : CustomSalesCustomerDialog(cart, Services::find<OnlineCustomersViewControllerImp>(),
                                      QStringLiteral("/onlineCustomersAdd"), parent) {}
 
 OnlineCustomSalesCustomerDialog* OnlineCustomSalesCustomerDialog::showFor(SalesCartBase& cart, QWidget* parent) {

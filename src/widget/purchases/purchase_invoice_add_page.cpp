@@ -9,9 +9,9 @@
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
-#include "widget/purchases/barcode_mode/local_custom_purchases_invoice_cart_barcode_mode.h"
-#include "widget/purchases/local_custom_barcode_listener_input.h"
-#include "widget/purchases/local_custom_purchases_invoice_cart_summary.h"
+#include "widget/purchases/barcode_mode/custom_purchases_invoice_cart_barcode_mode.h"
+#include "widget/purchases/custom_barcode_listener_input.h"
+#include "widget/purchases/custom_purchases_invoice_cart_summary.h"
 #include "widget/purchases/purchase_completion_dialog.h"
 #include "widget/purchases/purchase_invoice_bottom_bar.h"
 #include "widget/purchases/purchase_items_picker.h"
@@ -33,7 +33,7 @@ void PurchaseInvoiceAddPage::build(PurchaseEntryController* entry, PurchaseCartB
     auto* column = paddedColumn(body, 0, 0);
     if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
         // The barcode-mode cart takes the place of the grid and the summary.
-        m_barcodeSlot = new LocalCustomPurchasesInvoiceCartBarcodeMode(cart, entry);
+        m_barcodeSlot = new CustomPurchasesInvoiceCartBarcodeMode(cart, entry);
         column->addWidget(m_barcodeSlot, 1);
     } else {
         auto* upper = new QHBoxLayout;
@@ -44,7 +44,7 @@ void PurchaseInvoiceAddPage::build(PurchaseEntryController* entry, PurchaseCartB
         divider->setFrameShape(QFrame::VLine);
         divider->setStyleSheet(KitPalette::textSheet(KitPalette::line));
         upper->addWidget(divider);
-        m_summary = new LocalCustomPurchasesInvoiceCartSummary(cart, entry);
+        m_summary = new CustomPurchasesInvoiceCartSummary(cart, entry);
         upper->addWidget(m_summary);
         column->addLayout(upper, 1);
     }
@@ -71,24 +71,24 @@ void PurchaseInvoiceAddPage::build(PurchaseEntryController* entry, PurchaseCartB
                                        .standsAside = [this](QWidget* focus) {
                                            // The barcode-mode cart's code field reads its own codes,
                                            // and a line's quantity or price being typed takes the keys.
-                                           auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot);
+                                           auto* mode = qobject_cast<CustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot);
                                            return mode && mode->isVisible() &&
                                                   (focus == mode->codeField() ||
                                                    mode->state().mode() != BarcodeLineEditor::EditMode::None);
                                        }});
-    if (auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot)) {
-        connect(mode, &LocalCustomPurchasesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
-        connect(mode, &LocalCustomPurchasesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
+    if (auto* mode = qobject_cast<CustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot)) {
+        connect(mode, &CustomPurchasesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
+        connect(mode, &CustomPurchasesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
     }
     if (m_picker)
-        connect(m_picker->barcodeInput(), &LocalCustomBarcodeListenerInput::scanRefused, m_scanner,
+        connect(m_picker->barcodeInput(), &CustomBarcodeListenerInput::scanRefused, m_scanner,
                 &PageScanner::watchErrorDialog);
     if (entry && cart) installPurchaseLineDialogs(this, entry);
 }
 
 void PurchaseInvoiceAddPage::scanCode(const QString& code) {
     m_scanner->closeErrorDialog();
-    if (auto* mode = qobject_cast<LocalCustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot)) {
+    if (auto* mode = qobject_cast<CustomPurchasesInvoiceCartBarcodeMode*>(m_barcodeSlot)) {
         mode->scan(code);
         return;
     }

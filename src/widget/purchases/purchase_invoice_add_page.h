@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LocalCustomPurchasesInvoiceCartSummary;
+class CustomPurchasesInvoiceCartSummary;
 class PageScanner;
 class PurchaseCartBase;
 class PurchaseEntryController;
@@ -22,7 +22,7 @@ class PurchaseInvoiceAddPage : public QWidget {
     Q_OBJECT
 public:
     PurchaseItemsPicker* picker() const { return m_picker; }
-    LocalCustomPurchasesInvoiceCartSummary* summary() const { return m_summary; }
+    CustomPurchasesInvoiceCartSummary* summary() const { return m_summary; }
     PurchaseInvoiceBottomBar* bottomBar() const { return m_bar; }
     QWidget* barcodeModeSlot() const { return m_barcodeSlot; }
     PageScanner* scanner() const { return m_scanner; }
@@ -46,7 +46,7 @@ private:
     QPointer<PurchaseEntryController> m_entryBase;
     QPointer<PurchaseCartBase> m_cartBase;
     PurchaseItemsPicker* m_picker = nullptr;
-    LocalCustomPurchasesInvoiceCartSummary* m_summary = nullptr;
+    CustomPurchasesInvoiceCartSummary* m_summary = nullptr;
     PurchaseInvoiceBottomBar* m_bar = nullptr;
     QWidget* m_barcodeSlot = nullptr;
     PageScanner* m_scanner = nullptr;

@@ -8,7 +8,7 @@
 #include "widget/general/handling_data_view.h"
 #include "widget/general/kit_palette.h"
 #include "widget/general/padded_box.h"
-#include "widget/purchases/local_custom_barcode_listener_input.h"
+#include "widget/purchases/custom_barcode_listener_input.h"
 #include "widget/purchases/purchase_items_grid.h"
 
 #include <QFontMetrics>
@@ -62,7 +62,7 @@ PurchaseItemsPicker::PurchaseItemsPicker(PurchaseEntryController* entry, QWidget
         if (guard) guard->showAddToCartDialog(item);
     });
     gridColumn->addWidget(m_grid, 1);
-    m_barcode = new LocalCustomBarcodeListenerInput(entry);
+    m_barcode = new CustomBarcodeListenerInput(entry);
     gridColumn->addWidget(m_barcode);
     m_gridView = new HandlingDataView(gridBox);
     m_area->addWidget(m_gridView);

@@ -5,7 +5,7 @@
 
 class CustomButton;
 class HandlingDataView;
-class LocalCustomBarcodeListenerInput;
+class CustomBarcodeListenerInput;
 class PurchaseEntryController;
 class PurchaseItemsGrid;
 class QLineEdit;
@@ -26,7 +26,7 @@ public:
     QStandardItemModel* chips() const { return m_chips; }
     QLineEdit* searchField() const { return m_search; }
     PurchaseItemsGrid* grid() const { return m_grid; }
-    LocalCustomBarcodeListenerInput* barcodeInput() const { return m_barcode; }
+    CustomBarcodeListenerInput* barcodeInput() const { return m_barcode; }
     bool showsNoMatch() const;
     CustomButton* addItemButton() const { return m_addItem; }
     void setPageWidth(double width);
@@ -43,7 +43,7 @@ private:
     QStackedWidget* m_area;
     HandlingDataView* m_gridView;
     PurchaseItemsGrid* m_grid;
-    LocalCustomBarcodeListenerInput* m_barcode;
+    CustomBarcodeListenerInput* m_barcode;
     CustomButton* m_addItem;
     const void* m_shownItems = nullptr;
     qsizetype m_shownCount = -1;

@@ -7,8 +7,8 @@
 #include "widget/general/custom_data_table.h"
 #include "widget/general/kit_palette.h"
 #include "widget/items/item_panel_dialog.h"
-#include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
-#include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
+#include "widget/purchases_register/custom_add_invoice_item_dialog.h"
+#include "widget/purchases_register/purchases_quantity_price_edit_dialog.h"
 #include "widget/register_kit/register_lines_parts.h"
 #include "widget/register_kit/register_page_wiring.h"
 
@@ -107,7 +107,7 @@ ItemPanelDialog* PurchasesLinesSection::showEditDialog(qint64 lineId) {
     if (!line) return nullptr;
     QPointer<QObject> owner = m_owner;
     const auto update = m_h.update;
-    return LocalPurchasesQuantityPriceEditDialog::showFor(
+    return PurchasesQuantityPriceEditDialog::showFor(
         *line,
         [owner, update, lineId](double quantity, double price) {
             if (owner && update) update(lineId, quantity, price);
@@ -134,7 +134,7 @@ ItemPanelDialog* PurchasesLinesSection::showAddItemDialog() {
     QPointer<QObject> owner = m_owner;
     const auto add = m_h.add;
     const qint64 invoiceId = inv->id.value_or(0);
-    LocalCustomAddInvoiceItemDialog::AddAction onAdd = [owner, add, invoiceId](const QVariantMap& line) {
+    CustomAddInvoiceItemDialog::AddAction onAdd = [owner, add, invoiceId](const QVariantMap& line) {
         if (!owner || !add) return;
         // Both numbers were checked by the dialog; anything unreadable counts as 0.
         const double quantity = JsonRead::finiteDouble(line.value(QStringLiteral("quantity")));
@@ -142,8 +142,8 @@ ItemPanelDialog* PurchasesLinesSection::showAddItemDialog() {
         add(invoiceId, line.value(QStringLiteral("items_id")).toLongLong(), line.value(QStringLiteral("items_name")).toString(),
             line.value(QStringLiteral("unit")).toString(), quantity, quantity * price, price);
     };
-    LocalCustomAddInvoiceItemDialog* d =
-        m_h.makeAddDialog ? m_h.makeAddDialog(std::move(onAdd)) : new LocalCustomAddInvoiceItemDialog(std::move(onAdd));
+    CustomAddInvoiceItemDialog* d =
+        m_h.makeAddDialog ? m_h.makeAddDialog(std::move(onAdd)) : new CustomAddInvoiceItemDialog(std::move(onAdd));
     if (!d) return nullptr;
     d->openOver(this);
     return d;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/local_controller/purchases/local_purchases_invoice_view_controller.h"
-#include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
+#include "widget/purchases_register/custom_add_invoice_item_dialog.h"
 #include "widget/register_kit/register_lines_host.h"
 
 #include <QPointer>
@@ -30,7 +30,7 @@ public:
             add;
         // The add-line dialog with its action (not yet opened); the local
         // store's dialog when unset.
-        std::function<LocalCustomAddInvoiceItemDialog*(LocalCustomAddInvoiceItemDialog::AddAction)> makeAddDialog;
+        std::function<CustomAddInvoiceItemDialog*(CustomAddInvoiceItemDialog::AddAction)> makeAddDialog;
     };
 
     explicit PurchasesLinesSection(LocalPurchasesInvoiceViewControllerImp* controller, QWidget* parent = nullptr);

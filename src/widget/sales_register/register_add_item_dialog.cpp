@@ -369,7 +369,7 @@ void RegisterAddItemDialog::chooseUnit(const QString& name) {
 
 void RegisterAddItemDialog::recomputeAddons() {
     double sum = 0;
-    for (const auto& a : m_addons) sum += a.second.value(QStringLiteral("quantity")).toInt() * a.second.value(QStringLiteral("price")).toDouble();
+    for (const auto& a : m_addons) sum += a.second.value(QStringLiteral("quantity")).toInt() * JsonRead::safeDouble(a.second.value(QStringLiteral("price")));
     m_addonsTotal = sum;
 }
 
@@ -457,7 +457,7 @@ void RegisterAddItemDialog::submit() {
     for (const auto& a : m_addons)
         addons.append(QVariantMap{{QStringLiteral("addons_name"), a.first},
                                   {QStringLiteral("addons_quantity"), a.second.value(QStringLiteral("quantity")).toInt()},
-                                  {QStringLiteral("addons_price"), a.second.value(QStringLiteral("price")).toDouble()}});
+                                  {QStringLiteral("addons_price"), JsonRead::safeDouble(a.second.value(QStringLiteral("price")))}});
     const qint64 invoiceId = m_s.invoiceId ? m_s.invoiceId() : 0;
     const qint64 itemId = m_item->itemsId.value_or(QString()).toLongLong();
     const QString name = translateDatabase(m_item->itemsNameAr.value_or(QString()), m_item->itemsNameEn.value_or(QString()));

@@ -11,7 +11,7 @@
 #include "widget/items/item_panel_dialog.h"
 #include "widget/register_kit/register_lines_parts.h"
 #include "widget/register_kit/register_page_wiring.h"
-#include "widget/sales/cart_dialogs/local_custom_quantity_price_edit_dialog.h"
+#include "widget/sales/cart_dialogs/custom_quantity_price_edit_dialog.h"
 #include "widget/sales_register/register_add_item_dialog.h"
 
 #include <QLabel>
@@ -148,7 +148,7 @@ ItemPanelDialog* RegisterLinesSection::showEditDialog(qint64 lineId) {
     if (!line) return nullptr;
     QPointer<QObject> owner = m_owner;
     const auto update = m_h.update;
-    return LocalCustomQuantityPriceEditDialog::showFor(
+    return CustomQuantityPriceEditDialog::showFor(
         *line,
         [owner, update, lineId](double quantity, double price) {
             if (owner) update(lineId, quantity, price);

@@ -3,7 +3,7 @@
 #include "core/functions/money.h"
 #include "widget/general/date_field.h"
 
-#include "controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 #include "core/localization/my_translation.h"
 #include "widget/branches/branch_selector_widget.h"
 #include "widget/general/kit_palette.h"
@@ -31,14 +31,14 @@ QString transferSideKey(TransferSource type, const QString& id) {
 
 }  // namespace
 
-TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWidget* parent)
+TransferFramePage::TransferFramePage(TransferControllerImp* controller, QWidget* parent)
     : QWidget(parent), m_c(controller) {
     auto* content = new QWidget;
     QVBoxLayout* col = paddedColumn(content, 16, 14);
 
     // The branch whose cash boxes and banks are offered (online administrators).
     if (m_c && m_c->branchChoice()) {
-        QPointer<LocalTransferControllerImp> guard(m_c);
+        QPointer<TransferControllerImp> guard(m_c);
         auto* picker = new BranchSelectorWidget(
             m_c->branchChoice(), {.selectedBranchId = [guard] { return guard ? guard->chosenBranchId() : std::nullopt; },
                                   .onChanged = [guard](const std::optional<QString>& id) {
@@ -91,7 +91,7 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
     auto* detailsCol = new QVBoxLayout(detailsBody);
     detailsCol->setContentsMargins(0, 0, 0, 0);
     // The kit's date field, as on every other page.
-    QPointer<LocalTransferControllerImp> dateOwner(m_c);
+    QPointer<TransferControllerImp> dateOwner(m_c);
     m_date = new DateField(translateDatabase(QStringLiteral("التاريخ"), QStringLiteral("Date")), QString(),
                            m_c ? std::optional<QDate>(m_c->transferDate.date()) : std::nullopt,
                            [dateOwner](const QDate& d) {
@@ -130,7 +130,7 @@ TransferFramePage::TransferFramePage(LocalTransferControllerImp* controller, QWi
         connect(m_amount, &QLineEdit::textChanged, this, [this](const QString& t) {
             m_c->amountController.setText(t);
             if (m_amountError->isVisible()) {
-                const QString e = LocalTransferControllerImp::amountError(t);
+                const QString e = TransferControllerImp::amountError(t);
                 m_amountError->setText(e);
                 m_amountError->setVisible(!e.isEmpty());
             }
@@ -264,7 +264,7 @@ void TransferFramePage::refresh() {
 
 void TransferFramePage::press() {
     if (!m_c || m_c->isLoading || m_c->isSameAccount()) return;
-    const QString error = LocalTransferControllerImp::amountError(m_amount->text());
+    const QString error = TransferControllerImp::amountError(m_amount->text());
     m_amountError->setText(error);
     m_amountError->setVisible(!error.isEmpty());
     if (!error.isEmpty()) return;

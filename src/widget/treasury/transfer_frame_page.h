@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LocalTransferControllerImp;
+class TransferControllerImp;
 class QComboBox;
 class DateField;
 class QLabel;
@@ -16,7 +16,7 @@ class QPushButton;
 class TransferFramePage : public QWidget {
     Q_OBJECT
 public:
-    explicit TransferFramePage(LocalTransferControllerImp* controller, QWidget* parent = nullptr);
+    explicit TransferFramePage(TransferControllerImp* controller, QWidget* parent = nullptr);
 
     QComboBox* fromBox() const { return m_from; }
     QComboBox* toBox() const { return m_to; }
@@ -35,7 +35,7 @@ private:
     void refresh();
     void press();
 
-    QPointer<LocalTransferControllerImp> m_c;
+    QPointer<TransferControllerImp> m_c;
     QComboBox* m_from = nullptr;
     QComboBox* m_to = nullptr;
     QLineEdit* m_amount = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/items/item_add_form.h"
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/class/status_request.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ using LocalQuickAddDone = std::function<void(qint64 newItemId)>;
 // it is registered: the quick-add dialogs of the sales and purchase screens
 // (clearAddItemsForm, then addItems with shouldNavigate false), the carts'
 // unit and add-on loaders, and the Excel state of the items list.
-class LocalAddItemsControllerImp : public ItemAddForm<LocalItemFormController, LocalQuickAddDone> {
+class LocalAddItemsControllerImp : public ItemAddForm<ItemFormController, LocalQuickAddDone> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/localItemsAdd");

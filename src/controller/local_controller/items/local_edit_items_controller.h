@@ -1,13 +1,13 @@
 #pragma once
 
 #include "controller/items/item_edit_form.h"
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "data/model/items_model.h"
 
 // The local item edit form: starts from the stored item and writes only
 // when something differs from it (the texts as typed, the category, each
 // unit and add-on row by position, or a newly picked image).
-class LocalEditItemsControllerImp : public ItemEditForm<LocalItemFormController> {
+class LocalEditItemsControllerImp : public ItemEditForm<ItemFormController> {
     Q_OBJECT
 public:
     static inline const QString kRoute = QStringLiteral("/localItemsEdit");

@@ -4,6 +4,7 @@
 #include "controller/local_controller/parties/local_view_supplier_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
+#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
 #include "core/services/service_registry.h"
@@ -51,7 +52,7 @@ void LocalPartyFormController::saveAdd() {
         setStatus(StatusRequest::failure);
         return;
     }
-    const double opening = values.value(QStringLiteral("opening_balance")).toDouble();
+    const double opening = JsonRead::safeDouble(values.value(QStringLiteral("opening_balance")));
     if (opening > 0 && FeaturesHelper::journalAutoOpeningBalance()) postOpeningEntry(id, opening);
     CustomDefaultDialogs::success(txt("24"), txt("25"));
     QVariantMap party = values;

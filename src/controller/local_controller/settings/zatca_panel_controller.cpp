@@ -2,6 +2,7 @@
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/settings_keys.h"
+#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -58,7 +59,7 @@ bool ZatcaPanelController::isOnlineActive(const QVariantMap& answer) {
     case QMetaType::ULongLong:
         return active.toLongLong() == 1;
     case QMetaType::Double:
-        return active.toDouble() == 1.0;
+        return JsonRead::safeDouble(active) == 1.0;
     default:
         return false;
     }

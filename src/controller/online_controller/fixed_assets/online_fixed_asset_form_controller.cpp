@@ -1,6 +1,7 @@
 #include "controller/online_controller/fixed_assets/online_fixed_asset_form_controller.h"
 
 #include "core/class/crud_outcome.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
@@ -26,7 +27,7 @@ std::optional<QJsonArray> successRows(const CrudResult& r) {
 // A chart row's code or id as the server sent it, text or number.
 QString chartRowText(const QJsonValue& v) {
     if (v.isString()) return v.toString().trimmed();
-    if (v.isDouble()) return QString::number(v.toDouble(), 'f', 0);
+    if (v.isDouble()) return QString::number(JsonRead::safeDouble(v.toVariant()), 'f', 0);
     return {};
 }
 
@@ -100,7 +101,7 @@ void OnlineFixedAssetFormController::loadAccounts() {
             const QString code = chartRowText(row.value(QStringLiteral("code")));
             if (code == QLatin1String("2100")) credit = chartRowId(row.value(QStringLiteral("id")));
             const QJsonValue parent = row.value(QStringLiteral("is_parent"));
-            if (!parent.isDouble() || parent.toDouble() != 0) continue;
+            if (!parent.isDouble() || JsonRead::safeDouble(parent.toVariant()) != 0) continue;
             const QString type = row.value(QStringLiteral("account_type")).toString();
             const bool asset = type == QLatin1String("asset");
             const bool wanted = (asset && code.startsWith(QLatin1String("12"))) ||

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 OnlineEmployeesEditControllerImp::OnlineEmployeesEditControllerImp(QObject* parent)
-    : LocalEmployeesEditControllerImp(parent), m_data(Crud::get()) {}
+    : EmployeesEditControllerImp(parent), m_data(Crud::get()) {}
 
 void OnlineEmployeesEditControllerImp::onInit() {
     baseInit();
@@ -21,13 +21,13 @@ void OnlineEmployeesEditControllerImp::onInit() {
 }
 
 void OnlineEmployeesEditControllerImp::loadEmployeeData(const EmployeeModel& employee) {
-    LocalEmployeesEditControllerImp::loadEmployeeData(employee);
+    EmployeesEditControllerImp::loadEmployeeData(employee);
     m_branches.setSelectedBranchId(employee.branchId);
 }
 
 bool OnlineEmployeesEditControllerImp::isDataChanged() const {
     if (!loadedEmployee) return false;
-    if (LocalEmployeesEditControllerImp::isDataChanged()) return true;
+    if (EmployeesEditControllerImp::isDataChanged()) return true;
     return m_branches.selectedBranchId().value_or(QString()) != loadedEmployee->branchId.value_or(QString());
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "controller/branches/branches_mixin.h"
-#include "controller/employees/local_employees_edit_controller.h"
+#include "controller/employees/employees_edit_controller.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 
 // The online edit form "/onlineEmployeesEdit", given the employee as its
 // argument: sent to the company server only when something differs.
-class OnlineEmployeesEditControllerImp : public LocalEmployeesEditControllerImp {
+class OnlineEmployeesEditControllerImp : public EmployeesEditControllerImp {
     Q_OBJECT
 public:
     explicit OnlineEmployeesEditControllerImp(QObject* parent = nullptr);

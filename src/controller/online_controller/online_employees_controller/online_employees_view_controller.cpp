@@ -17,7 +17,7 @@
 #include <exception>
 
 OnlineEmployeesViewControllerImp::OnlineEmployeesViewControllerImp(QObject* parent)
-    : LocalEmployeesViewControllerImp(parent), m_data(Crud::get()) {}
+    : EmployeesViewControllerImp(parent), m_data(Crud::get()) {}
 
 void OnlineEmployeesViewControllerImp::onInit() {
     QPointer<OnlineEmployeesViewControllerImp> guard(this);
@@ -50,7 +50,7 @@ void OnlineEmployeesViewControllerImp::loadCompanyInfo(std::function<void()> don
 }
 
 bool OnlineEmployeesViewControllerImp::passesFilters(int i) const {
-    if (!LocalEmployeesViewControllerImp::passesFilters(i)) return false;
+    if (!EmployeesViewControllerImp::passesFilters(i)) return false;
     return m_branchFilter == BranchesMixin::kAll || m_employees[i].branchId.value_or(QString()) == m_branchFilter;
 }
 
@@ -61,7 +61,7 @@ void OnlineEmployeesViewControllerImp::applyBranchFilter(const QString& branchId
 
 void OnlineEmployeesViewControllerImp::clearFilters() {
     m_branchFilter = BranchesMixin::kAll;
-    LocalEmployeesViewControllerImp::clearFilters();
+    EmployeesViewControllerImp::clearFilters();
 }
 
 void OnlineEmployeesViewControllerImp::deleteEmployee(const QString& id) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/branches/branches_mixin.h"
-#include "controller/employees/local_employees_view_controller.h"
+#include "controller/employees/employees_view_controller.h"
 #include "core/class/crud_outcome.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "data/model/company_info_model.h"
@@ -12,7 +12,7 @@
 // The online employee register "/onlineEmployeesView": the company server's
 // employees, loaded once per opening and narrowed in memory by the search,
 // the department, status and (administrators) branch filters.
-class OnlineEmployeesViewControllerImp : public LocalEmployeesViewControllerImp {
+class OnlineEmployeesViewControllerImp : public EmployeesViewControllerImp {
     Q_OBJECT
 public:
     // Every answer counts as loaded: the register shows no overlay for one

@@ -37,7 +37,7 @@ QString replyMessageOr(const QJsonObject& reply, const char* key) {
 // A reply value as the server wrote it: text as is, a number in its shortest form.
 QString replyText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
-    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 15);
+    if (v.isDouble()) return QString::number(JsonRead::safeDouble(v.toVariant()), 'g', 15);
     if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return QString();
 }
@@ -45,7 +45,7 @@ QString replyText(const QJsonValue& v) {
 }  // namespace
 
 OnlineSalaryControllerImp::OnlineSalaryControllerImp(QObject* parent)
-    : LocalSalaryControllerImp(parent), onlineEmployeeData(Crud::get()) {}
+    : SalaryControllerImp(parent), onlineEmployeeData(Crud::get()) {}
 
 QString OnlineSalaryControllerImp::currentBranchId() {
     const std::optional<QString> id = BranchManager::getSelectedBranchId();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/employees/local_salary_controller.h"
+#include "controller/employees/salary_controller.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "data/model/company_info_model.h"
 
@@ -23,7 +23,7 @@
 // first), then posts the salary entry (OnlineJournalEntryHelper::
 // createSalaryEntry; a failure goes to the error log and is a warning after
 // the result) before the rows load again.
-class OnlineSalaryControllerImp : public LocalSalaryControllerImp {
+class OnlineSalaryControllerImp : public SalaryControllerImp {
     Q_OBJECT
 public:
     // The server pays by bank transfer from the paying account it names:

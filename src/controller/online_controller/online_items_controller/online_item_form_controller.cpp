@@ -26,7 +26,7 @@ QString jsonStringOf(const QString& text) {
 QString jsonValueOf(const QString& key, const QVariant& value) {
     if (key == QLatin1String("quantity")) return QString::number(value.toLongLong());
     if (key.endsWith(QLatin1String("_price"))) {
-        const double v = value.toDouble();
+        const double v = JsonRead::safeDouble(value);
         return JsonRead::realText(std::isfinite(v) ? v : 0.0);
     }
     return jsonStringOf(value.isNull() ? QString() : value.toString());
@@ -35,7 +35,7 @@ QString jsonValueOf(const QString& key, const QVariant& value) {
 }  // namespace
 
 OnlineItemFormController::OnlineItemFormController(QObject* parent)
-    : LocalItemFormController(parent), m_onlineItems(Crud::get()), m_onlineCategories(Crud::get()) {}
+    : ItemFormController(parent), m_onlineItems(Crud::get()), m_onlineCategories(Crud::get()) {}
 
 QString OnlineItemFormController::installationBranchId() {
     return BranchManager::getSelectedBranchId().value_or(QStringLiteral("1"));

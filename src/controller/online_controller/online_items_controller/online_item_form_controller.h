@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/items/local_item_form_controller.h"
+#include "controller/items/item_form_controller.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/categories_data/online_categories_data.h"
@@ -15,7 +15,7 @@
 // and widgets serve both systems: the company server's item and category
 // requests, the controller's own branch state, and the JSON texts of the
 // unit and add-on rows.
-class OnlineItemFormController : public LocalItemFormController {
+class OnlineItemFormController : public ItemFormController {
     Q_OBJECT
 public:
     static inline const QString kListRoute = QStringLiteral("/onlineItemsView");

@@ -71,7 +71,7 @@ const OnlineSaleGuard::Wording& purchaseWording() {
 // "is_default" as the server sends it: "1", "true", 1 or true.
 bool isDefaultBox(const QJsonValue& v) {
     if (v.isBool()) return v.toBool();
-    if (v.isDouble()) return v.toDouble() == 1.0;
+    if (v.isDouble()) return JsonRead::safeDouble(v.toVariant()) == 1.0;
     const QString s = v.toString().trimmed().toLower();
     return s == QLatin1String("1") || s == QLatin1String("true");
 }

@@ -395,7 +395,7 @@ void OnlineQuoteInvoiceViewControllerImp::_sendConvertedInvoiceToZatca(const QLi
         const QVariant active = settings.value(QStringLiteral("data")).toMap().value(QStringLiteral("isActive"));
         const bool isNumber = active.typeId() == QMetaType::Double || active.typeId() == QMetaType::Int ||
                               active.typeId() == QMetaType::LongLong;
-        if (!replyOk(settings) || !isNumber || active.toDouble() != 1.0) return;
+        if (!replyOk(settings) || !isNumber || JsonRead::safeDouble(active) != 1.0) return;
         ZatcaWebService::signAndSubmit(in, self, [](const QVariantMap&) {});
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
+#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "controller/invoice_register/invoice_register_actions.h"
@@ -76,7 +77,7 @@ void OnlineSalesInvoiceViewControllerImp::deleteInvoiceDetail(qint64 lineId) {
         if (CrudOutcome::meansSuccess(status)) {
             const QJsonValue id = r.data.value(QStringLiteral("invoice_id"));
             bool ok = false;
-            qint64 invoiceId = id.isDouble() ? qint64(id.toDouble()) : id.toString().toLongLong(&ok);
+            qint64 invoiceId = id.isDouble() ? qint64(JsonRead::safeDouble(id.toVariant())) : id.toString().toLongLong(&ok);
             if (id.isDouble()) ok = true;
             if (ok && invoiceId > 0) self->loadInvoiceDetails(invoiceId);
             else self->reloadCurrent();

@@ -2,6 +2,7 @@
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
+#include "core/functions/json_read.h"
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
@@ -16,7 +17,7 @@
 namespace {
 
 QString onlineIdText(const QVariant& v) {
-    if (v.typeId() == QMetaType::Double) return QString::number(qint64(v.toDouble()));
+    if (v.typeId() == QMetaType::Double) return QString::number(qint64(JsonRead::safeDouble(v)));
     return v.toString().trimmed();
 }
 

@@ -32,7 +32,7 @@ bool transferHas(const QList<M>& rows, const std::optional<QString>& id) {
 
 }  // namespace
 
-OnlineTransferControllerImp::OnlineTransferControllerImp(QObject* parent) : LocalTransferControllerImp(parent) {}
+OnlineTransferControllerImp::OnlineTransferControllerImp(QObject* parent) : TransferControllerImp(parent) {}
 
 void OnlineTransferControllerImp::onInit() {
     QPointer<OnlineTransferControllerImp> guard(this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/newest_load.h"
-#include "controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 #include "core/class/crud.h"
 #include "controller/branches/branches_mixin.h"
 
@@ -12,7 +12,7 @@
 // the source and a receipt voucher into the destination ("TR-" numbers,
 // source "transfer"), then (switch on) their two journal summaries, sent
 // only after both vouchers; a refused receipt takes the payment voucher back.
-class OnlineTransferControllerImp : public LocalTransferControllerImp {
+class OnlineTransferControllerImp : public TransferControllerImp {
     Q_OBJECT
 public:
     explicit OnlineTransferControllerImp(QObject* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/class/crud.h"
 #include "core/class/crud_outcome.h"
+#include "core/functions/json_read.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +68,7 @@ QVariant toSqlite(const QJsonValue& value) {
     case QJsonValue::Bool:
         return QVariant(qint64(value.toBool() ? 1 : 0));
     case QJsonValue::Double: {
-        const double d = value.toDouble();
+        const double d = JsonRead::safeDouble(value.toVariant());
         // Integers come as doubles in JSON: keep them integers for INTEGER
         // columns and exact comparisons.
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return QVariant(qint64(d));

@@ -127,7 +127,7 @@ void OnlinePeriodClosingHelper::getPeriodSummary(const QString& branchId, int fi
             const QJsonObject entry = v.toObject();
             const QJsonValue id = entry.value(QStringLiteral("id"));
             const QString idText = id.isString() ? id.toString() : JsonRead::textOf(id.toVariant());
-            if (idText == wanted || (id.isDouble() && id.toDouble() == double(periodId))) {
+            if (idText == wanted || (id.isDouble() && JsonRead::safeDouble(id.toVariant()) == double(periodId))) {
                 if (done) done(entry.toVariantMap());
                 return;
             }

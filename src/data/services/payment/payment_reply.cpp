@@ -1,4 +1,5 @@
 #include "core/class/crud_outcome.h"
+#include "core/functions/json_read.h"
 #include "data/services/payment/payment_reply.h"
 
 #include <QJsonDocument>
@@ -11,7 +12,7 @@ namespace {
 std::optional<QString> textField(const QJsonObject& reply, const char* name) {
     const QJsonValue v = reply.value(QLatin1String(name));
     if (v.isString() && !v.toString().trimmed().isEmpty()) return v.toString();
-    if (v.isDouble()) return QString::number(v.toDouble(), 'f', 0);
+    if (v.isDouble()) return QString::number(JsonRead::safeDouble(v.toVariant()), 'f', 0);
     return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 
 #include <QList>
 
-class LocalItemFormController;
+class ItemFormController;
 
 // The two rows of text fields of both item forms: the Arabic and English
 // names, then the two descriptions, moving on in that order.
-QList<LocalFormRowModel> localItemFieldRows(LocalItemFormController* form);
+QList<LocalFormRowModel> localItemFieldRows(ItemFormController* form);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-class LocalItemFormController;
+class ItemFormController;
 class LocalAddItemsControllerImp;
 class LocalEditItemsControllerImp;
 class QWidget;

@@ -1,15 +1,15 @@
 #include "screen/local_screen/local_employees/local_employees_edit.h"
 
-#include "controller/employees/local_employees_edit_controller.h"
+#include "controller/employees/employees_edit_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/employees/employee_form_page.h"
 
 LocalEmployeesEdit::LocalEmployeesEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalEmployeesEdit"));
-    auto* c = Services::find<LocalEmployeesEditControllerImp>();
+    auto* c = Services::find<EmployeesEditControllerImp>();
     if (!c) {
         // Registered controllers only: a page opened without its binding holds a fresh one.
-        c = new LocalEmployeesEditControllerImp(this);
+        c = new EmployeesEditControllerImp(this);
         c->onInit();
     }
     m_page = new EmployeeFormPage(this, c, true);

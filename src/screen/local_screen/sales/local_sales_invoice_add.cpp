@@ -6,7 +6,7 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
-#include "widget/sales/customer_picker/local_custom_sales_customer_dialog.h"
+#include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
 #include <QHBoxLayout>

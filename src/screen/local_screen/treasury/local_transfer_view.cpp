@@ -1,6 +1,6 @@
 #include "screen/local_screen/treasury/local_transfer_view.h"
 
-#include "controller/treasury/local_transfer_controller.h"
+#include "controller/treasury/transfer_controller.h"
 #include "core/services/service_registry.h"
 #include "widget/treasury/transfer_frame_page.h"
 
@@ -8,7 +8,7 @@
 
 LocalTransferView::LocalTransferView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LocalTransferView"));
-    m_page = new TransferFramePage(Services::find<LocalTransferControllerImp>());
+    m_page = new TransferFramePage(Services::find<TransferControllerImp>());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_page);

@@ -1,6 +1,7 @@
 #include "screen/local_screen/zatca/zatca_certificate_view_screen_local.h"
 
 #include "core/class/crud_outcome.h"
+#include "core/functions/json_read.h"
 #include "core/functions/password_hash.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
@@ -233,7 +234,7 @@ void ZatcaCertificateViewScreenLocal::checkOnline(const QString& user, const QSt
         };
         ZatcaSettings s;
         const QJsonValue active = d.value(QStringLiteral("isActive"));
-        s.isActive = active.isDouble() && active.toDouble() == 1;
+        s.isActive = active.isDouble() && JsonRead::safeDouble(active.toVariant()) == 1;
         s.environment = str("environment").value_or(QStringLiteral("production"));
         for (const ZatcaSellerFields::Field& f : ZatcaSellerFields::kAll) s.*f.settings = str(f.name);
         s.icvCounter = str("icvCounter").value_or(QStringLiteral("0")).toLongLong();

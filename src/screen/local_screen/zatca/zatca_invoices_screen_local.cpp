@@ -192,7 +192,7 @@ void ZatcaInvoicesScreenLocal::loadInvoices(bool silent) {
             if (r.ok()) {
                 const QVariantList v = r.value.toList();
                 m_counts = {v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()};
-                m_totals = {v[4].toLongLong(), v[5].toDouble(), v[6].toDouble(), v[7].toDouble()};
+                m_totals = {v[4].toLongLong(), JsonRead::safeDouble(v[5]), JsonRead::safeDouble(v[6]), JsonRead::safeDouble(v[7])};
             } else {
                 qWarning("E-invoices load failed: %s", qPrintable(r.error));
             }

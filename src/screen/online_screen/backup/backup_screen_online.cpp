@@ -4,6 +4,7 @@
 #include "core/class/crud_outcome.h"
 #include "core/class/dialog_presenter.h"
 #include "core/class/dialog_request.h"
+#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -159,7 +160,7 @@ QWidget* BackupScreenOnline::_buildEmptyState() {
 }
 
 QString BackupScreenOnline::_fmtSize(const QVariant& bytes) {
-    const double b = bytes.isValid() && !bytes.isNull() ? bytes.toDouble() : 0.0;
+    const double b = JsonRead::safeDouble(bytes);
     if (b >= 1024.0 * 1024.0) return QString::number(b / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" MB");
     return QString::number(b / 1024.0, 'f', 2) + QStringLiteral(" KB");
 }

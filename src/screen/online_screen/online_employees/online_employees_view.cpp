@@ -21,7 +21,7 @@ OnlineEmployeesView::OnlineEmployeesView(QWidget* parent) : OnlineEmployeesView(
 // this object is not yet an OnlineEmployeesView: they hold the controller
 // itself instead of reaching it through this page.
 OnlineEmployeesView::OnlineEmployeesView(OnlineEmployeesViewControllerImp* controller, QWidget* parent)
-    : LocalEmployeesView(controller,
+    : EmployeesView(controller,
                          [controller] {
                              QPointer<OnlineEmployeesViewControllerImp> c = controller;
                              Flavour f;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widget/employees/local_employees_view.h"
+#include "widget/employees/employees_view.h"
 
 class OnlineEmployeesViewControllerImp;
 
 // The online employee register "/onlineEmployeesView": the local register's
 // page over the company server's employees, with the branch filter and the
 // branch column for administrators and the photos from the server.
-class OnlineEmployeesView : public LocalEmployeesView {
+class OnlineEmployeesView : public EmployeesView {
     Q_OBJECT
 public:
     explicit OnlineEmployeesView(QWidget* parent = nullptr);

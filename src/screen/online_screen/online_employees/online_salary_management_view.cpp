@@ -8,7 +8,7 @@ OnlineSalaryControllerImp* OnlineSalaryManagementView::controllerFor() {
 }
 
 OnlineSalaryManagementView::OnlineSalaryManagementView(QWidget* parent)
-    : LocalSalaryManagementView(controllerFor(),
+    : SalaryManagementView(controllerFor(),
                                 Flavour{.objectName = QStringLiteral("OnlineSalaryManagementView"),
                                         .online = true,
                                         .homeRoute = QStringLiteral("/onlineHome")},

@@ -4,9 +4,9 @@
 
 #include <QList>
 
-class LocalItemFormController;
+class ItemFormController;
 
 // The two rows of text fields of the online item forms, in the online kit:
 // the Arabic and English names, then the two descriptions, moving on in
 // that order (the same fields and rules as the local forms).
-QList<FormRowModel> onlineItemFieldRows(LocalItemFormController* form);
+QList<FormRowModel> onlineItemFieldRows(ItemFormController* form);

@@ -34,7 +34,7 @@ OnlinePurchasesInvoiceView::OnlinePurchasesInvoiceView(QWidget* parent)
                        double price) {
         if (alive) alive->addNewItemToInvoice(invoiceId, itemId, name, unit, q, total, price);
     };
-    host.makeAddDialog = [alive](LocalCustomAddInvoiceItemDialog::AddAction onAdd) -> LocalCustomAddInvoiceItemDialog* {
+    host.makeAddDialog = [alive](CustomAddInvoiceItemDialog::AddAction onAdd) -> CustomAddInvoiceItemDialog* {
         if (!alive) return nullptr;
         return new OnlineCustomAddInvoiceItemDialog(std::move(onAdd), alive->branches().selectedBranchId(),
                                                     alive->branches().canViewAllBranches());

@@ -5,10 +5,10 @@
 #include "widget/online_items/online_item_choices.h"
 #include "widget/online_items/online_item_image_loader.h"
 #include "widget/online_sales_cart/online_custom_sales_customer_dialog.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/cart_dialogs/sales_cart_dialogs.h"
 #include "widget/sales/pos/invoice_items_layout.h"
-#include "widget/sales/pos/local_custom_sales_invoice_items_list.h"
+#include "widget/sales/pos/custom_sales_invoice_items_list.h"
 #include "widget/sales/pos/pos_items_grid.h"
 #include "widget/sales/quick_item/sales_quick_item_dialog.h"
 
@@ -46,10 +46,10 @@ void OnlineSalesInvoiceAdd::addItem() {
 
 void OnlineSalesInvoiceAdd::pickCustomer() { OnlineCustomSalesCustomerDialog::showFor(*m_cart, this); }
 
-void OnlineSalesInvoiceAdd::prepareBarcodeMode(LocalCustomSalesInvoiceCartBarcodeMode* mode) {
+void OnlineSalesInvoiceAdd::prepareBarcodeMode(CustomSalesInvoiceCartBarcodeMode* mode) {
     // A scanned item is sold in the units the server listed with it (none:
     // it is not sold), never another item's units fetched meanwhile.
-    mode->setUnitsReader([](const ItemsModel& item, LocalCustomSalesInvoiceCartBarcodeMode::UnitsDone done) {
+    mode->setUnitsReader([](const ItemsModel& item, CustomSalesInvoiceCartBarcodeMode::UnitsDone done) {
         done(item.units.value_or(QList<ItemUnit>()));
     });
     mode->setOpenItem([this](const ItemsModel& item) { showAddToCartDialog(item); });

@@ -31,7 +31,7 @@ protected:
     void pickCustomer() override;
     void addTitleButtons(QWidget* bar, QHBoxLayout* row) override;
     QString backRoute() const override { return QStringLiteral("/onlineSalesInvoiceView"); }
-    void prepareBarcodeMode(LocalCustomSalesInvoiceCartBarcodeMode* mode) override;
+    void prepareBarcodeMode(CustomSalesInvoiceCartBarcodeMode* mode) override;
     void prepareItems() override;
     // A pick still loading is not wanted any more.
     void codeNotFound() override;

@@ -54,7 +54,7 @@ PurchaseQuickItemDialog::PurchaseQuickItemDialog(OnlineItemsAddControllerImp* fo
     placeSections(form, new CustomOnlineAddItemsCategorise);
 }
 
-void PurchaseQuickItemDialog::placeSections(LocalItemFormController* form, QWidget* categoryPicker) {
+void PurchaseQuickItemDialog::placeSections(ItemFormController* form, QWidget* categoryPicker) {
     setObjectName(QStringLiteral("purchaseQuickItemDialog"));
     allowEmptyPrices();
     auto* root = new QWidget;
@@ -66,8 +66,8 @@ void PurchaseQuickItemDialog::placeSections(LocalItemFormController* form, QWidg
     column->addWidget(category);
     column->addWidget(basicInformationCard(form));
     column->addWidget(new ItemRowsSection(form, ItemRowsSection::Kind::Units));
-    if (LocalItemFormController::switchOn(QStringLiteral("use_barcode"))) column->addWidget(new ItemBarcodeSection(form));
-    if (LocalItemFormController::switchOn(QStringLiteral("show_images")))
+    if (ItemFormController::switchOn(QStringLiteral("use_barcode"))) column->addWidget(new ItemBarcodeSection(form));
+    if (ItemFormController::switchOn(QStringLiteral("show_images")))
         column->addWidget(new ItemImageSection(form, std::nullopt));
     column->addStretch(1);
     setSections(root);

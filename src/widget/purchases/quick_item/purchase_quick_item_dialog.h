@@ -26,5 +26,5 @@ public:
     explicit PurchaseQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
 
 private:
-    void placeSections(LocalItemFormController* form, QWidget* categoryPicker);
+    void placeSections(ItemFormController* form, QWidget* categoryPicker);
 };

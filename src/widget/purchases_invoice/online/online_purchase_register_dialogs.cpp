@@ -8,9 +8,9 @@
 
 OnlineCustomAddInvoiceItemDialog::OnlineCustomAddInvoiceItemDialog(AddAction onAdd, const std::optional<QString>& branchId,
                                                                    bool canViewAllBranches, QWidget* parent)
-    : LocalCustomAddInvoiceItemDialog(std::move(onAdd), serverItems(branchId, canViewAllBranches), parent) {}
+    : CustomAddInvoiceItemDialog(std::move(onAdd), serverItems(branchId, canViewAllBranches), parent) {}
 
-LocalCustomAddInvoiceItemDialog::ProductLoader OnlineCustomAddInvoiceItemDialog::serverItems(
+CustomAddInvoiceItemDialog::ProductLoader OnlineCustomAddInvoiceItemDialog::serverItems(
     const std::optional<QString>& branchId, bool canViewAllBranches) {
     return [branchId, canViewAllBranches](QObject* receiver, ProductsDone done) {
         const QString userType = prefs().getString(QStringLiteral("userType"));

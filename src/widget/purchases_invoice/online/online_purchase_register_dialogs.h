@@ -1,15 +1,15 @@
 #pragma once
 
-#include "widget/purchases_register/local_custom_add_invoice_item_dialog.h"
-#include "widget/purchases_register/local_purchases_quantity_price_edit_dialog.h"
+#include "widget/purchases_register/custom_add_invoice_item_dialog.h"
+#include "widget/purchases_register/purchases_quantity_price_edit_dialog.h"
 
 #include <optional>
 
 // The online purchase register's line dialogs: the local register's, the
 // new line's items read from the company server's item list.
-using OnlineCustomQuantityPriceEditDialog = LocalPurchasesQuantityPriceEditDialog;
+using OnlineCustomQuantityPriceEditDialog = PurchasesQuantityPriceEditDialog;
 
-class OnlineCustomAddInvoiceItemDialog : public LocalCustomAddInvoiceItemDialog {
+class OnlineCustomAddInvoiceItemDialog : public CustomAddInvoiceItemDialog {
     Q_OBJECT
 public:
     // branchId: the register's branch; sent only for a user kept to one branch.

@@ -62,12 +62,12 @@ int CartLineForm::indexOf(const QString& name) const {
 
 double CartLineForm::quantityOf(const QString& name) const {
     const int i = indexOf(name);
-    return i < 0 ? 0.0 : m_selection.at(i).second.value(QStringLiteral("quantity")).toDouble();
+    return i < 0 ? 0.0 : JsonRead::safeDouble(m_selection.at(i).second.value(QStringLiteral("quantity")));
 }
 
 double CartLineForm::priceOf(const QString& name) const {
     const int i = indexOf(name);
-    return i < 0 ? 0.0 : m_selection.at(i).second.value(QStringLiteral("price")).toDouble();
+    return i < 0 ? 0.0 : JsonRead::safeDouble(m_selection.at(i).second.value(QStringLiteral("price")));
 }
 
 void CartLineForm::tick(const QString& name, double price, bool on) {

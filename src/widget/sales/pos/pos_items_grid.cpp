@@ -1,11 +1,11 @@
 #include "widget/sales/pos/pos_items_grid.h"
 
-#include "widget/sales/pos/local_custom_sales_invoice_items_list.h"
+#include "widget/sales/pos/custom_sales_invoice_items_list.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
 
-PosItemsGrid::PosItemsGrid(QWidget* parent) : QListView(parent), m_cards(new LocalCustomSalesInvoiceItemsList(this)) {
+PosItemsGrid::PosItemsGrid(QWidget* parent) : QListView(parent), m_cards(new CustomSalesInvoiceItemsList(this)) {
     setObjectName(QStringLiteral("posItemsGrid"));
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);
@@ -20,7 +20,7 @@ PosItemsGrid::PosItemsGrid(QWidget* parent) : QListView(parent), m_cards(new Loc
     setMouseTracking(true);
     setItemDelegate(m_cards);
     setStyleSheet(QStringLiteral("QListView#posItemsGrid { background: transparent; }"));
-    connect(m_cards, &LocalCustomSalesInvoiceItemsList::repaintNeeded, viewport(), qOverload<>(&QWidget::update));
+    connect(m_cards, &CustomSalesInvoiceItemsList::repaintNeeded, viewport(), qOverload<>(&QWidget::update));
     connect(this, &QListView::clicked, this, [this](const QModelIndex& i) { emit itemTapped(i.row()); });
 }
 

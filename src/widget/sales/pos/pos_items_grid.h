@@ -2,7 +2,7 @@
 
 #include <QListView>
 
-class LocalCustomSalesInvoiceItemsList;
+class CustomSalesInvoiceItemsList;
 
 // The grid of item cards: a list view in icon mode over the items model,
 // every card painted by one delegate (no widget per item). The number of
@@ -20,7 +20,7 @@ public:
     static int columnsFor(double bodyWidth);
     void setBodyWidth(double width);
     int columns() const { return m_columns; }
-    LocalCustomSalesInvoiceItemsList* cards() const { return m_cards; }
+    CustomSalesInvoiceItemsList* cards() const { return m_cards; }
 
 Q_SIGNALS:
     void itemTapped(int row);
@@ -33,7 +33,7 @@ protected:
 private:
     void placeCards();
 
-    LocalCustomSalesInvoiceItemsList* m_cards;
+    CustomSalesInvoiceItemsList* m_cards;
     double m_bodyWidth = 0;
     int m_columns = 1;
 };

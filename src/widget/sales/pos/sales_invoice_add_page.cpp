@@ -9,7 +9,7 @@
 #include "widget/barcode_cart/page_scanner.h"
 #include "widget/general/padded_box.h"
 #include "widget/general/system_main_layout.h"
-#include "widget/sales/barcode_mode/local_custom_sales_invoice_cart_barcode_mode.h"
+#include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/barcode_scan_buffer.h"
 #include "widget/sales/pos/invoice_items_layout.h"
@@ -42,15 +42,15 @@ void SalesInvoiceAddPage::build(PosItemBrowser* browser, SalesCartBase* cart) {
                                        .standsAside = [this](QWidget* focus) {
                                            // The barcode cart's code field reads its own codes,
                                            // and a line's quantity or price being typed takes the keys.
-                                           auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(
+                                           auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(
                                                m_barcodeMode.data());
                                            return mode && mode->isVisible() &&
                                                   (focus == mode->codeField() ||
                                                    mode->state().mode() != BarcodeLineEditor::EditMode::None);
                                        }});
-    if (auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data())) {
-        connect(mode, &LocalCustomSalesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
-        connect(mode, &LocalCustomSalesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
+    if (auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data())) {
+        connect(mode, &CustomSalesInvoiceCartBarcodeMode::scanStarting, m_scanner, &PageScanner::closeErrorDialog);
+        connect(mode, &CustomSalesInvoiceCartBarcodeMode::scanRefused, m_scanner, &PageScanner::watchErrorDialog);
     }
 }
 
@@ -89,7 +89,7 @@ QWidget* SalesInvoiceAddPage::buildBody() {
     column->addWidget(m_items, 1);
     // The barcode cart ("use_barcode") takes the items' place.
     if (prefs().getBool(QStringLiteral("use_barcode"), false)) {
-        auto* mode = new LocalCustomSalesInvoiceCartBarcodeMode(m_posCart, m_posBrowser, body);
+        auto* mode = new CustomSalesInvoiceCartBarcodeMode(m_posCart, m_posBrowser, body);
         prepareBarcodeMode(mode);
         m_barcodeMode = mode;
         m_items->hide();
@@ -119,7 +119,7 @@ void SalesInvoiceAddPage::showEvent(QShowEvent* e) {
 void SalesInvoiceAddPage::_processScannedBarcode(const QString& code) {
     closeOpenDialog();
     m_scanner->closeErrorDialog();
-    if (auto* mode = qobject_cast<LocalCustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data());
+    if (auto* mode = qobject_cast<CustomSalesInvoiceCartBarcodeMode*>(m_barcodeMode.data());
         mode && mode->isVisible()) {
         mode->scan(code);
         return;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class InvoiceItemsLayout;
-class LocalCustomSalesInvoiceCartBarcodeMode;
+class CustomSalesInvoiceCartBarcodeMode;
 class MainLayout;
 class PageScanner;
 class PosItemBrowser;
@@ -64,7 +64,7 @@ protected:
     static bool addLinkedInvoicesButton(QWidget* bar, QHBoxLayout* row, const QString& route);
     virtual QString backRoute() const = 0;
     // The system's own wiring of the barcode cart and of the items' grid.
-    virtual void prepareBarcodeMode(LocalCustomSalesInvoiceCartBarcodeMode*) {}
+    virtual void prepareBarcodeMode(CustomSalesInvoiceCartBarcodeMode*) {}
     virtual void prepareItems() {}
     // A scanned code that names no item.
     virtual void codeNotFound() {}

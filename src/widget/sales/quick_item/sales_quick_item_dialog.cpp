@@ -49,7 +49,7 @@ SalesQuickItemDialog::SalesQuickItemDialog(OnlineItemsAddControllerImp* form, QW
                   form);
 }
 
-void SalesQuickItemDialog::placeSections(QWidget* sections, LocalItemFormController* form) {
+void SalesQuickItemDialog::placeSections(QWidget* sections, ItemFormController* form) {
     setObjectName(QStringLiteral("salesQuickItemDialog"));
     if (auto* category = sections->findChild<ItemSectionCard*>(QStringLiteral("categorySection")))
         category->titleLabel()->setText(txt("235"));

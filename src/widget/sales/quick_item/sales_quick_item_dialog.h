@@ -23,5 +23,5 @@ public:
     SalesQuickItemDialog(OnlineItemsAddControllerImp* form, QWidget* parent = nullptr);
 
 private:
-    void placeSections(QWidget* sections, LocalItemFormController* form);
+    void placeSections(QWidget* sections, ItemFormController* form);
 };

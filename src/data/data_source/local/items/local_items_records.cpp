@@ -30,7 +30,7 @@ class NumberTextCache {
 public:
     QString textOf(const QVariant& v) {
         if (v.typeId() == QMetaType::Double) {
-            const double d = v.toDouble();
+            const double d = JsonRead::safeDouble(v);
             auto it = m_reals.constFind(d);
             if (it == m_reals.constEnd()) it = m_reals.insert(d, JsonRead::textOf(v));
             return *it;

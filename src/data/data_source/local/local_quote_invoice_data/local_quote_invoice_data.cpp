@@ -121,21 +121,20 @@ QVariantMap LocalQuoteInvoiceData::createQuoteInvoice(const QVariant& customerId
         const QVariant productId = quoteTextOrNull(item.value(QStringLiteral("product_id")));
         if (!productId.isNull()) line.productId = productId.toString();
         line.productName = item.value(QStringLiteral("product_name")).toString();
-        line.quantity = item.value(QStringLiteral("quantity")).toDouble();
-        line.unitPrice = item.value(QStringLiteral("unit_price")).toDouble();
-        line.totalPrice = item.value(QStringLiteral("total_price")).toDouble();
+        line.quantity = JsonRead::safeDouble(item.value(QStringLiteral("quantity")));
+        line.unitPrice = JsonRead::safeDouble(item.value(QStringLiteral("unit_price")));
+        line.totalPrice = JsonRead::safeDouble(item.value(QStringLiteral("total_price")));
         const QVariant unit = item.value(QStringLiteral("unit"));
         if (!JsonRead::isNull(unit)) line.unit = unit.toString();
-        const QVariant addonsPrice = item.value(QStringLiteral("addons_price"));
-        line.addonsPrice = JsonRead::isNull(addonsPrice) ? 0.0 : addonsPrice.toDouble();
+        line.addonsPrice = JsonRead::safeDouble(item.value(QStringLiteral("addons_price")));
         const QVariant addons = item.value(QStringLiteral("addons"));
         if (JsonRead::isList(addons)) {
             for (const QVariant& a : addons.toList()) {
                 const QVariantMap addon = a.toMap();
                 InvoiceAddonsModel m;
                 m.addonsName = addon.value(QStringLiteral("addons_name")).toString();
-                m.addonsPrice = addon.value(QStringLiteral("addons_price")).toDouble();
-                m.addonsQuantity = addon.value(QStringLiteral("addons_quantity")).toDouble();
+                m.addonsPrice = JsonRead::safeDouble(addon.value(QStringLiteral("addons_price")));
+                m.addonsQuantity = JsonRead::safeDouble(addon.value(QStringLiteral("addons_quantity")));
                 line.addons.append(std::move(m));
             }
         }

@@ -46,12 +46,12 @@ void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantM
     const QString productId = line.value(QStringLiteral("product_id")).toString();
     const QString productName = PurchasesStoreRules::storedText(line.value(QStringLiteral("product_name")));
     const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
-    const double quantity = line.value(QStringLiteral("quantity")).toDouble();
-    const double price = line.value(QStringLiteral("unit_price")).toDouble();
+    const double quantity = JsonRead::safeDouble(line.value(QStringLiteral("quantity")));
+    const double price = JsonRead::safeDouble(line.value(QStringLiteral("unit_price")));
     run(db,
         QStringLiteral("INSERT INTO purchases_invoice_details (invoice_id, product_id, product_name, quantity, "
                        "unit_price, total_price, unit) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {invoiceId, productId, productName, quantity, price, line.value(QStringLiteral("total_price")).toDouble(),
+        {invoiceId, productId, productName, quantity, price, JsonRead::safeDouble(line.value(QStringLiteral("total_price"))),
          unit});
     if (!LocalStockFunctions::updateStockInGuardedUnit(db, productId, PurchasesStoreRules::stockUnit(unit),
                                                        QStringLiteral("purchase"), user,

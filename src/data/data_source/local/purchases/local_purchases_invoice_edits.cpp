@@ -85,8 +85,8 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
         const qint64 invoiceId = line.value(QStringLiteral("invoice_id")).toLongLong();
         const QString itemId = line.value(QStringLiteral("product_id")).toString();
         const QString unit = PurchasesStoreRules::storedText(line.value(QStringLiteral("unit")));
-        const double quantity = line.value(QStringLiteral("quantity")).toDouble();
-        const double unitPrice = line.value(QStringLiteral("unit_price")).toDouble();
+        const double quantity = JsonRead::safeDouble(line.value(QStringLiteral("quantity")));
+        const double unitPrice = JsonRead::safeDouble(line.value(QStringLiteral("unit_price")));
         const QString userId = preferenceUserId(m_services);
         const QSqlDatabase db = database();
         UnitOfWork work(db);
@@ -99,7 +99,7 @@ QVariantMap LocalPurchasesInvoiceData::addInvoiceDetail(const QVariantMap& line)
                                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                              {invoiceId, itemId,
                               PurchasesStoreRules::storedText(line.value(QStringLiteral("product_name"))), quantity,
-                              unitPrice, DocumentTotals::lineAmount(line.value(QStringLiteral("total_price")).toDouble()),
+                              unitPrice, DocumentTotals::lineAmount(JsonRead::safeDouble(line.value(QStringLiteral("total_price")))),
                               unit});
         const qint64 lineId = ins.lastInsertId().toLongLong();
         if (!LocalStockFunctions::updateStockInGuardedUnit(db, itemId, PurchasesStoreRules::stockUnit(unit),

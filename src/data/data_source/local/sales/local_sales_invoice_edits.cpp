@@ -81,8 +81,8 @@ QVariantMap LocalSalesInvoiceData::addItemToInvoice(const QVariantList& addons, 
                 QStringLiteral("INSERT INTO sales_invoice_addons (invoice_detail_id, addons_name, addons_price, "
                                "addons_quantity) VALUES (?, ?, ?, ?)"),
                 {lineId, addon.value(QStringLiteral("addons_name")).toString(),
-                 addon.value(QStringLiteral("addons_price")).toDouble(),
-                 addon.value(QStringLiteral("addons_quantity")).toDouble()});
+                 JsonRead::safeDouble(addon.value(QStringLiteral("addons_price"))),
+                 JsonRead::safeDouble(addon.value(QStringLiteral("addons_quantity")))});
         }
         passPoint("line_updated");
         if (!allowNegative) {

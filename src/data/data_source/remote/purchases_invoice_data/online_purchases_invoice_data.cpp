@@ -18,7 +18,7 @@ namespace {
 QString purchaseRowText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
     if (v.isDouble()) {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v.toVariant());
         return d == double(qint64(d)) ? QString::number(qint64(d)) : JsonRead::realText(d);
     }
     return {};

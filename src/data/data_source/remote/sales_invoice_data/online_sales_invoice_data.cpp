@@ -22,7 +22,7 @@ namespace {
 QString saleRowText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
     if (v.isDouble()) {
-        const double d = v.toDouble();
+        const double d = JsonRead::safeDouble(v.toVariant());
         return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d, 'g', 17);
     }
     return QString();

@@ -3,6 +3,7 @@
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
+#include "core/functions/json_read.h"
 #include "core/services/my_services.h"
 
 #include <QJsonArray>
@@ -58,7 +59,7 @@ void OnlinePriceCheckData::checkItemsWithoutPrice(Done done) {
 
 int OnlinePriceCheckData::countOf(const QJsonObject& reply) {
     const QJsonValue v = reply.value(QStringLiteral("count"));
-    if (v.isDouble()) return int(v.toDouble());
+    if (v.isDouble()) return int(JsonRead::safeDouble(v.toVariant()));
     if (v.isString()) {
         bool ok = false;
         const int n = v.toString().trimmed().toInt(&ok);
@@ -77,7 +78,7 @@ QVariantList OnlinePriceCheckData::itemsOf(const QJsonObject& reply) {
             if (v.isString()) return v.toString();
             if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
             if (!v.isDouble()) return QString();
-            const double d = v.toDouble();
+            const double d = JsonRead::safeDouble(v.toVariant());
             // Ids arrive as JSON numbers; a whole one reads "7", not "7.0".
             if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
             return QString::number(d, 'g', 17);
