@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/saved_sale.h"
 #include "zatca_settings/models/zatca_invoice.h"
 #include "zatca_settings/services/zatca_database_service.h"
 
@@ -19,7 +20,7 @@ struct ZatcaSendInput {
     QString customerName{};  // empty for a sale without customer
     QString invoiceId{};
     QString invoiceType{};   // "standard" with a customer, "simplified" without
-    QVariantList items{};
+    QList<SaleLine> items{};  // the sold lines
     double netAmount = 0;
     double vatAmount = 0;
     QString customerVatNumber{};
