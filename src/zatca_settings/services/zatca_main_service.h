@@ -7,7 +7,6 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QSqlDatabase>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>

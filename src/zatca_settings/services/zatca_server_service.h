@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include <functional>
 
