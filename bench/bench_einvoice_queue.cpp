@@ -268,7 +268,7 @@ void BM_ProcessQueue_Bare(benchmark::State& state) {
             req.icv = counter + 1;
             req.invoiceId = r.invoiceId;
             req.invoiceType = r.type;
-            req.items = QJsonDocument::fromJson(r.items.toUtf8()).toVariant().toList();
+            req.items = SaleLine::listFromJson(QJsonDocument::fromJson(r.items.toUtf8()).toVariant().toList());
             req.vatAmount = r.tax;
             req.netAmount = r.total - r.tax;
             req.pih = pih;

@@ -15,6 +15,7 @@
 
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
@@ -51,15 +52,19 @@ constexpr int kScanItems = 100000;
 constexpr int kScans = 1000;
 constexpr int kLinesPerSale = 25;
 
-QVariantMap& company() {
-    static QVariantMap c;
+CompanyInfoModel& company() {
+    static CompanyInfoModel c;
     return c;
 }
 
-QVariantMap generatedCompany() {
-    return {{"id", "1"},           {"name_ar", "شركة النور للتجارة"}, {"name_en", "Alnoor Trading"},
-            {"phone", "0555123456"}, {"tax_number", "300000000000003"}, {"address", "الرياض"},
-            {"return_date", "7"}};
+CompanyInfoModel generatedCompany() {
+    return CompanyInfoModel::fromJson({{"id", "1"},
+                                       {"name_ar", "شركة النور للتجارة"},
+                                       {"name_en", "Alnoor Trading"},
+                                       {"phone", "0555123456"},
+                                       {"tax_number", "300000000000003"},
+                                       {"address", "الرياض"},
+                                       {"return_date", "7"}});
 }
 
 // The first company of a company record reply.
@@ -72,7 +77,11 @@ bool readCompany(const QString& file) {
     const QJsonValue data = reply.value(QStringLiteral("data"));
     const QJsonObject first = data.isArray() ? data.toArray().first().toObject() : data.toObject();
     if (first.isEmpty()) return false;
-    company() = first.toVariantMap();
+    try {
+        company() = CompanyInfoModel::fromJson(first.toVariantMap());
+    } catch (const JsonRead::RecordReadError&) {
+        return false;
+    }
     return true;
 }
 
@@ -85,42 +94,42 @@ const QImage& logo() {
     return img;
 }
 
-// The copy of a sale the online cart keeps at its save.
-QVariantMap keptSale(int lines) {
-    QVariantList details;
+// The record of a sale the online cart keeps at its save.
+SavedSale keptSale(int lines) {
+    SavedSale sale;
     double total = 0;
     for (int i = 0; i < lines; ++i) {
-        const double quantity = double(i % 4 + 1);
-        const double price = 11.5 + i;
-        details.append(QVariantMap{{"product_id", QString::number(i + 1)},
-                                   {"product_name", QStringLiteral("صنف تجريبي رقم %1").arg(i + 1)},
-                                   {"unit", QStringLiteral("حبة")},
-                                   {"quantity", quantity},
-                                   {"unit_price", price},
-                                   {"addons_price", 2.5},
-                                   {"addons", QVariantList{QVariantMap{{"addons_name", QStringLiteral("إضافة %1").arg(i)},
-                                                                       {"addons_price", 2.5},
-                                                                       {"addons_quantity", 1}}}}});
-        total += quantity * price + 2.5;
+        SaleLine line;
+        line.productId = QString::number(i + 1);
+        line.productName = QStringLiteral("صنف تجريبي رقم %1").arg(i + 1);
+        line.unit = QStringLiteral("حبة");
+        line.quantity = double(i % 4 + 1);
+        line.unitPrice = 11.5 + i;
+        line.addonsPrice = 2.5;
+        line.addons = {{QStringLiteral("إضافة %1").arg(i), 2.5, 1}};
+        total += line.quantity * line.unitPrice + 2.5;
+        sale.lines.append(line);
     }
-    return {{"invoice_id", "12345"},
-            {"details", details},
-            {"customer", QVariantMap{{"name", QStringLiteral("عميل نقدي")}}},
-            {"payment_method", "cash"},
-            {"payment_kind", "cash_payment"},
-            {"tax_percent", 15},
-            {"total_amount", total},
-            {"tax_amount", total * 0.15},
-            {"final_amount", total * 1.15},
-            {"saved_at", QDateTime(QDate(2026, 5, 6), QTime(9, 5))}};
+    sale.invoiceId = 12345;
+    CustomersModel walkIn;
+    walkIn.name = QStringLiteral("عميل نقدي");
+    sale.customer = walkIn;
+    sale.paymentMethod = QStringLiteral("cash");
+    sale.paymentKind = QStringLiteral("cash_payment");
+    sale.taxPercent = 15;
+    sale.totalAmount = total;
+    sale.taxAmount = total * 0.15;
+    sale.finalAmount = total * 1.15;
+    sale.createdAt = QDateTime(QDate(2026, 5, 6), QTime(9, 5)).toString(Qt::ISODateWithMs);
+    return sale;
 }
 
-const QVariantMap& rollKept() {
-    static const QVariantMap s = keptSale(40);
+const SavedSale& rollKept() {
+    static const SavedSale s = keptSale(40);
     return s;
 }
-const QVariantMap& a4Kept() {
-    static const QVariantMap s = keptSale(300);
+const SavedSale& a4Kept() {
+    static const SavedSale s = keptSale(300);
     return s;
 }
 

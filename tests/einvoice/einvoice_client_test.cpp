@@ -70,7 +70,10 @@ TEST_F(SigningClientTest, TheSignBodyHasThe27KeysInOrderWithoutCsidAdditionalNum
     r.pih = "prev";
     r.netAmount = 86.96;
     r.vatAmount = 13.04;
-    r.items = {QVariantMap{{"product_id", "1"}, {"quantity", 2}}};
+    SaleLine line;
+    line.productId = QStringLiteral("1");
+    line.quantity = 2;
+    r.items = {line};
     ZatcaSettings s = onboarded();
     s.privateKeyPem.reset();
     const QByteArray body = ZatcaServerService::signBody(r, s);

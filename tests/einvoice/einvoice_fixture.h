@@ -81,8 +81,13 @@ protected:
         ZatcaSendInput in;
         in.invoiceId = id;
         in.invoiceType = QStringLiteral("simplified");
-        in.items = {QVariantMap{{"product_id", "7"}, {"product_name", "شاي"}, {"quantity", 2}, {"unit_price", 50},
-                                {"total_price", 100}, {"unit", ""}, {"addons", QVariantList{}}, {"addons_price", 0}}};
+        SaleLine tea;
+        tea.productId = QStringLiteral("7");
+        tea.productName = QStringLiteral("شاي");
+        tea.quantity = 2;
+        tea.unitPrice = 50;
+        tea.totalPrice = 100;
+        in.items = {tea};
         in.netAmount = net;
         in.vatAmount = vat;
         return in;

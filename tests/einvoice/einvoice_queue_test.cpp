@@ -98,6 +98,42 @@ TEST_F(EInvoiceTest, HigherPriorityGoesFirstAndDamagedLinesAreSentEmpty) {
     EXPECT_EQ(ZatcaQueueProcessor::_parseItems("[{\"a\":1}]").size(), 1);
 }
 
+// A refused sale's lines are kept in its queue row as the JSON they always
+// were, and a row written that way (add-ons included) goes to the signing
+// service again with the very lines it holds.
+TEST_F(EInvoiceTest, AQueuedSalesLinesGoAgainAsTheyWereKept) {
+    onboard();
+    ZatcaSendInput refused = sale("401");
+    SaleLine cake;
+    cake.productId = QStringLiteral("9");
+    cake.productName = QStringLiteral("كعك");
+    cake.unit = QStringLiteral("علبة");
+    cake.quantity = 1.5;
+    cake.unitPrice = 12.25;
+    cake.addonsPrice = 3;
+    cake.totalPrice = 21.38;
+    cake.addons = {{QStringLiteral("قشطة"), 1.5, 2}};
+    refused.items.append(cake);
+    signing.answer("401", FakeSigningService::Answer::Refusal400);
+    ASSERT_TRUE(send(refused).addedToQueue);
+    ASSERT_EQ(signing.signBodies().size(), 1);
+    const QJsonArray firstTry = signing.signBodies().at(0).value("items").toArray();
+    const QJsonArray stored = QJsonDocument::fromJson(queueRow("401").value("items").toString().toUtf8()).array();
+    EXPECT_EQ(stored, firstTry);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored.at(1).toObject().keys(),
+              (QStringList{"addons", "addons_price", "product_id", "product_name", "quantity", "total_price", "unit",
+                           "unit_price"}));
+    EXPECT_EQ(stored.at(1).toObject().value("addons").toArray().at(0).toObject().value("addons_name").toString(),
+              QStringLiteral("قشطة"));
+
+    signing.answer("401", FakeSigningService::Answer::Success);
+    EXPECT_EQ(runQueue().value("successful").toInt(), 1);
+    ASSERT_EQ(signing.signBodies().size(), 2);
+    EXPECT_EQ(signing.signBodies().at(1).value("invoiceId").toString(), "401");
+    EXPECT_EQ(signing.signBodies().at(1).value("items").toArray(), stored);
+}
+
 TEST_F(EInvoiceTest, RunsThatCannotStartSayWhy) {
     EXPECT_EQ(runQueue().value("message").toString(), "Queue is empty");
     EXPECT_TRUE(runQueue().value("success").toBool());

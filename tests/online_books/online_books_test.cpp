@@ -38,11 +38,11 @@ namespace {
 
 class KeptSale : public OnlineSalesInvoicePrinter {
 public:
-    QString print(const QVariantMap& sale) override {
+    QString print(const SavedSale& sale) override {
         printed = sale;
         return {};
     }
-    QVariantMap printed;
+    SavedSale printed;
 };
 
 // Without the marks that keep numbers upright in right-to-left text.
@@ -176,7 +176,7 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
         expectSent(entry, "net_amount", "100.00");
         expectSent(entry, "tax_amount", "15.00");
         expectSent(entry, "total_amount", "103.50");
-        EXPECT_EQ(Money::text(kept.printed.value("final_amount").toDouble()), "103.50");
+        EXPECT_EQ(Money::text(kept.printed.finalAmount), "103.50");
     }
     // For cash at 15 % with 5 % off: 5.75 off, 109.25 paid.
     {
@@ -188,7 +188,7 @@ TEST_F(BooksAddUp, TheOnlineDaySendsWhatItShowsAndPrintsAndReturnsWhatTheInvoice
         expectSent(sale, "discount_amount", "5.75");
         expectSent(sale, "final_amount", "109.25");
         expectSent(last(kJournal), "total_amount", "109.25");
-        EXPECT_EQ(Money::text(kept.printed.value("final_amount").toDouble()), "109.25");
+        EXPECT_EQ(Money::text(kept.printed.finalAmount), "109.25");
     }
 
     // Seven boxes of tea bought for cash at 6.15: 43.05, its tax 6.4575

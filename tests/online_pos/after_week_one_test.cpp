@@ -43,7 +43,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsSaleWhenTheServersNumbersStartAgainBelowTheTi
         ASSERT_TRUE(saveEnds());
         ASSERT_TRUE(c.cartItems.isEmpty());
     }
-    ASSERT_EQ(c.lastSavedSale->value("invoice_id").toString(), "103");
+    ASSERT_EQ(c.lastSavedSale->invoiceId, 103);
 
     book.restoreFromBackup(103);
     book.loseNextReply();
@@ -65,7 +65,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsSaleWhenTheServersNumbersStartAgainBelowTheTi
     EXPECT_EQ(book.storedWithFinal(46), 1);
     EXPECT_EQ(book.stored().size(), 3);
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "103");
+    EXPECT_EQ(c.lastSavedSale->invoiceId, 103);
 }
 
 // The server's list holds nothing ({"status": "empty"}): the look-up has its

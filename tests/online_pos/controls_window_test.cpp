@@ -43,7 +43,7 @@ namespace {
 // A printer that prints every sale.
 class PrintingPrinter : public OnlineSalesInvoicePrinter {
 public:
-    QString print(const QVariantMap&) override { return {}; }
+    QString print(const SavedSale&) override { return {}; }
 };
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
     c.saveInvoice();
     ASSERT_TRUE(saveEnds());
     ASSERT_TRUE(c.cartItems.isEmpty());
-    ASSERT_EQ(c.lastSavedSale->value("invoice_id").toString(), "1001");
+    ASSERT_EQ(c.lastSavedSale->invoiceId, 1001);
 
     ringUpTea();
     saveIntoADroppedConnection(c);
@@ -110,7 +110,7 @@ TEST_F(NeverTwoNeverNone, ARetryNeverTakesTheInvoiceOfAnEarlierSaleOfThisTill) {
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), posted + 1);
     ASSERT_TRUE(c.lastSavedSale.has_value());
-    EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "1002");
+    EXPECT_EQ(c.lastSavedSale->invoiceId, 1002);
     EXPECT_TRUE(c.cartItems.isEmpty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotAS
     dialogs->answer(true);
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), posted);
-    EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "77");
+    EXPECT_EQ(c.lastSavedSale->invoiceId, 77);
 }
 
 // Every request that creates a record, not only a sale, reaches the server

@@ -87,7 +87,7 @@ TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
     EXPECT_EQ(sales(), 1);
     EXPECT_TRUE(c.cartItems.isEmpty());
     EXPECT_FALSE(c.guard().pending().has_value());
-    EXPECT_EQ(c.lastSavedSale->value("invoice_id").toString(), "52");
+    EXPECT_EQ(c.lastSavedSale->invoiceId, 52);
     ASSERT_TRUE(waitFor([this] { return server->count(kJournal) == 1; }));
     EXPECT_EQ(requestsTo(kJournal).first().form.value("reference_id"), "52");
 }

@@ -10,11 +10,11 @@ namespace {
 
 class FailingPrinter : public OnlineSalesInvoicePrinter {
 public:
-    QString print(const QVariantMap& sale) override {
+    QString print(const SavedSale& sale) override {
         printed = sale;
         return QStringLiteral("paper jam");
     }
-    QVariantMap printed;
+    SavedSale printed;
 };
 
 }  // namespace
@@ -288,11 +288,11 @@ TEST_F(OnlinePosTest, PrintAndJournalFailuresAreToldAfterTheSale) {
     EXPECT_TRUE(dialogs->shown().at(2).request.message.startsWith(
         "Invoice 41 was saved, but its journal entry was not posted: "));
     EXPECT_TRUE(c.cartItems.isEmpty());
-    EXPECT_EQ(printer.printed.value("invoice_id").toString(), "41");
-    EXPECT_EQ(printer.printed.value("details").toList().size(), 1);
+    EXPECT_EQ(printer.printed.invoiceId, 41);
+    EXPECT_EQ(printer.printed.lines.size(), 1);
     // Without any printer the slot reports a failure rather than success.
     c.setPrinter(nullptr);
-    EXPECT_FALSE(c.printInvoice("41").isEmpty());
+    EXPECT_FALSE(c.printInvoice(41).isEmpty());
 }
 
 // E-invoicing only with the switch on and the server's "isActive" the number

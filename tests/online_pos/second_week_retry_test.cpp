@@ -400,7 +400,7 @@ TEST_F(SecondWeek, AtTheTillARenumberedSaleIsAskedAboutAndNeverPostedTwice) {
     ASSERT_TRUE(waitFor([&] { return c->cartItems.isEmpty() && !c->isSaving; }, 6000));
     EXPECT_EQ(sales(), posted);
     EXPECT_EQ(book.stored().size(), 1);
-    EXPECT_EQ(c->lastSavedSale->value("invoice_id").toString(), "301");
+    EXPECT_EQ(c->lastSavedSale->invoiceId, 301);
 }
 
 }  // namespace

@@ -132,12 +132,23 @@ protected:
 TEST_F(OnlineSalePrintTest, GatheredSaleCarriesThePlainQrAndTheShortTime) {
     setLanguage(QStringLiteral("ar"));
     const QDateTime at(QDate(2025, 3, 7), QTime(9, 5, 30));
-    const QVariantMap sale{{"invoice_id", "57"}, {"final_amount", 115.0}, {"tax_amount", 15.0},
-                           {"total_amount", 100.0}, {"tax_percent", 15}, {"saved_at", at},
-                           {"details", QVariantList{QVariantMap{{"product_name", "Tea"}, {"quantity", 2.0},
-                                                                {"unit_price", 50.0}, {"category_id", "4"}}}}};
-    const PosSalePrintData d =
-        OnlinePosSalesInvoicePrinter::gather(sale, {{"name_ar", "شركة"}, {"name_en", ""}}, QImage());
+    SavedSale sale;
+    sale.invoiceId = 57;
+    sale.finalAmount = 115;
+    sale.taxAmount = 15;
+    sale.totalAmount = 100;
+    sale.taxPercent = 15;
+    sale.createdAt = at.toString(Qt::ISODateWithMs);
+    SaleLine tea;
+    tea.productName = "Tea";
+    tea.quantity = 2;
+    tea.unitPrice = 50;
+    tea.categoryId = "4";
+    sale.lines = {tea};
+    CompanyInfoModel company;
+    company.nameAr = "شركة";
+    company.nameEn = "";
+    const PosSalePrintData d = OnlinePosSalesInvoicePrinter::gather(sale, company, QImage());
     EXPECT_EQ(d.dateTimeText(), "2025-03-07 9:5");
     ASSERT_EQ(d.lines.size(), 1);
     EXPECT_EQ(d.lines.first().categoryId, "4");
@@ -173,7 +184,7 @@ TEST_F(OnlineSalePrintTest, A4InvoiceFromTheServerAndReprintOfTheKeptSale) {
     EXPECT_EQ(tlvOf(qr).value(2), QByteArray("310000000000003"));
 
     ASSERT_TRUE(c.cartItems.isEmpty());
-    EXPECT_EQ(c.printInvoice("41"), "");
+    EXPECT_EQ(c.printInvoice(41), "");
     ASSERT_TRUE(jobsReach(2));
     const QStringList again = scan(output->jobs.at(1).pdf);
     EXPECT_TRUE(again.contains("QR-Code:" + qr)) << again.join('|').toStdString();
@@ -207,9 +218,9 @@ TEST_F(OnlineSalePrintTest, DepartmentCopiesFromTheServersCategories) {
         saveCash(c, true);
         const int expected = static_cast<int>(k.kinds.split('|').size());
         ASSERT_TRUE(c.lastSavedSale.has_value());
-        const QVariantList kept = c.lastSavedSale->value("details").toList();
+        const QList<SaleLine>& kept = c.lastSavedSale->lines;
         ASSERT_EQ(kept.size(), 3);
-        EXPECT_EQ(kept.at(0).toMap().value("category_id").toString(), "1");
+        EXPECT_EQ(kept.at(0).categoryId, "1");
         ASSERT_TRUE(jobsReach(expected)) << output->jobs.size() << " " << (output->jobs.isEmpty() ? "" : output->jobs.first().name.toStdString()) << " " << messages().join('|').toStdString();
         ASSERT_TRUE(waitFor([] { return ClientReplies::noneInFlight(); }));
         runQueuedWork();
@@ -492,9 +503,11 @@ TEST_F(OnlineSalePrintTest, BluetoothDepartmentCopyFromTheServersCategories) {
     EXPECT_EQ(dialogs->count(), dialogsBefore + 1) << "only the success dialog: " << messages().join('|').toStdString();
 
     ASSERT_TRUE(c.lastSavedSale.has_value());
-    QVariantMap kept = *c.lastSavedSale;
-    kept.insert("invoice_id", "57");
-    const PosSalePrintData data = OnlinePosSalesInvoicePrinter::gather(kept, {{"name_en", "Oasis"}}, QImage());
+    SavedSale kept = *c.lastSavedSale;
+    kept.invoiceId = 57;
+    CompanyInfoModel oasis;
+    oasis.nameEn = "Oasis";
+    const PosSalePrintData data = OnlinePosSalesInvoicePrinter::gather(kept, oasis, QImage());
     QList<PosPrintLine> kitchen;
     for (const PosPrintLine& l : data.lines)
         if (l.categoryId == "1") kitchen << l;

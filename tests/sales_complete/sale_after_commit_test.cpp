@@ -76,13 +76,8 @@ TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
 // Records what would go to the tax authority.
 class RecordingZatca : public ZatcaMainService {
 public:
-    void sendInvoice(const ZatcaSendInput& in, QObject*, SendDone) override {
-        sent.append({{"invoiceType", in.invoiceType},
-                     {"invoiceId", in.invoiceId},
-                     {"customerVatNumber", in.customerVatNumber},
-                     {"items", in.items}});
-    }
-    QList<QVariantMap> sent;
+    void sendInvoice(const ZatcaSendInput& in, QObject*, SendDone) override { sent.append(in); }
+    QList<ZatcaSendInput> sent;
 };
 
 TEST_F(SaleCompleteTest, TheEInvoiceHandOffGoesOnlyWithActiveSettingsTaxAndTheSwitch) {
@@ -120,10 +115,10 @@ TEST_F(SaleCompleteTest, TheEInvoiceHandOffGoesOnlyWithActiveSettingsTaxAndTheSw
             continue;
         }
         ASSERT_EQ(recorder->sent.size(), 1);
-        const QVariantMap sent = recorder->sent.first();
-        EXPECT_EQ(sent.value("invoiceType").toString(), k.sentType);
-        EXPECT_EQ(sent.value("invoiceId").toString(), lastInvoiceId());
-        EXPECT_EQ(sent.value("customerVatNumber").toString(), k.withCustomer ? "3100" : "");
-        EXPECT_EQ(sent.value("items").toList().size(), 2);
+        const ZatcaSendInput& sent = recorder->sent.first();
+        EXPECT_EQ(sent.invoiceType, k.sentType);
+        EXPECT_EQ(sent.invoiceId, lastInvoiceId());
+        EXPECT_EQ(sent.customerVatNumber, k.withCustomer ? "3100" : "");
+        EXPECT_EQ(sent.items.size(), 2);
     }
 }

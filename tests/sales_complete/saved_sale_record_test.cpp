@@ -69,6 +69,8 @@ TEST_F(SavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceTheDial
     c.selectCustomer(customerModel(customer));
     c.paymentKind = "cash_payment";
     c.receivedAmountController.setText("150");
+    // A mailbox password kept for e-mail must not travel with the sale.
+    run("UPDATE company_info SET email_password = 'mailbox-secret'");
     const int seen = page->count();
     c.saveAndPrintInvoice();
 
@@ -86,8 +88,9 @@ TEST_F(SavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceTheDial
     EXPECT_DOUBLE_EQ(kept.taxAmount, storedTax);
     EXPECT_EQ(kept.lines.size(), 2);
     EXPECT_FALSE(kept.createdAt.isEmpty());
-    EXPECT_EQ(kept.company.value("name_en").toString(),
-              scalar("SELECT name_en FROM company_info LIMIT 1").toString()) << "the row the sale was admitted with";
+    ASSERT_TRUE(kept.company.has_value()) << "the row the sale was admitted with";
+    EXPECT_EQ(kept.company->nameEn.value_or(QString()), scalar("SELECT name_en FROM company_info LIMIT 1").toString());
+    EXPECT_FALSE(kept.company->emailPassword.has_value()) << "the record never holds the mailbox password";
 
     // The paper.
     ASSERT_EQ(printer.printed.size(), 1);

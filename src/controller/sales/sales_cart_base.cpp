@@ -275,17 +275,6 @@ QList<SaleLine> SalesCartBase::_saleLines(bool withCategory) const {
     return out;
 }
 
-QVariantList SalesCartBase::_detailList(bool withCategory) const {
-    QVariantList out;
-    out.reserve(cartItems.size());
-    for (const SaleLine& line : _saleLines(withCategory)) {
-        QVariantMap detail = line.toJson();
-        if (withCategory) detail.insert(QStringLiteral("category_id"), line.categoryId);
-        out.append(detail);
-    }
-    return out;
-}
-
 void SalesCartBase::_confirmOrBlockCreditLimit(double balance, double limit,
                                                           std::function<void(bool)> decided) {
     const QString title = cartByLanguage("تجاوز حدّ الائتمان", "Credit Limit Exceeded");

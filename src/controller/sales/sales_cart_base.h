@@ -103,9 +103,6 @@ public:
     // The lines as they are sold, in cart order; withCategory adds each
     // line's category (for department copies).
     QList<SaleLine> _saleLines(bool withCategory = false) const;
-    // The same lines as the server's request and the online copy take them
-    // (withCategory: every line has "category_id", empty when none).
-    QVariantList _detailList(bool withCategory = false) const;
     // Asks an administrator or a user allowed to override whether a credit
     // sale may pass its customer's limit; refuses anyone else.
     void _confirmOrBlockCreditLimit(double balance, double limit, std::function<void(bool)> decided);
@@ -127,9 +124,6 @@ public:
     // unless it was printed with the save.
     using PrintSaved = std::function<QString()>;
     void _showSuccessDialog(const SavedSale& sale, bool printed, PrintSaved print);
-    // The same for a sale the company server numbered (its id as it answered).
-    void _showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, const QString& kind,
-                            double finalAmount, PrintSaved print);
 
     // The saved copy of the lines. Loading replaces the cart only when the
     // saved text is a JSON list; a bad line stops the restore there.
@@ -166,8 +160,6 @@ protected:
     void afterLinesChanged();
 
 private:
-    void _showSuccess(const QVariantMap& company, const QString& invoiceId, bool printed, const QString& method,
-                      const QString& kind, double finalAmount, PrintSaved print);
     friend class CartAmounts<SalesCartBase>;
     QString discountText() const { return discountPercentController.text(); }
 };

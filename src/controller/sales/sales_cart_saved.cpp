@@ -27,20 +27,20 @@ void SalesCartBase::_endSaving() {
 }
 
 void SalesCartBase::_showSuccessDialog(const SavedSale& sale, bool printed, PrintSaved print) {
-    // The company row the sale was admitted with; one the store did not
-    // read for it is the display's.
-    const QVariantMap company = sale.company.isEmpty() ? _companyInfo() : sale.company;
-    _showSuccess(company, sale.invoiceNumber(), printed, sale.paymentMethod, sale.paymentKind, sale.finalAmount,
-                 std::move(print));
-}
-
-void SalesCartBase::_showSuccessDialog(const QString& invoiceId, bool printed, const QString& method,
-                                       const QString& kind, double finalAmount, PrintSaved print) {
-    _showSuccess(_companyInfo(), invoiceId, printed, method, kind, finalAmount, std::move(print));
-}
-
-void SalesCartBase::_showSuccess(const QVariantMap& company, const QString& invoiceId, bool printed,
-                                 const QString& method, const QString& kind, double finalAmount, PrintSaved print) {
+    // The company the sale was admitted with; one not read for it is the
+    // display's.
+    QString company;
+    if (sale.company) {
+        company = translateDatabase(sale.company->nameAr.value_or(QString()), sale.company->nameEn.value_or(QString()));
+    } else {
+        const QVariantMap shown = _companyInfo();
+        company = translateDatabase(shown.value(QStringLiteral("name_ar")).toString(),
+                                    shown.value(QStringLiteral("name_en")).toString());
+    }
+    const QString invoiceId = sale.invoiceNumber();
+    const QString& method = sale.paymentMethod;
+    const QString& kind = sale.paymentKind;
+    const double finalAmount = sale.finalAmount;
     DialogPresenter* presenter = DialogPresenter::get();
     if (!presenter) return;
     // A print still waiting on its save or print dialog is not done: the
@@ -53,9 +53,7 @@ void SalesCartBase::_showSuccess(const QVariantMap& company, const QString& invo
     r.kind = DialogPresenter::Kind::Success;
     r.id = QStringLiteral("sale_success");
     r.title = txt(printed ? "392" : "139");
-    r.message = QStringList{translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
-                                              company.value(QStringLiteral("name_en")).toString()),
-                            txt("210") + invoiceId, txt("103") + Money::text(finalAmount), txt("187") + payment}
+    r.message = QStringList{company, txt("210") + invoiceId, txt("103") + Money::text(finalAmount), txt("187") + payment}
                     .join(QLatin1Char('\n'));
     r.confirmText = txt("10");
     r.cancelText = txt("388");

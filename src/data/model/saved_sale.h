@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "data/model/customers_model.h"
 #include "data/model/document_amounts.h"
 
@@ -45,7 +46,9 @@ struct SaleLine {
 // them reads the same figures the store kept.
 struct SavedSale : DocumentAmounts {
     qint64 invoiceId = 0;
-    QString createdAt;  // as stored; empty when not known
+    // As stored (the company server answers none: the moment it accepted
+    // the sale, in ISO form with milliseconds); empty when not known.
+    QString createdAt;
     QList<SaleLine> lines;
     std::optional<CustomersModel> customer;
     QString paymentMethod;  // "cash" or "deferred"
@@ -56,8 +59,9 @@ struct SavedSale : DocumentAmounts {
     double receivedAmount = 0;
     double changeAmount = 0;
     double exchangeAmount = 0;
-    // The company row the sale was admitted with (empty when not read).
-    QVariantMap company;
+    // The company the sale was admitted with, never with the mailbox
+    // password; none when it was not read.
+    std::optional<CompanyInfoModel> company;
 
     QString invoiceNumber() const { return QString::number(invoiceId); }
 };

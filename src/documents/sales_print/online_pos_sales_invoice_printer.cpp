@@ -24,8 +24,6 @@ namespace {
 
 bool onlineArabic() { return MyTranslation::currentLanguage() == QLatin1String("ar"); }
 
-QString onlineCompanyText(const QVariantMap& row, const char* key) { return row.value(QString::fromUtf8(key)).toString(); }
-
 }  // namespace
 
 OnlinePosSalesInvoicePrinter::OnlinePosSalesInvoicePrinter(QObject* parent, OpenCategories openCategories)
@@ -41,45 +39,43 @@ void OnlinePosSalesInvoicePrinter::setWaitsForTesting(int cashierWaitMs, int cop
     m_pos->setWaitsForTesting(cashierWaitMs, copyWaitMs);
 }
 
-PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const QVariantMap& sale, const QVariantMap& company,
+PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const SavedSale& sale, const CompanyInfoModel& company,
                                                       const QImage& logo) {
-    PosSalePrintData d = PosSalePrintData::fromSaleValues(sale);
-    // The server answers no time of its own: the kept copy holds the moment
-    // it accepted the sale, so a reprint shows (and encodes) the same time.
-    QDateTime at = sale.value(QStringLiteral("saved_at")).toDateTime();
+    PosSalePrintData d = PosSalePrintData::fromSaleRecord(sale);
+    // The server answers no time of its own: the record holds the moment it
+    // accepted the sale, so a reprint shows (and encodes) the same time.
+    const QDateTime at = QDateTime::fromString(sale.createdAt, Qt::ISODateWithMs);
     d.createdAt = at.isValid() ? at.toLocalTime() : AppClock::now();
     d.dateTimeFormat = QStringLiteral("yyyy-MM-dd H:m");
     d.departmentLabelsInLanguage = true;
-    d.companyName = translateDatabase(onlineCompanyText(company, "name_ar"), onlineCompanyText(company, "name_en"));
-    d.companyPhone = onlineCompanyText(company, "phone");
-    d.companyTaxNumber = onlineCompanyText(company, "tax_number");
-    d.companyAddress = onlineCompanyText(company, "address");
-    d.returnDays = onlineCompanyText(company, "return_date").trimmed();
+    d.nameCompany(company);
     d.logo = logo;
     d.qrText = ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;
 }
 
-QString OnlinePosSalesInvoicePrinter::print(const QVariantMap& sale) {
+QString OnlinePosSalesInvoicePrinter::print(const SavedSale& sale) {
     if (!PrintOutput::get())
         return onlineArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
     withCompany(sale);
     return {};
 }
 
-void OnlinePosSalesInvoicePrinter::withCompany(const QVariantMap& sale) {
+void OnlinePosSalesInvoicePrinter::withCompany(const SavedSale& sale) {
     QPointer<OnlinePosSalesInvoicePrinter> self(this);
     CompanyInfoRemote::viewCompanyInfo(this, [self, sale](const std::optional<CompanyInfoModel>& info,
                                                           const QString& error) {
         if (!self) return;
-        QVariantMap company;
+        CompanyInfoModel company;
         if (info) {
-            company = info->toJson();
+            company = *info;
         } else {
-            // The copy prints with the names the cart kept.
+            // The copy prints with the names the sale was made with.
             Console::print(QStringLiteral("⚠️ company information for printing: ") + error);
-            company = sale.value(QStringLiteral("company")).toMap();
-            company.remove(QStringLiteral("logo"));
+            if (sale.company) {
+                company.nameAr = sale.company->nameAr;
+                company.nameEn = sale.company->nameEn;
+            }
         }
         const QString logoName = info ? info->logo.value_or(QString()) : QString();
         CompanyInfoRemote::loadLogo(logoName, self, [self, sale, company](const QByteArray& bytes, const QString& why) {

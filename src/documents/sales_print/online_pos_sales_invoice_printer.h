@@ -4,15 +4,15 @@
 #include "documents/sales_print/pos_sale_print_data.h"
 #include "documents/sales_print/pos_sales_invoice_printer.h"
 #include "data/model/categories_model.h"
+#include "data/model/company_info_model.h"
 
 #include <QList>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 
 // The online point of sale's printer: the same documents and print run as
-// the till's, gathered from the copy of the sale the cart kept, the company
+// the till's, gathered from the record of the sale the cart kept, the company
 // server's company record and logo and, for department copies, the
 // categories of the list open on screen (openCategories, asked at each
 // print), else the server's. Gathering goes over the network, so print() answers at once
@@ -26,7 +26,7 @@ public:
     explicit OnlinePosSalesInvoicePrinter(QObject* parent = nullptr, OpenCategories openCategories = {});
     ~OnlinePosSalesInvoicePrinter() override;
 
-    QString print(const QVariantMap& sale) override;
+    QString print(const SavedSale& sale) override;
 
     // The till printer's waits; tests shorten them.
     void setWaitsForTesting(int cashierWaitMs, int copyWaitMs);
@@ -34,14 +34,14 @@ public:
 
     // The sale's printed form: names and time as kept, the company's record,
     // the plain QR text and the online date text ("2025-03-07 9:5").
-    static PosSalePrintData gather(const QVariantMap& sale, const QVariantMap& company, const QImage& logo);
+    static PosSalePrintData gather(const SavedSale& sale, const CompanyInfoModel& company, const QImage& logo);
 
 Q_SIGNALS:
     // A run has ended; failure is empty when every step went through.
     void finished(const QString& failure);
 
 private:
-    void withCompany(const QVariantMap& sale);
+    void withCompany(const SavedSale& sale);
     void withCategories(const PosSalePrintData& data);
     void run(const PosSalePrintData& data, const PosSalesInvoicePrinter::Categories* categories);
     void fail(const QString& invoiceId, const QString& why);

@@ -13,6 +13,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
@@ -77,8 +78,6 @@ QHash<QString, PosItemFacts> itemFactsOf(const QList<SaleLine>& lines) {
     return out;
 }
 
-QString companyText(const QVariantMap& row, const char* key) { return row.value(QString::fromUtf8(key)).toString(); }
-
 }  // namespace
 
 PosPrintSettings PosPrintSettings::read() {
@@ -102,48 +101,9 @@ PosPrintSettings PosPrintSettings::read() {
     return s;
 }
 
-PosSalePrintData PosSalePrintData::fromSaleValues(const QVariantMap& sale) {
-    PosSalePrintData d;
-    d.invoiceNumber = sale.value(QStringLiteral("invoice_id")).toString();
-    for (const QVariant& v : sale.value(QStringLiteral("details")).toList()) {
-        const QVariantMap m = v.toMap();
-        PosPrintLine line;
-        line.name = m.value(QStringLiteral("product_name")).toString();
-        line.categoryId = m.value(QStringLiteral("category_id")).toString().trimmed();
-        line.unit = m.value(QStringLiteral("unit")).toString();
-        line.quantity = m.value(QStringLiteral("quantity")).toDouble();
-        line.price = m.value(QStringLiteral("unit_price")).toDouble();
-        line.addonsTotal = m.value(QStringLiteral("addons_price")).toDouble();
-        for (const QVariant& a : m.value(QStringLiteral("addons")).toList()) {
-            const QVariantMap am = a.toMap();
-            line.addons.append({am.value(QStringLiteral("addons_name")).toString(),
-                                am.value(QStringLiteral("addons_price")).toDouble(),
-                                am.value(QStringLiteral("addons_quantity")).toDouble()});
-        }
-        d.lines.append(line);
-    }
-    const QVariantMap customer = sale.value(QStringLiteral("customer")).toMap();
-    d.customerName = customer.value(QStringLiteral("name")).toString();
-    d.customerTaxNumber = customer.value(QStringLiteral("tax_number")).toString();
-    d.paymentMethod = sale.value(QStringLiteral("payment_method")).toString();
-    d.paymentKind = sale.value(QStringLiteral("payment_kind")).toString();
-    d.deliveryNumber = sale.value(QStringLiteral("delivery_number")).toString();
-    d.taxRate = sale.value(QStringLiteral("tax_percent")).toDouble();
-    d.taxEnabled = sale.value(QStringLiteral("tax_enabled"), true).toBool();
-    d.taxInclusive = sale.value(QStringLiteral("tax_inclusive")).toBool();
-    d.totalAmount = sale.value(QStringLiteral("total_amount")).toDouble();
-    d.taxAmount = sale.value(QStringLiteral("tax_amount")).toDouble();
-    d.discountAmount = sale.value(QStringLiteral("discount_amount")).toDouble();
-    d.finalAmount = sale.value(QStringLiteral("final_amount")).toDouble();
-    d.currency = QImage::fromData(loadDynamicCurrencyImage());
-    d.userName = prefs().getString(QStringLiteral("name"));
-    return d;
-}
-
-PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
+PosSalePrintData PosSalePrintData::fromSaleRecord(const SavedSale& sale) {
     PosSalePrintData d;
     d.invoiceNumber = sale.invoiceNumber();
-    const QHash<QString, PosItemFacts> facts = itemFactsOf(sale.lines);
     for (const SaleLine& l : sale.lines) {
         PosPrintLine line;
         line.name = l.productName;
@@ -153,11 +113,6 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
         line.price = l.unitPrice;
         line.addonsTotal = l.addonsPrice;
         for (const SaleLineAddon& a : l.addons) line.addons.append({a.name, a.price, a.quantity});
-        const auto fact = facts.constFind(l.productId);
-        if (fact != facts.cend()) {
-            line.name = translateDatabase(fact->nameAr, fact->nameEn);
-            line.categoryId = fact->categoryId;
-        }
         d.lines.append(line);
     }
     if (sale.customer) {
@@ -176,19 +131,37 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
     d.finalAmount = sale.finalAmount;
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
     d.userName = prefs().getString(QStringLiteral("name"));
+    return d;
+}
+
+PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
+    PosSalePrintData d = fromSaleRecord(sale);
+    // Each item's names and category as stored now.
+    const QHash<QString, PosItemFacts> facts = itemFactsOf(sale.lines);
+    for (qsizetype i = 0; i < sale.lines.size(); ++i) {
+        const auto fact = facts.constFind(sale.lines.at(i).productId);
+        if (fact == facts.cend()) continue;
+        d.lines[i].name = translateDatabase(fact->nameAr, fact->nameEn);
+        d.lines[i].categoryId = fact->categoryId;
+    }
     d.createdAt = savedTimeOf(sale);
 
-    const QVariantMap company =
-        sale.company.isEmpty() ? LocalAdvancedPrintHelper::_loadCompanyInfo().value_or(QVariantMap()) : sale.company;
-    d.companyName = translateDatabase(companyText(company, "name_ar"), companyText(company, "name_en"));
-    d.companyPhone = companyText(company, "phone");
-    d.companyTaxNumber = companyText(company, "tax_number");
-    d.companyAddress = companyText(company, "address");
-    d.returnDays = companyText(company, "return_date").trimmed();
-    d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
-    d.qrText = qrFor(ZatcaTlv::sellerName(companyText(company, "name_ar"), companyText(company, "name_en")),
+    const std::optional<CompanyInfoModel> company =
+        sale.company ? sale.company : LocalCompanyInfoData::readableCompanyRecord();
+    const CompanyInfoModel named = company.value_or(CompanyInfoModel());
+    d.nameCompany(named);
+    d.logo = LocalAdvancedPrintHelper::_loadLogo(company ? std::optional<QVariantMap>(company->toJson()) : std::nullopt);
+    d.qrText = qrFor(ZatcaTlv::sellerName(named.nameAr.value_or(QString()), named.nameEn.value_or(QString())),
                      d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;
+}
+
+void PosSalePrintData::nameCompany(const CompanyInfoModel& company) {
+    companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    companyPhone = company.phone.value_or(QString());
+    companyTaxNumber = company.taxNumber.value_or(QString());
+    companyAddress = company.address.value_or(QString());
+    returnDays = company.returnDate.value_or(QString()).trimmed();
 }
 
 QString PosSalePrintData::qrFor(const QString& seller, const QString& companyTaxNumber, const QDateTime& createdAt,

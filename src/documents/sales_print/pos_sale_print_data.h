@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 // One add-on of a printed sale line.
 struct PosPrintAddon {
@@ -86,9 +85,12 @@ struct PosSalePrintData {
     // with (read again when it holds none), each item's names and category
     // as stored now, and the QR text.
     static PosSalePrintData fromSavedSale(const SavedSale& sale);
-    // Only what the sale map itself holds: the lines (names as kept, each
-    // detail's "category_id"), customer, payment and totals.
-    static PosSalePrintData fromSaleValues(const QVariantMap& sale);
+    // Only what the record itself holds: the lines (names and categories as
+    // kept), customer, payment and totals.
+    static PosSalePrintData fromSaleRecord(const SavedSale& sale);
+    // The company's name by language, phone, tax number, address and return
+    // days, as the record holds them.
+    void nameCompany(const CompanyInfoModel& company);
 
     bool dividesTax() const { return taxInclusive && taxRate != 0.0; }
     // Without tax when prices include it and the rate is not 0.

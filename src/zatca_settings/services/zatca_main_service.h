@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/model/saved_sale.h"
 #include "zatca_settings/models/zatca_invoice.h"
 #include "zatca_settings/services/zatca_database_service.h"
 
 #include <QJsonValue>
 #include <QObject>
 #include <QSqlDatabase>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
@@ -19,7 +19,7 @@ struct ZatcaSendInput {
     QString customerName{};  // empty for a sale without customer
     QString invoiceId{};
     QString invoiceType{};   // "standard" with a customer, "simplified" without
-    QVariantList items{};
+    QList<SaleLine> items{};  // the sold lines
     double netAmount = 0;
     double vatAmount = 0;
     QString customerVatNumber{};

@@ -50,7 +50,7 @@ qint64 ZatcaQueueProcessor::addToQueue(const QString& customerCity, const QStrin
                                        const QString& customerName, const QString& customerStreet,
                                        const QString& customerVatNumber, double netAmount, double vatAmount,
                                        const QString& invoiceId, const QString& invoiceType,
-                                       const QVariantList& items) {
+                                       const QList<SaleLine>& items) {
     const ZatcaSendInput input{.customerName = customerName, .invoiceId = invoiceId, .invoiceType = invoiceType,
                                .items = items, .netAmount = netAmount, .vatAmount = vatAmount,
                                .customerVatNumber = customerVatNumber, .customerStreet = customerStreet,
@@ -65,8 +65,8 @@ ZatcaQueueItem ZatcaQueueProcessor::queueItemOf(const ZatcaSendInput& input, con
     item.invoiceType = input.invoiceType;
     item.totalAmount = input.netAmount + input.vatAmount;
     item.taxAmount = input.vatAmount;
-    item.items =
-        QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(input.items)).toJson(QJsonDocument::Compact));
+    item.items = QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromVariantList(SaleLine::listToJson(input.items))).toJson(QJsonDocument::Compact));
     item.customerName = input.customerName;
     item.customerVatNumber = input.customerVatNumber;
     QStringList address;
@@ -95,15 +95,15 @@ void ZatcaQueueProcessor::stopAutoProcessing() {
     if (m_timer) m_timer->stop();
 }
 
-QVariantList ZatcaQueueProcessor::_parseItems(const QString& text) {
+QList<SaleLine> ZatcaQueueProcessor::_parseItems(const QString& text) {
     if (text.isEmpty()) return {};
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isArray()) return {};
-    QVariantList out;
+    QList<SaleLine> out;
     for (const QJsonValue& v : doc.array()) {
         if (!v.isObject()) return {};
-        out.append(v.toObject().toVariantMap());
+        out.append(SaleLine::fromJson(v.toObject().toVariantMap()));
     }
     return out;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/model/saved_sale.h"
 #include "zatca_settings/models/zatca_queue_item.h"
 
 #include <QObject>
 #include <QTimer>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
@@ -49,7 +49,7 @@ public:
     qint64 addToQueue(const QString& customerCity, const QString& customerDistrict, const QString& customerName,
                       const QString& customerStreet, const QString& customerVatNumber, double netAmount,
                       double vatAmount, const QString& invoiceId, const QString& invoiceType,
-                      const QVariantList& items);
+                      const QList<SaleLine>& items);
     // The queue row of an invoice handed to e-invoicing: its amounts, lines
     // and customer (the address of street, district and city), priority 1,
     // 3 tries, none made yet.
@@ -64,8 +64,9 @@ public:
     void processQueue(Done done = {});
     bool isRunning() const { return m_running; }
 
-    // The stored lines: a JSON list of objects, else an empty list.
-    static QVariantList _parseItems(const QString& text);
+    // The stored lines: a JSON list of objects, each read as a sold line;
+    // anything else is no line at all.
+    static QList<SaleLine> _parseItems(const QString& text);
 
 Q_SIGNALS:
     void progress(int done, int total);

@@ -93,7 +93,7 @@ QByteArray ZatcaServerService::signBody(const ZatcaSignRequest& r, const ZatcaSe
         .text("invoiceType", r.invoiceType)
         .number("netAmount", r.netAmount)
         .number("vatAmount", r.vatAmount)
-        .array("items", r.items)
+        .array("items", SaleLine::listToJson(r.items))
         .integer("icv", r.icv)
         .text("pih", r.pih)
         .texts(s, {{"certificatePem", &ZatcaSettings::certificatePem},

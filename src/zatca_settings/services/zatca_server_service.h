@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/model/saved_sale.h"
 #include "zatca_settings/models/zatca_settings.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include <functional>
 
@@ -17,7 +17,7 @@ struct ZatcaSignRequest {
     qint64 icv = 0;
     QString invoiceId;
     QString invoiceType;  // "simplified" or "standard"
-    QVariantList items;   // the lines exactly as the caller gave them
+    QList<SaleLine> items;  // sent as the lines' stored form
     double netAmount = 0;
     double vatAmount = 0;
     QString pih;

@@ -217,7 +217,7 @@ ZatcaSendInput LocalQuoteInvoiceViewControllerImp::eInvoiceOf(const QString& inv
     input.invoiceId = invoiceId;
     input.invoiceType = quote.customerId && !quote.customerId->isEmpty() ? QStringLiteral("standard")
                                                                          : QStringLiteral("simplified");
-    input.items = lines;
+    input.items = SaleLine::listFromJson(lines);
     // What the invoice was sold for without its tax, as at the till: after
     // the discount.
     input.netAmount = quote.finalAmount - quote.taxAmount;

@@ -219,7 +219,7 @@ void LocalSalesCartController::_sendToZatcaIfEnabled(const SavedSale& sale) {
         input.customerName = customerText(c, &PartyModel::name);
         input.invoiceId = sale.invoiceNumber();
         input.invoiceType = c ? QStringLiteral("standard") : QStringLiteral("simplified");
-        input.items = SaleLine::listToJson(sale.lines);
+        input.items = sale.lines;
         input.netAmount = sale.finalAmount - sale.taxAmount;
         input.vatAmount = sale.taxAmount;
         input.customerVatNumber = customerText(c, &PartyModel::taxNumber);

@@ -1,5 +1,7 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 
+#include "core/functions/json_read.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +10,15 @@
 // whatever their bytes, a mark or nothing, and the numbers that are still
 // readable.
 
+namespace {
+
+// An amount the guard wrote; 0 when the bytes hold none.
+double amountAt(const QJsonObject& o, const char* key) {
+    return JsonRead::finiteDouble(o.value(QLatin1String(key)).toVariant());
+}
+
+}  // namespace
+
 std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray& text) {
     if (text.isEmpty()) return std::nullopt;
     const QJsonObject o = QJsonDocument::fromJson(text).object();
@@ -15,9 +26,9 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray&
     Mark m;
     m.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
     m.branchId = o.value(QStringLiteral("branch_id")).toString();
-    m.totalAmount = o.value(QStringLiteral("total_amount")).toDouble();
-    m.taxAmount = o.value(QStringLiteral("tax_amount")).toDouble();
-    m.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
+    m.totalAmount = amountAt(o, "total_amount");
+    m.taxAmount = amountAt(o, "tax_amount");
+    m.finalAmount = amountAt(o, "final_amount");
     m.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
     m.customerName = o.value(QStringLiteral("customer_name")).toString();
     m.userId = o.value(QStringLiteral("user_id")).toString();
@@ -36,9 +47,9 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text)
         // Numbers kept by earlier versions carry no amounts.
         if (o.contains(QStringLiteral("final_amount"))) {
             owned.faceKnown = true;
-            owned.totalAmount = o.value(QStringLiteral("total_amount")).toDouble();
-            owned.taxAmount = o.value(QStringLiteral("tax_amount")).toDouble();
-            owned.finalAmount = o.value(QStringLiteral("final_amount")).toDouble();
+            owned.totalAmount = amountAt(o, "total_amount");
+            owned.taxAmount = amountAt(o, "tax_amount");
+            owned.finalAmount = amountAt(o, "final_amount");
             owned.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
             owned.partyName = o.value(QStringLiteral("party")).toString();
         }

@@ -82,8 +82,7 @@ void OnlineSalesCartController::fetchExchangeInvoiceAmount(const QString& return
         if (CrudOutcome::succeeded(o) &&
             o.contains(QStringLiteral("data")) && !o.value(QStringLiteral("data")).isNull()) {
             const QJsonValue amount = o.value(QStringLiteral("data")).toObject().value(QStringLiteral("final_return_amount"));
-            const QString text = amount.isDouble() ? JsonRead::realText(amount.toDouble()) : amount.toString();
-            self->exchangeAmountController.setText(JsonRead::realText(numberOf(text)));
+            self->exchangeAmountController.setText(JsonRead::realText(JsonRead::finiteDouble(amount.toVariant())));
             Q_EMIT self->changed();
             return;
         }

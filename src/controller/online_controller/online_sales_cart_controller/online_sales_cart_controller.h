@@ -4,6 +4,7 @@
 #include "controller/sales/sales_cart_base.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 #include "data/model/company_info_model.h"
+#include "data/model/saved_sale.h"
 
 #include <QPointer>
 #include <QString>
@@ -59,13 +60,14 @@ public:
     // Yes at once unless a credit sale for a customer passes his limit; then
     // the question (or the refusal) decides.
     void _creditLimitPrecheck(std::function<void(bool)> decided);
-    void _sendToZatcaIfEnabled(const QString& invoiceId, const QVariantMap& sale);
+    void _sendToZatcaIfEnabled(const SavedSale& sale);
     // Prints the sale saved last when it is the invoice asked for; without a
     // printer that is a failure. Empty when printed, else why not.
-    QString printInvoice(const QString& invoiceId);
-    // A copy of the sale saved last, as the server took it, kept for printing
-    // after the cart was cleared.
-    std::optional<QVariantMap> lastSavedSale;
+    QString printInvoice(qint64 invoiceId);
+    // The sale saved last: what the cart sent, the number the server
+    // answered and the moment it did, kept for printing after the cart was
+    // cleared.
+    std::optional<SavedSale> lastSavedSale;
     // The printer used; the registered OnlineSalesInvoicePrinter when none is set.
     void setPrinter(OnlineSalesInvoicePrinter* printer) { m_printer = printer; }
 
@@ -83,10 +85,13 @@ Q_SIGNALS:
 private:
     void _save(bool print);
     void _post(bool print);
-    void _afterSave(const QString& invoiceId, bool print, const QVariantMap& sale);
-    void _postJournalSummary(const QString& invoiceId, const QVariantMap& sale);
+    // sent and costCenter are what the request went with.
+    void _afterSave(const QString& answeredId, bool print, SavedSale sale, const OnlineSaleInput& sent,
+                    std::optional<qint64> costCenter);
+    void _postJournalSummary(const SavedSale& sale, const OnlineSaleInput& sent, std::optional<qint64> costCenter);
     QString _homeRoute() const override { return QStringLiteral("/onlineHome"); }
-    QVariantMap _saleCopy(const OnlineSaleInput& input);
+    // The record of the sale the cart sends now, without its number and time.
+    SavedSale _savedSale(const OnlineSaleInput& input) const;
 
     OnlineSalesInvoiceData m_data;
     OnlineSaleGuard m_guard;

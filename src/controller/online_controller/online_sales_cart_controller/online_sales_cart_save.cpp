@@ -6,6 +6,7 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
 
 #include "core/class/crud_outcome.h"
+#include "core/functions/json_read.h"
 #include "core/functions/kill_points.h"
 
 #include "documents/sales_print/online_sales_invoice_printer.h"
@@ -36,8 +37,8 @@ std::optional<qint64> onlineWholeNumber(const QString& text) {
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-QString customerField(const QVariantMap& customer, const char* key) {
-    return customer.value(QString::fromLatin1(key)).toString();
+QString customerField(const SavedSale& sale, std::optional<QString> CustomersModel::*field) {
+    return sale.customer ? ((*sale.customer).*field).value_or(QString()) : QString();
 }
 
 void salePoint(const QString& name) {
@@ -118,39 +119,40 @@ void OnlineSalesCartController::_creditLimitPrecheck(std::function<void(bool)> d
     _confirmOrBlockCreditLimit(balance, limit, std::move(decided));
 }
 
-QVariantMap OnlineSalesCartController::_saleCopy(const OnlineSaleInput& in) {
-    // Each line with its category: the kept copy prints department copies.
-    return {{QStringLiteral("details"), _detailList(true)},
-            {QStringLiteral("customer"), selectedCustomer ? selectedCustomer->toJson() : QVariantMap()},
-            {QStringLiteral("payment_method"), in.paymentMethod},
-            {QStringLiteral("payment_kind"), in.paymentKind},
-            {QStringLiteral("branch_id"), in.branchId},
-            {QStringLiteral("user_id"), in.userId},
-            {QStringLiteral("total_amount"), in.totalAmount},
-            {QStringLiteral("tax_amount"), in.taxAmount},
-            {QStringLiteral("tax_percent"), numberOf(in.taxPercentText)},
-            {QStringLiteral("tax_inclusive"), taxInclusive},
-            {QStringLiteral("tax_enabled"), taxEnabled},
-            {QStringLiteral("discount_amount"), in.discountAmount},
-            {QStringLiteral("discount_percent"), discountPercent()},
-            {QStringLiteral("final_amount"), in.finalAmount},
-            {QStringLiteral("received_amount"), receivedAmount()},
-            {QStringLiteral("change_amount"), remainingAmount() > 0 ? remainingAmount() : 0.0},
-            {QStringLiteral("exchange_amount"), in.exchangeAmount},
-            {QStringLiteral("delivery_number"), in.deliveryNumber},
-            {QStringLiteral("cost_center_id"), costCenterId ? QVariant(*costCenterId) : QVariant()},
-            {QStringLiteral("company"), _companyInfo()}};
+SavedSale OnlineSalesCartController::_savedSale(const OnlineSaleInput& in) const {
+    SavedSale sale;
+    sale.totalAmount = in.totalAmount;
+    sale.taxPercent = numberOf(in.taxPercentText);
+    sale.discountPercent = discountPercent();
+    sale.taxAmount = in.taxAmount;
+    sale.discountAmount = in.discountAmount;
+    sale.finalAmount = in.finalAmount;
+    // Each line with its category: the kept record prints department copies.
+    sale.lines = _saleLines(true);
+    sale.customer = selectedCustomer;
+    sale.paymentMethod = in.paymentMethod;
+    sale.paymentKind = in.paymentKind;
+    sale.deliveryNumber = in.deliveryNumber;
+    sale.taxEnabled = taxEnabled;
+    sale.taxInclusive = taxInclusive;
+    sale.receivedAmount = receivedAmount();
+    sale.changeAmount = remainingAmount() > 0 ? remainingAmount() : 0.0;
+    sale.exchangeAmount = in.exchangeAmount;
+    sale.company = companyInfo;
+    if (sale.company) sale.company->emailPassword.reset();
+    return sale;
 }
 
 void OnlineSalesCartController::_post(bool print) {
     isSaving = true;
     Q_EMIT changed();
     const OnlineSaleInput input = saleInput();
-    // Everything after an accepted sale works on this copy: the cashier may
-    // not change the cart meanwhile, but nothing relies on that.
-    const QVariantMap sale = _saleCopy(input);
+    // Everything after an accepted sale works on this record: the cashier
+    // may not change the cart meanwhile, but nothing relies on that.
+    const SavedSale sale = _savedSale(input);
+    const std::optional<qint64> center = costCenterId;
     QPointer<OnlineSalesCartController> self(this);
-    m_guard.submit(input, this, [self, print, sale](const OnlineSaleGuard::Outcome& o) {
+    m_guard.submit(input, this, [self, print, sale, input, center](const OnlineSaleGuard::Outcome& o) {
         if (!self) return;
         salePoint(QStringLiteral("sale_answered"));
         using K = OnlineSaleGuard::Outcome::Kind;
@@ -160,7 +162,7 @@ void OnlineSalesCartController::_post(bool print) {
         }
         switch (o.kind) {
         case K::Saved:
-            self->_afterSave(o.invoiceId, print, sale);
+            self->_afterSave(o.invoiceId, print, sale, input, center);
             return;
         case K::Cancelled:
             break;
@@ -182,34 +184,29 @@ void OnlineSalesCartController::_post(bool print) {
     });
 }
 
-void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print, const QVariantMap& saleValues) {
-    QVariantMap sale = saleValues;
-    sale.insert(QStringLiteral("invoice_id"), invoiceId);
-    // The server answers no time of its own: the kept copy holds the moment
-    // it accepted the sale.
-    sale.insert(QStringLiteral("saved_at"), AppClock::now());
+void OnlineSalesCartController::_afterSave(const QString& answeredId, bool print, SavedSale sale,
+                                           const OnlineSaleInput& sent, std::optional<qint64> costCenter) {
+    sale.invoiceId = onlineWholeNumber(answeredId).value_or(0);
+    // The server answers no time of its own: the record holds the moment it
+    // accepted the sale.
+    sale.createdAt = AppClock::now().toString(Qt::ISODateWithMs);
     lastSavedSale = sale;
     _countSavedSale();
-    const double final = sale.value(QStringLiteral("final_amount")).toDouble();
-    const double received = sale.value(QStringLiteral("received_amount")).toDouble();
-    const double change = sale.value(QStringLiteral("change_amount")).toDouble();
-    const QString method = sale.value(QStringLiteral("payment_method")).toString();
-    const QString kind = sale.value(QStringLiteral("payment_kind")).toString();
+    const QString invoiceId = sale.invoiceNumber();
 
     // The sale is on the server now: nothing below may leave it in the cart
     // to be sold a second time.
     QString printFailure;
     bool printed = false;
     if (print) {
-        printFailure = printInvoice(invoiceId);
+        printFailure = printInvoice(sale.invoiceId);
         printed = printFailure.isEmpty();
     }
-    if (sale.value(QStringLiteral("tax_enabled")).toBool()) _sendToZatcaIfEnabled(invoiceId, sale);
+    if (sale.taxEnabled) _sendToZatcaIfEnabled(sale);
     if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true))
-        _postJournalSummary(invoiceId, sale);
+        _postJournalSummary(sale, sent, costCenter);
     QPointer<OnlineSalesCartController> self(this);
-    _showSuccessDialog(invoiceId, printed, method, kind, final,
-                       [self, invoiceId] { return self ? self->printInvoice(invoiceId) : QString(); });
+    _showSuccessDialog(sale, printed, [self, id = sale.invoiceId] { return self ? self->printInvoice(id) : QString(); });
     if (!printed && print) {
         const QString text = translateDatabase("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
                                                "Invoice %1 was saved, but printing failed: %2")
@@ -220,26 +217,21 @@ void OnlineSalesCartController::_afterSave(const QString& invoiceId, bool print,
     clearCart(false);
     m_dropMarkWithCart = false;
     salePoint(QStringLiteral("sale_cleared"));
-    _notifyDisplayPayment(final, received, change);
+    _notifyDisplayPayment(sale);
     _endSaving();
     Q_EMIT saleSaved(invoiceId);
 }
 
-void OnlineSalesCartController::_postJournalSummary(const QString& invoiceId, const QVariantMap& sale) {
-    const QVariantMap customer = sale.value(QStringLiteral("customer")).toMap();
+void OnlineSalesCartController::_postJournalSummary(const SavedSale& sale, const OnlineSaleInput& sent,
+                                                    std::optional<qint64> costCenter) {
+    const QString invoiceId = sale.invoiceNumber();
     const std::optional<qint64> customerId =
-        customer.isEmpty() ? std::nullopt : onlineWholeNumber(customerField(customer, "id"));
-    const std::optional<qint64> center = sale.value(QStringLiteral("cost_center_id")).isNull()
-                                             ? std::nullopt
-                                             : std::optional<qint64>(sale.value(QStringLiteral("cost_center_id")).toLongLong());
-    const double exchange = sale.value(QStringLiteral("payment_kind")).toString() == QLatin1String("exchange_payment")
-                                ? sale.value(QStringLiteral("exchange_amount")).toDouble()
-                                : 0.0;
+        sale.customer ? onlineWholeNumber(customerField(sale, &CustomersModel::id)) : std::nullopt;
+    const double exchange =
+        sale.paymentKind == QLatin1String("exchange_payment") ? sale.exchangeAmount : 0.0;
     OnlineJournalEntryHelper::createSalesInvoiceEntry(
-        sale.value(QStringLiteral("branch_id")).toString(), center, customerId, invoiceId,
-        sale.value(QStringLiteral("payment_method")).toString(), sale.value(QStringLiteral("user_id")).toString(),
-        sale.value(QStringLiteral("total_amount")).toDouble(), sale.value(QStringLiteral("tax_amount")).toDouble(),
-        sale.value(QStringLiteral("final_amount")).toDouble(), this,
+        sent.branchId, costCenter, customerId, invoiceId, sale.paymentMethod, sent.userId, sale.totalAmount,
+        sale.taxAmount, sale.finalAmount, this,
         [invoiceId](const OnlineJournalEntryHelper::Outcome& o) {
             if (o.ok) {
                 Console::print(QStringLiteral("✅ journal summary posted for invoice ") + invoiceId);
@@ -266,8 +258,8 @@ void OnlineSalesCartController::_clearCartFromPrefs() const {
     m_guard.clearPending();
 }
 
-QString OnlineSalesCartController::printInvoice(const QString& invoiceId) {
-    if (!lastSavedSale || lastSavedSale->value(QStringLiteral("invoice_id")).toString() != invoiceId) return txt("323");
+QString OnlineSalesCartController::printInvoice(qint64 invoiceId) {
+    if (!lastSavedSale || lastSavedSale->invoiceId != invoiceId) return txt("323");
     OnlineSalesInvoicePrinter* printer = m_printer ? m_printer.data() : Services::find<OnlineSalesInvoicePrinter>();
     if (!printer) return translateDatabase("لا توجد طابعة", "No printer available");
     try {
@@ -277,38 +269,32 @@ QString OnlineSalesCartController::printInvoice(const QString& invoiceId) {
     }
 }
 
-void OnlineSalesCartController::_sendToZatcaIfEnabled(const QString& invoiceId, const QVariantMap& sale) {
+void OnlineSalesCartController::_sendToZatcaIfEnabled(const SavedSale& sale) {
     if (!prefs().getBool(QStringLiteral("link_zatca"), false)) return;
-    const QVariantMap customer = sale.value(QStringLiteral("customer")).toMap();
-    const QString customerName = customerField(customer, "name");
+    const QString customerName = customerField(sale, &CustomersModel::name);
     ZatcaWebService::SubmitInput in;
-    in.invoiceId = invoiceId;
+    in.invoiceId = sale.invoiceNumber();
     in.invoiceType = customerName.trimmed().isEmpty() ? QStringLiteral("simplified") : QStringLiteral("standard");
     QJsonArray lines;
-    for (const QVariant& v : sale.value(QStringLiteral("details")).toList()) {
-        const QVariantMap d = v.toMap();
-        QString name = d.value(QStringLiteral("product_name")).toString();
-        if (name.isEmpty()) name = QStringLiteral("صنف");
+    for (const SaleLine& l : sale.lines) {
+        const QString name = l.productName.isEmpty() ? QStringLiteral("صنف") : l.productName;
         lines.append(QJsonObject{{QStringLiteral("name"), name},
-                                 {QStringLiteral("quantity"), d.value(QStringLiteral("quantity")).toDouble()},
-                                 {QStringLiteral("price"), d.value(QStringLiteral("unit_price")).toDouble()},
-                                 {QStringLiteral("total"), d.value(QStringLiteral("total_price")).toDouble()}});
+                                 {QStringLiteral("quantity"), l.quantity},
+                                 {QStringLiteral("price"), l.unitPrice},
+                                 {QStringLiteral("total"), l.totalPrice}});
     }
     in.itemsJson = QJsonDocument(lines).toJson(QJsonDocument::Compact);
-    const double tax = sale.value(QStringLiteral("tax_amount")).toDouble();
     // The amount the invoice was sold for without its tax, as at the till:
     // after the discount.
-    in.netAmount = sale.value(QStringLiteral("final_amount")).toDouble() - tax;
-    in.vatAmount = tax;
+    in.netAmount = sale.finalAmount - sale.taxAmount;
+    in.vatAmount = sale.taxAmount;
     in.customerName = customerName;
-    in.customerVatNumber = customerField(customer, "tax_number");
-    in.customerStreet = customerField(customer, "street_name");
+    in.customerVatNumber = customerField(sale, &CustomersModel::taxNumber);
+    in.customerStreet = customerField(sale, &CustomersModel::streetName);
     ZatcaWebService::getSettings(this, [this, in](const QVariantMap& settings) {
+        // Active only when the server says 1 as a number.
         const QVariant active = settings.value(QStringLiteral("data")).toMap().value(QStringLiteral("isActive"));
-        const bool isNumber = active.typeId() == QMetaType::Double || active.typeId() == QMetaType::Int ||
-                              active.typeId() == QMetaType::LongLong;
-        if (!CrudOutcome::succeeded(settings) || !isNumber ||
-            active.toDouble() != 1.0)
+        if (!CrudOutcome::succeeded(settings) || !JsonRead::isNumber(active) || JsonRead::safeDouble(active) != 1.0)
             return;
         ZatcaWebService::signAndSubmit(in, this, [](const QVariantMap& answer) {
             if (CrudOutcome::succeeded(answer)) {

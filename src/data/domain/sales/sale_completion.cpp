@@ -35,7 +35,7 @@ SaleCommitResult refused(SaleRefusal why, const QString& message) {
     return out;
 }
 
-SavedSale keptSale(const SaleToCommit& sale, const SaleStored& stored, const QVariantMap& company) {
+SavedSale keptSale(const SaleToCommit& sale, const SaleStored& stored, const std::optional<CompanyInfoModel>& company) {
     SavedSale out;
     out.takeAmounts(sale);
     out.invoiceId = stored.invoiceId;
@@ -51,7 +51,7 @@ SavedSale keptSale(const SaleToCommit& sale, const SaleStored& stored, const QVa
 }
 
 SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyRow company, bool bankChecked,
-                       const QVariantMap& companyRow) {
+                       const std::optional<CompanyInfoModel>& companyRow) {
     const QSqlDatabase db = SqliteService::db();
     // Nothing of a sale is kept unless all of it is: the store's and the
     // entry's own units join this one.
@@ -119,11 +119,12 @@ SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyR
 SaleAdmission SaleCompletion::admit(bool post, const QString& postingMethod,
                                     const std::optional<SaleCredit>& credit) {
     SaleAdmission out;
-    out.company = LocalCompanyInfoData::readableCompanyRow();
-    if (!LocalCompanyInfoData::completeForInvoices(out.company)) {
+    const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
+    if (!LocalCompanyInfoData::completeForInvoices(row)) {
         out.refusal = SaleRefusal::CompanyIncomplete;
         return out;
     }
+    out.company = LocalCompanyInfoData::paperRecordOf(row);
     if (noBankForCard(post, postingMethod)) {
         out.refusal = SaleRefusal::NoActiveBank;
         return out;
@@ -144,5 +145,5 @@ SaleCommitResult SaleCompletion::commit(const SaleAdmission& admitted, const Sal
 }
 
 SaleCommitResult SaleCompletion::commit(const SaleToCommit& sale) {
-    return write(sale, LocalSalesInvoiceData::CompanyRow::Check, false, QVariantMap());
+    return write(sale, LocalSalesInvoiceData::CompanyRow::Check, false, std::nullopt);
 }

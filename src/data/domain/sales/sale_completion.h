@@ -30,7 +30,9 @@ struct SaleCredit {
 // limit.
 struct SaleAdmission {
     SaleRefusal refusal = SaleRefusal::None;
-    QVariantMap company;      // the row as read (empty when none)
+    // The company row as read, without the mailbox password (none when
+    // there is no row).
+    std::optional<CompanyInfoModel> company;
     bool bankChecked = false; // a card sale's bank was found active
     // Read only for a credit sale whose customer has a limit.
     std::optional<double> customerBalance;

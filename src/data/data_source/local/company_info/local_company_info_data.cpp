@@ -90,7 +90,10 @@ QVariantMap LocalCompanyInfoData::readableCompanyRow() {
 }
 
 std::optional<CompanyInfoModel> LocalCompanyInfoData::readableCompanyRecord() {
-    const QVariantMap row = readableCompanyRow();
+    return paperRecordOf(readableCompanyRow());
+}
+
+std::optional<CompanyInfoModel> LocalCompanyInfoData::paperRecordOf(const QVariantMap& row) {
     if (row.isEmpty()) return std::nullopt;
     try {
         CompanyInfoModel m = CompanyInfoModel::fromJson(row);

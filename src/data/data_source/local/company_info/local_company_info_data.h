@@ -42,6 +42,8 @@ public:
     // readableCompanyRow as the record a paper names, without the mailbox's
     // password; nothing when there is no row or it cannot be read.
     static std::optional<CompanyInfoModel> readableCompanyRecord();
+    // A row already read as that record.
+    static std::optional<CompanyInfoModel> paperRecordOf(const QVariantMap& row);
     // Inserts one row from the map's known columns; the new row id.
     qint64 addData(const QVariantMap& row) const;
     // Writes the map's known columns (id included) into the row whose id is
