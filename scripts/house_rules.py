@@ -342,12 +342,9 @@ SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-
 
 
 # Numbers still read off their maps until their papers take records: the
-# sale's and the accounts list's papers, the online till's save and the
-# return's entry, each mended by its own change (the names go then).
-NUMBER_PENDING = (r"src/documents/(sales_print/pos_sale_print_data|report_docs/accounts_list_document)\.cpp"
-                  r"|src/controller/online_controller/online_sales_cart_controller/"
-                  r"(online_sale_marks|online_sales_cart_controller|online_sales_cart_save)\.cpp"
-                  r"|src/controller/returns/return_entry_controller\.cpp")
+# sale's and the accounts list's papers, each mended by its own change (the
+# names go then).
+NUMBER_PENDING = r"src/documents/(sales_print/pos_sale_print_data|report_docs/accounts_list_document)\.cpp"
 
 
 def block_end(text, at):

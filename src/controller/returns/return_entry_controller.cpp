@@ -291,8 +291,8 @@ void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
     const QVariant id = answer.value(QStringLiteral("return_invoice_id"));
     // A number stands for its digits (57, never 57.0).
     QString returnId;
-    if (id.typeId() == QMetaType::Double && id.toDouble() == double(qint64(id.toDouble())))
-        returnId = QString::number(qint64(id.toDouble()));
+    if (id.typeId() == QMetaType::Double && JsonRead::safeDouble(id) == double(qint64(JsonRead::safeDouble(id))))
+        returnId = QString::number(qint64(JsonRead::safeDouble(id)));
     else if (!JsonRead::isNull(id))
         returnId = JsonRead::textOf(id).trimmed();
     // The saved return leaves the form: a second confirm has nothing to
