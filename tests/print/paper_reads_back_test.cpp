@@ -621,8 +621,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"journal entries", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> entries{{{"entry_number", "JE-1"}, {"entry_date", "2025-03-07"},
-                                               {"description", kDealings}, {"total_debit", 300}, {"total_credit", 300}}};
+             const QList<JournalEntryModel> entries{
+                 JournalEntryModel::fromJson({{"entry_number", "JE-1"}, {"entry_date", "2025-03-07"},
+                                              {"description", kDealings}, {"total_debit", 300}, {"total_credit", 300}})};
              return Printed{accountsReport([entries](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return JournalEntriesDocument::buildJournalEntriesPdf(entries, f);
                             }, font),
@@ -823,7 +824,7 @@ const QList<DocumentKind>& documentKinds() {
                                                                   {"max_days_outstanding", 40}, {"balance", 300}}}},
                  {"risk_analysis", QVariantMap{{"risk_level", "high"}, {"overdue_percentage", "100.00"}}}};
              return Printed{accountsReport([data](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
-                                return AgingDocument::buildAgingPdf(data, true, f);
+                                return AgingDocument::buildAgingPdf(AgingReport::fromJson(data, true), true, f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
@@ -834,16 +835,16 @@ const QList<DocumentKind>& documentKinds() {
                                     {"operating_activities", QVariantMap{{"net_income", 300}, {"total", 300}}},
                                     {"summary", QVariantMap{{"operating_cash_flow", 300}}}};
              return Printed{accountsReport([data](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
-                                return CashFlowDocument::buildCashFlowPdf(data, f);
+                                return CashFlowDocument::buildCashFlowPdf(CashFlowStatement::fromJson(data), f);
                             }, font),
                             {kInquiry, kClosing, QStringLiteral("الأنشطة التشغيلية"),
                              CashFlowDocument::_formatKey(QStringLiteral("operating_cash_flow"))}};
          }},
         {"depreciation", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> entries{{{"fixed_asset", QVariantMap{{"name_ar", kDealings}, {"name_en", kDealings},
-                                                                           {"asset_number", "FA-1"}}},
-                                               {"depreciation_amount", 150}, {"net_book_value", 1350}}};
+             const QList<DepreciationEntryModel> entries{DepreciationEntryModel::fromJson(
+                 {{"name_ar", kDealings}, {"name_en", kDealings}, {"asset_number", "FA-1"},
+                  {"depreciation_amount", 150}, {"net_book_value", 1350}})};
              return Printed{accountsReport([entries](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return DepreciationDocument::buildDepreciationPdf(entries, f, 150);
                             }, font),
@@ -851,10 +852,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"fixed assets", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> assets{{{"asset_number", "FA-1"}, {"name_ar", kDealings}, {"name_en", kDealings},
-                                              {"asset_category", "computers"}, {"purchase_cost", 1500},
-                                              {"accumulated_depreciation", 150}, {"net_book_value", 1350},
-                                              {"status", "active"}}};
+             const QList<FixedAssetModel> assets{FixedAssetModel::fromJson(
+                 {{"asset_number", "FA-1"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"asset_category", "computers"},
+                  {"purchase_cost", 1500}, {"accumulated_depreciation", 150}, {"net_book_value", 1350}, {"status", "active"}})};
              return Printed{accountsReport([assets](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return FixedAssetsDocument::buildFixedAssetsPdf(assets, f);
                             }, font),
@@ -862,9 +862,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"period closing", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> periods{{{"period_name", kDealings}, {"start_date", "2025-03-01"},
-                                               {"end_date", "2025-03-31"}, {"status", "closed"},
-                                               {"closed_date", "2025-04-01"}}};
+             const QList<AccountingPeriodModel> periods{AccountingPeriodModel::fromJson(
+                 {{"period_name", kDealings}, {"start_date", "2025-03-01"}, {"end_date", "2025-03-31"}, {"status", "closed"},
+                  {"closed_date", "2025-04-01"}})};
              return Printed{accountsReport([periods](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return PeriodClosingDocument::buildPeriodClosingPdf(periods, f);
                             }, font),
@@ -872,9 +872,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"chart of accounts", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> accounts{{{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings},
-                                                {"account_type", "assets"}, {"account_nature", "debit"},
-                                                {"current_balance", 300}, {"is_active", 1}}};
+             const QList<AccountModel> accounts{AccountModel::fromJson(
+                 {{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"account_type", "assets"},
+                  {"account_nature", "debit"}, {"current_balance", 300}, {"is_active", 1}})};
              return Printed{accountsReport([accounts](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return AccountsListDocument::buildAccountsListPdf(accounts, kRefund, f);
                             }, font),
