@@ -632,10 +632,10 @@ const QList<DocumentKind>& documentKinds() {
         {"cost center report", false,
          [](const Print::PrintFont& font) {
              CostCenterReportFigures figures;
-             figures.revenues = {{{"code", "4100"}, {"name_ar", kNotes}, {"name_en", kNotes}, {"total", 300},
-                                  {"total_debit", 0}, {"total_credit", 300}}};
-             figures.transactions = {{{"entry_date", "2025-03-07"}, {"description", kDealings},
-                                      {"line_description", kRefund}, {"debit", 0}, {"credit", 300}}};
+             figures.revenues = CostCenterRows::accountLines({{{"code", "4100"}, {"name_ar", kNotes}, {"name_en", kNotes},
+                                                                  {"total", 300}, {"total_debit", 0}, {"total_credit", 300}}});
+             figures.transactions = CostCenterRows::journalLines({{{"entry_date", "2025-03-07"}, {"description", kDealings},
+                                                                      {"line_description", kRefund}, {"debit", 0}, {"credit", 300}}});
              figures.totalRevenue = 300;
              figures.netIncome = 300;
              return Printed{accountsReport([figures](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
@@ -807,7 +807,7 @@ const QList<DocumentKind>& documentKinds() {
                  {"summary", QVariantMap{{"opening_balance", 0}, {"total_debit", 300}, {"total_credit", 0},
                                          {"closing_balance", 300}}}};
              return Printed{statementsReport([statement](const Print::PrintFont& f) {
-                                return AccountsStatementsDocument::accountStatement(statement, isArabicUi(), f);
+                                return AccountsStatementsDocument::accountStatement(AccountStatementFigures::of(statement), isArabicUi(), f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
@@ -883,8 +883,8 @@ const QList<DocumentKind>& documentKinds() {
         {"cost centers performance", false,
          [](const Print::PrintFont& font) {
              CostCentersPerformanceFigures figures;
-             figures.rows = {{{"code", "CC-1"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"total_revenue", 300},
-                              {"total_expenses", 100}, {"net_income", 200}}};
+             figures.rows = CostCenterRows::performanceRows({{{"code", "CC-1"}, {"name_ar", kDealings}, {"name_en", kDealings},
+                                                                 {"total_revenue", 300}, {"total_expenses", 100}, {"net_income", 200}}});
              figures.totalRevenue = 300;
              figures.totalExpenses = 100;
              figures.netIncome = 200;

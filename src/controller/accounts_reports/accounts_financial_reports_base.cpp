@@ -74,8 +74,8 @@ void AccountsFinancialReportsBase::printAccountStatement(const QVariantMap& stat
     const bool arabic = Print::isArabic();
     runPrint({"account_statement", "statement_", QStringLiteral("دفتر الأستاذ"), QStringLiteral("فشل طباعة دفتر الأستاذ: "),
               QStringLiteral("Failed to print general ledger: "), QStringLiteral("❌ خطأ في طباعة كشف الحساب: ")},
-             [statement, arabic](const Print::PrintFont& font) {
-                 return AccountsStatementsDocument::accountStatement(statement, arabic, font);
+             [figures = AccountStatementFigures::of(statement), arabic](const Print::PrintFont& font) {
+                 return AccountsStatementsDocument::accountStatement(figures, arabic, font);
              },
              period);
 }

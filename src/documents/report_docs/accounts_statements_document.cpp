@@ -170,23 +170,20 @@ Print::Blocks balanceSheet(const BalanceSheetFigures& f, bool arabic, const Prin
     return out;
 }
 
-Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const Print::PrintFont& font) {
+Print::Blocks accountStatement(const AccountStatementFigures& statement, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
-    const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
-    const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
-    const LedgerLines rows = LedgerLines::of(statement.value(QStringLiteral("transactions")));
-    auto amount = [](const QVariantMap& m, const char* key) { return plain(safeDouble(m.value(QLatin1String(key)))); };
+    const LedgerLines& rows = statement.lines;
 
     const TextStyle nine{.size = 9};
     BlockPtr first = row(QList<RowItem>{{row(Blocks{text(QStringLiteral("الحساب: "), {.size = 10}),
-                                                    text(nameOf(account, arabic), {.size = 10, .bold = true})}), 1},
+                                                    text(arabic ? statement.nameAr : statement.nameEn, {.size = 10, .bold = true})}), 1},
                                         {row(Blocks{text(QStringLiteral("الكود: "), {.size = 10}),
-                                                    text(ltrIsolate(account.value(QStringLiteral("code")).toString()), {.size = 10})}), 0}},
+                                                    text(ltrIsolate(statement.code), {.size = 10})}), 0}},
                          Spread::SpaceBetween);
     BlockPtr second = row(QList<RowItem>{{row(Blocks{text(QStringLiteral("الرصيد الافتتاحي: "), nine),
-                                                     text(ltrIsolate(amount(summary, "opening_balance")), nine)}), 1},
+                                                     text(ltrIsolate(plain(statement.openingBalance)), nine)}), 1},
                                          {row(Blocks{text(QStringLiteral("الرصيد الختامي: "), nine),
-                                                     text(ltrIsolate(amount(summary, "closing_balance")), nine)}), 0}},
+                                                     text(ltrIsolate(plain(statement.closingBalance)), nine)}), 0}},
                           Spread::SpaceBetween);
     BlockPtr accountBox = box(column({first, gap(6), second}),
                               {.padding = Edges::all(10), .background = KitPalette::Tailwind::gray100, .radius = 4});
@@ -216,9 +213,9 @@ Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const 
                                     cached(plain(rows.amount(i, LedgerLines::RunningBalance)))}});
     }
     BlockPtr totals = box(row(QList<RowItem>{{row(Blocks{text(QStringLiteral("إجمالي المدين: "), nine),
-                                                         text(ltrIsolate(amount(summary, "total_debit")), nine)}), 1},
+                                                         text(ltrIsolate(plain(statement.totalDebit)), nine)}), 1},
                                              {row(Blocks{text(QStringLiteral("إجمالي الدائن: "), nine),
-                                                         text(ltrIsolate(amount(summary, "total_credit")), nine)}), 0}},
+                                                         text(ltrIsolate(plain(statement.totalCredit)), nine)}), 0}},
                               Spread::SpaceBetween),
                           {.padding = Edges::all(10), .border = kLineGrey, .borderWidth = 1, .radius = 4});
     return {accountBox, gap(12), table(std::move(spec)), gap(12), totals};

@@ -8,8 +8,6 @@
 #include "data/domain/financial_reports/accounts_statements.h"
 #include "documents/print/print_blocks.h"
 
-#include <QVariantMap>
-
 namespace AccountsStatementsDocument {
 
 // Every loaded row (the screen's filter plays no part), the totals and the
@@ -20,7 +18,7 @@ Print::Blocks trialBalance(const TrialBalanceFigures& figures, const QString& to
                            const Print::PrintFont& font);
 Print::Blocks incomeStatement(const IncomeStatementFigures& figures, bool arabicNames, const Print::PrintFont& font);
 Print::Blocks balanceSheet(const BalanceSheetFigures& figures, bool arabicNames, const Print::PrintFont& font);
-// statement: "account", "transactions" (LedgerLines, or maps with running_balance) and "summary".
-Print::Blocks accountStatement(const QVariantMap& statement, bool arabicNames, const Print::PrintFont& font);
+// The account box, one row per ledger line and the totals box.
+Print::Blocks accountStatement(const AccountStatementFigures& statement, bool arabicNames, const Print::PrintFont& font);
 
 }  // namespace AccountsStatementsDocument

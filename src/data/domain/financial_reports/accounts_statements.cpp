@@ -183,3 +183,19 @@ Walk walk(const QVariantList& transactions, const QString& accountNature, double
 }
 
 }  // namespace AccountStatementWalk
+
+AccountStatementFigures AccountStatementFigures::of(const QVariantMap& statement) {
+    using FinancialReportHelpers::safeDouble;
+    const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
+    const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
+    AccountStatementFigures f;
+    f.code = account.value(QStringLiteral("code")).toString();
+    f.nameAr = account.value(QStringLiteral("name_ar")).toString();
+    f.nameEn = account.value(QStringLiteral("name_en")).toString();
+    f.openingBalance = safeDouble(summary.value(QStringLiteral("opening_balance")));
+    f.closingBalance = safeDouble(summary.value(QStringLiteral("closing_balance")));
+    f.totalDebit = safeDouble(summary.value(QStringLiteral("total_debit")));
+    f.totalCredit = safeDouble(summary.value(QStringLiteral("total_credit")));
+    f.lines = LedgerLines::of(statement.value(QStringLiteral("transactions")));
+    return f;
+}

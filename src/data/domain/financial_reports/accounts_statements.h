@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/ledger_lines.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariantList>
@@ -90,6 +92,22 @@ struct BalanceSheetFigures {
 Q_DECLARE_METATYPE(TrialBalanceFigures)
 Q_DECLARE_METATYPE(IncomeStatementFigures)
 Q_DECLARE_METATYPE(BalanceSheetFigures)
+
+// One account's ledger as a statements controller holds it ("account",
+// "summary" and "transactions"), read once for the paper. Amounts that are
+// not numbers count 0.
+struct AccountStatementFigures {
+    QString code;
+    QString nameAr;
+    QString nameEn;
+    double openingBalance = 0;
+    double closingBalance = 0;
+    double totalDebit = 0;
+    double totalCredit = 0;
+    LedgerLines lines;
+
+    static AccountStatementFigures of(const QVariantMap& statement);
+};
 
 namespace AccountStatementWalk {
 // Adds running_balance to every transaction, from opening, by the account's
