@@ -673,7 +673,8 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{AccountsStatementsFrame::build(header,
                                                            [figures](const Print::PrintFont& f) {
                                                                return AccountsStatementsDocument::trialBalance(
-                                                                   figures, QStringLiteral("Total"), isArabicUi(), f);
+                                                                   TrialBalanceRecord::of(figures), QStringLiteral("Total"),
+                                                                   isArabicUi(), f);
                                                            },
                                                            font),
                             {kInquiry, kClosing, kDealings, kRefund}};
@@ -783,7 +784,7 @@ const QList<DocumentKind>& documentKinds() {
              const IncomeStatementFigures figures =
                  IncomeStatementFigures::of({account("4100", kDealings, 0, 300)}, {account("5100", kRefund, 100, 0)});
              return Printed{statementsReport([figures](const Print::PrintFont& f) {
-                                return AccountsStatementsDocument::incomeStatement(figures, isArabicUi(), f);
+                                return AccountsStatementsDocument::incomeStatement(IncomeStatementRecord::of(figures), isArabicUi(), f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
@@ -792,7 +793,7 @@ const QList<DocumentKind>& documentKinds() {
              const BalanceSheetFigures figures = BalanceSheetFigures::of(
                  {account("1100", kDealings, 300, 0)}, {account("2100", kRefund, 0, 100)}, {account("3100", kNotes, 0, 200)}, 0);
              return Printed{statementsReport([figures](const Print::PrintFont& f) {
-                                return AccountsStatementsDocument::balanceSheet(figures, isArabicUi(), f);
+                                return AccountsStatementsDocument::balanceSheet(BalanceSheetRecord::of(figures), isArabicUi(), f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund, kNotes}};
          }},

@@ -14,7 +14,6 @@
 namespace {
 
 using FinancialReportHelpers::formatAmount;
-using FinancialReportHelpers::safeDouble;
 
 const QColor kLineGrey = KitPalette::Material::grey400;
 const QColor kGreen = KitPalette::Material::green500;
@@ -22,9 +21,7 @@ const QColor kRed = KitPalette::Material::red500;
 
 QString plain(double amount) { return formatAmount(amount, false); }
 
-QString nameOf(const QVariantMap& row, bool arabic) {
-    return row.value(arabic ? QStringLiteral("name_ar") : QStringLiteral("name_en")).toString();
-}
+const QString& nameOf(const StatementLine& line, bool arabic) { return arabic ? line.nameAr : line.nameEn; }
 
 Print::BlockPtr headerCell(const QString& text, const Print::PrintFont& font) {
     return PrintHelper::buildTableHeaderCell(text, font);
@@ -55,7 +52,7 @@ Print::BlockPtr statusBox(bool good, const QString& line, double difference) {
 
 namespace AccountsStatementsDocument {
 
-Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLabel, bool arabic, const Print::PrintFont& font) {
+Print::Blocks trialBalance(const TrialBalanceRecord& f, const QString& totalLabel, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     TableSpec spec{.columnShares = {1.5, 3, 2, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {headerCell(QStringLiteral("الكود"), font), headerCell(QStringLiteral("الحساب"), font),
@@ -63,12 +60,9 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
                         .background = KitPalette::Tailwind::red500}};
     spec.repeatHeader = true;
     spec.rows.reserve(f.rows.size() + 1);
-    for (const QVariant& r : f.rows) {
-        const QVariantMap row = r.toMap();
-        spec.rows.append({.cells = {bodyCell(row.value(QStringLiteral("code")).toString(), font), bodyCell(nameOf(row, arabic), font),
-                                    bodyCell(plain(safeDouble(row.value(QStringLiteral("debit")))), font),
-                                    bodyCell(plain(safeDouble(row.value(QStringLiteral("credit")))), font)}});
-    }
+    for (const StatementLine& row : f.rows)
+        spec.rows.append({.cells = {bodyCell(row.code, font), bodyCell(nameOf(row, arabic), font), bodyCell(plain(row.debit), font),
+                                    bodyCell(plain(row.credit), font)}});
     spec.rows.append({.cells = {bodyCell(QString(), font, true), bodyCell(totalLabel, font, true),
                                 bodyCell(plain(f.totalDebit), font, true), bodyCell(plain(f.totalCredit), font, true)},
                       .background = KitPalette::Tailwind::gray100});
@@ -79,24 +73,22 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
 
 namespace {
 
-Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel, double total, const QColor& tint,
+Print::BlockPtr amountsTable(const QList<StatementLine>& rows, const QString& totalLabel, double total, const QColor& tint,
                              bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const TextStyle head{.size = 10, .bold = true, .color = KitPalette::Tailwind::gray800};
     TableSpec spec{.columnShares = {4, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {cell(QStringLiteral("الحساب"), head), cell(QStringLiteral("المبلغ"), head)}, .background = tint}};
     spec.repeatHeader = true;
-    for (const QVariant& r : rows) {
-        const QVariantMap row = r.toMap();
-        spec.rows.append({.cells = {bodyCell(nameOf(row, arabic), font), bodyCell(plain(IncomeStatementFigures::rowAmount(row)), font)}});
-    }
+    for (const StatementLine& row : rows)
+        spec.rows.append({.cells = {bodyCell(nameOf(row, arabic), font), bodyCell(plain(row.amount), font)}});
     spec.rows.append({.cells = {bodyCell(totalLabel, font, true), bodyCell(plain(total), font, true)}, .background = tint});
     return table(std::move(spec));
 }
 
 }  // namespace
 
-Print::Blocks incomeStatement(const IncomeStatementFigures& f, bool arabic, const Print::PrintFont& font) {
+Print::Blocks incomeStatement(const IncomeStatementRecord& f, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const QColor blue = KitPalette::Tailwind::blue600;
     const QColor red = KitPalette::Tailwind::red600;
@@ -118,14 +110,11 @@ Print::Blocks incomeStatement(const IncomeStatementFigures& f, bool arabic, cons
 
 namespace {
 
-void appendAccountRows(Print::Blocks& out, const QVariantList& rows, bool arabic) {
+void appendAccountRows(Print::Blocks& out, const QList<StatementLine>& rows, bool arabic) {
     using namespace Print;
-    for (const QVariant& r : rows) {
-        const QVariantMap row = r.toMap();
-        out.append(box(labelled(nameOf(row, arabic), plain(BalanceSheetFigures::rowAmount(row)), {.size = 9},
-                                {.size = 9}),
+    for (const StatementLine& row : rows)
+        out.append(box(labelled(nameOf(row, arabic), plain(row.amount), {.size = 9}, {.size = 9}),
                        {.padding = Edges::symmetric(12, 3)}));
-    }
 }
 
 Print::BlockPtr totalBox(const QString& label, double amount, const QColor& background) {
@@ -141,7 +130,7 @@ Print::BlockPtr groupHeading(const QString& title) {
 
 }  // namespace
 
-Print::Blocks balanceSheet(const BalanceSheetFigures& f, bool arabic, const Print::PrintFont&) {
+Print::Blocks balanceSheet(const BalanceSheetRecord& f, bool arabic, const Print::PrintFont&) {
     using namespace Print;
     Blocks out;
     out.append(text(QStringLiteral("الأصول"), {.size = 11, .bold = true, .color = KitPalette::Tailwind::blue600}));

@@ -14,10 +14,10 @@ namespace AccountsStatementsDocument {
 // balance line. totalLabel: "الإجمالي", or "Total" in the online English interface.
 // arabicNames: account names in Arabic (the interface's language, read by
 // the caller: the bodies may be built on a worker thread).
-Print::Blocks trialBalance(const TrialBalanceFigures& figures, const QString& totalLabel, bool arabicNames,
+Print::Blocks trialBalance(const TrialBalanceRecord& statement, const QString& totalLabel, bool arabicNames,
                            const Print::PrintFont& font);
-Print::Blocks incomeStatement(const IncomeStatementFigures& figures, bool arabicNames, const Print::PrintFont& font);
-Print::Blocks balanceSheet(const BalanceSheetFigures& figures, bool arabicNames, const Print::PrintFont& font);
+Print::Blocks incomeStatement(const IncomeStatementRecord& statement, bool arabicNames, const Print::PrintFont& font);
+Print::Blocks balanceSheet(const BalanceSheetRecord& statement, bool arabicNames, const Print::PrintFont& font);
 // The account box, one row per ledger line and the totals box.
 Print::Blocks accountStatement(const AccountStatementFigures& statement, bool arabicNames, const Print::PrintFont& font);
 
