@@ -263,9 +263,10 @@ void BM_ReportDoc_Bare(benchmark::State& state) {
 }
 
 void BM_ReportDoc_Ours(benchmark::State& state) {
+    const QList<CostCenterJournalLine> lines = CostCenterRows::journalLines(docLines());
     for (auto _ : state) {
         const ReportPrintRequest request = CostCenterDocuments::reportRequest(
-            QStringLiteral("تقرير المركز: مركز"), kFrom, kTo, {{}, {}, docLines(), 0, 0, 0});
+            QStringLiteral("تقرير المركز: مركز"), kFrom, kTo, {{}, {}, lines, 0, 0, 0});
         const Print::PrintDocument doc = PrintHelper::buildReportDocument(request.body, QStringLiteral("شركة النور للتجارة"),
                                                                           benchLogo(), request.title, benchPrintFont(), request.extras);
         benchmark::DoNotOptimize(doc.toPdf());

@@ -40,7 +40,7 @@ const QList<QVariantMap>& journalEntries() {
                       {"description", QStringLiteral("قيد فاتورة رقم %1").arg(i)},
                       {"reference_type", QString::fromLatin1(types[i % 5])},
                       {"total_debit", amount},
-                      {"total_credit", QString::number(amount, 'f', 2)},
+                      {"total_credit", amount},
                       {"is_posted", i % 3 ? 1 : 0}});
         }
         return l;
@@ -78,7 +78,7 @@ QList<QStringList> journalCells() {
     QList<QStringList> rows;
     for (const QVariantMap& e : journalEntries())
         rows.append({e.value("entry_number").toString(), e.value("entry_date").toString(), e.value("description").toString(),
-                     JournalEntriesDocument::_refTypeName(e.value("reference_type")),
+                     JournalEntriesDocument::_refTypeName(e.value("reference_type").toString()),
                      Print::money(JsonRead::safeDouble(e.value("total_debit"))),
                      Print::money(JsonRead::safeDouble(e.value("total_credit"))),
                      e.value("is_posted").toInt() == 1 ? QStringLiteral("✓") : QStringLiteral("–")});
@@ -90,7 +90,7 @@ QList<QStringList> accountCells() {
     for (const QVariantMap& a : chartAccounts()) {
         const double balance = JsonRead::safeDouble(a.value("current_balance"));
         rows.append({a.value("code").toString(), a.value("name_ar").toString(),
-                     AccountsListDocument::_accountTypeName(a.value("account_type")),
+                     AccountsListDocument::_accountTypeName(a.value("account_type").toString()),
                      a.value("account_nature") == "debit" ? QStringLiteral("مدين") : QStringLiteral("دائن"),
                      Print::money(qAbs(balance)), a.value("is_active").toInt() == 1 ? QStringLiteral("نعم") : QStringLiteral("لا")});
     }
@@ -137,9 +137,11 @@ void BM_JournalDoc_Bare(benchmark::State& state) {
 }
 
 void BM_JournalDoc_Ours(benchmark::State& state) {
+    QList<JournalEntryModel> entries;
+    for (const QVariantMap& e : journalEntries()) entries.append(JournalEntryModel::fromJson(e));
     for (auto _ : state)
         benchmark::DoNotOptimize(oursOnce(JournalEntriesDocument::request(
-            journalEntries(), QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31"), JournalEntriesDocument::title(false))));
+            entries, QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31"), JournalEntriesDocument::title(false))));
     state.counters["pages"] = g_docPages;
 }
 
@@ -148,9 +150,11 @@ void BM_AccountsDoc_Bare(benchmark::State& state) {
 }
 
 void BM_AccountsDoc_Ours(benchmark::State& state) {
+    QList<AccountModel> accounts;
+    for (const QVariantMap& a : chartAccounts()) accounts.append(AccountModel::fromJson(a));
     for (auto _ : state)
         benchmark::DoNotOptimize(oursOnce(AccountsListDocument::request(
-            chartAccounts(), {QString(), true, false, QStringLiteral("all")}, false)));
+            accounts, {QString(), true, false, QStringLiteral("all")}, false)));
     state.counters["pages"] = g_docPages;
 }
 

@@ -216,7 +216,7 @@ QVariantMap docStatement() {
 }
 
 void BM_LedgerDoc_Ours(benchmark::State& state) {
-    const QVariantMap s = docStatement();
+    const AccountStatementFigures s = AccountStatementFigures::of(docStatement());
     AccountsStatementsFrame::Header h{.companyName = QStringLiteral("شركة النور للتجارة"), .logo = benchLogo(),
                                       .title = QStringLiteral("دفتر الأستاذ"), .branchName = std::nullopt,
                                       .startDate = g_start, .endDate = g_end};

@@ -106,13 +106,13 @@ TEST_F(AfterWeekOne, ReportPapersPrintWithoutACompanyLogo) {
     run(QStringLiteral("UPDATE company_info SET logo = ''"));
     setLanguage("en");
     const auto cashFlow = printed([](std::function<void()> done) {
-        LocalAdvancedPrintHelper::printCashFlow(QVariantMap{}, QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31"),
+        LocalAdvancedPrintHelper::printCashFlow(CashFlowStatement{}, QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31"), std::nullopt,
                                                 std::move(done));
     });
     EXPECT_GE(PdfText::pageCount(cashFlow.pdf), 1);
     EXPECT_TRUE(PdfText::text(cashFlow.pdf).contains(QStringLiteral("Noor Co"))) << PdfText::text(cashFlow.pdf).toStdString();
     const auto aging = printed([](std::function<void()> done) {
-        LocalAdvancedPrintHelper::printSuppliersAging(QVariantMap{}, QStringLiteral("2025-06-30"), std::move(done));
+        LocalAdvancedPrintHelper::printSuppliersAging(AgingReport{}, QStringLiteral("2025-06-30"), std::nullopt, std::move(done));
     });
     EXPECT_GE(PdfText::pageCount(aging.pdf), 1);
 }

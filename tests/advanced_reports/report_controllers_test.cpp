@@ -1,5 +1,6 @@
 #include "advanced_reports_fixture.h"
 #include "core/functions/app_clock.h"
+#include "core/functions/money.h"
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/advanced_reports/cash_flow_controller.h"
@@ -37,6 +38,40 @@ TEST_F(LocalReportControllersTest, AgingLoadsTodayThenTheNewestChosenDate) {
     waitForNothing(200);
     EXPECT_EQ(ctl.agingData().value(QStringLiteral("as_of_date")).toString(), QStringLiteral("2025-06-10"));
     EXPECT_DOUBLE_EQ(ctl.agingData().value(QStringLiteral("totals")).toMap().value(QStringLiteral("grand_total")).toDouble(), 100);
+}
+
+// The aging the store answers reaches the paper with the same figures: the
+// totals row, the party's summary line and each overdue invoice's balance.
+TEST_F(LocalReportControllersTest, AgingPaperPrintsTheFiguresTheStoreAnswered) {
+    setLanguage(QStringLiteral("en"));
+    const qint64 c = customer(QStringLiteral("Amal"));
+    sale(c, 100, QStringLiteral("2025-04-15"));
+    sale(c, 50.25, QStringLiteral("2025-06-20"));
+    LocalCustomersAgingControllerImp ctl;
+    ctl.setAsOfDate(QStringLiteral("2025-06-30"));
+    ctl.getData();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    const QVariantMap totals = ctl.agingData().value(QStringLiteral("totals")).toMap();
+    ASSERT_DOUBLE_EQ(totals.value(QStringLiteral("grand_total")).toDouble(), 150.25);
+
+    const ReportShareRecorder::Shared pdf = printed([&](auto done) {
+        ctl.printReport();
+        waitFor([&] { return !ctl.isPrinting(); }, 8000);
+        done();
+    });
+    const QString text = PdfText::text(pdf.pdf);
+    QStringList row;
+    for (const char* key : {"current", "31_60", "61_90", "91_120", "over_120", "grand_total"})
+        row << QRegularExpression::escape(Money::text(totals.value(QLatin1String(key)).toDouble()));
+    EXPECT_TRUE(matches(text, row.join(QStringLiteral("\\s+")))) << text.toStdString();
+    const QVariantMap party = ctl.agingData().value(QStringLiteral("summary_by_customer")).toList().value(0).toMap();
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "Amal"),
+                        QStringLiteral("Amal\\s+2\\s+%1").arg(QRegularExpression::escape(
+                            Money::text(party.value(QStringLiteral("total_invoiced")).toDouble())))))
+        << PdfText::lineWith(text, "Amal").toStdString();
+    for (const QString& band : ctl.agingData().value(QStringLiteral("aged_invoices")).toMap().keys())
+        for (const QVariant& invoice : ctl.agingData().value(QStringLiteral("aged_invoices")).toMap().value(band).toList())
+            EXPECT_TRUE(text.contains(Money::text(invoice.toMap().value(QStringLiteral("balance")).toDouble()))) << band.toStdString();
 }
 
 TEST_F(LocalReportControllersTest, AFailingQueryIsAFailedLoadWithNoFigures) {

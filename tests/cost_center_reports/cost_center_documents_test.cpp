@@ -34,7 +34,8 @@ TEST_F(CostCenterDocumentsTest, PerformanceNetBoxCarriesTheSignInItsLabelAndColo
         const QList<QVariantMap> rows{perfRow("C-1", QStringLiteral("الإدارة"), 50, 200, k.net == 0 ? QVariant(0) : QVariant(QStringLiteral("-150"))),
                                       perfRow("C-2", QStringLiteral("المبيعات"), QStringLiteral("x"), QVariant(), QVariant())};
         const auto doc = printed([&](ReportPrintDone done) {
-            LocalCostAndBudgetPrintHelper::printCostCentersPerformance({rows, 50, 200, k.net}, QStringLiteral("2025-01-01"),
+            LocalCostAndBudgetPrintHelper::printCostCentersPerformance({CostCenterRows::performanceRows(rows), 50, 200, k.net},
+                                                                       QStringLiteral("2025-01-01"),
                                                                        QStringLiteral("2025-01-31"), done);
         });
         EXPECT_EQ(doc.fileName, QStringLiteral("cost_centers_") + today() + QStringLiteral(".pdf"));
@@ -59,7 +60,9 @@ TEST_F(CostCenterDocumentsTest, ReportPrintsOnlyTheSectionsWithRowsAndTheEntryDe
                                       {QStringLiteral("credit"), QVariant()}}};
     const auto doc = printed([&](ReportPrintDone done) {
         LocalCostAndBudgetPrintHelper::printCostCenterReport(QStringLiteral("الفرع الرئيسي"), QStringLiteral("2025-02-01"), QStringLiteral("2025-02-28"),
-                                                             {revenues, {}, journal, 300, 0, 300}, done);
+                                                             {CostCenterRows::accountLines(revenues), {},
+                                                              CostCenterRows::journalLines(journal), 300, 0, 300},
+                                                             done);
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("cost_center_") + today() + QStringLiteral(".pdf"));
     EXPECT_EQ(CostCenterDocuments::reportFileName(QDate(2025, 3, 7)), QStringLiteral("cost_center_2025-03-07"));

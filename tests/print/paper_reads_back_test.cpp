@@ -627,8 +627,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"journal entries", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> entries{{{"entry_number", "JE-1"}, {"entry_date", "2025-03-07"},
-                                               {"description", kDealings}, {"total_debit", 300}, {"total_credit", 300}}};
+             const QList<JournalEntryModel> entries{
+                 JournalEntryModel::fromJson({{"entry_number", "JE-1"}, {"entry_date", "2025-03-07"},
+                                              {"description", kDealings}, {"total_debit", 300}, {"total_credit", 300}})};
              return Printed{accountsReport([entries](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return JournalEntriesDocument::buildJournalEntriesPdf(entries, f);
                             }, font),
@@ -637,10 +638,10 @@ const QList<DocumentKind>& documentKinds() {
         {"cost center report", false,
          [](const Print::PrintFont& font) {
              CostCenterReportFigures figures;
-             figures.revenues = {{{"code", "4100"}, {"name_ar", kNotes}, {"name_en", kNotes}, {"total", 300},
-                                  {"total_debit", 0}, {"total_credit", 300}}};
-             figures.transactions = {{{"entry_date", "2025-03-07"}, {"description", kDealings},
-                                      {"line_description", kRefund}, {"debit", 0}, {"credit", 300}}};
+             figures.revenues = CostCenterRows::accountLines({{{"code", "4100"}, {"name_ar", kNotes}, {"name_en", kNotes},
+                                                                  {"total", 300}, {"total_debit", 0}, {"total_credit", 300}}});
+             figures.transactions = CostCenterRows::journalLines({{{"entry_date", "2025-03-07"}, {"description", kDealings},
+                                                                      {"line_description", kRefund}, {"debit", 0}, {"credit", 300}}});
              figures.totalRevenue = 300;
              figures.netIncome = 300;
              return Printed{accountsReport([figures](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
@@ -678,7 +679,8 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{AccountsStatementsFrame::build(header,
                                                            [figures](const Print::PrintFont& f) {
                                                                return AccountsStatementsDocument::trialBalance(
-                                                                   figures, QStringLiteral("Total"), isArabicUi(), f);
+                                                                   TrialBalanceRecord::of(figures), QStringLiteral("Total"),
+                                                                   isArabicUi(), f);
                                                            },
                                                            font),
                             {kInquiry, kClosing, kDealings, kRefund}};
@@ -788,7 +790,7 @@ const QList<DocumentKind>& documentKinds() {
              const IncomeStatementFigures figures =
                  IncomeStatementFigures::of({account("4100", kDealings, 0, 300)}, {account("5100", kRefund, 100, 0)});
              return Printed{statementsReport([figures](const Print::PrintFont& f) {
-                                return AccountsStatementsDocument::incomeStatement(figures, isArabicUi(), f);
+                                return AccountsStatementsDocument::incomeStatement(IncomeStatementRecord::of(figures), isArabicUi(), f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
@@ -797,7 +799,7 @@ const QList<DocumentKind>& documentKinds() {
              const BalanceSheetFigures figures = BalanceSheetFigures::of(
                  {account("1100", kDealings, 300, 0)}, {account("2100", kRefund, 0, 100)}, {account("3100", kNotes, 0, 200)}, 0);
              return Printed{statementsReport([figures](const Print::PrintFont& f) {
-                                return AccountsStatementsDocument::balanceSheet(figures, isArabicUi(), f);
+                                return AccountsStatementsDocument::balanceSheet(BalanceSheetRecord::of(figures), isArabicUi(), f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund, kNotes}};
          }},
@@ -812,7 +814,7 @@ const QList<DocumentKind>& documentKinds() {
                  {"summary", QVariantMap{{"opening_balance", 0}, {"total_debit", 300}, {"total_credit", 0},
                                          {"closing_balance", 300}}}};
              return Printed{statementsReport([statement](const Print::PrintFont& f) {
-                                return AccountsStatementsDocument::accountStatement(statement, isArabicUi(), f);
+                                return AccountsStatementsDocument::accountStatement(AccountStatementFigures::of(statement), isArabicUi(), f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
@@ -829,7 +831,7 @@ const QList<DocumentKind>& documentKinds() {
                                                                   {"max_days_outstanding", 40}, {"balance", 300}}}},
                  {"risk_analysis", QVariantMap{{"risk_level", "high"}, {"overdue_percentage", "100.00"}}}};
              return Printed{accountsReport([data](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
-                                return AgingDocument::buildAgingPdf(data, true, f);
+                                return AgingDocument::buildAgingPdf(AgingReport::fromJson(data, true), true, f);
                             }, font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
@@ -840,16 +842,16 @@ const QList<DocumentKind>& documentKinds() {
                                     {"operating_activities", QVariantMap{{"net_income", 300}, {"total", 300}}},
                                     {"summary", QVariantMap{{"operating_cash_flow", 300}}}};
              return Printed{accountsReport([data](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
-                                return CashFlowDocument::buildCashFlowPdf(data, f);
+                                return CashFlowDocument::buildCashFlowPdf(CashFlowStatement::fromJson(data), f);
                             }, font),
                             {kInquiry, kClosing, QStringLiteral("الأنشطة التشغيلية"),
                              CashFlowDocument::_formatKey(QStringLiteral("operating_cash_flow"))}};
          }},
         {"depreciation", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> entries{{{"fixed_asset", QVariantMap{{"name_ar", kDealings}, {"name_en", kDealings},
-                                                                           {"asset_number", "FA-1"}}},
-                                               {"depreciation_amount", 150}, {"net_book_value", 1350}}};
+             const QList<DepreciationEntryModel> entries{DepreciationEntryModel::fromJson(
+                 {{"name_ar", kDealings}, {"name_en", kDealings}, {"asset_number", "FA-1"},
+                  {"depreciation_amount", 150}, {"net_book_value", 1350}})};
              return Printed{accountsReport([entries](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return DepreciationDocument::buildDepreciationPdf(entries, f, 150);
                             }, font),
@@ -857,10 +859,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"fixed assets", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> assets{{{"asset_number", "FA-1"}, {"name_ar", kDealings}, {"name_en", kDealings},
-                                              {"asset_category", "computers"}, {"purchase_cost", 1500},
-                                              {"accumulated_depreciation", 150}, {"net_book_value", 1350},
-                                              {"status", "active"}}};
+             const QList<FixedAssetModel> assets{FixedAssetModel::fromJson(
+                 {{"asset_number", "FA-1"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"asset_category", "computers"},
+                  {"purchase_cost", 1500}, {"accumulated_depreciation", 150}, {"net_book_value", 1350}, {"status", "active"}})};
              return Printed{accountsReport([assets](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return FixedAssetsDocument::buildFixedAssetsPdf(assets, f);
                             }, font),
@@ -868,9 +869,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"period closing", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> periods{{{"period_name", kDealings}, {"start_date", "2025-03-01"},
-                                               {"end_date", "2025-03-31"}, {"status", "closed"},
-                                               {"closed_date", "2025-04-01"}}};
+             const QList<AccountingPeriodModel> periods{AccountingPeriodModel::fromJson(
+                 {{"period_name", kDealings}, {"start_date", "2025-03-01"}, {"end_date", "2025-03-31"}, {"status", "closed"},
+                  {"closed_date", "2025-04-01"}})};
              return Printed{accountsReport([periods](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return PeriodClosingDocument::buildPeriodClosingPdf(periods, f);
                             }, font),
@@ -878,9 +879,9 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"chart of accounts", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> accounts{{{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings},
-                                                {"account_type", "assets"}, {"account_nature", "debit"},
-                                                {"current_balance", 300}, {"is_active", 1}}};
+             const QList<AccountModel> accounts{AccountModel::fromJson(
+                 {{"code", "1100"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"account_type", "assets"},
+                  {"account_nature", "debit"}, {"current_balance", 300}, {"is_active", 1}})};
              return Printed{accountsReport([accounts](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return AccountsListDocument::buildAccountsListPdf(accounts, kRefund, f);
                             }, font),
@@ -889,8 +890,8 @@ const QList<DocumentKind>& documentKinds() {
         {"cost centers performance", false,
          [](const Print::PrintFont& font) {
              CostCentersPerformanceFigures figures;
-             figures.rows = {{{"code", "CC-1"}, {"name_ar", kDealings}, {"name_en", kDealings}, {"total_revenue", 300},
-                              {"total_expenses", 100}, {"net_income", 200}}};
+             figures.rows = CostCenterRows::performanceRows({{{"code", "CC-1"}, {"name_ar", kDealings}, {"name_en", kDealings},
+                                                                 {"total_revenue", 300}, {"total_expenses", 100}, {"net_income", 200}}});
              figures.totalRevenue = 300;
              figures.totalExpenses = 100;
              figures.netIncome = 200;

@@ -7,15 +7,24 @@ namespace {
 
 class AccountsListDocumentTest : public ReportDocsTest {
 protected:
+    static AccountModel account(const char* code, const char* name, const std::optional<QString>& nature,
+                                std::optional<double> balance, std::optional<qint64> active) {
+        AccountModel a;
+        a.code = QString::fromLatin1(code);
+        a.nameAr = QString::fromUtf8(name);
+        a.accountType = QStringLiteral("revenue");
+        a.accountNature = nature;
+        a.currentBalance = balance;
+        a.isActive = active;
+        return a;
+    }
     // Three revenue accounts as the tree hands them over: a credit balance
-    // below zero, one without a nature and an "active" flag given as text.
-    static QList<QVariantMap> revenueAccounts() {
-        return {{{"code", "4301"}, {"name_ar", "فوائد بنك"}, {"account_type", "revenue"}, {"account_nature", "credit"},
-                 {"current_balance", -500}, {"is_active", 1}},
-                {{"code", "4302"}, {"name_ar", "عمولة بنك"}, {"account_type", "revenue"}, {"current_balance", "120.5"},
-                 {"is_active", 1}},
-                {{"code", "4303"}, {"name_ar", "أرباح بنك"}, {"account_type", "revenue"}, {"account_nature", "debit"},
-                 {"current_balance", "x"}, {"is_active", "1"}}};
+    // below zero, one without a nature and one without a balance whose
+    // active flag is not 1.
+    static QList<AccountModel> revenueAccounts() {
+        return {account("4301", "فوائد بنك", QStringLiteral("credit"), -500, 1),
+                account("4302", "عمولة بنك", std::nullopt, 120.5, 1),
+                account("4303", "أرباح بنك", QStringLiteral("debit"), std::nullopt, 2)};
     }
 };
 
@@ -37,7 +46,7 @@ TEST_F(AccountsListDocumentTest, LocalEnglishNamesTheFiltersAndKeepsTheTablesTyp
     EXPECT_TRUE(matches(PdfText::lineWith(text, "4301"), "4301.*Revenues\\s+Credit\\s+500\\.00\\s+Yes"));
     EXPECT_FALSE(text.contains(QStringLiteral("-500")));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "4302"), "Revenues\\s+Credit\\s+120\\.50\\s+Yes")) << "no nature is credit";
-    EXPECT_TRUE(matches(PdfText::lineWith(text, "4303"), "Revenues\\s+Debit\\s+0\\.00\\s+No")) << "only the number 1 is active";
+    EXPECT_TRUE(matches(PdfText::lineWith(text, "4303"), "Revenues\\s+Debit\\s+0\\.00\\s+No")) << "only a flag of 1 is active";
     EXPECT_TRUE(text.contains(QStringLiteral("Total Accounts: 3")));
 
     // A negative balance is red; a positive one black.
@@ -97,7 +106,7 @@ TEST_F(AccountsListDocumentTest, OnlinePrintIsArabicWhateverTheLanguage) {
 
 TEST_F(AccountsListDocumentTest, EmptyListPrintsTheHeadingRowAndACountOfNought) {
     const auto doc = printed([](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printAccountsList(QList<QVariantMap>{}, QString(), false, false, QStringLiteral("all"), done);
+        LocalAdvancedPrintHelper::printAccountsList({}, QString(), false, false, QStringLiteral("all"), done);
     });
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("الكود"))) << text.toStdString();
@@ -109,16 +118,16 @@ TEST_F(AccountsListDocumentTest, EmptyListPrintsTheHeadingRowAndACountOfNought) 
 
 TEST_F(AccountsListDocumentTest, TypeNamesOfTheTable) {
     struct Case {
-        QVariant key;
+        std::optional<QString> key;
         const char* ar;
         const char* en;
     };
     const QList<Case> cases{{"asset", "أصول", "Assets"},       {"liability", "خصوم", "Liabilities"},
                             {"equity", "حقوق الملكية", "Equity"}, {"revenue", "إيرادات", "Revenues"},
                             {"expense", "مصروفات", "Expenses"}, {"bank", "bank", "bank"},
-                            {QVariant(), "", ""}};
+                            {std::nullopt, "", ""}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key.toString().toStdString());
+        SCOPED_TRACE(c.key.value_or(QString()).toStdString());
         setLanguage(QStringLiteral("ar"));
         EXPECT_EQ(AccountsListDocument::_accountTypeName(c.key), QString::fromUtf8(c.ar));
         setLanguage(QStringLiteral("en"));

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(AgingDocumentTest, EmptyDataPrintsTheTotalsTableAlone) {
-    const auto doc = printed([](ReportPrintDone done) { LocalAdvancedPrintHelper::printCustomersAging({}, std::nullopt, done); });
+    const auto doc = printed([](ReportPrintDone done) { LocalAdvancedPrintHelper::printCustomersAging(AgingReport::fromJson({}, true), std::nullopt, std::nullopt, done); });
     EXPECT_EQ(doc.fileName, QStringLiteral("customers_aging_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("أعمار ديون العملاء"))) << text.toStdString();
@@ -60,7 +60,8 @@ TEST_F(AgingDocumentTest, LocalCustomersInEnglish) {
     setLanguage(QStringLiteral("en"));
     const QVariantMap data = fullCustomerAging();
     const auto doc = printed([&data](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printCustomersAging(data, QStringLiteral("2025-06-30"), done);
+        LocalAdvancedPrintHelper::printCustomersAging(AgingReport::fromJson(data, true), QStringLiteral("2025-06-30"), std::nullopt,
+                                                      done);
     });
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Customer Aging Report"))) << text.toStdString();
@@ -100,7 +101,8 @@ TEST_F(AgingDocumentTest, OnlineSuppliersKeepArabicTitleAndAsOfLine) {
                                                                          {"balance", "75.5"}, {"days_outstanding", 65}}}}}},
         {"totals", QVariantMap{{"61_90", 75.5}, {"grand_total", 75.5}}}};
     const auto doc = printed([&data](ReportPrintDone done) {
-        OnlineAdvancedPrintHelper::printSuppliersAging(data, QStringLiteral("2025-06-30"), QStringLiteral("North"), done);
+        OnlineAdvancedPrintHelper::printSuppliersAging(AgingReport::fromJson(data, false), QStringLiteral("2025-06-30"),
+                                                       QStringLiteral("North"), done);
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("suppliers_aging_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);

@@ -15,7 +15,8 @@ TEST_F(CashFlowDocumentTest, NegativeNetIncomeIsARedBoxWithTheAmountSigned) {
     const QVariantMap data{{"net_income", -12.5},
                            {"period", QVariantMap{{"start", "2025-01-01"}, {"end", "2025-06-30"}}}};
     const auto doc = printed([&data](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printCashFlow(data, QStringLiteral("2025-01-01"), QStringLiteral("2025-06-30"), done);
+        LocalAdvancedPrintHelper::printCashFlow(CashFlowStatement::fromJson(data), QStringLiteral("2025-01-01"),
+                                                QStringLiteral("2025-06-30"), std::nullopt, done);
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("cash_flow_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
@@ -47,7 +48,8 @@ TEST_F(CashFlowDocumentTest, OnlineSectionsTotalsLabelsAndSummary) {
         {"financing_activities", QVariantMap{{"capital_increase", 12}}},
         {"summary", QVariantMap{{"net_cash_change", -20}, {"beginning_cash", 500}, {"ending_cash", 480}}}};
     const auto doc = printed([&data](ReportPrintDone done) {
-        OnlineAdvancedPrintHelper::printCashFlow(data, std::nullopt, std::nullopt, QStringLiteral("North"), done);
+        OnlineAdvancedPrintHelper::printCashFlow(CashFlowStatement::fromJson(data), std::nullopt, std::nullopt,
+                                                 QStringLiteral("North"), done);
     });
     const QString text = PdfText::text(doc.pdf);
     EXPECT_FALSE(text.contains(QStringLiteral("Cash Flow Statement")));
@@ -81,7 +83,10 @@ TEST_F(CashFlowDocumentTest, OnlineSectionsTotalsLabelsAndSummary) {
 TEST_F(CashFlowDocumentTest, SectionThatIsNotARecordFailsThePrint) {
     const QVariantMap data{{"net_income", 5}, {"investing_activities", QVariantList{1, 2}}};
     bool done = false;
-    LocalAdvancedPrintHelper::printCashFlow(data, std::nullopt, std::nullopt, [&done] { done = true; });
+    // As the cash-flow screens print: the statement is read at the print's start.
+    const ReportPrintDone finished = [&done] { done = true; };
+    if (auto statement = LocalAdvancedPrintHelper::readForPrint([&data] { return CashFlowStatement::fromJson(data); }, finished))
+        LocalAdvancedPrintHelper::printCashFlow(std::move(*statement), std::nullopt, std::nullopt, std::nullopt, finished);
     ASSERT_TRUE(waitFor([&done] { return done; }, 8000));
     EXPECT_TRUE(recorder->shares.isEmpty());
     ASSERT_EQ(dialogs->count(), 1);
@@ -105,10 +110,14 @@ TEST_F(CashFlowDocumentTest, LabelsAndPeriodLineFollowTheLanguage) {
         EXPECT_EQ(CashFlowDocument::_formatKey(QString::fromLatin1(c.key)), QString::fromUtf8(c.label)) << c.lang << " " << c.key;
     }
     setLanguage(QStringLiteral("en"));
-    EXPECT_EQ(CashFlowDocument::periodLine(QVariantMap{{"start", "2025-01-01"}, {"end", "2025-12-31"}}),
+    auto periodLineOf = [](const QVariant& period) {
+        const CashFlowStatement s = CashFlowStatement::fromJson({{"period", period}});
+        return CashFlowDocument::periodLine(s.periodStart, s.periodEnd);
+    };
+    EXPECT_EQ(periodLineOf(QVariantMap{{"start", "2025-01-01"}, {"end", "2025-12-31"}}),
               QStringLiteral("From 2025-01-01 to 2025-12-31"));
-    EXPECT_TRUE(CashFlowDocument::periodLine(QVariant()).isEmpty());
-    EXPECT_TRUE(CashFlowDocument::periodLine(QVariantMap{{"start", ""}, {"end", QVariant()}}).isEmpty());
+    EXPECT_TRUE(periodLineOf(QVariant()).isEmpty());
+    EXPECT_TRUE(periodLineOf(QVariantMap{{"start", ""}, {"end", QVariant()}}).isEmpty());
 }
 
 }  // namespace

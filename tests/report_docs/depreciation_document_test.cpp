@@ -4,16 +4,26 @@
 
 namespace {
 
-class DepreciationDocumentTest : public ReportDocsTest {};
+class DepreciationDocumentTest : public ReportDocsTest {
+protected:
+    static DepreciationEntryModel entry(const std::optional<QString>& name, const char* number, std::optional<double> amount,
+                                        std::optional<double> book) {
+        auto asset = std::make_shared<FixedAssetModel>();
+        asset->nameAr = name;
+        asset->assetNumber = QString::fromLatin1(number);
+        DepreciationEntryModel e;
+        e.asset = std::move(asset);
+        e.depreciationAmount = amount;
+        e.netBookValue = book;
+        return e;
+    }
+};
 
 TEST_F(DepreciationDocumentTest, PeriodAsTypedNamesTheFileAndTitle) {
     setLanguage(QStringLiteral("en"));
-    const QList<QVariantMap> entries{
-        {{"fixed_asset", QVariantMap{{"name_ar", "سيارة"}, {"asset_number", "FA-1"}}}, {"depreciation_amount", 150},
-         {"net_book_value", "850"}},
-        {{"fixed_asset", QVariantMap{}}, {"asset_name", "Printer"}, {"asset_number", "FA-2"}, {"depreciation_amount", "x"},
-         {"net_book_value", 10}},
-        {{"asset_number", "FA-3"}, {"depreciation_amount", 2.5}}};
+    const QList<DepreciationEntryModel> entries{entry(QStringLiteral("سيارة"), "FA-1", 150, 850),
+                                                entry(QStringLiteral("Printer"), "FA-2", std::nullopt, 10),
+                                                entry(std::nullopt, "FA-3", 2.5, std::nullopt)};
     const auto doc = printed([&entries](ReportPrintDone done) {
         LocalAdvancedPrintHelper::printDepreciation(entries, QStringLiteral("2025-1"), 152.5, done);
     });

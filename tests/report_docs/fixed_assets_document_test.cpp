@@ -4,11 +4,25 @@
 
 namespace {
 
-class FixedAssetsDocumentTest : public ReportDocsTest {};
+class FixedAssetsDocumentTest : public ReportDocsTest {
+protected:
+    static FixedAssetModel asset(const char* number, const std::optional<QString>& category, std::optional<double> cost,
+                                 std::optional<double> accumulated, std::optional<double> book,
+                                 const std::optional<QString>& status) {
+        FixedAssetModel a;
+        a.assetNumber = QString::fromLatin1(number);
+        a.assetCategory = category;
+        a.purchaseCost = cost;
+        a.accumulatedDepreciation = accumulated;
+        a.netBookValue = book;
+        a.status = status;
+        return a;
+    }
+};
 
 TEST_F(FixedAssetsDocumentTest, EmptyListPrintsZeroBoxesHeadingAndTotalRow) {
     const auto doc = printed([](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printFixedAssets({}, QStringLiteral("all"), QStringLiteral("active"), done);
+        LocalAdvancedPrintHelper::printFixedAssets({}, std::nullopt, QStringLiteral("all"), QStringLiteral("active"), done);
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("assets_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
@@ -24,14 +38,13 @@ TEST_F(FixedAssetsDocumentTest, EmptyListPrintsZeroBoxesHeadingAndTotalRow) {
 // and the sums.
 TEST_F(FixedAssetsDocumentTest, LocalEnglishRowsTitleAndTotals) {
     setLanguage(QStringLiteral("en"));
-    const QList<QVariantMap> assets{
-        {{"asset_number", "FA-1"}, {"name_ar", "مبنى الإدارة"}, {"asset_category", "building"}, {"purchase_cost", 1000},
-         {"accumulated_depreciation", "250.5"}, {"net_book_value", 749.5}, {"status", "active"}},
-        {{"asset_number", "FA-2"}, {"name_ar", "مركبة"}, {"asset_category", "spaceship"}, {"purchase_cost", "abc"},
-         {"net_book_value", 20}, {"status", "x"}},
-        {{"asset_number", "FA-3"}, {"purchase_cost", 5}}};
+    QList<FixedAssetModel> assets{asset("FA-1", QStringLiteral("building"), 1000, 250.5, 749.5, QStringLiteral("active")),
+                                  asset("FA-2", QStringLiteral("spaceship"), std::nullopt, std::nullopt, 20, QStringLiteral("x")),
+                                  asset("FA-3", std::nullopt, 5, std::nullopt, std::nullopt, std::nullopt)};
+    assets[0].nameAr = QStringLiteral("مبنى الإدارة");
+    assets[1].nameAr = QStringLiteral("مركبة");
     const auto doc = printed([&assets](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printFixedAssets(assets, QStringLiteral("building"), QStringLiteral("x"), done);
+        LocalAdvancedPrintHelper::printFixedAssets(assets, std::nullopt, QStringLiteral("building"), QStringLiteral("x"), done);
     });
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Fixed Assets - Building - Disposed"))) << text.toStdString();
@@ -50,7 +63,8 @@ TEST_F(FixedAssetsDocumentTest, LocalEnglishRowsTitleAndTotals) {
 TEST_F(FixedAssetsDocumentTest, OnlineTitleIsArabicWithTheBranch) {
     startServer();
     setLanguage(QStringLiteral("en"));
-    const QList<QVariantMap> assets{{{"asset_number", "FA-7"}, {"asset_category", "computer"}, {"status", "active"}}};
+    const QList<FixedAssetModel> assets{
+        asset("FA-7", QStringLiteral("computer"), std::nullopt, std::nullopt, std::nullopt, QStringLiteral("active"))};
     const auto doc = printed([&assets](ReportPrintDone done) {
         OnlineAdvancedPrintHelper::printFixedAssets(assets, QStringLiteral("North"), QStringLiteral("computer"),
                                                     QStringLiteral("all"), done);
@@ -85,7 +99,7 @@ TEST_F(FixedAssetsDocumentTest, CategoryNamesOfTitleAndTable) {
         EXPECT_EQ(OnlineAdvancedPrintHelper::_catName(code), QString::fromUtf8(c.onlineTitle)) << c.lang << " " << c.code;
         EXPECT_EQ(FixedAssetsDocument::_assetCategoryName(code), QString::fromUtf8(c.table)) << c.lang << " " << c.code;
     }
-    EXPECT_TRUE(FixedAssetsDocument::_assetCategoryName(QVariant()).isEmpty());
+    EXPECT_TRUE(FixedAssetsDocument::_assetCategoryName(std::nullopt).isEmpty());
     setLanguage(QStringLiteral("en"));
     EXPECT_EQ(FixedAssetsDocument::title(QStringLiteral("all"), QStringLiteral("active"), false),
               QStringLiteral("Fixed Assets - All Categories - Active"));

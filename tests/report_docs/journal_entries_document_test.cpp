@@ -6,13 +6,17 @@ namespace {
 
 class JournalEntriesDocumentTest : public ReportDocsTest {
 protected:
-    static QVariantMap entry(const char* number, const QVariant& type, const QVariant& debit, const QVariant& credit,
-                             const QVariant& posted) {
-        QVariantMap m{{"entry_number", number}, {"entry_date", "2025-03-0" + QString(QChar(number[4]))},
-                      {"description", "d"}, {"total_debit", debit}, {"total_credit", credit}};
-        if (type.isValid()) m.insert("reference_type", type);
-        if (posted.isValid()) m.insert("is_posted", posted);
-        return m;
+    static JournalEntryModel entry(const char* number, const std::optional<QString>& type, double debit, double credit,
+                                   std::optional<qint64> posted) {
+        JournalEntryModel e;
+        e.entryNumber = QString::fromLatin1(number);
+        e.entryDate = "2025-03-0" + QString(QChar(number[4]));
+        e.description = QStringLiteral("d");
+        e.referenceType = type;
+        e.totalDebit = debit;
+        e.totalCredit = credit;
+        e.isPosted = posted;
+        return e;
     }
     // The background at the start of a row, left of its entry number.
     static QColor rowBackground(const QByteArray& pdf, const QImage& page, const QString& number, double scale) {
@@ -25,7 +29,7 @@ protected:
 TEST_F(JournalEntriesDocumentTest, EmptyListPrintsNoughtsAndTheTotalsRowUnderTheHeading) {
     setLanguage(QStringLiteral("en"));
     const auto doc = printed([](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printJournalEntries(QList<QVariantMap>{}, std::nullopt, std::nullopt, done);
+        LocalAdvancedPrintHelper::printJournalEntries({}, std::nullopt, std::nullopt, std::nullopt, done);
     });
     EXPECT_EQ(doc.fileName, QStringLiteral("journal_") + today() + QStringLiteral(".pdf"));
     const QString text = PdfText::text(doc.pdf);
@@ -44,15 +48,16 @@ TEST_F(JournalEntriesDocumentTest, EmptyListPrintsNoughtsAndTheTotalsRowUnderThe
 
 TEST_F(JournalEntriesDocumentTest, OnlyTheNumberOneIsPostedAndTypesPrintAsStored) {
     setLanguage(QStringLiteral("en"));
-    const QList<QVariantMap> entries{entry("E-001", "manual", -5, "0", 1),
-                                     entry("E-002", "sales_return", "12.5", 12.5, QStringLiteral("1")),
-                                     entry("E-003", QVariant(), "x", 7, true), entry("E-004", "transfer", 1, 1, QVariant())};
+    const QList<JournalEntryModel> entries{entry("E-001", "manual", -5, 0, 1), entry("E-002", "sales_return", 12.5, 12.5, 0),
+                                           entry("E-003", std::nullopt, 0, 7, 2),
+                                           entry("E-004", "transfer", 1, 1, std::nullopt)};
     const auto doc = printed([&entries](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printJournalEntries(entries, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"), done);
+        LocalAdvancedPrintHelper::printJournalEntries(entries, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"),
+                                                      std::nullopt, done);
     });
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(matches(text, "\\b4\\s+Entry Count")) << text.toStdString();
-    EXPECT_TRUE(matches(text, "\\b1\\s+Posted")) << "a text \"1\" and true are not posted";
+    EXPECT_TRUE(matches(text, "\\b1\\s+Posted")) << "a flag of 0, 2 or none is not posted";
     EXPECT_TRUE(matches(text, "8\\.50\\s+Total Debit"));
     EXPECT_TRUE(matches(text, "20\\.50\\s+Total Credit"));
     EXPECT_TRUE(matches(PdfText::lineWith(text, "E-001"), "E-001\\s+2025-03-01\\s+d\\s+Manual\\s+-5\\.00\\s+0\\.00\\s+✓"))
@@ -71,10 +76,10 @@ TEST_F(JournalEntriesDocumentTest, OnlyTheNumberOneIsPostedAndTypesPrintAsStored
 }
 
 TEST_F(JournalEntriesDocumentTest, OfThreeRowsOnlyTheSecondIsShaded) {
-    const QList<QVariantMap> entries{entry("E-001", "manual", 1, 1, 1), entry("E-002", "manual", 1, 1, 1),
-                                     entry("E-003", "manual", 1, 1, 1)};
+    const QList<JournalEntryModel> entries{entry("E-001", "manual", 1, 1, 1), entry("E-002", "manual", 1, 1, 1),
+                                           entry("E-003", "manual", 1, 1, 1)};
     const auto doc = printed([&entries](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printJournalEntries(entries, std::nullopt, std::nullopt, done);
+        LocalAdvancedPrintHelper::printJournalEntries(entries, std::nullopt, std::nullopt, std::nullopt, done);
     });
     const double scale = 3.0;
     const QImage page = PdfText::render(doc.pdf, 0, scale);
@@ -96,7 +101,7 @@ TEST_F(JournalEntriesDocumentTest, ArabicWordsAndTheOnlineBranchTitle) {
     posted.totalCredit = 10;
     posted.isPosted = 1;
     const auto local = printed([&posted](ReportPrintDone done) {
-        LocalAdvancedPrintHelper::printJournalEntries(QList<JournalEntryModel>{posted}, std::nullopt, std::nullopt, done);
+        LocalAdvancedPrintHelper::printJournalEntries({posted}, std::nullopt, std::nullopt, std::nullopt, done);
     });
     const QString arabic = PdfText::text(local.pdf);
     EXPECT_TRUE(arabic.contains(QStringLiteral("القيود اليومية"))) << arabic.toStdString();
@@ -147,7 +152,7 @@ TEST_F(JournalEntriesDocumentTest, TitlesAndReferenceTypeNames) {
         setLanguage(QStringLiteral("en"));
         EXPECT_EQ(JournalEntriesDocument::_refTypeName(QString::fromLatin1(c.key)), QString::fromUtf8(c.en));
     }
-    EXPECT_EQ(JournalEntriesDocument::_refTypeName(QVariant()), QString());
+    EXPECT_EQ(JournalEntriesDocument::_refTypeName(std::nullopt), QString());
 }
 
 }  // namespace

@@ -6,20 +6,29 @@ namespace {
 
 class PeriodClosingDocumentTest : public ReportDocsTest {
 protected:
-    static QList<QVariantMap> twelveOpen() {
-        QList<QVariantMap> l;
-        for (int m = 1; m <= 12; ++m)
-            l.append({{"period_name", QStringLiteral("P%1").arg(m)},
-                      {"start_date", QStringLiteral("2025-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
-                      {"end_date", QStringLiteral("2025-%1-28").arg(m, 2, 10, QLatin1Char('0'))},
-                      {"status", "open"}});
+    static AccountingPeriodModel period(const QString& name, const QString& status,
+                                        const std::optional<QString>& closedDate = std::nullopt) {
+        AccountingPeriodModel p;
+        p.periodName = name;
+        p.status = status;
+        p.closedDate = closedDate;
+        return p;
+    }
+    static QList<AccountingPeriodModel> twelveOpen() {
+        QList<AccountingPeriodModel> l;
+        for (int m = 1; m <= 12; ++m) {
+            AccountingPeriodModel p = period(QStringLiteral("P%1").arg(m), QStringLiteral("open"));
+            p.startDate = QStringLiteral("2025-%1-01").arg(m, 2, 10, QLatin1Char('0'));
+            p.endDate = QStringLiteral("2025-%1-28").arg(m, 2, 10, QLatin1Char('0'));
+            l.append(p);
+        }
         return l;
     }
 };
 
 TEST_F(PeriodClosingDocumentTest, TwelveOpenPeriodsCountAndShowNoClosingDate) {
     setLanguage(QStringLiteral("en"));
-    const auto doc = printed([](ReportPrintDone done) { LocalAdvancedPrintHelper::printPeriodClosing(twelveOpen(), 2025, done); });
+    const auto doc = printed([](ReportPrintDone done) { LocalAdvancedPrintHelper::printPeriodClosing(twelveOpen(), 2025, std::nullopt, done); });
     EXPECT_EQ(doc.fileName, QStringLiteral("periods_2025.pdf"));
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Accounting Period Closings - Year 2025"))) << text.toStdString();
@@ -33,12 +42,11 @@ TEST_F(PeriodClosingDocumentTest, TwelveOpenPeriodsCountAndShowNoClosingDate) {
 
 TEST_F(PeriodClosingDocumentTest, AnUnexpectedStatusPrintsLockedInRedAndCountsOnlyInTheTotal) {
     setLanguage(QStringLiteral("en"));
-    const QList<QVariantMap> periods{
-        {{"period_name", "A1"}, {"status", ""}},
-        {{"period_name", "A2"}, {"status", "closed"}, {"closed_date", "2025-02-03"}},
-        {{"period_name", "A3"}, {"status", "open"}, {"closed_date", "2025-03-09"}},
-        {{"period_name", "A4"}, {"status", "locked"}}};
-    const auto doc = printed([&periods](ReportPrintDone done) { LocalAdvancedPrintHelper::printPeriodClosing(periods, 2025, done); });
+    const QList<AccountingPeriodModel> periods{
+        period(QStringLiteral("A1"), QString()), period(QStringLiteral("A2"), QStringLiteral("closed"), QStringLiteral("2025-02-03")),
+        period(QStringLiteral("A3"), QStringLiteral("open"), QStringLiteral("2025-03-09")),
+        period(QStringLiteral("A4"), QStringLiteral("locked"))};
+    const auto doc = printed([&periods](ReportPrintDone done) { LocalAdvancedPrintHelper::printPeriodClosing(periods, 2025, std::nullopt, done); });
     const QString text = PdfText::text(doc.pdf);
     EXPECT_TRUE(matches(PdfText::lineWith(text, "A1"), "A1\\s+Locked\\s+–")) << PdfText::lineWith(text, "A1").toStdString();
     EXPECT_TRUE(matches(PdfText::lineWith(text, "A2"), "A2\\s+Closed\\s+2025-02-03"));

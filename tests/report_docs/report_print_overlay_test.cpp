@@ -108,7 +108,7 @@ TEST_F(ReportPrintOverlayTest, ChartOfThousandsOfAccountsPrintsWhileTheWindowAns
     QElapsedTimer blocked;
     blocked.start();
     bool done = false;
-    ReportPrintFrame::printWith(AccountsListDocument::request(AccountsListDocument::toMaps(c->filteredAccounts()), {}, false),
+    ReportPrintFrame::printWith(AccountsListDocument::request(c->filteredAccounts(), {}, false),
                                 QStringLiteral("Noor"), QImage::fromData(pngLogo()),
                                 [&done] { done = true; });
     const qint64 blockingMs = blocked.elapsed();

@@ -140,7 +140,7 @@ TEST_F(WhatTheShopMeets, TheCashFlowStatementAddsUpAndAnAssetOnCreditMovesNoCash
     // The paper prints the loss and the lines with their signs: black and
     // white ink shows no red.
     const qsizetype before = paper->papers.size();
-    LocalAdvancedPrintHelper::printCashFlow(c->cashFlowData(), today(), today());
+    LocalAdvancedPrintHelper::printCashFlow(CashFlowStatement::fromJson(c->cashFlowData()), today(), today(), std::nullopt);
     ASSERT_TRUE(waitFor([&] { return paper->papers.size() > before; }, 8000));
     const QString text = readBack(paper->papers.last());
     EXPECT_TRUE(printsNegative(text, "658.34")) << text.toStdString();

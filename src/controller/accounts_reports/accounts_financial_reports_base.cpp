@@ -39,7 +39,7 @@ void AccountsFinancialReportsBase::setPrintingReport(const QString& key) {
 }
 
 void AccountsFinancialReportsBase::printTrialBalance() {
-    const TrialBalanceFigures figures = m_trial;
+    const TrialBalanceRecord figures = TrialBalanceRecord::of(m_trial);
     const QString total = trialTotalLabel();
     const bool arabic = Print::isArabic();
     runPrint({"trial_balance", "trial_balance_", QStringLiteral("ميزان المراجعة"), QStringLiteral("فشل طباعة ميزان المراجعة: "),
@@ -51,7 +51,7 @@ void AccountsFinancialReportsBase::printTrialBalance() {
 }
 
 void AccountsFinancialReportsBase::printIncomeStatement() {
-    const IncomeStatementFigures figures = m_income;
+    const IncomeStatementRecord figures = IncomeStatementRecord::of(m_income);
     const bool arabic = Print::isArabic();
     runPrint({"income_statement", "income_statement_", QStringLiteral("قائمة الدخل"), QStringLiteral("فشل طباعة قائمة الدخل: "),
               QStringLiteral("Failed to print income statement: "), QStringLiteral("❌ خطأ في طباعة قائمة الدخل: ")},
@@ -60,7 +60,7 @@ void AccountsFinancialReportsBase::printIncomeStatement() {
 }
 
 void AccountsFinancialReportsBase::printBalanceSheet() {
-    const BalanceSheetFigures figures = m_balance;
+    const BalanceSheetRecord figures = BalanceSheetRecord::of(m_balance);
     const bool arabic = Print::isArabic();
     runPrint({"balance_sheet", "balance_sheet_", QStringLiteral("الميزانية العمومية"),
               QStringLiteral("فشل طباعة الميزانية العمومية: "), QStringLiteral("Failed to print balance sheet: "),
@@ -74,8 +74,8 @@ void AccountsFinancialReportsBase::printAccountStatement(const QVariantMap& stat
     const bool arabic = Print::isArabic();
     runPrint({"account_statement", "statement_", QStringLiteral("دفتر الأستاذ"), QStringLiteral("فشل طباعة دفتر الأستاذ: "),
               QStringLiteral("Failed to print general ledger: "), QStringLiteral("❌ خطأ في طباعة كشف الحساب: ")},
-             [statement, arabic](const Print::PrintFont& font) {
-                 return AccountsStatementsDocument::accountStatement(statement, arabic, font);
+             [figures = AccountStatementFigures::of(statement), arabic](const Print::PrintFont& font) {
+                 return AccountsStatementsDocument::accountStatement(figures, arabic, font);
              },
              period);
 }

@@ -3,6 +3,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "data/model/aging_report.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 
 #include <QPointer>
@@ -44,6 +45,7 @@ void LocalAgingController::printReport() {
     auto done = [self] {
         if (self) self->setPrinting(false);
     };
-    if (isCustomers()) LocalAdvancedPrintHelper::printCustomersAging(agingData(), asOfDate(), done);
-    else LocalAdvancedPrintHelper::printSuppliersAging(agingData(), asOfDate(), done);
+    AgingReport report = AgingReport::fromJson(agingData(), isCustomers());
+    if (isCustomers()) LocalAdvancedPrintHelper::printCustomersAging(std::move(report), asOfDate(), std::nullopt, done);
+    else LocalAdvancedPrintHelper::printSuppliersAging(std::move(report), asOfDate(), std::nullopt, done);
 }

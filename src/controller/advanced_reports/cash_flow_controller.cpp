@@ -5,6 +5,7 @@
 #include "core/functions/console_print.h"
 #include "core/services/report_read/report_read.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
+#include "data/model/cash_flow_statement.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 
 #include <QDateTime>
@@ -48,7 +49,11 @@ void LocalCashFlowControllerImp::printReport() {
     setPrinting(true);
     QPointer<LocalCashFlowControllerImp> self(this);
     const auto [start, end] = printedPeriod();
-    LocalAdvancedPrintHelper::printCashFlow(cashFlowData(), start, end, [self] {
+    const ReportPrintDone done = [self] {
         if (self) self->setPrinting(false);
-    });
+    };
+    std::optional<CashFlowStatement> statement =
+        LocalAdvancedPrintHelper::readForPrint([this] { return CashFlowStatement::fromJson(cashFlowData()); }, done);
+    if (!statement) return;
+    LocalAdvancedPrintHelper::printCashFlow(std::move(*statement), start, end, std::nullopt, done);
 }

@@ -55,14 +55,20 @@ void CostCenterReportController::fetchReport() {
 void CostCenterReportController::finishLoad(quint64 token, const QVariantMap& report, const QString& start,
                                             const QString& end) {
     if (!m_loads.isNewest(token)) return;
+    QList<QVariantMap> revenues = _safeList(report.value(QStringLiteral("revenues")));
+    QList<QVariantMap> expenses = _safeList(report.value(QStringLiteral("expenses")));
+    QList<QVariantMap> transactions = _safeList(report.value(QStringLiteral("transactions")));
     CostCenterReportFigures f;
-    f.revenues = _safeList(report.value(QStringLiteral("revenues")));
-    f.expenses = _safeList(report.value(QStringLiteral("expenses")));
-    f.transactions = _safeList(report.value(QStringLiteral("transactions")));
+    f.revenues = CostCenterRows::accountLines(revenues);
+    f.expenses = CostCenterRows::accountLines(expenses);
+    f.transactions = CostCenterRows::journalLines(transactions);
     f.totalRevenue = JsonRead::safeDouble(report.value(QStringLiteral("total_revenue")));
     f.totalExpenses = JsonRead::safeDouble(report.value(QStringLiteral("total_expenses")));
     f.netIncome = JsonRead::safeDouble(report.value(QStringLiteral("net_income")));
-    const bool any = !f.revenues.isEmpty() || !f.expenses.isEmpty() || !f.transactions.isEmpty();
+    const bool any = !revenues.isEmpty() || !expenses.isEmpty() || !transactions.isEmpty();
+    m_revenues = std::move(revenues);
+    m_expenses = std::move(expenses);
+    m_transactions = std::move(transactions);
     m_figures = std::move(f);
     setLoadedPeriod(start, end);
     setStatus(any ? StatusRequest::success : StatusRequest::empty);

@@ -2,7 +2,7 @@
 
 #include "controller/cost_centers/cost_center_period_controller.h"
 #include "data/model/cost_center_model.h"
-#include "documents/report_docs/cost_center_documents.h"
+#include "data/model/cost_center_figures.h"
 
 #include <QDate>
 #include <QList>
@@ -22,9 +22,9 @@ public:
 
     std::optional<CostCenterModel> costCenter;
 
-    const QList<QVariantMap>& revenues() const { return m_figures.revenues; }
-    const QList<QVariantMap>& expenses() const { return m_figures.expenses; }
-    const QList<QVariantMap>& transactions() const { return m_figures.transactions; }
+    const QList<QVariantMap>& revenues() const { return m_revenues; }
+    const QList<QVariantMap>& expenses() const { return m_expenses; }
+    const QList<QVariantMap>& transactions() const { return m_transactions; }
     double totalRevenue() const { return m_figures.totalRevenue; }
     double totalExpenses() const { return m_figures.totalExpenses; }
     double netIncome() const { return m_figures.netIncome; }
@@ -57,6 +57,11 @@ protected:
     CostCenterReportFigures figures() const { return m_figures; }
 
 private:
+    // The rows as the screen's tables show them, and the same rows read once
+    // for the paper.
+    QList<QVariantMap> m_revenues;
+    QList<QVariantMap> m_expenses;
+    QList<QVariantMap> m_transactions;
     CostCenterReportFigures m_figures;
     int m_tab = 0;
 };

@@ -5,6 +5,7 @@
 #include "data/services/cost_center_report_service.h"
 #include "core/services/report_read/report_read.h"
 #include "core/functions/json_read.h"
+#include "data/model/cost_center_figures.h"
 #include "documents/cost_and_budget_print/local_cost_and_budget_print_helper.h"
 
 #include <QPointer>
@@ -138,7 +139,7 @@ void LocalCostCentersPerformanceControllerImp::printReport() {
     if (isPrinting()) return;
     setPrinting(true);
     QPointer<LocalCostCentersPerformanceControllerImp> self(this);
-    LocalCostAndBudgetPrintHelper::printCostCentersPerformance({centers(), totalRevenue(), totalExpenses(), netIncome()},
+    LocalCostAndBudgetPrintHelper::printCostCentersPerformance({CostCenterRows::performanceRows(centers()), totalRevenue(), totalExpenses(), netIncome()},
                                                                loadedStart(), loadedEnd(), [self] {
                                                                    if (self) self->setPrinting(false);
                                                                });

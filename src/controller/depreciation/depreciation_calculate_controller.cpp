@@ -15,17 +15,6 @@ QString DepreciationCalculateController::currentMonth() {
     return AppClock::today().toString(Qt::ISODate).left(7);
 }
 
-QList<QVariantMap> DepreciationCalculateController::printedRows(const QList<DepreciationEntryModel>& entries) {
-    QList<QVariantMap> rows;
-    rows.reserve(entries.size());
-    for (const DepreciationEntryModel& e : entries)
-        rows.append({{QStringLiteral("fixed_asset"), e.asset->toJson()},
-                     {QStringLiteral("depreciation_amount"), e.depreciationAmount.value_or(0)},
-                     {QStringLiteral("net_book_value"), e.netBookValue.value_or(0)},
-                     {QStringLiteral("asset_number"), e.asset->assetNumber.value_or(QString())}});
-    return rows;
-}
-
 QString DepreciationCalculateController::confirmationText(qsizetype count, double total, bool online) {
     const QString amount = Money::text(total);
     if (online)
@@ -46,7 +35,7 @@ void DepreciationCalculateController::printReport() {
     isPrinting = true;
     emit printingChanged();
     QPointer<DepreciationCalculateController> guard(this);
-    printRows(printedRows(entries), periodDate.text(), totalDepreciation, [guard] {
+    printRows(entries, periodDate.text(), totalDepreciation, [guard] {
         if (!guard) return;
         guard->isPrinting = false;
         emit guard->printingChanged();

@@ -42,7 +42,6 @@ public:
     static QString currentMonth();
     // One printed row per record: fixed_asset, depreciation_amount,
     // net_book_value, asset_number.
-    static QList<QVariantMap> printedRows(const QList<DepreciationEntryModel>& entries);
     // The confirmation's text with the count and the total (two decimals).
     static QString confirmationText(qsizetype count, double total, bool online);
 
@@ -54,7 +53,7 @@ Q_SIGNALS:
 
 protected:
     using PrintDone = std::function<void()>;
-    virtual void printRows(const QList<QVariantMap>& rows, const QString& period, double total, PrintDone done) = 0;
+    virtual void printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total, PrintDone done) = 0;
     // The warning of an action refused while another runs.
     bool refuseWhileRunning();
     // The checks before Post: nothing running, records calculated and the

@@ -2,7 +2,6 @@
 
 #include "core/functions/app_clock.h"
 
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"
@@ -40,11 +39,10 @@ QString accountsFilterTypePart(const QString& type, bool online) {
 
 }  // namespace
 
-QString AccountsListDocument::_accountTypeName(const QVariant& type) {
-    if (JsonRead::isNull(type)) return {};
-    const QString key = JsonRead::textOf(type);
-    const AccountTypeWords* w = accountTypeWords(key);
-    return w ? Print::arEn(QString::fromUtf8(w->ar), QString::fromUtf8(w->en)) : key;
+QString AccountsListDocument::_accountTypeName(const std::optional<QString>& type) {
+    if (!type) return {};
+    const AccountTypeWords* w = accountTypeWords(*type);
+    return w ? Print::arEn(QString::fromUtf8(w->ar), QString::fromUtf8(w->en)) : *type;
 }
 
 QString AccountsListDocument::filterDescription(const AccountsListFilters& f, bool online) {
@@ -67,14 +65,7 @@ QString AccountsListDocument::title(const QString& description, bool online) {
     return description.isEmpty() ? base : base + QStringLiteral(" (") + description + QStringLiteral(")");
 }
 
-QList<QVariantMap> AccountsListDocument::toMaps(const QList<AccountModel>& accounts) {
-    QList<QVariantMap> maps;
-    maps.reserve(accounts.size());
-    for (const AccountModel& a : accounts) maps.append(a.toJson());
-    return maps;
-}
-
-Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap>& accounts,
+Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<AccountModel>& accounts,
                                                         const QString& description, const Print::PrintFont& font) {
     using namespace Print;
     Blocks body;
@@ -101,15 +92,14 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap
     ReportDocParts::CellCache sharedCell(font, {});
     ReportDocParts::CellCache redCell(font, {.color = ReportDocParts::red()});
     for (qsizetype i = 0; i < accounts.size(); ++i) {
-        const QVariantMap& a = accounts.at(i);
-        const double balance = JsonRead::safeDouble(a.value(QStringLiteral("current_balance")));
-        const QVariant active = a.value(QStringLiteral("is_active"));
-        const bool isActive = JsonRead::isNumber(active) && active.toDouble() == 1.0;
-        const QString nature = a.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit") ? debit : credit;
+        const AccountModel& a = accounts.at(i);
+        const double balance = a.currentBalance.value_or(0);
+        const bool isActive = a.isActive == 1;
+        const QString nature = a.accountNature == QStringLiteral("debit") ? debit : credit;
         TableRow r;
-        r.cells = {PrintHelper::buildTableCell(ReportDocParts::plainText(a.value(QStringLiteral("code"))), font),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(a.value(QStringLiteral("name_ar"))), font),
-                   sharedCell(_accountTypeName(a.value(QStringLiteral("account_type")))),
+        r.cells = {PrintHelper::buildTableCell(a.code.value_or(QString()), font),
+                   PrintHelper::buildTableCell(a.nameAr.value_or(QString()), font),
+                   sharedCell(_accountTypeName(a.accountType)),
                    sharedCell(nature),
                    balance < 0 ? redCell(money(qAbs(balance))) : sharedCell(money(qAbs(balance))),
                    sharedCell(isActive ? yes : no)};
@@ -124,7 +114,7 @@ Print::Blocks AccountsListDocument::buildAccountsListPdf(const QList<QVariantMap
     return body;
 }
 
-ReportPrintRequest AccountsListDocument::request(QList<QVariantMap> accounts, const AccountsListFilters& filters,
+ReportPrintRequest AccountsListDocument::request(QList<AccountModel> accounts, const AccountsListFilters& filters,
                                                  bool online) {
     const QString description = filterDescription(filters, online);
     ReportPrintRequest r;

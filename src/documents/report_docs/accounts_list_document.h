@@ -9,8 +9,8 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVariantMap>
+
+#include <optional>
 
 struct AccountsListFilters {
     QString searchText{};
@@ -23,17 +23,17 @@ class AccountsListDocument {
 public:
     // The body: filter box (only with a description), the six-column table
     // and the count line.
-    static Print::Blocks buildAccountsListPdf(const QList<QVariantMap>& accounts, const QString& filterDescription,
+    // Only an account whose active flag is 1 prints as active.
+    static Print::Blocks buildAccountsListPdf(const QList<AccountModel>& accounts, const QString& filterDescription,
                                               const Print::PrintFont& font);
     // The table's name of an account type in the interface language; an
     // unknown key prints as itself, none as empty text.
-    static QString _accountTypeName(const QVariant& type);
+    static QString _accountTypeName(const std::optional<QString>& type);
 
     // The filters joined with " | "; the online system writes them in Arabic.
     static QString filterDescription(const AccountsListFilters& filters, bool online);
     static QString title(const QString& filterDescription, bool online);
-    static QList<QVariantMap> toMaps(const QList<AccountModel>& accounts);
 
     // What both systems' entry points hand the report frame.
-    static ReportPrintRequest request(QList<QVariantMap> accounts, const AccountsListFilters& filters, bool online);
+    static ReportPrintRequest request(QList<AccountModel> accounts, const AccountsListFilters& filters, bool online);
 };

@@ -14,7 +14,6 @@
 namespace {
 
 using FinancialReportHelpers::formatAmount;
-using FinancialReportHelpers::safeDouble;
 
 const QColor kLineGrey = KitPalette::Material::grey400;
 const QColor kGreen = KitPalette::Material::green500;
@@ -22,9 +21,7 @@ const QColor kRed = KitPalette::Material::red500;
 
 QString plain(double amount) { return formatAmount(amount, false); }
 
-QString nameOf(const QVariantMap& row, bool arabic) {
-    return row.value(arabic ? QStringLiteral("name_ar") : QStringLiteral("name_en")).toString();
-}
+const QString& nameOf(const StatementLine& line, bool arabic) { return arabic ? line.nameAr : line.nameEn; }
 
 Print::BlockPtr headerCell(const QString& text, const Print::PrintFont& font) {
     return PrintHelper::buildTableHeaderCell(text, font);
@@ -55,7 +52,7 @@ Print::BlockPtr statusBox(bool good, const QString& line, double difference) {
 
 namespace AccountsStatementsDocument {
 
-Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLabel, bool arabic, const Print::PrintFont& font) {
+Print::Blocks trialBalance(const TrialBalanceRecord& f, const QString& totalLabel, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     TableSpec spec{.columnShares = {1.5, 3, 2, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {headerCell(QStringLiteral("الكود"), font), headerCell(QStringLiteral("الحساب"), font),
@@ -63,12 +60,9 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
                         .background = KitPalette::Tailwind::red500}};
     spec.repeatHeader = true;
     spec.rows.reserve(f.rows.size() + 1);
-    for (const QVariant& r : f.rows) {
-        const QVariantMap row = r.toMap();
-        spec.rows.append({.cells = {bodyCell(row.value(QStringLiteral("code")).toString(), font), bodyCell(nameOf(row, arabic), font),
-                                    bodyCell(plain(safeDouble(row.value(QStringLiteral("debit")))), font),
-                                    bodyCell(plain(safeDouble(row.value(QStringLiteral("credit")))), font)}});
-    }
+    for (const StatementLine& row : f.rows)
+        spec.rows.append({.cells = {bodyCell(row.code, font), bodyCell(nameOf(row, arabic), font), bodyCell(plain(row.debit), font),
+                                    bodyCell(plain(row.credit), font)}});
     spec.rows.append({.cells = {bodyCell(QString(), font, true), bodyCell(totalLabel, font, true),
                                 bodyCell(plain(f.totalDebit), font, true), bodyCell(plain(f.totalCredit), font, true)},
                       .background = KitPalette::Tailwind::gray100});
@@ -79,24 +73,22 @@ Print::Blocks trialBalance(const TrialBalanceFigures& f, const QString& totalLab
 
 namespace {
 
-Print::BlockPtr amountsTable(const QVariantList& rows, const QString& totalLabel, double total, const QColor& tint,
+Print::BlockPtr amountsTable(const QList<StatementLine>& rows, const QString& totalLabel, double total, const QColor& tint,
                              bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const TextStyle head{.size = 10, .bold = true, .color = KitPalette::Tailwind::gray800};
     TableSpec spec{.columnShares = {4, 2}, .borderWidth = 0.5, .borderColor = kLineGrey};
     spec.headerRows = {{.cells = {cell(QStringLiteral("الحساب"), head), cell(QStringLiteral("المبلغ"), head)}, .background = tint}};
     spec.repeatHeader = true;
-    for (const QVariant& r : rows) {
-        const QVariantMap row = r.toMap();
-        spec.rows.append({.cells = {bodyCell(nameOf(row, arabic), font), bodyCell(plain(IncomeStatementFigures::rowAmount(row)), font)}});
-    }
+    for (const StatementLine& row : rows)
+        spec.rows.append({.cells = {bodyCell(nameOf(row, arabic), font), bodyCell(plain(row.amount), font)}});
     spec.rows.append({.cells = {bodyCell(totalLabel, font, true), bodyCell(plain(total), font, true)}, .background = tint});
     return table(std::move(spec));
 }
 
 }  // namespace
 
-Print::Blocks incomeStatement(const IncomeStatementFigures& f, bool arabic, const Print::PrintFont& font) {
+Print::Blocks incomeStatement(const IncomeStatementRecord& f, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
     const QColor blue = KitPalette::Tailwind::blue600;
     const QColor red = KitPalette::Tailwind::red600;
@@ -118,14 +110,11 @@ Print::Blocks incomeStatement(const IncomeStatementFigures& f, bool arabic, cons
 
 namespace {
 
-void appendAccountRows(Print::Blocks& out, const QVariantList& rows, bool arabic) {
+void appendAccountRows(Print::Blocks& out, const QList<StatementLine>& rows, bool arabic) {
     using namespace Print;
-    for (const QVariant& r : rows) {
-        const QVariantMap row = r.toMap();
-        out.append(box(labelled(nameOf(row, arabic), plain(BalanceSheetFigures::rowAmount(row)), {.size = 9},
-                                {.size = 9}),
+    for (const StatementLine& row : rows)
+        out.append(box(labelled(nameOf(row, arabic), plain(row.amount), {.size = 9}, {.size = 9}),
                        {.padding = Edges::symmetric(12, 3)}));
-    }
 }
 
 Print::BlockPtr totalBox(const QString& label, double amount, const QColor& background) {
@@ -141,7 +130,7 @@ Print::BlockPtr groupHeading(const QString& title) {
 
 }  // namespace
 
-Print::Blocks balanceSheet(const BalanceSheetFigures& f, bool arabic, const Print::PrintFont&) {
+Print::Blocks balanceSheet(const BalanceSheetRecord& f, bool arabic, const Print::PrintFont&) {
     using namespace Print;
     Blocks out;
     out.append(text(QStringLiteral("الأصول"), {.size = 11, .bold = true, .color = KitPalette::Tailwind::blue600}));
@@ -170,23 +159,20 @@ Print::Blocks balanceSheet(const BalanceSheetFigures& f, bool arabic, const Prin
     return out;
 }
 
-Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const Print::PrintFont& font) {
+Print::Blocks accountStatement(const AccountStatementFigures& statement, bool arabic, const Print::PrintFont& font) {
     using namespace Print;
-    const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
-    const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
-    const LedgerLines rows = LedgerLines::of(statement.value(QStringLiteral("transactions")));
-    auto amount = [](const QVariantMap& m, const char* key) { return plain(safeDouble(m.value(QLatin1String(key)))); };
+    const LedgerLines& rows = statement.lines;
 
     const TextStyle nine{.size = 9};
     BlockPtr first = row(QList<RowItem>{{row(Blocks{text(QStringLiteral("الحساب: "), {.size = 10}),
-                                                    text(nameOf(account, arabic), {.size = 10, .bold = true})}), 1},
+                                                    text(arabic ? statement.nameAr : statement.nameEn, {.size = 10, .bold = true})}), 1},
                                         {row(Blocks{text(QStringLiteral("الكود: "), {.size = 10}),
-                                                    text(ltrIsolate(account.value(QStringLiteral("code")).toString()), {.size = 10})}), 0}},
+                                                    text(ltrIsolate(statement.code), {.size = 10})}), 0}},
                          Spread::SpaceBetween);
     BlockPtr second = row(QList<RowItem>{{row(Blocks{text(QStringLiteral("الرصيد الافتتاحي: "), nine),
-                                                     text(ltrIsolate(amount(summary, "opening_balance")), nine)}), 1},
+                                                     text(ltrIsolate(plain(statement.openingBalance)), nine)}), 1},
                                          {row(Blocks{text(QStringLiteral("الرصيد الختامي: "), nine),
-                                                     text(ltrIsolate(amount(summary, "closing_balance")), nine)}), 0}},
+                                                     text(ltrIsolate(plain(statement.closingBalance)), nine)}), 0}},
                           Spread::SpaceBetween);
     BlockPtr accountBox = box(column({first, gap(6), second}),
                               {.padding = Edges::all(10), .background = KitPalette::Tailwind::gray100, .radius = 4});
@@ -216,9 +202,9 @@ Print::Blocks accountStatement(const QVariantMap& statement, bool arabic, const 
                                     cached(plain(rows.amount(i, LedgerLines::RunningBalance)))}});
     }
     BlockPtr totals = box(row(QList<RowItem>{{row(Blocks{text(QStringLiteral("إجمالي المدين: "), nine),
-                                                         text(ltrIsolate(amount(summary, "total_debit")), nine)}), 1},
+                                                         text(ltrIsolate(plain(statement.totalDebit)), nine)}), 1},
                                              {row(Blocks{text(QStringLiteral("إجمالي الدائن: "), nine),
-                                                         text(ltrIsolate(amount(summary, "total_credit")), nine)}), 0}},
+                                                         text(ltrIsolate(plain(statement.totalCredit)), nine)}), 0}},
                               Spread::SpaceBetween),
                           {.padding = Edges::all(10), .border = kLineGrey, .borderWidth = 1, .radius = 4});
     return {accountBox, gap(12), table(std::move(spec)), gap(12), totals};

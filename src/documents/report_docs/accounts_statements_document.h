@@ -8,19 +8,17 @@
 #include "data/domain/financial_reports/accounts_statements.h"
 #include "documents/print/print_blocks.h"
 
-#include <QVariantMap>
-
 namespace AccountsStatementsDocument {
 
 // Every loaded row (the screen's filter plays no part), the totals and the
 // balance line. totalLabel: "الإجمالي", or "Total" in the online English interface.
 // arabicNames: account names in Arabic (the interface's language, read by
 // the caller: the bodies may be built on a worker thread).
-Print::Blocks trialBalance(const TrialBalanceFigures& figures, const QString& totalLabel, bool arabicNames,
+Print::Blocks trialBalance(const TrialBalanceRecord& statement, const QString& totalLabel, bool arabicNames,
                            const Print::PrintFont& font);
-Print::Blocks incomeStatement(const IncomeStatementFigures& figures, bool arabicNames, const Print::PrintFont& font);
-Print::Blocks balanceSheet(const BalanceSheetFigures& figures, bool arabicNames, const Print::PrintFont& font);
-// statement: "account", "transactions" (LedgerLines, or maps with running_balance) and "summary".
-Print::Blocks accountStatement(const QVariantMap& statement, bool arabicNames, const Print::PrintFont& font);
+Print::Blocks incomeStatement(const IncomeStatementRecord& statement, bool arabicNames, const Print::PrintFont& font);
+Print::Blocks balanceSheet(const BalanceSheetRecord& statement, bool arabicNames, const Print::PrintFont& font);
+// The account box, one row per ledger line and the totals box.
+Print::Blocks accountStatement(const AccountStatementFigures& statement, bool arabicNames, const Print::PrintFont& font);
 
 }  // namespace AccountsStatementsDocument

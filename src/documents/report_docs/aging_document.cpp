@@ -3,7 +3,6 @@
 #include "core/functions/app_clock.h"
 
 #include "core/localization/bidi_text.h"
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/cash_flow_document.h"
@@ -21,16 +20,7 @@ const QColor kAgingAmber = KitPalette::Tailwind::amber600;
 const QColor kAgingRed = KitPalette::Material::red500;
 const QColor kAgingGrey = KitPalette::Material::grey600;
 
-QVariantList agingListOf(const QVariant& value) {
-    if (JsonRead::isNull(value) || !JsonRead::isList(value)) return {};
-    return value.toList();
-}
-
-QVariantMap agingMapOf(const QVariant& value) { return CashFlowDocument::asRecord(value).value_or(QVariantMap{}); }
-
-QString agingWholeNumber(const QVariant& value) {
-    return QString::number(qint64(std::llround(JsonRead::safeDouble(value))));
-}
+QString agingWholeNumber(double value) { return QString::number(qint64(std::llround(value))); }
 
 Print::BlockPtr agingHeaderCell(const QString& label, Qt::Alignment align, const QColor& colour) {
     return Print::cell(label, {.size = 8, .bold = true, .color = colour}, Print::Edges::all(5), {.align = align});
@@ -73,7 +63,8 @@ Print::BlockPtr AgingDocument::_agingCell(const QString& text, const Print::Prin
     return Print::cell(text, {.size = 8}, Print::Edges::all(5), {.align = Qt::AlignHCenter});
 }
 
-Print::BlockPtr AgingDocument::_agingTotalsTable(const QVariantMap& totals, const Print::PrintFont& font, bool isCustomer) {
+Print::BlockPtr AgingDocument::_agingTotalsTable(const std::array<double, 6>& totals, const Print::PrintFont& font,
+                                                 bool isCustomer) {
     using namespace Print;
     const QString days = arEn(QStringLiteral("يوم"), QStringLiteral("days"));
     const QStringList labels{arEn(QStringLiteral("الحالية"), QStringLiteral("Current")),
@@ -82,7 +73,6 @@ Print::BlockPtr AgingDocument::_agingTotalsTable(const QVariantMap& totals, cons
                              QStringLiteral("91-120 ") + days,
                              QStringLiteral("+120 ") + days,
                              arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"))};
-    const char* keys[] = {"current", "31_60", "61_90", "91_120", "over_120", "grand_total"};
     TableSpec spec;
     spec.columnShares = {1, 1, 1, 1, 1, 1};
     spec.borderWidth = 0.5;
@@ -94,7 +84,7 @@ Print::BlockPtr AgingDocument::_agingTotalsTable(const QVariantMap& totals, cons
     spec.headerRows = {heading};
     TableRow values;
     for (int i = 0; i < 6; ++i) {
-        const QString amount = money(JsonRead::safeDouble(totals.value(QLatin1String(keys[i]))));
+        const QString amount = money(totals.at(size_t(i)));
         const bool last = i == 5;
         const QColor colour = !last ? QColor(Qt::black) : isCustomer ? ReportDocParts::headerBlue() : kAgingOrange;
         values.cells.append(PrintHelper::buildTableCell(amount, font, {.bold = last, .color = colour}));
@@ -103,24 +93,17 @@ Print::BlockPtr AgingDocument::_agingTotalsTable(const QVariantMap& totals, cons
     return table(std::move(spec));
 }
 
-Print::BlockPtr AgingDocument::_agingRiskBox(const QVariantMap& risk, const Print::PrintFont&) {
+Print::BlockPtr AgingDocument::_agingRiskBox(const AgingRisk& risk, const Print::PrintFont&) {
     using namespace Print;
     Blocks chips;
     Blocks recommendations;
-    for (const QString& key : CashFlowDocument::keysInPrintOrder(risk)) {
-        const QVariant value = risk.value(key);
-        if (key == QLatin1String("recommendations")) {
-            const QVariantList list = JsonRead::isList(value) ? value.toList() : QVariantList{value};
-            for (const QVariant& line : list) {
-                const QString t = ReportDocParts::plainText(line);
-                if (!t.isEmpty()) recommendations.append(text(QStringLiteral("• ") + t, {.size = 8}));
-            }
-            continue;
-        }
+    for (const QString& t : risk.recommendations) recommendations.append(text(QStringLiteral("• ") + t, {.size = 8}));
+    for (const AgingRiskFigure& figure : risk.figures) {
+        const QString& key = figure.key;
         QString shown;
-        if (key == QLatin1String("risk_level")) shown = riskLevelName(ReportDocParts::plainText(value));
-        else if (key.endsWith(QLatin1String("_percentage"))) shown = money(JsonRead::safeDouble(value)) + QStringLiteral("%");
-        else shown = money(JsonRead::safeDouble(value));
+        if (key == QLatin1String("risk_level")) shown = riskLevelName(figure.text);
+        else if (key.endsWith(QLatin1String("_percentage"))) shown = money(figure.amount) + QStringLiteral("%");
+        else shown = money(figure.amount);
         chips.append(agingChip(agingRiskLabel(key) + QStringLiteral(": ") + shown));
     }
     Blocks content{text(QStringLiteral("تحليل المخاطر"), {.size = 10, .bold = true, .color = kAgingOrange}), gap(6)};
@@ -145,7 +128,7 @@ Print::BlockPtr AgingDocument::_agingRiskBox(const QVariantMap& risk, const Prin
                                  .borderWidth = 1});
 }
 
-Print::Blocks AgingDocument::_agingSummaryTable(const QVariantList& summary, const Print::PrintFont&, bool isCustomer) {
+Print::Blocks AgingDocument::_agingSummaryTable(const QList<AgingParty>& summary, const Print::PrintFont&, bool isCustomer) {
     using namespace Print;
     TableSpec spec;
     spec.columnShares = {3, 1.5, 1.5, 1.5, 1.5, 1.5};
@@ -158,17 +141,16 @@ Print::Blocks AgingDocument::_agingSummaryTable(const QVariantList& summary, con
         heading.cells.append(agingHeaderCell(label, Qt::AlignHCenter, Qt::black));
     heading.background = KitPalette::Material::grey200;
     spec.headerRows = {heading};
-    const QString nameKey = isCustomer ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
     const qsizetype shown = qMin<qsizetype>(summary.size(), kSummaryRows);
     for (qsizetype i = 0; i < shown; ++i) {
-        const QVariantMap party = agingMapOf(summary.at(i));
+        const AgingParty& party = summary.at(i);
         auto centred = [](const QString& t) { return cell(t, {.size = 8}, Edges::all(5), {.align = Qt::AlignHCenter}); };
-        spec.rows.append({{cell(ReportDocParts::plainText(party.value(nameKey)), {.size = 8}, Edges::all(5), {.align = Qt::AlignLeading}),
-                           centred(agingWholeNumber(party.value(QStringLiteral("invoice_count")))),
-                           centred(money(JsonRead::safeDouble(party.value(QStringLiteral("total_invoiced"))))),
-                           centred(money(JsonRead::safeDouble(party.value(QStringLiteral("total_paid"))))),
-                           centred(agingWholeNumber(party.value(QStringLiteral("max_days_outstanding")))),
-                           centred(money(JsonRead::safeDouble(party.value(QStringLiteral("balance")))))},
+        spec.rows.append({{cell(party.name, {.size = 8}, Edges::all(5), {.align = Qt::AlignLeading}),
+                           centred(agingWholeNumber(party.invoiceCount)),
+                           centred(money(party.totalInvoiced)),
+                           centred(money(party.totalPaid)),
+                           centred(agingWholeNumber(party.maxDaysOutstanding)),
+                           centred(money(party.balance))},
                           {}});
     }
     Blocks out{table(std::move(spec))};
@@ -176,13 +158,13 @@ Print::Blocks AgingDocument::_agingSummaryTable(const QVariantList& summary, con
     return out;
 }
 
-Print::Blocks AgingDocument::_agingDetailsTables(const QVariantMap& agedInvoices, const Print::PrintFont& font) {
+Print::Blocks AgingDocument::_agingDetailsTables(const QList<AgingBand>& bands, const Print::PrintFont& font) {
     using namespace Print;
     Blocks out;
-    for (const QString& bucket : CashFlowDocument::keysInPrintOrder(agedInvoices)) {
-        const QVariantList invoices = agingListOf(agedInvoices.value(bucket));
+    for (const AgingBand& band : bands) {
+        const QList<AgingInvoice>& invoices = band.invoices;
         if (invoices.isEmpty()) continue;
-        out.append(text(CashFlowDocument::_formatKey(bucket), {.size = 10, .bold = true, .color = kAgingRed}));
+        out.append(text(CashFlowDocument::_formatKey(band.key), {.size = 10, .bold = true, .color = kAgingRed}));
         out.append(gap(4));
         TableSpec spec;
         spec.columnShares = {2, 2, 1.5, 1.5, 1};
@@ -196,14 +178,10 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QVariantMap& agedInvoices
         spec.headerRows = {heading};
         const qsizetype shown = qMin<qsizetype>(invoices.size(), kInvoicesPerBucket);
         for (qsizetype i = 0; i < shown; ++i) {
-            const QVariantMap inv = agingMapOf(invoices.at(i));
-            const QVariant customer = inv.value(QStringLiteral("customer_name"));
-            const QVariant party = JsonRead::isNull(customer) ? inv.value(QStringLiteral("supplier_name")) : customer;
-            spec.rows.append({{_agingCell(ReportDocParts::plainText(inv.value(QStringLiteral("invoice_number"))), font),
-                               _agingCell(ReportDocParts::plainText(party), font),
-                               _agingCell(ReportDocParts::plainText(inv.value(QStringLiteral("invoice_date"))), font),
-                               _agingCell(money(JsonRead::safeDouble(inv.value(QStringLiteral("balance")))), font),
-                               _agingCell(agingWholeNumber(inv.value(QStringLiteral("days_outstanding"))), font)},
+            const AgingInvoice& inv = invoices.at(i);
+            spec.rows.append({{_agingCell(inv.invoiceNumber, font), _agingCell(inv.partyName, font),
+                               _agingCell(inv.invoiceDate, font), _agingCell(money(inv.balance), font),
+                               _agingCell(agingWholeNumber(inv.daysOutstanding), font)},
                               {}});
         }
         out.append(table(std::move(spec)));
@@ -213,22 +191,19 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QVariantMap& agedInvoices
     return out;
 }
 
-Print::Blocks AgingDocument::buildAgingPdf(const QVariantMap& data, bool isCustomer, const Print::PrintFont& font) {
+Print::Blocks AgingDocument::buildAgingPdf(const AgingReport& report, bool isCustomer, const Print::PrintFont& font) {
     using namespace Print;
-    const QVariantMap risk = agingMapOf(data.value(QStringLiteral("risk_analysis")));
-    const QVariantList summary = agingListOf(data.value(QStringLiteral("summary_by_customer")));
-    const QVariantMap aged = agingMapOf(data.value(QStringLiteral("aged_invoices")));
-
-    Blocks body{_agingTotalsTable(agingMapOf(data.value(QStringLiteral("totals"))), font, isCustomer), gap(12)};
-    if (!risk.isEmpty()) body << _agingRiskBox(risk, font) << gap(12);
+    const QList<AgingParty>& summary = report.summary;
+    Blocks body{_agingTotalsTable(report.totals, font, isCustomer), gap(12)};
+    if (report.risk) body << _agingRiskBox(*report.risk, font) << gap(12);
     if (!summary.isEmpty()) {
         body << text(QStringLiteral("ملخص ") + (isCustomer ? QStringLiteral("العملاء") : QStringLiteral("الموردين")),
                      {.size = 12, .bold = true})
              << gap(6) << _agingSummaryTable(summary, font, isCustomer) << gap(12);
     }
-    if (!aged.isEmpty()) {
+    if (!report.bands.isEmpty()) {
         body << text(QStringLiteral("تفاصيل الفواتير المتأخرة"), {.size = 12, .bold = true}) << gap(6)
-             << _agingDetailsTables(aged, font);
+             << _agingDetailsTables(report.bands, font);
     }
     return body;
 }
@@ -247,14 +222,15 @@ std::optional<QString> AgingDocument::asOfLine(const std::optional<QString>& asO
     return Print::arEn(arabic, QStringLiteral("As of: ") + *asOfDate);
 }
 
-ReportPrintRequest AgingDocument::request(QVariantMap data, bool isCustomer, const std::optional<QString>& asOfDate, bool online,
+ReportPrintRequest AgingDocument::request(AgingReport report, bool isCustomer, const std::optional<QString>& asOfDate, bool online,
                                           const std::optional<QString>& branchName) {
     ReportPrintRequest r;
     r.title = title(isCustomer, online, branchName);
     r.fileName = (isCustomer ? QStringLiteral("customers_aging_") : QStringLiteral("suppliers_aging_")) +
                  AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));
-    r.body = [data = std::move(data), isCustomer](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
-        return buildAgingPdf(data, isCustomer, font);
+    r.body = [report = std::move(report), isCustomer](const Print::PrintFont& font, const QImage&,
+                                                      const std::optional<QImage>&) {
+        return buildAgingPdf(report, isCustomer, font);
     };
     r.extras.startDate = asOfLine(asOfDate, online);
     return r;

@@ -4,13 +4,11 @@
 // risk box, the summary per party (customers) and the overdue invoices of
 // each bucket. A table cut at its cap says how many rows it left out.
 
+#include "data/model/aging_report.h"
 #include "documents/print/print_blocks.h"
 #include "documents/print/report_print_request.h"
 
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -19,13 +17,14 @@ public:
     static constexpr int kInvoicesPerBucket = 15;
     static constexpr int kSummaryRows = 20;
 
-    static Print::Blocks buildAgingPdf(const QVariantMap& data, bool isCustomer, const Print::PrintFont& font);
-    // Current, 31-60, 61-90, 91-120, over 120 and "grand_total".
-    static Print::BlockPtr _agingTotalsTable(const QVariantMap& totals, const Print::PrintFont& font, bool isCustomer);
-    static Print::BlockPtr _agingRiskBox(const QVariantMap& risk, const Print::PrintFont& font);
+    static Print::Blocks buildAgingPdf(const AgingReport& report, bool isCustomer, const Print::PrintFont& font);
+    // Current, 31-60, 61-90, 91-120, over 120 and the grand total.
+    static Print::BlockPtr _agingTotalsTable(const std::array<double, 6>& totals, const Print::PrintFont& font, bool isCustomer);
+    static Print::BlockPtr _agingRiskBox(const AgingRisk& risk, const Print::PrintFont& font);
     // Party, invoice count, invoiced, paid, maximum days, balance.
-    static Print::Blocks _agingSummaryTable(const QVariantList& summary, const Print::PrintFont& font, bool isCustomer);
-    static Print::Blocks _agingDetailsTables(const QVariantMap& agedInvoices, const Print::PrintFont& font);
+    static Print::Blocks _agingSummaryTable(const QList<AgingParty>& summary, const Print::PrintFont& font, bool isCustomer);
+    // One table per band that has invoices.
+    static Print::Blocks _agingDetailsTables(const QList<AgingBand>& bands, const Print::PrintFont& font);
     static Print::BlockPtr _agingCell(const QString& text, const Print::PrintFont& font);
 
     // "+ N أخرى" / "+ N more" under a table that stopped at its cap.
@@ -35,6 +34,6 @@ public:
 
     static QString title(bool isCustomer, bool online, const std::optional<QString>& branchName = std::nullopt);
     static std::optional<QString> asOfLine(const std::optional<QString>& asOfDate, bool online);
-    static ReportPrintRequest request(QVariantMap data, bool isCustomer, const std::optional<QString>& asOfDate, bool online,
+    static ReportPrintRequest request(AgingReport report, bool isCustomer, const std::optional<QString>& asOfDate, bool online,
                                       const std::optional<QString>& branchName = std::nullopt);
 };

@@ -2,7 +2,6 @@
 
 #include "core/functions/app_clock.h"
 
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"
@@ -54,7 +53,7 @@ Print::BlockPtr ccNetBox(const Print::PrintFont& font, double net) {
 
 namespace CostCenterDocuments {
 
-Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<QVariantMap>& rows, const QColor& header) {
+Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<CostCenterAccountLine>& rows, const QColor& header) {
     using namespace Print;
     TableSpec spec;
     spec.columnShares = {1.5, 3, 2, 2};
@@ -65,17 +64,16 @@ Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<QV
                                     arEn(QStringLiteral("مدين"), QStringLiteral("Debit")), arEn(QStringLiteral("دائن"), QStringLiteral("Credit"))},
                                    font, header)};
     spec.rows.reserve(rows.size());
-    for (const QVariantMap& r : rows) {
-        spec.rows.append({{PrintHelper::buildTableCell(ReportDocParts::plainText(r.value(QStringLiteral("code"))), font),
-                           PrintHelper::buildTableCell(ReportDocParts::plainText(r.value(QStringLiteral("name_ar"))), font),
-                           PrintHelper::buildTableCell(money(JsonRead::safeDouble(r.value(QStringLiteral("total_debit")))), font),
-                           PrintHelper::buildTableCell(money(JsonRead::safeDouble(r.value(QStringLiteral("total_credit")))), font)},
+    for (const CostCenterAccountLine& r : rows) {
+        spec.rows.append({{PrintHelper::buildTableCell(r.code, font), PrintHelper::buildTableCell(r.nameAr, font),
+                           PrintHelper::buildTableCell(money(r.totalDebit), font),
+                           PrintHelper::buildTableCell(money(r.totalCredit), font)},
                           {}});
     }
     return table(std::move(spec));
 }
 
-Print::BlockPtr _buildTransactionsTable(const Print::PrintFont& font, const QList<QVariantMap>& rows) {
+Print::BlockPtr _buildTransactionsTable(const Print::PrintFont& font, const QList<CostCenterJournalLine>& rows) {
     using namespace Print;
     TableSpec spec;
     spec.columnShares = {1.5, 3, 1.5, 1.5};
@@ -90,11 +88,8 @@ Print::BlockPtr _buildTransactionsTable(const Print::PrintFont& font, const QLis
     ReportDocParts::CellCache amounts(font, {.fontSize = 8});
     ReportDocParts::CellCache texts(font, {.fontSize = 8});
     spec.rows.reserve(rows.size());
-    for (const QVariantMap& r : rows) {
-        spec.rows.append({{dates(ReportDocParts::plainText(r.value(QStringLiteral("entry_date")))),
-                           texts(ReportDocParts::plainText(r.value(QStringLiteral("description")))),
-                           amounts(money(JsonRead::safeDouble(r.value(QStringLiteral("debit"))))),
-                           amounts(money(JsonRead::safeDouble(r.value(QStringLiteral("credit")))))},
+    for (const CostCenterJournalLine& r : rows) {
+        spec.rows.append({{dates(r.entryDate), texts(r.description), amounts(money(r.debit)), amounts(money(r.credit))},
                           {}});
     }
     return table(std::move(spec));
@@ -144,15 +139,12 @@ Print::Blocks buildCostCentersPerformancePdf(const Print::PrintFont& font, const
                                     arEn(QStringLiteral("صافي الدخل"), QStringLiteral("Net Income"))},
                                    font, kCcDocBlue)};
     for (qsizetype i = 0; i < f.rows.size(); ++i) {
-        const QVariantMap& r = f.rows.at(i);
-        const double net = JsonRead::safeDouble(r.value(QStringLiteral("net_income")));
-        TableRow t{{PrintHelper::buildTableCell(QString::number(i + 1), font),
-                    PrintHelper::buildTableCell(ReportDocParts::plainText(r.value(QStringLiteral("code"))), font),
-                    PrintHelper::buildTableCell(ReportDocParts::plainText(r.value(QStringLiteral("name_ar"))), font),
-                    PrintHelper::buildTableCell(money(JsonRead::safeDouble(r.value(QStringLiteral("total_revenue")))), font,
-                                                {.color = kCcDocGreen}),
-                    PrintHelper::buildTableCell(money(JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")))), font,
-                                                {.color = kCcDocRed}),
+        const CostCenterPerformanceRow& r = f.rows.at(i);
+        const double net = r.netIncome;
+        TableRow t{{PrintHelper::buildTableCell(QString::number(i + 1), font), PrintHelper::buildTableCell(r.code, font),
+                    PrintHelper::buildTableCell(r.nameAr, font),
+                    PrintHelper::buildTableCell(money(r.totalRevenue), font, {.color = kCcDocGreen}),
+                    PrintHelper::buildTableCell(money(r.totalExpenses), font, {.color = kCcDocRed}),
                     PrintHelper::buildTableCell(money(net), font, {.bold = true, .color = net >= 0 ? kCcDocGreen : kCcDocRed})},
                    {}};
         if (i % 2 == 1) t.background = kCcDocStripe;

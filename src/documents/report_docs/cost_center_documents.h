@@ -5,38 +5,22 @@
 // points of LocalCostAndBudgetPrintHelper and OnlineCostAndBudgetPrintHelper
 // differ only in their company data and titles.
 
+#include "data/model/cost_center_figures.h"
 #include "documents/print/print_blocks.h"
 #include "documents/print/report_print_request.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
-
-struct CostCenterReportFigures {
-    QList<QVariantMap> revenues;
-    QList<QVariantMap> expenses;
-    QList<QVariantMap> transactions;
-    double totalRevenue = 0;
-    double totalExpenses = 0;
-    double netIncome = 0;
-};
-
-struct CostCentersPerformanceFigures {
-    QList<QVariantMap> rows;
-    double totalRevenue = 0;
-    double totalExpenses = 0;
-    double netIncome = 0;
-};
 
 namespace CostCenterDocuments {
 
 // Totals, net box, then the revenue, expense and journal sections that have rows.
 Print::Blocks buildCostCenterReportPdf(const CostCenterReportFigures& figures, const Print::PrintFont& font);
-Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<QVariantMap>& rows, const QColor& header);
-Print::BlockPtr _buildTransactionsTable(const Print::PrintFont& font, const QList<QVariantMap>& rows);
+Print::BlockPtr _buildAccountsTable(const Print::PrintFont& font, const QList<CostCenterAccountLine>& rows, const QColor& header);
+Print::BlockPtr _buildTransactionsTable(const Print::PrintFont& font, const QList<CostCenterJournalLine>& rows);
 // The three totals, 16 points, one row per center.
 Print::Blocks buildCostCentersPerformancePdf(const Print::PrintFont& font, const CostCentersPerformanceFigures& figures);
 

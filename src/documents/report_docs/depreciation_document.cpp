@@ -1,6 +1,5 @@
 #include "documents/report_docs/depreciation_document.h"
 
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"
@@ -10,13 +9,6 @@ namespace {
 
 const QColor kDepreciationGreen = KitPalette::Material::green500;
 
-// The asset map's text, else the entry's own, else empty.
-QString depreciationField(const QVariantMap& asset, const QString& assetKey, const QVariantMap& entry, const QString& entryKey) {
-    const QVariant own = asset.value(assetKey);
-    if (!JsonRead::isNull(own)) return ReportDocParts::plainText(own);
-    return ReportDocParts::plainText(entry.value(entryKey));
-}
-
 }  // namespace
 
 QString DepreciationDocument::title(const QString& period, bool online) {
@@ -24,7 +16,7 @@ QString DepreciationDocument::title(const QString& period, bool online) {
     return Print::arEn(QStringLiteral("تقرير الإهلاك - "), QStringLiteral("Depreciation Report - ")) + period;
 }
 
-Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<QVariantMap>& entries, const Print::PrintFont& font,
+Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<DepreciationEntryModel>& entries, const Print::PrintFont& font,
                                                         double totalDepreciation) {
     using namespace Print;
     Blocks body;
@@ -44,15 +36,13 @@ Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<QVariantMap
     heading.background = KitPalette::Tailwind::amber600;
     spec.headerRows = {heading};
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QVariantMap& e = entries.at(i);
-        const QVariantMap asset = e.value(QStringLiteral("fixed_asset")).toMap();
+        const DepreciationEntryModel& e = entries.at(i);
         TableRow r;
         r.cells = {PrintHelper::buildTableCell(QString::number(i + 1), font),
-                   PrintHelper::buildTableCell(depreciationField(asset, QStringLiteral("name_ar"), e, QStringLiteral("asset_name")), font),
-                   PrintHelper::buildTableCell(depreciationField(asset, QStringLiteral("asset_number"), e, QStringLiteral("asset_number")), font),
-                   PrintHelper::buildTableCell(money(JsonRead::safeDouble(e.value(QStringLiteral("depreciation_amount")))), font,
-                                               {.color = kDepreciationGreen}),
-                   PrintHelper::buildTableCell(money(JsonRead::safeDouble(e.value(QStringLiteral("net_book_value")))), font)};
+                   PrintHelper::buildTableCell(e.asset->nameAr.value_or(QString()), font),
+                   PrintHelper::buildTableCell(e.asset->assetNumber.value_or(QString()), font),
+                   PrintHelper::buildTableCell(money(e.amountOr0()), font, {.color = kDepreciationGreen}),
+                   PrintHelper::buildTableCell(money(e.netBookValue.value_or(0)), font)};
         if (i % 2 == 1) r.background = KitPalette::Tailwind::gray50;
         spec.rows.append(std::move(r));
     }
@@ -65,7 +55,7 @@ Print::Blocks DepreciationDocument::buildDepreciationPdf(const QList<QVariantMap
     return body;
 }
 
-ReportPrintRequest DepreciationDocument::request(QList<QVariantMap> entries, const QString& period, double totalDepreciation,
+ReportPrintRequest DepreciationDocument::request(QList<DepreciationEntryModel> entries, const QString& period, double totalDepreciation,
                                                  bool online) {
     ReportPrintRequest r;
     r.title = title(period, online);

@@ -2,7 +2,6 @@
 
 #include "core/functions/app_clock.h"
 
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"
@@ -42,11 +41,10 @@ const QColor kAssetRed = KitPalette::Material::red500;
 
 }  // namespace
 
-QString FixedAssetsDocument::_assetCategoryName(const QVariant& code) {
-    if (JsonRead::isNull(code)) return {};
-    const QString key = ReportDocParts::plainText(code);
-    const AssetCategoryWords* w = assetCategoryWords(key);
-    return w ? Print::arEn(QString::fromUtf8(w->ar), QString::fromUtf8(w->enTable)) : key;
+QString FixedAssetsDocument::_assetCategoryName(const std::optional<QString>& code) {
+    if (!code) return {};
+    const AssetCategoryWords* w = assetCategoryWords(*code);
+    return w ? Print::arEn(QString::fromUtf8(w->ar), QString::fromUtf8(w->enTable)) : *code;
 }
 
 QString FixedAssetsDocument::categoryTitleName(const QString& code, bool arabic) {
@@ -70,15 +68,15 @@ QString FixedAssetsDocument::title(const QString& categoryFilter, const QString&
     return t;
 }
 
-Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>& assets, const Print::PrintFont& font) {
+Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<FixedAssetModel>& assets, const Print::PrintFont& font) {
     using namespace Print;
     double cost = 0;
     double accumulated = 0;
     double book = 0;
-    for (const QVariantMap& a : assets) {
-        cost += JsonRead::safeDouble(a.value(QStringLiteral("purchase_cost")));
-        accumulated += JsonRead::safeDouble(a.value(QStringLiteral("accumulated_depreciation")));
-        book += JsonRead::safeDouble(a.value(QStringLiteral("net_book_value")));
+    for (const FixedAssetModel& a : assets) {
+        cost += a.purchaseCost.value_or(0);
+        accumulated += a.accumulatedDepreciation.value_or(0);
+        book += a.netBookValue.value_or(0);
     }
     auto boxItem = [&font](const QString& ar, const QString& en, const QString& value, const QString& bg) {
         return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), value, font, bg), 1};
@@ -115,15 +113,15 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
     ReportDocParts::CellCache redCell(font, {.color = kAssetRed, .fontSize = 8});
     spec.rows.reserve(assets.size() + 1);
     for (qsizetype i = 0; i < assets.size(); ++i) {
-        const QVariantMap& a = assets.at(i);
-        const bool isActive = a.value(QStringLiteral("status")).toString() == QLatin1String("active");
+        const FixedAssetModel& a = assets.at(i);
+        const bool isActive = a.status == QStringLiteral("active");
         TableRow r;
-        r.cells = {plainCell(ReportDocParts::plainText(a.value(QStringLiteral("asset_number")))),
-                   plainCell(ReportDocParts::plainText(a.value(QStringLiteral("name_ar")))),
-                   plainCell(_assetCategoryName(a.value(QStringLiteral("asset_category")))),
-                   blueCell(money(JsonRead::safeDouble(a.value(QStringLiteral("purchase_cost"))))),
-                   orangeCell(money(JsonRead::safeDouble(a.value(QStringLiteral("accumulated_depreciation"))))),
-                   greenCell(money(JsonRead::safeDouble(a.value(QStringLiteral("net_book_value"))))),
+        r.cells = {plainCell(a.assetNumber.value_or(QString())),
+                   plainCell(a.nameAr.value_or(QString())),
+                   plainCell(_assetCategoryName(a.assetCategory)),
+                   blueCell(money(a.purchaseCost.value_or(0))),
+                   orangeCell(money(a.accumulatedDepreciation.value_or(0))),
+                   greenCell(money(a.netBookValue.value_or(0))),
                    isActive ? greenCell(active) : redCell(disposed)};
         if (i % 2 == 1) r.background = KitPalette::Tailwind::gray50;
         spec.rows.append(std::move(r));
@@ -138,7 +136,7 @@ Print::Blocks FixedAssetsDocument::buildFixedAssetsPdf(const QList<QVariantMap>&
     return body;
 }
 
-ReportPrintRequest FixedAssetsDocument::request(QList<QVariantMap> assets, const QString& title) {
+ReportPrintRequest FixedAssetsDocument::request(QList<FixedAssetModel> assets, const QString& title) {
     ReportPrintRequest r;
     r.title = title;
     r.fileName = QStringLiteral("assets_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd"));

@@ -3,22 +3,21 @@
 // The printed asset register as the fixed-assets screen filters it: four
 // total boxes over one row per asset and a closing total row.
 
+#include "data/model/fixed_asset_model.h"
 #include "documents/print/print_blocks.h"
 #include "documents/print/report_print_request.h"
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVariantMap>
 
 #include <optional>
 
 class FixedAssetsDocument {
 public:
-    static Print::Blocks buildFixedAssetsPdf(const QList<QVariantMap>& assets, const Print::PrintFont& font);
+    static Print::Blocks buildFixedAssetsPdf(const QList<FixedAssetModel>& assets, const Print::PrintFont& font);
     // The table's category name in the interface language ("Buildings",
     // "Computers"); an unknown code as itself, none as empty text.
-    static QString _assetCategoryName(const QVariant& code);
+    static QString _assetCategoryName(const std::optional<QString>& code);
     // The title's category name: Arabic, or the English singular ("Building").
     static QString categoryTitleName(const QString& code, bool arabic);
 
@@ -26,5 +25,5 @@ public:
     // name the branch when one is given.
     static QString title(const QString& categoryFilter, const QString& statusFilter, bool online,
                          const std::optional<QString>& branchName = std::nullopt);
-    static ReportPrintRequest request(QList<QVariantMap> assets, const QString& title);
+    static ReportPrintRequest request(QList<FixedAssetModel> assets, const QString& title);
 };

@@ -2,7 +2,6 @@
 
 #include "core/functions/app_clock.h"
 
-#include "core/functions/json_read.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"
@@ -34,24 +33,16 @@ constexpr JournalRefWords kJournalRefWords[] = {
 const QColor kJournalDebitBlue = KitPalette::Material::blue500;
 const QColor kJournalCreditOrange = KitPalette::Material::orange500;
 
-// Only the number 1 marks a posted entry; true or "1" do not.
-bool journalIsPosted(const QVariant& v) { return JsonRead::isNumber(v) && v.toDouble() == 1.0; }
+bool journalIsPosted(const JournalEntryModel& e) { return e.isPosted == 1; }
 
 }  // namespace
 
-QString JournalEntriesDocument::_refTypeName(const QVariant& referenceType) {
-    if (JsonRead::isNull(referenceType)) return {};
-    const QString key = ReportDocParts::plainText(referenceType);
+QString JournalEntriesDocument::_refTypeName(const std::optional<QString>& referenceType) {
+    if (!referenceType) return {};
+    const QString& key = *referenceType;
     for (const JournalRefWords& w : kJournalRefWords)
         if (key == QLatin1String(w.key)) return Print::arEn(QString::fromUtf8(w.ar), QString::fromUtf8(w.en));
     return key;
-}
-
-QList<QVariantMap> JournalEntriesDocument::toMaps(const QList<JournalEntryModel>& entries) {
-    QList<QVariantMap> maps;
-    maps.reserve(entries.size());
-    for (const JournalEntryModel& e : entries) maps.append(e.toJson());
-    return maps;
 }
 
 QString JournalEntriesDocument::title(bool online, const std::optional<QString>& branchName) {
@@ -61,18 +52,16 @@ QString JournalEntriesDocument::title(bool online, const std::optional<QString>&
     return t;
 }
 
-Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVariantMap>& entries,
+Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<JournalEntryModel>& entries,
                                                             const Print::PrintFont& font) {
     using namespace Print;
-    const QString kDebit = QStringLiteral("total_debit");
-    const QString kCredit = QStringLiteral("total_credit");
     int posted = 0;
     double totalDebit = 0;
     double totalCredit = 0;
-    for (const QVariantMap& e : entries) {
-        if (journalIsPosted(e.value(QStringLiteral("is_posted")))) ++posted;
-        totalDebit += JsonRead::safeDouble(e.value(kDebit));
-        totalCredit += JsonRead::safeDouble(e.value(kCredit));
+    for (const JournalEntryModel& e : entries) {
+        if (journalIsPosted(e)) ++posted;
+        totalDebit += e.totalDebit;
+        totalCredit += e.totalCredit;
     }
     auto boxItem = [&font](const QString& ar, const QString& en, const QString& value, const QString& bg) {
         return RowItem{PrintHelper::buildTotalBox(arEn(ar, en), value, font, bg), 1};
@@ -110,15 +99,15 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
     ReportDocParts::CellCache debitCell(font, {.color = kJournalDebitBlue, .fontSize = 8});
     ReportDocParts::CellCache creditCell(font, {.color = kJournalCreditOrange, .fontSize = 8});
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QVariantMap& e = entries.at(i);
+        const JournalEntryModel& e = entries.at(i);
         TableRow r;
-        r.cells = {PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("entry_number"))), font, plain),
-                   dateCell(ReportDocParts::plainText(e.value(QStringLiteral("entry_date")))),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(e.value(QStringLiteral("description"))), font, plain),
-                   typeCell(_refTypeName(e.value(QStringLiteral("reference_type")))),
-                   debitCell(money(JsonRead::safeDouble(e.value(kDebit)))),
-                   creditCell(money(JsonRead::safeDouble(e.value(kCredit)))),
-                   journalIsPosted(e.value(QStringLiteral("is_posted"))) ? postedMark : draftMark};
+        r.cells = {PrintHelper::buildTableCell(e.entryNumber.value_or(QString()), font, plain),
+                   dateCell(e.entryDate.value_or(QString())),
+                   PrintHelper::buildTableCell(e.description.value_or(QString()), font, plain),
+                   typeCell(_refTypeName(e.referenceType)),
+                   debitCell(money(e.totalDebit)),
+                   creditCell(money(e.totalCredit)),
+                   journalIsPosted(e) ? postedMark : draftMark};
         r.background = i % 2 == 1 ? shaded : white;
         spec.rows.append(std::move(r));
     }
@@ -133,7 +122,7 @@ Print::Blocks JournalEntriesDocument::buildJournalEntriesPdf(const QList<QVarian
     return body;
 }
 
-ReportPrintRequest JournalEntriesDocument::request(QList<QVariantMap> entries, const std::optional<QString>& startDate,
+ReportPrintRequest JournalEntriesDocument::request(QList<JournalEntryModel> entries, const std::optional<QString>& startDate,
                                                    const std::optional<QString>& endDate, const QString& title) {
     ReportPrintRequest r;
     r.title = title;

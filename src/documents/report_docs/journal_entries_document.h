@@ -9,23 +9,21 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVariantMap>
 
 #include <optional>
 
 class JournalEntriesDocument {
 public:
-    static Print::Blocks buildJournalEntriesPdf(const QList<QVariantMap>& entries, const Print::PrintFont& font);
+    // Only an entry whose posted flag is 1 counts and prints as posted.
+    static Print::Blocks buildJournalEntriesPdf(const QList<JournalEntryModel>& entries, const Print::PrintFont& font);
     // The printed name of a reference type; one outside the table prints as
     // stored, none as empty text.
-    static QString _refTypeName(const QVariant& referenceType);
+    static QString _refTypeName(const std::optional<QString>& referenceType);
 
-    static QList<QVariantMap> toMaps(const QList<JournalEntryModel>& entries);
     // Local titles follow the interface language; online ones are Arabic and
     // name the branch when one is given.
     static QString title(bool online, const std::optional<QString>& branchName = std::nullopt);
 
-    static ReportPrintRequest request(QList<QVariantMap> entries, const std::optional<QString>& startDate,
+    static ReportPrintRequest request(QList<JournalEntryModel> entries, const std::optional<QString>& startDate,
                                       const std::optional<QString>& endDate, const QString& title);
 };

@@ -2,13 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/app_end.h"
-#include "documents/report_docs/aging_document.h"
-#include "documents/report_docs/cash_flow_document.h"
-#include "documents/report_docs/depreciation_document.h"
-#include "documents/report_docs/fixed_assets_document.h"
 #include "documents/report_docs/report_background_build.h"
-#include "documents/report_docs/journal_entries_document.h"
-#include "documents/report_docs/period_closing_document.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 
 #include <QCoreApplication>
@@ -75,59 +69,4 @@ void OnlineAdvancedPrintHelper::printReport(const ReportPrintRequest& request, R
     });
 }
 
-void OnlineAdvancedPrintHelper::printAccountsList(const QList<QVariantMap>& accounts, const QString& searchText, bool activeOnly,
-                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
-    printReport(AccountsListDocument::request(accounts, {searchText, activeOnly, finalOnly, typeFilter}, true),
-                std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printAccountsList(const QList<AccountModel>& accounts, const QString& searchText, bool activeOnly,
-                                     bool finalOnly, const QString& typeFilter, ReportPrintDone done) {
-    printAccountsList(AccountsListDocument::toMaps(accounts), searchText, activeOnly, finalOnly, typeFilter,
-                      std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printJournalEntries(const QList<QVariantMap>& entries, const std::optional<QString>& startDate,
-                                       const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
-    printReport(JournalEntriesDocument::request(entries, startDate, endDate, JournalEntriesDocument::title(true, branchName)),
-                std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printJournalEntries(const QList<JournalEntryModel>& entries, const std::optional<QString>& startDate,
-                                       const std::optional<QString>& endDate, const std::optional<QString>& branchName, ReportPrintDone done) {
-    printJournalEntries(JournalEntriesDocument::toMaps(entries), startDate, endDate, branchName, std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printPeriodClosing(const QList<QVariantMap>& periods, int fiscalYear, const std::optional<QString>& branchName, ReportPrintDone done) {
-    printReport(PeriodClosingDocument::request(periods, fiscalYear, PeriodClosingDocument::title(fiscalYear, true, branchName)),
-                std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printDepreciation(const QList<QVariantMap>& entries, const QString& period, double totalDepreciation,
-                                     ReportPrintDone done) {
-    printReport(DepreciationDocument::request(entries, period, totalDepreciation, true), std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printCashFlow(const QVariantMap& data, const std::optional<QString>& startDate,
-                                              const std::optional<QString>& endDate, const std::optional<QString>& branchName,
-                                              ReportPrintDone done) {
-    printReport(CashFlowDocument::request(data, startDate, endDate, CashFlowDocument::title(true, branchName)), std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printCustomersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
-                                                    const std::optional<QString>& branchName, ReportPrintDone done) {
-    printReport(AgingDocument::request(data, true, asOfDate, true, branchName), std::move(done));
-}
-
-void OnlineAdvancedPrintHelper::printSuppliersAging(const QVariantMap& data, const std::optional<QString>& asOfDate,
-                                                    const std::optional<QString>& branchName, ReportPrintDone done) {
-    printReport(AgingDocument::request(data, false, asOfDate, true, branchName), std::move(done));
-}
-
 QString OnlineAdvancedPrintHelper::_catName(const QString& code) { return FixedAssetsDocument::categoryTitleName(code, true); }
-
-void OnlineAdvancedPrintHelper::printFixedAssets(const QList<QVariantMap>& assets, const std::optional<QString>& branchName,
-                                                 const QString& categoryFilter, const QString& statusFilter, ReportPrintDone done) {
-    printReport(FixedAssetsDocument::request(assets, FixedAssetsDocument::title(categoryFilter, statusFilter, true, branchName)),
-                std::move(done));
-}

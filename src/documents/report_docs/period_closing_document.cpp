@@ -32,15 +32,13 @@ QString PeriodClosingDocument::title(int fiscalYear, bool online, const std::opt
     return t;
 }
 
-Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<QVariantMap>& periods, const Print::PrintFont& font) {
+Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<AccountingPeriodModel>& periods, const Print::PrintFont& font) {
     using namespace Print;
     int open = 0;
     int closed = 0;
     int locked = 0;
-    for (const QVariantMap& p : periods) {
-        const QVariant s = p.value(QStringLiteral("status"));
-        if (s.typeId() != QMetaType::QString) continue;
-        const QString status = s.toString();
+    for (const AccountingPeriodModel& p : periods) {
+        const QString status = p.statusText();
         if (status == QLatin1String("open")) ++open;
         else if (status == QLatin1String("closed")) ++closed;
         else if (status == QLatin1String("locked")) ++locked;
@@ -72,18 +70,15 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<QVariantM
     spec.headerRows = {heading};
     const QColor shaded = KitPalette::Tailwind::gray50;
     for (qsizetype i = 0; i < periods.size(); ++i) {
-        const QVariantMap& p = periods.at(i);
-        const QVariant status = p.value(QStringLiteral("status"));
-        const PeriodStatusLook look = periodStatusLook(status.typeId() == QMetaType::QString ? status.toString() : QString());
-        const QVariant closedDate = p.value(QStringLiteral("closed_date"));
+        const AccountingPeriodModel& p = periods.at(i);
+        const PeriodStatusLook look = periodStatusLook(p.statusText());
         TableRow r;
         r.cells = {PrintHelper::buildTableCell(QString::number(i + 1), font),
-                   PrintHelper::buildTableCell(PeriodClosingLook::periodName(ReportDocParts::plainText(p.value(QStringLiteral("period_name")))), font),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(p.value(QStringLiteral("start_date"))), font),
-                   PrintHelper::buildTableCell(ReportDocParts::plainText(p.value(QStringLiteral("end_date"))), font),
+                   PrintHelper::buildTableCell(PeriodClosingLook::periodName(p.periodName.value_or(QString())), font),
+                   PrintHelper::buildTableCell(p.startDate.value_or(QString()), font),
+                   PrintHelper::buildTableCell(p.endDate.value_or(QString()), font),
                    PrintHelper::buildTableCell(look.name, font, {.color = look.colour}),
-                   PrintHelper::buildTableCell(
-                       closedDate.isNull() || !closedDate.isValid() ? QStringLiteral("–") : ReportDocParts::plainText(closedDate), font)};
+                   PrintHelper::buildTableCell(p.closedDate.value_or(QStringLiteral("–")), font)};
         r.background = i % 2 == 1 ? shaded : QColor(Qt::white);
         spec.rows.append(std::move(r));
     }
@@ -91,7 +86,7 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<QVariantM
     return body;
 }
 
-ReportPrintRequest PeriodClosingDocument::request(QList<QVariantMap> periods, int fiscalYear, const QString& title) {
+ReportPrintRequest PeriodClosingDocument::request(QList<AccountingPeriodModel> periods, int fiscalYear, const QString& title) {
     ReportPrintRequest r;
     r.title = title;
     r.fileName = QStringLiteral("periods_") + QString::number(fiscalYear);

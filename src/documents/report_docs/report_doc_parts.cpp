@@ -1,6 +1,6 @@
 #include "documents/report_docs/report_doc_parts.h"
 
-#include "core/functions/json_read.h"
+#include "data/model/report_figures.h"
 #include "documents/print/print_helper.h"
 #include "core/constant/kit_palette.h"
 
@@ -17,13 +17,7 @@ Print::TableRow headerRow(const QStringList& texts, const Print::PrintFont& font
     return r;
 }
 
-QString plainText(const QVariant& value) {
-    if (JsonRead::isNull(value)) return {};
-    if (value.typeId() == QMetaType::QString) return value.toString();
-    // Whole numbers print without a decimal point ("12", not "12.0").
-    if (JsonRead::isInteger(value)) return QString::number(value.toLongLong());
-    return JsonRead::textOf(value);
-}
+QString plainText(const QVariant& value) { return ReportFigures::plainText(value); }
 
 Print::BlockPtr CellCache::operator()(const QString& text) {
     auto it = m_cells.constFind(text);

@@ -1,7 +1,7 @@
 #include "widget/advanced_reports/cash_flow_cards.h"
 
 #include "core/localization/bidi_text.h"
-#include "documents/report_docs/cash_flow_document.h"
+#include "data/model/report_figures.h"
 #include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"
@@ -87,7 +87,7 @@ CashFlowSectionCard::CashFlowSectionCard(const QString& title, AppIcon icon, con
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(KitPalette::textSheet(KitPalette::border));
     col->addWidget(line);
-    for (const QString& key : CashFlowDocument::keysInPrintOrder(section)) {
+    for (const QString& key : ReportFigures::keysInPrintOrder(section)) {
         if (key == QLatin1String("total")) continue;
         const double v = JsonRead::safeDouble(section.value(key));
         auto* row = new QHBoxLayout;

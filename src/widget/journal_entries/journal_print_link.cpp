@@ -46,7 +46,7 @@ void attach(QObject* controller, QObject* context) {
                                    const QList<JournalEntryModel>& entries) {
                              const std::optional<ReportPrintDone> done = beginJournalPrint(overlay);
                              if (!done) return;
-                             LocalAdvancedPrintHelper::printJournalEntries(entries, startDate, endDate, *done);
+                             LocalAdvancedPrintHelper::printJournalEntries(entries, startDate, endDate, std::nullopt, *done);
                          });
     } else if (auto* online = qobject_cast<OnlineJournalEntriesViewControllerImp*>(controller)) {
         QObject::connect(online, &OnlineJournalEntriesViewControllerImp::printRequested, context,

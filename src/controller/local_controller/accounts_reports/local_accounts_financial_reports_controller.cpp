@@ -272,10 +272,9 @@ void LocalAccountsFinancialReportsController::_generateAndPrintReport(const Acco
     Print::PrintFont font;
     try {
         font = PrintHelper::loadArabicFont();
-        const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+        const std::optional<CompanyInfoModel> company = LocalAdvancedPrintHelper::companyRecord();
         if (company)
-            header.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
-                                                   company->value(QStringLiteral("name_en")).toString());
+            header.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
         header.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     } catch (const PrintError& e) {
         if (done) done(PrintOutcome::failure(e.message()));

@@ -157,7 +157,7 @@ void LocalDepreciationCalculateControllerImp::finishPosting(const QString& error
     emit changed();
 }
 
-void LocalDepreciationCalculateControllerImp::printRows(const QList<QVariantMap>& rows, const QString& period, double total,
+void LocalDepreciationCalculateControllerImp::printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total,
                                                         PrintDone done) {
     LocalAdvancedPrintHelper::printDepreciation(rows, period, total, std::move(done));
 }

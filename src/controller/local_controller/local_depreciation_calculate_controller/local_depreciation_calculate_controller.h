@@ -31,7 +31,7 @@ public:
     static constexpr int kProgressMs = 50;
 
 protected:
-    void printRows(const QList<QVariantMap>& rows, const QString& period, double total, PrintDone done) override;
+    void printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total, PrintDone done) override;
 
 private:
     // The assets read again, without touching the screen's status.

@@ -84,11 +84,8 @@ void LocalFixedAssetsViewControllerImp::printReport() {
     if (isPrinting) return;
     isPrinting = true;
     emit changed();
-    QList<QVariantMap> rows;
-    rows.reserve(shownAssets.size());
-    for (const FixedAssetModel& a : shownAssets) rows.append(a.toJson());
     QPointer<LocalFixedAssetsViewControllerImp> guard(this);
-    LocalAdvancedPrintHelper::printFixedAssets(rows, categoryFilter, statusFilter, [guard] {
+    LocalAdvancedPrintHelper::printFixedAssets(shownAssets.toList(), std::nullopt, categoryFilter, statusFilter, [guard] {
         if (!guard) return;
         guard->isPrinting = false;
         emit guard->changed();

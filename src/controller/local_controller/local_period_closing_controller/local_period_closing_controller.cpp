@@ -85,9 +85,7 @@ void LocalPeriodClosingControllerImp::runLock(qint64 periodId, MapDone done) {
 }
 
 void LocalPeriodClosingControllerImp::printReport() {
-    QList<QVariantMap> rows;
-    for (const AccountingPeriodModel& p : m_periods) rows.append(p.toJson());
-    LocalAdvancedPrintHelper::printPeriodClosing(rows, m_year);
+    LocalAdvancedPrintHelper::printPeriodClosing(m_periods, m_year, std::nullopt);
 }
 
 void LocalPeriodClosingControllerImp::showClosingDetails(qint64 periodId) {

@@ -92,12 +92,12 @@ void LocalStatementViewControllerImp::buildStatementPrintData(PrintDataDone done
     std::optional<StatementPrintData> out;
     try {
         StatementPrintData d = printDataFromStatement();
-        if (const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo()) {
-            d.companyName = company->value(QStringLiteral("name_ar")).toString();
-            d.companyPhone = company->value(QStringLiteral("phone")).toString();
-            d.companyAddress = company->value(QStringLiteral("address")).toString();
-            d.companyTaxNumber = company->value(QStringLiteral("tax_number")).toString();
-            const QString logo = company->value(QStringLiteral("logo")).toString();
+        if (const std::optional<CompanyInfoModel> company = LocalAdvancedPrintHelper::companyRecord()) {
+            d.companyName = company->nameAr.value_or(QString());
+            d.companyPhone = company->phone.value_or(QString());
+            d.companyAddress = company->address.value_or(QString());
+            d.companyTaxNumber = company->taxNumber.value_or(QString());
+            const QString logo = company->logo.value_or(QString());
             if (!logo.isEmpty()) d.logoPath = logo;
         }
         out = std::move(d);

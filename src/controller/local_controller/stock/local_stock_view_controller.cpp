@@ -60,10 +60,8 @@ void LocalStockViewControllerImp::printStockReport() {
     if (isPrinting()) return;
     setPrinting(true);
     StockReportData data = reportData();
-    const std::optional<QVariantMap> info = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (info)
-        data.companyName = translateDatabase(info->value(QStringLiteral("name_ar")).toString(),
-                                             info->value(QStringLiteral("name_en")).toString());
+    const std::optional<CompanyInfoModel> info = LocalAdvancedPrintHelper::companyRecord();
+    if (info) data.companyName = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
     data.logo = LocalAdvancedPrintHelper::_loadLogo(info);
     printReport(data);
 }

@@ -5,6 +5,7 @@
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
+#include "data/model/aging_report.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QJsonObject>
@@ -33,6 +34,7 @@ void OnlineAgingController::printReport() {
         if (self) self->setPrinting(false);
     };
     const std::optional<QString> branch = OnlineReportBranch::printedName(m_branches, m_selectedBranch);
-    if (isCustomers()) OnlineAdvancedPrintHelper::printCustomersAging(agingData(), asOfDate(), branch, done);
-    else OnlineAdvancedPrintHelper::printSuppliersAging(agingData(), asOfDate(), branch, done);
+    AgingReport report = AgingReport::fromJson(agingData(), isCustomers());
+    if (isCustomers()) OnlineAdvancedPrintHelper::printCustomersAging(std::move(report), asOfDate(), branch, done);
+    else OnlineAdvancedPrintHelper::printSuppliersAging(std::move(report), asOfDate(), branch, done);
 }

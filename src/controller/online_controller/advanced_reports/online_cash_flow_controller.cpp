@@ -5,6 +5,7 @@
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
+#include "data/model/cash_flow_statement.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 
 #include <QJsonObject>
@@ -31,8 +32,12 @@ void OnlineCashFlowControllerImp::printReport() {
     setPrinting(true);
     QPointer<OnlineCashFlowControllerImp> self(this);
     const auto [start, end] = printedPeriod();
-    OnlineAdvancedPrintHelper::printCashFlow(cashFlowData(), start, end,
-                                             OnlineReportBranch::printedName(m_branches, m_selectedBranch), [self] {
-                                                 if (self) self->setPrinting(false);
-                                             });
+    const ReportPrintDone done = [self] {
+        if (self) self->setPrinting(false);
+    };
+    std::optional<CashFlowStatement> statement =
+        OnlineAdvancedPrintHelper::readForPrint([this] { return CashFlowStatement::fromJson(cashFlowData()); }, done);
+    if (!statement) return;
+    OnlineAdvancedPrintHelper::printCashFlow(std::move(*statement), start, end,
+                                             OnlineReportBranch::printedName(m_branches, m_selectedBranch), done);
 }

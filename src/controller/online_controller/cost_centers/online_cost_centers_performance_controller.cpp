@@ -4,6 +4,7 @@
 #include "core/constant/app_link.h"
 #include "data/services/cost_center_report_service.h"
 #include "core/functions/json_read.h"
+#include "data/model/cost_center_figures.h"
 #include "documents/cost_and_budget_print/online_cost_and_budget_print_helper.h"
 
 #include <QPointer>
@@ -51,7 +52,8 @@ void OnlineCostCentersPerformanceControllerImp::printReport() {
     setPrinting(true);
     QPointer<OnlineCostCentersPerformanceControllerImp> self(this);
     OnlineCostAndBudgetPrintHelper::printCostCentersPerformance(
-        OnlineReportBranch::printedName(m_branches, selectedBranch()), {centers(), totalRevenue(), totalExpenses(), netIncome()},
+        OnlineReportBranch::printedName(m_branches, selectedBranch()),
+        {CostCenterRows::performanceRows(centers()), totalRevenue(), totalExpenses(), netIncome()},
         loadedStart(), loadedEnd(), [self] {
             if (self) self->setPrinting(false);
         });

@@ -289,7 +289,7 @@ void OnlineDepreciationCalculateControllerImp::summariesDone() {
     emit changed();
 }
 
-void OnlineDepreciationCalculateControllerImp::printRows(const QList<QVariantMap>& rows, const QString& period, double total,
+void OnlineDepreciationCalculateControllerImp::printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total,
                                                          PrintDone done) {
     OnlineAdvancedPrintHelper::printDepreciation(rows, period, total, std::move(done));
 }

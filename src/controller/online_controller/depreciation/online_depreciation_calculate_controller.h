@@ -58,7 +58,7 @@ public:
     static QString signedInUser();
 
 protected:
-    void printRows(const QList<QVariantMap>& rows, const QString& period, double total, PrintDone done) override;
+    void printRows(const QList<DepreciationEntryModel>& rows, const QString& period, double total, PrintDone done) override;
 
 private:
     void sendSummaries(QList<DepreciationEntryModel> records, QString branchId, QString month);

@@ -134,11 +134,8 @@ void OnlineFixedAssetsViewControllerImp::printReport() {
         for (const BranchesModel& b : m_branches.branches())
             if (b.id == branchFilter) branchName = translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString()));
     }
-    QList<QVariantMap> rows;
-    rows.reserve(shownAssets.size());
-    for (const FixedAssetModel& a : shownAssets) rows.append(a.toJson());
     QPointer<OnlineFixedAssetsViewControllerImp> guard(this);
-    OnlineAdvancedPrintHelper::printFixedAssets(rows, branchName, categoryFilter, statusFilter, [guard] {
+    OnlineAdvancedPrintHelper::printFixedAssets(shownAssets.toList(), branchName, categoryFilter, statusFilter, [guard] {
         if (!guard) return;
         guard->isPrinting = false;
         emit guard->changed();

@@ -201,9 +201,7 @@ void OnlinePeriodClosingControllerImp::printReport() {
         for (const BranchesModel& b : m_branches.branches())
             if (b.id && *b.id == *selected) branchName = translateDatabase(b.nameAr.value_or(QString()), b.nameEn.value_or(QString()));
     }
-    QList<QVariantMap> rows;
-    for (const AccountingPeriodModel& p : m_periods) rows.append(p.toJson());
-    OnlineAdvancedPrintHelper::printPeriodClosing(rows, m_year, branchName);
+    OnlineAdvancedPrintHelper::printPeriodClosing(m_periods, m_year, branchName);
 }
 
 void OnlinePeriodClosingControllerImp::showClosingDetails(qint64 periodId) {

@@ -183,3 +183,62 @@ Walk walk(const QVariantList& transactions, const QString& accountNature, double
 }
 
 }  // namespace AccountStatementWalk
+
+AccountStatementFigures AccountStatementFigures::of(const QVariantMap& statement) {
+    using FinancialReportHelpers::safeDouble;
+    const QVariantMap account = statement.value(QStringLiteral("account")).toMap();
+    const QVariantMap summary = statement.value(QStringLiteral("summary")).toMap();
+    AccountStatementFigures f;
+    f.code = account.value(QStringLiteral("code")).toString();
+    f.nameAr = account.value(QStringLiteral("name_ar")).toString();
+    f.nameEn = account.value(QStringLiteral("name_en")).toString();
+    f.openingBalance = safeDouble(summary.value(QStringLiteral("opening_balance")));
+    f.closingBalance = safeDouble(summary.value(QStringLiteral("closing_balance")));
+    f.totalDebit = safeDouble(summary.value(QStringLiteral("total_debit")));
+    f.totalCredit = safeDouble(summary.value(QStringLiteral("total_credit")));
+    f.lines = LedgerLines::of(statement.value(QStringLiteral("transactions")));
+    return f;
+}
+
+namespace {
+
+// amount: the row's amount on its statement.
+template <class Amount>
+QList<StatementLine> statementLines(const QVariantList& rows, Amount amount) {
+    using FinancialReportHelpers::safeDouble;
+    QList<StatementLine> lines;
+    lines.reserve(rows.size());
+    for (const QVariant& r : rows) {
+        const QVariantMap row = r.toMap();
+        lines.append({row.value(QStringLiteral("code")).toString(), row.value(QStringLiteral("name_ar")).toString(),
+                      row.value(QStringLiteral("name_en")).toString(), safeDouble(row.value(QStringLiteral("debit"))),
+                      safeDouble(row.value(QStringLiteral("credit"))), amount(row)});
+    }
+    return lines;
+}
+
+QList<StatementLine> incomeLines(const QVariantList& rows) { return statementLines(rows, &IncomeStatementFigures::rowAmount); }
+QList<StatementLine> sheetLines(const QVariantList& rows) { return statementLines(rows, &BalanceSheetFigures::rowAmount); }
+
+}  // namespace
+
+TrialBalanceRecord TrialBalanceRecord::of(const TrialBalanceFigures& f) {
+    return {statementLines(f.rows, [](const QVariantMap&) { return 0.0; }), f.totalDebit, f.totalCredit, f.isBalanced};
+}
+
+IncomeStatementRecord IncomeStatementRecord::of(const IncomeStatementFigures& f) {
+    return {incomeLines(f.revenueAccounts), incomeLines(f.expenseAccounts), f.totalRevenue, f.totalExpenses, f.netIncome};
+}
+
+BalanceSheetRecord BalanceSheetRecord::of(const BalanceSheetFigures& f) {
+    return {sheetLines(f.currentAssets),
+            sheetLines(f.fixedAssets),
+            sheetLines(f.currentLiabilities),
+            sheetLines(f.longTermLiabilities),
+            sheetLines(f.equityAccounts),
+            f.totalAssets,
+            f.totalLiabilities,
+            f.totalLiabilitiesAndEquity,
+            f.netIncome,
+            f.isBalanced};
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/model/ledger_lines.h"
+
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QVariantList>
@@ -87,9 +90,73 @@ struct BalanceSheetFigures {
     static double rowAmount(const QVariantMap& row);
 };
 
+// One account line of a printed statement, read once from a statement row:
+// its code, names, debit and credit, and its amount on the statement (the
+// income statement's or the sheet's rowAmount). Not a number counts 0.
+struct StatementLine {
+    QString code;
+    QString nameAr;
+    QString nameEn;
+    double debit = 0;
+    double credit = 0;
+    double amount = 0;
+};
+
+// The three statements as their papers take them: the figures' rows read
+// into lines, the totals as the figures hold them.
+struct TrialBalanceRecord {
+    QList<StatementLine> rows;
+    double totalDebit = 0;
+    double totalCredit = 0;
+    bool isBalanced = true;
+
+    static TrialBalanceRecord of(const TrialBalanceFigures& figures);
+};
+
+struct IncomeStatementRecord {
+    QList<StatementLine> revenueAccounts;
+    QList<StatementLine> expenseAccounts;
+    double totalRevenue = 0;
+    double totalExpenses = 0;
+    double netIncome = 0;
+
+    static IncomeStatementRecord of(const IncomeStatementFigures& figures);
+};
+
+struct BalanceSheetRecord {
+    QList<StatementLine> currentAssets;
+    QList<StatementLine> fixedAssets;
+    QList<StatementLine> currentLiabilities;
+    QList<StatementLine> longTermLiabilities;
+    QList<StatementLine> equityAccounts;
+    double totalAssets = 0;
+    double totalLiabilities = 0;
+    double totalLiabilitiesAndEquity = 0;
+    double netIncome = 0;
+    bool isBalanced = true;
+
+    static BalanceSheetRecord of(const BalanceSheetFigures& figures);
+};
+
 Q_DECLARE_METATYPE(TrialBalanceFigures)
 Q_DECLARE_METATYPE(IncomeStatementFigures)
 Q_DECLARE_METATYPE(BalanceSheetFigures)
+
+// One account's ledger as a statements controller holds it ("account",
+// "summary" and "transactions"), read once for the paper. Amounts that are
+// not numbers count 0.
+struct AccountStatementFigures {
+    QString code;
+    QString nameAr;
+    QString nameEn;
+    double openingBalance = 0;
+    double closingBalance = 0;
+    double totalDebit = 0;
+    double totalCredit = 0;
+    LedgerLines lines;
+
+    static AccountStatementFigures of(const QVariantMap& statement);
+};
 
 namespace AccountStatementWalk {
 // Adds running_balance to every transaction, from opening, by the account's

@@ -152,7 +152,7 @@ QVariantMap LocalCashFlowHelper::calculateCashFlow(QSqlDatabase& db, const QStri
     if (std::fabs(otherChanges) >= 0.005) operatingLines.insert(QStringLiteral("other_changes"), otherChanges);
 
     // QVariantMap sorts its keys; the documents and screens list a section's
-    // lines in the producers' order through CashFlowDocument::keysInPrintOrder.
+    // lines in the producers' order through ReportFigures::keysInPrintOrder.
     return {{QStringLiteral("period"), QVariantMap{{QStringLiteral("start"), startDate}, {QStringLiteral("end"), endDate}}},
             {QStringLiteral("net_income"), netIncome},
             {QStringLiteral("operating_activities"), operatingLines},

@@ -1,0 +1,65 @@
+#pragma once
+
+// The customers' or suppliers' aging as the local calculation and the
+// company server write it ("totals", "risk_analysis", "summary_by_customer"
+// and "aged_invoices"), read once for the paper. Reading never fails: a
+// part that is not what it should be reads as empty.
+
+#include "data/model/report_figures.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <array>
+#include <optional>
+
+struct AgingInvoice {
+    QString invoiceNumber;
+    QString partyName;  // the customer's, else the supplier's
+    QString invoiceDate;
+    double balance = 0;
+    double daysOutstanding = 0;
+};
+
+// One age band's invoices, under the band's key.
+struct AgingBand {
+    QString key;
+    QList<AgingInvoice> invoices;
+};
+
+struct AgingParty {
+    QString name;
+    double invoiceCount = 0;
+    double totalInvoiced = 0;
+    double totalPaid = 0;
+    double maxDaysOutstanding = 0;
+    double balance = 0;
+};
+
+struct AgingRiskFigure {
+    QString key;
+    QString text;  // the value as written ("high")
+    double amount = 0;  // the value as a number (not a number: 0)
+};
+
+struct AgingRisk {
+    // Every key but the recommendations, in print order.
+    QList<AgingRiskFigure> figures;
+    // The recommendations that say something, one a line.
+    QStringList recommendations;
+};
+
+struct AgingReport {
+    // Current, 31-60, 61-90, 91-120, over 120 and the grand total.
+    std::array<double, 6> totals{};
+    // None when the data has no risk analysis (or an empty one).
+    std::optional<AgingRisk> risk;
+    QList<AgingParty> summary;
+    // The bands in print order; a band may have no invoices.
+    QList<AgingBand> bands;
+
+    // customers: the parties' names are "customer_name", else "supplier_name".
+    static AgingReport fromJson(const QVariantMap& data, bool customers);
+};
