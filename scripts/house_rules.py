@@ -342,9 +342,8 @@ SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-
 
 
 # Numbers still read off their maps until their papers take records: the
-# sale's and the accounts list's papers, each mended by its own change (the
-# names go then).
-NUMBER_PENDING = r"src/documents/(sales_print/pos_sale_print_data|report_docs/accounts_list_document)\.cpp"
+# sale's paper, mended by its own change (the name goes then).
+NUMBER_PENDING = r"src/documents/sales_print/pos_sale_print_data\.cpp"
 
 
 def block_end(text, at):
