@@ -10,7 +10,7 @@
 #include "core/services/error_log_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/financial_reports_print/financial_report_builders.h"
-#include "documents/financial_reports_print/financial_report_docs.h"
+#include "data/model/financial_reports/trade_reports.h"
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -276,19 +276,19 @@ void FinancialReportsController::takeAnswer(const QString& kind, const std::pair
 }
 
 double FinancialReportsController::getTotalRevenue() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).revenue;
+    return ProfitLossFigures::fromJson(profitLossData()).revenue;
 }
 
 double FinancialReportsController::getTotalCosts() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).costs;
+    return ProfitLossFigures::fromJson(profitLossData()).costs;
 }
 
 double FinancialReportsController::getNetProfit() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).net;
+    return ProfitLossFigures::fromJson(profitLossData()).net;
 }
 
 double FinancialReportsController::getProfitMargin() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).margin;
+    return ProfitLossFigures::fromJson(profitLossData()).margin;
 }
 
 void FinancialReportsController::printFinancialReport(const QString& kind) {

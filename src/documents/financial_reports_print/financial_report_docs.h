@@ -5,6 +5,7 @@
 // contract: blocks in order, PrintError when a value of the wrong kind
 // makes the document impossible).
 
+#include "data/model/financial_reports/trade_reports.h"
 #include "documents/print/print_blocks.h"
 
 #include <QImage>
@@ -14,9 +15,9 @@
 
 namespace FinancialReportDocs {
 
-Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks sales(const SalesReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks purchases(const PurchasesReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks profitLoss(const ProfitLossReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
@@ -27,20 +28,6 @@ Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, cons
 Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font);
 Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-
-// The profit and loss figures, as the screen's card computes them: costs are
-// purchases, salaries and the general expenses (the expense accounts less
-// salaries and purchases), the net is revenue less costs.
-struct ProfitLossFigures {
-    double revenue = 0;
-    double purchases = 0;
-    double salaries = 0;
-    double expenses = 0;
-    double costs = 0;
-    double net = 0;
-    double margin = 0;  // percent of the revenue; 0 without revenue
-};
-ProfitLossFigures profitLossFigures(const QVariantMap& m);
 
 // _getMonthNameText: "01".."12" or an English month name (any case) -> the
 // month's name in the interface language; "" for anything else.

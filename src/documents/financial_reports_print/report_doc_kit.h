@@ -19,6 +19,8 @@
 //       t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value("amount"))), {}, cur), textCell(...)});
 //   out << heading(txt("1033")) << t.build();
 
+#include "data/model/financial_reports/report_fields.h"
+#include "data/model/financial_reports/report_period.h"
 #include "documents/print/print_blocks.h"
 
 #include <QColor>
@@ -29,6 +31,8 @@
 #include <QVariant>
 #include <QVariantMap>
 #include "core/constant/kit_palette.h"
+
+#include <optional>
 
 namespace FinDoc {
 
@@ -55,37 +59,27 @@ inline const QColor lightOrange = KitPalette::Material::orange100;
 inline const QColor lightPurple = KitPalette::Material::purple100;
 
 // --- readers ------------------------------------------------------------------
-// Whether the value is there (neither missing nor null).
-bool present(const QVariant& v);
-// The value's own text form: a whole number its digits, a real number its
-// shortest form with a decimal point (3.0, 1500.0, 33.33333333333333), a text
-// unchanged; "0" when missing.
-QString countText(const QVariant& v);
+// The report's own readers (data/model/financial_reports/report_fields.h),
+// for the documents that still read a report's map.
+using ReportFields::countText;
+using ReportFields::lastRowsFirst;
+using ReportFields::mapAt;
+using ReportFields::present;
+using ReportFields::rowsOf;
+using ReportFields::strict;
+using ReportFields::textOf;
+using ReportFields::textValue;
+using ReportFields::whole;
 // A quantity as documents write it: a whole one without decimals (2), a
 // part one as it is (1.5); a text that is no number unchanged; "0" when missing.
 QString quantityText(const QVariant& v);
-// The value's text form; fallback when missing or null.
-QString textOf(const QVariant& v, const QString& fallback = {});
-// A present value that is no number (JsonRead::groupedOrNull) throws
-// PrintError; a missing one is 0.
-double strict(const QVariant& v, const char* what);
-// A whole number: digits, or a whole value written with ".0" (7.0, "7.0");
-// anything else 0.
-qint64 whole(const QVariant& v);
+// The same of a quantity read: the number, or the text written where none is.
+QString quantityText(const std::optional<double>& quantity, const QString& written);
 // Fixed decimals, no grouping, never "-0.00".
 QString fixed(double v, int decimals);
 // Money::text of JsonRead::groupedDouble, followed by "%".
 QString percent(const QVariant& v);
-
-// A nested map: empty when missing or null; another kind throws.
-QVariantMap mapAt(const QVariantMap& m, const char* key);
-// The rows of a list: empty when missing or null; a value that is no list,
-// or an entry (within the first limit) that is no map, throws.
-QList<QVariantMap> rowsOf(const QVariantMap& m, const char* key, int limit = -1);
-// The last n rows, the last one first.
-QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n);
-// A text value that must be a text when present (weekday names, payment kinds).
-QVariant textValue(const QVariantMap& row, const char* key);
+QString percent(double v);
 
 // A value set inside a line of words: isolated left to right in an Arabic
 // line, where the bidi algorithm would otherwise reorder it; as it is in an
@@ -95,15 +89,19 @@ QString inLine(const QString& value);
 // Texts shared by several documents.
 // "142" Cash for exactly "cash", "143" Credit otherwise.
 QString paymentMethodText(const QVariant& method);
+QString paymentMethodText(const QString& method);
 // _getPaymentMethodText: "292", "442", "596", else "457".
 QString paymentKindText(const QVariant& kind);
+QString paymentKindText(const QString& kind);
 // The payment kind a sale of this method was paid by: a credit sale keeps
 // the cart's default card kind in its row, which is no payment at all.
 QVariant saleKindOf(const QVariant& method, const QVariant& kind);
+QString saleKindOf(const QString& method, const QString& kind);
 // A payment-method row's name: a sale paid at the till by card or by
 // exchange is stored with the method "cash" and tells itself by its kind
 // ("442" Network, "596" Exchange); other cash rows "142", the rest "143".
 QString paymentRowText(const QVariant& method, const QVariant& kind);
+QString paymentRowText(const QString& method, const QString& kind);
 // A row of a tax report's returns: the sales returns' (their tax goes back
 // to the customers and lowers the tax due) or the purchase returns' (their
 // tax comes back from the suppliers and raises it), told apart by its
@@ -118,6 +116,7 @@ ReturnsTaxRow returnsTaxRow(const QVariantMap& row);
 // it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
 // give "2026-12-29").
 QString datePart(const QVariant& v);
+QString datePart(const QString& t);
 
 // --- blocks -------------------------------------------------------------------
 Print::BlockPtr title(const QString& text);
@@ -181,5 +180,7 @@ void section(Print::Blocks& out, const QString& title, const Table& t, const QCo
 void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays);
 // The same with the dates of the map's "period" map.
 void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m);
+// The title, 5 points, the period line (with its days when withDays), 15 points.
+void titleAndPeriod(Print::Blocks& out, const QString& titleText, const ReportPeriod& period, bool withDays);
 
 }  // namespace FinDoc
