@@ -5,6 +5,7 @@
 // contract: blocks in order, PrintError when a value of the wrong kind
 // makes the document impossible).
 
+#include "data/model/financial_reports/flow_reports.h"
 #include "data/model/financial_reports/trade_reports.h"
 #include "documents/print/print_blocks.h"
 
@@ -18,14 +19,14 @@ namespace FinancialReportDocs {
 Print::Blocks sales(const SalesReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks purchases(const PurchasesReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks profitLoss(const ProfitLossReport& report, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks returns(const ReturnsReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks tax(const TaxReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks customers(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks cashFlow(const CashFlowReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font);
 Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 

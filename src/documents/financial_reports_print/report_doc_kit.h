@@ -112,6 +112,7 @@ struct ReturnsTaxRow {
     double sign = -1;  // how its tax enters the net tax due
 };
 ReturnsTaxRow returnsTaxRow(const QVariantMap& row);
+ReturnsTaxRow returnsTaxRow(const QString& returnType);
 // The date of a stored date and time, whether a blank or ISO's "T" parts
 // it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
 // give "2026-12-29").
