@@ -6,6 +6,7 @@
 // makes the document impossible).
 
 #include "data/model/financial_reports/flow_reports.h"
+#include "data/model/financial_reports/item_reports.h"
 #include "data/model/financial_reports/trade_reports.h"
 #include "documents/print/print_blocks.h"
 
@@ -22,10 +23,10 @@ Print::Blocks profitLoss(const ProfitLossReport& report, const Print::PrintFont&
 Print::Blocks returns(const ReturnsReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks tax(const TaxReport& report, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks customers(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks suppliers(const SuppliersReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks customers(const CustomersReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks topSelling(const TopSellingReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks inventory(const InventoryValuationReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks cashFlow(const CashFlowReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font);
 Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
