@@ -26,7 +26,7 @@ Builder builderOf(const QString& kind) {
         {QStringLiteral("sales"), &onRecord<SalesReport, &sales>},
         {QStringLiteral("purchases"), &onRecord<PurchasesReport, &purchases>},
         {QStringLiteral("returns"), &onRecord<ReturnsReport, &returns>},
-        {QStringLiteral("employee_performance"), &employeePerformance},
+        {QStringLiteral("employee_performance"), &onRecord<EmployeePerformanceReport, &employeePerformance>},
         {QStringLiteral("tax"), &onRecord<TaxReport, &tax>},
         {QStringLiteral("suppliers"), &onRecord<SuppliersReport, &suppliers>},
         {QStringLiteral("customers"), &onRecord<CustomersReport, &customers>},
@@ -35,8 +35,10 @@ Builder builderOf(const QString& kind) {
         {QStringLiteral("cash_flow"), &onRecord<CashFlowReport, &cashFlow>},
         // The salaries document prints its amounts without the currency symbol.
         {QStringLiteral("salaries"),
-         [](const QVariantMap& m, const Print::PrintFont& font, const QImage&) { return FinancialReportDocs::salaries(m, font); }},
-        {QStringLiteral("expenses"), &expenses},
+         [](const QVariantMap& m, const Print::PrintFont& font, const QImage&) {
+             return FinancialReportDocs::salaries(SalariesReport::fromJson(m), font);
+         }},
+        {QStringLiteral("expenses"), &onRecord<ExpensesReport, &expenses>},
     };
     return builders.value(kind);
 }

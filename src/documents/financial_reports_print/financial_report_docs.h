@@ -7,6 +7,7 @@
 
 #include "data/model/financial_reports/flow_reports.h"
 #include "data/model/financial_reports/item_reports.h"
+#include "data/model/financial_reports/people_reports.h"
 #include "data/model/financial_reports/trade_reports.h"
 #include "documents/print/print_blocks.h"
 
@@ -21,19 +22,20 @@ Print::Blocks sales(const SalesReport& report, const Print::PrintFont& font, con
 Print::Blocks purchases(const PurchasesReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks profitLoss(const ProfitLossReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks returns(const ReturnsReport& report, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks employeePerformance(const EmployeePerformanceReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks tax(const TaxReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks suppliers(const SuppliersReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks customers(const CustomersReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks topSelling(const TopSellingReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks inventory(const InventoryValuationReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks cashFlow(const CashFlowReport& report, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font);
-Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks salaries(const SalariesReport& report, const Print::PrintFont& font);
+Print::Blocks expenses(const ExpensesReport& report, const Print::PrintFont& font, const QImage& currency);
 
 // _getMonthNameText: "01".."12" or an English month name (any case) -> the
 // month's name in the interface language; "" for anything else.
 QString monthNameText(const QVariant& month);
+QString monthNameText(const QString& month);
 
 // Rating colours of the employee performance document (grey for any text
 // the list does not know).
