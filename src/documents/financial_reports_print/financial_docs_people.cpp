@@ -2,6 +2,7 @@
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "data/model/financial_reports/report_fields.h"
 #include "documents/financial_reports_print/financial_report_docs.h"
 #include "documents/financial_reports_print/report_doc_kit.h"
 #include "documents/print/print_format.h"
@@ -206,7 +207,7 @@ Print::Blocks employeePerformance(const EmployeePerformanceReport& m, const Prin
     return out;
 }
 
-Print::Blocks salaries(const SalariesReport& m, const Print::PrintFont& font) {
+Print::Blocks salaries(const SalariesFinancialReport& m, const Print::PrintFont& font) {
     Q_UNUSED(font);
     using namespace FinDoc;
     if (m.empty) return {Print::text(txt("1014"))};
@@ -268,7 +269,7 @@ QString monthNameText(const QString& month) {
     return txt(QString::number(3000 + index));
 }
 
-Print::Blocks expenses(const ExpensesReport& m, const Print::PrintFont& font, const QImage& cur) {
+Print::Blocks expenses(const ExpensesFinancialReport& m, const Print::PrintFont& font, const QImage& cur) {
     Q_UNUSED(font);
     using namespace FinDoc;
     Print::Blocks out;

@@ -29,8 +29,8 @@ Print::Blocks customers(const CustomersReport& report, const Print::PrintFont& f
 Print::Blocks topSelling(const TopSellingReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks inventory(const InventoryValuationReport& report, const Print::PrintFont& font, const QImage& currency);
 Print::Blocks cashFlow(const CashFlowReport& report, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks salaries(const SalariesReport& report, const Print::PrintFont& font);
-Print::Blocks expenses(const ExpensesReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks salaries(const SalariesFinancialReport& report, const Print::PrintFont& font);
+Print::Blocks expenses(const ExpensesFinancialReport& report, const Print::PrintFont& font, const QImage& currency);
 
 // _getMonthNameText: "01".."12" or an English month name (any case) -> the
 // month's name in the interface language; "" for anything else.

@@ -1,12 +1,12 @@
 #include "documents/financial_reports_print/report_doc_kit.h"
 
+#include "data/model/financial_reports/report_fields.h"
 #include "documents/print/text_layer.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/print/print_format.h"
-#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QRegularExpression>
@@ -34,12 +34,6 @@ bool numeric(const QString& t) {
 
 }  // namespace
 
-QString quantityText(const QVariant& v) {
-    if (!present(v)) return QStringLiteral("0");
-    const std::optional<double> d = JsonRead::safeDoubleOrNull(v);
-    return d ? Print::quantity(*d) : v.toString();
-}
-
 QString quantityText(const std::optional<double>& quantity, const QString& written) {
     return quantity ? Print::quantity(*quantity) : written;
 }
@@ -53,28 +47,17 @@ QString fixed(double v, int decimals) {
     return out;
 }
 
-QString percent(const QVariant& v) { return percent(JsonRead::groupedDouble(v)); }
 QString percent(double v) { return Money::text(v) + QLatin1Char('%'); }
 
 QString inLine(const QString& value) { return Print::isArabic() ? ltrIsolate(value) : value; }
 
-QString paymentMethodText(const QVariant& method) { return paymentMethodText(ReportFields::wordOf(method)); }
-
 QString paymentMethodText(const QString& method) { return txt(method == QLatin1String("cash") ? "142" : "143"); }
-
-QString paymentKindText(const QVariant& kind) { return paymentKindText(ReportFields::wordOf(kind)); }
 
 QString paymentKindText(const QString& k) {
     if (k == QLatin1String("cash_payment")) return txt("292");
     if (k == QLatin1String("network_payment")) return txt("442");
     if (k == QLatin1String("exchange_payment")) return txt("596");
     return txt("457");
-}
-
-QVariant saleKindOf(const QVariant& method, const QVariant& kind) {
-    const bool cash = present(method) && method.toString() == QLatin1String("cash");
-    if (!cash && present(kind) && kind.toString() == QLatin1String("network_payment")) return {};
-    return kind;
 }
 
 QString saleKindOf(const QString& method, const QString& kind) {
@@ -93,7 +76,7 @@ QString paymentRowText(const QString& method, const QString& k) {
     return txt("142");
 }
 
-ReturnsTaxRow returnsTaxRow(const QVariantMap& row) { return returnsTaxRow(textOf(row.value(QStringLiteral("return_type")))); }
+ReturnsTaxRow returnsTaxRow(const QVariantMap& row) { return returnsTaxRow(ReportFields::textOf(row.value(QStringLiteral("return_type")))); }
 
 ReturnsTaxRow returnsTaxRow(const QString& type) {
     if (type == QLatin1String("purchase_return"))
@@ -102,8 +85,6 @@ ReturnsTaxRow returnsTaxRow(const QString& type) {
         return {translateDatabase(QStringLiteral("ضريبة مرتجعات المبيعات"), QStringLiteral("Sales Returns Tax")), -1};
     return {txt("1133"), -1};
 }
-
-QString datePart(const QVariant& v) { return datePart(textOf(v)); }
 
 QString datePart(const QString& t) {
     static const QRegularExpression timeStart(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(?=T)"));
@@ -339,23 +320,8 @@ void section(Print::Blocks& out, const QString& title, const Table& t, const QCo
     out << heading(title, 14, colour) << Print::gap(8) << t.build() << Print::gap(15);
 }
 
-void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays) {
-    const QString days = countText(m.value(QStringLiteral("period_days")));
-    out << title(titleText) << Print::gap(5)
-        << periodLine(textOf(m.value(QStringLiteral("from_date"))), textOf(m.value(QStringLiteral("to_date"))),
-                      withDays ? &days : nullptr)
-        << Print::gap(15);
-}
-
 void titleAndPeriod(Print::Blocks& out, const QString& titleText, const ReportPeriod& period, bool withDays) {
     out << title(titleText) << Print::gap(5) << periodLine(period.fromDate, period.toDate, withDays ? &period.days : nullptr)
-        << Print::gap(15);
-}
-
-void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m) {
-    const QVariantMap period = mapAt(m, "period");
-    out << title(titleText) << Print::gap(5)
-        << periodLine(textOf(period.value(QStringLiteral("from_date"))), textOf(period.value(QStringLiteral("to_date"))))
         << Print::gap(15);
 }
 

@@ -78,8 +78,8 @@ EmployeePerformanceReport EmployeePerformanceReport::fromJson(const QVariantMap&
     return e;
 }
 
-SalariesReport SalariesReport::fromJson(const QVariantMap& json) {
-    SalariesReport s;
+SalariesFinancialReport SalariesFinancialReport::fromJson(const QVariantMap& json) {
+    SalariesFinancialReport s;
     s.empty = json.isEmpty();
     if (s.empty) return s;
     s.totalPaid = amountAt(json, "total_paid");
@@ -96,8 +96,8 @@ SalariesReport SalariesReport::fromJson(const QVariantMap& json) {
     return s;
 }
 
-ExpensesReport ExpensesReport::fromJson(const QVariantMap& json) {
-    ExpensesReport x;
+ExpensesFinancialReport ExpensesFinancialReport::fromJson(const QVariantMap& json) {
+    ExpensesFinancialReport x;
     x.period = ReportPeriod::fromJson(json);
     x.totalExpenses = amountAt(json, "total_expenses");
     x.expenseCount = countAt(json, "expense_count");

@@ -155,7 +155,7 @@ struct TopSalaryRow {
     double netSalary = 0;
 };
 
-struct SalariesReport {
+struct SalariesFinancialReport {
     bool empty = true;  // the report holds nothing at all
     double totalPaid = 0;
     qint64 employeesCount = 0;
@@ -167,7 +167,7 @@ struct SalariesReport {
     QList<SalaryDepartmentRow> departments;
     QList<TopSalaryRow> top;  // the first ten
 
-    static SalariesReport fromJson(const QVariantMap& json);
+    static SalariesFinancialReport fromJson(const QVariantMap& json);
 };
 
 // An expense category's figures.
@@ -195,7 +195,7 @@ struct MonthlyExpenseRow {
     QString count;
 };
 
-struct ExpensesReport {
+struct ExpensesFinancialReport {
     ReportPeriod period;
     double totalExpenses = 0;
     QString expenseCount;
@@ -209,5 +209,5 @@ struct ExpensesReport {
     QList<LargestExpenseRow> largest;  // the first ten
     QList<MonthlyExpenseRow> months;
 
-    static ExpensesReport fromJson(const QVariantMap& json);
+    static ExpensesFinancialReport fromJson(const QVariantMap& json);
 };
