@@ -1,6 +1,5 @@
 #include "data/model/financial_reports/item_reports.h"
 
-#include "core/functions/json_read.h"
 #include "data/model/financial_reports/report_fields.h"
 
 using namespace ReportFields;
@@ -35,13 +34,6 @@ void readOpening(PartyReportOpening& o, const QVariantMap& m, const PartyKeys& k
     for (const QVariantMap& r : rowsOf(m, k.balances, 15))
         o.balances.append({textAt(r, k.name), textAt(r, "phone"), amountAt(r, "outstanding_balance"),
                            countAt(r, "deferred_invoices_count"), amountAt(r, "total_deferred_amount")});
-}
-
-std::optional<double> quantityOf(const QVariant& q, QString& written) {
-    if (!present(q)) return 0.0;
-    if (const std::optional<double> d = JsonRead::safeDoubleOrNull(q)) return d;
-    written = q.toString();
-    return std::nullopt;
 }
 
 QList<StockShareRow> shareRows(const QVariantMap& m, const char* list, const char* name, const char* value) {
@@ -95,7 +87,7 @@ TopSellingReport TopSellingReport::fromJson(const QVariantMap& json) {
         TopSellingRow row;
         row.categoryName = textOrNone(i.value(QStringLiteral("category_name")));
         row.productName = textAt(i, "product_name");
-        row.quantitySold = quantityOf(i.value(QStringLiteral("total_quantity_sold")), row.quantityWritten);
+        row.quantitySold = quantityAt(i, "total_quantity_sold", row.quantityWritten);
         row.totalRevenue = amountAt(i, "total_revenue");
         row.averagePrice = amountAt(i, "average_price");
         r.items.append(row);

@@ -88,6 +88,14 @@ QString countAt(const QVariantMap& m, const char* key) { return countText(at(m, 
 QString textAt(const QVariantMap& m, const char* key) { return textOf(at(m, key)); }
 double strictAt(const QVariantMap& m, const char* key) { return strict(at(m, key), key); }
 
+std::optional<double> quantityAt(const QVariantMap& m, const char* key, QString& written) {
+    const QVariant q = at(m, key);
+    if (!present(q)) return 0.0;
+    if (const std::optional<double> d = JsonRead::safeDoubleOrNull(q)) return d;
+    written = q.toString();
+    return std::nullopt;
+}
+
 qint64 whole(const QVariant& v) { return WholeNumberText::read(numberText(v)); }
 
 QVariantMap mapAt(const QVariantMap& m, const char* key) {

@@ -45,6 +45,9 @@ QString countAt(const QVariantMap& m, const char* key);
 QString textAt(const QVariantMap& m, const char* key);
 // strict of the key, named by it.
 double strictAt(const QVariantMap& m, const char* key);
+// A quantity that prints as written where it is no number: its value (0
+// when missing), or absent with its text in written.
+std::optional<double> quantityAt(const QVariantMap& m, const char* key, QString& written);
 // A whole number: digits, or a whole value written with ".0" (7.0, "7.0");
 // anything else 0.
 qint64 whole(const QVariant& v);

@@ -1,6 +1,5 @@
 #include "data/model/financial_reports/trade_reports.h"
 
-#include "core/functions/json_read.h"
 #include "data/model/financial_reports/report_fields.h"
 
 using namespace ReportFields;
@@ -40,15 +39,8 @@ QList<ReportProductRow> productRows(const QVariantMap& m, QuantityRead quantity)
     for (const QVariantMap& r : rowsOf(m, "top_products", 10)) {
         ReportProductRow row;
         row.productName = textAt(r, "product_name");
-        const QVariant q = r.value(QStringLiteral("total_quantity"));
-        if (quantity == QuantityRead::grouped)
-            row.totalQuantity = JsonRead::groupedDouble(q);
-        else if (!present(q))
-            row.totalQuantity = 0.0;
-        else if (const std::optional<double> d = JsonRead::safeDoubleOrNull(q))
-            row.totalQuantity = *d;
-        else
-            row.quantityWritten = q.toString();
+        row.totalQuantity = quantity == QuantityRead::grouped ? amountAt(r, "total_quantity")
+                                                              : quantityAt(r, "total_quantity", row.quantityWritten);
         row.totalRevenue = amountAt(r, "total_revenue");
         row.averagePrice = amountAt(r, "average_price");
         row.invoiceCount = countAt(r, "invoice_count");
