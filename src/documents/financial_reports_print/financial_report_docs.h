@@ -1,9 +1,8 @@
 #pragma once
 
-// The body of each printed financial report kind, from the kind's report
-// map as the controller holds it (see financial_report_builders.h for the
-// contract: blocks in order, PrintError when a value of the wrong kind
-// makes the document impossible).
+// The body of each printed financial report kind, from the kind's record
+// (see financial_report_builders.h for the contract: blocks in order; the
+// record was read where the report came in, so the papers read no map).
 
 #include "data/model/financial_reports/flow_reports.h"
 #include "data/model/financial_reports/item_reports.h"
@@ -14,7 +13,6 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 namespace FinancialReportDocs {
 
