@@ -52,7 +52,7 @@ inline const QColor lightBlue = KitPalette::Material::blue100;
 inline const QColor lightOrange = KitPalette::Material::orange100;
 inline const QColor lightPurple = KitPalette::Material::purple100;
 
-// --- readers ------------------------------------------------------------------
+// --- figure texts -------------------------------------------------------------
 // A quantity as documents write it: a whole one without decimals (2), a
 // part one as it is (1.5); the text written where it is no number.
 QString quantityText(const std::optional<double>& quantity, const QString& written);
