@@ -231,4 +231,39 @@ TEST_F(OnlineReportsTest, PrintedHeaderTakesTheCompanyFromTheServerAndNamesTheBr
     EXPECT_EQ(dialogs->lastRequest().message, txt("1012"));
 }
 
+// The server's report reaches the paper through its record: the figures it
+// sent are the ones printed; a report the paper cannot be made of fails the
+// print with the error dialog, and nothing goes out.
+TEST_F(OnlineReportsTest, TheServersReportPrintsThroughItsRecordOrNotAtAll) {
+    setLanguage(QStringLiteral("en"));
+    auto* output = static_cast<OnlineShareRecorder*>(Services::put<PrintOutput>(new OnlineShareRecorder, true));
+    server->replyJson(QStringLiteral("/company_info/viewcompanyinfo.php"),
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"}}}}});
+    server->setDefaultReply({200, R"({"status":"success","data":{"from_date":"2025-02-01","to_date":"2025-02-28",
+        "total_amount":"345.5","invoice_count":7,"growth_rate":12.5,"average_invoice_value":49.36,
+        "top_customers":[{"customer_name":"Hala","total_spent":"300.25","invoice_count":4}]}})"});
+    OnlineFinancialReportsControllerImp& c = make();
+    c.branches().setSelectedBranchId(QStringLiteral("all"));
+    QSignalSpy done(&c, &FinancialReportsController::printFinished);
+    c.printFinancialReport(QStringLiteral("sales"));
+    ASSERT_TRUE(waitFor([&] { return done.count() == 1; }, 8000));
+    EXPECT_TRUE(done.first().first().toBool());
+    ASSERT_EQ(output->shared.size(), 1);
+    const QString text = PdfText::text(output->shared.first());
+    for (const char* figure : {"345.50", "49.36", "300.25", "Hala", "12.5%"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(figure))) << figure << "\n" << text.toStdString();
+
+    server->setDefaultReply({200, R"({"status":"success","data":{"growth_rate":"abc","total_amount":"345.5"}})"});
+    OnlineFinancialReportsControllerImp& fresh = make();
+    fresh.branches().setSelectedBranchId(QStringLiteral("all"));
+    QSignalSpy failed(&fresh, &FinancialReportsController::printFinished);
+    dialogs->clear();
+    fresh.printFinancialReport(QStringLiteral("sales"));
+    ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }, 8000));
+    EXPECT_FALSE(failed.first().first().toBool());
+    EXPECT_EQ(dialogs->lastRequest().message, txt("1012"));
+    EXPECT_EQ(output->shared.size(), 1);
+}
+
 }  // namespace

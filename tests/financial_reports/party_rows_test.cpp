@@ -3,7 +3,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "data/model/report_row.h"
 #include "financial_reports/financial_reports_fixture.h"
-#include "documents/financial_reports_print/report_doc_kit.h"
+#include "data/model/financial_reports/report_fields.h"
 #include "widget/financial_reports/report_blocks.h"
 
 #include <QSet>
@@ -77,7 +77,7 @@ TEST_F(PartyRowsTest, PartyRowsReadAsMapsByEveryReader) {
         SCOPED_TRACE(key);
         const QVariantList rows = m.value(QString::fromLatin1(key)).toList();
         ASSERT_FALSE(rows.isEmpty());
-        const QList<QVariantMap> printed = FinDoc::rowsOf(m, key);
+        const QList<QVariantMap> printed = ReportFields::rowsOf(m, key);
         const QList<QVariantMap> shown = FinReport::listOf(m.value(QString::fromLatin1(key)));
         ASSERT_EQ(printed.size(), rows.size());
         ASSERT_EQ(shown.size(), rows.size());

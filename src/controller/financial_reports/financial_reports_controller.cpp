@@ -10,7 +10,7 @@
 #include "core/services/error_log_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/financial_reports_print/financial_report_builders.h"
-#include "documents/financial_reports_print/financial_report_docs.h"
+#include "data/model/financial_reports/financial_report.h"
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -276,19 +276,19 @@ void FinancialReportsController::takeAnswer(const QString& kind, const std::pair
 }
 
 double FinancialReportsController::getTotalRevenue() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).revenue;
+    return ProfitLossFigures::fromJson(profitLossData()).revenue;
 }
 
 double FinancialReportsController::getTotalCosts() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).costs;
+    return ProfitLossFigures::fromJson(profitLossData()).costs;
 }
 
 double FinancialReportsController::getNetProfit() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).net;
+    return ProfitLossFigures::fromJson(profitLossData()).net;
 }
 
 double FinancialReportsController::getProfitMargin() const {
-    return FinancialReportDocs::profitLossFigures(profitLossData()).margin;
+    return ProfitLossFigures::fromJson(profitLossData()).margin;
 }
 
 void FinancialReportsController::printFinancialReport(const QString& kind) {
@@ -354,11 +354,11 @@ void FinancialReportsController::printLoaded(const QString& kind, const QDateTim
                 header.title = FinancialReportPrint::reportTitle(kind);
                 header.printDate = FinancialReportPrint::printDateText(at);
                 // The period the printed map was loaded for, not the one picked since.
-                const QVariantMap map = c->printMap(kind, loaded);
+                const FinancialReport report = FinancialReports::fromJson(kind, c->printMap(kind, loaded));
                 if (period.first.isValid() && period.second.isValid())
                     header.period = FinancialReportPrint::periodText(period.first, period.second);
                 header.branchLine = company.branchLine;
-                Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currency);
+                Print::Blocks body = FinancialReportBuilders::buildReportContent(report, font, currency);
                 const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, font, std::move(body));
                 PrintHelper::output(doc, FinancialReportPrint::shareFileName(kind, AppClock::nowMSecs()),
                                     [self](const PrintOutcome& o) {

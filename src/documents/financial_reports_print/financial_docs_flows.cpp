@@ -5,7 +5,6 @@
 #include "documents/financial_reports_print/financial_report_docs.h"
 #include "documents/financial_reports_print/report_doc_kit.h"
 #include "core/constant/kit_palette.h"
-#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 namespace FinancialReportDocs {
@@ -13,9 +12,26 @@ namespace FinancialReportDocs {
 namespace {
 
 struct ReturnsSection {
-    const char* list;
+    const QList<ReturnListRow>* rows;
     const char* heading;
-    int limit;
+    const char* partyHeader;
+    QColor headingColour;
+    QColor header;
+    QColor amount;
+};
+
+struct ProductsSection {
+    const QList<ReturnedProductRow>* rows;
+    const char* heading;
+    QColor headingColour;
+    QColor header;
+    QColor amount;
+};
+
+struct AnalysisSection {
+    const QList<ReturnAnalysisRow>* rows;
+    const char* heading;
+    const char* nameHeader;
     QColor headingColour;
     QColor header;
     QColor amount;
@@ -23,115 +39,94 @@ struct ReturnsSection {
 
 }  // namespace
 
-Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const QImage& cur) {
+Print::Blocks returns(const ReturnsReport& m, const Print::PrintFont& font, const QImage& cur) {
     Q_UNUSED(font);
     using namespace FinDoc;
     Print::Blocks out;
-    titleAndPeriodMap(out, txt("1221"), m);
+    titleAndPeriod(out, txt("1221"), m.period, false);
 
-    const QList<QVariantMap> summary = rowsOf(m, "returns_summary");
-    if (!summary.isEmpty()) {
+    if (!m.summary.isEmpty()) {
         Table t({txt("1117"), txt("1216"), txt("1116"), txt("1222")}, headerLight, 10, 6);
-        for (const QVariantMap& r : summary)
-            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_return_amount")))), {.size = 9}, cur, 12, 6),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_amount")))), {.size = 9, .bold = true, .color = gold}, cur, 12, 6),
-                   textCell(countText(r.value(QStringLiteral("total_returns"))), {.size = 9}, 6),
-                   textCell(textOf(r.value(QStringLiteral("return_type_name"))), {.size = 9}, 6)});
+        for (const ReturnsSummaryRow& r : m.summary)
+            t.add({amountCell(Money::text(r.averageAmount), {.size = 9}, cur, 12, 6),
+                   amountCell(Money::text(r.totalAmount), {.size = 9, .bold = true, .color = gold}, cur, 12, 6),
+                   textCell(r.totalReturns, {.size = 9}, 6), textCell(r.typeName, {.size = 9}, 6)});
         out << panel({heading(txt("980")), Print::gap(10), t.build()}, KitPalette::Material::orange50, KitPalette::Material::orange200)
             << Print::gap(15);
     }
-    const QVariantMap rate = mapAt(m, "return_rate_analysis");
-    if (!rate.isEmpty()) {
+    if (m.rate) {
+        const ReturnRate& rate = *m.rate;
         Table t({txt("1153"), txt("280"), txt("688")}, headerLight, 10, 6);
-        t.add({textCell(percent(rate.value(QStringLiteral("return_rate_percentage"))), {.size = 9, .color = red}, 6),
-               textCell(countText(rate.value(QStringLiteral("total_returns"))), {.size = 9}, 6),
+        t.add({textCell(percent(rate.returnRatePercentage), {.size = 9, .color = red}, 6), textCell(rate.totalReturns, {.size = 9}, 6),
                textCell(txt("1119"), {.size = 9}, 6)});
-        t.add({textCell(percent(rate.value(QStringLiteral("return_amount_percentage"))), {.size = 9, .color = red}, 6),
-               amountCell(Money::text(JsonRead::groupedDouble(rate.value(QStringLiteral("total_return_amount")))), {.size = 9}, cur, 12, 6),
-               textCell(txt("1120"), {.size = 9}, 6)});
+        t.add({textCell(percent(rate.returnAmountPercentage), {.size = 9, .color = red}, 6),
+               amountCell(Money::text(rate.totalReturnAmount), {.size = 9}, cur, 12, 6), textCell(txt("1120"), {.size = 9}, 6)});
         out << panel({heading(txt("1118")), Print::gap(10), t.build()}, KitPalette::Material::red50, KitPalette::Material::red200)
             << Print::gap(15);
     }
 
     const QList<ReturnsSection> recent = {
-        {"sales_returns", "1223", 15, darkBlue, lightBlue, blue},
-        {"purchase_returns", "1225", 15, darkGreen, lightGreen, green},
+        {&m.salesReturns, "1223", "418", darkBlue, lightBlue, blue},
+        {&m.purchaseReturns, "1225", "122", darkGreen, lightGreen, green},
     };
     for (const ReturnsSection& s : recent) {
-        const bool sales = QLatin1String(s.list) == QLatin1String("sales_returns");
-        const QList<QVariantMap> rows = rowsOf(m, s.list, s.limit);
-        if (rows.isEmpty()) continue;
-        Table t({txt("231"), txt("1224"), txt("280"), txt(sales ? "418" : "122"), txt("507")}, s.header);
-        for (const QVariantMap& r : rows)
-            t.add({textCell(textOf(r.value(QStringLiteral("return_date")))), textCell(textOf(r.value(QStringLiteral("refund_method")))),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("final_return_amount")))), {.size = 8, .bold = true, .color = s.amount}, cur),
-                   textCell(textOf(r.value(sales ? QStringLiteral("customer_name") : QStringLiteral("supplier_name")), txt("457"))),
-                   textCell(textOf(r.value(QStringLiteral("return_id"))))});
+        if (s.rows->isEmpty()) continue;
+        Table t({txt("231"), txt("1224"), txt("280"), txt(s.partyHeader), txt("507")}, s.header);
+        for (const ReturnListRow& r : *s.rows)
+            t.add({textCell(r.returnDate), textCell(r.refundMethod),
+                   amountCell(Money::text(r.finalReturnAmount), {.size = 8, .bold = true, .color = s.amount}, cur),
+                   textCell(r.partyName.value_or(txt("457"))), textCell(r.returnId)});
         section(out, txt(s.heading), t, s.headingColour);
     }
-    const QList<ReturnsSection> products = {
-        {"most_returned_sales_products", "1249", 10, darkRed, lightRed, red},
-        {"most_returned_purchase_products", "1253", 10, darkPurple, lightPurple, purple},
+    const QList<ProductsSection> products = {
+        {&m.salesProducts, "1249", darkRed, lightRed, red},
+        {&m.purchaseProducts, "1253", darkPurple, lightPurple, purple},
     };
-    for (const ReturnsSection& s : products) {
-        const QList<QVariantMap> rows = rowsOf(m, s.list, s.limit);
-        if (rows.isEmpty()) continue;
+    for (const ProductsSection& s : products) {
+        if (s.rows->isEmpty()) continue;
         Table t({txt("964"), txt("1250"), txt("1216"), txt("1251"), txt("1252")}, s.header);
-        for (const QVariantMap& r : rows)
-            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("average_unit_price")))), body8(), cur),
-                   textCell(countText(r.value(QStringLiteral("return_frequency")))),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_return_amount")))), {.size = 8, .bold = true, .color = s.amount}, cur),
-                   textCell(countText(r.value(QStringLiteral("total_returned_quantity")))),
-                   textCell(textOf(r.value(QStringLiteral("product_name"))))});
+        for (const ReturnedProductRow& r : *s.rows)
+            t.add({amountCell(Money::text(r.averageUnitPrice), body8(), cur), textCell(r.returnFrequency),
+                   amountCell(Money::text(r.totalReturnAmount), {.size = 8, .bold = true, .color = s.amount}, cur),
+                   textCell(r.totalReturnedQuantity), textCell(r.productName)});
         section(out, txt(s.heading), t, s.headingColour);
     }
-    const QList<ReturnsSection> analyses = {
-        {"return_reasons_analysis", "1123", -1, darkOrange, lightOrange, gold},
-        {"refund_methods_analysis", "1125", -1, KitPalette::Material::teal800, KitPalette::Material::teal100, KitPalette::Material::teal500},
+    const QList<AnalysisSection> analyses = {
+        {&m.reasons, "1123", "512", darkOrange, lightOrange, gold},
+        {&m.refundMethods, "1125", "511", KitPalette::Material::teal800, KitPalette::Material::teal100, KitPalette::Material::teal500},
     };
-    for (const ReturnsSection& s : analyses) {
-        const bool reasons = QLatin1String(s.list) == QLatin1String("return_reasons_analysis");
-        const QList<QVariantMap> rows = rowsOf(m, s.list, s.limit);
-        if (rows.isEmpty()) continue;
-        Table t({txt("1216"), txt("1254"), txt("1255"), txt(reasons ? "512" : "511")}, s.header);
-        for (const QVariantMap& r : rows) {
-            const QVariant source = r.value(QStringLiteral("source_type"));
-            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_amount")))), {.size = 8, .bold = true, .color = s.amount}, cur),
-                   textCell(countText(r.value(QStringLiteral("frequency")))),
-                   textCell(txt(present(source) && source.toString() == QLatin1String("sales") ? "909" : "912")),
-                   textCell(textOf(r.value(reasons ? QStringLiteral("return_reason") : QStringLiteral("refund_method"))))});
-        }
+    for (const AnalysisSection& s : analyses) {
+        if (s.rows->isEmpty()) continue;
+        Table t({txt("1216"), txt("1254"), txt("1255"), txt(s.nameHeader)}, s.header);
+        for (const ReturnAnalysisRow& r : *s.rows)
+            t.add({amountCell(Money::text(r.totalAmount), {.size = 8, .bold = true, .color = s.amount}, cur), textCell(r.frequency),
+                   textCell(txt(r.sourceType == QLatin1String("sales") ? "909" : "912")), textCell(r.name)});
         section(out, txt(s.heading), t, s.headingColour);
     }
     if (!out.isEmpty() && out.size() > 4) out.removeLast();  // no space after the last section
     return out;
 }
 
-Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QImage& cur) {
+Print::Blocks tax(const TaxReport& m, const Print::PrintFont& font, const QImage& cur) {
     Q_UNUSED(font);
     using namespace FinDoc;
     Print::Blocks out;
-    titleAndPeriodMap(out, txt("1256"), m);
+    titleAndPeriod(out, txt("1256"), m.period, false);
 
-    const QVariantMap net = mapAt(m, "net_tax_calculation");
-    const double netTax = JsonRead::groupedDouble(net.value(QStringLiteral("net_tax_payable")));
+    const double netTax = m.netTaxPayable();
     const bool owed = netTax >= 0;
     const QColor strong = owed ? red : green;
-    const QList<QVariantMap> returnsTax = rowsOf(m, "returns_tax");
-    if (!net.isEmpty()) {
+    if (m.net) {
         // Every figure that makes the net stands above it with the sign it
         // enters with, so that the column adds up to the net: the input tax
         // and the sales returns' tax are taken off the output tax, the
         // purchase returns' tax is added back.
         Table t({txt("280"), txt("688")}, headerLight, 10);
-        t.add({amountCell(Money::text(JsonRead::groupedDouble(net.value(QStringLiteral("total_output_tax")))), {.size = 9, .color = red}, cur),
-               textCell(txt("1258"), {.size = 9})});
-        t.add({amountCell(Money::text(-JsonRead::groupedDouble(net.value(QStringLiteral("total_input_tax")))), {.size = 9, .color = green}, cur),
-               textCell(txt("1259"), {.size = 9})});
-        for (const QVariantMap& r : returnsTax) {
-            const ReturnsTaxRow kind = returnsTaxRow(r);
-            t.add({amountCell(Money::text(kind.sign * JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")))),
-                              {.size = 9, .color = gold}, cur),
+        t.add({amountCell(Money::text(m.net->totalOutputTax), {.size = 9, .color = red}, cur), textCell(txt("1258"), {.size = 9})});
+        t.add({amountCell(Money::text(-m.net->totalInputTax), {.size = 9, .color = green}, cur), textCell(txt("1259"), {.size = 9})});
+        for (const ReturnsTaxFigures& r : m.returnsTax) {
+            const ReturnsTaxRow kind = returnsTaxRow(r.returnType);
+            t.add({amountCell(Money::text(kind.sign * r.totalReturnsTax), {.size = 9, .color = gold}, cur),
                    textCell(kind.name, {.size = 9})});
         }
         t.add({amountCell(Money::text(netTax), {.size = 9, .bold = true, .color = strong}, cur),
@@ -140,29 +135,23 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
         out << panel({heading(txt("1257")), Print::gap(10), t.build()}, KitPalette::Material::blue50, KitPalette::Material::blue200)
             << Print::gap(15);
     }
-    const QList<QVariantMap> summary = rowsOf(m, "tax_summary");
-    if (!summary.isEmpty()) {
+    if (!m.summary.isEmpty()) {
         Table t({txt("1130"), txt("1260"), txt("1261"), txt("1262"), txt("1129"), txt("1263")}, lightPurple);
-        for (const QVariantMap& r : summary) {
-            const QVariant type = r.value(QStringLiteral("tax_type"));
-            const bool onSales = present(type) && type.toString() == QLatin1String("sales_tax");
-            t.add({textCell(fixed(JsonRead::groupedDouble(r.value(QStringLiteral("average_tax_rate"))), 2) + QLatin1Char('%')),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_after_tax")))), body8(), cur),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_tax_amount")))),
-                              {.size = 8, .bold = true, .color = onSales ? red : green}, cur),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_before_tax")))), body8(), cur),
-                   textCell(countText(r.value(QStringLiteral("transactions_count")))),
-                   textCell(textOf(r.value(QStringLiteral("tax_description"))))});
+        for (const TaxSummaryRow& r : m.summary) {
+            const bool onSales = r.taxType == QLatin1String("sales_tax");
+            t.add({textCell(fixed(r.averageTaxRate, 2) + QLatin1Char('%')), amountCell(Money::text(r.totalAfterTax), body8(), cur),
+                   amountCell(Money::text(r.totalTaxAmount), {.size = 8, .bold = true, .color = onSales ? red : green}, cur),
+                   amountCell(Money::text(r.totalBeforeTax), body8(), cur), textCell(r.transactionsCount),
+                   textCell(r.description)});
         }
         section(out, txt("987"), t, darkPurple);
     }
-    if (!returnsTax.isEmpty()) {
+    if (!m.returnsTax.isEmpty()) {
         Table t({txt("1264"), txt("650"), txt("1116"), txt("688")}, lightOrange);
-        for (const QVariantMap& r : returnsTax)
-            t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_returns_tax")))), {.size = 8, .bold = true, .color = gold}, cur),
-                   amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("total_returns")))), body8(), cur),
-                   textCell(countText(r.value(QStringLiteral("total_returns_count")))),
-                   textCell(returnsTaxRow(r).name, body8())});
+        for (const ReturnsTaxFigures& r : m.returnsTax)
+            t.add({amountCell(Money::text(r.totalReturnsTax), {.size = 8, .bold = true, .color = gold}, cur),
+                   amountCell(Money::text(r.totalReturns), body8(), cur), textCell(r.count),
+                   textCell(returnsTaxRow(r.returnType).name, body8())});
         section(out, txt("1133"), t, darkOrange);
     }
     out << panel({Print::text(txt(owed ? "1127" : "1128"), {.size = 14, .bold = true, .color = strong}, {.align = Qt::AlignHCenter}),
@@ -174,18 +163,18 @@ Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QIma
     return out;
 }
 
-Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const QImage& cur) {
+Print::Blocks cashFlow(const CashFlowReport& m, const Print::PrintFont& font, const QImage& cur) {
     Q_UNUSED(font);
     using namespace FinDoc;
     Print::Blocks out;
-    titleAndPeriodMap(out, txt("1178"), m);
+    titleAndPeriod(out, txt("1178"), m.period, false);
 
-    const double netFlow = JsonRead::groupedDouble(m.value(QStringLiteral("net_cash_flow")));
-    const double closing = JsonRead::groupedDouble(m.value(QStringLiteral("closing_balance")));
-    const double opening = JsonRead::groupedDouble(m.value(QStringLiteral("opening_balance")));
-    const double inflows = JsonRead::groupedDouble(m.value(QStringLiteral("total_inflows")));
-    const double outflows = JsonRead::groupedDouble(m.value(QStringLiteral("total_outflows")));
-    const double cashReturns = JsonRead::groupedDouble(m.value(QStringLiteral("cash_returns")));
+    const double netFlow = m.netCashFlow;
+    const double closing = m.closingBalance;
+    const double opening = m.openingBalance;
+    const double inflows = m.totalInflows;
+    const double outflows = m.totalOutflows;
+    const double cashReturns = m.cashReturns;
     const bool gain = netFlow >= 0;
     const QColor strong = gain ? green : red;
 
@@ -203,9 +192,8 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     // Inflows.
     Table in({txt("280"), txt("688")}, lightGreen, 10, 6);
     in.border(KitPalette::Material::green200);
-    for (const QVariantMap& r : rowsOf(m, "cash_inflows"))
-        in.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), cell9, cur, 12, 6),
-                textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
+    for (const CashFlowLine& r : m.inflows)
+        in.add({amountCell(Money::text(r.amount), cell9, cur, 12, 6), textCell(r.description, cell9, 6)});
     if (cashReturns > 0)
         in.add({amountCell(Money::text(-cashReturns), {.size = 9, .color = red}, cur, 12, 6),
                 textCell(txt("648"), cell9, 6)});
@@ -217,9 +205,8 @@ Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const
     // Outflows.
     Table outT({txt("280"), txt("688")}, lightRed, 10, 6);
     outT.border(KitPalette::Material::red200);
-    for (const QVariantMap& r : rowsOf(m, "cash_outflows"))
-        outT.add({amountCell(Money::text(JsonRead::groupedDouble(r.value(QStringLiteral("amount")))), cell9, cur, 12, 6),
-                  textCell(textOf(r.value(QStringLiteral("description"))), cell9, 6)});
+    for (const CashFlowLine& r : m.outflows)
+        outT.add({amountCell(Money::text(r.amount), cell9, cur, 12, 6), textCell(r.description, cell9, 6)});
     outT.add({amountCell(Money::text(outflows), {.size = 10, .bold = true, .color = darkRed}, cur, 12, 6),
               textCell(txt("1070"), {.size = 10, .bold = true}, 6)},
              KitPalette::Material::red200);

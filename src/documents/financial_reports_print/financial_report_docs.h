@@ -1,50 +1,39 @@
 #pragma once
 
-// The body of each printed financial report kind, from the kind's report
-// map as the controller holds it (see financial_report_builders.h for the
-// contract: blocks in order, PrintError when a value of the wrong kind
-// makes the document impossible).
+// The body of each printed financial report kind, from the kind's record
+// (see financial_report_builders.h for the contract: blocks in order; the
+// record was read where the report came in, so the papers read no map).
 
+#include "data/model/financial_reports/flow_reports.h"
+#include "data/model/financial_reports/item_reports.h"
+#include "data/model/financial_reports/people_reports.h"
+#include "data/model/financial_reports/trade_reports.h"
 #include "documents/print/print_blocks.h"
 
 #include <QImage>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 namespace FinancialReportDocs {
 
-Print::Blocks sales(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks purchases(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks profitLoss(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks returns(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks employeePerformance(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks tax(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks suppliers(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks customers(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks topSelling(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks inventory(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks cashFlow(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-Print::Blocks salaries(const QVariantMap& m, const Print::PrintFont& font);
-Print::Blocks expenses(const QVariantMap& m, const Print::PrintFont& font, const QImage& currency);
-
-// The profit and loss figures, as the screen's card computes them: costs are
-// purchases, salaries and the general expenses (the expense accounts less
-// salaries and purchases), the net is revenue less costs.
-struct ProfitLossFigures {
-    double revenue = 0;
-    double purchases = 0;
-    double salaries = 0;
-    double expenses = 0;
-    double costs = 0;
-    double net = 0;
-    double margin = 0;  // percent of the revenue; 0 without revenue
-};
-ProfitLossFigures profitLossFigures(const QVariantMap& m);
+Print::Blocks sales(const SalesReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks purchases(const PurchasesReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks profitLoss(const ProfitLossReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks returns(const ReturnsReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks employeePerformance(const EmployeePerformanceReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks tax(const TaxReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks suppliers(const SuppliersReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks customers(const CustomersReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks topSelling(const TopSellingReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks inventory(const InventoryValuationReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks cashFlow(const CashFlowReport& report, const Print::PrintFont& font, const QImage& currency);
+Print::Blocks salaries(const SalariesFinancialReport& report, const Print::PrintFont& font);
+Print::Blocks expenses(const ExpensesFinancialReport& report, const Print::PrintFont& font, const QImage& currency);
 
 // _getMonthNameText: "01".."12" or an English month name (any case) -> the
 // month's name in the interface language; "" for anything else.
 QString monthNameText(const QVariant& month);
+QString monthNameText(const QString& month);
 
 // Rating colours of the employee performance document (grey for any text
 // the list does not know).

@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>

@@ -1,14 +1,12 @@
 #include "documents/financial_reports_print/report_doc_kit.h"
 
+#include "data/model/financial_reports/report_fields.h"
 #include "documents/print/text_layer.h"
-#include "data/model/report_row.h"
-#include "data/model/whole_number_text.h"
 
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "documents/financial_reports_print/financial_report_print.h"
 #include "documents/print/print_format.h"
-#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 
 #include <QRegularExpression>
@@ -34,73 +32,11 @@ bool numeric(const QString& t) {
     return true;
 }
 
-bool isReal(const QVariant& v) {
-    const int t = v.typeId();
-    return t == QMetaType::Double || t == QMetaType::Float;
-}
-
-bool isMap(const QVariant& v) {
-    const int t = v.typeId();
-    return t == QMetaType::QVariantMap || t == QMetaType::QVariantHash || ReportRow::isRow(v);
-}
-
-bool isList(const QVariant& v) {
-    const int t = v.typeId();
-    return t == QMetaType::QVariantList || t == QMetaType::QStringList;
-}
-
-QVariantMap asMap(const QVariant& v) {
-    if (v.typeId() == QMetaType::QVariantHash) {
-        QVariantMap out;
-        const QVariantHash h = v.toHash();
-        for (auto it = h.begin(); it != h.end(); ++it) out.insert(it.key(), it.value());
-        return out;
-    }
-    return v.toMap();
-}
-
-// The text a number is read from.
-QString numberText(const QVariant& v) {
-    if (!present(v) || isMap(v) || isList(v) || v.typeId() == QMetaType::Bool) return {};
-    if (isReal(v)) return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return v.toString().trimmed();
-}
-
 }  // namespace
 
-bool present(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-QString countText(const QVariant& v) {
-    if (!present(v)) return QStringLiteral("0");
-    if (isReal(v)) {
-        const double d = v.toDouble();
-        QString t = QString::number(d, 'g', QLocale::FloatingPointShortest);
-        if (std::isfinite(d) && !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
-        return t;
-    }
-    return v.toString();
+QString quantityText(const std::optional<double>& quantity, const QString& written) {
+    return quantity ? Print::quantity(*quantity) : written;
 }
-
-QString quantityText(const QVariant& v) {
-    if (!present(v)) return QStringLiteral("0");
-    const std::optional<double> d = JsonRead::safeDoubleOrNull(v);
-    return d ? Print::quantity(*d) : v.toString();
-}
-
-QString textOf(const QVariant& v, const QString& fallback) {
-    if (!present(v)) return fallback;
-    if (isReal(v)) return countText(v);
-    return v.toString();
-}
-
-double strict(const QVariant& v, const char* what) {
-    if (!present(v)) return 0.0;
-    const std::optional<double> d = JsonRead::groupedOrNull(v);
-    if (!d) throw PrintError(QStringLiteral("%1 is no number: %2").arg(QString::fromLatin1(what), v.toString()));
-    return *d;
-}
-
-qint64 whole(const QVariant& v) { return WholeNumberText::read(numberText(v)); }
 
 QString fixed(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -111,80 +47,38 @@ QString fixed(double v, int decimals) {
     return out;
 }
 
-QString percent(const QVariant& v) { return Money::text(JsonRead::groupedDouble(v)) + QLatin1Char('%'); }
-
-QVariantMap mapAt(const QVariantMap& m, const char* key) {
-    const QVariant v = m.value(QString::fromLatin1(key));
-    if (!present(v)) return {};
-    if (!isMap(v)) throw PrintError(QStringLiteral("%1 is no map").arg(QString::fromLatin1(key)));
-    return asMap(v);
-}
-
-QList<QVariantMap> rowsOf(const QVariantMap& m, const char* key, int limit) {
-    const QVariant v = m.value(QString::fromLatin1(key));
-    if (!present(v)) return {};
-    if (!isList(v)) throw PrintError(QStringLiteral("%1 is no list").arg(QString::fromLatin1(key)));
-    const QVariantList list = v.toList();
-    QList<QVariantMap> out;
-    const int n = limit < 0 ? int(list.size()) : std::min<int>(limit, int(list.size()));
-    out.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        if (!isMap(list.at(i))) throw PrintError(QStringLiteral("a row of %1 is no map").arg(QString::fromLatin1(key)));
-        out.append(asMap(list.at(i)));
-    }
-    return out;
-}
-
-QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n) {
-    const QVariant v = m.value(QString::fromLatin1(key));
-    if (!present(v)) return {};
-    if (!isList(v)) throw PrintError(QStringLiteral("%1 is no list").arg(QString::fromLatin1(key)));
-    const QVariantList list = v.toList();
-    QList<QVariantMap> out;
-    for (int i = int(list.size()) - 1; i >= 0 && out.size() < n; --i) {
-        if (!isMap(list.at(i))) throw PrintError(QStringLiteral("a row of %1 is no map").arg(QString::fromLatin1(key)));
-        out.append(asMap(list.at(i)));
-    }
-    return out;
-}
-
-QVariant textValue(const QVariantMap& row, const char* key) {
-    const QVariant v = row.value(QString::fromLatin1(key));
-    if (present(v) && v.typeId() != QMetaType::QString)
-        throw PrintError(QStringLiteral("%1 is no text").arg(QString::fromLatin1(key)));
-    return v;
-}
+QString percent(double v) { return Money::text(v) + QLatin1Char('%'); }
 
 QString inLine(const QString& value) { return Print::isArabic() ? ltrIsolate(value) : value; }
 
-QString paymentMethodText(const QVariant& method) {
-    return txt(present(method) && method.toString() == QLatin1String("cash") ? "142" : "143");
-}
+QString paymentMethodText(const QString& method) { return txt(method == QLatin1String("cash") ? "142" : "143"); }
 
-QString paymentKindText(const QVariant& kind) {
-    const QString k = present(kind) ? kind.toString() : QString();
+QString paymentKindText(const QString& k) {
     if (k == QLatin1String("cash_payment")) return txt("292");
     if (k == QLatin1String("network_payment")) return txt("442");
     if (k == QLatin1String("exchange_payment")) return txt("596");
     return txt("457");
 }
 
-QVariant saleKindOf(const QVariant& method, const QVariant& kind) {
-    const bool cash = present(method) && method.toString() == QLatin1String("cash");
-    if (!cash && present(kind) && kind.toString() == QLatin1String("network_payment")) return {};
+QString saleKindOf(const QString& method, const QString& kind) {
+    if (method != QLatin1String("cash") && kind == QLatin1String("network_payment")) return {};
     return kind;
 }
 
 QString paymentRowText(const QVariant& method, const QVariant& kind) {
-    if (!present(method) || method.toString() != QLatin1String("cash")) return txt("143");
-    const QString k = present(kind) ? kind.toString() : QString();
+    return paymentRowText(ReportFields::wordOf(method), ReportFields::wordOf(kind));
+}
+
+QString paymentRowText(const QString& method, const QString& k) {
+    if (method != QLatin1String("cash")) return txt("143");
     if (k == QLatin1String("network_payment")) return txt("442");
     if (k == QLatin1String("exchange_payment")) return txt("596");
     return txt("142");
 }
 
-ReturnsTaxRow returnsTaxRow(const QVariantMap& row) {
-    const QString type = textOf(row.value(QStringLiteral("return_type")));
+ReturnsTaxRow returnsTaxRow(const QVariantMap& row) { return returnsTaxRow(ReportFields::textOf(row.value(QStringLiteral("return_type")))); }
+
+ReturnsTaxRow returnsTaxRow(const QString& type) {
     if (type == QLatin1String("purchase_return"))
         return {translateDatabase(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")), 1};
     if (type == QLatin1String("sales_return"))
@@ -192,8 +86,7 @@ ReturnsTaxRow returnsTaxRow(const QVariantMap& row) {
     return {txt("1133"), -1};
 }
 
-QString datePart(const QVariant& v) {
-    const QString t = textOf(v);
+QString datePart(const QString& t) {
     static const QRegularExpression timeStart(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(?=T)"));
     if (const QRegularExpressionMatch iso = timeStart.match(t); iso.hasMatch()) return iso.captured(0);
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
@@ -427,18 +320,8 @@ void section(Print::Blocks& out, const QString& title, const Table& t, const QCo
     out << heading(title, 14, colour) << Print::gap(8) << t.build() << Print::gap(15);
 }
 
-void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays) {
-    const QString days = countText(m.value(QStringLiteral("period_days")));
-    out << title(titleText) << Print::gap(5)
-        << periodLine(textOf(m.value(QStringLiteral("from_date"))), textOf(m.value(QStringLiteral("to_date"))),
-                      withDays ? &days : nullptr)
-        << Print::gap(15);
-}
-
-void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m) {
-    const QVariantMap period = mapAt(m, "period");
-    out << title(titleText) << Print::gap(5)
-        << periodLine(textOf(period.value(QStringLiteral("from_date"))), textOf(period.value(QStringLiteral("to_date"))))
+void titleAndPeriod(Print::Blocks& out, const QString& titleText, const ReportPeriod& period, bool withDays) {
+    out << title(titleText) << Print::gap(5) << periodLine(period.fromDate, period.toDate, withDays ? &period.days : nullptr)
         << Print::gap(15);
 }
 

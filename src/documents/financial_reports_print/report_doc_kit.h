@@ -1,24 +1,20 @@
 #pragma once
 
-// The small kit every financial report document is made of: readers of
-// report-map values (numbers, numeric texts, texts, nested maps and lists,
-// any of them missing) and the blocks the documents share (title, period
-// line, framed boxes, badges, figure lines, bordered tables whose cells may
-// carry the currency symbol image).
-//
-// Readers never guess: a value of the wrong kind where a map or a list is
-// expected, or a row that is no map, throws PrintError, so the print fails
-// as a whole and nothing half-built is output. Table cells read amounts with
-// JsonRead::groupedDouble: a missing or unreadable amount prints 0.00 like
-// any other.
+// The small kit every financial report document is made of: the texts of
+// the figures the reports' records hold, and the blocks the documents share
+// (title, period line, framed boxes, badges, figure lines, bordered tables
+// whose cells may carry the currency symbol image). The records are read
+// from the reports in data/model/financial_reports.
 //
 //   using namespace FinDoc;
-//   Print::Blocks out{title(txt("1152")), periodLine(m, true)};
+//   Print::Blocks out;
+//   titleAndPeriod(out, txt("1152"), report.period, true);
 //   Table t({txt("280"), txt("688")});
-//   for (const QVariantMap& r : rowsOf(m, "payment_methods"))
-//       t.add({amountCell(Money::text(JsonRead::groupedDouble(r.value("amount"))), {}, cur), textCell(...)});
+//   for (const ReportPaymentRow& r : report.paymentMethods)
+//       t.add({amountCell(Money::text(r.amount), body8(), cur), textCell(paymentMethodText(r.method))});
 //   out << heading(txt("1033")) << t.build();
 
+#include "data/model/financial_reports/report_period.h"
 #include "documents/print/print_blocks.h"
 
 #include <QColor>
@@ -29,6 +25,8 @@
 #include <QVariant>
 #include <QVariantMap>
 #include "core/constant/kit_palette.h"
+
+#include <optional>
 
 namespace FinDoc {
 
@@ -54,38 +52,14 @@ inline const QColor lightBlue = KitPalette::Material::blue100;
 inline const QColor lightOrange = KitPalette::Material::orange100;
 inline const QColor lightPurple = KitPalette::Material::purple100;
 
-// --- readers ------------------------------------------------------------------
-// Whether the value is there (neither missing nor null).
-bool present(const QVariant& v);
-// The value's own text form: a whole number its digits, a real number its
-// shortest form with a decimal point (3.0, 1500.0, 33.33333333333333), a text
-// unchanged; "0" when missing.
-QString countText(const QVariant& v);
+// --- figure texts -------------------------------------------------------------
 // A quantity as documents write it: a whole one without decimals (2), a
-// part one as it is (1.5); a text that is no number unchanged; "0" when missing.
-QString quantityText(const QVariant& v);
-// The value's text form; fallback when missing or null.
-QString textOf(const QVariant& v, const QString& fallback = {});
-// A present value that is no number (JsonRead::groupedOrNull) throws
-// PrintError; a missing one is 0.
-double strict(const QVariant& v, const char* what);
-// A whole number: digits, or a whole value written with ".0" (7.0, "7.0");
-// anything else 0.
-qint64 whole(const QVariant& v);
+// part one as it is (1.5); the text written where it is no number.
+QString quantityText(const std::optional<double>& quantity, const QString& written);
 // Fixed decimals, no grouping, never "-0.00".
 QString fixed(double v, int decimals);
-// Money::text of JsonRead::groupedDouble, followed by "%".
-QString percent(const QVariant& v);
-
-// A nested map: empty when missing or null; another kind throws.
-QVariantMap mapAt(const QVariantMap& m, const char* key);
-// The rows of a list: empty when missing or null; a value that is no list,
-// or an entry (within the first limit) that is no map, throws.
-QList<QVariantMap> rowsOf(const QVariantMap& m, const char* key, int limit = -1);
-// The last n rows, the last one first.
-QList<QVariantMap> lastRowsFirst(const QVariantMap& m, const char* key, int n);
-// A text value that must be a text when present (weekday names, payment kinds).
-QVariant textValue(const QVariantMap& row, const char* key);
+// Money::text, followed by "%".
+QString percent(double v);
 
 // A value set inside a line of words: isolated left to right in an Arabic
 // line, where the bidi algorithm would otherwise reorder it; as it is in an
@@ -94,15 +68,17 @@ QString inLine(const QString& value);
 
 // Texts shared by several documents.
 // "142" Cash for exactly "cash", "143" Credit otherwise.
-QString paymentMethodText(const QVariant& method);
+QString paymentMethodText(const QString& method);
 // _getPaymentMethodText: "292", "442", "596", else "457".
-QString paymentKindText(const QVariant& kind);
+QString paymentKindText(const QString& kind);
 // The payment kind a sale of this method was paid by: a credit sale keeps
 // the cart's default card kind in its row, which is no payment at all.
-QVariant saleKindOf(const QVariant& method, const QVariant& kind);
+QString saleKindOf(const QString& method, const QString& kind);
 // A payment-method row's name: a sale paid at the till by card or by
 // exchange is stored with the method "cash" and tells itself by its kind
 // ("442" Network, "596" Exchange); other cash rows "142", the rest "143".
+QString paymentRowText(const QString& method, const QString& kind);
+// The same of a row of the report's map (the screen's list).
 QString paymentRowText(const QVariant& method, const QVariant& kind);
 // A row of a tax report's returns: the sales returns' (their tax goes back
 // to the customers and lowers the tax due) or the purchase returns' (their
@@ -113,11 +89,13 @@ struct ReturnsTaxRow {
     QString name;      // in the interface language
     double sign = -1;  // how its tax enters the net tax due
 };
+ReturnsTaxRow returnsTaxRow(const QString& returnType);
+// The same of a row of the report's map (the screen's list).
 ReturnsTaxRow returnsTaxRow(const QVariantMap& row);
 // The date of a stored date and time, whether a blank or ISO's "T" parts
 // it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
 // give "2026-12-29").
-QString datePart(const QVariant& v);
+QString datePart(const QString& t);
 
 // --- blocks -------------------------------------------------------------------
 Print::BlockPtr title(const QString& text);
@@ -176,10 +154,7 @@ namespace FinDoc {
 inline Print::TextStyle body8() { return {.size = 8}; }
 // A list section: its heading, 8 points, its table and 15 points.
 void section(Print::Blocks& out, const QString& title, const Table& t, const QColor& colour = Qt::black);
-// The title, 5 points, the period line from the map's own "from_date" and
-// "to_date" (with "period_days" when withDays), 15 points.
-void titleAndPeriod(Print::Blocks& out, const QString& titleText, const QVariantMap& m, bool withDays);
-// The same with the dates of the map's "period" map.
-void titleAndPeriodMap(Print::Blocks& out, const QString& titleText, const QVariantMap& m);
+// The title, 5 points, the period line (with its days when withDays), 15 points.
+void titleAndPeriod(Print::Blocks& out, const QString& titleText, const ReportPeriod& period, bool withDays);
 
 }  // namespace FinDoc
