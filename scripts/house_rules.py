@@ -336,7 +336,7 @@ SQL = (LIT + r"\b(select\s+(distinct\s+)?("
 SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-z_]*\.(h|cpp)"
                r"|src/core/services/data_migration[a-z_]*\.(h|cpp)|src/core/services/data_migration/.*"
                r"|src/core/services/backup/.*|src/core/table/sql_paged_table_model\.(h|cpp)"
-               r"|src/documents/(purchases_print/purchase_print_data|sales_print/pos_sale_print_data|returns_print/stored_return)\.cpp")
+               r"|src/documents/returns_print/stored_return\.cpp")
 
 
 # What holds a stored row: a query, a record, a row map.

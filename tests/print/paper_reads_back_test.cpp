@@ -704,8 +704,12 @@ const QList<DocumentKind>& documentKinds() {
              item.unitPrice = 150;
              item.totalPrice = 300;
              order.items = {item};
-             const QVariantMap company{{"name_ar", kInquiry}, {"name_en", kInquiry}, {"phone", "0501234567"},
-                                       {"address", kNotes}, {"tax_number", "300000000000003"}};
+             CompanyInfoModel company;
+             company.nameAr = kInquiry;
+             company.nameEn = kInquiry;
+             company.phone = QStringLiteral("0501234567");
+             company.address = kNotes;
+             company.taxNumber = QStringLiteral("300000000000003");
              return Printed{DocumentPrintHelper::buildDocument(PurchaseOrderDocument::data(order, company, true)),
                             {kInquiry, kNotes, kClosing, kDealings, kRefund}};
          }},

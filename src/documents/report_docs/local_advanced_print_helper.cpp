@@ -27,12 +27,23 @@ std::optional<QVariantMap> LocalAdvancedPrintHelper::_loadCompanyInfo() {
     return row;
 }
 
-QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<QVariantMap>& row) {
-    const QString path = row ? row->value(QStringLiteral("logo")).toString() : QString();
+namespace {
+
+QImage logoAt(const QString& path) {
     if (path.isEmpty()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QImage::fromData(file.readAll());
+}
+
+}  // namespace
+
+QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<QVariantMap>& row) {
+    return logoAt(row ? row->value(QStringLiteral("logo")).toString() : QString());
+}
+
+QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<CompanyInfoModel>& company) {
+    return logoAt(company ? company->logo.value_or(QString()) : QString());
 }
 
 void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {

@@ -5,6 +5,7 @@
 // request and calls printReport.
 
 #include "data/model/account_model.h"
+#include "data/model/company_info_model.h"
 #include "data/model/journal_entry_model.h"
 #include "documents/print/report_print_request.h"
 #include "documents/report_docs/accounts_list_document.h"
@@ -56,4 +57,7 @@ public:
     // The picture at the row's "logo" path; a null image when there is none
     // or it cannot be read.
     static QImage _loadLogo(const std::optional<QVariantMap>& row);
+    // The picture at the company record's logo path; a null image when there
+    // is none or it cannot be read.
+    static QImage _loadLogo(const std::optional<CompanyInfoModel>& company);
 };

@@ -5,20 +5,15 @@
 #include "core/constant/settings_keys.h"
 #include "core/functions/console_print.h"
 #include "core/functions/document_totals.h"
+#include "core/functions/json_read.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite/bound_query.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite/statement_cache.h"
-#include "core/services/sqlite_service.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
 #include "zatca_settings/services/zatca_tlv.h"
-
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <exception>
@@ -34,47 +29,11 @@ QDateTime timeOf(const QString& stored) {
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The invoice's time as the file holds it now (a reprint shows what is
-// stored), else the time it was saved with.
+// The invoice's time as the sale holds it; a sale whose time cannot be read
+// prints with the moment of printing.
 QDateTime savedTimeOf(const SavedSale& sale) {
-    std::optional<QSqlQuery> q =
-        SqlRunner::tryForwardQuery(SqliteService::db(), QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"),
-                                   {sale.invoiceId});
-    if (q && q->next()) {
-        const QDateTime at = timeOf(q->value(0).toString());
-        if (at.isValid()) return at;
-    }
     const QDateTime kept = timeOf(sale.createdAt);
-    // A sale that cannot be read back prints with the moment of printing.
     return kept.isValid() ? kept : AppClock::now();
-}
-
-// Names by both languages and the category of the sold items, by item id.
-struct PosItemFacts {
-    QString nameAr, nameEn, categoryId;
-};
-
-QHash<QString, PosItemFacts> itemFactsOf(const QList<SaleLine>& lines) {
-    QHash<QString, PosItemFacts> out;
-    // Prepared once, run for each sold item.
-    static SqlStatementCache statements;
-    for (const SaleLine& line : lines) {
-        const QString& id = line.productId;
-        if (id.isEmpty() || out.contains(id)) continue;
-        try {
-            QSqlQuery& q = statements.run(SqliteService::db(),
-                                          QStringLiteral("SELECT name_ar, name_en, categories_id FROM items WHERE id = ?"), {id});
-            if (q.next()) {
-                const QVariant category = q.value(2);
-                out.insert(id, {q.value(0).toString(), q.value(1).toString(),
-                                category.isNull() ? QString() : category.toString().trimmed()});
-            }
-            q.finish();
-        } catch (const SqlRunner::Error&) {
-            // An item that cannot be read prints without its names.
-        }
-    }
-    return out;
 }
 
 QString companyText(const QVariantMap& row, const char* key) { return row.value(QString::fromUtf8(key)).toString(); }
@@ -111,14 +70,14 @@ PosSalePrintData PosSalePrintData::fromSaleValues(const QVariantMap& sale) {
         line.name = m.value(QStringLiteral("product_name")).toString();
         line.categoryId = m.value(QStringLiteral("category_id")).toString().trimmed();
         line.unit = m.value(QStringLiteral("unit")).toString();
-        line.quantity = m.value(QStringLiteral("quantity")).toDouble();
-        line.price = m.value(QStringLiteral("unit_price")).toDouble();
-        line.addonsTotal = m.value(QStringLiteral("addons_price")).toDouble();
+        line.quantity = JsonRead::realOrNull(m, QStringLiteral("quantity")).value_or(0.0);
+        line.price = JsonRead::realOrNull(m, QStringLiteral("unit_price")).value_or(0.0);
+        line.addonsTotal = JsonRead::realOrNull(m, QStringLiteral("addons_price")).value_or(0.0);
         for (const QVariant& a : m.value(QStringLiteral("addons")).toList()) {
             const QVariantMap am = a.toMap();
             line.addons.append({am.value(QStringLiteral("addons_name")).toString(),
-                                am.value(QStringLiteral("addons_price")).toDouble(),
-                                am.value(QStringLiteral("addons_quantity")).toDouble()});
+                                JsonRead::realOrNull(am, QStringLiteral("addons_price")).value_or(0.0),
+                                JsonRead::realOrNull(am, QStringLiteral("addons_quantity")).value_or(0.0)});
         }
         d.lines.append(line);
     }
@@ -128,13 +87,13 @@ PosSalePrintData PosSalePrintData::fromSaleValues(const QVariantMap& sale) {
     d.paymentMethod = sale.value(QStringLiteral("payment_method")).toString();
     d.paymentKind = sale.value(QStringLiteral("payment_kind")).toString();
     d.deliveryNumber = sale.value(QStringLiteral("delivery_number")).toString();
-    d.taxRate = sale.value(QStringLiteral("tax_percent")).toDouble();
+    d.taxRate = JsonRead::realOrNull(sale, QStringLiteral("tax_percent")).value_or(0.0);
     d.taxEnabled = sale.value(QStringLiteral("tax_enabled"), true).toBool();
     d.taxInclusive = sale.value(QStringLiteral("tax_inclusive")).toBool();
-    d.totalAmount = sale.value(QStringLiteral("total_amount")).toDouble();
-    d.taxAmount = sale.value(QStringLiteral("tax_amount")).toDouble();
-    d.discountAmount = sale.value(QStringLiteral("discount_amount")).toDouble();
-    d.finalAmount = sale.value(QStringLiteral("final_amount")).toDouble();
+    d.totalAmount = JsonRead::realOrNull(sale, QStringLiteral("total_amount")).value_or(0.0);
+    d.taxAmount = JsonRead::realOrNull(sale, QStringLiteral("tax_amount")).value_or(0.0);
+    d.discountAmount = JsonRead::realOrNull(sale, QStringLiteral("discount_amount")).value_or(0.0);
+    d.finalAmount = JsonRead::realOrNull(sale, QStringLiteral("final_amount")).value_or(0.0);
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
     d.userName = prefs().getString(QStringLiteral("name"));
     return d;
@@ -143,7 +102,6 @@ PosSalePrintData PosSalePrintData::fromSaleValues(const QVariantMap& sale) {
 PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
     PosSalePrintData d;
     d.invoiceNumber = sale.invoiceNumber();
-    const QHash<QString, PosItemFacts> facts = itemFactsOf(sale.lines);
     for (const SaleLine& l : sale.lines) {
         PosPrintLine line;
         line.name = l.productName;
@@ -153,11 +111,6 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
         line.price = l.unitPrice;
         line.addonsTotal = l.addonsPrice;
         for (const SaleLineAddon& a : l.addons) line.addons.append({a.name, a.price, a.quantity});
-        const auto fact = facts.constFind(l.productId);
-        if (fact != facts.cend()) {
-            line.name = translateDatabase(fact->nameAr, fact->nameEn);
-            line.categoryId = fact->categoryId;
-        }
         d.lines.append(line);
     }
     if (sale.customer) {
@@ -178,8 +131,7 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
     d.userName = prefs().getString(QStringLiteral("name"));
     d.createdAt = savedTimeOf(sale);
 
-    const QVariantMap company =
-        sale.company.isEmpty() ? LocalAdvancedPrintHelper::_loadCompanyInfo().value_or(QVariantMap()) : sale.company;
+    const QVariantMap& company = sale.company;
     d.companyName = translateDatabase(companyText(company, "name_ar"), companyText(company, "name_en"));
     d.companyPhone = companyText(company, "phone");
     d.companyTaxNumber = companyText(company, "tax_number");
