@@ -361,7 +361,7 @@ PartyListPrintData partyList() {
 
 ClosureReportInput closure() {
     ClosureReportInput in;
-    in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
+    in.closure = ClosureRecord::of({{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}});
     in.closureId = QStringLiteral("9");
     in.companyName = kInquiry;
     in.address = kNotes;
@@ -902,8 +902,7 @@ const QList<DocumentKind>& documentKinds() {
              const QList<QVariantMap> lines{{{"account_code", "5100"}, {"account_name", kDealings},
                                              {"cost_center_name", kRefund}, {"budgeted_amount", 300},
                                              {"actual_amount", 250}}};
-             const QVariantMap totals{{"total_budgeted", 300}, {"total_actual", 250}, {"total_variance", 50},
-                                      {"total_variance_percentage", 16.67}};
+             const BudgetTotals totals{.budgeted = 300, .actual = 250, .variance = 50, .variancePercentage = 16.67};
              return Printed{accountsReport([lines, totals](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return BudgetReportDocument::buildBudgetReportPdf(f, lines, totals);
                             }, font),

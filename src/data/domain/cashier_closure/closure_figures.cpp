@@ -52,3 +52,7 @@ ClosureFigures ClosureFigures::of(const QVariantMap& r) {
     f.exchangeCount = count(r.value(QStringLiteral("total_exchange_count")));
     return f;
 }
+
+ClosureRecord ClosureRecord::of(const QVariantMap& record) {
+    return {ClosureFigures::of(record), ClosureFigures::createdAt(record)};
+}

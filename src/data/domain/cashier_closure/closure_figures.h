@@ -33,3 +33,13 @@ struct ClosureFigures {
     // The difference as every report shows it: "+12.50", "0.00", "-5.00".
     static QString differenceText(double value);
 };
+
+// One closure as its paper prints it, read once from its stored or sent
+// record: the figures and when it was made ("yyyy-MM-dd HH:mm", as
+// ClosureFigures::createdAt reads it).
+struct ClosureRecord {
+    ClosureFigures figures{};
+    QString createdAt{};
+
+    static ClosureRecord of(const QVariantMap& record);
+};
