@@ -99,9 +99,11 @@ ClosureReportInput closure() {
 
 ClosuresHistoryReportInput closuresHistory() {
     ClosuresHistoryReportInput in;
-    in.closures = {{{"id", 1}, {"cashier_name", QStringLiteral("خالد")}, {"shift_start_date", "2025-03-07 08:00:00"},
-                    {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 40}, {"cash_difference", 0}}};
-    in.totals = {{"total_sales", 40}, {"closures_count", 1}};
+    in.closures = {ClosureHistoryRow::of({{"id", 1}, {"cashier_name", QStringLiteral("خالد")},
+                                          {"shift_start_date", "2025-03-07 08:00:00"},
+                                          {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 40},
+                                          {"cash_difference", 0}})};
+    in.totals = ClosureHistoryTotals::of({{"total_sales", 40}, {"closures_count", 1}});
     in.company.name = kShop;
     in.company.address = kAddress;
     return in;

@@ -399,10 +399,11 @@ QVariantMap account(const QString& code, const QString& name, double debit, doub
 
 ClosuresHistoryReportInput closuresHistory() {
     ClosuresHistoryReportInput in;
-    in.closures = {{{"id", 9}, {"cashier_name", kClosing}, {"shift_start_date", "2025-03-07 08:00:00"},
-                    {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 300}, {"cash_difference", 0},
-                    {"branch_name_ar", kDealings}, {"branch_name_en", kDealings}}};
-    in.totals = {{"total_sales", 300}, {"closures_count", 1}};
+    in.closures = {ClosureHistoryRow::of({{"id", 9}, {"cashier_name", kClosing}, {"shift_start_date", "2025-03-07 08:00:00"},
+                                          {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 300},
+                                          {"cash_difference", 0}, {"branch_name_ar", kDealings},
+                                          {"branch_name_en", kDealings}})};
+    in.totals = ClosureHistoryTotals::of({{"total_sales", 300}, {"closures_count", 1}});
     in.filtersApplied = true;
     in.cashierFilter = kRefund;
     in.company.name = kInquiry;
