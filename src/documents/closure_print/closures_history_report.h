@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
