@@ -165,8 +165,9 @@ void BM_A4_Bare(benchmark::State& state) {
 
 void BM_A4_Ours(benchmark::State& state) {
     ClosuresHistoryReportInput in;
-    in.closures = printedRows();
-    in.totals = LocalClosuresHistoryData::_calculateTotals(in.closures);
+    const QList<QVariantMap> rows = printedRows();
+    for (const QVariantMap& row : rows) in.closures.append(ClosureHistoryRow::of(row));
+    in.totals = ClosureHistoryTotals::of(LocalClosuresHistoryData::_calculateTotals(rows));
     in.company.name = QStringLiteral("شركة النور للتجارة");
     in.company.logo = benchLogo();
     for (auto _ : state) {

@@ -286,10 +286,13 @@ PurchaseOrderModel printOrder() {
     return o;
 }
 
-const QVariantMap& benchCompany() {
-    static const QVariantMap c{{"name_ar", QStringLiteral("شركة")}, {"name_en", QStringLiteral("Co")},
-                               {"phone", QStringLiteral("0555")}, {"address", QStringLiteral("Riyadh")},
-                               {"tax_number", QStringLiteral("300000000000003")}};
+CompanyInfoModel benchCompany() {
+    CompanyInfoModel c;
+    c.nameAr = QStringLiteral("شركة");
+    c.nameEn = QStringLiteral("Co");
+    c.phone = QStringLiteral("0555");
+    c.address = QStringLiteral("Riyadh");
+    c.taxNumber = QStringLiteral("300000000000003");
     return c;
 }
 

@@ -333,17 +333,11 @@ SQL = (LIT + r"\b(select\s+(distinct\s+)?("
 
 # The store's own machinery under core (the connection, the runner, the
 # schema and its upgrades, the backup and transfer of the file, the paged
-# table over a query) and the papers that still read their document's rows
-# themselves until those reads join their data sources.
+# table over a query). No paper reads the file: its data source does.
 SQL_ALLOWED = (r"src/core/services/sqlite/.*|src/core/services/sqlite_service[a-z_]*\.(h|cpp)"
                r"|src/core/services/data_migration[a-z_]*\.(h|cpp)|src/core/services/data_migration/.*"
-               r"|src/core/services/backup/.*|src/core/table/sql_paged_table_model\.(h|cpp)"
-               r"|src/documents/(purchases_print/purchase_print_data|sales_print/pos_sale_print_data)\.cpp")
+               r"|src/core/services/backup/.*|src/core/table/sql_paged_table_model\.(h|cpp)")
 
-
-# Numbers still read off their maps until their papers take records: the
-# sale's paper, mended by its own change (the name goes then).
-NUMBER_PENDING = r"src/documents/sales_print/pos_sale_print_data\.cpp"
 
 
 def block_end(text, at):
@@ -463,7 +457,7 @@ def check_text():
               r"|\]\s*\.\s*todouble\s*\(\s*\)"
               r"|(\.|->)\s*at\s*\([^()]*\)\s*\.\s*todouble\s*\(\s*\)"
               r"|\bqvariant\s*[({][^;{}]*(\.|->)\s*value\s*\([^;{}]*[)}]\s*\.\s*todouble\s*\(",
-              src_all, r"src/core/functions/json_read\.cpp|" + NUMBER_PENDING,
+              src_all, r"src/core/functions/json_read\.cpp",
               stored_value_temporaries)
     text_rule("reply-status-outside-reader",
               "a reply's \"status\" is read once, by CrudOutcome, so every list and save gives one meaning to each word (records and their documents read a record's own status column)",

@@ -291,9 +291,10 @@ TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
         {{"account_code", "4100"}, {"account_name", "Sales"}, {"budgeted_amount", 0}, {"actual_amount", 50}},
         {{"account_code", "5300"}, {"account_name", "Rent"}, {"cost_center_name", "Admin"}, {"budgeted_amount", "100"},
          {"actual_amount", 80}}};
-    const QVariantMap totals{{"total_budgeted", 100.0}, {"total_actual", 130.0}, {"total_variance", 30.0},
-                             {"total_variance_percentage", 30.0}};
-    const QVariantMap budget{{"budget_name", QVariant()}, {"start_date", "2026-01-01"}, {"end_date", "2026-12-31"}};
+    const BudgetTotals totals{.budgeted = 100.0, .actual = 130.0, .variance = 30.0, .variancePercentage = 30.0};
+    BudgetModel budget;
+    budget.start_date = QStringLiteral("2026-01-01");
+    budget.end_date = QStringLiteral("2026-12-31");
     setLanguage(QStringLiteral("en"));
     bool done = false;
     BudgetReportPrint::printLocal(budget, lines, QStringLiteral("2026-03"), totals, [&] { done = true; });
@@ -319,7 +320,9 @@ TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
     setLanguage(QStringLiteral("ar"));
     EXPECT_EQ(BudgetReportDocument::title(budget, QStringLiteral("2026-03"), false, std::nullopt),
               QStringLiteral("الموازنة التقديرية - 2026-03"));
-    EXPECT_EQ(BudgetReportDocument::title({{"budget_name", "خطة"}}, QStringLiteral("2026"), true, QStringLiteral("الرياض")),
+    BudgetModel named;
+    named.budget_name = QStringLiteral("خطة");
+    EXPECT_EQ(BudgetReportDocument::title(named, QStringLiteral("2026"), true, QStringLiteral("الرياض")),
               QStringLiteral("خطة - 2026 - فرع الرياض"));
     EXPECT_EQ(BudgetReportPrint::failureText(true, QStringLiteral("x")), QStringLiteral("فشل طباعة الموازنة: x"));
 }

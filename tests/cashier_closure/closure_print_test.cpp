@@ -27,7 +27,7 @@ protected:
     QByteArray printed(const QVariantMap& record, const QString& id) {
         const qsizetype before = recorder->shares.size();
         bool done = false;
-        ClosureReportPrint::print(record, id, ClosureReportPrint::localCompany(), [&done](bool) { done = true; });
+        ClosureReportPrint::print(ClosureRecord::of(record), id, ClosureReportPrint::localCompany(), [&done](bool) { done = true; });
         EXPECT_TRUE(waitFor([&done] { return done; }, 8000));
         if (recorder->shares.size() != before + 1) {
             ADD_FAILURE() << "nothing shared: " << (dialogs->count() ? dialogs->lastRequest().message.toStdString() : "");
@@ -119,7 +119,7 @@ TEST_F(ClosurePrintTest, ThermalPageIs58mmWhateverTheRollAndDialogGetsTheRoll) {
         prefs().setBool(QStringLiteral("printer_configured"), false);
         prefs().setString(QStringLiteral("thermal_paper_size"), roll);
         bool done = false;
-        ClosureReportPrint::print(worked(), "15", {}, [&done](bool) { done = true; });
+        ClosureReportPrint::print(ClosureRecord::of(worked()), "15", {}, [&done](bool) { done = true; });
         ASSERT_TRUE(waitFor([&done] { return done; }, 8000));
         ASSERT_FALSE(recorder->dialogWidths.isEmpty());
         EXPECT_NEAR(recorder->dialogWidths.last(), width, 0.05);
@@ -133,7 +133,7 @@ TEST_F(ClosurePrintTest, DirectPrintingPicksDefaultPrinterOrFailsWithoutOne) {
     // No printer at all: said so, with the PDF offered (declined here).
     bool ended = false;
     dialogs->setAutoAnswer(false);
-    ClosureReportPrint::print(worked(), "15", {}, [&ended](bool) { ended = true; });
+    ClosureReportPrint::print(ClosureRecord::of(worked()), "15", {}, [&ended](bool) { ended = true; });
     ASSERT_TRUE(waitFor([&] { return ended; }, 8000));
     dialogs->setAutoAnswer(std::nullopt);
     ASSERT_GE(dialogs->count(), 1);
@@ -142,7 +142,7 @@ TEST_F(ClosurePrintTest, DirectPrintingPicksDefaultPrinterOrFailsWithoutOne) {
 
     recorder->printerList = {{"First", false}, {"Second", true}};
     bool printedOk = false;
-    ClosureReportPrint::print(worked(), "15", {}, [&printedOk](bool r) { printedOk = r; });
+    ClosureReportPrint::print(ClosureRecord::of(worked()), "15", {}, [&printedOk](bool r) { printedOk = r; });
     ASSERT_TRUE(waitFor([&] { return printedOk; }, 8000));
     EXPECT_EQ(recorder->direct, QStringList{"Second"});
 }

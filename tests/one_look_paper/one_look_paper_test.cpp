@@ -82,10 +82,14 @@ VoucherPrintData voucher() {
     return d;
 }
 
+QVariantMap closureRow() {
+    return {{"id", 9}, {"opening_balance", 100}, {"cash_sales", 40}, {"card_sales", 0}, {"total_sales", 40},
+            {"shift_start_date", "2025-03-07 08:00:00"}, {"shift_end_date", "2025-03-07 16:00:00"}};
+}
+
 ClosureReportInput closure() {
     ClosureReportInput in;
-    in.record = {{"id", 9}, {"opening_balance", 100}, {"cash_sales", 40}, {"card_sales", 0}, {"total_sales", 40},
-                 {"shift_start_date", "2025-03-07 08:00:00"}, {"shift_end_date", "2025-03-07 16:00:00"}};
+    in.closure = ClosureRecord::of(closureRow());
     in.closureId = QStringLiteral("9");
     in.companyName = kShop;
     in.address = kAddress;
@@ -95,9 +99,11 @@ ClosureReportInput closure() {
 
 ClosuresHistoryReportInput closuresHistory() {
     ClosuresHistoryReportInput in;
-    in.closures = {{{"id", 1}, {"cashier_name", QStringLiteral("خالد")}, {"shift_start_date", "2025-03-07 08:00:00"},
-                    {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 40}, {"cash_difference", 0}}};
-    in.totals = {{"total_sales", 40}, {"closures_count", 1}};
+    in.closures = {ClosureHistoryRow::of({{"id", 1}, {"cashier_name", QStringLiteral("خالد")},
+                                          {"shift_start_date", "2025-03-07 08:00:00"},
+                                          {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 40},
+                                          {"cash_difference", 0}})};
+    in.totals = ClosureHistoryTotals::of({{"total_sales", 40}, {"closures_count", 1}});
     in.company.name = kShop;
     in.company.address = kAddress;
     return in;
@@ -424,7 +430,9 @@ TEST_F(OneLookEveryPaper, ClosureCopiesFromTheHistoryAreDatedWhenPrinted) {
         for (const bool copy : {false, true}) {
             SCOPED_TRACE(std::string(name) + (copy ? " history copy" : " report screen"));
             ClosureReportInput in = closure();
-            in.record.insert(QStringLiteral("created_at"), QStringLiteral("2025-03-07 16:00:00"));
+            QVariantMap row = closureRow();
+            row.insert(QStringLiteral("created_at"), QStringLiteral("2025-03-07 16:00:00"));
+            in.closure = ClosureRecord::of(row);
             in.historyCopy = copy;
             in.printedAt = QDateTime(QDate(2026, 12, 29), QTime(18, 7));
             const QString page = collapsed(PdfText::text(layout(in, font).toPdf()));

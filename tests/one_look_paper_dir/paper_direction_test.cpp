@@ -18,8 +18,8 @@ namespace {
 
 ClosureReportInput closure() {
     ClosureReportInput in;
-    in.record = {{"id", 9}, {"opening_balance", 100}, {"total_cash_sales", 40}, {"total_sales_count", 3},
-                 {"shift_start_date", "2025-03-07 08:00:00"}, {"shift_end_date", "2025-03-07 16:00:00"}};
+    in.closure = ClosureRecord::of({{"id", 9}, {"opening_balance", 100}, {"total_cash_sales", 40}, {"total_sales_count", 3},
+                                    {"shift_start_date", "2025-03-07 08:00:00"}, {"shift_end_date", "2025-03-07 16:00:00"}});
     in.closureId = QStringLiteral("9");
     in.companyName = QStringLiteral("Northwind");
     in.address = QStringLiteral("Riyadh");

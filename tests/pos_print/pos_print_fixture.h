@@ -8,6 +8,8 @@
 #include "data/model/items_model.h"
 #include "support/pdf_text.h"
 #include "documents/sales_print/pos_sales_invoice_printer.h"
+#include "data/data_source/local/sales/sale_paper_reads.h"
+#include "core/functions/money.h"
 
 #include <QDir>
 #include <QProcess>

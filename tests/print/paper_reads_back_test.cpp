@@ -367,7 +367,7 @@ PartyListPrintData partyList() {
 
 ClosureReportInput closure() {
     ClosureReportInput in;
-    in.record = {{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}};
+    in.closure = ClosureRecord::of({{"id", 9}, {"notes", kDealings}, {"opening_balance", 100}});
     in.closureId = QStringLiteral("9");
     in.companyName = kInquiry;
     in.address = kNotes;
@@ -405,10 +405,11 @@ QVariantMap account(const QString& code, const QString& name, double debit, doub
 
 ClosuresHistoryReportInput closuresHistory() {
     ClosuresHistoryReportInput in;
-    in.closures = {{{"id", 9}, {"cashier_name", kClosing}, {"shift_start_date", "2025-03-07 08:00:00"},
-                    {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 300}, {"cash_difference", 0},
-                    {"branch_name_ar", kDealings}, {"branch_name_en", kDealings}}};
-    in.totals = {{"total_sales", 300}, {"closures_count", 1}};
+    in.closures = {ClosureHistoryRow::of({{"id", 9}, {"cashier_name", kClosing}, {"shift_start_date", "2025-03-07 08:00:00"},
+                                          {"shift_end_date", "2025-03-07 16:00:00"}, {"total_sales", 300},
+                                          {"cash_difference", 0}, {"branch_name_ar", kDealings},
+                                          {"branch_name_en", kDealings}})};
+    in.totals = ClosureHistoryTotals::of({{"total_sales", 300}, {"closures_count", 1}});
     in.filtersApplied = true;
     in.cashierFilter = kRefund;
     in.company.name = kInquiry;
@@ -712,8 +713,12 @@ const QList<DocumentKind>& documentKinds() {
              item.unitPrice = 150;
              item.totalPrice = 300;
              order.items = {item};
-             const QVariantMap company{{"name_ar", kInquiry}, {"name_en", kInquiry}, {"phone", "0501234567"},
-                                       {"address", kNotes}, {"tax_number", "300000000000003"}};
+             CompanyInfoModel company;
+             company.nameAr = kInquiry;
+             company.nameEn = kInquiry;
+             company.phone = QStringLiteral("0501234567");
+             company.address = kNotes;
+             company.taxNumber = QStringLiteral("300000000000003");
              return Printed{DocumentPrintHelper::buildDocument(PurchaseOrderDocument::data(order, company, true)),
                             {kInquiry, kNotes, kClosing, kDealings, kRefund}};
          }},
@@ -905,8 +910,7 @@ const QList<DocumentKind>& documentKinds() {
              const QList<QVariantMap> lines{{{"account_code", "5100"}, {"account_name", kDealings},
                                              {"cost_center_name", kRefund}, {"budgeted_amount", 300},
                                              {"actual_amount", 250}}};
-             const QVariantMap totals{{"total_budgeted", 300}, {"total_actual", 250}, {"total_variance", 50},
-                                      {"total_variance_percentage", 16.67}};
+             const BudgetTotals totals{.budgeted = 300, .actual = 250, .variance = 50, .variancePercentage = 16.67};
              return Printed{accountsReport([lines, totals](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return BudgetReportDocument::buildBudgetReportPdf(f, lines, totals);
                             }, font),

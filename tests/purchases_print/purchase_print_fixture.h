@@ -7,6 +7,8 @@
 #include "documents/purchases_print/purchase_invoice_printer.h"
 #include "documents/purchases_print/purchase_invoice_reprint.h"
 #include "documents/purchases_print/purchase_print_data.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/purchases/purchase_paper_reads.h"
 #include "support/paper_codes.h"
 #include "support/pdf_text.h"
 

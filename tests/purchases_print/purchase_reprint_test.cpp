@@ -90,3 +90,32 @@ TEST_F(PurchasePrintTest, ReprintFailuresGiveOneMessageAndShareNothing) {
     EXPECT_EQ(reprintPurchaseInvoice(QString::number(id)), QStringLiteral("خطأ في طباعة الفاتورة"));
     EXPECT_TRUE(output->jobs.isEmpty());
 }
+
+// The reprint's record is read once from the file: the stored invoice and
+// company reach the paper with the figures the store kept.
+TEST_F(PurchasePrintTest, TheStoredRecordReachesThePaperWithTheStoredFigures) {
+    setLanguage("en");
+    const qint64 id = storeOk({line(rice, "أرز", 2.5, 10, "Box")}, "cash", 15);
+    setCreatedAt(id, "2025-05-03T10:04:00.000");
+    const std::optional<PurchaseInvoiceModel> stored = PurchasePaperReads::storedInvoice(id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(PurchasePaperReads::createdAt(QString::number(id)), "2025-05-03T10:04:00.000");
+    const std::optional<PurchasePrintData> d =
+        PurchasePrintData::fromStored(*stored, LocalCompanyInfoData::readableCompanyRecord());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->invoiceNumber, QString::number(id));
+    EXPECT_EQ(d->headerDate, "2025-05-03");
+    EXPECT_EQ(d->companyName, scalar("SELECT name_en FROM company_info").toString());
+    ASSERT_EQ(d->lines.size(), 1);
+    EXPECT_DOUBLE_EQ(d->lines[0].quantity, 2.5);
+    EXPECT_DOUBLE_EQ(d->lines[0].total, 25);
+    const char* columns[] = {"total_amount", "tax_amount", "final_amount"};
+    const double printed[] = {d->totalAmount, d->taxAmount, d->finalAmount};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(printed[i], scalar(QString("SELECT %1 FROM purchases_invoices WHERE id = ?").arg(columns[i]), {id})
+                                         .toDouble())
+            << columns[i];
+
+    EXPECT_FALSE(PurchasePaperReads::storedInvoice(id + 1000));
+    EXPECT_TRUE(PurchasePaperReads::createdAt(QString::number(id + 1000)).isEmpty());
+}

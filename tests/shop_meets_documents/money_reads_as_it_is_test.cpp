@@ -2,6 +2,7 @@
 // every QR code of the shop names its seller as its sales do.
 #include "shop_meets_fixture.h"
 
+#include "data/data_source/local/sales/sale_paper_reads.h"
 #include "data/domain/posting/derived_balance_helper.h"
 #include "data/data_source/local/returns/local_saved_return.h"
 #include "documents/returns_print/return_invoice_document.h"
@@ -115,7 +116,7 @@ TEST_F(MoneyReadsAsItIs, EveryQrCodeOfTheShopNamesOneSeller) {
         sold.invoiceId = invoice;
         sold.finalAmount = 115.0;
         sold.taxAmount = 15.0;
-        const QString saleQr = PosSalePrintData::fromSavedSale(sold).qrText;
+        const QString saleQr = PosSalePrintData::fromSavedSale(SalePaperReads::asStoredNow(sold)).qrText;
         ReturnRequest r = request(invoice, {item(lineIds[0], "Tea", 1, 100)}, 115);
         r.taxPercent = QStringLiteral("15.00");
         const QVariantMap saved = LocalReturnsStore(ReturnSide::Sales).processReturn(r, std::nullopt);

@@ -6,13 +6,6 @@
 
 BudgetAnalysisController::BudgetAnalysisController(bool online, QObject* parent) : Controller(parent), m_online(online) {}
 
-QVariantMap BudgetAnalysisController::Totals::toMap() const {
-    return {{QStringLiteral("total_budgeted"), budgeted},
-            {QStringLiteral("total_actual"), actual},
-            {QStringLiteral("total_variance"), variance},
-            {QStringLiteral("total_variance_percentage"), variancePercentage}};
-}
-
 QStringList BudgetAnalysisController::periodsOf(const std::optional<BudgetModel>& budget) {
     if (!budget) return {QString()};
     const QString year = budget->budget_year ? QString::number(*budget->budget_year) : QString();

@@ -18,13 +18,7 @@ class BudgetAnalysisController : public Controller {
     Q_OBJECT
     Q_PROPERTY(bool isPrinting READ isPrinting NOTIFY printingChanged)
 public:
-    struct Totals {
-        double budgeted = 0;
-        double actual = 0;
-        double variance = 0;
-        double variancePercentage = 0;
-        QVariantMap toMap() const;
-    };
+    using Totals = BudgetTotals;
 
     BudgetAnalysisController(bool online, QObject* parent = nullptr);
 

@@ -75,8 +75,10 @@ QString ClosuresHistoryControllerBase::_formatMoney(const QVariant& value, bool 
 
 ClosuresHistoryReportInput ClosuresHistoryControllerBase::reportInput() const {
     ClosuresHistoryReportInput in;
-    in.closures = closures;
-    in.totals = totals;
+    const QList<QVariantMap> rows = closures.all();
+    in.closures.reserve(rows.size());
+    for (const QVariantMap& row : rows) in.closures.append(ClosureHistoryRow::of(row));
+    in.totals = ClosureHistoryTotals::of(totals);
     in.filtersApplied = filtersApplied;
     in.cashierFilter = cashierFilterText();
     in.closureIdFilter = closureIdFilterText();

@@ -33,6 +33,15 @@ public:
     static const QStringList& keys();
 };
 
+// The four totals of one period's budget lines beside the journal: what
+// the analysis screen shows and its printed report.
+struct BudgetTotals {
+    double budgeted = 0;
+    double actual = 0;
+    double variance = 0;
+    double variancePercentage = 0;
+};
+
 // One budget line while a form holds it.
 class BudgetLineModel {
 public:

@@ -30,12 +30,12 @@ Print::BlockPtr _summaryItem(const QString& label, const QString& value, const Q
                   Qt::AlignHCenter);
 }
 
-Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVariantMap>& lines, const QVariantMap& totals) {
+Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVariantMap>& lines, const BudgetTotals& totals) {
     using namespace Print;
-    const double budgeted = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_budgeted")));
-    const double actual = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_actual")));
-    const double variance = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_variance")));
-    const double percentage = BudgetVocabulary::amountOf(totals.value(QStringLiteral("total_variance_percentage")));
+    const double budgeted = totals.budgeted;
+    const double actual = totals.actual;
+    const double variance = totals.variance;
+    const double percentage = totals.variancePercentage;
 
     Blocks body;
     body.append(box(row(QList<RowItem>{{_summaryItem(arEn(QStringLiteral("المخطط"), QStringLiteral("Budgeted")), money(budgeted), kBlue, font), 1},
@@ -96,8 +96,9 @@ Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVa
     return body;
 }
 
-QString title(const QVariantMap& budget, const QString& period, bool online, const std::optional<QString>& branchName) {
-    QString name = budget.value(QStringLiteral("budget_name")).toString();
+QString title(const std::optional<BudgetModel>& budget, const QString& period, bool online,
+              const std::optional<QString>& branchName) {
+    QString name = budget ? budget->budget_name.value_or(QString()) : QString();
     if (name.trimmed().isEmpty())
         name = online ? QStringLiteral("الموازنة التقديرية")
                       : Print::arEn(QStringLiteral("الموازنة التقديرية"), QStringLiteral("Estimated Budget"));
@@ -108,18 +109,17 @@ QString title(const QVariantMap& budget, const QString& period, bool online, con
 
 QString fileName() { return QStringLiteral("budget_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
 
-ReportPrintRequest request(const QVariantMap& budget, QList<QVariantMap> lines, const QString& period, QVariantMap totals,
-                           const QString& title) {
+ReportPrintRequest request(const std::optional<BudgetModel>& budget, QList<QVariantMap> lines, const QString& period,
+                           const BudgetTotals& totals, const QString& title) {
     Q_UNUSED(period);
     ReportPrintRequest r;
     r.title = title;
     r.fileName = fileName();
-    r.body = [lines = std::move(lines), totals = std::move(totals)](const Print::PrintFont& font, const QImage&,
-                                                                     const std::optional<QImage>&) {
+    r.body = [lines = std::move(lines), totals](const Print::PrintFont& font, const QImage&, const std::optional<QImage>&) {
         return buildBudgetReportPdf(font, lines, totals);
     };
-    r.extras.startDate = budget.value(QStringLiteral("start_date")).toString();
-    r.extras.endDate = budget.value(QStringLiteral("end_date")).toString();
+    r.extras.startDate = budget ? budget->start_date.value_or(QString()) : QString();
+    r.extras.endDate = budget ? budget->end_date.value_or(QString()) : QString();
     return r;
 }
 

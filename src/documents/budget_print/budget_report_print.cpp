@@ -5,6 +5,7 @@
 #include "core/localization/my_translation.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/budget_print/budget_report_document.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/report_docs/online_advanced_print_helper.h"
 #include "documents/print/print_format.h"
@@ -51,22 +52,22 @@ QString failureText(bool online, const QString& why) {
            why;
 }
 
-void printLocal(const QVariantMap& budget, const QList<QVariantMap>& lines, const QString& period, const QVariantMap& totals,
-                std::function<void()> done) {
-    const std::optional<QVariantMap> info = LocalAdvancedPrintHelper::_loadCompanyInfo();
+void printLocal(const std::optional<BudgetModel>& budget, const QList<QVariantMap>& lines, const QString& period,
+                const BudgetTotals& totals, std::function<void()> done) {
+    const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
     // Without a logo the budget prints all the same, its place left empty.
     const QImage logo = LocalAdvancedPrintHelper::_loadLogo(info);
-    const QString company = info ? translateDatabase(info->value(QStringLiteral("name_ar")).toString(),
-                                                     info->value(QStringLiteral("name_en")).toString())
-                                 : QString();
+    const QString company =
+        info ? translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString())) : QString();
     buildAndOutput(false,
                    BudgetReportDocument::request(budget, lines, period, totals,
                                                  BudgetReportDocument::title(budget, period, false, std::nullopt)),
                    company, logo, std::move(done));
 }
 
-void printOnline(const std::optional<QString>& branchName, const QVariantMap& budget, const QList<QVariantMap>& lines,
-                 const QString& period, const QVariantMap& totals, std::function<void()> done) {
+void printOnline(const std::optional<QString>& branchName, const std::optional<BudgetModel>& budget,
+                 const QList<QVariantMap>& lines, const QString& period, const BudgetTotals& totals,
+                 std::function<void()> done) {
     const ReportPrintRequest request =
         BudgetReportDocument::request(budget, lines, period, totals, BudgetReportDocument::title(budget, period, true, branchName));
     OnlineAdvancedPrintHelper::loadCompanyInfo([request, done] {

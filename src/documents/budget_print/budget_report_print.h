@@ -5,6 +5,8 @@
 // printing preferences' output. Every failure ends in the error dialog
 // "فشل طباعة الموازنة: " and why; done runs in every case.
 
+#include "data/model/budget_model.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -13,10 +15,11 @@
 #include <optional>
 
 namespace BudgetReportPrint {
-void printLocal(const QVariantMap& budget, const QList<QVariantMap>& lines, const QString& period, const QVariantMap& totals,
-                std::function<void()> done = {});
-void printOnline(const std::optional<QString>& branchName, const QVariantMap& budget, const QList<QVariantMap>& lines,
-                 const QString& period, const QVariantMap& totals, std::function<void()> done = {});
+void printLocal(const std::optional<BudgetModel>& budget, const QList<QVariantMap>& lines, const QString& period,
+                const BudgetTotals& totals, std::function<void()> done = {});
+void printOnline(const std::optional<QString>& branchName, const std::optional<BudgetModel>& budget,
+                 const QList<QVariantMap>& lines, const QString& period, const BudgetTotals& totals,
+                 std::function<void()> done = {});
 // The dialog's message for a failure of the given system.
 QString failureText(bool online, const QString& why);
 }  // namespace BudgetReportPrint

@@ -22,7 +22,7 @@ const QColor kRedRow = KitPalette::Material::red100;
 // The report screen dates its paper by the closure; a copy printed again from
 // the history is dated when it is printed, on A4 as on the roll.
 QString dateText(const ClosureReportInput& in) {
-    return in.historyCopy ? in.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : ClosureFigures::createdAt(in.record);
+    return in.historyCopy ? in.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : in.closure.createdAt;
 }
 QString idText(const ClosureReportInput& in) { return in.closureId.isEmpty() ? QStringLiteral("—") : in.closureId; }
 
@@ -162,7 +162,7 @@ BlockPtr thermalLine(const QString& label, const QString& value, const QImage& c
 namespace ClosureReportDocument {
 
 PrintDocument a4(const ClosureReportInput& in, const PrintFont& font) {
-    const ClosureFigures f = ClosureFigures::of(in.record);
+    const ClosureFigures& f = in.closure.figures;
     PrintDocument doc;
     doc.format = PageFormat::a4(15);
     doc.font = font;
@@ -194,7 +194,7 @@ PrintDocument a4(const ClosureReportInput& in, const PrintFont& font) {
 }
 
 PrintDocument thermal(const ClosureReportInput& in, const PrintFont& font) {
-    const ClosureFigures f = ClosureFigures::of(in.record);
+    const ClosureFigures& f = in.closure.figures;
     const auto m = Money::text;
     const QImage& c = in.currency;
     PrintDocument doc;

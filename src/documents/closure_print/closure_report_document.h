@@ -1,17 +1,17 @@
 #pragma once
 
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "documents/print/print_document.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QString>
-#include <QVariantMap>
 
-// What one closure report prints: the closure record, its number, the
+// What one closure report prints: the closure, its number, the
 // company's name, address and logo, the currency symbol and the employee
 // (the signed-in user) on the footer.
 struct ClosureReportInput {
-    QVariantMap record{};
+    ClosureRecord closure{};
     QString closureId{};  // printed as given; "—" when empty
     QString companyName{};
     QString address{};

@@ -8,6 +8,7 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/closure_print/closure_report_document.h"
@@ -22,12 +23,11 @@ QString fileName(const QString& closureId) { return txt("684") + closureId + QSt
 
 Company localCompany() {
     Company c;
-    const std::optional<QVariantMap> row = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (!row) return c;
-    c.name = translateDatabase(row->value(QStringLiteral("name_ar")).toString(),
-                               row->value(QStringLiteral("name_en")).toString());
-    c.address = row->value(QStringLiteral("address")).toString();
-    c.logo = LocalAdvancedPrintHelper::_loadLogo(row);
+    const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
+    if (!info) return c;
+    c.name = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
+    c.address = info->address.value_or(QString());
+    c.logo = LocalAdvancedPrintHelper::_loadLogo(info);
     return c;
 }
 
@@ -51,7 +51,7 @@ void onlineCompany(const std::optional<CompanyInfoModel>& info, QObject* receive
     });
 }
 
-void print(const QVariantMap& record, const QString& closureId, const Company& company, std::function<void(bool)> done,
+void print(const ClosureRecord& closure, const QString& closureId, const Company& company, std::function<void(bool)> done,
            bool historyCopy) {
     const auto fail = [done](const QString& why) {
         Console::print(QStringLiteral("Error in printClosureReport: ") + why);
@@ -62,7 +62,7 @@ void print(const QVariantMap& record, const QString& closureId, const Company& c
         const bool thermal = Print::thermalChosen();
         const Print::PrintFont font = PrintHelper::loadArabicFont();
         ClosureReportInput in;
-        in.record = record;
+        in.closure = closure;
         in.closureId = closureId;
         in.companyName = company.name;
         in.address = company.address;

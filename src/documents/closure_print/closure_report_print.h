@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "data/model/company_info_model.h"
 #include "documents/print/print_output.h"
 
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ struct Company {
     QImage logo{};
 };
 
-// The first company_info row and the logo file it names; empty when none.
+// The stored company record and the logo file it names; empty when none.
 Company localCompany();
 // The server's company record with its logo fetched from the server (no
 // logo on 404, an error or no record); done runs while receiver lives.
@@ -36,7 +36,7 @@ void onlineCompany(const std::optional<CompanyInfoModel>& info, QObject* receive
 // queued. Never throws.
 // A history copy (historyCopy) is the closure printed again from a
 // closures history.
-void print(const QVariantMap& record, const QString& closureId, const Company& company,
+void print(const ClosureRecord& closure, const QString& closureId, const Company& company,
            std::function<void(bool ok)> done = {}, bool historyCopy = false);
 
 // The shared file name: "684" + id + ".pdf".

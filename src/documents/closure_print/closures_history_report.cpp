@@ -45,11 +45,15 @@ BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment ali
     return text(t, {size, bold, color}, {align, 0, false});
 }
 
-QColor signColor(const QVariant& v) { return JsonRead::finiteDouble(v) < 0 ? kRed : kGreen; }
+QColor signColor(double v) { return v < 0 ? kRed : kGreen; }
+
+QString moneyText(double amount, bool grouped = false) {
+    return grouped ? Money::grouped(amount) : Money::text(amount);
+}
 
 // The amount and the currency symbol on its left.
-BlockPtr amountWithSymbol(const QVariant& v, bool grouped, const QImage& currency, double size, QColor color) {
-    return row(Blocks{say(ltrIsolate(_formatMoney(v, grouped)), size, true, Qt::AlignLeading, color),
+BlockPtr amountWithSymbol(double v, bool grouped, const QImage& currency, double size, QColor color) {
+    return row(Blocks{say(ltrIsolate(moneyText(v, grouped)), size, true, Qt::AlignLeading, color),
                       hgap(2), image(currency, 10, 10)},
                Spread::Center);
 }
@@ -78,24 +82,23 @@ BlockPtr filtersInfo(const ClosuresHistoryReportInput& in) {
     return box(column(lines), {.padding = Edges::all(10), .border = kBorderGrey, .borderWidth = 1, .radius = 5});
 }
 
-BlockPtr totalItem(const QString& label, const QVariant& value, bool grouped, const QImage& currency,
+BlockPtr totalItem(const QString& label, double value, bool grouped, const QImage& currency,
                    QColor color = Qt::black) {
     return column({say(label, 9, false, Qt::AlignHCenter), amountWithSymbol(value, grouped, currency, 11, color)},
                   Qt::AlignHCenter);
 }
 
 BlockPtr totalsSummary(const ClosuresHistoryReportInput& in) {
-    const QVariantMap& t = in.totals;
-    const auto v = [&t](const char* k) { return t.value(QLatin1String(k)); };
-    BlockPtr first = row(Blocks{totalItem(txt("1459"), v("total_cash_sales"), !in.online, in.currency),
-                                totalItem(txt("680"), v("total_network_sales"), !in.online, in.currency),
-                                totalItem(txt("1460"), v("total_deferred_sales"), !in.online, in.currency),
-                                totalItem(txt("566"), v("total_returns"), !in.online, in.currency)},
+    const ClosureHistoryTotals& t = in.totals;
+    BlockPtr first = row(Blocks{totalItem(txt("1459"), t.cashSales, !in.online, in.currency),
+                                totalItem(txt("680"), t.networkSales, !in.online, in.currency),
+                                totalItem(txt("1460"), t.deferredSales, !in.online, in.currency),
+                                totalItem(txt("566"), t.returns, !in.online, in.currency)},
                          Spread::SpaceAround);
-    BlockPtr second = row(Blocks{totalItem(txt("1477"), v("total_expected_cash"), !in.online, in.currency),
-                                 totalItem(txt("1478"), v("total_actual_cash"), !in.online, in.currency),
-                                 totalItem(txt("1424"), v("total_cash_difference"), !in.online, in.currency,
-                                           signColor(v("total_cash_difference")))},
+    BlockPtr second = row(Blocks{totalItem(txt("1477"), t.expectedCash, !in.online, in.currency),
+                                 totalItem(txt("1478"), t.actualCash, !in.online, in.currency),
+                                 totalItem(txt("1424"), t.cashDifference, !in.online, in.currency,
+                                           signColor(t.cashDifference))},
                           Spread::SpaceAround);
     return box(column({say(txt("1476"), 14, true, Qt::AlignHCenter), gap(10), first, gap(5), second}),
                {.padding = Edges::all(10), .background = KitPalette::Material::grey200, .radius = 5});
@@ -129,31 +132,23 @@ BlockPtr closuresTable(const ClosuresHistoryReportInput& in) {
     head.background = kGreyHead;
     for (const QString& h : heads) head.cells << tableCell(h, Qt::black, true);
     spec.headerRows = {head};
-    const auto money = [grouped = !in.online](const QVariant& v) {
-        return _formatMoney(v, grouped);
-    };
+    const auto m = [grouped = !in.online](double v) { return figureCell(ltrIsolate(moneyText(v, grouped))); };
     spec.rows.reserve(in.closures.size());
     for (int i = 0; i < in.closures.size(); ++i) {
-        const QVariantMap& r = in.closures.at(i);
-        const auto m = [&](const char* k) { return figureCell(ltrIsolate(money(r.value(QLatin1String(k))))); };
-        const QVariant name = r.value(QStringLiteral("cashier_name"));
+        const ClosureHistoryRow& r = in.closures.at(i);
         TableRow tr;
         tr.background = i % 2 == 0 ? QColor(Qt::white) : kLightGrey;
-        tr.cells = {figureCell(ltrIsolate(money(r.value(QStringLiteral("cash_difference")))),
-                               signColor(r.value(QStringLiteral("cash_difference")))),
-                    m("actual_cash"),
-                    m("expected_cash"),
-                    m("total_returns"),
-                    m("total_deferred_sales"),
-                    m("total_network_sales"),
-                    m("total_cash_sales"),
-                    m("opening_balance"),
-                    tableCell(ClosuresHistoryReport::_formatDateRange(r.value(QStringLiteral("shift_start_date")),
-                                                                      r.value(QStringLiteral("shift_end_date")))),
-                    tableCell(name.toString().isEmpty() ? QStringLiteral("-") : name.toString())};
-        if (in.online)
-            tr.cells << tableCell(translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
-                                                    r.value(QStringLiteral("branch_name_en")).toString()));
+        tr.cells = {figureCell(ltrIsolate(moneyText(r.cashDifference, !in.online)), signColor(r.cashDifference)),
+                    m(r.actualCash),
+                    m(r.expectedCash),
+                    m(r.totalReturns),
+                    m(r.deferredSales),
+                    m(r.networkSales),
+                    m(r.cashSales),
+                    m(r.openingBalance),
+                    tableCell(ClosuresHistoryReport::_formatDateRange(r.shiftStart, r.shiftEnd)),
+                    tableCell(r.cashierName.isEmpty() ? QStringLiteral("-") : r.cashierName)};
+        if (in.online) tr.cells << tableCell(translateDatabase(r.branchNameAr, r.branchNameEn));
         tr.cells << figureCell(QString::number(i + 1));
         spec.rows.append(std::move(tr));
     }
@@ -164,8 +159,8 @@ BlockPtr signatureBox(const QString& label) {
     return column({say(label, 10, false, Qt::AlignHCenter), gap(30), rule(1, Qt::black, 150)}, Qt::AlignHCenter);
 }
 
-BlockPtr thermalRow(const QString& label, const QVariant& value, const QImage& currency, QColor color = Qt::black) {
-    BlockPtr end = row(Blocks{say(ltrIsolate(_formatMoney(value)), 8, true,
+BlockPtr thermalRow(const QString& label, double value, const QImage& currency, QColor color = Qt::black) {
+    BlockPtr end = row(Blocks{say(ltrIsolate(moneyText(value)), 8, true,
                                   Qt::AlignLeading, color),
                               hgap(2), image(currency, 10, 10)},
                        Spread::Center);
@@ -176,10 +171,7 @@ BlockPtr thermalRow(const QString& label, const QVariant& value, const QImage& c
 
 }  // namespace
 
-QString _formatMoney(const QVariant& value, bool grouped) {
-    const double amount = JsonRead::finiteDouble(value);
-    return grouped ? Money::grouped(amount) : Money::text(amount);
-}
+QString _formatMoney(const QVariant& value, bool grouped) { return moneyText(JsonRead::finiteDouble(value), grouped); }
 
 QString _formatDateRange(const QVariant& start, const QVariant& end) {
     const auto parse = [](const QVariant& v) {
@@ -234,37 +226,28 @@ PrintDocument thermal(const ClosuresHistoryReportInput& in, const PrintFont& fon
     doc.direction = Qt::RightToLeft;
     doc.paintsOnWorker = true;
     const QImage& c = in.currency;
-    const QVariantMap& t = in.totals;
-    const auto v = [&t](const char* k) { return t.value(QLatin1String(k)); };
+    const ClosureHistoryTotals& t = in.totals;
     Blocks lines{
         box(column({say(txt("1475"), 13, true, Qt::AlignHCenter), gap(6), say(ltrIsolate(nowText()), 9, false, Qt::AlignHCenter)}),
             {.padding = Edges::all(8), .border = Qt::black, .borderWidth = 1.5, .radius = 8}),
         gap(8),
-        box(column({say(txt("1476"), 10, true, Qt::AlignHCenter), gap(6), thermalRow(txt("1459"), v("total_cash_sales"), c),
-                    thermalRow(txt("680"), v("total_network_sales"), c), thermalRow(txt("1460"), v("total_deferred_sales"), c),
-                    thermalRow(txt("566"), v("total_returns"), c), rule(0.8, Qt::black),
-                    thermalRow(txt("678"), v("total_expected_cash"), c), thermalRow(txt("652"), v("total_actual_cash"), c),
-                    thermalRow(txt("1424"), v("total_cash_difference"), c, signColor(v("total_cash_difference")))}),
+        box(column({say(txt("1476"), 10, true, Qt::AlignHCenter), gap(6), thermalRow(txt("1459"), t.cashSales, c),
+                    thermalRow(txt("680"), t.networkSales, c), thermalRow(txt("1460"), t.deferredSales, c),
+                    thermalRow(txt("566"), t.returns, c), rule(0.8, Qt::black),
+                    thermalRow(txt("678"), t.expectedCash, c), thermalRow(txt("652"), t.actualCash, c),
+                    thermalRow(txt("1424"), t.cashDifference, c, signColor(t.cashDifference))}),
             {.padding = Edges::all(8), .border = Qt::black, .borderWidth = 1.2, .radius = 6}),
         gap(8),
         say(txt("1304") + QStringLiteral(" (") + QString::number(in.closures.size()) + u')', 10, true),
         gap(4),
     };
     const QString colon = QStringLiteral(" : ");
-    for (const QVariantMap& r : in.closures) {
+    for (const ClosureHistoryRow& r : in.closures) {
         Blocks inner;
-        if (in.online)
-            inner << say(txt("95") + colon + translateDatabase(r.value(QStringLiteral("branch_name_ar")).toString(),
-                                                               r.value(QStringLiteral("branch_name_en")).toString()),
-                         8, true);
-        const QVariant name = r.value(QStringLiteral("cashier_name"));
-        inner << say(txt("1456") + colon + (name.toString().isEmpty() ? QStringLiteral("-") : name.toString()), 8)
-              << say(ltrIsolate(_formatDateRange(r.value(QStringLiteral("shift_start_date")),
-                                                 r.value(QStringLiteral("shift_end_date")))),
-                     7)
-              << rule(0.5, Qt::black)
-              << thermalRow(txt("1424"), r.value(QStringLiteral("cash_difference")), c,
-                            signColor(r.value(QStringLiteral("cash_difference"))));
+        if (in.online) inner << say(txt("95") + colon + translateDatabase(r.branchNameAr, r.branchNameEn), 8, true);
+        inner << say(txt("1456") + colon + (r.cashierName.isEmpty() ? QStringLiteral("-") : r.cashierName), 8)
+              << say(ltrIsolate(_formatDateRange(r.shiftStart, r.shiftEnd)), 7) << rule(0.5, Qt::black)
+              << thermalRow(txt("1424"), r.cashDifference, c, signColor(r.cashDifference));
         lines << box(column(inner), {.padding = Edges::all(6), .border = Qt::black, .borderWidth = 0.8, .radius = 4})
               << gap(8);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/domain/cashier_closure/closure_figures.h"
 #include "documents/closure_print/closure_report_print.h"
 #include "documents/print/print_document.h"
 
@@ -7,7 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -16,8 +17,8 @@
 // totals, the filters that chose them, the company and the currency symbol
 // (the last two are read by print()).
 struct ClosuresHistoryReportInput {
-    QList<QVariantMap> closures{};
-    QVariantMap totals{};
+    QList<ClosureHistoryRow> closures{};
+    ClosureHistoryTotals totals{};
     bool filtersApplied = false;
     QString cashierFilter{};
     QString closureIdFilter{};

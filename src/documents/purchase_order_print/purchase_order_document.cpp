@@ -9,7 +9,7 @@ namespace PurchaseOrderDocument {
 
 double divisor(const PurchaseOrderModel& order) { return TaxedDocumentPrint::taxDivisor(order, order.items); }
 
-DocumentPrintData data(const PurchaseOrderModel& order, const QVariantMap& company, bool local,
+DocumentPrintData data(const PurchaseOrderModel& order, const std::optional<CompanyInfoModel>& company, bool local,
                        const std::optional<QByteArray>& logoBytes) {
     DocumentPrintData d;
     d.title = translateDatabase("أمر شراء", "Purchase Order");
@@ -20,14 +20,13 @@ DocumentPrintData data(const PurchaseOrderModel& order, const QVariantMap& compa
     TaxedDocumentPrint::fillLinesAndAmounts(d, order, order.items, divisor(order));
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type")) == QLatin1String("detailed");
     d.notes = order.notes.value_or(QString());
-    d.companyName = translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
-                                      company.value(QStringLiteral("name_en")).toString());
-    d.phone = company.value(QStringLiteral("phone")).toString();
-    d.address = company.value(QStringLiteral("address")).toString();
-    d.taxNumber = company.value(QStringLiteral("tax_number")).toString();
+    const CompanyInfoModel c = company.value_or(CompanyInfoModel());
+    d.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
+    d.phone = c.phone.value_or(QString());
+    d.address = c.address.value_or(QString());
+    d.taxNumber = c.taxNumber.value_or(QString());
     if (local) {
-        if (company.contains(QStringLiteral("logo")) && !company.value(QStringLiteral("logo")).isNull())
-            d.logoPath = company.value(QStringLiteral("logo")).toString();
+        if (c.logo) d.logoPath = *c.logo;
     } else {
         d.logoBytes = logoBytes;
     }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "data/model/purchase_order_model.h"
 #include "documents/print/document_print_data.h"
 #include "documents/print/print_output.h"
-
-#include <QVariantMap>
 
 #include <optional>
 
@@ -16,10 +15,10 @@ namespace PurchaseOrderDocument {
 // include tax), else 1.
 double divisor(const PurchaseOrderModel& order);
 
-// The document data of an order with the company record (keys name_ar,
-// name_en, phone, address, tax_number, logo; empty when none). Local orders
-// hand the logo path, online ones the downloaded bytes.
-DocumentPrintData data(const PurchaseOrderModel& order, const QVariantMap& company, bool local,
+// The document data of an order with the company record (nothing prints a
+// blank heading). Local orders hand the logo path, online ones the
+// downloaded bytes.
+DocumentPrintData data(const PurchaseOrderModel& order, const std::optional<CompanyInfoModel>& company, bool local,
                        const std::optional<QByteArray>& logoBytes = {});
 
 // "<order_number>.pdf", or "purchase_order.pdf" without a number.

@@ -9,6 +9,8 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "core/services/service_registry.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/purchases/purchase_paper_reads.h"
 #include "documents/print/print_route.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -78,7 +80,8 @@ QString PurchaseInvoicePrinter::print(const PurchaseInvoiceSnapshot& saved, std:
         Q_EMIT finished(message);
         return message;
     };
-    const std::optional<PurchasePrintData> data = PurchasePrintData::fromSnapshot(saved);
+    const std::optional<PurchasePrintData> data = PurchasePrintData::fromSnapshot(
+        saved, LocalCompanyInfoData::readableCompanyRecord(), PurchasePaperReads::createdAt(saved.invoiceNumber));
     if (!data)
         return fail(arEn(QStringLiteral("لم يتم العثور على معلومات الشركة. يرجى إضافة معلومات الشركة أولاً"),
                          QStringLiteral("Company information not found. Please add company information first")));

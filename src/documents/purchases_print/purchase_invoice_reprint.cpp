@@ -3,7 +3,8 @@
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
-#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/purchases/purchase_paper_reads.h"
 #include "data/model/purchase_invoice_model.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -43,11 +44,12 @@ QString reprintPurchaseInvoice(const QString& invoiceId) {
     bool isNumber = false;
     const qint64 id = invoiceId.trimmed().toLongLong(&isNumber);
     if (!isNumber) return reprintFailed(QStringLiteral("no invoice ") + invoiceId);
-    const QVariant row = LocalPurchasesInvoiceData().getInvoiceDetails(id).value(QStringLiteral("data"));
-    if (row.isNull() || row.toMap().isEmpty()) return reprintFailed(QStringLiteral("no invoice ") + invoiceId);
-    const PurchaseInvoiceModel invoice = PurchaseInvoiceModel::fromJson(row.toMap());
+    const std::optional<PurchaseInvoiceModel> stored = PurchasePaperReads::storedInvoice(id);
+    if (!stored) return reprintFailed(QStringLiteral("no invoice ") + invoiceId);
+    const PurchaseInvoiceModel& invoice = *stored;
 
-    const std::optional<PurchasePrintData> data = PurchasePrintData::fromStored(invoice);
+    const std::optional<PurchasePrintData> data =
+        PurchasePrintData::fromStored(invoice, LocalCompanyInfoData::readableCompanyRecord());
     if (!data) return reprintFailed(QStringLiteral("no company information"));
     if (const QString missing = reprintGap(invoice, *data); !missing.isEmpty()) return reprintFailed(missing);
     Print::PrintDocument doc;

@@ -6,8 +6,6 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite/bound_query.h"
-#include "core/services/sqlite_service.h"
 #include "data/model/purchase_invoice_model.h"
 #include "data/model/purchase_invoice_snapshot.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -15,15 +13,9 @@
 #include "documents/print/print_format.h"
 #include "zatca_settings/services/zatca_tlv.h"
 
-#include <QSqlQuery>
-
 #include <cmath>
 
 namespace {
-
-QString purchaseCompanyText(const QVariantMap& row, const char* key) {
-    return row.value(QString::fromUtf8(key)).toString();
-}
 
 void readPurchasePrintPrefs(PurchasePrintData& d) {
     namespace K = SettingsKeys;
@@ -34,21 +26,16 @@ void readPurchasePrintPrefs(PurchasePrintData& d) {
     d.stampOn = p.getBool(K::useStamp, true);
 }
 
-void readPurchaseCompany(PurchasePrintData& d, const QVariantMap& company) {
-    d.companyName = translateDatabase(purchaseCompanyText(company, "name_ar"), purchaseCompanyText(company, "name_en"));
-    d.qrSeller = ZatcaTlv::sellerName(purchaseCompanyText(company, "name_ar"), purchaseCompanyText(company, "name_en"));
-    d.companyPhone = purchaseCompanyText(company, "phone");
-    d.companyTaxNumber = purchaseCompanyText(company, "tax_number");
-    d.companyAddress = purchaseCompanyText(company, "address");
-    d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
+void readPurchaseCompany(PurchasePrintData& d, const CompanyInfoModel& company) {
+    const QString nameAr = company.nameAr.value_or(QString());
+    const QString nameEn = company.nameEn.value_or(QString());
+    d.companyName = translateDatabase(nameAr, nameEn);
+    d.qrSeller = ZatcaTlv::sellerName(nameAr, nameEn);
+    d.companyPhone = company.phone.value_or(QString());
+    d.companyTaxNumber = company.taxNumber.value_or(QString());
+    d.companyAddress = company.address.value_or(QString());
+    d.logo = LocalAdvancedPrintHelper::_loadLogo(std::optional<CompanyInfoModel>(company));
     d.currency = QImage::fromData(loadDynamicCurrencyImage());
-}
-
-QString storedCreatedAt(const QString& invoiceId) {
-    std::optional<QSqlQuery> q = SqlRunner::tryForwardQuery(
-        SqliteService::db(), QStringLiteral("SELECT created_at FROM purchases_invoices WHERE id = ?"), {invoiceId});
-    if (q && q->next()) return q->value(0).toString();
-    return {};
 }
 
 // One code per invoice: the time is the invoice's saved moment, whichever
@@ -155,7 +142,7 @@ QString onlineQr(const PurchasePrintData& d, const QDateTime& at) {
 }
 
 // What every local printout starts from: the print preferences and the stored company.
-PurchasePrintData localStart(const QVariantMap& company) {
+PurchasePrintData localStart(const CompanyInfoModel& company) {
     PurchasePrintData d;
     readPurchasePrintPrefs(d);
     readPurchaseCompany(d, company);
@@ -173,20 +160,19 @@ PurchasePrintData onlineStart(const CompanyInfoModel& company, const QImage& log
 
 }  // namespace
 
-std::optional<PurchasePrintData> PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s) {
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+std::optional<PurchasePrintData> PurchasePrintData::fromSnapshot(const PurchaseInvoiceSnapshot& s,
+                                                                 const std::optional<CompanyInfoModel>& company,
+                                                                 const QString& storedCreatedAt) {
     if (!company) return std::nullopt;
     PurchasePrintData d = localStart(*company);
     readCartLines(d, s);
-    d.qrText = purchaseQr(d, storedCreatedAt(s.invoiceNumber));
+    d.qrText = purchaseQr(d, storedCreatedAt);
     return d;
 }
 
-std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInvoiceModel& inv) {
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
-    if (!company || company->value(QStringLiteral("name_ar")).isNull() ||
-        company->value(QStringLiteral("name_en")).isNull())
-        return std::nullopt;
+std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInvoiceModel& inv,
+                                                               const std::optional<CompanyInfoModel>& company) {
+    if (!company || !company->nameAr || !company->nameEn) return std::nullopt;
     PurchasePrintData d = localStart(*company);
     readStoredLines(d, inv);
     const QString created = inv.createdAt.value_or(QString());

@@ -72,11 +72,16 @@ struct PurchasePrintData {
     QImage currency;
     QString qrText;
 
-    // The first print of a just-saved purchase; nullopt without a company row.
-    static std::optional<PurchasePrintData> fromSnapshot(const PurchaseInvoiceSnapshot& saved);
-    // A stored invoice with its lines, as the store reads it; nullopt when
-    // the company row or its names are missing.
-    static std::optional<PurchasePrintData> fromStored(const PurchaseInvoiceModel& invoice);
+    // The first print of a just-saved purchase with the stored company
+    // record and the invoice's stored created_at (its tax code's time; now
+    // when unreadable); nullopt without a company record.
+    static std::optional<PurchasePrintData> fromSnapshot(const PurchaseInvoiceSnapshot& saved,
+                                                         const std::optional<CompanyInfoModel>& company,
+                                                         const QString& storedCreatedAt);
+    // A stored invoice with its lines, as the store reads it, with the stored
+    // company record; nullopt when the record or its names are missing.
+    static std::optional<PurchasePrintData> fromStored(const PurchaseInvoiceModel& invoice,
+                                                       const std::optional<CompanyInfoModel>& company);
 
     // The online purchase just stored by the company server, with the
     // server's company record and logo; tax QR time: its acceptance.

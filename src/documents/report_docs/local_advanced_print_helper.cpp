@@ -1,6 +1,5 @@
 #include "documents/report_docs/local_advanced_print_helper.h"
 
-#include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "documents/print/print_format.h"
@@ -38,16 +37,7 @@ QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<QVariantMap>& row
 }
 
 std::optional<CompanyInfoModel> LocalAdvancedPrintHelper::companyRecord() {
-    const std::optional<QVariantMap> row = _loadCompanyInfo();
-    if (!row) return std::nullopt;
-    try {
-        CompanyInfoModel company = CompanyInfoModel::fromJson(*row);
-        company.emailPassword.reset();
-        return company;
-    } catch (const JsonRead::RecordReadError& e) {
-        qDebug().noquote() << QStringLiteral("⚠️ تعذر قراءة بيانات الشركة: ") + QString::fromUtf8(e.what());
-        return std::nullopt;
-    }
+    return LocalCompanyInfoData::readableCompanyRecord();
 }
 
 QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<CompanyInfoModel>& company) {

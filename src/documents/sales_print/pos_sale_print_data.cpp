@@ -9,17 +9,10 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
-#include "core/services/sqlite/bound_query.h"
-#include "core/services/sqlite/sql_runner.h"
-#include "core/services/sqlite/statement_cache.h"
-#include "core/services/sqlite_service.h"
-#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
 #include "zatca_settings/services/zatca_tlv.h"
-
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <exception>
@@ -35,48 +28,13 @@ QDateTime timeOf(const QString& stored) {
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The invoice's time as the file holds it now (a reprint shows what is
-// stored), else the time it was saved with.
+// The invoice's time as the sale holds it; a sale whose time cannot be read
+// prints with the moment of printing.
 QDateTime savedTimeOf(const SavedSale& sale) {
-    std::optional<QSqlQuery> q =
-        SqlRunner::tryForwardQuery(SqliteService::db(), QStringLiteral("SELECT created_at FROM sales_invoices WHERE id = ?"),
-                                   {sale.invoiceId});
-    if (q && q->next()) {
-        const QDateTime at = timeOf(q->value(0).toString());
-        if (at.isValid()) return at;
-    }
     const QDateTime kept = timeOf(sale.createdAt);
-    // A sale that cannot be read back prints with the moment of printing.
     return kept.isValid() ? kept : AppClock::now();
 }
 
-// Names by both languages and the category of the sold items, by item id.
-struct PosItemFacts {
-    QString nameAr, nameEn, categoryId;
-};
-
-QHash<QString, PosItemFacts> itemFactsOf(const QList<SaleLine>& lines) {
-    QHash<QString, PosItemFacts> out;
-    // Prepared once, run for each sold item.
-    static SqlStatementCache statements;
-    for (const SaleLine& line : lines) {
-        const QString& id = line.productId;
-        if (id.isEmpty() || out.contains(id)) continue;
-        try {
-            QSqlQuery& q = statements.run(SqliteService::db(),
-                                          QStringLiteral("SELECT name_ar, name_en, categories_id FROM items WHERE id = ?"), {id});
-            if (q.next()) {
-                const QVariant category = q.value(2);
-                out.insert(id, {q.value(0).toString(), q.value(1).toString(),
-                                category.isNull() ? QString() : category.toString().trimmed()});
-            }
-            q.finish();
-        } catch (const SqlRunner::Error&) {
-            // An item that cannot be read prints without its names.
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -136,21 +94,11 @@ PosSalePrintData PosSalePrintData::fromSaleRecord(const SavedSale& sale) {
 
 PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
     PosSalePrintData d = fromSaleRecord(sale);
-    // Each item's names and category as stored now.
-    const QHash<QString, PosItemFacts> facts = itemFactsOf(sale.lines);
-    for (qsizetype i = 0; i < sale.lines.size(); ++i) {
-        const auto fact = facts.constFind(sale.lines.at(i).productId);
-        if (fact == facts.cend()) continue;
-        d.lines[i].name = translateDatabase(fact->nameAr, fact->nameEn);
-        d.lines[i].categoryId = fact->categoryId;
-    }
     d.createdAt = savedTimeOf(sale);
 
-    const std::optional<CompanyInfoModel> company =
-        sale.company ? sale.company : LocalCompanyInfoData::readableCompanyRecord();
-    const CompanyInfoModel named = company.value_or(CompanyInfoModel());
+    const CompanyInfoModel named = sale.company.value_or(CompanyInfoModel());
     d.nameCompany(named);
-    d.logo = LocalAdvancedPrintHelper::_loadLogo(company ? std::optional<QVariantMap>(company->toJson()) : std::nullopt);
+    d.logo = LocalAdvancedPrintHelper::_loadLogo(sale.company);
     d.qrText = qrFor(ZatcaTlv::sellerName(named.nameAr.value_or(QString()), named.nameEn.value_or(QString())),
                      d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;

@@ -81,9 +81,8 @@ struct PosSalePrintData {
     // (the online sale's), else always Arabic (the till's).
     bool departmentLabelsInLanguage = false;
 
-    // The sale as the store kept it, with the company row it was admitted
-    // with (read again when it holds none), each item's names and category
-    // as stored now, and the QR text.
+    // The sale as it is given, with the company row it holds, and the QR
+    // text; a reprint hands the sale as the file holds it now.
     static PosSalePrintData fromSavedSale(const SavedSale& sale);
     // Only what the record itself holds: the lines (names and categories as
     // kept), customer, payment and totals.

@@ -9,6 +9,7 @@
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "data/data_source/local/categories/local_categories_data.h"
+#include "data/data_source/local/sales/sale_paper_reads.h"
 #include "data/model/categories_model.h"
 #include "documents/print/print_route.h"
 #include "documents/print/print_helper.h"
@@ -100,7 +101,7 @@ QString PosSalesInvoicePrinter::print(const SavedSale& savedSale) {
     if (!PrintOutput::get())
         return posArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
     try {
-        return printData(PosSalePrintData::fromSavedSale(savedSale));
+        return printData(PosSalePrintData::fromSavedSale(SalePaperReads::asStoredNow(savedSale)));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

@@ -8,6 +8,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_helper.h"
 #include "core/functions/money.h"
@@ -180,11 +181,10 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& 
     d.nameEn = textOf(treasury ? "name_en" : "bank_name_en");
     d.accountNumber = textOf("account_number");
     if (localCompany) {
-        const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+        const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
         if (company) {
-            d.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
-                                              company->value(QStringLiteral("name_en")).toString());
-            d.companyPhone = company->value(QStringLiteral("phone")).toString();
+            d.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+            d.companyPhone = company->phone.value_or(QString());
         }
         d.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     }

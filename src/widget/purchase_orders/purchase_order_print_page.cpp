@@ -38,20 +38,6 @@ QPushButton* printPageButton(AppIcon icon, const QString& label, const char* nam
     return b;
 }
 
-QVariantMap companyMapOf(const CompanyInfoModel& info) {
-    QVariantMap m;
-    auto put = [&m](const char* key, const std::optional<QString>& v) {
-        if (v) m.insert(QString::fromLatin1(key), *v);
-    };
-    put("name_ar", info.nameAr);
-    put("name_en", info.nameEn);
-    put("phone", info.phone);
-    put("address", info.address);
-    put("tax_number", info.taxNumber);
-    put("logo", info.logo);
-    return m;
-}
-
 }  // namespace
 
 PurchaseOrderPrintPage::PurchaseOrderPrintPage(bool local, QWidget* parent) : QWidget(parent), m_local(local) {
@@ -103,9 +89,9 @@ PurchaseOrderPrintPage::PurchaseOrderPrintPage(bool local, QWidget* parent) : QW
 
 void PurchaseOrderPrintPage::_loadCompany() {
     if (m_local) {
-        const QVariantMap company = LocalCompanyInfoData::readableCompanyRow();
+        const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
         QImage logo;
-        const QString path = company.value(QStringLiteral("logo")).toString();
+        const QString path = company ? company->logo.value_or(QString()) : QString();
         if (!path.isEmpty() && QFileInfo::exists(path)) logo.load(path);
         // Shown once the page is drawn, as an answer from the database would be.
         QTimer::singleShot(0, this, [this, company, logo] { companyLoaded(company, logo); });
@@ -114,8 +100,8 @@ void PurchaseOrderPrintPage::_loadCompany() {
     QPointer<PurchaseOrderPrintPage> self(this);
     CompanyInfoRemote::viewCompanyInfo(this, [self](const std::optional<CompanyInfoModel>& info, const QString&) {
         if (!self) return;
-        const QVariantMap company = info ? companyMapOf(*info) : QVariantMap();
-        const QString logoName = company.value(QStringLiteral("logo")).toString();
+        const std::optional<CompanyInfoModel> company = info;
+        const QString logoName = company ? company->logo.value_or(QString()) : QString();
         if (logoName.isEmpty()) {
             self->companyLoaded(company, {});
             return;
@@ -126,7 +112,7 @@ void PurchaseOrderPrintPage::_loadCompany() {
     });
 }
 
-void PurchaseOrderPrintPage::companyLoaded(const QVariantMap& company, const QImage& logo) {
+void PurchaseOrderPrintPage::companyLoaded(const std::optional<CompanyInfoModel>& company, const QImage& logo) {
     m_company = company;
     m_loading = false;
     auto* holder = new QWidget;
@@ -165,7 +151,7 @@ void PurchaseOrderPrintPage::_generatePdf(
             }
         });
     };
-    const QString logoName = m_company.value(QStringLiteral("logo")).toString();
+    const QString logoName = m_company ? m_company->logo.value_or(QString()) : QString();
     if (m_local || logoName.isEmpty()) {
         build(std::nullopt);
         return;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "data/model/purchase_order_model.h"
 
 #include <QImage>
 #include <QPointer>
-#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
@@ -33,7 +33,7 @@ public:
     const PurchaseOrderModel& order() const { return m_order; }
     bool isLoading() const { return m_loading; }
     bool isBusy() const { return m_busy; }
-    const QVariantMap& company() const { return m_company; }
+    const std::optional<CompanyInfoModel>& company() const { return m_company; }
     PurchaseOrderSheet* sheet() const { return m_sheet; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* shareButton() const { return m_share; }
@@ -44,7 +44,7 @@ public:
 
 private:
     void _loadCompany();
-    void companyLoaded(const QVariantMap& company, const QImage& logo);
+    void companyLoaded(const std::optional<CompanyInfoModel>& company, const QImage& logo);
     // Builds the printed document (the busy flag shows on Print meanwhile)
     // and hands it over, or the error's text.
     void _generatePdf(std::function<void(const Print::PrintDocument* document, const QString& error)> done);
@@ -52,7 +52,7 @@ private:
 
     bool m_local;
     PurchaseOrderModel m_order;
-    QVariantMap m_company;
+    std::optional<CompanyInfoModel> m_company;
     bool m_loading = true;
     bool m_busy = false;
     QStackedWidget* m_body = nullptr;

@@ -88,7 +88,7 @@ QColor PurchaseOrderSheet::_statusColor(const QString& status) {
     return KitPalette::grey;
 }
 
-PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QVariantMap& company, const QImage& logo,
+PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const std::optional<CompanyInfoModel>& company, const QImage& logo,
                                        bool local, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("PurchaseOrderSheet"));
@@ -110,15 +110,13 @@ PurchaseOrderSheet::PurchaseOrderSheet(const PurchaseOrderModel& order, const QV
     m_logo->setAlignment(Qt::AlignCenter);
     heading->addWidget(m_logo, 0, Qt::AlignTop);
     auto* companyCol = new QVBoxLayout;
-    m_companyName = new QLabel(translateDatabase(company.value(QStringLiteral("name_ar")).toString(),
-                                                 company.value(QStringLiteral("name_en")).toString()));
+    const CompanyInfoModel c = company.value_or(CompanyInfoModel());
+    m_companyName = new QLabel(translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString())));
     m_companyName->setObjectName(QStringLiteral("sheetCompanyName"));
     m_companyName->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: ") + KitPalette::css(KitPalette::navy) + QStringLiteral(";"));
     companyCol->addWidget(m_companyName);
-    if (company.contains(QStringLiteral("phone")))
-        companyCol->addWidget(new QLabel(QStringLiteral("☎ ") + company.value(QStringLiteral("phone")).toString()));
-    if (company.contains(QStringLiteral("address")))
-        companyCol->addWidget(new QLabel(QStringLiteral("📍 ") + company.value(QStringLiteral("address")).toString()));
+    if (c.phone) companyCol->addWidget(new QLabel(QStringLiteral("☎ ") + *c.phone));
+    if (c.address) companyCol->addWidget(new QLabel(QStringLiteral("📍 ") + *c.address));
     companyCol->addStretch(1);
     heading->addLayout(companyCol, 1);
     auto* trailing = new QVBoxLayout;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "data/model/purchase_order_model.h"
 
 #include <QAbstractTableModel>
 #include <QImage>
-#include <QVariantMap>
 #include <QWidget>
 
 #include <optional>
@@ -34,9 +34,9 @@ private:
 class PurchaseOrderSheet : public QWidget {
     Q_OBJECT
 public:
-    // company: the key-value record (empty when none); logo: already read
-    // (a missing one shows the business icon).
-    PurchaseOrderSheet(const PurchaseOrderModel& order, const QVariantMap& company, const QImage& logo, bool local,
+    // company: nothing shows a blank heading; logo: already read (a missing
+    // one shows the business icon).
+    PurchaseOrderSheet(const PurchaseOrderModel& order, const std::optional<CompanyInfoModel>& company, const QImage& logo, bool local,
                        QWidget* parent = nullptr);
 
     QTableView* itemsTable() const { return m_items; }

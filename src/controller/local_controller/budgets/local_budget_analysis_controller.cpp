@@ -49,6 +49,5 @@ void LocalBudgetAnalysisControllerImp::updateActualAmounts() {
 }
 
 void LocalBudgetAnalysisControllerImp::runPrint(std::function<void()> done) {
-    BudgetReportPrint::printLocal(budget() ? budget()->toJson() : QVariantMap(), lines(), selectedPeriod(), totals().toMap(),
-                                  std::move(done));
+    BudgetReportPrint::printLocal(budget(), lines(), selectedPeriod(), totals(), std::move(done));
 }

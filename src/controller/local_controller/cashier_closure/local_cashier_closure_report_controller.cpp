@@ -61,6 +61,6 @@ QString LocalCashierClosureReportController::shownClosureId() const {
 }
 
 void LocalCashierClosureReportController::runPrint(std::function<void()> done) {
-    ClosureReportPrint::print(reportData, shownClosureId(), ClosureReportPrint::localCompany(),
+    ClosureReportPrint::print(ClosureRecord::of(reportData), shownClosureId(), ClosureReportPrint::localCompany(),
                               [done](bool) { done(); });
 }

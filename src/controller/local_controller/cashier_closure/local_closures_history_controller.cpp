@@ -119,7 +119,7 @@ void LocalClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
 
 void LocalClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,
                                                          std::function<void()> done) {
-    ClosureReportPrint::print(record, id, ClosureReportPrint::localCompany(), [done](bool) { done(); }, true);
+    ClosureReportPrint::print(ClosureRecord::of(record), id, ClosureReportPrint::localCompany(), [done](bool) { done(); }, true);
 }
 
 void LocalClosuresHistoryControllerImp::printHistory(std::function<void()> done) {

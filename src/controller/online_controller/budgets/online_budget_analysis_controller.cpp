@@ -102,6 +102,5 @@ std::optional<QString> OnlineBudgetAnalysisControllerImp::printedBranchName() co
 }
 
 void OnlineBudgetAnalysisControllerImp::runPrint(std::function<void()> done) {
-    BudgetReportPrint::printOnline(printedBranchName(), budget() ? budget()->toJson() : QVariantMap(), lines(),
-                                   selectedPeriod(), totals().toMap(), std::move(done));
+    BudgetReportPrint::printOnline(printedBranchName(), budget(), lines(), selectedPeriod(), totals(), std::move(done));
 }

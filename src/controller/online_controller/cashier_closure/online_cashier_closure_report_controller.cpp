@@ -38,7 +38,7 @@ QString OnlineCashierClosureReportController::shownClosureId() const {
 }
 
 void OnlineCashierClosureReportController::runPrint(std::function<void()> done) {
-    const QVariantMap record = closureData;
+    const ClosureRecord record = ClosureRecord::of(closureData);
     const QString id = shownClosureId();
     ClosureReportPrint::onlineCompany(companyInfo, this, [record, id, done](const ClosureReportPrint::Company& c) {
         ClosureReportPrint::print(record, id, c, [done](bool) { done(); });

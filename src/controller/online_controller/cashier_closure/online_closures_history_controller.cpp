@@ -110,8 +110,9 @@ void OnlineClosuresHistoryControllerImp::viewClosureDetails(qint64 closureId) {
 
 void OnlineClosuresHistoryControllerImp::printWithCompany(const QVariantMap& record, const QString& id,
                                                           std::function<void()> done) {
-    ClosureReportPrint::onlineCompany(companyInfo, this, [record, id, done](const ClosureReportPrint::Company& c) {
-        ClosureReportPrint::print(record, id, c, [done](bool) { done(); }, true);
+    ClosureReportPrint::onlineCompany(companyInfo, this,
+                                      [closure = ClosureRecord::of(record), id, done](const ClosureReportPrint::Company& c) {
+        ClosureReportPrint::print(closure, id, c, [done](bool) { done(); }, true);
     });
 }
 

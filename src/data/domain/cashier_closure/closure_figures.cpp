@@ -52,3 +52,49 @@ ClosureFigures ClosureFigures::of(const QVariantMap& r) {
     f.exchangeCount = count(r.value(QStringLiteral("total_exchange_count")));
     return f;
 }
+
+ClosureRecord ClosureRecord::of(const QVariantMap& record) {
+    return {ClosureFigures::of(record), ClosureFigures::createdAt(record)};
+}
+
+namespace {
+
+QString givenText(const QVariantMap& map, const char* key) {
+    return JsonRead::textOrNull(map, QString::fromLatin1(key)).value_or(QString());
+}
+
+double amountAt(const QVariantMap& map, const char* key) {
+    return JsonRead::finiteDouble(map.value(QString::fromLatin1(key)));
+}
+
+}  // namespace
+
+ClosureHistoryRow ClosureHistoryRow::of(const QVariantMap& r) {
+    ClosureHistoryRow h;
+    h.cashDifference = amountAt(r, "cash_difference");
+    h.actualCash = amountAt(r, "actual_cash");
+    h.expectedCash = amountAt(r, "expected_cash");
+    h.totalReturns = amountAt(r, "total_returns");
+    h.deferredSales = amountAt(r, "total_deferred_sales");
+    h.networkSales = amountAt(r, "total_network_sales");
+    h.cashSales = amountAt(r, "total_cash_sales");
+    h.openingBalance = amountAt(r, "opening_balance");
+    h.cashierName = givenText(r, "cashier_name");
+    h.branchNameAr = givenText(r, "branch_name_ar");
+    h.branchNameEn = givenText(r, "branch_name_en");
+    h.shiftStart = givenText(r, "shift_start_date");
+    h.shiftEnd = givenText(r, "shift_end_date");
+    return h;
+}
+
+ClosureHistoryTotals ClosureHistoryTotals::of(const QVariantMap& t) {
+    ClosureHistoryTotals h;
+    h.cashSales = amountAt(t, "total_cash_sales");
+    h.networkSales = amountAt(t, "total_network_sales");
+    h.deferredSales = amountAt(t, "total_deferred_sales");
+    h.returns = amountAt(t, "total_returns");
+    h.expectedCash = amountAt(t, "total_expected_cash");
+    h.actualCash = amountAt(t, "total_actual_cash");
+    h.cashDifference = amountAt(t, "total_cash_difference");
+    return h;
+}

@@ -33,3 +33,33 @@ struct ClosureFigures {
     // The difference as every report shows it: "+12.50", "0.00", "-5.00".
     static QString differenceText(double value);
 };
+
+// One closure as its paper prints it, read once from its stored or sent
+// record: the figures and when it was made ("yyyy-MM-dd HH:mm", as
+// ClosureFigures::createdAt reads it).
+struct ClosureRecord {
+    ClosureFigures figures{};
+    QString createdAt{};
+
+    static ClosureRecord of(const QVariantMap& record);
+};
+
+// One closure as a closures history prints it, read once from its row or
+// the server's reply: every amount read as ClosureFigures reads them (0 for
+// nothing or no number), the texts as given (empty for none).
+struct ClosureHistoryRow {
+    double cashDifference = 0, actualCash = 0, expectedCash = 0, totalReturns = 0;
+    double deferredSales = 0, networkSales = 0, cashSales = 0, openingBalance = 0;
+    QString cashierName{}, branchNameAr{}, branchNameEn{};
+    QString shiftStart{}, shiftEnd{};  // as stored or sent
+
+    static ClosureHistoryRow of(const QVariantMap& row);
+};
+
+// The totals over a closures history's loaded closures, read the same way.
+struct ClosureHistoryTotals {
+    double cashSales = 0, networkSales = 0, deferredSales = 0, returns = 0;
+    double expectedCash = 0, actualCash = 0, cashDifference = 0;
+
+    static ClosureHistoryTotals of(const QVariantMap& totals);
+};

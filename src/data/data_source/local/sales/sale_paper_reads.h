@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/model/saved_sale.h"
+
+// What a sale's paper shows of the file as it is now: a reprint from the
+// success dialog prints what is stored, not what the till held when it sold.
+namespace SalePaperReads {
+
+// The sale with its stored time (when the file holds a readable one), each
+// line's item name in the interface language and its category as the items
+// table holds them now, and the company row when the sale holds none. What
+// cannot be read stays as the sale had it.
+SavedSale asStoredNow(SavedSale sale);
+
+}  // namespace SalePaperReads
