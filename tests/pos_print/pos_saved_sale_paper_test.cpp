@@ -38,7 +38,8 @@ TEST_F(PosPrintTest, TheReprintTakesTheSaleAsTheFileHoldsItNow) {
     EXPECT_EQ(now.createdAt, "2026-02-03T09:05:00.000");
     ASSERT_EQ(now.lines.size(), 1);
     EXPECT_EQ(now.lines[0].productName, "Green Tea");
-    EXPECT_EQ(now.company, kept.company);
+    ASSERT_TRUE(now.company && kept.company);
+    EXPECT_EQ(now.company->toJson(), kept.company->toJson());
     const PosSalePrintData d = PosSalePrintData::fromSavedSale(now);
     EXPECT_DOUBLE_EQ(d.finalAmount, kept.finalAmount);
     EXPECT_DOUBLE_EQ(d.totalAmount, kept.totalAmount);
