@@ -1,9 +1,8 @@
 #include "online_pos/online_pos_fixture.h"
 
-#include "customer_display/display_test_client.h"
+#include "customer_display/watched_display.h"
 
 #include "core/functions/money.h"
-#include "core/services/customer_display_service.h"
 #include "documents/sales_print/online_sales_invoice_printer.h"
 #include "support/client_replies.h"
 
@@ -49,28 +48,17 @@ protected:
                           {{"status", "success"},
                            {"data", QJsonArray{QJsonObject{{"id", "1"}, {"name_ar", "شركة الواحة"}, {"name_en", "Oasis"},
                                                            {"logo", ""}, {"email_password", "mailbox-secret"}}}}});
-        const quint16 port = freeDisplayTestPort();
-        ASSERT_NE(port, 0);
-        auto* display = new CustomerDisplayService(port);
-        Services::put<CustomerDisplayService>(display, true);
-        display->start();
-        ASSERT_TRUE(display->isRunning());
-        page = std::make_unique<DisplayTestClient>(port);
-        ASSERT_TRUE(waitFor([&] { return page->count() >= 1; }, 8000)) << "the page got no first state";
+        display = WatchedDisplay::start();
+        ASSERT_TRUE(display) << "the display did not start";
+        ASSERT_TRUE(waitFor([&] { return display.hasFirstState(); }, 8000)) << "the page got no first state";
     }
     void TearDown() override {
-        page.reset();
+        display.page.reset();
         OnlinePosTest::TearDown();
     }
 
-    std::optional<QJsonObject> messageOfType(const QString& type, int seen) const {
-        for (int i = seen; i < page->count(); ++i)
-            if (page->at(i).value(QStringLiteral("type")).toString() == type) return page->at(i);
-        return std::nullopt;
-    }
-
     KeptPaper paper;
-    std::unique_ptr<DisplayTestClient> page;
+    WatchedDisplay display;
 };
 
 // One sale the server accepted, one record: the paper, the e-invoice, the
@@ -87,7 +75,7 @@ TEST_F(OnlineSavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceT
     c.taxPercentController.setText("15");
     c.paymentKind = "cash_payment";
     c.receivedAmountController.setText("150");
-    const int seen = page->count();
+    const int seen = display.page->count();
     c.saveAndPrintInvoice();
     ASSERT_TRUE(saveEnds());
 
@@ -147,8 +135,8 @@ TEST_F(OnlineSavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceT
     EXPECT_TRUE(message.contains(txt("187") + txt("292"))) << message.toStdString();
 
     // The customer display.
-    ASSERT_TRUE(waitFor([&] { return messageOfType("payment", seen).has_value(); }, 8000));
-    const QJsonObject payment = *messageOfType("payment", seen);
+    ASSERT_TRUE(waitFor([&] { return display.messageOfType("payment", seen).has_value(); }, 8000));
+    const QJsonObject payment = *display.messageOfType("payment", seen);
     EXPECT_DOUBLE_EQ(payment.value("final_amount").toDouble(), sentFinal);
     EXPECT_DOUBLE_EQ(payment.value("received").toDouble(), 150);
     EXPECT_DOUBLE_EQ(payment.value("change").toDouble(), 150 - sentFinal);

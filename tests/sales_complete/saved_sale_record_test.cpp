@@ -1,9 +1,8 @@
 #include "sale_complete_fixture.h"
 
-#include "customer_display/display_test_client.h"
+#include "customer_display/watched_display.h"
 
 #include "core/functions/money.h"
-#include "core/services/customer_display_service.h"
 #include "data/domain/sales/sale_completion.h"
 #include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
@@ -33,29 +32,17 @@ protected:
         prefs().setBool("link_zatca", true);
         ASSERT_TRUE(ZatcaDatabase().getSettings().has_value());
         run("UPDATE zatca_settings SET isActive = 1 WHERE id = 1");
-        const quint16 port = freeDisplayTestPort();
-        ASSERT_NE(port, 0);
-        auto* display = new CustomerDisplayService(port);
-        Services::put<CustomerDisplayService>(display, true);
-        display->start();
-        ASSERT_TRUE(display->isRunning());
-        page = std::make_unique<DisplayTestClient>(port);
-        ASSERT_TRUE(waitFor([&] { return page->count() >= 1; }, 8000)) << "the page got no first state";
+        display = WatchedDisplay::start();
+        ASSERT_TRUE(display) << "the display did not start";
+        ASSERT_TRUE(waitFor([&] { return display.hasFirstState(); }, 8000)) << "the page got no first state";
     }
     void TearDown() override {
-        page.reset();
+        display.page.reset();
         SaleCompleteTest::TearDown();
     }
 
-    // The first message of the type after the `seen` first ones.
-    std::optional<QJsonObject> messageOfType(const QString& type, int seen) const {
-        for (int i = seen; i < page->count(); ++i)
-            if (page->at(i).value(QStringLiteral("type")).toString() == type) return page->at(i);
-        return std::nullopt;
-    }
-
     KeptEInvoices* einvoices = nullptr;
-    std::unique_ptr<DisplayTestClient> page;
+    WatchedDisplay display;
 };
 
 // One saved sale, one record: the paper, the e-invoice, the cashier's
@@ -71,7 +58,7 @@ TEST_F(SavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceTheDial
     c.receivedAmountController.setText("150");
     // A mailbox password kept for e-mail must not travel with the sale.
     run("UPDATE company_info SET email_password = 'mailbox-secret'");
-    const int seen = page->count();
+    const int seen = display.page->count();
     c.saveAndPrintInvoice();
 
     const qint64 id = scalar("SELECT MAX(id) FROM sales_invoices").toLongLong();
@@ -120,8 +107,8 @@ TEST_F(SavedSaleRecordTest, TheSavedSalesRecordReachesThePaperTheEInvoiceTheDial
     EXPECT_TRUE(shown.message.contains(txt("187") + txt("292"))) << shown.message.toStdString();
 
     // The customer display.
-    ASSERT_TRUE(waitFor([&] { return messageOfType("payment", seen).has_value(); }, 8000));
-    const QJsonObject payment = *messageOfType("payment", seen);
+    ASSERT_TRUE(waitFor([&] { return display.messageOfType("payment", seen).has_value(); }, 8000));
+    const QJsonObject payment = *display.messageOfType("payment", seen);
     EXPECT_DOUBLE_EQ(payment.value("final_amount").toDouble(), storedFinal);
     EXPECT_DOUBLE_EQ(payment.value("received").toDouble(), 150);
     EXPECT_DOUBLE_EQ(payment.value("change").toDouble(), 150 - storedFinal);
