@@ -8,6 +8,7 @@
 #include "controller/online_controller/advanced_reports/online_aging_controller.h"
 #include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "support/quiet_wait.h"
 
 #include <QJsonArray>
@@ -316,6 +317,44 @@ TEST_F(OnlineReportControllersTest, VatDocumentTakesTheCompanyFromTheServer) {
     const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
     EXPECT_TRUE(text.contains(QStringLiteral("300111222300003"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("-12.50"))) << text.toStdString();
+}
+
+// The rows the server sends are read once; the screen's cells and the
+// printed tables are the same texts, odd values included.
+TEST_F(OnlineReportControllersTest, VatRowsOfTheReplyPrintAsTheScreenShowsThem) {
+    setLanguage(QStringLiteral("en"));
+    server->replyJson(
+        "/tax/tax_report.php",
+        {{"status", "success"},
+         {"data", QJsonObject{{"output_tax", 15}, {"net_tax", 15},
+                              {"sales", QJsonArray{QJsonObject{{"invoice_id", 7}, {"created_at", "2025-03-07T09:05:00"},
+                                                               {"party_name", "Sara Stores"}, {"total_amount", "100"}, {"tax_percent", 15},
+                                                               {"tax_amount", 15}, {"final_amount", 115}}}},
+                              {"purchases", QJsonArray{QJsonObject{{"invoice_id", "P-9"}, {"party_name", "Rami Trading"},
+                                                                   {"total_amount", "n/a"}, {"tax_percent", 12.5}, {"tax_amount", 4.25}}}},
+                              {"returns", QJsonArray{QJsonObject{{"return_id", 3}, {"created_at", "2025-03-09"}, {"party_name", "Hala Shop"},
+                                                                 {"return_type", "sales_return"}, {"tax_return_percent", "5"},
+                                                                 {"final_return_amount", 57.5}}}}}}});
+    OnlineTaxReportControllerImp ctl;
+    ctl.onInit();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    ASSERT_EQ(ctl.salesRows().size(), 1);
+    ASSERT_EQ(ctl.purchaseRows().size(), 1);
+    ASSERT_EQ(ctl.returnRows().size(), 1);
+    const QStringList sale = TaxReportPrinter::invoiceCells(ctl.salesRows().first());
+    const QStringList purchase = TaxReportPrinter::invoiceCells(ctl.purchaseRows().first());
+    const QStringList shownReturn = TaxReportPrinter::returnCells(ctl.returnRows().first(), false);
+    EXPECT_EQ(sale, (QStringList{"7", "2025-03-07", "Sara Stores", "100.00", "15%", "15.00", "115.00"}));
+    EXPECT_EQ(purchase, (QStringList{"P-9", "—", "Rami Trading", "0", "12.5%", "4.25", "0.00"}));
+    EXPECT_EQ(shownReturn, (QStringList{"3", "2025-03-09", "Hala Shop", "Sales Return", "5%", "57.50"}));
+
+    ctl.printReport();
+    ASSERT_TRUE(waitFor([&] { return !ctl.isPrinting(); }));
+    ASSERT_EQ(dialogRecorder->dialogPdfs.size(), 1);
+    const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
+    QStringList printed = sale + purchase + shownReturn.mid(0, 3) + shownReturn.mid(4);
+    printed.removeAll(QStringLiteral("—"));
+    for (const QString& cell : printed) EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << "\n" << text.toStdString();
 }
 
 }  // namespace
