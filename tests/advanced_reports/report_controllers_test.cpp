@@ -154,6 +154,33 @@ TEST_F(LocalReportControllersTest, TaxPresetsAndAFailedLoadKeepsNoOldFigures) {
     EXPECT_TRUE(ctl.salesRows().isEmpty());
 }
 
+// The VAT figures the store answers reach the paper with the same cells the
+// screen shows, under the local company's first name (its Arabic one) and
+// its VAT number.
+TEST_F(LocalReportControllersTest, VatPaperPrintsTheStoresRowsUnderTheLocalCompany) {
+    using L = LedgerLine;
+    setLanguage(QStringLiteral("en"));
+    run(QStringLiteral("UPDATE company_info SET name_ar = 'Oasis Trading', name_en = 'Second Name', tax_number = '300111222300003'"));
+    const qint64 c = customer(QStringLiteral("Hala"));
+    const QDate day(2025, 5, 10);
+    const qint64 s1 = sale(c, 115, day.toString(Qt::ISODate), false, 15);
+    documentEntry(day.toString(Qt::ISODate), {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}}, QStringLiteral("sales_invoice"), s1);
+    LocalTaxReportControllerImp ctl;
+    ctl.setCustomRange(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 0)));
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    ASSERT_EQ(ctl.salesRows().size(), 1);
+    const QStringList cells = TaxReportPrinter::invoiceCells(ctl.salesRows().first());
+    EXPECT_EQ(cells, (QStringList{QString::number(s1), "2025-05-10", "Hala", "100.00", "15.0%", "15.00", "115.00"}));
+
+    ctl.printReport();
+    ASSERT_TRUE(waitFor([&] { return !ctl.isPrinting(); }));
+    ASSERT_EQ(dialogRecorder->dialogPdfs.size(), 1);
+    const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
+    for (const QString& shown : cells + QStringList{"Oasis Trading", "300111222300003"})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Second Name")));
+}
+
 // The online twins against a loopback company server, signed in as an
 // administrator (branch 3 "Riyadh" listed twice, once without an id).
 class OnlineReportControllersTest : public AdvancedReportsTest {
