@@ -133,32 +133,34 @@ TEST_F(VatComputationTest, OnlyDocumentLinesOnTheirSideCount) {
     EXPECT_DOUBLE_EQ(f.returnsTax, 14);
     EXPECT_DOUBLE_EQ(f.netTax, (36 - 10) - (15 + 50 - 4));
     ASSERT_EQ(f.salesRows.size(), 2);
-    EXPECT_EQ(f.salesRows[0].value(QStringLiteral("invoice_id")).toLongLong(), s3) << "highest number first";
+    EXPECT_EQ(f.salesRows[0].number, QString::number(s3)) << "highest number first";
     const QStringList cells = TaxReportPrinter::invoiceCells(f.salesRows[1]);
     EXPECT_EQ(cells, (QStringList{QString::number(s1), QStringLiteral("2025-05-10"), QStringLiteral("Hala"), QStringLiteral("200.00"),
                                   QStringLiteral("15.0%"), QStringLiteral("30.00"), QStringLiteral("230.00")}));
     ASSERT_EQ(f.purchaseRows.size(), 2);
-    EXPECT_EQ(f.purchaseRows[0].value(QStringLiteral("party_name")).toString(), QStringLiteral("Rami"));
-    EXPECT_EQ(f.purchaseRows[1].value(QStringLiteral("document_type")).toString(), QStringLiteral("expense"));
+    EXPECT_EQ(f.purchaseRows[0].partyName, QStringLiteral("Rami"));
+    EXPECT_EQ(f.purchaseRows[1].documentType, QStringLiteral("expense"));
     ASSERT_EQ(f.returnRows.size(), 2);
-    EXPECT_EQ(f.returnRows[0].value(QStringLiteral("return_type")).toString(), QStringLiteral("purchase_return")) << "newest first";
+    EXPECT_FALSE(f.returnRows[0].salesReturn) << "newest first: the purchase return";
     EXPECT_EQ(TaxReportPrinter::returnCells(f.returnRows[1], false).at(2), QStringLiteral("Hala"));
 }
 
 TEST_F(VatComputationTest, CellTextsOfMissingAndOddValues) {
-    const QVariantMap none;
-    EXPECT_EQ(TaxReportPrinter::invoiceCells(none),
+    EXPECT_EQ(TaxReportPrinter::invoiceCells(TaxInvoiceRow::fromJson({})),
               (QStringList{QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("0.00"), QStringLiteral("0%"),
                            QStringLiteral("0.00"), QStringLiteral("0.00")}));
-    EXPECT_EQ(TaxReportPrinter::amountCell(QStringLiteral("abc")), QStringLiteral("0"));
-    EXPECT_EQ(TaxReportPrinter::amountCell(QStringLiteral("12.5")), QStringLiteral("12.50"));
-    EXPECT_EQ(TaxReportPrinter::percentCell(QStringLiteral("5")), QStringLiteral("5%"));
+    const QStringList odd = TaxReportPrinter::invoiceCells(TaxInvoiceRow::fromJson(
+        {{QStringLiteral("total_amount"), QStringLiteral("abc")}, {QStringLiteral("tax_amount"), QStringLiteral("12.5")},
+         {QStringLiteral("tax_percent"), QStringLiteral("5")}}));
+    EXPECT_EQ(odd.at(3), QStringLiteral("0"));
+    EXPECT_EQ(odd.at(5), QStringLiteral("12.50"));
+    EXPECT_EQ(odd.at(4), QStringLiteral("5%"));
     EXPECT_EQ(TaxReportPrinter::dayMonthYear(QDate(2025, 3, 5)), QStringLiteral("5/3/2025"));
     setLanguage(QStringLiteral("en"));
-    const QVariantMap ret{{QStringLiteral("return_type"), QStringLiteral("sales_return")}};
+    const TaxReturnRow ret = TaxReturnRow::fromJson({{QStringLiteral("return_type"), QStringLiteral("sales_return")}});
     EXPECT_EQ(TaxReportPrinter::returnCells(ret, false).at(3), QStringLiteral("Sales Return"));
     EXPECT_EQ(TaxReportPrinter::returnCells(ret, true).at(3), QStringLiteral("Sales"));
-    EXPECT_EQ(TaxReportPrinter::returnCells({}, true).at(3), QStringLiteral("Purchases"));
+    EXPECT_EQ(TaxReportPrinter::returnCells(TaxReturnRow::fromJson({}), true).at(3), QStringLiteral("Purchases"));
 }
 
 }  // namespace

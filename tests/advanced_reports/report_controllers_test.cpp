@@ -8,6 +8,7 @@
 #include "controller/online_controller/advanced_reports/online_aging_controller.h"
 #include "controller/online_controller/advanced_reports/online_cash_flow_controller.h"
 #include "controller/online_controller/advanced_reports/online_tax_report_controller.h"
+#include "documents/tax_report_printer/tax_report_printer.h"
 #include "support/quiet_wait.h"
 
 #include <QJsonArray>
@@ -151,6 +152,33 @@ TEST_F(LocalReportControllersTest, TaxPresetsAndAFailedLoadKeepsNoOldFigures) {
     EXPECT_EQ(ctl.statusRequest(), StatusRequest::failure);
     EXPECT_DOUBLE_EQ(ctl.outputTax(), 0) << "no figures of an earlier load beside a failed one";
     EXPECT_TRUE(ctl.salesRows().isEmpty());
+}
+
+// The VAT figures the store answers reach the paper with the same cells the
+// screen shows, under the local company's first name (its Arabic one) and
+// its VAT number.
+TEST_F(LocalReportControllersTest, VatPaperPrintsTheStoresRowsUnderTheLocalCompany) {
+    using L = LedgerLine;
+    setLanguage(QStringLiteral("en"));
+    run(QStringLiteral("UPDATE company_info SET name_ar = 'Oasis Trading', name_en = 'Second Name', tax_number = '300111222300003'"));
+    const qint64 c = customer(QStringLiteral("Hala"));
+    const QDate day(2025, 5, 10);
+    const qint64 s1 = sale(c, 115, day.toString(Qt::ISODate), false, 15);
+    documentEntry(day.toString(Qt::ISODate), {L{"1111", 115, 0}, L{"4100", 0, 100}, L{"2120", 0, 15}}, QStringLiteral("sales_invoice"), s1);
+    LocalTaxReportControllerImp ctl;
+    ctl.setCustomRange(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 0)));
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    ASSERT_EQ(ctl.salesRows().size(), 1);
+    const QStringList cells = TaxReportPrinter::invoiceCells(ctl.salesRows().first());
+    EXPECT_EQ(cells, (QStringList{QString::number(s1), "2025-05-10", "Hala", "100.00", "15.0%", "15.00", "115.00"}));
+
+    ctl.printReport();
+    ASSERT_TRUE(waitFor([&] { return !ctl.isPrinting(); }));
+    ASSERT_EQ(dialogRecorder->dialogPdfs.size(), 1);
+    const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
+    for (const QString& shown : cells + QStringList{"Oasis Trading", "300111222300003"})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Second Name")));
 }
 
 // The online twins against a loopback company server, signed in as an
@@ -316,6 +344,44 @@ TEST_F(OnlineReportControllersTest, VatDocumentTakesTheCompanyFromTheServer) {
     const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
     EXPECT_TRUE(text.contains(QStringLiteral("300111222300003"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("-12.50"))) << text.toStdString();
+}
+
+// The rows the server sends are read once; the screen's cells and the
+// printed tables are the same texts, odd values included.
+TEST_F(OnlineReportControllersTest, VatRowsOfTheReplyPrintAsTheScreenShowsThem) {
+    setLanguage(QStringLiteral("en"));
+    server->replyJson(
+        "/tax/tax_report.php",
+        {{"status", "success"},
+         {"data", QJsonObject{{"output_tax", 15}, {"net_tax", 15},
+                              {"sales", QJsonArray{QJsonObject{{"invoice_id", 7}, {"created_at", "2025-03-07T09:05:00"},
+                                                               {"party_name", "Sara Stores"}, {"total_amount", "100"}, {"tax_percent", 15},
+                                                               {"tax_amount", 15}, {"final_amount", 115}}}},
+                              {"purchases", QJsonArray{QJsonObject{{"invoice_id", "P-9"}, {"party_name", "Rami Trading"},
+                                                                   {"total_amount", "n/a"}, {"tax_percent", 12.5}, {"tax_amount", 4.25}}}},
+                              {"returns", QJsonArray{QJsonObject{{"return_id", 3}, {"created_at", "2025-03-09"}, {"party_name", "Hala Shop"},
+                                                                 {"return_type", "sales_return"}, {"tax_return_percent", "5"},
+                                                                 {"final_return_amount", 57.5}}}}}}});
+    OnlineTaxReportControllerImp ctl;
+    ctl.onInit();
+    ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
+    ASSERT_EQ(ctl.salesRows().size(), 1);
+    ASSERT_EQ(ctl.purchaseRows().size(), 1);
+    ASSERT_EQ(ctl.returnRows().size(), 1);
+    const QStringList sale = TaxReportPrinter::invoiceCells(ctl.salesRows().first());
+    const QStringList purchase = TaxReportPrinter::invoiceCells(ctl.purchaseRows().first());
+    const QStringList shownReturn = TaxReportPrinter::returnCells(ctl.returnRows().first(), false);
+    EXPECT_EQ(sale, (QStringList{"7", "2025-03-07", "Sara Stores", "100.00", "15%", "15.00", "115.00"}));
+    EXPECT_EQ(purchase, (QStringList{"P-9", "—", "Rami Trading", "0", "12.5%", "4.25", "0.00"}));
+    EXPECT_EQ(shownReturn, (QStringList{"3", "2025-03-09", "Hala Shop", "Sales Return", "5%", "57.50"}));
+
+    ctl.printReport();
+    ASSERT_TRUE(waitFor([&] { return !ctl.isPrinting(); }));
+    ASSERT_EQ(dialogRecorder->dialogPdfs.size(), 1);
+    const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
+    QStringList printed = sale + purchase + shownReturn.mid(0, 3) + shownReturn.mid(4);
+    printed.removeAll(QStringLiteral("—"));
+    for (const QString& cell : printed) EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << "\n" << text.toStdString();
 }
 
 }  // namespace

@@ -152,10 +152,11 @@ TEST_F(ReportPartsTest, VatPaperWithoutRowsHasHeaderCardsAndFooter) {
     data.outputTax = 7.5;
     data.inputTax = 20;
     data.netTax = -12.5;
-    const QByteArray pdf = TaxReportPrinter::document(data, {{QStringLiteral("name_ar"), QString()},
-                                                             {QStringLiteral("name_en"), QStringLiteral("Oasis")},
-                                                             {QStringLiteral("tax_number"), QString()}})
-                               .toPdf();
+    CompanyInfoModel company;
+    company.nameAr = QString();
+    company.nameEn = QStringLiteral("Oasis");
+    company.taxNumber = QString();
+    const QByteArray pdf = TaxReportPrinter::document(data, company).toPdf();
     const QString text = PdfText::text(pdf);
     QString why;
     EXPECT_TRUE(PdfText::inOrder(text, {QStringLiteral("VAT Report"), QStringLiteral("5/3/2025"), QStringLiteral("31/3/2025"),

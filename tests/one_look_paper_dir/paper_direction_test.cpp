@@ -41,12 +41,18 @@ VoucherPrintData payment() {
     return d;
 }
 
+CompanyInfoModel northwind() {
+    CompanyInfoModel c;
+    c.nameEn = QStringLiteral("Northwind");
+    return c;
+}
+
 TaxReportPrintData vat() {
     TaxReportPrintData d;
     d.fromDate = QDate(2025, 3, 1);
     d.toDate = QDate(2025, 3, 31);
-    d.salesRows = {{{"invoice_id", 7}, {"created_at", "2025-03-07T09:05:00"}, {"customer_name", "Sara"},
-                    {"total_amount", 100}, {"tax_percent", 15}, {"tax_amount", 15}, {"final_amount", 115}}};
+    d.salesRows = {{.number = QStringLiteral("7"), .createdAt = QStringLiteral("2025-03-07T09:05:00"), .totalAmount = 100,
+                    .taxPercent = TaxRate::of(15), .taxAmount = 15, .finalAmount = 115}};
     d.outputTax = 15;
     d.netTax = 15;
     return d;
@@ -114,7 +120,7 @@ TEST_F(OneLookEveryPaper, EnglishVoucherRollRunsRightToLeft) {
 }
 
 TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunRightToLeft) {
-    const QByteArray pdf = TaxReportPrinter::document(vat(), {{"name_en", "Northwind"}}).toPdf();
+    const QByteArray pdf = TaxReportPrinter::document(vat(), northwind()).toPdf();
     SCOPED_TRACE(PdfText::text(pdf).toStdString());
     const QRectF number = PdfText::boxOf(pdf, QStringLiteral("#"));
     const QRectF total = PdfText::boxOf(pdf, QStringLiteral("Total"));
@@ -132,14 +138,14 @@ TEST_F(OneLookEveryPaper, EnglishVatReportTablesRunRightToLeft) {
 TEST_F(OneLookEveryPaper, NegativeAmountsReadMinusFirst) {
     TaxReportPrintData d = vat();
     d.netTax = -107.85;
-    d.salesRows[0]["total_amount"] = -1230.5;
+    d.salesRows[0].totalAmount = -1230.5;
     VoucherPrintData v = payment();
     v.amount = QStringLiteral("-300.00");
     for (const QString& lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
         SCOPED_TRACE(lang.toStdString());
         setLanguage(lang);
         for (const QByteArray& pdf :
-             {TaxReportPrinter::document(d, {{"name_en", "Northwind"}}).toPdf(),
+             {TaxReportPrinter::document(d, northwind()).toPdf(),
               VoucherPrintHelper::buildVoucherDocument(v, VoucherPrintHelper::thermalPaper()).toPdf()}) {
             const QString page = PdfText::text(pdf);
             EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\.\\d\\d-")))) << qPrintable(page);

@@ -87,11 +87,15 @@ Print::PrintDocument vatReport() {
     TaxReportPrintData d;
     d.fromDate = QDate(2026, 3, 1);
     d.toDate = QDate(2026, 3, 31);
-    d.salesRows = {{{"invoice_id", "21"}, {"created_at", "2026-03-07T09:05:00"}, {"party_name", QStringLiteral("مؤسسة الفجر")},
-                    {"total_amount", 50}, {"tax_percent", 15}, {"tax_amount", 7.5}, {"final_amount", 57.5}}};
+    d.salesRows = {{.number = QStringLiteral("21"), .createdAt = QStringLiteral("2026-03-07T09:05:00"),
+                    .partyName = QStringLiteral("مؤسسة الفجر"), .totalAmount = 50, .taxPercent = TaxRate::of(15), .taxAmount = 7.5,
+                    .finalAmount = 57.5}};
     d.outputTax = 7.5;
-    return TaxReportPrinter::document(
-        d, {{"name_ar", QStringLiteral("شركة النور")}, {"name_en", QStringLiteral("Noor Co")}, {"tax_number", kTaxNumber}});
+    CompanyInfoModel company;
+    company.nameAr = QStringLiteral("شركة النور");
+    company.nameEn = QStringLiteral("Noor Co");
+    company.taxNumber = kTaxNumber;
+    return TaxReportPrinter::document(d, company);
 }
 
 VoucherPrintData voucherData(bool receipt) {

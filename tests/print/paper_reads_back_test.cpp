@@ -749,13 +749,17 @@ const QList<DocumentKind>& documentKinds() {
              TaxReportPrintData d;
              d.fromDate = QDate(2025, 3, 1);
              d.toDate = QDate(2025, 3, 31);
-             d.salesRows = {{{"invoice_id", "21"}, {"created_at", "2025-03-07T09:05:00"}, {"party_name", kClosing},
-                             {"total_amount", 50}, {"tax_percent", 15}, {"tax_amount", 7.5}, {"final_amount", 57.5}}};
-             d.purchaseRows = {{{"invoice_id", "7"}, {"created_at", "2025-03-07T09:05:00"}, {"party_name", kDealings},
-                                {"total_amount", 50}, {"tax_percent", 15}, {"tax_amount", 7.5}, {"final_amount", 57.5}}};
+             d.salesRows = {{.number = QStringLiteral("21"), .createdAt = QStringLiteral("2025-03-07T09:05:00"), .partyName = kClosing,
+                             .totalAmount = 50, .taxPercent = TaxRate::of(15), .taxAmount = 7.5, .finalAmount = 57.5}};
+             d.purchaseRows = {{.number = QStringLiteral("7"), .createdAt = QStringLiteral("2025-03-07T09:05:00"), .partyName = kDealings,
+                                .totalAmount = 50, .taxPercent = TaxRate::of(15), .taxAmount = 7.5, .finalAmount = 57.5}};
              d.outputTax = 7.5;
              d.inputTax = 7.5;
-             return Printed{TaxReportPrinter::document(d, {{"name_ar", kInquiry}, {"name_en", kInquiry}, {"tax_number", "300000000000003"}}),
+             CompanyInfoModel company;
+             company.nameAr = kInquiry;
+             company.nameEn = kInquiry;
+             company.taxNumber = QStringLiteral("300000000000003");
+             return Printed{TaxReportPrinter::document(d, company),
                             {kInquiry, kClosing, kDealings}};
          }},
         {"stock report", false,

@@ -53,12 +53,12 @@ TEST_F(WhatTheShopMeets, TheVatReportCountsAnExpensesVatAndItsNetIsTheTaxAccount
     EXPECT_EQ(Money::text(vat.inputTax), "6.90");
     EXPECT_EQ(Money::text(vat.netTax), Money::text(stored("2120")));
     ASSERT_EQ(vat.purchaseRows.size(), 1);
-    const QVariantMap row = vat.purchaseRows.first();
-    EXPECT_EQ(row.value("document_type").toString(), "expense");
-    EXPECT_EQ(row.value("party_name").toString(), "Electricity");
-    EXPECT_EQ(Money::text(row.value("total_amount").toDouble()), "46.00");
-    EXPECT_EQ(Money::text(row.value("tax_amount").toDouble()), "6.90");
-    EXPECT_EQ(Money::text(row.value("final_amount").toDouble()), "52.90");
+    const TaxInvoiceRow row = vat.purchaseRows.first();
+    EXPECT_EQ(row.documentType, "expense");
+    EXPECT_EQ(row.partyName, "Electricity");
+    EXPECT_EQ(Money::text(row.totalAmount.value_or(0)), "46.00");
+    EXPECT_EQ(Money::text(row.taxAmount.value_or(0)), "6.90");
+    EXPECT_EQ(Money::text(row.finalAmount.value_or(0)), "52.90");
 }
 
 // The financial reports' tax report tells the VAT report's figures: each

@@ -69,7 +69,7 @@ void TaxReportController::printReport() {
     setPrinting(true);
     const TaxReportPrintData data{m_figures, m_from.date(), m_to.date()};
     QPointer<TaxReportController> self(this);
-    withCompany([self, data](std::optional<QVariantMap> company) {
+    withCompany([self, data](std::optional<CompanyInfoModel> company) {
         if (!self) return;
         TaxReportPrinter::print(data, company, [self](const QString& error) {
             if (!error.isEmpty()) CustomDefaultDialogs::error(QStringLiteral("خطأ"), error);

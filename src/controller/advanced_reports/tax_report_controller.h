@@ -3,12 +3,12 @@
 #include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "data/model/company_info_model.h"
 #include "data/model/tax_report_figures.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -38,9 +38,9 @@ public:
     double salesReturnsTax() const { return m_figures.salesReturnsTax; }
     double purchaseReturnsTax() const { return m_figures.purchaseReturnsTax; }
     double netTax() const { return m_figures.netTax; }
-    const QList<QVariantMap>& salesRows() const { return m_figures.salesRows; }
-    const QList<QVariantMap>& purchaseRows() const { return m_figures.purchaseRows; }
-    const QList<QVariantMap>& returnRows() const { return m_figures.returnRows; }
+    const QList<TaxInvoiceRow>& salesRows() const { return m_figures.salesRows; }
+    const QList<TaxInvoiceRow>& purchaseRows() const { return m_figures.purchaseRows; }
+    const QList<TaxReturnRow>& returnRows() const { return m_figures.returnRows; }
     bool isPrinting() const { return m_printing; }
 
     // The menu opened the screen again over an older page of it: load again,
@@ -67,7 +67,7 @@ protected:
     // Stores one load's results at once (failure: none).
     void finishLoad(quint64 load, StatusRequest status, const TaxReportFigures* figures);
     // The company block of the printed header, then print.
-    virtual void withCompany(std::function<void(std::optional<QVariantMap>)> next) { next(std::nullopt); }
+    virtual void withCompany(std::function<void(std::optional<CompanyInfoModel>)> next) { next(std::nullopt); }
 
 private:
     void setPrinting(bool on);

@@ -4,7 +4,6 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/functions/json_read.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
@@ -21,22 +20,24 @@ const QColor kTaxGreen = KitPalette::green;
 const QColor kTaxGold = KitPalette::gold;
 const QColor kTaxLines = KitPalette::steelLine;
 
-QString taxText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-QString taxCellOr(const QVariantMap& row, const char* key) {
-    const QVariant v = row.value(QLatin1String(key));
-    return !v.isValid() || v.isNull() ? QStringLiteral("—") : v.toString();
-}
+QString cellOr(const std::optional<QString>& text) { return text.value_or(QStringLiteral("—")); }
 
 // The report's own stand-ins for an invoice without a party ("نقدي" for the
 // cash customer, "غير محدد" for no supplier) come from the query in Arabic;
 // they read in the interface's language. A party's own name is kept as stored.
-QString partyCell(const QVariantMap& row) {
-    const QString party = taxCellOr(row, "party_name");
+QString partyCell(const std::optional<QString>& name) {
+    const QString party = cellOr(name);
     for (const char* key : {"2116", "457"})
         if (party == MyTranslation::lookup(QLatin1String(key), QStringLiteral("ar"))) return txt(key);
     return party;
 }
+
+// An amount that was no number as stored shows as "0", without decimals.
+QString amountCell(const std::optional<double>& amount) { return amount ? Money::text(*amount) : QStringLiteral("0"); }
+
+QString percentCell(const TaxRate& rate) { return rate.text + QStringLiteral("%"); }
+
+QString dayOf(const std::optional<QString>& createdAt) { return cellOr(createdAt).section(QLatin1Char('T'), 0, 0); }
 
 QColor faded(QColor c) {
     c.setAlphaF(0.7);
@@ -79,44 +80,23 @@ QString TaxReportPrinter::dayMonthYear(const QDate& date) {
     return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
 }
 
-QString TaxReportPrinter::amountCell(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QStringLiteral("0.00");
-    const std::optional<double> v = JsonRead::safeDoubleOrNull(value);
-    return v ? Money::text(*v) : QStringLiteral("0");
+QStringList TaxReportPrinter::invoiceCells(const TaxInvoiceRow& row) {
+    return {cellOr(row.number),
+            dayOf(row.createdAt),
+            partyCell(row.partyName),
+            amountCell(row.totalAmount),
+            percentCell(row.taxPercent),
+            amountCell(row.taxAmount),
+            amountCell(row.finalAmount)};
 }
 
-QString TaxReportPrinter::percentCell(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QStringLiteral("0%");
-    // A REAL column reads back as a double, which Qt writes without ".0"; the
-    // stored text form keeps it, as "15.0%".
-    if (value.typeId() == QMetaType::Double) {
-        const double d = value.toDouble();
-        QString t = QString::number(d, 'g', 15);
-        if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
-        return t + QStringLiteral("%");
-    }
-    return value.toString() + QStringLiteral("%");
-}
-
-QStringList TaxReportPrinter::invoiceCells(const QVariantMap& row) {
-    const QString date = taxCellOr(row, "created_at");
-    return {taxCellOr(row, "invoice_id"),
-            date.section(QLatin1Char('T'), 0, 0),
-            partyCell(row),
-            amountCell(row.value(QStringLiteral("total_amount"))),
-            percentCell(row.value(QStringLiteral("tax_percent"))),
-            amountCell(row.value(QStringLiteral("tax_amount"))),
-            amountCell(row.value(QStringLiteral("final_amount")))};
-}
-
-QStringList TaxReportPrinter::returnCells(const QVariantMap& row, bool forDocument) {
-    const bool sales = taxText(row.value(QStringLiteral("return_type"))) == QLatin1String("sales_return");
-    const QString type = sales ? Print::arEn(QStringLiteral("مرتجع بيع"), forDocument ? QStringLiteral("Sales") : QStringLiteral("Sales Return"))
-                               : Print::arEn(QStringLiteral("مرتجع شراء"),
-                                             forDocument ? QStringLiteral("Purchases") : QStringLiteral("Purchase Return"));
-    return {taxCellOr(row, "return_id"), taxCellOr(row, "created_at").section(QLatin1Char('T'), 0, 0),
-            partyCell(row), type, percentCell(row.value(QStringLiteral("tax_return_percent"))),
-            amountCell(row.value(QStringLiteral("final_return_amount")))};
+QStringList TaxReportPrinter::returnCells(const TaxReturnRow& row, bool forDocument) {
+    const QString type = row.salesReturn
+                             ? Print::arEn(QStringLiteral("مرتجع بيع"), forDocument ? QStringLiteral("Sales") : QStringLiteral("Sales Return"))
+                             : Print::arEn(QStringLiteral("مرتجع شراء"),
+                                           forDocument ? QStringLiteral("Purchases") : QStringLiteral("Purchase Return"));
+    return {cellOr(row.number), dayOf(row.createdAt), partyCell(row.partyName), type, percentCell(row.taxPercent),
+            amountCell(row.finalAmount)};
 }
 
 QStringList TaxReportPrinter::invoiceHeadings(bool sales) {
@@ -140,13 +120,11 @@ QStringList TaxReportPrinter::returnHeadings() {
             arEn(QStringLiteral("الإجمالي"), QStringLiteral("Total"))};
 }
 
-Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, const QVariantMap& company) {
+Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, const CompanyInfoModel& company) {
     using namespace Print;
     using Print::arEn;
-    const QString name = company.contains(QStringLiteral("name_ar")) && !company.value(QStringLiteral("name_ar")).isNull()
-                             ? company.value(QStringLiteral("name_ar")).toString()
-                             : taxText(company.value(QStringLiteral("name_en")));
-    const QString taxNumber = taxText(company.value(QStringLiteral("tax_number")));
+    const QString name = company.nameAr ? *company.nameAr : company.nameEn.value_or(QString());
+    const QString taxNumber = company.taxNumber.value_or(QString());
 
     PrintDocument doc;
     doc.format = PageFormat::a4(20);
@@ -181,10 +159,10 @@ Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, 
     doc.body.append(gap(14));
 
     const TextStyle section{.size = 11, .bold = true};
-    auto invoiceSection = [&](const QString& title, const QList<QVariantMap>& rows, bool sales) {
+    auto invoiceSection = [&](const QString& title, const QList<TaxInvoiceRow>& rows, bool sales) {
         if (rows.isEmpty()) return;
         QList<QStringList> cells;
-        for (const QVariantMap& r : rows) cells.append(invoiceCells(r));
+        for (const TaxInvoiceRow& r : rows) cells.append(invoiceCells(r));
         doc.body.append(text(title, section));
         doc.body.append(gap(6));
         doc.body.append(taxTable(invoiceHeadings(sales), cells));
@@ -195,7 +173,7 @@ Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, 
                    false);
     if (!data.returnRows.isEmpty()) {
         QList<QStringList> cells;
-        for (const QVariantMap& r : data.returnRows) cells.append(returnCells(r, true));
+        for (const TaxReturnRow& r : data.returnRows) cells.append(returnCells(r, true));
         doc.body.append(text(arEn(QStringLiteral("تفاصيل ضريبة المرتجعات"), QStringLiteral("Returns VAT Details")), section));
         doc.body.append(gap(6));
         doc.body.append(taxTable(returnHeadings(), cells));
@@ -210,11 +188,9 @@ Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, 
     return doc;
 }
 
-void TaxReportPrinter::print(const TaxReportPrintData& data, const std::optional<QVariantMap>& company,
+void TaxReportPrinter::print(const TaxReportPrintData& data, const std::optional<CompanyInfoModel>& company,
                              std::function<void(const QString& error)> done) {
-    QVariantMap shown;
-    if (company) shown = *company;
-    else shown = LocalAdvancedPrintHelper::_loadCompanyInfo().value_or(QVariantMap{});
+    const CompanyInfoModel shown = company ? *company : LocalAdvancedPrintHelper::companyRecord().value_or(CompanyInfoModel{});
     PrintOutput* output = PrintOutput::get();
     if (!output) {
         if (done) done(QStringLiteral("no print output"));

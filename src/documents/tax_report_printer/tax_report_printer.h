@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/company_info_model.h"
 #include "data/model/tax_report_figures.h"
 #include "documents/print/print_document.h"
 
@@ -7,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -24,21 +24,20 @@ struct TaxReportPrintData : TaxReportFigures {
 // print dialog. The cell texts are shared with the screens.
 class TaxReportPrinter {
 public:
-    // company: "name_ar", "name_en", "tax_number"; without it, the first
-    // local company_info row. done gets an empty text when the dialog
-    // closed (printed or not), else why it failed.
-    static void print(const TaxReportPrintData& data, const std::optional<QVariantMap>& company,
+    // The header names the company by its Arabic name when it has one (even
+    // empty), else its English one, with its VAT number; without a company,
+    // the local database's. done gets an empty text when the dialog closed
+    // (printed or not), else why it failed.
+    static void print(const TaxReportPrintData& data, const std::optional<CompanyInfoModel>& company,
                       std::function<void(const QString& error)> done);
-    static Print::PrintDocument document(const TaxReportPrintData& data, const QVariantMap& company);
+    static Print::PrintDocument document(const TaxReportPrintData& data, const CompanyInfoModel& company);
 
     // 5 March 2025 as "5/3/2025".
     static QString dayMonthYear(const QDate& date);
     // The cells of a sales or purchase row (seven) and of a return row (six);
     // forDocument picks the document's English type texts.
-    static QStringList invoiceCells(const QVariantMap& row);
-    static QStringList returnCells(const QVariantMap& row, bool forDocument);
-    static QString amountCell(const QVariant& value);
-    static QString percentCell(const QVariant& value);
+    static QStringList invoiceCells(const TaxInvoiceRow& row);
+    static QStringList returnCells(const TaxReturnRow& row, bool forDocument);
     static QStringList invoiceHeadings(bool sales);
     static QStringList returnHeadings();
 };

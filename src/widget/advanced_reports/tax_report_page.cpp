@@ -190,10 +190,10 @@ QWidget* TaxReportPage::buildBody() {
     if (c->currentTab() == 0 || c->currentTab() == 1) {
         const bool sales = c->currentTab() == 0;
         headings = TaxReportPrinter::invoiceHeadings(sales);
-        for (const QVariantMap& r : sales ? c->salesRows() : c->purchaseRows()) rows.append(TaxReportPrinter::invoiceCells(r));
+        for (const TaxInvoiceRow& r : sales ? c->salesRows() : c->purchaseRows()) rows.append(TaxReportPrinter::invoiceCells(r));
     } else if (c->currentTab() == 2) {
         headings = TaxReportPrinter::returnHeadings();
-        for (const QVariantMap& r : c->returnRows()) rows.append(TaxReportPrinter::returnCells(r, false));
+        for (const TaxReturnRow& r : c->returnRows()) rows.append(TaxReportPrinter::returnCells(r, false));
     } else {
         col->addStretch(1);
         return body;

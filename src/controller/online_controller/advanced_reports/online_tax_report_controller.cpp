@@ -16,7 +16,8 @@
 
 namespace {
 
-bool onlineTaxRows(const QJsonObject& data, const char* key, QList<QVariantMap>& out, QString* why) {
+template <typename Row>
+bool onlineTaxRows(const QJsonObject& data, const char* key, QList<Row>& out, QString* why) {
     const QJsonValue v = data.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull()) return true;
     if (!v.isArray()) {
@@ -28,7 +29,7 @@ bool onlineTaxRows(const QJsonObject& data, const char* key, QList<QVariantMap>&
             if (why) *why = QStringLiteral("a row of \"%1\" is not an object").arg(QLatin1String(key));
             return false;
         }
-        out.append(item.toObject().toVariantMap());
+        out.append(Row::fromJson(item.toObject().toVariantMap()));
     }
     return true;
 }
@@ -103,12 +104,12 @@ void OnlineTaxReportControllerImp::loadReport() {
     });
 }
 
-void OnlineTaxReportControllerImp::withCompany(std::function<void(std::optional<QVariantMap>)> next) {
+void OnlineTaxReportControllerImp::withCompany(std::function<void(std::optional<CompanyInfoModel>)> next) {
     OnlineAdvancedPrintHelper::loadCompanyInfo([next] {
-        const std::optional<CompanyInfoModel> info = OnlineAdvancedPrintHelper::heldCompanyInfo();
-        QVariantMap company{{QStringLiteral("name_ar"), info ? info->nameAr.value_or(QString()) : QString()},
-                            {QStringLiteral("name_en"), info ? info->nameEn.value_or(QString()) : QString()},
-                            {QStringLiteral("tax_number"), info ? info->taxNumber.value_or(QString()) : QString()}};
+        CompanyInfoModel company = OnlineAdvancedPrintHelper::heldCompanyInfo().value_or(CompanyInfoModel{});
+        // The header names the server's company by its Arabic name, blank
+        // when it has none, and never by the local database's.
+        company.nameAr = company.nameAr.value_or(QString());
         next(company);
     });
 }

@@ -24,7 +24,7 @@ public:
 
 protected:
     // The company's name and VAT number from the server's company information.
-    void withCompany(std::function<void(std::optional<QVariantMap>)> next) override;
+    void withCompany(std::function<void(std::optional<CompanyInfoModel>)> next) override;
 
 private:
     BranchesMixin m_branches{this};

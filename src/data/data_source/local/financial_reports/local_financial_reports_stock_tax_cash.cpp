@@ -114,13 +114,13 @@ QVariantMap LocalFinancialReportsData::getInventoryValuationReport() const {
 namespace {
 
 // A summary row of one side of the VAT report: its documents counted and summed.
-QVariantMap taxSummaryOf(const QList<QVariantMap>& rows, const QString& type, const QString& description) {
+QVariantMap taxSummaryOf(const QList<TaxInvoiceRow>& rows, const QString& type, const QString& description) {
     double before = 0, tax = 0, after = 0, rates = 0;
-    for (const QVariantMap& r : rows) {
-        before += JsonRead::safeDouble(r.value(QStringLiteral("total_amount")));
-        tax += JsonRead::safeDouble(r.value(QStringLiteral("tax_amount")));
-        after += JsonRead::safeDouble(r.value(QStringLiteral("final_amount")));
-        rates += JsonRead::safeDouble(r.value(QStringLiteral("tax_percent")));
+    for (const TaxInvoiceRow& r : rows) {
+        before += r.totalAmount.value_or(0);
+        tax += r.taxAmount.value_or(0);
+        after += r.finalAmount.value_or(0);
+        rates += r.taxPercent.value;
     }
     return {{QStringLiteral("tax_type"), type},
             {QStringLiteral("tax_description"), description},
@@ -146,9 +146,9 @@ QVariantMap LocalFinancialReportsData::getTaxReport(const QString& fromIn, const
         // takes input tax back from the supplier.
         double salesReturned = 0, purchasesReturned = 0;
         qint64 salesReturns = 0, purchaseReturns = 0;
-        for (const QVariantMap& r : vat.returnRows) {
-            const double amount = JsonRead::safeDouble(r.value(QStringLiteral("final_return_amount")));
-            if (r.value(QStringLiteral("return_type")).toString() == QLatin1String("sales_return")) {
+        for (const TaxReturnRow& r : vat.returnRows) {
+            const double amount = r.finalAmount.value_or(0);
+            if (r.salesReturn) {
                 salesReturned += amount;
                 ++salesReturns;
             } else {

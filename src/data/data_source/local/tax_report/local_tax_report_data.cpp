@@ -31,7 +31,14 @@ double taxTotal(QSqlDatabase& db, const char* side, const char* referenceType, c
     return JsonRead::safeDouble(q.value(0));
 }
 
-QList<QVariantMap> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {
+QList<TaxInvoiceRow> invoiceRows(const QList<QVariantMap>& rows) {
+    QList<TaxInvoiceRow> out;
+    out.reserve(rows.size());
+    for (const QVariantMap& r : rows) out.append(TaxInvoiceRow::fromJson(r));
+    return out;
+}
+
+QList<TaxInvoiceRow> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {
     QSqlQuery q = ReportSql::query(
         db,
         QStringLiteral("SELECT je.reference_id AS invoice_id, MAX(si.created_at) AS created_at, "
@@ -45,7 +52,7 @@ QList<QVariantMap> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {
             QStringLiteral("AND jel.credit > 0 GROUP BY je.reference_id HAVING SUM(jel.credit) > 0 "
                            "ORDER BY je.reference_id DESC"),
         range);
-    return SqlRunner::rows(q);
+    return invoiceRows(SqlRunner::rows(q));
 }
 
 // The documents whose tax the shop may reclaim, each with the tax it put
@@ -55,7 +62,7 @@ QList<QVariantMap> taxSalesRows(QSqlDatabase& db, const QVariantList& range) {
 // with the sales and the returns they are every document that moves 2120,
 // so the report's net is that account's movement from documents. Purchase
 // invoices first, then expenses, then assets; the highest number first.
-QList<QVariantMap> taxPurchaseRows(QSqlDatabase& db, const QVariantList& range) {
+QList<TaxInvoiceRow> taxPurchaseRows(QSqlDatabase& db, const QVariantList& range) {
     const QString purchases =
         QStringLiteral("SELECT 0 AS kind_order, je.reference_id AS sort_id, 'purchase_invoice' AS document_type, "
                        "CAST(je.reference_id AS TEXT) AS invoice_id, MAX(pi.created_at) AS created_at, "
@@ -90,18 +97,10 @@ QList<QVariantMap> taxPurchaseRows(QSqlDatabase& db, const QVariantList& range) 
                         assetRows("asset_disposal", "credit", "-", "fa.disposal_amount") +
                         QStringLiteral("ORDER BY 1, 2 DESC");
     QSqlQuery q = ReportSql::query(db, sql, range + range + range + range);
-    QList<QVariantMap> rows = SqlRunner::rows(q);
-    for (QVariantMap& r : rows) {
-        r.remove(QStringLiteral("kind_order"));
-        r.remove(QStringLiteral("sort_id"));
-        // A purchase invoice's number reads as the number it always did.
-        if (r.value(QStringLiteral("document_type")).toString() == QLatin1String("purchase_invoice"))
-            r.insert(QStringLiteral("invoice_id"), r.value(QStringLiteral("invoice_id")).toLongLong());
-    }
-    return rows;
+    return invoiceRows(SqlRunner::rows(q));
 }
 
-QList<QVariantMap> taxReturnRows(QSqlDatabase& db, const QVariantList& range) {
+QList<TaxReturnRow> taxReturnRows(QSqlDatabase& db, const QVariantList& range) {
     const QString sql =
         QStringLiteral("SELECT je.reference_id AS return_id, MAX(rsi.created_at) AS created_at, "
                        "COALESCE(MAX(c.name), 'نقدي') AS party_name, MAX(rsi.total_return_amount) AS total_return_amount, "
@@ -123,7 +122,9 @@ QList<QVariantMap> taxReturnRows(QSqlDatabase& db, const QVariantList& range) {
                                     "LEFT JOIN supplier s ON s.id = pi.supplier_id WHERE")) +
         QStringLiteral("AND jel.credit > 0 GROUP BY je.reference_id ORDER BY 2 DESC");
     QSqlQuery q = ReportSql::query(db, sql, range + range);
-    return SqlRunner::rows(q);
+    QList<TaxReturnRow> out;
+    for (const QVariantMap& r : SqlRunner::rows(q)) out.append(TaxReturnRow::fromJson(r));
+    return out;
 }
 
 }  // namespace
@@ -134,8 +135,7 @@ TaxReportFigures LocalTaxReportData::load(QSqlDatabase& db, const QString& from,
     TaxReportFigures f;
     f.outputTax = taxTotal(db, "credit", "sales_invoice", range);
     f.purchaseRows = taxPurchaseRows(db, range);
-    for (const QVariantMap& r : f.purchaseRows)
-        f.inputTax += JsonRead::safeDouble(r.value(QStringLiteral("tax_amount")));
+    for (const TaxInvoiceRow& r : f.purchaseRows) f.inputTax += r.taxAmount.value_or(0);
     f.salesReturnsTax = taxTotal(db, "debit", "sales_return", range);
     f.purchaseReturnsTax = taxTotal(db, "credit", "purchase_return", range);
     f.salesRows = taxSalesRows(db, range);
