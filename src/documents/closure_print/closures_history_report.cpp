@@ -190,12 +190,14 @@ QString _formatDateRange(const QVariant& start, const QVariant& end) {
 
 ClosureReportPrint::Company localCompany() {
     ClosureReportPrint::Company c;
-    const std::optional<QVariantMap> row = LocalCompanyInfoData::companyRow(SqliteService::db());
-    if (row->isEmpty()) return c;
-    c.name = translateDatabase(row->value(QStringLiteral("name_ar")).toString(),
-                               row->value(QStringLiteral("name_en")).toString());
-    c.address = row->value(QStringLiteral("address")).toString();
-    c.logo = LocalAdvancedPrintHelper::_loadLogo(row);
+    // A file that cannot be read fails the print (the row's read throws);
+    // a file without a company prints the heading blank.
+    const std::optional<CompanyInfoModel> company =
+        LocalCompanyInfoData::paperRecordOf(LocalCompanyInfoData::companyRow(SqliteService::db()));
+    if (!company) return c;
+    c.name = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+    c.address = company->address.value_or(QString());
+    c.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     return c;
 }
 

@@ -4,9 +4,7 @@
 #include "data/data_source/local/company_info/local_company_info_data.h"
 #include "documents/print/print_format.h"
 #include "documents/report_docs/report_background_build.h"
-#include "core/services/sqlite_service.h"
 
-#include <QDebug>
 #include <QFile>
 
 namespace {
@@ -20,32 +18,12 @@ QImage logoAt(const QString& path) {
 
 }  // namespace
 
-std::optional<QVariantMap> LocalAdvancedPrintHelper::_loadCompanyInfo() {
-    QVariantMap row;
-    try {
-        row = LocalCompanyInfoData::companyRow(SqliteService::db());
-    } catch (const SqlRunner::Error& e) {
-        qDebug().noquote() << QStringLiteral("⚠️ تعذر قراءة بيانات الشركة: ") + e.message();
-        return std::nullopt;
-    }
-    if (row.isEmpty()) return std::nullopt;
-    return row;
-}
-
-QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<QVariantMap>& row) {
-    return logoAt(row ? row->value(QStringLiteral("logo")).toString() : QString());
-}
-
-std::optional<CompanyInfoModel> LocalAdvancedPrintHelper::companyRecord() {
-    return LocalCompanyInfoData::readableCompanyRecord();
-}
-
 QImage LocalAdvancedPrintHelper::_loadLogo(const std::optional<CompanyInfoModel>& company) {
     return logoAt(company ? company->logo.value_or(QString()) : QString());
 }
 
 void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, ReportPrintDone done) {
-    const std::optional<CompanyInfoModel> company = companyRecord();
+    const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
     // Without a logo the report prints all the same, its place left empty.
     const QImage logo = _loadLogo(company);
     const QString name = company ? translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()))

@@ -8,7 +8,6 @@
 #include "documents/report_docs/advanced_report_prints.h"
 
 #include <QImage>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -24,15 +23,7 @@ public:
     // unknown code as itself.
     static QString _catName(const QString& code);
 
-    // The company record of the first "company_info" row, without the
-    // mailbox's password; nullopt when there is none or it cannot be read.
-    static std::optional<CompanyInfoModel> companyRecord();
     // The picture at the record's logo path; a null image when there is none
     // or it cannot be read.
     static QImage _loadLogo(const std::optional<CompanyInfoModel>& company);
-
-    // The same first row as a column map, for the papers that still read the
-    // row by column; nullopt when there is none or it cannot be read.
-    static std::optional<QVariantMap> _loadCompanyInfo();
-    static QImage _loadLogo(const std::optional<QVariantMap>& row);
 };

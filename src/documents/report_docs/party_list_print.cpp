@@ -1,5 +1,6 @@
 #include "documents/report_docs/party_list_print.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/functions/app_clock.h"
 
 #include "documents/print/paper_choice.h"
@@ -48,12 +49,11 @@ void printLocal(PartyKind kind, QList<PartyListPrintRow> rows) {
     PartyListPrintData data;
     data.kind = kind;
     data.rows = std::move(rows);
-    const std::optional<QVariantMap> company = LocalAdvancedPrintHelper::_loadCompanyInfo();
+    const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
     if (company) {
-        data.companyName = translateDatabase(company->value(QStringLiteral("name_ar")).toString(),
-                                             company->value(QStringLiteral("name_en")).toString());
-        data.companyAddress = company->value(QStringLiteral("address")).toString();
-        data.companyPhone = company->value(QStringLiteral("phone")).toString();
+        data.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+        data.companyAddress = company->address.value_or(QString());
+        data.companyPhone = company->phone.value_or(QString());
     }
     data.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     output(std::move(data), [](bool ok, const QString& error) {

@@ -1,5 +1,6 @@
 #include "documents/tax_report_printer/tax_report_printer.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/functions/app_clock.h"
 
 #include "core/functions/money.h"
@@ -190,7 +191,7 @@ Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, 
 
 void TaxReportPrinter::print(const TaxReportPrintData& data, const std::optional<CompanyInfoModel>& company,
                              std::function<void(const QString& error)> done) {
-    const CompanyInfoModel shown = company ? *company : LocalAdvancedPrintHelper::companyRecord().value_or(CompanyInfoModel{});
+    const CompanyInfoModel shown = company ? *company : LocalCompanyInfoData::readableCompanyRecord().value_or(CompanyInfoModel{});
     PrintOutput* output = PrintOutput::get();
     if (!output) {
         if (done) done(QStringLiteral("no print output"));

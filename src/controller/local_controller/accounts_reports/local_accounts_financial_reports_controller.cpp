@@ -1,6 +1,7 @@
 #include "controller/local_controller/accounts_reports/local_accounts_financial_reports_controller.h"
 
 #include "controller/local_controller/accounts_reports/statements_read_worker.h"
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/accounts/ledger_balances.h"
@@ -272,7 +273,7 @@ void LocalAccountsFinancialReportsController::_generateAndPrintReport(const Acco
     Print::PrintFont font;
     try {
         font = PrintHelper::loadArabicFont();
-        const std::optional<CompanyInfoModel> company = LocalAdvancedPrintHelper::companyRecord();
+        const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
         if (company)
             header.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
         header.logo = LocalAdvancedPrintHelper::_loadLogo(company);

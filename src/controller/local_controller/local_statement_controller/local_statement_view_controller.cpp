@@ -1,5 +1,6 @@
 #include "controller/local_controller/local_statement_controller/local_statement_view_controller.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
@@ -92,7 +93,7 @@ void LocalStatementViewControllerImp::buildStatementPrintData(PrintDataDone done
     std::optional<StatementPrintData> out;
     try {
         StatementPrintData d = printDataFromStatement();
-        if (const std::optional<CompanyInfoModel> company = LocalAdvancedPrintHelper::companyRecord()) {
+        if (const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord()) {
             d.companyName = company->nameAr.value_or(QString());
             d.companyPhone = company->phone.value_or(QString());
             d.companyAddress = company->address.value_or(QString());

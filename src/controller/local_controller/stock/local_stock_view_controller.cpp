@@ -1,5 +1,6 @@
 #include "controller/local_controller/stock/local_stock_view_controller.h"
 
+#include "data/data_source/local/company_info/local_company_info_data.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -60,7 +61,7 @@ void LocalStockViewControllerImp::printStockReport() {
     if (isPrinting()) return;
     setPrinting(true);
     StockReportData data = reportData();
-    const std::optional<CompanyInfoModel> info = LocalAdvancedPrintHelper::companyRecord();
+    const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
     if (info) data.companyName = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
     data.logo = LocalAdvancedPrintHelper::_loadLogo(info);
     printReport(data);
