@@ -76,8 +76,6 @@ QString paymentRowText(const QString& method, const QString& k) {
     return txt("142");
 }
 
-ReturnsTaxRow returnsTaxRow(const QVariantMap& row) { return returnsTaxRow(ReportFields::textOf(row.value(QStringLiteral("return_type")))); }
-
 ReturnsTaxRow returnsTaxRow(const QString& type) {
     if (type == QLatin1String("purchase_return"))
         return {translateDatabase(QStringLiteral("ضريبة مرتجعات المشتريات"), QStringLiteral("Purchase Returns Tax")), 1};

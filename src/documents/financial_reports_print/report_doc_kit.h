@@ -23,7 +23,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 #include "core/constant/kit_palette.h"
 
 #include <optional>
@@ -90,8 +89,6 @@ struct ReturnsTaxRow {
     double sign = -1;  // how its tax enters the net tax due
 };
 ReturnsTaxRow returnsTaxRow(const QString& returnType);
-// The same of a row of the report's map (the screen's list).
-ReturnsTaxRow returnsTaxRow(const QVariantMap& row);
 // The date of a stored date and time, whether a blank or ISO's "T" parts
 // it from the time ("2026-12-29T17:09:57.994" and "2026-12-29 17:09" both
 // give "2026-12-29").

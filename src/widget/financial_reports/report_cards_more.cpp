@@ -1,5 +1,6 @@
 #include "widget/financial_reports/report_cards.h"
 
+#include "data/model/financial_reports/report_fields.h"
 #include "documents/financial_reports_print/report_doc_kit.h"
 #include "widget/financial_reports/report_blocks.h"
 #include "core/functions/money.h"
@@ -316,7 +317,7 @@ QWidget* tax(const QVariantMap& m) {
         addSection(col, translateDatabase(QStringLiteral("ضريبة المرتجعات"), QStringLiteral("Returns Tax")));
         for (const QVariantMap& e : shownReturnsTax)
             col->addWidget(_Row(AppIcon::Undo, gold, rowAmt(JsonRead::finiteDouble(e.value("total_returns_tax")), ink),
-                                byKind ? FinDoc::returnsTaxRow(e).name
+                                byKind ? FinDoc::returnsTaxRow(ReportFields::textOf(e.value(QStringLiteral("return_type")))).name
                                     : translateDatabase(QStringLiteral("إجمالي ضريبة المرتجعات"), QStringLiteral("Total Returns Tax")),
                                 QString::number(_i(e.value("total_returns_count"))) + QLatin1Char(' ') + translateDatabase(QStringLiteral("مرتجع"), QStringLiteral("returns"))));
     }
