@@ -287,10 +287,9 @@ TEST_F(BudgetsScreensTest, OnlineListShowsASuccessfulEmptyReplyWithoutTheOverlay
 
 TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
     companyWithLogo(true);
-    const QList<QVariantMap> lines{
-        {{"account_code", "4100"}, {"account_name", "Sales"}, {"budgeted_amount", 0}, {"actual_amount", 50}},
-        {{"account_code", "5300"}, {"account_name", "Rent"}, {"cost_center_name", "Admin"}, {"budgeted_amount", "100"},
-         {"actual_amount", 80}}};
+    const QList<BudgetAnalysisLine> lines{
+        {.accountCode = "4100", .accountName = "Sales", .costCenterName = std::nullopt, .budgetedAmount = 0, .actualAmount = 50},
+        {.accountCode = "5300", .accountName = "Rent", .costCenterName = "Admin", .budgetedAmount = 100, .actualAmount = 80}};
     const BudgetTotals totals{.budgeted = 100.0, .actual = 130.0, .variance = 30.0, .variancePercentage = 30.0};
     BudgetModel budget;
     budget.start_date = QStringLiteral("2026-01-01");
