@@ -39,7 +39,7 @@ TEST_F(BudgetsControllersTest, PeriodsAndTotals) {
         {{}, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const auto t = BudgetAnalysisController::calculateTotals(c.lines);
+        const auto t = BudgetAnalysisController::calculateTotals(BudgetAnalysisLine::listFromJson(c.lines));
         EXPECT_DOUBLE_EQ(t.budgeted, c.budgeted);
         EXPECT_DOUBLE_EQ(t.actual, c.actual);
         EXPECT_DOUBLE_EQ(t.variance, c.variance);

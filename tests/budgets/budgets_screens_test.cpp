@@ -203,6 +203,50 @@ TEST_F(BudgetsScreensTest, AnalysisRowsShowAccountAndCenterByCode) {
     EXPECT_EQ(a->totalLabel(0)->text(), QStringLiteral("350.50"));
 }
 
+// The printed report's rows are the lines the analysis shows, read once from
+// the period's stored lines: each account's code, center and figures on the
+// row of its name (the paper's "-" where the screen shows "—").
+TEST_F(BudgetsScreensTest, ThePrintedReportCarriesTheLinesTheAnalysisShows) {
+    companyWithLogo(true);
+    const qint64 b = budget(QStringLiteral("monthly"));
+    line(b, "5300", "2026-03", 100, centerId(QStringLiteral("CC-101")));
+    line(b, "4100", "2026-03", 250.5);
+    entry("2026-03-10", {{"1111", 80.25, 0}, {"4100", 0, 80.25}});
+    openWith(b);
+    const QVariant args = nav->args;
+    openScreens(false);
+    screens->nav()->offAllNamed(QStringLiteral("/local-budget-analysis"), args);
+    RealScreens::settle();
+    ASSERT_TRUE(page<LocalBudgetAnalysis>());
+    BudgetAnalysisPage* a = page<LocalBudgetAnalysis>()->page();
+    WindowInput::pick(a->periodCombo(), QStringLiteral("2026-03"));
+    RealScreens::settle();
+    CustomDataTable* t = a->table();
+    ASSERT_EQ(t->rowCount(), 2);
+    WindowInput::click(a->updateButton());
+    ASSERT_TRUE(waitFor([&] { return t->rowCount() == 2 && t->cellText(0, BudgetAnalysisPage::Actual) == QStringLiteral("80.25"); }));
+    WindowInput::click(a->printButton());
+    ASSERT_TRUE(waitFor([&] { return recorder->pdfs.size() == 1; }, 8000)) << lastMessage().toStdString();
+    const QString text = PdfText::text(recorder->pdfs[0]);
+    const QStringList paperLines = text.split(QLatin1Char('\n'));
+    for (int r = 0; r < 2; ++r) {
+        // A long center wraps onto the lines around its row.
+        const QString name = t->cellText(r, BudgetAnalysisPage::Account);
+        const qsizetype at = paperLines.indexOf(PdfText::lineWith(text, name));
+        ASSERT_GE(at, 0) << name.toStdString();
+        const QString row = paperLines.mid(qMax<qsizetype>(0, at - 1), 3).join(QLatin1Char('\n'));
+        const QString center = t->cellText(r, BudgetAnalysisPage::Center);
+        EXPECT_TRUE(paperLines[at].contains(t->cellText(r, BudgetAnalysisPage::Code))) << r;
+        EXPECT_TRUE(paperLines[at].contains(t->cellText(r, BudgetAnalysisPage::Budgeted))) << r;
+        EXPECT_TRUE(paperLines[at].contains(t->cellText(r, BudgetAnalysisPage::Actual))) << r;
+        if (center == QStringLiteral("—"))
+            EXPECT_TRUE(paperLines[at].contains(QStringLiteral(" - "))) << r;
+        else
+            for (const QString& word : center.split(QLatin1Char(' ')))
+                EXPECT_TRUE(row.contains(word)) << r << " " << word.toStdString() << " in " << row.toStdString();
+    }
+}
+
 TEST_F(BudgetsScreensTest, EntryFormAddsLinesAndReturnsToTheList) {
     openScreens(false);
     screens->nav()->offAllNamed(QStringLiteral("/local-budgets-view"));
@@ -287,10 +331,9 @@ TEST_F(BudgetsScreensTest, OnlineListShowsASuccessfulEmptyReplyWithoutTheOverlay
 
 TEST_F(BudgetsScreensTest, ReportPrintsSummaryAndLines) {
     companyWithLogo(true);
-    const QList<QVariantMap> lines{
-        {{"account_code", "4100"}, {"account_name", "Sales"}, {"budgeted_amount", 0}, {"actual_amount", 50}},
-        {{"account_code", "5300"}, {"account_name", "Rent"}, {"cost_center_name", "Admin"}, {"budgeted_amount", "100"},
-         {"actual_amount", 80}}};
+    const QList<BudgetAnalysisLine> lines{
+        {.accountCode = "4100", .accountName = "Sales", .costCenterName = std::nullopt, .budgetedAmount = 0, .actualAmount = 50},
+        {.accountCode = "5300", .accountName = "Rent", .costCenterName = "Admin", .budgetedAmount = 100, .actualAmount = 80}};
     const BudgetTotals totals{.budgeted = 100.0, .actual = 130.0, .variance = 30.0, .variancePercentage = 30.0};
     BudgetModel budget;
     budget.start_date = QStringLiteral("2026-01-01");

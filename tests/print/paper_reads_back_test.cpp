@@ -911,9 +911,8 @@ const QList<DocumentKind>& documentKinds() {
          }},
         {"budget", false,
          [](const Print::PrintFont& font) {
-             const QList<QVariantMap> lines{{{"account_code", "5100"}, {"account_name", kDealings},
-                                             {"cost_center_name", kRefund}, {"budgeted_amount", 300},
-                                             {"actual_amount", 250}}};
+             const QList<BudgetAnalysisLine> lines{{.accountCode = QStringLiteral("5100"), .accountName = kDealings,
+                                                    .costCenterName = kRefund, .budgetedAmount = 300, .actualAmount = 250}};
              const BudgetTotals totals{.budgeted = 300, .actual = 250, .variance = 50, .variancePercentage = 16.67};
              return Printed{accountsReport([lines, totals](const Print::PrintFont& f, const QImage&, const std::optional<QImage>&) {
                                 return BudgetReportDocument::buildBudgetReportPdf(f, lines, totals);

@@ -141,4 +141,24 @@ TEST_F(CashStatementTest, OutputSharesByNameAndReportsAMissingPrinter) {
     EXPECT_TRUE(printer->directPrints.isEmpty());
 }
 
+// The list hands on its record as the rows or the reply gave it: a number
+// where text was expected still names the account on the statement.
+TEST_F(CashStatementTest, ARecordWithNumbersForTextStillPrintsItsNameAndNumber) {
+    auto* printer = recordPrints();
+    const qint64 id = cashBox(CashKind::Bank, QStringLiteral("Main"), QStringLiteral("5"));
+    LocalBankTransactionsControllerImp c;
+    c.setRecord({{QStringLiteral("id"), id}, {QStringLiteral("bank_name_ar"), 2024}, {QStringLiteral("bank_name_en"), QVariant()},
+                 {QStringLiteral("account_number"), 9081726354LL}});
+    c.getData();
+    bool done = false, ok = false;
+    c.printTransactions([&](bool result) { done = true, ok = result; });
+    ASSERT_TRUE(waitFor([&] { return done; }, 5000));
+    ASSERT_TRUE(ok) << dialogs->lastRequest().message.toStdString();
+    ASSERT_EQ(printer->shares.size(), 1);
+    EXPECT_EQ(printer->shares.first().fileName, txt("1991") + QStringLiteral("2024.pdf"));
+    const QString text = PdfText::text(printer->shares.first().pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("9081726354"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2024"))) << text.toStdString();
+}
+
 }  // namespace

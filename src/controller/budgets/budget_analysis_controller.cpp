@@ -27,21 +27,11 @@ QString BudgetAnalysisController::defaultPeriodOf(const std::optional<BudgetMode
 
 QStringList BudgetAnalysisController::getAvailablePeriods() const { return periodsOf(m_budget); }
 
-double BudgetAnalysisController::varianceOf(const QVariantMap& line) {
-    return BudgetVocabulary::amountOf(line.value(QStringLiteral("actual_amount"))) -
-           BudgetVocabulary::amountOf(line.value(QStringLiteral("budgeted_amount")));
-}
-
-double BudgetAnalysisController::ratioOf(const QVariantMap& line) {
-    const double budgeted = BudgetVocabulary::amountOf(line.value(QStringLiteral("budgeted_amount")));
-    return budgeted != 0 ? varianceOf(line) / budgeted * 100.0 : 0.0;
-}
-
-BudgetAnalysisController::Totals BudgetAnalysisController::calculateTotals(const QList<QVariantMap>& lines) {
+BudgetAnalysisController::Totals BudgetAnalysisController::calculateTotals(const QList<BudgetAnalysisLine>& lines) {
     Totals t;
-    for (const QVariantMap& l : lines) {
-        t.budgeted += BudgetVocabulary::amountOf(l.value(QStringLiteral("budgeted_amount")));
-        t.actual += BudgetVocabulary::amountOf(l.value(QStringLiteral("actual_amount")));
+    for (const BudgetAnalysisLine& l : lines) {
+        t.budgeted += l.budgetedAmount;
+        t.actual += l.actualAmount;
     }
     t.variance = t.actual - t.budgeted;
     t.variancePercentage = t.budgeted != 0 ? t.variance / t.budgeted * 100.0 : 0.0;

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -26,7 +25,7 @@ public:
     StatusRequest statusRequest() const { return m_status; }
     const std::optional<BudgetModel>& budget() const { return m_budget; }
     const QString& selectedPeriod() const { return m_period; }
-    const QList<QVariantMap>& lines() const { return m_lines; }
+    const QList<BudgetAnalysisLine>& lines() const { return m_lines; }
     const Totals& totals() const { return m_totals; }
     bool isPrinting() const { return m_printing; }
 
@@ -34,11 +33,7 @@ public:
     QStringList getAvailablePeriods() const;
     static QStringList periodsOf(const std::optional<BudgetModel>& budget);
     static QString defaultPeriodOf(const std::optional<BudgetModel>& budget);
-    // The totals of lines whose amounts are numbers or numeric text.
-    static Totals calculateTotals(const QList<QVariantMap>& lines);
-    // A line's variance and its percentage of the budgeted amount (0 when that is 0).
-    static double varianceOf(const QVariantMap& line);
-    static double ratioOf(const QVariantMap& line);
+    static Totals calculateTotals(const QList<BudgetAnalysisLine>& lines);
 
     void changePeriod(const QString& key);
     virtual void loadBudgetData() = 0;
@@ -54,7 +49,7 @@ protected:
     void readRouteBudget();
     virtual void runPrint(std::function<void()> done) = 0;
     void setStatus(StatusRequest s) { m_status = s; }
-    void setLines(QList<QVariantMap> lines) { m_lines = std::move(lines); }
+    void setLines(QList<BudgetAnalysisLine> lines) { m_lines = std::move(lines); }
     void setTotals(const Totals& t) { m_totals = t; }
     static QString failureLogText() { return QStringLiteral("❌ خطأ في جلب بيانات الموازنة: "); }
 
@@ -63,7 +58,7 @@ private:
     StatusRequest m_status = StatusRequest::none;
     std::optional<BudgetModel> m_budget;
     QString m_period;
-    QList<QVariantMap> m_lines;
+    QList<BudgetAnalysisLine> m_lines;
     Totals m_totals;
     bool m_printing = false;
 };

@@ -18,7 +18,7 @@ CashMovementsController::CashMovementsController(CashKind kind, QObject* parent)
 void CashMovementsController::onInit() {
     Navigator* nav = Navigator::get();
     const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
-    m_record = args.value(kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel")).toMap();
+    setRecord(args.value(kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel")).toMap());
     getData();
 }
 
@@ -97,6 +97,6 @@ void CashMovementsController::prepareStatement(CashStatementData data, std::func
 }
 
 CashStatementData CashMovementsController::collectStatement() const {
-    return CashStatementPrint::collect(kind(), record(), m_paged.all(), statistics().value_or(CashMovementStatistics{}),
+    return CashStatementPrint::collect(kind(), holder(), m_paged.all(), statistics().value_or(CashMovementStatistics{}),
                                        fromDate(), toDate());
 }

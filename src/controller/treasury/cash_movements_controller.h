@@ -5,6 +5,7 @@
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/model/cash_statement_holder.h"
 
 struct CashStatementData;
 
@@ -28,7 +29,12 @@ public:
     CashKind kind() const { return m_data.kind(); }
     // The record as the list passed it (its columns as text).
     const QVariantMap& record() const { return m_record; }
-    void setRecord(const QVariantMap& record) { m_record = record; }
+    // What the statement names of it, read once as the record arrives.
+    const CashStatementHolder& holder() const { return m_holder; }
+    void setRecord(const QVariantMap& record) {
+        m_record = record;
+        m_holder = CashStatementHolder::fromJson(kind(), record);
+    }
     StatusRequest statusRequest() const { return m_status; }
     // The movements held (the online screens: the server's answer).
     const CashMovementsTableModel::Rows& rows() const { return m_rows; }
@@ -67,6 +73,7 @@ protected:
 
     LocalCashData m_data;
     QVariantMap m_record;
+    CashStatementHolder m_holder;
     StatusRequest m_status = StatusRequest::none;
     CashMovementsTableModel::Rows m_rows;
     SqlPagedRows<CashMovementRow> m_paged;

@@ -4,6 +4,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "data/model/report_figures.h"
 
 #include <QDate>
 
@@ -76,6 +77,36 @@ QVariantMap BudgetLineModel::toJson() const {
             {"notes", JsonRead::value(notes)},
             {"created_at", JsonRead::value(created_at)},
             {"updated_at", JsonRead::value(updated_at)}};
+}
+
+BudgetAnalysisLine BudgetAnalysisLine::fromJson(const QVariantMap& row) {
+    BudgetAnalysisLine l;
+    l.accountCode = ReportFigures::plainText(row.value(QStringLiteral("account_code")));
+    l.accountName = ReportFigures::plainText(row.value(QStringLiteral("account_name")));
+    const QVariant center = row.value(QStringLiteral("cost_center_name"));
+    if (!JsonRead::isNull(center)) l.costCenterName = ReportFigures::plainText(center);
+    l.budgetedAmount = BudgetVocabulary::amountOf(row.value(QStringLiteral("budgeted_amount")));
+    l.actualAmount = BudgetVocabulary::amountOf(row.value(QStringLiteral("actual_amount")));
+    return l;
+}
+
+QList<BudgetAnalysisLine> BudgetAnalysisLine::listFromJson(const QList<QVariantMap>& rows) {
+    QList<BudgetAnalysisLine> out;
+    out.reserve(rows.size());
+    for (const QVariantMap& r : rows) out.append(fromJson(r));
+    return out;
+}
+
+BudgetAnalysisReply BudgetAnalysisReply::fromJson(const QVariantMap& data) {
+    BudgetAnalysisReply r;
+    for (const QVariant& v : data.value(QStringLiteral("lines")).toList())
+        if (v.typeId() == QMetaType::QVariantMap) r.lines.append(BudgetAnalysisLine::fromJson(v.toMap()));
+    const QVariantMap t = data.value(QStringLiteral("totals")).toMap();
+    r.totals.budgeted = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_budgeted")));
+    r.totals.actual = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_actual")));
+    r.totals.variance = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_variance")));
+    r.totals.variancePercentage = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_variance_percentage")));
+    return r;
 }
 
 namespace BudgetVocabulary {

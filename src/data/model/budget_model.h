@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +41,39 @@ struct BudgetTotals {
     double actual = 0;
     double variance = 0;
     double variancePercentage = 0;
+};
+
+// One line of a period's analysis as the screen shows it and the report
+// prints it, read once from a stored row or the server's reply. Any value is
+// taken: a code or name of another kind prints as its text, an amount that is
+// no number counts 0.
+struct BudgetAnalysisLine {
+    QString accountCode;
+    QString accountName;
+    std::optional<QString> costCenterName;  // absent: the line has no center
+    double budgetedAmount = 0;
+    double actualAmount = 0;
+
+    double variance() const { return actualAmount - budgetedAmount; }
+    // The variance as a percentage of the budgeted amount (0 when that is 0).
+    double ratio() const { return budgetedAmount != 0 ? variance() / budgetedAmount * 100.0 : 0.0; }
+
+    // Keys account_code, account_name, cost_center_name, budgeted_amount,
+    // actual_amount.
+    static BudgetAnalysisLine fromJson(const QVariantMap& row);
+    static QList<BudgetAnalysisLine> listFromJson(const QList<QVariantMap>& rows);
+};
+
+// One period's analysis as the company server answers it: its lines and the
+// totals it computed.
+struct BudgetAnalysisReply {
+    QList<BudgetAnalysisLine> lines;
+    BudgetTotals totals;
+
+    // The reply's "data" object: "lines" (elements that are no object are
+    // passed over) and "totals" (total_budgeted, total_actual,
+    // total_variance, total_variance_percentage; 0 for what is no number).
+    static BudgetAnalysisReply fromJson(const QVariantMap& data);
 };
 
 // One budget line while a form holds it.

@@ -30,7 +30,7 @@ Print::BlockPtr _summaryItem(const QString& label, const QString& value, const Q
                   Qt::AlignHCenter);
 }
 
-Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVariantMap>& lines, const BudgetTotals& totals) {
+Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<BudgetAnalysisLine>& lines, const BudgetTotals& totals) {
     using namespace Print;
     const double budgeted = totals.budgeted;
     const double actual = totals.actual;
@@ -68,16 +68,15 @@ Print::Blocks buildBudgetReportPdf(const Print::PrintFont& font, const QList<QVa
                              arEn(QStringLiteral("النسبة %"), QStringLiteral("% Rate"))})
         heading.append(PrintHelper::buildTableHeaderCell(h, font));
     spec.headerRows = {TableRow{ordered(heading), ReportDocParts::headerBlue()}};
-    for (const QVariantMap& l : lines) {
-        const double b = BudgetVocabulary::amountOf(l.value(QStringLiteral("budgeted_amount")));
-        const double a = BudgetVocabulary::amountOf(l.value(QStringLiteral("actual_amount")));
-        const double v = a - b;
-        const double p = b != 0 ? v / b * 100.0 : 0.0;
-        const QVariant center = l.value(QStringLiteral("cost_center_name"));
-        const QString centerText = center.isNull() || !center.isValid() ? QStringLiteral("-") : ReportDocParts::plainText(center);
+    for (const BudgetAnalysisLine& l : lines) {
+        const double b = l.budgetedAmount;
+        const double a = l.actualAmount;
+        const double v = l.variance();
+        const double p = l.ratio();
+        const QString centerText = l.costCenterName.value_or(QStringLiteral("-"));
         spec.rows.append(TableRow{
-            ordered({PrintHelper::buildTableCell(ReportDocParts::plainText(l.value(QStringLiteral("account_code"))), font),
-                     PrintHelper::buildTableCell(ReportDocParts::plainText(l.value(QStringLiteral("account_name"))), font),
+            ordered({PrintHelper::buildTableCell(l.accountCode, font),
+                     PrintHelper::buildTableCell(l.accountName, font),
                      PrintHelper::buildTableCell(centerText, font), PrintHelper::buildTableCell(money(b), font),
                      PrintHelper::buildTableCell(money(a), font),
                      PrintHelper::buildTableCell(money(v), font, {.color = signColour(v)}),
@@ -109,7 +108,7 @@ QString title(const std::optional<BudgetModel>& budget, const QString& period, b
 
 QString fileName() { return QStringLiteral("budget_") + AppClock::today().toString(QStringLiteral("yyyy-MM-dd")); }
 
-ReportPrintRequest request(const std::optional<BudgetModel>& budget, QList<QVariantMap> lines, const QString& period,
+ReportPrintRequest request(const std::optional<BudgetModel>& budget, QList<BudgetAnalysisLine> lines, const QString& period,
                            const BudgetTotals& totals, const QString& title) {
     Q_UNUSED(period);
     ReportPrintRequest r;

@@ -52,7 +52,7 @@ QString failureText(bool online, const QString& why) {
            why;
 }
 
-void printLocal(const std::optional<BudgetModel>& budget, const QList<QVariantMap>& lines, const QString& period,
+void printLocal(const std::optional<BudgetModel>& budget, const QList<BudgetAnalysisLine>& lines, const QString& period,
                 const BudgetTotals& totals, std::function<void()> done) {
     const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
     // Without a logo the budget prints all the same, its place left empty.
@@ -66,7 +66,7 @@ void printLocal(const std::optional<BudgetModel>& budget, const QList<QVariantMa
 }
 
 void printOnline(const std::optional<QString>& branchName, const std::optional<BudgetModel>& budget,
-                 const QList<QVariantMap>& lines, const QString& period, const BudgetTotals& totals,
+                 const QList<BudgetAnalysisLine>& lines, const QString& period, const BudgetTotals& totals,
                  std::function<void()> done) {
     const ReportPrintRequest request =
         BudgetReportDocument::request(budget, lines, period, totals, BudgetReportDocument::title(budget, period, true, branchName));

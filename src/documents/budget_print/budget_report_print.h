@@ -9,16 +9,15 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
 
 namespace BudgetReportPrint {
-void printLocal(const std::optional<BudgetModel>& budget, const QList<QVariantMap>& lines, const QString& period,
+void printLocal(const std::optional<BudgetModel>& budget, const QList<BudgetAnalysisLine>& lines, const QString& period,
                 const BudgetTotals& totals, std::function<void()> done = {});
 void printOnline(const std::optional<QString>& branchName, const std::optional<BudgetModel>& budget,
-                 const QList<QVariantMap>& lines, const QString& period, const BudgetTotals& totals,
+                 const QList<BudgetAnalysisLine>& lines, const QString& period, const BudgetTotals& totals,
                  std::function<void()> done = {});
 // The dialog's message for a failure of the given system.
 QString failureText(bool online, const QString& why);

@@ -160,7 +160,7 @@ Print::BlockPtr thermalLine(const QString& label, double labelSize, bool labelBo
 
 }  // namespace
 
-CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& record,
+CashStatementData CashStatementPrint::collect(CashKind kind, const CashStatementHolder& holder,
                                               const QVector<CashMovementRow>& rows,
                                               const CashMovementStatistics& statistics,
                                               const std::optional<QDate>& from, const std::optional<QDate>& to,
@@ -171,15 +171,10 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const QVariantMap& 
     d.statistics = statistics;
     d.from = from;
     d.to = to;
-    const bool treasury = kind == CashKind::Treasury;
-    const auto textOf = [&record](const char* key) {
-        const QVariant v = record.value(QString::fromLatin1(key));
-        return v.isNull() ? QString() : v.toString();
-    };
-    d.recordId = textOf("id");
-    d.nameAr = textOf(treasury ? "name_ar" : "bank_name_ar");
-    d.nameEn = textOf(treasury ? "name_en" : "bank_name_en");
-    d.accountNumber = textOf("account_number");
+    d.recordId = holder.id;
+    d.nameAr = holder.nameAr;
+    d.nameEn = holder.nameEn;
+    d.accountNumber = holder.accountNumber;
     if (localCompany) {
         const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
         if (company) {

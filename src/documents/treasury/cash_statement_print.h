@@ -1,12 +1,12 @@
 #pragma once
 
 #include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/model/cash_statement_holder.h"
 #include "documents/print/print_document.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
-#include <QVariantMap>
 #include <QVector>
 
 #include <functional>
@@ -38,7 +38,7 @@ class CashStatementPrint {
 public:
     // The statement's inputs from the screen's state, the company row, the
     // logo, the currency symbol and the preferences.
-    static CashStatementData collect(CashKind kind, const QVariantMap& record, const QVector<CashMovementRow>& rows,
+    static CashStatementData collect(CashKind kind, const CashStatementHolder& holder, const QVector<CashMovementRow>& rows,
                                      const CashMovementStatistics& statistics, const std::optional<QDate>& from,
                                      const std::optional<QDate>& to, bool localCompany = true);
     static Print::PrintDocument buildA4(const CashStatementData& data, const Print::PrintFont& font);

@@ -205,30 +205,27 @@ void BudgetAnalysisPage::follow() {
         m_totals[i]->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: bold;").arg(shown[i].colour.name()));
     }
 
-    const QList<QVariantMap>& lines = c->lines();
+    const QList<BudgetAnalysisLine>& lines = c->lines();
     m_badge->setText(QString::number(lines.size()) + QLatin1Char(' ') +
                      (lines.size() == 1 ? translateDatabase("بند", "line") : translateDatabase("بند", "lines")));
     QList<TableRow> rows;
     rows.reserve(lines.size());
     const QString dash = QStringLiteral("—");
-    const auto textOr = [&dash](const QVariant& v) {
-        const QString s = v.isNull() || !v.isValid() ? QString() : v.toString();
-        return s.isEmpty() ? dash : s;
-    };
+    const auto textOr = [&dash](const QString& s) { return s.isEmpty() ? dash : s; };
     for (int i = 0; i < lines.size(); ++i) {
-        const QVariantMap& l = lines[i];
-        const double budgeted = BudgetVocabulary::amountOf(l.value(QStringLiteral("budgeted_amount")));
-        const double actual = BudgetVocabulary::amountOf(l.value(QStringLiteral("actual_amount")));
-        const double variance = BudgetAnalysisController::varianceOf(l);
-        const double ratio = BudgetAnalysisController::ratioOf(l);
+        const BudgetAnalysisLine& l = lines[i];
+        const double budgeted = l.budgetedAmount;
+        const double actual = l.actualAmount;
+        const double variance = l.variance();
+        const double ratio = l.ratio();
         const QColor colour = varianceColour(variance);
-        TableCell center(textOr(l.value(QStringLiteral("cost_center_name"))));
+        TableCell center(textOr(l.costCenterName.value_or(QString())));
         center.foreground = KitPalette::Material::grey600;
         TableCell varianceCell((variance >= 0 ? QStringLiteral("▲ ") : QStringLiteral("▼ ")) + Money::text(variance));
         varianceCell.foreground = colour;
         varianceCell.bold = true;
         rows.append(TableRow{i,
-                             {textOr(l.value(QStringLiteral("account_code"))), textOr(l.value(QStringLiteral("account_name"))), center,
+                             {textOr(l.accountCode), textOr(l.accountName), center,
                               Money::text(budgeted), Money::text(actual), varianceCell,
                               TableCell::badged(oneDecimalPercent(ratio), colour.lighter(190), colour)}});
     }

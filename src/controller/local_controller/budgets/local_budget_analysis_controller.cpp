@@ -20,7 +20,7 @@ void LocalBudgetAnalysisControllerImp::loadBudgetData() {
     Q_EMIT changed();
     try {
         if (!budget() || !budget()->id) throw std::runtime_error("no budget");
-        QList<QVariantMap> kept = LocalBudgetsData().getPeriodLines(*budget()->id, selectedPeriod());
+        QList<BudgetAnalysisLine> kept = LocalBudgetsData().getPeriodLines(*budget()->id, selectedPeriod());
         setTotals(calculateTotals(kept));
         const bool any = !kept.isEmpty();
         setLines(std::move(kept));

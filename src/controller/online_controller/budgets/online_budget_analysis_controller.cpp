@@ -6,10 +6,8 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/budgets/online_budgets_data.h"
-#include "core/functions/json_read.h"
 #include "documents/budget_print/budget_report_print.h"
 
-#include <QJsonArray>
 #include <QPointer>
 
 void OnlineBudgetAnalysisControllerImp::onInit() {
@@ -41,19 +39,11 @@ void OnlineBudgetAnalysisControllerImp::loadBudgetData() {
         } else if (CrudOutcome::ofList(r, kReplyReading) != StatusRequest::success) {
             setStatus(CrudOutcome::ofList(r, kReplyReading));
         } else {
-            const QJsonObject data = r.data.value(QStringLiteral("data")).toObject();
-            QList<QVariantMap> lines;
-            for (const QJsonValue& v : data.value(QStringLiteral("lines")).toArray())
-                if (v.isObject()) lines.append(v.toObject().toVariantMap());
-            const QVariantMap t = data.value(QStringLiteral("totals")).toObject().toVariantMap();
-            Totals totals;
-            totals.budgeted = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_budgeted")));
-            totals.actual = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_actual")));
-            totals.variance = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_variance")));
-            totals.variancePercentage = BudgetVocabulary::amountOf(t.value(QStringLiteral("total_variance_percentage")));
-            const bool any = !lines.isEmpty();
-            setLines(std::move(lines));
-            setTotals(totals);
+            BudgetAnalysisReply reply =
+                BudgetAnalysisReply::fromJson(r.data.value(QStringLiteral("data")).toObject().toVariantMap());
+            const bool any = !reply.lines.isEmpty();
+            setLines(std::move(reply.lines));
+            setTotals(reply.totals);
             setStatus(any ? StatusRequest::success : StatusRequest::empty);
         }
         Q_EMIT changed();

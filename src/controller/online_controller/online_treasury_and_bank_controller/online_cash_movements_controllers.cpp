@@ -43,7 +43,7 @@ OnlineCashMovementsController::OnlineCashMovementsController(CashKind kind, QObj
 void OnlineCashMovementsController::onInit() {
     Navigator* nav = Navigator::get();
     const QVariantMap args = nav ? nav->arguments().toMap() : QVariantMap();
-    m_record = args.value(kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel")).toMap();
+    setRecord(args.value(kind() == CashKind::Treasury ? QStringLiteral("treasuryModel") : QStringLiteral("bankModel")).toMap());
     loadCompanyInfo();
     getData();
 }
@@ -128,7 +128,7 @@ void OnlineCashMovementsController::loadCompanyInfo() {
 }
 
 CashStatementData OnlineCashMovementsController::collectStatement() const {
-    CashStatementData d = CashStatementPrint::collect(kind(), record(), rows()->toVector(),
+    CashStatementData d = CashStatementPrint::collect(kind(), holder(), rows()->toVector(),
                                                       statistics().value_or(CashMovementStatistics{}), fromDate(), toDate(),
                                                       false);
     d.referenceNumbers = true;

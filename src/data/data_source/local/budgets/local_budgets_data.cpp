@@ -98,14 +98,14 @@ QVariantList LocalBudgetsData::getBudgetLines(qint64 budgetId, const QString& pe
                       {budgetId, period});
 }
 
-QList<QVariantMap> LocalBudgetsData::getPeriodLines(qint64 budgetId, const QString& period) const {
+QList<BudgetAnalysisLine> LocalBudgetsData::getPeriodLines(qint64 budgetId, const QString& period) const {
     QSqlQuery q = execBudgetSql(
         QStringLiteral("SELECT a.code AS account_code, a.name_ar AS account_name, cc.name_ar AS cost_center_name, "
                        "bl.budgeted_amount, bl.actual_amount FROM budget_lines bl "
                        "JOIN accounts a ON a.id = bl.account_id LEFT JOIN cost_centers cc ON cc.id = bl.cost_center_id "
                        "WHERE bl.budget_id = ? AND bl.period = ? ORDER BY a.code"),
         {budgetId, period});
-    return SqlRunner::rows(q);
+    return BudgetAnalysisLine::listFromJson(SqlRunner::rows(q));
 }
 
 qint64 LocalBudgetsData::addData(const QVariantMap& given) const {

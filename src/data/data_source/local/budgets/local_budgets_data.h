@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/model/budget_model.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -25,7 +27,7 @@ public:
     // What the analysis shows and prints of one period's lines and nothing
     // more (account_code, account_name, cost_center_name, budgeted_amount,
     // actual_amount), in the same order.
-    QList<QVariantMap> getPeriodLines(qint64 budgetId, const QString& period) const;
+    QList<BudgetAnalysisLine> getPeriodLines(qint64 budgetId, const QString& period) const;
     // Inserts a budget; "draft" when the map holds no status. The new id.
     qint64 addData(const QVariantMap& row) const;
     // Inserts one line as given. The new id.
