@@ -8,12 +8,18 @@
 #include <cmath>
 
 FakeDocumentBook::FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber)
-    : m_kind(std::move(kind)), m_next(firstNumber) {
+    : m_server(&server), m_kind(std::move(kind)), m_next(firstNumber) {
     server.setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
         if (r.path == m_kind.addPath) return add(r);
         if (r.path == m_kind.listPath) return list();
         return std::nullopt;
     });
+}
+
+FakeDocumentBook::~FakeDocumentBook() {
+    // The server outlives a book kept in a block: its resolver must not
+    // reach the book once the block has left.
+    if (m_server) m_server->setResolver({});
 }
 
 void FakeDocumentBook::restoreFromBackup(qint64 nextNumber) {

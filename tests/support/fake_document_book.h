@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -15,7 +16,8 @@
 // and the list path answers every document stored, with the time the server
 // stored it. A reply can be lost after the document is stored, as when the
 // server commits and its connection closes. The book takes the server's
-// resolver: one book per server.
+// resolver: one book per server, for as long as the book lives (a request
+// after it is gone gets the server's own answers).
 class FakeDocumentBook {
 public:
     struct Kind {
@@ -28,6 +30,9 @@ public:
     };
 
     FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber);
+    ~FakeDocumentBook();
+    FakeDocumentBook(const FakeDocumentBook&) = delete;
+    FakeDocumentBook& operator=(const FakeDocumentBook&) = delete;
 
     // The next add is stored and its connection closed unanswered.
     void loseNextReply() { m_loseNext = true; }
@@ -56,6 +61,7 @@ private:
     FakeCompanyServer::Reply add(const FakeCompanyServer::Request& r);
     FakeCompanyServer::Reply list() const;
 
+    QPointer<FakeCompanyServer> m_server;
     Kind m_kind;
     qint64 m_next;
     bool m_loseNext = false;
