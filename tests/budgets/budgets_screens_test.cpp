@@ -216,13 +216,11 @@ TEST_F(BudgetsScreensTest, ThePrintedReportCarriesTheLinesTheAnalysisShows) {
     const QVariant args = nav->args;
     openScreens(false);
     screens->nav()->offAllNamed(QStringLiteral("/local-budget-analysis"), args);
-    RealScreens::settle();
-    ASSERT_TRUE(page<LocalBudgetAnalysis>());
+    ASSERT_TRUE(waitFor([&] { return page<LocalBudgetAnalysis>() != nullptr; }));
     BudgetAnalysisPage* a = page<LocalBudgetAnalysis>()->page();
     WindowInput::pick(a->periodCombo(), QStringLiteral("2026-03"));
-    RealScreens::settle();
     CustomDataTable* t = a->table();
-    ASSERT_EQ(t->rowCount(), 2);
+    ASSERT_TRUE(waitFor([&] { return t->rowCount() == 2; }));
     WindowInput::click(a->updateButton());
     ASSERT_TRUE(waitFor([&] { return t->rowCount() == 2 && t->cellText(0, BudgetAnalysisPage::Actual) == QStringLiteral("80.25"); }));
     WindowInput::click(a->printButton());
