@@ -125,7 +125,9 @@ TEST_F(ReturnsStoreTest, ThePartysStoredBalanceMovesForACreditInvoiceOrARefundTo
         double change;
     };
     for (const Case c : {Case{"sales", "cash", "نقدي", 0}, Case{"sales", "cash", "رصيد عميل", -115},
-                         Case{"sales", "deferred", "نقدي", -115}, Case{"purchases", "cash", "Bank transfer", 0},
+                         Case{"sales", "deferred", "نقدي", -115},
+                         // A paid purchase refunded by transfer settles against the supplier, as 2110 posts it.
+                         Case{"purchases", "cash", "Bank transfer", -115},
                          Case{"purchases", "cash", "Customer credit", -115},
                          Case{"purchases", "cash", "رصيد المورد", -115},
                          // Paid back in cash: what the shop owes for the credit purchase stays.
@@ -213,7 +215,8 @@ TEST_F(ReturnsStoreTest, AnInvoiceWhoseOwnEntryIsPendingGetsNoReturnEntryAndNoWa
 }
 
 // A refund in cash comes into the cash box whether the purchase was paid or
-// on credit; any other method settles against the supplier's account.
+// on credit; any other method settles against the supplier's account, his
+// stored balance with the journal's 2110.
 TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessRefundedInCash) {
     const qint64 box = linkedBox(1000);
     struct Case {
@@ -223,7 +226,7 @@ TEST_F(ReturnsStoreTest, PurchaseReturnsBookSuppliersUnlessRefundedInCash) {
         double boxAfter;
         double supplierChange;
     };
-    for (const Case c : {Case{"cash", "Bank transfer", "2110", 1000, 0}, Case{"cash", "Cash", "1119", 1115, 0},
+    for (const Case c : {Case{"cash", "Bank transfer", "2110", 1000, -115}, Case{"cash", "Cash", "1119", 1115, 0},
                          Case{"deferred", "Cash", "1119", 1230, 0}, Case{"deferred", "Bank transfer", "2110", 1230, -115}}) {
         SCOPED_TRACE(std::string(c.method) + " " + c.refund);
         const qint64 supplier = addSupplier(500);

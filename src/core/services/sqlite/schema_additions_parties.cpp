@@ -1,7 +1,7 @@
 #include "core/services/sqlite/schema_additions_parties.h"
 
 #include "core/services/sqlite/schema_additions_tallies.h"
-#include "core/services/sqlite/party_documents_sql.h"
+#include "core/services/sqlite/return_settlement.h"
 
 namespace SchemaAdditions {
 
@@ -107,11 +107,13 @@ AddedTable linkedPartyTotals(const char* table, const char* source, const char* 
 
 AddedTable returnsOnAccountTotals(const char* table, const char* returns, const char* invoices, const char* party) {
     const QString p = QLatin1String(party);
-    const bool purchases = QLatin1String(returns) == QLatin1String("returns_purchases_invoices");
+    const ReturnSettlement::Side side = QLatin1String(returns) == QLatin1String("returns_purchases_invoices")
+                                            ? ReturnSettlement::Side::Purchases
+                                            : ReturnSettlement::Side::Sales;
     return linkedPartyTotals(table, returns, "id", "original_invoice_id", invoices,
                              QStringLiteral("CAST(%2.") + p + QStringLiteral(" AS INTEGER)"),
                              QStringLiteral("(%2.") + p + QStringLiteral(" IS NOT NULL AND ") +
-                                 PartyDocumentsSql::returnOnAccount("%1", "%2", purchases) + QLatin1Char(')'),
+                                 ReturnSettlement::onAccountSql(side, QStringLiteral("%1"), QStringLiteral("%2")) + QLatin1Char(')'),
                              "final_return_amount",
                              {QStringLiteral("original_invoice_id"), QStringLiteral("refund_method"),
                               QStringLiteral("final_return_amount")},

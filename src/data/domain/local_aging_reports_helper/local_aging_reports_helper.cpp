@@ -5,6 +5,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/party_documents_sql.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/functions/json_read.h"
 
 #include <QDate>
@@ -45,7 +46,7 @@ const QString kWrittenOffPerInvoice = QStringLiteral(R"(writeoff_per_invoice AS 
 // rows give the party.
 struct OpenInvoicesSide {
     const char* payments;
-    const char* returns;
+    ReturnSettlement::Side returns;
     const char* invoices;
     const char* numberPrefix;
     const char* partyId;
@@ -55,7 +56,8 @@ struct OpenInvoicesSide {
 };
 
 // Every credit invoice of the side up to the date with what is still due on
-// it: less its payments, write-offs and returns by the date; then the rows
+// it: less its payments, write-offs and the returns the settlement rule
+// takes off it by the date; then the rows
 // alsoOwed adds; in party name and date order. Binds the day after
 // (payments), the date (write-offs, when the side has them), the day after
 // (returns), the date (age), the day after (invoices), then what alsoOwed binds.
@@ -63,10 +65,10 @@ QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
     QString sql = QStringLiteral("\nWITH ") + paidPerInvoice(side.payments) + QStringLiteral(",\n");
     if (side.writeOffs) sql += kWrittenOffPerInvoice + QStringLiteral(",\n");
     sql += QStringLiteral(R"(returned_per_invoice AS (
-  SELECT original_invoice_id AS invoice_id, SUM(final_return_amount) AS returned
-  FROM {RETURNS}
+  SELECT invoice_id, SUM(amount) AS returned
+  FROM ({RETURNS})
   WHERE created_at < ?
-  GROUP BY original_invoice_id
+  GROUP BY invoice_id
 )
 SELECT d.id,
        '{PREFIX}' || d.id AS invoice_number,
@@ -84,7 +86,7 @@ LEFT JOIN paid_per_invoice p ON p.invoice_id = d.id
 WHERE d.selected_payment_method = 'deferred'
   AND d.created_at < ?
 )");
-    sql.replace(QStringLiteral("{RETURNS}"), QLatin1String(side.returns))
+    sql.replace(QStringLiteral("{RETURNS}"), ReturnSettlement::offInvoiceReturnsSql(side.returns))
         .replace(QStringLiteral("{PREFIX}"), QLatin1String(side.numberPrefix))
         .replace(QStringLiteral("{PARTY_ID}"), QLatin1String(side.partyId))
         .replace(QStringLiteral("{PARTY_NAME}"), QLatin1String(side.partyName))
@@ -98,7 +100,7 @@ WHERE d.selected_payment_method = 'deferred'
 }
 
 const QString kSalesOpenSql = openInvoicesSql(
-    {"customers_payments", "returns_sales_invoices", "sales_invoices", "SI-", "customer_id", "customers", "customer_name", true},
+    {"customers_payments", ReturnSettlement::Side::Sales, "sales_invoices", "SI-", "customer_id", "customers", "customer_name", true},
     QString());
 
 // Binds the day after (payments) and the date (write-offs).
@@ -127,7 +129,7 @@ ORDER BY balance DESC
 // whole (payments on account settle it); it binds the date (assets' age) and
 // the day after (assets).
 const QString kPurchasesOpenSql =
-    openInvoicesSql({"supplier_payments", "returns_purchases_invoices", "purchases_invoices", "PI-", "supplier_id", "supplier",
+    openInvoicesSql({"supplier_payments", ReturnSettlement::Side::Purchases, "purchases_invoices", "PI-", "supplier_id", "supplier",
                      "supplier_name", false},
                     QStringLiteral(R"(UNION ALL
 SELECT NULL,
@@ -218,8 +220,8 @@ void addOverSettled(QVariantMap& totals, double credit) {
     addTo(totals, "grand_total", -credit);
 }
 
-// What returns of paid invoices refunded to the party's balance left the
-// parties before the day: a credit no credit invoice's band carries.
+// What returns of paid invoices that settle against the party's account
+// left the parties before the day: a credit no credit invoice's band carries.
 double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QString& dayAfter) {
     const QString sql =
         customers ? QStringLiteral("SELECT COALESCE(SUM(r.final_return_amount), 0) AS c FROM returns_sales_invoices r "
@@ -229,7 +231,12 @@ double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QSt
                                    "JOIN purchases_invoices s ON s.id = r.original_invoice_id WHERE s.supplier_id IS NOT NULL "
                                    "AND s.supplier_id <> '' AND ");
     const QList<QVariantMap> rows =
-        agingRows(db, sql + PartyDocumentsSql::paidInvoiceReturnOnAccount() + QStringLiteral(" AND r.created_at < ?"),
+        agingRows(db,
+                  sql +
+                      ReturnSettlement::offPaidInvoiceSql(customers ? ReturnSettlement::Side::Sales
+                                                                    : ReturnSettlement::Side::Purchases,
+                                                          QStringLiteral("r"), QStringLiteral("s")) +
+                      QStringLiteral(" AND r.created_at < ?"),
                   {dayAfter});
     return rows.isEmpty() ? 0 : JsonRead::safeDouble(rows.first().value(QStringLiteral("c")));
 }
@@ -382,7 +389,9 @@ void LocalAgingReportsHelper::applyReturns(const QString& asOfDate, QSqlDatabase
                    {.sql = QStringLiteral("SELECT si.customer_id AS cid, COALESCE(SUM(rs.final_return_amount), 0) AS rt "
                                           "FROM returns_sales_invoices rs "
                                           "INNER JOIN sales_invoices si ON si.id = rs.original_invoice_id "
-                                          "WHERE ") + PartyDocumentsSql::returnOnAccount("rs", "si") +
+                                          "WHERE ") +
+                               ReturnSettlement::onAccountSql(ReturnSettlement::Side::Sales, QStringLiteral("rs"),
+                                                              QStringLiteral("si")) +
                                QStringLiteral(" AND rs.created_at < ? GROUP BY si.customer_id"),
                     .values = {dayAfter(asOfDate)},
                     .idColumn = QStringLiteral("cid"),
@@ -479,7 +488,9 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
                                             QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
                                                            "FROM returns_purchases_invoices rp "
                                                            "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
-                                                           "WHERE ") + PartyDocumentsSql::returnOnAccount("rp", "pi", true) +
+                                                           "WHERE ") +
+                                                ReturnSettlement::onAccountSql(ReturnSettlement::Side::Purchases,
+                                                                               QStringLiteral("rp"), QStringLiteral("pi")) +
                                                 QStringLiteral(" AND rp.created_at < ?"),
                                             {next});
     const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));

@@ -5,6 +5,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
 #include "core/services/sqlite/party_documents_sql.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "data/domain/posting/posting_error.h"
 
 #include <QHash>
@@ -45,8 +46,10 @@ ORDER BY c.rowid
 
 QString withPartyDocuments(const char* sql) {
     return QString::fromUtf8(sql)
-        .replace(QStringLiteral("{PURCHASE_RETURN_ON_ACCOUNT}"), PartyDocumentsSql::returnOnAccount("r", "s", true))
-        .replace(QStringLiteral("{RETURN_ON_ACCOUNT}"), PartyDocumentsSql::returnOnAccount())
+        .replace(QStringLiteral("{PURCHASE_RETURN_ON_ACCOUNT}"),
+                 ReturnSettlement::onAccountSql(ReturnSettlement::Side::Purchases, QStringLiteral("r"), QStringLiteral("s")))
+        .replace(QStringLiteral("{RETURN_ON_ACCOUNT}"),
+                 ReturnSettlement::onAccountSql(ReturnSettlement::Side::Sales, QStringLiteral("r"), QStringLiteral("s")))
         .replace(QStringLiteral("{ASSETS_ON_CREDIT}"), PartyDocumentsSql::assetsOnCredit());
 }
 

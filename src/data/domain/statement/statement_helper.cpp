@@ -8,6 +8,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "core/services/sqlite/party_documents_sql.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "data/domain/posting/posting_error.h"
 
 #include <QDateTime>
@@ -173,10 +174,12 @@ void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<S
     const QString sql = customer
                             ? QStringLiteral("SELECT r.id, r.created_at, r.original_invoice_id, r.final_return_amount "
                                              "FROM returns_sales_invoices r JOIN sales_invoices s ON s.id = r.original_invoice_id "
-                                             "WHERE CAST(s.customer_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount()
+                                             "WHERE CAST(s.customer_id AS INTEGER) = ? AND ") +
+                                  ReturnSettlement::onAccountSql(ReturnSettlement::Side::Sales, QStringLiteral("r"), QStringLiteral("s"))
                             : QStringLiteral("SELECT r.id, r.created_at, r.original_invoice_id, r.final_return_amount "
                                              "FROM returns_purchases_invoices r JOIN purchases_invoices s ON s.id = r.original_invoice_id "
-                                             "WHERE CAST(s.supplier_id AS INTEGER) = ? AND ") + PartyDocumentsSql::returnOnAccount("r", "s", true);
+                                             "WHERE CAST(s.supplier_id AS INTEGER) = ? AND ") +
+                                  ReturnSettlement::onAccountSql(ReturnSettlement::Side::Purchases, QStringLiteral("r"), QStringLiteral("s"));
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(1), 4, QStringLiteral("return"));
@@ -353,19 +356,25 @@ QVariantMap StatementHelper::_assemble(const std::vector<_Mvt>& movements, const
 }
 
 QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type) {
+    const bool customer = type == EntityType::customer;
+    // Only what the settlement rule takes off a credit invoice is no longer owed on it.
+    const QString returned =
+        QStringLiteral("(SELECT TOTAL(x.amount) FROM (") +
+        ReturnSettlement::offInvoiceReturnsSql(customer ? ReturnSettlement::Side::Sales : ReturnSettlement::Side::Purchases) +
+        QStringLiteral(") x WHERE x.invoice_id = s.id) ");
     const QString sql =
-        type == EntityType::customer
+        customer
             ? QStringLiteral("SELECT s.id, s.final_amount, s.created_at, "
                              "(SELECT TOTAL(p.paid_amount) FROM customers_payments p WHERE p.invoice_id = s.id), "
-                             "(SELECT TOTAL(w.amount) FROM customer_write_offs w WHERE w.invoice_id = s.id), "
-                             "(SELECT TOTAL(r.final_return_amount) FROM returns_sales_invoices r WHERE r.original_invoice_id = s.id) "
-                             "FROM sales_invoices s WHERE CAST(s.customer_id AS INTEGER) = ? "
-                             "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC")
+                             "(SELECT TOTAL(w.amount) FROM customer_write_offs w WHERE w.invoice_id = s.id), ") +
+                  returned +
+                  QStringLiteral("FROM sales_invoices s WHERE CAST(s.customer_id AS INTEGER) = ? "
+                                 "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC")
             : QStringLiteral("SELECT s.id, s.final_amount, s.created_at, "
-                             "(SELECT TOTAL(p.paid_amount) FROM supplier_payments p WHERE p.invoice_id = s.id), 0, "
-                             "(SELECT TOTAL(r.final_return_amount) FROM returns_purchases_invoices r WHERE r.original_invoice_id = s.id) "
-                             "FROM purchases_invoices s WHERE CAST(s.supplier_id AS INTEGER) = ? "
-                             "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC");
+                             "(SELECT TOTAL(p.paid_amount) FROM supplier_payments p WHERE p.invoice_id = s.id), 0, ") +
+                  returned +
+                  QStringLiteral("FROM purchases_invoices s WHERE CAST(s.supplier_id AS INTEGER) = ? "
+                                 "AND s.selected_payment_method = 'deferred' ORDER BY s.created_at DESC, s.id DESC");
     QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, {entityId});
     static const QString kCreatedAt = QStringLiteral("created_at"), kFinal = QStringLiteral("final_amount"),
                          kId = QStringLiteral("id"), kPaid = QStringLiteral("paid"), kRemaining = QStringLiteral("remaining");
@@ -373,7 +382,6 @@ QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type
     while (q.next()) {
         const double total = _d(q.value(1));
         const double paid = _d(q.value(3));
-        // What was returned of a credit invoice is no longer owed on it.
         const double remaining = total - paid - _d(q.value(4)) - _d(q.value(5));
         if (remaining <= 0.001) continue;
         // Keys in their sorted order: each insert appends at the end.

@@ -1,15 +1,10 @@
 #include "data/model/returns/return_choices.h"
 
+#include "core/services/sqlite/return_settlement.h"
+
 namespace ReturnChoices {
 
 namespace {
-
-// The online entry's English labels of the same choices, which its rows keep.
-const QStringList& otherEnglishRefunds() {
-    static const QStringList words{QStringLiteral("Cash"), QStringLiteral("Bank transfer"),
-                                   QStringLiteral("Customer credit"), QStringLiteral("Replacement")};
-    return words;
-}
 
 const QStringList& otherEnglishReasons() {
     static const QStringList words{QStringLiteral("Defective product"), QStringLiteral("Product does not match specifications"),
@@ -21,15 +16,8 @@ const QStringList& otherEnglishReasons() {
 // The purchase side's own labels of the third entry: goods sent back to a
 // supplier are settled against what the shop owes him.
 const QString& supplierCredit(bool arabic) {
-    static const QString ar = QStringLiteral("رصيد المورد"), en = QStringLiteral("Supplier credit");
-    return arabic ? ar : en;
-}
-
-// The keys some stored rows carry in place of a label ("cash").
-const QStringList& refundKeys() {
-    static const QStringList words{QStringLiteral("cash"), QStringLiteral("bank_transfer"),
-                                   QStringLiteral("customer_credit"), QStringLiteral("exchange")};
-    return words;
+    const QStringList& words = ReturnSettlement::refundForms().at(2).more;
+    return words.at(arabic ? 0 : 1);
 }
 
 qsizetype entryOf(const QString& label, const QStringList& arabic, const QStringList& english,
@@ -42,11 +30,9 @@ qsizetype entryOf(const QString& label, const QStringList& arabic, const QString
     return -1;
 }
 
-qsizetype refundEntry(const QString& label) {
-    const QString t = label.trimmed();
-    if (t == supplierCredit(true) || t == supplierCredit(false)) return 2;
-    return entryOf(label, refundMethods(true), refundMethods(false), otherEnglishRefunds(), refundKeys());
-}
+// The stored forms of each method are the settlement rule's, so that a word
+// the pages recognise is the word the books count.
+qsizetype refundEntry(const QString& label) { return qsizetype(ReturnSettlement::refundOf(label)); }
 
 qsizetype reasonEntry(const QString& label) {
     return entryOf(label, reasons(true), reasons(false), otherEnglishReasons());
@@ -55,11 +41,9 @@ qsizetype reasonEntry(const QString& label) {
 }  // namespace
 
 QStringList refundMethods(bool arabic) {
-    if (arabic)
-        return {QStringLiteral("نقدي"), QStringLiteral("تحويل بنكي"), QStringLiteral("رصيد عميل"),
-                QStringLiteral("إستبدال")};
-    return {QStringLiteral("Cash"), QStringLiteral("Bank transfer"), QStringLiteral("Customer credit"),
-            QStringLiteral("Exchange")};
+    QStringList out;
+    for (const ReturnSettlement::RefundForms& f : ReturnSettlement::refundForms()) out.append(arabic ? f.arabic : f.english);
+    return out;
 }
 
 QStringList reasons(bool arabic) {
@@ -91,18 +75,6 @@ QString refundMethodValue(const QString& label, bool purchases) {
     return at < 0 ? label : refundMethodValues(purchases).at(at);
 }
 
-QStringList refundMethodForms(const QString& label) {
-    const qsizetype at = refundEntry(label);
-    if (at < 0) return {label};
-    QStringList forms{refundMethods(true).at(at), refundMethods(false).at(at), otherEnglishRefunds().at(at)};
-    if (at == 2) forms << supplierCredit(true) << supplierCredit(false);
-    forms.removeDuplicates();
-    return forms;
-}
-
-QStringList partyCreditForms() { return refundMethodForms(refundMethods(true).at(2)); }
-QStringList cashForms() { return refundMethodForms(refundMethods(true).at(0)); }
-
 QString reasonValue(const QString& label) {
     const qsizetype at = reasonEntry(label);
     return at < 0 ? label : reasonValues().at(at);
@@ -120,8 +92,6 @@ QString reasonName(const QString& stored, bool arabic) {
     const qsizetype at = reasonEntry(stored);
     return at < 0 ? stored : reasons(arabic).at(at);
 }
-
-bool isCashRefund(const QString& label) { return refundEntry(label) == 0; }
 
 bool isPartyCredit(const QString& label) { return refundEntry(label) == 2; }
 

@@ -24,14 +24,6 @@ QStringList reasonValues();
 // that is no label stays as it is.
 QString refundMethodValue(const QString& label);
 QString refundMethodValue(const QString& label, bool purchases);
-// Every stored form of the refund method of a label (its words in either
-// language, older rows' English, the supplier's credit for the party's
-// balance); a text that is no label alone.
-QStringList refundMethodForms(const QString& label);
-// The stored forms of entry 3 (settled against the party's balance) and of
-// entry 1 (cash), for the queries that tell them apart.
-QStringList partyCreditForms();
-QStringList cashForms();
 QString reasonValue(const QString& label);
 // A stored refund method or reason named in a language; the purchase side
 // names the party's balance after the supplier. A text that is no label of
@@ -39,10 +31,9 @@ QString reasonValue(const QString& label);
 QString refundMethodName(const QString& stored, bool arabic, bool purchases);
 QString reasonName(const QString& stored, bool arabic);
 
-// Entry 1, "نقدي" / "Cash".
-bool isCashRefund(const QString& label);
 // Entry 3, "رصيد عميل" / "Customer credit" (on the purchase side "رصيد
-// المورد" / "Supplier credit"): settled against the party's balance.
+// المورد" / "Supplier credit"). What a return does to the party's account
+// is ReturnSettlement's (core/services/sqlite/return_settlement.h).
 bool isPartyCredit(const QString& label);
 
 }  // namespace ReturnChoices

@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_local_database.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/local_row_columns.h"
@@ -77,18 +78,25 @@ int LocalPartyTable::update(const QVariantMap& values) const {
 
 QVariantList LocalPartyTable::unpaidInvoices(const QString& partyId) const {
     // What is due is the final amount less the payments against the invoice
-    // and less its returns, as the party's derived balance counts them; in
-    // cents, so that 70.15 - 13.80 reads 56.35 and a settled invoice 0.
-    const QString sql = QStringLiteral(
-        "SELECT * FROM ("
-        "SELECT i.id AS id, i.final_amount AS final_amount, i.created_at AS created_at, "
-        "COALESCE((SELECT SUM(p.paid_amount) FROM %2 p WHERE p.invoice_id = i.id), 0) AS paid, "
-        "COALESCE((SELECT SUM(r.final_return_amount) FROM %4 r WHERE r.original_invoice_id = i.id), 0) AS returned, "
-        "ROUND(i.final_amount - COALESCE((SELECT SUM(p.paid_amount) FROM %2 p WHERE p.invoice_id = i.id), 0) "
-        "- COALESCE((SELECT SUM(r.final_return_amount) FROM %4 r WHERE r.original_invoice_id = i.id), 0), 2) AS remaining "
-        "FROM %1 i WHERE i.%3 = ? AND i.selected_payment_method = 'deferred') "
-        "WHERE remaining > 0.005 ORDER BY id")
-        .arg(invoiceTable, paymentsTable, invoicePartyColumn, returnsTable);
+    // and less the returns the settlement rule takes off it, as the party's
+    // balance and the journal count them (a supplier's cash refund takes
+    // nothing off); in cents, so that 70.15 - 13.80 reads 56.35 and a
+    // settled invoice 0.
+    const QString returned =
+        QStringLiteral("COALESCE((SELECT SUM(r.amount) FROM (") +
+        ReturnSettlement::offInvoiceReturnsSql(returnsTable == QLatin1String("returns_sales_invoices")
+                                                   ? ReturnSettlement::Side::Sales
+                                                   : ReturnSettlement::Side::Purchases) +
+        QStringLiteral(") r WHERE r.invoice_id = i.id), 0)");
+    const QString paid = QStringLiteral("COALESCE((SELECT SUM(p.paid_amount) FROM %1 p WHERE p.invoice_id = i.id), 0)")
+                             .arg(paymentsTable);
+    const QString sql = QStringLiteral("SELECT * FROM (SELECT i.id AS id, i.final_amount AS final_amount, "
+                                       "i.created_at AS created_at, ") +
+                        paid + QStringLiteral(" AS paid, ") + returned + QStringLiteral(" AS returned, ROUND(i.final_amount - ") +
+                        paid + QStringLiteral(" - ") + returned +
+                        QStringLiteral(", 2) AS remaining FROM %1 i WHERE i.%2 = ? AND i.selected_payment_method = 'deferred') "
+                                       "WHERE remaining > 0.005 ORDER BY id")
+                            .arg(invoiceTable, invoicePartyColumn);
     QSqlQuery q(openLocalDatabase());
     SqlRunner::runForward(q, sql, {partyId});
     return SqlRunner::rowList(q);

@@ -3,6 +3,7 @@
 #include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/returns/return_journal_posting.h"
@@ -85,15 +86,13 @@ void writeReturnLine(const QSqlDatabase& db, ReturnSide side, qint64 returnId, c
 
 // The party's stored balance is what the party owes (customers) or is owed
 // (suppliers), the same figure as its derived balance and the journal's
-// party account: a return against a credit invoice, or one refunded to the
-// party's balance, lowers it on either side. A cash invoice refunded in
-// money is in neither, and neither is a supplier who hands the money back
-// in cash: what the shop owes him stays, the cash box takes the refund.
+// party account: a return that settles against the party's account lowers
+// it on either side; one that goes through the cash box leaves it.
 void moveReturnParty(const QSqlDatabase& db, ReturnSide side, const ReturnRequest& r, const QVariantMap& invoice) {
     using namespace SalesStoreSql;
-    const bool deferred = invoice.value(QStringLiteral("selected_payment_method")).toString() == QLatin1String("deferred");
-    if (!deferred && !ReturnChoices::isPartyCredit(r.refundMethod)) return;
-    if (side == ReturnSide::Purchases && ReturnChoices::isCashRefund(r.refundMethod)) return;
+    if (!ReturnSettlement::onAccount(side, r.refundMethod,
+                                     invoice.value(QStringLiteral("selected_payment_method")).toString()))
+        return;
     const double amount = JsonRead::safeDouble(r.finalAmount);
     if (side == ReturnSide::Sales) {
         const QVariant customer = invoice.value(QStringLiteral("customer_id"));

@@ -1,7 +1,7 @@
 #include "data/data_source/local/returns/return_journal_posting.h"
 
 #include "core/localization/my_translation.h"
-#include "data/model/returns/return_choices.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -35,18 +35,12 @@ ReturnCounter cashCounter() {
     return {id, true, QString()};
 }
 
+// The party's account when the return settles against it, else the cash box.
 ReturnCounter counterOf(ReturnSide side, const QString& refundMethod, const QString& paymentMethod) {
-    const bool deferred = paymentMethod == QLatin1String("deferred");
-    if (side == ReturnSide::Sales) {
-        if (ReturnChoices::isPartyCredit(refundMethod) || deferred)
-            return {PostingSql::accountIdByCode(QStringLiteral("1120")), false};
-        return cashCounter();
-    }
-    // Money the supplier hands back comes into the cash box, on a credit
-    // purchase too (what the shop owes him then stays as it was); any other
-    // method settles against his account.
-    if (ReturnChoices::isCashRefund(refundMethod)) return cashCounter();
-    return {PostingSql::accountIdOr(QStringLiteral("2110"), QStringLiteral("2100")), false};
+    if (!ReturnSettlement::onAccount(side, refundMethod, paymentMethod)) return cashCounter();
+    return {side == ReturnSide::Sales ? PostingSql::accountIdByCode(QStringLiteral("1120"))
+                                      : PostingSql::accountIdOr(QStringLiteral("2110"), QStringLiteral("2100")),
+            false};
 }
 
 }  // namespace

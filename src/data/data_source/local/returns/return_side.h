@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/services/sqlite/return_settlement.h"
+
 #include <QString>
 
-// Which invoices a return takes back. The table and column names a side
-// uses are fixed here, never taken from input.
-enum class ReturnSide { Sales, Purchases };
+// Which invoices a return takes back: the side the settlement rule knows.
+// The table and column names a side uses are fixed here, never taken from input.
+using ReturnSide = ReturnSettlement::Side;
 
 struct ReturnSideNames {
     const char* invoices;       // sales_invoices / purchases_invoices
