@@ -64,7 +64,7 @@ fi
 # widget/<feature>/ (or its system's screen folder). A new kit piece is added
 # to this list.
 kit_pieces='
-    accent_bar amount_label app_icons banded_paint bar_button calendar_look captioned_field card_dialog
+    accent_bar amount_label app_icons balance_hint banded_paint bar_button calendar_look captioned_field card_dialog
     card_paint custom_button custom_confirmation_dialog custom_data_table custom_form_field_builder
     custom_local_form_screen custom_local_main_layout custom_online_form_screen
     custom_online_main_layout custom_table_view_screen custom_text_form date_field day_picker_box

@@ -319,7 +319,7 @@ TEST_F(SalaryPaymentTest, SwitchOffMovesNothingAndTheBankPaysThroughItsAccount) 
     expectBooksBalance();
 }
 
-TEST_F(SalaryPaymentTest, AFailedHistoryRowFailsAllAndAFailedEntryKeepsThePaymentWithAWarning) {
+TEST_F(SalaryPaymentTest, AFailedHistoryRowOrEntryFailsAll) {
     const qint64 e = employee("A", QStringLiteral("أ"), 1000.0);
     const qint64 s = salary(e, 3, 2025, 1000, 0, 0, 1000, 0);
     const double box0 = balance(CashKind::Treasury, box);
@@ -331,15 +331,15 @@ TEST_F(SalaryPaymentTest, AFailedHistoryRowFailsAllAndAFailedEntryKeepsThePaymen
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'salary'").toInt(), 0);
     allowInserts("employee_salary_payment_history");
 
-    // The movement row is refused: the entry and its money go, the payment stays.
+    // The movement row is refused: the payment goes with its entry and money.
     refuseInserts("treasury_transactions");
-    const QVariantMap kept = pay(s, 300, false, posting());
-    ASSERT_EQ(status(kept), "success") << message(kept).toStdString();
-    EXPECT_TRUE(kept.value("entry_error").toString().contains("refused")) << kept.value("entry_error").toString().toStdString();
-    EXPECT_DOUBLE_EQ(salaryRow(s).value("paid_amount").toDouble(), 300);
+    const QVariantMap refused = pay(s, 300, false, posting());
+    EXPECT_NE(status(refused), "success");
+    EXPECT_TRUE(message(refused).contains("refused")) << message(refused).toStdString();
+    EXPECT_DOUBLE_EQ(salaryRow(s).value("paid_amount").toDouble(), 0);
+    EXPECT_EQ(count("employee_salary_payment_history"), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'salary'").toInt(), 0);
     EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), box0);
-    EXPECT_TRUE(ErrorLogService::getEntries().join("\n").contains(QStringLiteral("salary #%1").arg(s)));
     allowInserts("treasury_transactions");
     expectBooksBalance();
 }

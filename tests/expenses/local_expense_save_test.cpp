@@ -183,19 +183,19 @@ TEST_F(LocalExpenseSaveTest, FailedVoucherLeavesNothingAndRemovesTheImageCopy) {
     EXPECT_TRUE(QFile::exists(stored));
 }
 
-TEST_F(LocalExpenseSaveTest, FailedEntryKeepsExpenseAndVoucherWithAWarning) {
+TEST_F(LocalExpenseSaveTest, FailedEntryRefusesExpenseAndVoucherAndSaysWhy) {
     run(QStringLiteral("CREATE TEMP TRIGGER refuse_entries BEFORE INSERT ON main.journal_entries "
                        "BEGIN SELECT RAISE(ABORT, 'entry refused by test'); END"));
     auto c = form(QStringLiteral("100"));
     c->addExpense();
-    EXPECT_EQ(count(QStringLiteral("expenses")), 1);
-    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 1);
+    EXPECT_EQ(count(QStringLiteral("expenses")), 0);
+    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 0);
     EXPECT_EQ(count(QStringLiteral("journal_entries WHERE reference_type = 'payment_voucher'")), 0);
-    EXPECT_NEAR(balance(CashKind::Treasury, box), 900, 1e-6);
+    EXPECT_NEAR(balance(CashKind::Treasury, box), 1000, 1e-6);
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Warning);
+    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
     EXPECT_TRUE(dialogs->lastRequest().message.contains("entry refused by test"));
-    EXPECT_TRUE(ErrorLogService::getEntries().join("\n").contains("expenses.entry"));
+    EXPECT_EQ(c->amountController.text(), QStringLiteral("100")) << "the form stays as typed";
 }
 
 // A save killed at each step leaves all of it or none of it on reopen.

@@ -42,9 +42,9 @@ protected:
 }  // namespace
 
 // A disposal whose entry could not be posted (no gain-or-loss account for
-// the loss) tells it in one warning that says what was done and what was
-// not, never a success followed by a second notice.
-TEST_F(ControlsThroughTheWindow, ADisposalWithoutItsEntryIsOneWarningOfWhatWasDone) {
+// the loss) is refused whole: one error that says why, never a success, and
+// the asset stays as it was.
+TEST_F(ControlsThroughTheWindow, ADisposalWhoseEntryCannotBePostedIsRefusedWhole) {
     LocalFixedAssetsData().addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 5000));
     run(QStringLiteral("UPDATE accounts SET code = code || '-x' WHERE code IN ('7100', '5800')"));
     FixedAssetsRegisterPage* reg = openRegister();
@@ -63,13 +63,10 @@ TEST_F(ControlsThroughTheWindow, ADisposalWithoutItsEntryIsOneWarningOfWhatWasDo
     ASSERT_TRUE(waitFor([&] { return dialogs->count() > 0; }));
     RealScreens::settle();
 
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM fixed_assets")).toString(), QStringLiteral("disposed"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM fixed_assets")).toString(), QStringLiteral("active"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM journal_entries WHERE reference_type = 'asset_disposal'")).toInt(), 0);
     ASSERT_EQ(dialogs->count(), 1) << "one message, not a success and then a notice";
     const DialogPresenter::Request r = dialogs->lastRequest();
-    EXPECT_EQ(r.kind, DialogPresenter::Kind::Warning);
-    EXPECT_TRUE(r.message.startsWith(QStringLiteral("The asset was disposed, but its disposal entry was not posted: ")))
-        << r.message.toStdString();
-    EXPECT_GT(r.message.size(), QStringLiteral("The asset was disposed, but its disposal entry was not posted: ").size())
-        << "the reason follows";
+    EXPECT_EQ(r.kind, DialogPresenter::Kind::Error);
+    EXPECT_FALSE(r.message.isEmpty()) << "the reason is told";
 }

@@ -143,11 +143,10 @@ TEST_F(FixedAssetFormsTest, RefusedPurchaseIsNamedToTheUser) {
     refuseInserts(QStringLiteral("treasury_transactions"));
     auto c = filledAddForm(QStringLiteral("1000"));
     c->addAsset();
-    ASSERT_GE(dialogs->count(), 2);
-    EXPECT_EQ(dialogs->shown().at(dialogs->count() - 2).request.message, QStringLiteral("تم إضافة الأصل الثابت بنجاح"));
-    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Warning);
+    ASSERT_EQ(dialogs->count(), 1) << "a refusal, never a success";
+    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("refused treasury_transactions"))) << lastMessage().toStdString();
-    EXPECT_EQ(count(QStringLiteral("fixed_assets")), 1);
+    EXPECT_EQ(count(QStringLiteral("fixed_assets")), 0);
     EXPECT_EQ(assetEntries(), 0);
 }
 

@@ -39,7 +39,7 @@ protected:
         SqliteService::close();
         const KillRun done = KillHarness::run(operation, QString(), args);
         ASSERT_FALSE(done.killed);
-        EXPECT_TRUE(done.output.contains(QStringLiteral("\"entry_error\":\"\""))) << done.output.toStdString();
+        EXPECT_TRUE(done.output.contains(QStringLiteral("\"status\":\"success\""))) << done.output.toStdString();
         ASSERT_TRUE(SqliteService::db().isOpen());
         EXPECT_NE(state(box, supplier), before);
         expectBooksBalance();

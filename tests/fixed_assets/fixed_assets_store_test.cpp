@@ -3,6 +3,7 @@
 
 #include "core/services/error_log_service.h"
 #include "core/functions/json_read.h"
+#include "core/services/sqlite/sql_runner.h"
 #include "data/domain/posting/posting_error.h"
 
 // Suggested numbers: the newest row's middle part and serial + 1, past
@@ -85,7 +86,6 @@ TEST_F(FixedAssetsTest, CashPurchaseEntryAndMoney) {
     AssetPurchase p = purchase(QStringLiteral("cash"), 5000, QString::number(box));
     p.costCenterId = scalar(QStringLiteral("SELECT id FROM cost_centers WHERE code = 'CC-101'")).toLongLong();
     const AssetSaveOutcome o = LocalFixedAssetSaving::add(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 5000), p);
-    EXPECT_TRUE(o.entryError.isEmpty()) << o.entryError.toStdString();
     const qint64 entry = entryOf(QStringLiteral("asset_purchase"), o.assetId);
     ASSERT_GT(entry, 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT description || '|' || entry_date FROM journal_entries WHERE id = ?"), {entry}).toString(),
@@ -125,8 +125,7 @@ TEST_F(FixedAssetsTest, CashCostEditsReturnEachPaymentOnce) {
     for (const double cost : {1200.0, 1500.0}) {
         QVariantMap row = assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), cost);
         row.insert(QStringLiteral("id"), o.assetId);
-        const AssetSaveOutcome e = LocalFixedAssetSaving::edit(row, previous, purchase(QStringLiteral("cash"), cost, boxId), true);
-        EXPECT_TRUE(e.entryError.isEmpty()) << e.entryError.toStdString();
+        LocalFixedAssetSaving::edit(row, previous, purchase(QStringLiteral("cash"), cost, boxId), true);
         previous = cost;
     }
     EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 3500);
@@ -223,29 +222,39 @@ TEST_F(FixedAssetsTest, CostEditWithoutPurchaseInForceFollowsTheSwitch) {
     expectBooksBalance();
 }
 
-// A refused entry is undone alone under its savepoint: the asset change
-// stands, the old purchase stays in force, the failure is logged.
-TEST_F(FixedAssetsTest, RefusedEntryKeepsTheAssetChangeAndTheOldPurchase) {
+// A refused entry refuses the asset change with it: nothing of the save is
+// kept, and the old purchase stays in force.
+TEST_F(FixedAssetsTest, RefusedEntryRefusesTheAssetChangeWhole) {
     const qint64 box = addLinkedCash(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("5000"), QStringLiteral("1111"));
     const QString boxId = QString::number(box);
+    const auto refusal = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const PostingError& e) {
+            return e.message();
+        } catch (const SqlRunner::Error& e) {
+            return e.message();
+        }
+        return QStringLiteral("(saved)");
+    };
     refuseInserts(QStringLiteral("treasury_transactions"));
-    const AssetSaveOutcome added = LocalFixedAssetSaving::add(
-        assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 1000), purchase(QStringLiteral("cash"), 1000, boxId));
-    EXPECT_TRUE(added.entryError.contains(QStringLiteral("refused treasury_transactions"))) << added.entryError.toStdString();
-    EXPECT_EQ(count(QStringLiteral("fixed_assets")), 1);
+    EXPECT_TRUE(refusal([&] {
+                    LocalFixedAssetSaving::add(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 1000),
+                                               purchase(QStringLiteral("cash"), 1000, boxId));
+                }).contains(QStringLiteral("refused treasury_transactions")));
+    EXPECT_EQ(count(QStringLiteral("fixed_assets")), 0);
     EXPECT_EQ(assetEntries(), 0);
-    EXPECT_TRUE(ErrorLogService::getEntries().join("\n").contains(QStringLiteral("refused treasury_transactions")));
     allowInserts(QStringLiteral("treasury_transactions"));
 
-    QVariantMap row = assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 1200);
-    row.insert(QStringLiteral("id"), added.assetId);
-    LocalFixedAssetSaving::edit(row, 1000, purchase(QStringLiteral("cash"), 1200, boxId), true);
+    const AssetSaveOutcome added = LocalFixedAssetSaving::add(
+        assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 1200), purchase(QStringLiteral("cash"), 1200, boxId));
     ASSERT_EQ(assetEntries(), 1);
     refuseInserts(QStringLiteral("treasury_transactions"));
-    row.insert(QStringLiteral("purchase_cost"), 1500.0);
-    const AssetSaveOutcome edited = LocalFixedAssetSaving::edit(row, 1200, purchase(QStringLiteral("cash"), 1500, boxId), true);
-    EXPECT_FALSE(edited.entryError.isEmpty());
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT purchase_cost FROM fixed_assets")).toDouble(), 1500);
+    QVariantMap row = assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 1500);
+    row.insert(QStringLiteral("id"), added.assetId);
+    EXPECT_NE(refusal([&] { LocalFixedAssetSaving::edit(row, 1200, purchase(QStringLiteral("cash"), 1500, boxId), true); }),
+              QStringLiteral("(saved)"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT purchase_cost FROM fixed_assets")).toDouble(), 1200);
     // No reversal stands alone: the 1,200 purchase is still in force.
     EXPECT_EQ(assetEntries(), 1);
     EXPECT_EQ(LocalAssetJournalHelper::purchaseInForce(added.assetId)->total, 1200);
@@ -305,8 +314,7 @@ TEST_F(FixedAssetsTest, DisposalEntriesAndMoney) {
             d.treasuryId = QString::number(box);
             d.proceedsAccountId = accountId(QStringLiteral("1111"));
         }
-        const AssetSaveOutcome o = LocalFixedAssetSaving::dispose(id, d.entryDate, d.disposalType, c.proceeds, d);
-        EXPECT_TRUE(o.entryError.isEmpty()) << o.entryError.toStdString();
+        LocalFixedAssetSaving::dispose(id, d.entryDate, d.disposalType, c.proceeds, d);
         const qint64 entry = entryOf(QStringLiteral("asset_disposal"), id);
         EXPECT_EQ(linesOf(entry), c.lines);
         EXPECT_EQ(scalar(QStringLiteral("SELECT description || '|' || entry_date FROM journal_entries WHERE id = ?"), {entry}).toString(),
@@ -322,9 +330,9 @@ TEST_F(FixedAssetsTest, DisposalEntriesAndMoney) {
     expectBooksBalance();
 }
 
-// Proceeds with no account to receive them: refused as unbalanced, the
-// asset disposed all the same, nothing posted, no money.
-TEST_F(FixedAssetsTest, ScrappingWithProceedsIsRefusedButDisposes) {
+// Proceeds with no account to receive them: refused as unbalanced, and the
+// disposal with it: the asset stays active, nothing posted, no money.
+TEST_F(FixedAssetsTest, ScrappingWithProceedsIsRefusedWhole) {
     const qint64 id = LocalFixedAssetsData().addData(assetRow(QStringLiteral("FA-2026-001"), QStringLiteral("Van"), 4000));
     AssetDisposal d;
     d.accumulatedAccountId = accountId(QStringLiteral("1221"));
@@ -335,12 +343,16 @@ TEST_F(FixedAssetsTest, ScrappingWithProceedsIsRefusedButDisposes) {
     d.cost = 4000;
     d.entryDate = QStringLiteral("2026-06-30");
     d.disposalType = QStringLiteral("scrapped");
-    const AssetSaveOutcome o = LocalFixedAssetSaving::dispose(id, d.entryDate, d.disposalType, 500, d);
-    EXPECT_TRUE(o.entryError.startsWith(QStringLiteral("قيد استبعاد أصل غير متوازن (Van / FA-2026-001): مدين=3500.00 دائن=4000.00")))
-        << o.entryError.toStdString();
+    QString refusal;
+    try {
+        LocalFixedAssetSaving::dispose(id, d.entryDate, d.disposalType, 500, d);
+    } catch (const PostingError& e) {
+        refusal = e.message();
+    }
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("قيد استبعاد أصل غير متوازن (Van / FA-2026-001): مدين=3500.00 دائن=4000.00")))
+        << refusal.toStdString();
     EXPECT_EQ(assetEntries(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status || '|' || disposal_amount FROM fixed_assets")).toString(),
-              QStringLiteral("disposed|500.0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM fixed_assets")).toString(), QStringLiteral("active"));
 }
 
 TEST_F(FixedAssetsTest, UnbalancedPurchaseNamesItsEntry) {

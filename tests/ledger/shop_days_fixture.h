@@ -325,7 +325,6 @@ protected:
         paidFor.userId = "1";
         const AssetSaveOutcome added = LocalFixedAssetSaving::add(row, paidFor);
         ASSERT_GT(added.assetId, 0);
-        ASSERT_TRUE(added.entryError.isEmpty()) << added.entryError.toStdString();
     }
 
     // The month's depreciation run: posts the assets not yet charged this month.

@@ -207,13 +207,14 @@ TEST_F(CashRecordsTest, DeleteIsRefusedInArabicWhileTheRowHasMovements) {
     }
 }
 
-TEST_F(CashRecordsTest, FailedOpeningEntryKeepsTheRecordAndSaysWhy) {
+TEST_F(CashRecordsTest, FailedOpeningEntryRefusesTheRecordAndSaysWhy) {
     run(QStringLiteral("UPDATE accounts SET code = '3100x' WHERE code = '3100'"));
     const QVariantMap r = LocalTreasuryData().addData(cashBoxForm(CashKind::Treasury, QStringLiteral("Main"), QStringLiteral("500")));
-    EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("success"));
-    EXPECT_TRUE(r.value(QStringLiteral("entry_error")).toString().startsWith(QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للخزنة: ")));
-    EXPECT_EQ(count(QStringLiteral("treasuries")), 1);
-    EXPECT_EQ(count(QStringLiteral("treasury_transactions")), 1);
+    EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("failure"));
+    EXPECT_TRUE(r.value(QStringLiteral("message")).toString().contains(QStringLiteral("(3100)")))
+        << r.value(QStringLiteral("message")).toString().toStdString();
+    EXPECT_EQ(count(QStringLiteral("treasuries")), 0);
+    EXPECT_EQ(count(QStringLiteral("treasury_transactions")), 0);
     EXPECT_EQ(count(QStringLiteral("journal_entries")), 0);
 }
 

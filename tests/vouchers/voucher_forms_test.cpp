@@ -121,7 +121,7 @@ TEST_F(VoucherFormsTest, ReceiptEntriesCreditThePayersAccountOnlyWithTheSwitchOn
     }
 }
 
-TEST_F(VoucherFormsTest, ARefusedEntryIsToldAndTheVoucherStays) {
+TEST_F(VoucherFormsTest, ARefusedEntryRefusesTheVoucherAndSaysWhy) {
     const qint64 box = cashBox(CashKind::Treasury, QStringLiteral("Box"), QStringLiteral("1000"));
     auto form = openForm<LocalPaymentVoucherAddControllerImp>();
     form->onPaymentToChanged(QStringLiteral("employee"));
@@ -133,18 +133,19 @@ TEST_F(VoucherFormsTest, ARefusedEntryIsToldAndTheVoucherStays) {
     form->addVoucher();
     allowInserts(QStringLiteral("journal_entry_lines"));
     ASSERT_EQ(dialogs->count(), 1);
-    EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("voucherEntryFailed"));
-    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Warning);
+    EXPECT_EQ(dialogs->lastRequest().kind, DialogPresenter::Kind::Error);
     EXPECT_TRUE(dialogs->lastRequest().message.contains(QStringLiteral("refused by test")));
-    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 1);
-    EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 700);
+    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 0);
+    EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 1000);
     EXPECT_EQ(count(QStringLiteral("journal_entries")), scalar(QStringLiteral("SELECT COUNT(*) FROM journal_entries WHERE "
                                                                               "reference_type <> 'payment_voucher'")).toInt());
-    EXPECT_TRUE(form->isSaving()) << "the button stays off until the user has read the warning";
+    EXPECT_EQ(form->amount.text(), QStringLiteral("300")) << "the form stays as typed";
+    EXPECT_FALSE(form->isSaving());
+    // Tried again once the entry can be made, the same form saves it.
+    dialogs->clear();
     form->addVoucher();
-    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 1) << "a second press while the save runs does nothing";
-    ASSERT_TRUE(dialogs->answer(true));
-    EXPECT_EQ(form->statusRequest(), StatusRequest::success);
+    EXPECT_EQ(count(QStringLiteral("payment_vouchers")), 1);
+    EXPECT_DOUBLE_EQ(balance(CashKind::Treasury, box), 700);
 }
 
 TEST_F(VoucherFormsTest, TheNumberSavedIsTheNumberPrinted) {

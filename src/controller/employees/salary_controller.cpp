@@ -367,10 +367,7 @@ void SalaryControllerImp::pay(const QString& action, const QString& salaryId, co
     }
     statusRequest = StatusRequest::success;
     if (succeeded(answer)) {
-        const QString entryError = answer.value(QStringLiteral("entry_error")).toString();
-        if (!entryError.isEmpty())
-            JsonRead::console(QStringLiteral("⚠️ فشل إنشاء قيد الراتب: ") + entryError);
-        else if (posting.journalOn)
+        if (posting.journalOn)
             JsonRead::console(QStringLiteral("✅ تم إنشاء قيد الراتب رقم ") + salaryId);
         const bool full = action == QLatin1String("pay_salary_full");
         const QVariant paidNow = answer.value(QStringLiteral("payment_amount"));
@@ -381,8 +378,6 @@ void SalaryControllerImp::pay(const QString& action, const QString& salaryId, co
                                                JsonRead::safeDouble(left),
                                                answer.value(QStringLiteral("payment_status")).toString());
         CustomDefaultDialogs::success(txt("24"), text);
-        if (!entryError.isEmpty())
-            CustomDefaultDialogs::warning(txt("105"), QStringLiteral("تم حفظ الدفعة دون قيد الراتب: ") + entryError);
         getSalariesList();
     } else {
         CustomDefaultDialogs::error(txt("105"), messageOr(answer, "736"));

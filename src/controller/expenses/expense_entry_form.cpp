@@ -133,7 +133,12 @@ std::optional<double> ExpenseEntryForm::chosenBalance() const {
     return 0.0;
 }
 
-QString ExpenseEntryForm::balanceText(double value) { return Money::text(value); }
+std::optional<Money::BalanceHint> ExpenseEntryForm::balanceHint() const {
+    const std::optional<double> balance = chosenBalance();
+    if (!balance) return std::nullopt;
+    return Money::balanceHint(paymentMethod == QLatin1String("cash") ? Money::Source::CashBox : Money::Source::Bank,
+                              *balance, useTax ? finalAmount() : _enteredAmount());
+}
 
 QString ExpenseEntryForm::notAboveZeroText() {
     return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));

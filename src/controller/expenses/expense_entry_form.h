@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/expenses/expense_form_base.h"
+#include "core/functions/money.h"
 #include "data/model/bank_model.h"
 #include "data/model/treasury_model.h"
 
@@ -56,8 +57,9 @@ public:
 
     // The chosen cash box's (bank's) balance as loaded; nullopt when none is chosen.
     std::optional<double> chosenBalance() const;
-    // 1500 -> "1500.0", 250.5 -> "250.5".
-    static QString balanceText(double value);
+    // The line under the cash-box or bank choice for paying the expense's
+    // total (Money::balanceHint); nullopt when none is chosen.
+    std::optional<Money::BalanceHint> balanceHint() const;
     // The amount field's rule: a number of 1 to 10 characters above 0.
     static std::optional<QString> amountRule(const QString& text);
     // "يجب أن يكون أكبر من صفر" / "Must be greater than zero".

@@ -140,18 +140,10 @@ double FixedAssetFormController::selectedBalance() const {
     return JsonRead::safeDouble(balance.value_or(QString()));
 }
 
-QString FixedAssetFormController::balanceText() const {
-    if (shortfall() <= 0) return translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + Money::text(selectedBalance());
-    // Said before the save in the words the save's refusal uses.
-    return Money::shortBalanceText(paymentMethod == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
-                                   selectedBalance(), JsonRead::safeDouble(purchaseCost.text()));
-}
-
-double FixedAssetFormController::shortfall() const {
-    if (paymentMethod != QLatin1String("cash") && paymentMethod != QLatin1String("bank")) return 0;
-    const double cost = JsonRead::safeDouble(purchaseCost.text());
-    const double lacking = Money::round(cost - selectedBalance());
-    return lacking > 0 ? lacking : 0;
+Money::BalanceHint FixedAssetFormController::balanceHint() const {
+    const bool paid = paymentMethod == QLatin1String("cash") || paymentMethod == QLatin1String("bank");
+    return Money::balanceHint(paymentMethod == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
+                              selectedBalance(), paid ? JsonRead::safeDouble(purchaseCost.text()) : 0);
 }
 
 void FixedAssetFormController::fillFrom(const FixedAssetModel& a) {

@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "data/model/account_model.h"
 #include "data/model/bank_model.h"
 #include "data/model/fixed_asset_model.h"
@@ -82,11 +83,8 @@ public:
     // The balance under the cash-box or bank dropdown: the chosen record's
     // current_balance read as a number, 0 when missing or unreadable.
     double selectedBalance() const;
-    // "الرصيد: 1500.0" / "Balance: 1500.0".
-    QString balanceText() const;
-    // How much the chosen box or bank lacks to pay the purchase cost (0 when
-    // it holds enough, or the asset is not paid from one).
-    double shortfall() const;
+    // The line under it for paying the purchase cost (Money::balanceHint).
+    Money::BalanceHint balanceHint() const;
 
 
     // Fills the fields from an asset (edit forms).

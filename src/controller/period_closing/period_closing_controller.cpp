@@ -8,11 +8,9 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/permission_service.h"
-#include "core/services/sqlite/local_seeds.h"
 #include "core/functions/json_read.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QPointer>
 
 namespace PeriodClosingLook {
@@ -30,16 +28,6 @@ bool arabic() {
 
 QString tr2(const char* english, const char* arabicText) {
     return arabic() ? QString::fromUtf8(arabicText) : QString::fromUtf8(english);
-}
-
-QString periodName(const QString& stored) {
-    if (arabic()) return stored;
-    const QString name = stored.trimmed();
-    const qsizetype space = name.lastIndexOf(QLatin1Char(' '));
-    if (space < 0) return stored;
-    const qsizetype month = LocalSeeds::periodMonthNames().indexOf(name.left(space).trimmed());
-    if (month < 0) return stored;
-    return QLocale(QLocale::English).standaloneMonthName(int(month) + 1) + name.mid(space);
 }
 
 }  // namespace PeriodClosingLook

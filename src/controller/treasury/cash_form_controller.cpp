@@ -179,11 +179,7 @@ void CashFormController::saveAdd() {
         return;
     }
     m_status = StatusRequest::success;
-    const QString entryError = result.value(QStringLiteral("entry_error")).toString();
-    if (!entryError.isEmpty())
-        CustomDefaultDialogs::warning(txt("483"), entryError);
-    else
-        CustomDefaultDialogs::success(txt("24"), txt(treasury ? "2052" : "1980"));
+    CustomDefaultDialogs::success(txt("24"), txt(treasury ? "2052" : "1980"));
     Q_EMIT changed();
     // The route change runs from the navigator's own timer: it deletes this
     // form's controller.

@@ -238,7 +238,6 @@ void VoucherFormController::submit(double amountValue, SubmitDone done) {
     out.voucherId = result.value(QStringLiteral("voucher_id")).toString();
     // The number saved is the one taken inside the save: print and show that one.
     out.voucherNumber = result.value(QStringLiteral("voucher_number")).toString();
-    if (!saved.entryError.isEmpty()) out.entryError = QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + saved.entryError;
     done(out);
 }
 

@@ -41,4 +41,9 @@ QString shortBalanceText(Source source, double available, double required) {
     return shortBalanceText(source, available) + txt("2151") + text(required);
 }
 
+BalanceHint balanceHint(Source source, double available, double required) {
+    if (round(required - available) > 0) return {shortBalanceText(source, available, required), false};
+    return {translateDatabase("الرصيد", "Balance") + QStringLiteral(": ") + text(available), available > 0};
+}
+
 }  // namespace Money

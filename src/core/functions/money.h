@@ -36,4 +36,15 @@ QString shortBalanceText(Source source, double available);
 // The same with the amount the payment needed on a line of its own.
 QString shortBalanceText(Source source, double available, double required);
 
+// The line under a form's cash-box or bank choice, for a payment of
+// `required` from what it holds: "الرصيد: 500.00" / "Balance: 500.00" while
+// it holds enough, else the short-balance refusal with both amounts, told
+// before the save in the words the save refuses with. `enough` is false
+// when it is short or holds nothing.
+struct BalanceHint {
+    QString text;
+    bool enough = false;
+};
+BalanceHint balanceHint(Source source, double available, double required);
+
 }  // namespace Money

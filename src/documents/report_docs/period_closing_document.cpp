@@ -6,6 +6,7 @@
 #include "documents/print/print_helper.h"
 #include "documents/report_docs/report_doc_parts.h"
 #include "core/constant/kit_palette.h"
+#include "core/services/sqlite/local_seeds.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ Print::Blocks PeriodClosingDocument::buildPeriodClosingPdf(const QList<Accountin
         const PeriodStatusLook look = periodStatusLook(p.statusText());
         TableRow r;
         r.cells = {PrintHelper::buildTableCell(QString::number(i + 1), font),
-                   PrintHelper::buildTableCell(PeriodClosingLook::periodName(p.periodName.value_or(QString())), font),
+                   PrintHelper::buildTableCell(LocalSeeds::shownPeriodName(p.periodName.value_or(QString())), font),
                    PrintHelper::buildTableCell(p.startDate.value_or(QString()), font),
                    PrintHelper::buildTableCell(p.endDate.value_or(QString()), font),
                    PrintHelper::buildTableCell(look.name, font, {.color = look.colour}),

@@ -13,6 +13,7 @@
 #include "widget/expenses/expense_invoice_section.h"
 #include "widget/expenses/expense_tax_section.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/balance_hint.h"
 #include "widget/general/custom_form_field_builder.h"
 #include "widget/general/custom_local_form_screen.h"
 #include "widget/general/custom_online_form_screen.h"
@@ -267,14 +268,10 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
         const bool cash = guard->paymentMethod == QLatin1String("cash");
         treasury->setVisible(cash);
         bank->setVisible(!cash);
-        const auto shown = guard->chosenBalance();
-        balance->setVisible(shown.has_value());
-        if (shown) {
-            balance->setText((*shown > 0 ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) +
-                             translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
-                             ExpenseEntryForm::balanceText(*shown));
-            balance->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(*shown > 0 ? KitPalette::green : KitPalette::red)));
-        }
+        // The box must pay the total: short of it is a warning before the save.
+        const auto hint = guard->balanceHint();
+        balance->setVisible(hint.has_value());
+        if (hint) showBalanceHint(balance, *hint);
         names.clear();
         index = -1;
         for (int i = 0; i < guard->expenseAccounts.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "widget/cost_center/cost_center_field.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
+#include "widget/general/balance_hint.h"
 #include "widget/general/custom_text_form.h"
 #include "widget/general/date_field.h"
 #include "widget/general/dropdown_field.h"
@@ -338,10 +339,7 @@ void FixedAssetFormPage::follow() {
     m_balance->setVisible(chosen);
     if (chosen) {
         // The box must pay the cost: short of it is a warning before the save.
-        const bool positive = c->selectedBalance() > 0 && c->shortfall() <= 0;
-        m_balance->setText((positive ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + c->balanceText());
-        m_balance->setStyleSheet(positive ? (KitPalette::textSheet(KitPalette::green)) : (KitPalette::textSheet(KitPalette::red)));
-        m_balance->setProperty("positive", positive);
+        showBalanceHint(m_balance, c->balanceHint());
     }
     const QDate date = QDate::fromString(c->acquisitionDate.text(), Qt::ISODate);
     if (date.isValid() && m_date->value() != date) m_date->setDate(date);

@@ -1,6 +1,7 @@
 #include "widget/period_closing/period_closing_page.h"
 
 #include "core/functions/app_clock.h"
+#include "core/services/sqlite/local_seeds.h"
 
 #include "controller/online_controller/online_period_closing_controller/online_period_closing_controller.h"
 #include "controller/period_closing/period_closing_controller.h"
@@ -193,7 +194,7 @@ void PeriodClosingPage::refresh() {
                       act(&PeriodClosingController::showPeriodSummary));
         chips << chip("log", tr2("Log", "السجل"), AppIcon::History, PeriodClosingLook::kOther,
                       act(&PeriodClosingController::showClosingDetails));
-        TableCell name(QStringLiteral("● ") + PeriodClosingLook::periodName(p.periodName.value_or(QString())));
+        TableCell name(QStringLiteral("● ") + LocalSeeds::shownPeriodName(p.periodName.value_or(QString())));
         name.foreground = color;
         rows.append(TableRow{p.id ? QVariant(*p.id) : QVariant(),
                              {name, p.startDate.value_or(QString()), p.endDate.value_or(QString()),

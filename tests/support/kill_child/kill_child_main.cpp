@@ -388,7 +388,7 @@ QVariantMap assetOperation(const QString& kind, const QVariantMap& a) {
         e.userId = QStringLiteral("1");
         o = LocalFixedAssetSaving::dispose(a.value("id").toLongLong(), e.entryDate, e.disposalType, e.proceeds, e);
     }
-    return {{"status", "success"}, {"asset_id", o.assetId}, {"entry_error", o.entryError}};
+    return {{"status", "success"}, {"asset_id", o.assetId}};
 }
 
 // A month's depreciation of the active assets, calculated and posted record

@@ -150,9 +150,6 @@ void LocalAddExpensesControllerImp::addExpense(bool shouldNavigate) {
         return;
     }
     m_lastSavedId = answer.value(QStringLiteral("expense_id")).toLongLong();
-    const QString entryError = answer.value(QStringLiteral("entry_error")).toString();
-    const QString warning = entryError.isEmpty() ? QString() : QStringLiteral("⚠️ فشل إنشاء القيد التلقائي: ") + entryError;
-    if (shouldNavigate) ExpenseNavigation::afterSave(QStringLiteral("/localExpensesView"), warning);
-    else if (!warning.isEmpty()) CustomDefaultDialogs::warning(txt("483"), warning);
+    if (shouldNavigate) ExpenseNavigation::afterSave(QStringLiteral("/localExpensesView"));
     notify();
 }

@@ -13,6 +13,7 @@
 #include "data/data_source/local/local_fixed_assets_data/local_fixed_assets_data.h"
 #include "data/data_source/local/parties/local_supplier_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/domain/posting/posting_error.h"
 
 #include <QDebug>
 
@@ -134,15 +135,10 @@ QVariantMap LocalFixedAssetFormController::commonColumns() const {
             {QStringLiteral("notes"), notes.text().isNull() ? QString("") : notes.text()}};
 }
 
-void LocalFixedAssetFormController::finishSave(const QString& successAr, const QString& successEn,
-                                               const QString& entryError, const QString& entryWhatAr,
-                                               const QString& entryWhatEn) {
+void LocalFixedAssetFormController::finishSave(const QString& successAr, const QString& successEn) {
     if (Navigator* nav = Navigator::get()) nav->offAllNamed(QStringLiteral("/local-fixed-assets-view"));
     if (auto* list = Services::find<LocalFixedAssetsViewControllerImp>()) list->getData();
     CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"), translateDatabase(successAr, successEn));
-    if (!entryError.isEmpty())
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                      translateDatabase(entryWhatAr, entryWhatEn) + QStringLiteral(": ") + entryError);
 }
 
 std::optional<AssetSaveOutcome> LocalFixedAssetFormController::trySave(
@@ -155,6 +151,8 @@ std::optional<AssetSaveOutcome> LocalFixedAssetFormController::trySave(
     } catch (const FixedAssetError& e) {
         showError(e.displayText());
     } catch (const SqlRunner::Error& e) {
+        showError(e.message());
+    } catch (const PostingError& e) {
         showError(e.message());
     }
     return std::nullopt;

@@ -31,11 +31,10 @@ public:
 
 protected:
     // The common end of a save: the register alone, reloaded; the success
-    // message; a warning naming a refused entry.
-    void finishSave(const QString& successAr, const QString& successEn, const QString& entryError,
-                    const QString& entryWhatAr, const QString& entryWhatEn);
+    // message.
+    void finishSave(const QString& successAr, const QString& successEn);
     // Runs a save; what it throws (a field that is not a number, the store's
-    // refusal, an SQL error) goes to the error dialog ("خطأ" / "Error").
+    // refusal, a refused entry, an SQL error) goes to the error dialog ("خطأ" / "Error").
     // None when it failed or stopped itself (a refused balance).
     static std::optional<AssetSaveOutcome> trySave(const std::function<std::optional<AssetSaveOutcome>()>& save);
     QVariantMap commonColumns() const;

@@ -44,6 +44,5 @@ void LocalFixedAssetsAddControllerImp::runSave() {
         return LocalFixedAssetSaving::add(row, purchase);
     });
     if (!outcome) return;
-    finishSave("تم إضافة الأصل الثابت بنجاح", "Fixed asset added successfully", outcome->entryError,
-               "لم يُسجَّل قيد شراء الأصل", "The asset's purchase entry was not posted");
+    finishSave("تم إضافة الأصل الثابت بنجاح", "Fixed asset added successfully");
 }

@@ -74,7 +74,5 @@ void LocalFixedAssetsEditControllerImp::runSave() {
         return LocalFixedAssetSaving::edit(row, oldCost, correction, switchOn);
     });
     if (!outcome) return;
-    finishSave("تم تعديل الأصل الثابت بنجاح", "Fixed asset updated successfully", outcome->entryError,
-               "لم يُصحَّح قيد شراء الأصل، والقيد السابق ما زال قائماً",
-               "The asset's purchase entry was not corrected; the previous one still stands");
+    finishSave("تم تعديل الأصل الثابت بنجاح", "Fixed asset updated successfully");
 }

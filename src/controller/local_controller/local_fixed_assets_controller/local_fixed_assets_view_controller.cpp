@@ -103,7 +103,6 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
         return;
     }
     std::optional<AssetDisposal> entry;
-    AssetSaveOutcome outcome;
     try {
         if (FeaturesHelper::journalAutoAssets() && asset.assetAccountId && asset.accumulatedDepreciationAccountId) {
             AssetDisposal d;
@@ -132,7 +131,7 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
         } else if (FeaturesHelper::journalAutoAssets()) {
             qWarning().noquote() << QStringLiteral("⚠️ فشل قيد الاستبعاد: الأصل بلا حسابات");
         }
-        outcome = LocalFixedAssetSaving::dispose(*asset.id, choice.date, choice.type, amount, entry);
+        LocalFixedAssetSaving::dispose(*asset.id, choice.date, choice.type, amount, entry);
     } catch (const std::exception& e) {
         statusRequest = StatusRequest::failure;
         const auto* sql = dynamic_cast<const SqlRunner::Error*>(&e);
@@ -141,17 +140,10 @@ void LocalFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& a
         emit changed();
         return;
     }
-    if (entry && outcome.entryError.isEmpty()) qDebug().noquote() << QStringLiteral("✅ تم إنشاء قيد الاستبعاد");
+    if (entry) qDebug().noquote() << QStringLiteral("✅ تم إنشاء قيد الاستبعاد");
     getData();
-    // One message that tells what was done and what was not.
-    if (outcome.entryError.isEmpty())
-        CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
-                                      translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));
-    else
-        CustomDefaultDialogs::warning(translateDatabase("تنبيه", "Notice"),
-                                      translateDatabase("تم استبعاد الأصل، لكن لم يُسجَّل قيد الاستبعاد: ",
-                                                        "The asset was disposed, but its disposal entry was not posted: ") +
-                                          outcome.entryError);
+    CustomDefaultDialogs::success(translateDatabase("نجاح", "Success"),
+                                  translateDatabase("تم استبعاد الأصل بنجاح", "Asset disposed successfully"));
     statusRequest = StatusRequest::success;
     emit changed();
 }

@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/services/error_log_service.h"
+#include "core/services/sqlite/local_seeds.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/domain/period_closing/local_period_closing_helper.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
@@ -112,7 +113,7 @@ void LocalPeriodClosingControllerImp::showPeriodSummary(qint64 periodId) {
     const auto text = [](const QVariant& v) { return JsonRead::isNull(v) ? QString() : v.toString(); };
     PeriodSummaryView v;
     v.title = tr2("Period Summary", "ملخص الفترة") + QStringLiteral(": ") +
-              PeriodClosingLook::periodName(text(period.value(QStringLiteral("period_name"))));
+              LocalSeeds::shownPeriodName(text(period.value(QStringLiteral("period_name"))));
     v.from = text(period.value(QStringLiteral("start_date")));
     v.to = text(period.value(QStringLiteral("end_date")));
     v.entries = s.value(QStringLiteral("entries_count")).toLongLong();
@@ -144,7 +145,7 @@ void LocalPeriodClosingControllerImp::showFiscalYearSummary() {
         FiscalYearSummaryView::Row row;
         row.name = JsonRead::isNull(r.value(QStringLiteral("period_name")))
                        ? QString()
-                       : PeriodClosingLook::periodName(r.value(QStringLiteral("period_name")).toString());
+                       : LocalSeeds::shownPeriodName(r.value(QStringLiteral("period_name")).toString());
         row.revenue = JsonRead::safeDouble(r.value(QStringLiteral("total_revenue")));
         row.expenses = JsonRead::safeDouble(r.value(QStringLiteral("total_expenses")));
         row.net = row.revenue - row.expenses;

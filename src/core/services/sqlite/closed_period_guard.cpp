@@ -2,7 +2,9 @@
 
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/local_seeds.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -183,7 +185,10 @@ QString refusalText(const QString& periodName, const QString& from, const QStrin
                                        "void or delete dated inside it is accepted.")
                       : QStringLiteral("The accounting period \"%1\" (%2 to %3) is closed: no document, entry, edit, "
                                        "void or delete dated inside it is accepted until it is reopened."))
-        .arg(periodName, from, to);
+        // The name in the interface's language; each date isolated left to
+        // right, so that both read as stored whatever text stands before them
+        // (an Arabic name or word turns an ISO date around otherwise).
+        .arg(LocalSeeds::shownPeriodName(periodName), ltrIsolate(from), ltrIsolate(to));
 }
 
 }  // namespace ClosedPeriodGuard

@@ -43,7 +43,8 @@ void refuseClosedDay(const QSqlDatabase& db, const QString& day);
 // The refusal that names the closed or locked period day lies in; empty when
 // the day's period is open (or there is none, or it cannot be read).
 QString closedDayRefusal(const QSqlDatabase& db, const QString& day);
-// The refusal the user reads for a period (status "closed" or "locked").
+// The refusal the user reads for a period (status "closed" or "locked"): its
+// name in the interface's language, both dates as stored, each isolated.
 QString refusalText(const QString& periodName, const QString& from, const QString& to, const QString& status);
 
 }  // namespace ClosedPeriodGuard

@@ -1,5 +1,9 @@
 #include "core/services/sqlite/local_seeds.h"
 
+#include "core/localization/my_translation.h"
+
+#include <QLocale>
+
 // The fixed rows of a new database. Parents are named by code and looked up when
 // the row is written, so the chart does not depend on the ids SQLite hands out.
 
@@ -186,6 +190,16 @@ const QStringList& periodMonthNames() {
         QStringLiteral("أكتوبر"), QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر"),
     };
     return names;
+}
+
+QString shownPeriodName(const QString& stored) {
+    if (MyTranslation::currentLanguage() == QLatin1String("ar")) return stored;
+    const QString name = stored.trimmed();
+    const qsizetype space = name.lastIndexOf(QLatin1Char(' '));
+    if (space < 0) return stored;
+    const qsizetype month = periodMonthNames().indexOf(name.left(space).trimmed());
+    if (month < 0) return stored;
+    return QLocale(QLocale::English).standaloneMonthName(int(month) + 1) + name.mid(space);
 }
 
 const QStringList& systemAccountCodes() {

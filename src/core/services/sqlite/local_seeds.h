@@ -77,6 +77,9 @@ const QList<CostCenter>& costCenters();
 // The monthly periods are those of a fixed year, whatever the clock says.
 inline constexpr int kPeriodsYear = 2026;
 const QStringList& periodMonthNames();
+// A stored period name ("يناير 2026") in the interface's language ("January
+// 2026" in English); a name of another form is shown as stored.
+QString shownPeriodName(const QString& stored);
 
 // The seeded chart's codes: marked as system accounts again at every open.
 const QStringList& systemAccountCodes();

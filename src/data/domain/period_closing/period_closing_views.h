@@ -77,8 +77,5 @@ QColor statusColor(const QString& status);
 // The Arabic form when the interface is Arabic, the English one otherwise.
 QString tr2(const char* english, const char* arabic);
 bool arabic();
-// A stored period name ("يناير 2026") in the interface's language
-// ("January 2026"); a name of another form is shown as stored.
-QString periodName(const QString& stored);
 
 }  // namespace PeriodClosingLook

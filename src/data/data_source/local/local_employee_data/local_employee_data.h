@@ -81,8 +81,8 @@ public:
     // request: action ("pay_salary_full" / "pay_salary_partial"), salary_id,
     // payment_amount, payment_method, transaction_reference, notes. The row,
     // its history row and (switch on) the entry with its cash box or bank
-    // movement are one commit; a refused entry leaves the payment standing
-    // and comes back as "entry_error".
+    // movement are one commit; a refused entry refuses the payment whole
+    // ("fail" with the entry's reason, nothing written).
     QVariantMap paySalary(const QVariantMap& request, const SalaryPosting& posting) const;
     // Empty when a payment of amount from the account may go ahead; else the
     // message to show, in the interface's language with both amounts in two

@@ -3,7 +3,6 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -267,7 +266,6 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
                                      ? oldNotes.toString() + QLatin1Char('\n') + line
                                      : line;
         const QString now = nowText();
-        QString entryError;
 
         UnitOfWork work(db);
         if (!work.isOpen()) throw SqlRunner::Error(work.lastError());
@@ -290,36 +288,21 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         paymentStatements().run(db, historySql, {id, amount, now, method, reference, notes, now});
         writePoint("payment_history");
         if (posting.journalOn) {
-            // The entry and the money it moves stand or fall together; the
-            // payment stands either way.
-            UnitOfWork entry(db);
-            try {
-                if (!entry.isOpen()) throw SqlRunner::Error(entry.lastError());
-                LocalJournalEntryHelper::createSalaryEntry(posting.costCenterId, employeeId, posting.payingAccountId,
-                                                           id, posting.userId, amount, amount);
-                if (posting.payingAccountId) {
-                    if (owner) {
-                        CashMovement move;
-                        move.direction = QStringLiteral("out");
-                        move.amount = amount;
-                        move.referenceType = QStringLiteral("payment_voucher");
-                        move.referenceId = id;
-                        move.description = QStringLiteral("راتب موظف: ") + QString::number(employeeId);
-                        CashMovementWriter::move(db, owner->first, owner->second, move);
-                    }
-                }
-                writePoint("payment_entry");
-                if (!entry.commit()) throw SqlRunner::Error(entry.lastError());
-            } catch (const PostingError& e) {
-                entry.rollback();
-                entryError = e.message();
-            } catch (const SqlRunner::Error& e) {
-                entry.rollback();
-                entryError = e.message();
+            // The payment, its entry and the money it moves are one write: a
+            // refused entry (a closed period, a missing account) throws, and
+            // this unit of work undoes the payment with it.
+            LocalJournalEntryHelper::createSalaryEntry(posting.costCenterId, employeeId, posting.payingAccountId, id,
+                                                       posting.userId, amount, amount);
+            if (posting.payingAccountId && owner) {
+                CashMovement move;
+                move.direction = QStringLiteral("out");
+                move.amount = amount;
+                move.referenceType = QStringLiteral("payment_voucher");
+                move.referenceId = id;
+                move.description = QStringLiteral("راتب موظف: ") + QString::number(employeeId);
+                CashMovementWriter::move(db, owner->first, owner->second, move);
             }
-            if (!entryError.isEmpty())
-                ErrorLogService::logError(QStringLiteral("LocalEmployeeData.paySalary"),
-                                          QStringLiteral("salary #%1: %2").arg(id).arg(entryError));
+            writePoint("payment_entry");
         }
         writePoint("before_commit");
         if (!work.commit()) throw SqlRunner::Error(work.lastError());
@@ -330,8 +313,10 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
                            {QStringLiteral("total_paid"), newPaid},
                            {QStringLiteral("remaining_balance"), newRemaining},
                            {QStringLiteral("payment_status"), status}};
-        if (!entryError.isEmpty()) result.insert(QStringLiteral("entry_error"), entryError);
         return result;
+    } catch (const PostingError& e) {
+        // The entry's own refusal, in the interface's language: nothing was kept.
+        return fail(e.message());
     } catch (const std::exception& e) {
         return fail(QStringLiteral("خطأ أثناء دفع الراتب: ") + errorText(e));
     }

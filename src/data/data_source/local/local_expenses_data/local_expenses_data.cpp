@@ -167,7 +167,6 @@ qint64 LocalExpensesData::addData(QVariantMap row) const {
 QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
     const QSqlDatabase db = SqliteService::db();
     if (!db.isOpen()) return expenseAnswer(QStringLiteral("failure"), SqliteService::lastError());
-    QString entryError;
     qint64 expenseId = 0;
     QString voucherId;
     try {
@@ -192,24 +191,18 @@ QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
         expensePoint("voucher");
         if (s.postEntry) {
             const bool cash = voucher.value(QStringLiteral("payment_method")).toString() == QLatin1String("cash");
-            try {
-                // Its own unit of work is a savepoint of this one: a refused
-                // entry is undone alone and the expense and voucher stand.
-                LocalJournalEntryHelper::createPaymentVoucherEntry(
-                    cash ? QString() : voucher.value(QStringLiteral("bank_id")).toString(), s.costCenterId,
-                    VoucherSaving::idOf(s.row.value(QStringLiteral("account_id"))),
-                    voucher.value(QStringLiteral("description")).toString(),
-                    voucher.value(QStringLiteral("payment_method")).toString(), QStringLiteral("expense"), s.total,
-                    cash ? voucher.value(QStringLiteral("treasury_id")).toString() : QString(), s.userId, voucherId,
-                    {.netAmount = s.net, .payeeId = {}, .taxAmount = s.tax,
-                     .day = QDate::fromString(voucher.value(QStringLiteral("voucher_date")).toString().left(10),
-                                              Qt::ISODate)});
-                expensePoint("entry");
-            } catch (const PostingError& e) {
-                entryError = e.message();
-            } catch (const SqlRunner::Error& e) {
-                entryError = e.message();
-            }
+            // A refused entry throws: this unit of work undoes the expense
+            // and its voucher with it.
+            LocalJournalEntryHelper::createPaymentVoucherEntry(
+                cash ? QString() : voucher.value(QStringLiteral("bank_id")).toString(), s.costCenterId,
+                VoucherSaving::idOf(s.row.value(QStringLiteral("account_id"))),
+                voucher.value(QStringLiteral("description")).toString(),
+                voucher.value(QStringLiteral("payment_method")).toString(), QStringLiteral("expense"), s.total,
+                cash ? voucher.value(QStringLiteral("treasury_id")).toString() : QString(), s.userId, voucherId,
+                {.netAmount = s.net, .payeeId = {}, .taxAmount = s.tax,
+                 .day = QDate::fromString(voucher.value(QStringLiteral("voucher_date")).toString().left(10),
+                                          Qt::ISODate)});
+            expensePoint("entry");
         }
         expensePoint("before_commit");
         if (!work.commit()) throw SqlRunner::Error(work.lastError());
@@ -222,14 +215,9 @@ QVariantMap LocalExpensesData::saveExpense(const LocalExpenseSave& s) const {
     } catch (const PostingError& e) {
         return expenseAnswer(QStringLiteral("failure"), e.message());
     }
-    if (!entryError.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("⚠️ خطأ في السند/القيد التلقائي: ") + entryError;
-        ErrorLogService::logError(QStringLiteral("expenses.entry"), entryError, QStringLiteral("expense ") + QString::number(expenseId));
-    }
     QVariantMap out = expenseAnswer(QStringLiteral("success"), QStringLiteral("تم حفظ المصروف"));
     out.insert(QStringLiteral("expense_id"), QString::number(expenseId));
     out.insert(QStringLiteral("voucher_id"), voucherId);
-    out.insert(QStringLiteral("entry_error"), entryError);
     return out;
 }
 

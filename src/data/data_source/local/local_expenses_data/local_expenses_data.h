@@ -36,10 +36,9 @@ public:
 
     // The expense row, its voucher with the money move, and (postEntry) the
     // voucher's entry under ONE commit. The balance is checked again inside.
-    // A failure of the expense or its voucher leaves nothing ("failure" with
-    // why); a failure of the entry alone is rolled back to its savepoint and
-    // the rest commits ("success" with "entry_error"). Answers
-    // {"status", "message", "expense_id", "voucher_id", "entry_error"}.
+    // A failure of the expense, its voucher or its entry (a closed period, a
+    // missing account) leaves nothing ("failure" with why). Answers
+    // {"status", "message", "expense_id", "voucher_id"}.
     QVariantMap saveExpense(const LocalExpenseSave& save) const;
 
     // Updates the row whose "id" the map holds; the number of rows changed

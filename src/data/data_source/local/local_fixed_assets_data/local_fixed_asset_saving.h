@@ -12,16 +12,13 @@
 struct AssetSaveOutcome {
     qint64 assetId = 0;
     int changed = 0;
-    // The automatic entry's failure (the asset change stands, the old
-    // purchase stays in force); empty when it was posted or not asked for.
-    QString entryError;
 };
 
 // Each asset write with its automatic entry in ONE commit: the asset row
-// first, then the entry with its money. A refused entry is undone whole and
-// the asset change is committed alone (the failure comes back in entryError
-// and goes to the error log); the old purchase then stays in force. An asset
-// write that fails leaves nothing: FixedAssetError or SqlRunner::Error is thrown.
+// first, then the entry with its money. A refused entry (a closed period, a
+// missing account, an unbalanced entry) refuses the save whole: PostingError
+// or SqlRunner::Error is thrown and nothing is written. An asset write that
+// fails leaves nothing either: FixedAssetError or SqlRunner::Error is thrown.
 class LocalFixedAssetSaving {
 public:
     // purchase: the entry to post (its assetId is filled in), or none.

@@ -2,7 +2,6 @@
 
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
-#include "core/services/error_log_service.h"
 #include "core/services/features_helper.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/open_local_database.h"
@@ -153,31 +152,23 @@ QVariantMap LocalCashData::addData(QVariantMap values) const {
             CashMovementWriter::move(db, m_kind, id,
                                      {opening > 0 ? QStringLiteral("in") : QStringLiteral("out"), std::abs(opening),
                                       QStringLiteral("initial"), QVariant(), QStringLiteral("رصيد افتتاحي"), QVariant()});
+        // The opening entry is part of the same write: refused (a closed
+        // period, a missing account), the row and its movements go with it.
+        if (opening != 0 && FeaturesHelper::journalAutoOpeningBalance()) {
+            const bool treasury = m_kind == CashKind::Treasury;
+            const QString name = values.value(t.nameArColumn).toString();
+            LocalJournalEntryHelper::createOpeningBalanceEntry(
+                (treasury ? QStringLiteral("رصيد افتتاحي للخزنة: ") : QStringLiteral("رصيد افتتاحي للبنك: ")) + name,
+                treasury ? QStringLiteral("1111") : QStringLiteral("1112"), opening > 0, id, std::abs(opening),
+                LocalOpeningBalanceOptions{.accountId = account.isNull() ? std::nullopt
+                                                                         : std::optional<qint64>(account.toLongLong())});
+        }
         if (!work.commit()) throw SqlRunner::Error(work.lastError());
     } catch (const std::exception& e) {
         return cashResult(QStringLiteral("failure"), cashErrorText(e));
     }
     QVariantMap result = cashResult(QStringLiteral("success"), addedMessage());
     result.insert(QStringLiteral("id"), id);
-    if (opening != 0 && FeaturesHelper::journalAutoOpeningBalance()) {
-        const bool treasury = m_kind == CashKind::Treasury;
-        const QString name = values.value(t.nameArColumn).toString();
-        try {
-            LocalJournalEntryHelper::createOpeningBalanceEntry(
-                (treasury ? QStringLiteral("رصيد افتتاحي للخزنة: ") : QStringLiteral("رصيد افتتاحي للبنك: ")) + name,
-                treasury ? QStringLiteral("1111") : QStringLiteral("1112"), opening > 0, id, std::abs(opening),
-                LocalOpeningBalanceOptions{.accountId = account.isNull() ? std::nullopt
-                                                                         : std::optional<qint64>(account.toLongLong())});
-        } catch (const std::exception& e) {
-            // The row and its movement stay; the caller tells the user.
-            const QString why = (treasury ? QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للخزنة: ")
-                                          : QStringLiteral("⚠️ فشل قيد الرصيد الافتتاحي للبنك: ")) +
-                                QString::fromUtf8(e.what());
-            qWarning().noquote() << why;
-            ErrorLogService::logError(QStringLiteral("LocalCashData.addData"), why);
-            result.insert(QStringLiteral("entry_error"), why);
-        }
-    }
     return result;
 }
 

@@ -41,8 +41,8 @@ public:
     // what its linked account already holds as an "adjustment" movement when
     // no other cash box or bank is linked to that account, and its opening
     // balance as an "initial" movement; then, with the
-    // opening-balance journal switch on, the opening entry. A failed entry
-    // leaves the row and answers success with "entry_error".
+    // opening-balance journal switch on, the opening entry. A refused entry
+    // refuses the whole (failure with its reason, nothing written).
     QVariantMap addData(QVariantMap values) const;
     // Writes only the form's columns (never a balance); clearing the other
     // rows' default flag and the update share one unit of work.

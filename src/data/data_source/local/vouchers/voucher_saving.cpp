@@ -178,17 +178,23 @@ SavedVoucher saveWithEntry(const std::function<QVariantMap()>& save,
     UnitOfWork work(SqliteService::db());
     out.result = save();
     if (!CrudOutcome::succeeded(out.result)) return out;
+    const auto refused = [&out, &work](const QString& why) {
+        work.rollback();
+        out.result = {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), why}};
+        return out;
+    };
     if (post) {
+        // A refused entry (a closed period, a missing account) refuses the
+        // voucher with it: the unit is undone whole.
         try {
             post(out.result);
         } catch (const SqlRunner::Error& e) {
-            out.entryError = e.message();
+            return refused(e.message());
         } catch (const std::exception& e) {
-            out.entryError = QString::fromUtf8(e.what());
+            return refused(QString::fromUtf8(e.what()));
         }
     }
-    if (work.isOpen() && !work.commit())
-        out.result = {{QStringLiteral("status"), QStringLiteral("failure")}, {QStringLiteral("message"), work.lastError()}};
+    if (work.isOpen() && !work.commit()) return refused(work.lastError());
     return out;
 }
 

@@ -75,12 +75,11 @@ struct VoucherKind {
 // "voucher_id", "voucher_number"} or a logged {"status": "failure", "message"}.
 QVariantMap saveVoucher(const VoucherKind& kind, const QVariantMap& values);
 
-// A voucher's save and its automatic entry written by one commit: the entry
-// runs in a savepoint after the save, so a refused entry leaves the voucher
-// and its effects standing and only the entry undone (entryError says why).
+// A voucher's save and its automatic entry written by one commit: a refused
+// entry undoes the voucher and its effects with it, and the answer is the
+// failure with the entry's reason.
 struct SavedVoucher {
-    QVariantMap result;  // the save's answer; a failed commit turns it into a failure
-    QString entryError;  // empty: no entry asked, or the entry was written
+    QVariantMap result;  // the save's answer; a refused entry or a failed commit turns it into a failure
 };
 // post runs only after a successful save (empty: no entry wanted); it throws on failure.
 SavedVoucher saveWithEntry(const std::function<QVariantMap()>& save,
