@@ -1,6 +1,5 @@
 #include "documents/closure_print/closure_report_print.h"
 
-#include "core/functions/app_clock.h"
 
 #include "documents/print/paper_choice.h"
 
@@ -70,7 +69,6 @@ void print(const ClosureRecord& closure, const QString& closureId, const Company
         in.currency = QImage::fromData(loadDynamicCurrencyImage());
         in.employee = prefs().getString(QStringLiteral("name"));
         in.historyCopy = historyCopy;
-        in.printedAt = AppClock::now();
         const Print::PrintDocument doc =
             thermal ? ClosureReportDocument::thermal(in, font) : ClosureReportDocument::a4(in, font);
         RegisterPrintOutput::deliver(doc, thermal, fileName(closureId), [fail, done](const PrintOutcome& o) {

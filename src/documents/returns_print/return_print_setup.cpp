@@ -3,6 +3,7 @@
 #include "core/functions/app_clock.h"
 
 #include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/domain/document_time/document_time.h"
 #include "documents/print/paper_choice.h"
 
 #include "core/localization/my_translation.h"
@@ -73,16 +74,18 @@ Print::PrintDocument ReturnPrintSetup::document(const QString& title) const {
     return doc;
 }
 
-QString ReturnPrintSetup::dateTimeText(const QDateTime& at) {
-    return at.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QString::number(at.time().hour()) +
-           QLatin1Char(':') + QString::number(at.time().minute());
-}
+QString ReturnPrintSetup::dateTimeText(const QDateTime& at) { return DocumentTime::text(at); }
 
 namespace ReturnPrintText {
 
 QString text(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
 QDateTime storedTime(const QString& raw) { return SavedReturn::timeOf(raw); }
+
+QString returnTimeText(const QString& createdAt, const ReturnPrintSetup& setup) {
+    const QDateTime at = storedTime(createdAt);
+    return ReturnPrintSetup::dateTimeText(at.isValid() ? at : setup.printTime);
+}
 
 QString dateForPrint(const QString& value) {
     const QString t = value;
