@@ -24,7 +24,7 @@ Company localCompany() {
     Company c;
     const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
     if (!info) return c;
-    c.name = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
+    c.name = info->paperName();
     c.address = info->address.value_or(QString());
     c.logo = LocalAdvancedPrintHelper::_loadLogo(info);
     return c;
@@ -36,7 +36,7 @@ void onlineCompany(const std::optional<CompanyInfoModel>& info, QObject* receive
         done(c);
         return;
     }
-    c.name = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
+    c.name = info->paperName();
     c.address = info->address.value_or(QString());
     const QString logo = info->logo.value_or(QString());
     if (logo.isEmpty()) {

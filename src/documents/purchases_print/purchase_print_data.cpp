@@ -127,7 +127,7 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
 }
 
 void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, const QImage& logo) {
-    d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    d.companyName = company.paperName();
     // As the online sales' codes name it.
     d.qrSeller = d.companyName;
     d.companyPhone = company.phone.value_or(QString());

@@ -34,7 +34,7 @@ ReturnPrintSetup ReturnPrintSetup::load() {
     } catch (const SqlRunner::Error& e) {
         throw PrintError(e.message());
     }
-    s.companyName = translateDatabase(setupText(company, "name_ar"), setupText(company, "name_en"));
+    s.companyName = CompanyInfoModel::paperName(setupText(company, "name_ar"), setupText(company, "name_en"));
     s.qrSeller = ZatcaTlv::sellerName(setupText(company, "name_ar"), setupText(company, "name_en"));
     s.phone = setupText(company, "phone");
     s.address = setupText(company, "address");
@@ -50,7 +50,7 @@ ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, 
     s.printTime = AppClock::now();
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
-    s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    s.companyName = company.paperName();
     // As the online sales' codes name it.
     s.qrSeller = s.companyName;
     s.phone = company.phone.value_or(QString());
