@@ -1,11 +1,12 @@
 // The VAT report's paper read back: the company named in the paper's
-// language, a whole rate as "15%"; the aging report's band totals on the
-// screen as money.
+// language, a whole rate as "15%"; the aging report's band totals as money
+// on its page in the program's window.
 #include "report_docs_fixture.h"
 
+#include "controller/online_controller/advanced_reports/online_aging_controller.h"
 #include "documents/tax_report_printer/tax_report_printer.h"
-#include "widget/advanced_reports/aging_chart_widget.h"
-#include "widget/general/report_look.h"
+#include "support/app_window.h"
+#include "support/real_screens.h"
 
 #include <QLabel>
 
@@ -47,15 +48,41 @@ TEST_F(LastControls, TheVatPaperNamesTheCompanyInItsLanguageAndRatesAsWholePerce
 
 TEST_F(LastControls, TheAgingBandsShowTheirTotalsAsMoney) {
     struct Case {
+        const char* band;
         double total;
         const char* shown;
     };
-    for (const Case c : {Case{87, "87.00"}, Case{681.4, "681.40"}, Case{1500, "1500.00"}}) {
-        SCOPED_TRACE(c.shown);
-        AgingChartWidget chart(QStringLiteral("Customers Aging"), {{QStringLiteral("current"), c.total}}, ReportLook::navy);
-        auto* label = chart.findChild<QLabel*>(QStringLiteral("agingBandTotal_current"));
-        ASSERT_NE(label, nullptr);
-        EXPECT_TRUE(label->text().contains(QString::fromLatin1(c.shown))) << label->text().toStdString();
+    const Case cases[] = {{"current", 87, "87.00"}, {"31_60", 681.4, "681.40"}, {"61_90", 1500, "1500.00"}};
+    startServer();
+    serveAdministrator(*server, {{3, "الرياض", "Riyadh"}});
+    QJsonObject totals;
+    double sum = 0;
+    for (const Case& c : cases) {
+        totals.insert(QLatin1String(c.band), c.total);
+        sum += c.total;
+    }
+    totals.insert(QStringLiteral("grand_total"), sum);
+    server->replyJson("/advanced_reports/customers_aging.php",
+                      {{"status", "success"}, {"data", QJsonObject{{"totals", totals}, {"aged_invoices", QJsonObject{}}}}});
+    prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
+    prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
+    prefs().setString(QStringLiteral("userType"), QStringLiteral("admin"));
+    // The interface the user chose, as the program reads it when it starts.
+    prefs().setString("lang", "en");
+    setLanguage(QStringLiteral("en"));
+    AppWindow window;
+    window.open(QStringLiteral("/online_customers_aging_view"));
+    auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
+    ASSERT_NE(ctl, nullptr);
+    ASSERT_TRUE(waitFor([ctl] { return ctl->statusRequest() == StatusRequest::success; }));
+    RealScreens::settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        QLabel* shown = nullptr;
+        for (QLabel* l : window.page()->findChildren<QLabel*>(QStringLiteral("agingBandTotal_") + QLatin1String(c.band)))
+            if (l->isVisible()) shown = l;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->text().contains(QString::fromLatin1(c.shown))) << shown->text().toStdString();
     }
 }
 
