@@ -79,9 +79,8 @@ TEST_F(AfterWeekOne, StatementRunningBalanceHeadingIsSpelledRight) {
 
 namespace {
 
-// The aging chart gives each band's total in its short form, as the chart
-// is read at a glance: "2.5م", "1.0ك", "0".
-TEST_F(AfterWeekOne, AgingChartGivesBandTotalsInShortForm) {
+// The aging chart gives each band's total as money, two decimals in full.
+TEST_F(AfterWeekOne, AgingChartGivesBandTotalsAsMoney) {
     AgingChartWidget chart(QStringLiteral("Customers Aging"),
                            {{QStringLiteral("current"), 2500000}, {QStringLiteral("31_60"), 1000}, {QStringLiteral("61_90"), 0},
                             {QStringLiteral("91_120"), 999.4}, {QStringLiteral("grand_total"), 2501999.4}},
@@ -90,10 +89,10 @@ TEST_F(AfterWeekOne, AgingChartGivesBandTotalsInShortForm) {
         auto* l = chart.findChild<QLabel*>(QStringLiteral("agingBandTotal_") + QLatin1String(band));
         return l ? l->text() : QStringLiteral("(none)");
     };
-    EXPECT_EQ(shown("current"), QStringLiteral("2.5م"));
-    EXPECT_EQ(shown("31_60"), QStringLiteral("1.0ك"));
-    EXPECT_EQ(shown("61_90"), QStringLiteral("0"));
-    EXPECT_EQ(shown("91_120"), QStringLiteral("999"));
+    EXPECT_EQ(shown("current"), QStringLiteral("2500000.00"));
+    EXPECT_EQ(shown("31_60"), QStringLiteral("1000.00"));
+    EXPECT_EQ(shown("61_90"), QStringLiteral("0.00"));
+    EXPECT_EQ(shown("91_120"), QStringLiteral("999.40"));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(VatComputationTest, OnlyDocumentLinesOnTheirSideCount) {
     EXPECT_EQ(f.salesRows[0].number, QString::number(s3)) << "highest number first";
     const QStringList cells = TaxReportPrinter::invoiceCells(f.salesRows[1]);
     EXPECT_EQ(cells, (QStringList{QString::number(s1), QStringLiteral("2025-05-10"), QStringLiteral("Hala"), QStringLiteral("200.00"),
-                                  QStringLiteral("15.0%"), QStringLiteral("30.00"), QStringLiteral("230.00")}));
+                                  QStringLiteral("15%"), QStringLiteral("30.00"), QStringLiteral("230.00")}));
     ASSERT_EQ(f.purchaseRows.size(), 2);
     EXPECT_EQ(f.purchaseRows[0].partyName, QStringLiteral("Rami"));
     EXPECT_EQ(f.purchaseRows[1].documentType, QStringLiteral("expense"));

@@ -170,15 +170,16 @@ TEST_F(LocalReportControllersTest, VatPaperPrintsTheStoresRowsUnderTheLocalCompa
     ASSERT_TRUE(waitFor([&] { return ctl.statusRequest() == StatusRequest::success; }));
     ASSERT_EQ(ctl.salesRows().size(), 1);
     const QStringList cells = TaxReportPrinter::invoiceCells(ctl.salesRows().first());
-    EXPECT_EQ(cells, (QStringList{QString::number(s1), "2025-05-10", "Hala", "100.00", "15.0%", "15.00", "115.00"}));
+    EXPECT_EQ(cells, (QStringList{QString::number(s1), "2025-05-10", "Hala", "100.00", "15%", "15.00", "115.00"}));
 
     ctl.printReport();
     ASSERT_TRUE(waitFor([&] { return !ctl.isPrinting(); }));
     ASSERT_EQ(dialogRecorder->dialogPdfs.size(), 1);
     const QString text = PdfText::text(dialogRecorder->dialogPdfs.first());
-    for (const QString& shown : cells + QStringList{"Oasis Trading", "300111222300003"})
+    // The English paper names the company by its English name.
+    for (const QString& shown : cells + QStringList{"Second Name", "300111222300003"})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Second Name")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Oasis Trading")));
 }
 
 // The online twins against a loopback company server, signed in as an

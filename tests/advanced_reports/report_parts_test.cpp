@@ -32,15 +32,12 @@ protected:
     }
 };
 
-TEST_F(ReportPartsTest, ChartShortFormsSharesAndExtraRows) {
-    EXPECT_EQ(AgingChartWidget::fmtShort(1500), QStringLiteral("1.5ك"));
-    EXPECT_EQ(AgingChartWidget::fmtShort(2500000), QStringLiteral("2.5م"));
-    EXPECT_EQ(AgingChartWidget::fmtShort(999), QStringLiteral("999"));
+TEST_F(ReportPartsTest, ChartMoneySharesAndExtraRows) {
     AgingChartWidget chart(QStringLiteral("Customers Aging"),
                            {{QStringLiteral("current"), 1500}, {QStringLiteral("31_60"), 500}, {QStringLiteral("under_account"), 250},
                             {QStringLiteral("grand_total"), 1750}},
                            ReportLook::navy);
-    EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandTotal_current")), QStringLiteral("1.5ك"));  // the short form
+    EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandTotal_current")), QStringLiteral("1500.00"));  // money, in full
     EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandShare_current")), QStringLiteral("75%"));
     EXPECT_EQ(textOf(&chart, QStringLiteral("agingBandShare_over_120")), QStringLiteral("0%"));
     EXPECT_EQ(textOf(&chart, QStringLiteral("agingUnderAccountAmount")), QStringLiteral("- 250.00"));
@@ -165,7 +162,7 @@ TEST_F(ReportPartsTest, VatPaperWithoutRowsHasHeaderCardsAndFooter) {
                                 &why))
         << why.toStdString() << "\n"
         << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Oasis"))) << "an empty Arabic name is the name";
+    EXPECT_TRUE(text.contains(QStringLiteral("Oasis"))) << "the English paper's name is the English one";
     EXPECT_FALSE(text.contains(QStringLiteral("VAT No")));
     EXPECT_FALSE(text.contains(QStringLiteral("Details")));
     EXPECT_GT(pixelsOfWord(pdf, QStringLiteral("-12.50"), ReportLook::navy), 10) << "the net stays navy when negative";

@@ -49,7 +49,7 @@ TEST_F(StatementPrintTest, LocalStatementPrintsWhatTheScreenShowsWithTheCompanyA
     std::optional<StatementPrintData> data;
     ctl.buildStatementPrintData([&](const std::optional<StatementPrintData>& d) { data = d; });
     ASSERT_TRUE(data.has_value());
-    EXPECT_EQ(data->companyName, QStringLiteral("شركة نافو"));
+    EXPECT_EQ(data->companyName, QStringLiteral("Navo Co")) << "the English paper names the company in English";
     const QByteArray pdf = printed(*data);
     const QString text = PdfText::text(pdf);
     QString why;

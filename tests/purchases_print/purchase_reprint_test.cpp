@@ -104,7 +104,7 @@ TEST_F(PurchasePrintTest, TheStoredRecordReachesThePaperWithTheStoredFigures) {
         PurchasePrintData::fromStored(*stored, LocalCompanyInfoData::readableCompanyRecord());
     ASSERT_TRUE(d);
     EXPECT_EQ(d->invoiceNumber, QString::number(id));
-    EXPECT_EQ(d->headerDate, "2025-05-03");
+    EXPECT_EQ(d->headerDate, "2025-05-03 10:04") << "the reprint keeps the invoice's time";
     EXPECT_EQ(d->companyName, scalar("SELECT name_en FROM company_info").toString());
     ASSERT_EQ(d->lines.size(), 1);
     EXPECT_DOUBLE_EQ(d->lines[0].quantity, 2.5);

@@ -309,11 +309,11 @@ TEST(ReturnsRegisterFormats, DetailsDatesPercentagesAndNumbers) {
     EXPECT_EQ(ReturnDetailsDialog::_formatDate(QString("")), txt("457"));
 
     EXPECT_EQ(ReturnDetailsDialog::returnPercentage(50, 150), "33.3%");
-    EXPECT_EQ(ReturnDetailsDialog::returnPercentage(150, 150), "100.0%");
-    EXPECT_EQ(ReturnDetailsDialog::returnPercentage(50, 0), "0.0%");
-    EXPECT_EQ(ReturnDetailsDialog::returnPercentage(50, "x"), "0.0%");
+    EXPECT_EQ(ReturnDetailsDialog::returnPercentage(150, 150), "100%");
+    EXPECT_EQ(ReturnDetailsDialog::returnPercentage(50, 0), "0%");
+    EXPECT_EQ(ReturnDetailsDialog::returnPercentage(50, "x"), "0%");
 
-    EXPECT_EQ(ReturnDetailsDialog::plainNumber(115), "115.0");
+    EXPECT_EQ(ReturnDetailsDialog::plainNumber(115), "115");
     EXPECT_EQ(ReturnDetailsDialog::plainNumber(12.5), "12.5");
     EXPECT_EQ(ReturnDetailsDialog::plainNumber(2.5), "2.5");
 

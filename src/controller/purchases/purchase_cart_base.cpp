@@ -157,3 +157,9 @@ void PurchaseCartBase::setPrinter(Printer printer) {
         if (ended) ended();
     };
 }
+
+QString PurchaseCartBase::paymentMethodText(const QString& method) {
+    if (method == QLatin1String("deferred")) return txt("143");
+    if (method == QLatin1String("cash")) return txt("142");
+    return method;
+}

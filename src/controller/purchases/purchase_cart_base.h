@@ -29,6 +29,8 @@ public:
     // The chosen supplier (JSON, empty for none), kept with the lines so that
     // a restart or a return to the page finds the whole cart.
     static inline const QString kSupplierKey = QStringLiteral("purchases_cart_supplier");
+    // A stored payment method ("cash", "deferred") in the interface's words.
+    static QString paymentMethodText(const QString& method);
 
     // Prints a saved purchase; its failures are its own to report and never
     // undo the save.

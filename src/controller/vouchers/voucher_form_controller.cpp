@@ -386,7 +386,7 @@ VoucherPrintData VoucherFormController::buildVoucherData() const {
             const QVariant v = m_company->value(QString::fromLatin1(key));
             return v.isNull() ? QString() : v.toString();
         };
-        d.companyName = translateDatabase(text("name_ar"), text("name_en"));
+        d.companyName = CompanyInfoModel::paperName(text("name_ar"), text("name_en"));
         d.phone = text("phone");
         d.address = text("address");
         d.taxNumber = text("tax_number");

@@ -219,7 +219,7 @@ VoucherPrintData VoucherRegisterController::printDataOf(const QVariantMap& v, bo
         const QVariant x = company.value(QString::fromLatin1(key));
         return x.isNull() ? QString() : x.toString();
     };
-    d.companyName = translateDatabase(field("name_ar"), field("name_en"));
+    d.companyName = CompanyInfoModel::paperName(field("name_ar"), field("name_en"));
     d.phone = field("phone");
     d.address = field("address");
     d.taxNumber = field("tax_number");

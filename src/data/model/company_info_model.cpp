@@ -1,5 +1,7 @@
 #include "data/model/company_info_model.h"
 
+#include "core/localization/my_translation.h"
+
 #include "core/functions/json_read.h"
 
 CompanyInfoModel CompanyInfoModel::fromJson(const QVariantMap& json) {
@@ -36,4 +38,16 @@ QVariantMap CompanyInfoModel::toJson() const {
     m.insert(QStringLiteral("logo"), JsonRead::value(logo));
     m.insert(QStringLiteral("date"), JsonRead::value(date));
     return m;
+}
+
+QString CompanyInfoModel::paperName(const QString& nameAr, const QString& nameEn) { return translateDatabase(nameAr, nameEn); }
+
+QString CompanyInfoModel::paperName() const { return paperName(nameAr.value_or(QString()), nameEn.value_or(QString())); }
+
+QString CompanyInfoModel::paperNameOf(const QVariantMap& row) {
+    const auto text = [&row](const char* key) {
+        const QVariant v = row.value(QLatin1String(key));
+        return v.isNull() ? QString() : v.toString();
+    };
+    return paperName(text("name_ar"), text("name_en"));
 }

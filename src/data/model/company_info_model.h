@@ -22,6 +22,13 @@ public:
     std::optional<QString> logo;
     std::optional<QString> date;
 
+    // The company's name a paper prints: the interface language's (the
+    // invoice's QR names the seller by its own rule, ZatcaTlv::sellerName).
+    QString paperName() const;
+    static QString paperName(const QString& nameAr, const QString& nameEn);
+    // The same from a stored or received row's "name_ar" and "name_en".
+    static QString paperNameOf(const QVariantMap& row);
+
     static CompanyInfoModel fromJson(const QVariantMap& json);
     QVariantMap toJson() const;
 };

@@ -26,14 +26,6 @@ TaxRate TaxRate::of(const QVariant& stored) {
     TaxRate r;
     if (absent(stored)) return r;
     r.value = JsonRead::safeDouble(stored);
-    // A REAL column reads back as a double, which Qt writes without ".0";
-    // the stored text form keeps it.
-    if (stored.typeId() == QMetaType::Double) {
-        r.text = QString::number(r.value, 'g', 15);
-        if (!r.text.contains(QLatin1Char('.')) && !r.text.contains(QLatin1Char('e'))) r.text += QStringLiteral(".0");
-    } else {
-        r.text = stored.toString();
-    }
     return r;
 }
 

@@ -8,12 +8,10 @@
 
 #include <optional>
 
-// A document's VAT rate as it was stored: its figure for sums, and its text as
-// the report prints it. A stored real keeps its point ("15.0"), a whole
-// number or a text prints as it is ("15"), nothing as "0".
+// A document's VAT rate as it was stored (nothing as 0); the report prints
+// it as every rate is printed (Print::rate).
 struct TaxRate {
     double value = 0;
-    QString text = QStringLiteral("0");
 
     static TaxRate of(const QVariant& stored);
 };

@@ -58,7 +58,7 @@ void printLocal(const std::optional<BudgetModel>& budget, const QList<BudgetAnal
     // Without a logo the budget prints all the same, its place left empty.
     const QImage logo = LocalAdvancedPrintHelper::_loadLogo(info);
     const QString company =
-        info ? translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString())) : QString();
+        info ? info->paperName() : QString();
     buildAndOutput(false,
                    BudgetReportDocument::request(budget, lines, period, totals,
                                                  BudgetReportDocument::title(budget, period, false, std::nullopt)),

@@ -19,11 +19,8 @@ const QColor kBlueTotal = KitPalette::Material::blue100;
 const QColor kGreenRow = KitPalette::Material::green100;
 const QColor kRedRow = KitPalette::Material::red100;
 
-// The report screen dates its paper by the closure; a copy printed again from
-// the history is dated when it is printed, on A4 as on the roll.
-QString dateText(const ClosureReportInput& in) {
-    return in.historyCopy ? in.printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : in.closure.createdAt;
-}
+// Every copy is dated by the closure, on A4 as on the roll.
+QString dateText(const ClosureReportInput& in) { return in.closure.createdAt; }
 QString idText(const ClosureReportInput& in) { return in.closureId.isEmpty() ? QStringLiteral("—") : in.closureId; }
 
 BlockPtr say(const QString& t, double size, bool bold = false, Qt::Alignment align = Qt::AlignLeading) {

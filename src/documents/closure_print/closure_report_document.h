@@ -18,11 +18,10 @@ struct ClosureReportInput {
     QImage logo{};
     QImage currency{};
     QString employee{};
-    // Printed again from a closures history: the receipt carries the moment
-    // of printing as its date and no footer (the employee and signatures
-    // were on the copy printed at the closing).
+    // Printed again from a closures history: dated by the closure as the
+    // first copy is, with no footer (the employee and signatures were on the
+    // copy printed at the closing).
     bool historyCopy = false;
-    QDateTime printedAt{};
 };
 
 // The closure report's two layouts: A4, left to right (15-point margins,

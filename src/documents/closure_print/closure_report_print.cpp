@@ -1,6 +1,5 @@
 #include "documents/closure_print/closure_report_print.h"
 
-#include "core/functions/app_clock.h"
 
 #include "documents/print/paper_choice.h"
 
@@ -25,7 +24,7 @@ Company localCompany() {
     Company c;
     const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
     if (!info) return c;
-    c.name = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
+    c.name = info->paperName();
     c.address = info->address.value_or(QString());
     c.logo = LocalAdvancedPrintHelper::_loadLogo(info);
     return c;
@@ -37,7 +36,7 @@ void onlineCompany(const std::optional<CompanyInfoModel>& info, QObject* receive
         done(c);
         return;
     }
-    c.name = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
+    c.name = info->paperName();
     c.address = info->address.value_or(QString());
     const QString logo = info->logo.value_or(QString());
     if (logo.isEmpty()) {
@@ -70,7 +69,6 @@ void print(const ClosureRecord& closure, const QString& closureId, const Company
         in.currency = QImage::fromData(loadDynamicCurrencyImage());
         in.employee = prefs().getString(QStringLiteral("name"));
         in.historyCopy = historyCopy;
-        in.printedAt = AppClock::now();
         const Print::PrintDocument doc =
             thermal ? ClosureReportDocument::thermal(in, font) : ClosureReportDocument::a4(in, font);
         RegisterPrintOutput::deliver(doc, thermal, fileName(closureId), [fail, done](const PrintOutcome& o) {

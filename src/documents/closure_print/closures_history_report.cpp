@@ -195,7 +195,7 @@ ClosureReportPrint::Company localCompany() {
     const std::optional<CompanyInfoModel> company =
         LocalCompanyInfoData::paperRecordOf(LocalCompanyInfoData::companyRow(SqliteService::db()));
     if (!company) return c;
-    c.name = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+    c.name = company->paperName();
     c.address = company->address.value_or(QString());
     c.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     return c;

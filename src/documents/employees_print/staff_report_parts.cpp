@@ -40,7 +40,7 @@ LocalCompany readLocalCompany() {
     const QVariantMap row = LocalCompanyInfoData::readableCompanyRow();
     if (!row.isEmpty()) {
         const auto field = [&row](const char* key) { return row.value(QString::fromLatin1(key)).toString(); };
-        out.company = {translateDatabase(field("name_ar"), field("name_en")), field("address"), field("phone"),
+        out.company = {CompanyInfoModel::paperName(field("name_ar"), field("name_en")), field("address"), field("phone"),
                        field("email")};
         const QString logo = field("logo");
         if (!logo.isEmpty()) out.logo.load(logo);
@@ -59,7 +59,7 @@ void putLocalCompany(HeadingInput& in) {
 
 void putServerCompany(HeadingInput& in, const std::optional<CompanyInfoModel>& company, const QByteArray& logoBytes) {
     if (company) {
-        in.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+        in.companyName = company->paperName();
         in.address = company->address.value_or(QString());
         in.phone = company->phone.value_or(QString());
         in.email = company->email.value_or(QString());

@@ -24,6 +24,10 @@ QString quantity(double value) {
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString rate(double percent) {
+    return quantity(std::isfinite(percent) ? std::round(percent * 100) / 100 : 0) + QLatin1Char('%');
+}
+
 QString stamp(const QDateTime& at) { return at.toString(QStringLiteral("d-M-yyyy H:mm")); }
 
 bool isArabic() {

@@ -18,6 +18,8 @@ QString money(double value);
 QString money(const QString& kept);
 // Quantities in their shortest decimal form, "." as the point: 2, 1.5, 0.25.
 QString quantity(double value);
+// A rate in percent to two decimals at most, in the same form: "15%", "7.5%".
+QString rate(double percent);
 // A report's print time: day-month-year without leading zeros, the hour
 // without and the minute always on two digits (9:07 on 5 March 2025 gives
 // "5-3-2025 9:07"; "9:7" would read as seventy minutes past).

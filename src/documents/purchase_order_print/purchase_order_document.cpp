@@ -21,7 +21,7 @@ DocumentPrintData data(const PurchaseOrderModel& order, const std::optional<Comp
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type")) == QLatin1String("detailed");
     d.notes = order.notes.value_or(QString());
     const CompanyInfoModel c = company.value_or(CompanyInfoModel());
-    d.companyName = translateDatabase(c.nameAr.value_or(QString()), c.nameEn.value_or(QString()));
+    d.companyName = c.paperName();
     d.phone = c.phone.value_or(QString());
     d.address = c.address.value_or(QString());
     d.taxNumber = c.taxNumber.value_or(QString());

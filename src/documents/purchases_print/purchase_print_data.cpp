@@ -6,6 +6,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
+#include "data/domain/document_time/document_time.h"
 #include "data/model/purchase_invoice_model.h"
 #include "data/model/purchase_invoice_snapshot.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -126,7 +127,7 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
 }
 
 void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, const QImage& logo) {
-    d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    d.companyName = company.paperName();
     // As the online sales' codes name it.
     d.qrSeller = d.companyName;
     d.companyPhone = company.phone.value_or(QString());
@@ -176,9 +177,9 @@ std::optional<PurchasePrintData> PurchasePrintData::fromStored(const PurchaseInv
     PurchasePrintData d = localStart(*company);
     readStoredLines(d, inv);
     const QString created = inv.createdAt.value_or(QString());
-    const qsizetype t = created.indexOf(QLatin1Char('T'));
-    d.headerDate = t < 0 ? created : created.left(t);
-    d.stampDate = d.headerDate;
+    d.headerDate = DocumentTime::text(created);
+    const QDateTime at = DocumentTime::read(created);
+    d.stampDate = at.isValid() ? at.date().toString(QStringLiteral("yyyy-MM-dd")) : d.headerDate;
     d.qrText = purchaseQr(d, created);
     return d;
 }

@@ -49,7 +49,7 @@ void printRows(const QList<PurchaseRegisterRow>& rows, const std::optional<QDate
     d.invoices = rows;
     d.fromDate = fromDate;
     d.toDate = toDate;
-    d.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+    d.companyName = company->paperName();
     d.address = company->address.value_or(QString());
     d.phone = company->phone.value_or(QString());
     OnlinePurchasePrint::loadLogo(company, receiver, [d, finish](const QImage& logo) mutable {

@@ -59,7 +59,7 @@ DocumentPrintData data(const QuoteInvoiceModel& q, const std::optional<CompanyIn
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
                  QLatin1String("detailed");
     const CompanyInfoModel c = company.value_or(CompanyInfoModel());
-    d.companyName = (local || c.nameAr) ? c.nameAr.value_or(QString()) : c.nameEn.value_or(QString());
+    d.companyName = c.paperName();
     d.phone = c.phone.value_or(QString());
     d.address = c.address.value_or(QString());
     d.taxNumber = c.taxNumber.value_or(QString());

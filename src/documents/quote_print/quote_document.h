@@ -27,9 +27,9 @@ QString onlineDate(const std::optional<QString>& createdAt);
 // the stored text when it is no date.
 QString displayDate(const std::optional<QString>& createdAt);
 
-// company: nothing prints a blank heading. local: the name is the Arabic
-// one and the logo a path; online: the Arabic name, else the English one,
-// and the logo the bytes given.
+// company: nothing prints a blank heading; its name in the interface's
+// language (CompanyInfoModel::paperName). local: the logo a path; online:
+// the logo the bytes given.
 DocumentPrintData data(const QuoteInvoiceModel& quote, const std::optional<CompanyInfoModel>& company, bool local,
                        const QString& date, const std::optional<QByteArray>& logoBytes = std::nullopt);
 

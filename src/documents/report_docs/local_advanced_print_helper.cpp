@@ -26,7 +26,7 @@ void LocalAdvancedPrintHelper::printReport(const ReportPrintRequest& request, Re
     const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
     // Without a logo the report prints all the same, its place left empty.
     const QImage logo = _loadLogo(company);
-    const QString name = company ? translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()))
+    const QString name = company ? company->paperName()
                                  : QString();
     ReportBackgroundBuild::printWith(request, name, logo, std::move(done));
 }

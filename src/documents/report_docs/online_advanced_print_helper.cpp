@@ -29,7 +29,7 @@ void OnlineAdvancedPrintHelper::reset() { heldOnlineCompany().reset(); }
 QString OnlineAdvancedPrintHelper::_companyName() {
     const std::optional<CompanyInfoModel>& held = heldOnlineCompany();
     if (!held) return {};
-    return translateDatabase(held->nameAr.value_or(QString()), held->nameEn.value_or(QString()));
+    return held->paperName();
 }
 
 void OnlineAdvancedPrintHelper::loadCompanyInfo(std::function<void()> done) {

@@ -51,7 +51,7 @@ void printLocal(PartyKind kind, QList<PartyListPrintRow> rows) {
     data.rows = std::move(rows);
     const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
     if (company) {
-        data.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+        data.companyName = company->paperName();
         data.companyAddress = company->address.value_or(QString());
         data.companyPhone = company->phone.value_or(QString());
     }
@@ -68,7 +68,7 @@ void printOnline(PartyKind kind, QList<PartyListPrintRow> rows, const std::optio
     data.rows = std::move(rows);
     data.branchLabel = branchLabel;
     if (company) {
-        data.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+        data.companyName = company->paperName();
         data.companyAddress = company->address.value_or(QString());
         data.companyPhone = company->phone.value_or(QString());
     }

@@ -78,7 +78,7 @@ BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const SavedReturn& r, const 
     Blocks info{invInfoRow(txt("210"), r.number()),
                 invInfoRow(txt("490") + (r.purchases ? QString() : QStringLiteral(" : ")),
                            r.originalInvoiceText()),
-                invInfoRow(txt("183"), setup.printDateText()),
+                invInfoRow(txt("183"), ReturnPrintText::returnTimeText(r.createdAt, setup)),
                 invInfoRow(txt("500"), r.originalInvoiceDate)};
     if (!setup.taxNumber.isEmpty()) info << invInfoRow(txt("184"), setup.taxNumber);
     const BlockPtr first = Print::column(
@@ -217,7 +217,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const R
     const BlockPtr header = Print::box(
         Print::column(Blocks{Print::row(top), Print::gap(6), band(invTitle(r), QStringLiteral("#") + r.number()), Print::gap(3),
                              band(txt("490"), QStringLiteral("#") + r.originalInvoiceText()),
-                             Print::gap(3), say(ltrIsolate(setup.printDateText()), 9, true, Qt::black, Qt::AlignHCenter)}),
+                             Print::gap(3), say(ltrIsolate(ReturnPrintText::returnTimeText(r.createdAt, setup)), 9, true, Qt::black, Qt::AlignHCenter)}),
         {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 1.2, .radius = 4});
     Blocks body{header, Print::gap(6)};
     const QString party = r.partyName;

@@ -3,6 +3,7 @@
 #include "core/functions/app_clock.h"
 
 #include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/domain/document_time/document_time.h"
 #include "documents/print/paper_choice.h"
 
 #include "core/localization/my_translation.h"
@@ -33,7 +34,7 @@ ReturnPrintSetup ReturnPrintSetup::load() {
     } catch (const SqlRunner::Error& e) {
         throw PrintError(e.message());
     }
-    s.companyName = translateDatabase(setupText(company, "name_ar"), setupText(company, "name_en"));
+    s.companyName = CompanyInfoModel::paperName(setupText(company, "name_ar"), setupText(company, "name_en"));
     s.qrSeller = ZatcaTlv::sellerName(setupText(company, "name_ar"), setupText(company, "name_en"));
     s.phone = setupText(company, "phone");
     s.address = setupText(company, "address");
@@ -49,7 +50,7 @@ ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, 
     s.printTime = AppClock::now();
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
-    s.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    s.companyName = company.paperName();
     // As the online sales' codes name it.
     s.qrSeller = s.companyName;
     s.phone = company.phone.value_or(QString());
@@ -73,16 +74,18 @@ Print::PrintDocument ReturnPrintSetup::document(const QString& title) const {
     return doc;
 }
 
-QString ReturnPrintSetup::dateTimeText(const QDateTime& at) {
-    return at.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QString::number(at.time().hour()) +
-           QLatin1Char(':') + QString::number(at.time().minute());
-}
+QString ReturnPrintSetup::dateTimeText(const QDateTime& at) { return DocumentTime::text(at); }
 
 namespace ReturnPrintText {
 
 QString text(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
 QDateTime storedTime(const QString& raw) { return SavedReturn::timeOf(raw); }
+
+QString returnTimeText(const QString& createdAt, const ReturnPrintSetup& setup) {
+    const QDateTime at = storedTime(createdAt);
+    return ReturnPrintSetup::dateTimeText(at.isValid() ? at : setup.printTime);
+}
 
 QString dateForPrint(const QString& value) {
     const QString t = value;

@@ -38,7 +38,7 @@ struct ReturnPrintSetup {
     Print::PageFormat pageFormat() const;
     // An empty document titled title, on pageFormat() in the document face.
     Print::PrintDocument document(const QString& title) const;
-    // 2025-03-07 9:5: hour and minute without a leading zero.
+    // "2025-03-07 09:05", as every document's time is shown.
     static QString dateTimeText(const QDateTime& at);
     QString printDateText() const { return dateTimeText(printTime); }
 };
@@ -51,6 +51,9 @@ QString text(const QVariant& value);
 // A stored local time ("2025-03-01T14:05:09.123456", "2025-03-01 14:05:09");
 // invalid when it does not read.
 QDateTime storedTime(const QString& text);
+// The return's own time as its papers date it; the print's moment when the
+// return carries none that reads.
+QString returnTimeText(const QString& createdAt, const ReturnPrintSetup& setup);
 // dd/MM/yyyy; "Not Specified" when empty; the part before the first blank
 // when it does not read as a date.
 QString dateForPrint(const QString& value);

@@ -105,7 +105,7 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
 }
 
 void PosSalePrintData::nameCompany(const CompanyInfoModel& company) {
-    companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+    companyName = company.paperName();
     companyPhone = company.phone.value_or(QString());
     companyTaxNumber = company.taxNumber.value_or(QString());
     companyAddress = company.address.value_or(QString());

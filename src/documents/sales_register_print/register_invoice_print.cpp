@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/domain/document_time/document_time.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/print/print_format.h"
 #include "documents/print/tax_invoice_print_helper.h"
@@ -39,9 +40,7 @@ QString RegisterInvoicePrint::fileName(const SalesInvoiceModel& invoice) {
 }
 
 QString RegisterInvoicePrint::invoiceDate(const SalesInvoiceModel& invoice) {
-    const QString created = invoice.createdAt.value_or(QString());
-    const qsizetype t = created.indexOf(QLatin1Char('T'));
-    return t < 0 ? created : created.left(t);
+    return DocumentTime::text(invoice.createdAt.value_or(QString()));
 }
 
 BlockPtr RegisterInvoicePrint::_cellViewSimple(const QString& text, double size, bool bold, bool alignStart) {
@@ -205,8 +204,8 @@ BlockPtr RegisterInvoicePrint::_buildProductTable(const RegisterInvoicePrintData
 }
 
 BlockPtr RegisterInvoicePrint::_buildPaymentCashStamp(const RegisterInvoicePrintData& d, bool roll) {
-    const QDate day = QDate::fromString(invoiceDate(d.invoice), Qt::ISODate);
-    const QString date = day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : invoiceDate(d.invoice);
+    const QDateTime at = DocumentTime::read(d.invoice.createdAt.value_or(QString()));
+    const QString date = at.isValid() ? at.date().toString(QStringLiteral("yyyy-MM-dd")) : invoiceDate(d.invoice);
     return RegisterStampBlock::make(roll, Print::money(regNum(d.invoice.finalAmount)), date, d.currency);
 }
 

@@ -41,7 +41,7 @@ class RegisterInvoicePrint : public SalePdfPalette {
 public:
     // "Sales_Invoice12.pdf" / "فاتورة_مبيعات_12.pdf".
     static QString fileName(const SalesInvoiceModel& invoice);
-    // The part of created_at before "T".
+    // The invoice's own date and time (DocumentTime).
     static QString invoiceDate(const SalesInvoiceModel& invoice);
 
     static Print::PrintDocument buildA4(const RegisterInvoicePrintData& d, const Print::PrintFont& font);

@@ -36,7 +36,7 @@ QString partyCell(const std::optional<QString>& name) {
 // An amount that was no number as stored shows as "0", without decimals.
 QString amountCell(const std::optional<double>& amount) { return amount ? Money::text(*amount) : QStringLiteral("0"); }
 
-QString percentCell(const TaxRate& rate) { return rate.text + QStringLiteral("%"); }
+QString percentCell(const TaxRate& rate) { return Print::rate(rate.value); }
 
 QString dayOf(const std::optional<QString>& createdAt) { return cellOr(createdAt).section(QLatin1Char('T'), 0, 0); }
 
@@ -124,7 +124,7 @@ QStringList TaxReportPrinter::returnHeadings() {
 Print::PrintDocument TaxReportPrinter::document(const TaxReportPrintData& data, const CompanyInfoModel& company) {
     using namespace Print;
     using Print::arEn;
-    const QString name = company.nameAr ? *company.nameAr : company.nameEn.value_or(QString());
+    const QString name = company.paperName();
     const QString taxNumber = company.taxNumber.value_or(QString());
 
     PrintDocument doc;

@@ -24,8 +24,8 @@ struct TaxReportPrintData : TaxReportFigures {
 // print dialog. The cell texts are shared with the screens.
 class TaxReportPrinter {
 public:
-    // The header names the company by its Arabic name when it has one (even
-    // empty), else its English one, with its VAT number; without a company,
+    // The header names the company in the interface's language
+    // (CompanyInfoModel::paperName), with its VAT number; without a company,
     // the local database's. done gets an empty text when the dialog closed
     // (printed or not), else why it failed.
     static void print(const TaxReportPrintData& data, const std::optional<CompanyInfoModel>& company,

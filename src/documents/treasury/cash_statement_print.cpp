@@ -178,7 +178,7 @@ CashStatementData CashStatementPrint::collect(CashKind kind, const CashStatement
     if (localCompany) {
         const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
         if (company) {
-            d.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+            d.companyName = company->paperName();
             d.companyPhone = company->phone.value_or(QString());
         }
         d.logo = LocalAdvancedPrintHelper::_loadLogo(company);

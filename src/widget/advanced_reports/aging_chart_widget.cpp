@@ -27,12 +27,6 @@ const QList<AgingChartWidget::Band>& AgingChartWidget::bands() {
     return list;
 }
 
-QString AgingChartWidget::fmtShort(double value) {
-    if (value >= 1000000) return QString::number(value / 1000000, 'f', 1) + QStringLiteral("م");
-    if (value >= 1000) return QString::number(value / 1000, 'f', 1) + QStringLiteral("ك");
-    return QString::number(value, 'f', 0);
-}
-
 double AgingChartWidget::share(const QVariantMap& totals, const QString& band) {
     double sum = 0;
     for (const Band& b : bands()) sum += JsonRead::safeDouble(totals.value(QLatin1String(b.key)));
@@ -63,7 +57,7 @@ AgingChartWidget::AgingChartWidget(const QString& title, const QVariantMap& tota
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px; border: none;").arg(b.colour.name()));
         row->addWidget(dot);
         row->addWidget(RL::label(QLatin1String(b.chartLabel) + days, KitPalette::neutral20, 10), 1);
-        row->addWidget(RL::label(fmtShort(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
+        row->addWidget(RL::label(Money::text(total), b.colour, 10, true, QStringLiteral("agingBandTotal_") + key));
         row->addWidget(RL::label(QString::number(pct, 'f', 0) + QStringLiteral("%"), RL::grey, 9, false,
                                  QStringLiteral("agingBandShare_") + key));
         col->addLayout(row);

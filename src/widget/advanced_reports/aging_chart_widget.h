@@ -20,8 +20,7 @@ public:
         QColor colour;
     };
     static const QList<Band>& bands();
-    // 1,500 as "1.5ك", 2,500,000 as "2.5م", 999 as "999".
-    static QString fmtShort(double value);
+
     // The band's share of the bands' sum in percent (0 when the sum is not above 0).
     static double share(const QVariantMap& totals, const QString& band);
 };

@@ -117,9 +117,7 @@ void SalaryManagementView::build(const Flavour& flavour) {
 
     auto* filters = new QHBoxLayout;
     m_month = salaryFilter(filters, QStringLiteral("777"), "salariesMonthFilter");
-    static const char* arabicMonths[] = {"يناير", "فبراير", "مارس",  "أبريل",  "مايو",   "يونيو",
-                                         "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
-    for (int m = 1; m <= 12; ++m) m_month->addItem(QString::fromUtf8(arabicMonths[m - 1]), QString::number(m));
+    for (int m = 1; m <= 12; ++m) m_month->addItem(SalaryControllerImp::_getMonthName(m), QString::number(m));
     connect(m_month, &QComboBox::activated, this, [this, c](int i) {
         if (!c) return;
         c->selectedMonth = chosen(m_month, i);

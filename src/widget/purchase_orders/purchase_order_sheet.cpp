@@ -3,6 +3,7 @@
 #include "core/functions/app_clock.h"
 
 #include "core/functions/money.h"
+#include "documents/print/print_format.h"
 #include "core/localization/my_translation.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
 #include "widget/general/app_icons.h"
@@ -60,7 +61,7 @@ QVariant PurchaseOrderSheetItemsModel::data(const QModelIndex& index, int role) 
         if (l.unit->isEmpty()) return m_local ? QStringLiteral("—") : QString();
         return *l.unit;
     }
-    case Qty: return Money::text(l.quantity);
+    case Qty: return Print::quantity(l.quantity);
     case Price: return Money::text(l.unitPrice);
     case Total: return Money::text(l.totalPrice);
     default: return {};
@@ -302,13 +303,13 @@ QWidget* PurchaseOrderSheet::_totalsBox(const PurchaseOrderModel& order) {
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(_totalRow(translateDatabase("الإجمالي الفرعي", "Subtotal"), Money::text(order.totalAmount), kSheetNavy));
     m_discountRow = _totalRow(translateDatabase("الخصم", "Discount") + QStringLiteral(" (") +
-                                  QString::number(order.discountPercent, 'f', 0) + QStringLiteral("%)"),
+                                  Print::rate(order.discountPercent) + QStringLiteral(")"),
                               QStringLiteral("-") + Money::text(order.discountAmount), KitPalette::red,
                               &m_discountLabel, &m_discountValue);
     m_discountRow->setVisible(order.discountAmount > 0);
     v->addWidget(m_discountRow);
     m_taxRow = _totalRow(translateDatabase("الضريبة", "Tax") + QStringLiteral(" (") +
-                             QString::number(order.taxPercent, 'f', 0) + QStringLiteral("%)"),
+                             Print::rate(order.taxPercent) + QStringLiteral(")"),
                          Money::text(order.taxAmount), KitPalette::blue);
     m_taxRow->setVisible(order.taxAmount > 0);
     v->addWidget(m_taxRow);

@@ -1,6 +1,7 @@
 #include "widget/returns/return_line_delegate.h"
 
 #include "core/functions/money.h"
+#include "documents/print/print_format.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
 #include "widget/returns/return_lines_model.h"
@@ -81,7 +82,7 @@ void ReturnLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     p->drawText(visual(nameRect), lead, index.data(Qt::DisplayRole).toString());
     p->setFont(option.font);
     p->setPen(kLineGrey);
-    const QString chips = txt("264") + JsonRead::realText(quantity) + QStringLiteral("   •   ") +
+    const QString chips = txt("264") + Print::quantity(quantity) + QStringLiteral("   •   ") +
                           Money::text(index.data(ReturnLinesModel::UnitPriceRole).toDouble());
     p->drawText(visual(QRect(card.left() + 12, card.top() + 30, card.width() - 60, 20)), lead, chips);
 
@@ -110,7 +111,7 @@ void ReturnLineDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         p->setPen(kLineInk);
         const QRect value = QRect(minus.topLeft(), plus.bottomRight()).normalized().united(
             QRect(plus.topLeft(), minus.bottomRight()).normalized());
-        p->drawText(value.adjusted(30, 0, -30, 0), Qt::AlignCenter, JsonRead::realText(returned));
+        p->drawText(value.adjusted(30, 0, -30, 0), Qt::AlignCenter, Print::quantity(returned));
     }
     p->restore();
 }

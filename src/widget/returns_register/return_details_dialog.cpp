@@ -5,6 +5,7 @@
 #include "controller/returns/returns_register_controller.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
+#include "documents/print/print_format.h"
 #include "core/localization/my_translation.h"
 #include "data/model/returns/return_choices.h"
 #include "widget/dynamic_currency_image/dynamic_currency_image.h"
@@ -21,6 +22,8 @@
 #include "core/functions/json_read.h"
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -113,10 +116,7 @@ void ReturnDetailsDialog::showEvent(QShowEvent* e) {
 QString ReturnDetailsDialog::plainNumber(const QVariant& value) {
     // Through its text: a stored null is the number 0.
     const std::optional<double> v = JsonRead::safeDoubleOrNull(value.toString());
-    if (!v) return value.toString();
-    QString s = QString::number(*v, 'g', QLocale::FloatingPointShortest);
-    if (!s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e'))) s += QStringLiteral(".0");
-    return s;
+    return v ? Print::quantity(*v) : value.toString();
 }
 
 QString ReturnDetailsDialog::amountText(const QVariant& value) {
@@ -128,7 +128,7 @@ QString ReturnDetailsDialog::returnPercentage(const QVariant& returnAmount, cons
     const double invoice = JsonRead::safeDouble(invoiceAmount);
     const double returned = JsonRead::safeDouble(returnAmount);
     const double percent = invoice > 0 ? returned / invoice * 100 : 0;
-    return QString::number(percent, 'f', 1) + QLatin1Char('%');
+    return Print::rate(std::round(percent * 10) / 10);
 }
 
 QString ReturnDetailsDialog::_formatDate(const QVariant& value) {

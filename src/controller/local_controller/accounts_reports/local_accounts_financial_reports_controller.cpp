@@ -275,7 +275,7 @@ void LocalAccountsFinancialReportsController::_generateAndPrintReport(const Acco
         font = PrintHelper::loadArabicFont();
         const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord();
         if (company)
-            header.companyName = translateDatabase(company->nameAr.value_or(QString()), company->nameEn.value_or(QString()));
+            header.companyName = company->paperName();
         header.logo = LocalAdvancedPrintHelper::_loadLogo(company);
     } catch (const PrintError& e) {
         if (done) done(PrintOutcome::failure(e.message()));

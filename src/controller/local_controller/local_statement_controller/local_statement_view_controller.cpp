@@ -94,7 +94,7 @@ void LocalStatementViewControllerImp::buildStatementPrintData(PrintDataDone done
     try {
         StatementPrintData d = printDataFromStatement();
         if (const std::optional<CompanyInfoModel> company = LocalCompanyInfoData::readableCompanyRecord()) {
-            d.companyName = company->nameAr.value_or(QString());
+            d.companyName = company->paperName();
             d.companyPhone = company->phone.value_or(QString());
             d.companyAddress = company->address.value_or(QString());
             d.companyTaxNumber = company->taxNumber.value_or(QString());

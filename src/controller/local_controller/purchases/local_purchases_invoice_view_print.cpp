@@ -62,7 +62,7 @@ void LocalPurchasesInvoiceViewControllerImp::printFilteredInvoices(std::function
         d.invoices = filteredInvoices;
         d.fromDate = fromDate;
         d.toDate = toDate;
-        d.companyName = translateDatabase(purchasesListText(*company, "name_ar"), purchasesListText(*company, "name_en"));
+        d.companyName = CompanyInfoModel::paperName(purchasesListText(*company, "name_ar"), purchasesListText(*company, "name_en"));
         d.address = purchasesListText(*company, "address");
         d.phone = purchasesListText(*company, "phone");
         const QString logo = purchasesListText(*company, "logo");

@@ -57,7 +57,7 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
         if (!company) throw PrintError(QStringLiteral("company_info has no row"));
         RegisterInvoicePrintData d;
         d.invoice = *currentInvoice;
-        d.companyName = translateDatabase(registerText(*company, "name_ar"), registerText(*company, "name_en"));
+        d.companyName = CompanyInfoModel::paperName(registerText(*company, "name_ar"), registerText(*company, "name_en"));
         d.address = registerText(*company, "address");
         d.phone = registerText(*company, "phone");
         d.taxNumber = registerText(*company, "tax_number");
@@ -91,7 +91,7 @@ void LocalSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<voi
         d.invoices = filteredInvoices;
         d.fromDate = fromDate;
         d.toDate = toDate;
-        d.companyName = translateDatabase(registerText(company, "name_ar"), registerText(company, "name_en"));
+        d.companyName = CompanyInfoModel::paperName(registerText(company, "name_ar"), registerText(company, "name_en"));
         d.address = registerText(company, "address");
         d.phone = registerText(company, "phone");
         d.returnDays = registerText(company, "return_date");

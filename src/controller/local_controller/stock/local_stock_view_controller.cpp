@@ -62,7 +62,7 @@ void LocalStockViewControllerImp::printStockReport() {
     setPrinting(true);
     StockReportData data = reportData();
     const std::optional<CompanyInfoModel> info = LocalCompanyInfoData::readableCompanyRecord();
-    if (info) data.companyName = translateDatabase(info->nameAr.value_or(QString()), info->nameEn.value_or(QString()));
+    if (info) data.companyName = info->paperName();
     data.logo = LocalAdvancedPrintHelper::_loadLogo(info);
     printReport(data);
 }

@@ -219,7 +219,7 @@ void OnlineAccountsFinancialReportsController::_generateAndPrintReport(const Acc
                                                                        const PrintPeriod& period, PrintOutput::Done done) {
     AccountsStatementsFrame::Header header;
     if (m_companyInfo)
-        header.companyName = translateDatabase(m_companyInfo->nameAr.value_or(QString()), m_companyInfo->nameEn.value_or(QString()));
+        header.companyName = m_companyInfo->paperName();
     header.title = title;
     header.branchName = printBranchName();
     header.startDate = period.start;

@@ -353,14 +353,14 @@ void OnlinePurchasesCartController::showSuccessDialog(const QString& invoiceId, 
     if (!presenter) return;
     QString company;
     if (m_companyInfo)
-        company = translateDatabase(m_companyInfo->nameAr.value_or(QString()), m_companyInfo->nameEn.value_or(QString()));
+        company = m_companyInfo->paperName();
     DialogPresenter::Request r;
     r.kind = DialogPresenter::Kind::Success;
     r.id = QStringLiteral("purchase_success");
     r.title = txt(printed ? "392" : "139");
     QStringList lines;
     if (!company.trimmed().isEmpty()) lines.append(company);
-    lines << txt("210") + invoiceId << txt("103") + Money::text(finalAmount) << txt("187") + method;
+    lines << txt("210") + invoiceId << txt("103") + Money::text(finalAmount) << txt("187") + paymentMethodText(method);
     r.message = lines.join(QLatin1Char('\n'));
     r.confirmText = txt("10");
     r.cancelText = txt("388");

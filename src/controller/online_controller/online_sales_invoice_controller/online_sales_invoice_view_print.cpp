@@ -65,7 +65,7 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
         try {
             RegisterInvoicePrintData d;
             d.invoice = invoice;
-            d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+            d.companyName = company.paperName();
             d.address = company.address.value_or(QString());
             d.phone = company.phone.value_or(QString());
             d.taxNumber = company.taxNumber.value_or(QString());
@@ -108,7 +108,7 @@ void OnlineSalesInvoiceViewControllerImp::printFilteredInvoices(std::function<vo
             for (const OnlineInvoiceRow& row : std::as_const(self->filteredInvoices)) d.invoices.append(row.registerRow());
             d.fromDate = self->fromDate;
             d.toDate = self->toDate;
-            d.companyName = translateDatabase(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
+            d.companyName = company.paperName();
             d.address = company.address.value_or(QString());
             d.phone = company.phone.value_or(QString());
             d.returnDays = company.returnDate.value_or(QString());

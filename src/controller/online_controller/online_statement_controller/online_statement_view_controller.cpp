@@ -152,7 +152,7 @@ void OnlineStatementViewControllerImp::buildStatementPrintData(PrintDataDone don
         QString logo;
         if (CrudOutcome::succeeded(obj) && !data.toArray().isEmpty()) {
             const QVariantMap company = data.toArray().first().toObject().toVariantMap();
-            d.companyName = company.value(QStringLiteral("name_ar")).toString();
+            d.companyName = CompanyInfoModel::paperNameOf(company);
             d.companyPhone = company.value(QStringLiteral("phone")).toString();
             d.companyAddress = company.value(QStringLiteral("address")).toString();
             d.companyTaxNumber = company.value(QStringLiteral("tax_number")).toString();

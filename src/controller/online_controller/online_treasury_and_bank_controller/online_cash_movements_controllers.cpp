@@ -134,7 +134,7 @@ CashStatementData OnlineCashMovementsController::collectStatement() const {
     d.referenceNumbers = true;
     d.online = true;
     if (m_company) {
-        d.companyName = translateDatabase(m_company->nameAr.value_or(QString()), m_company->nameEn.value_or(QString()));
+        d.companyName = m_company->paperName();
         d.companyPhone = m_company->phone.value_or(QString());
     }
     return d;

@@ -344,7 +344,7 @@ void OnlineVoucherFormController::printStoredVoucher(const QVariantMap& voucher,
         d.bankName = nameOf(guard->m_banks, voucher.value(QStringLiteral("bank_id")).toString(), "bank_name_ar");
         if (guard->m_company) {
             const auto text = [&guard](const char* key) { return guard->m_company->value(QString::fromLatin1(key)).toString(); };
-            d.companyName = translateDatabase(text("name_ar"), text("name_en"));
+            d.companyName = CompanyInfoModel::paperName(text("name_ar"), text("name_en"));
             d.phone = text("phone");
             d.address = text("address");
             d.taxNumber = text("tax_number");

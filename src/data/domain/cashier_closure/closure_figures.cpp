@@ -4,6 +4,7 @@
 
 #include "core/functions/money.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QDateTime>
 
@@ -19,11 +20,10 @@ QString ClosureFigures::createdAt(const QVariantMap& record) {
     for (const char* key : {"created_at", "shift_end_date"}) {
         const QString text = record.value(QLatin1String(key)).toString().trimmed();
         if (text.isEmpty()) continue;
-        QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!t.isValid()) t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (t.isValid()) return t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QDateTime t = DocumentTime::read(text);
+        if (t.isValid()) return DocumentTime::text(t);
     }
-    return AppClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return DocumentTime::text(AppClock::now());
 }
 
 QString ClosureFigures::differenceText(double value) {

@@ -28,12 +28,9 @@ QString paymentStatusText(const std::optional<QString>& status) {
 }
 
 QString monthName(int month) {
-    static const char* ar[] = {"يناير", "فبراير", "مارس",  "أبريل",  "مايو",   "يونيو",
-                               "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
-    static const char* en[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+    // The text tables hold the month names, January to December, under 3000 to 3011.
     if (month < 1 || month > 12) return QString::number(month);
-    return isArabicUi() ? QString::fromUtf8(ar[month - 1]) : QString::fromLatin1(en[month - 1]);
+    return txt(QString::number(2999 + month));
 }
 
 }  // namespace EmployeeTexts

@@ -6,6 +6,7 @@
 #include "core/functions/json_read.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
+#include "data/domain/document_time/document_time.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "core/services/sqlite/party_documents_sql.h"
 #include "core/services/sqlite/return_settlement.h"
@@ -34,52 +35,6 @@ qint64 epochWall() {
         return wallOf(local.date(), local.time());
     }();
     return value;
-}
-
-bool digitsAt(const QString& s, int from, int count) {
-    if (s.size() < from + count) return false;
-    for (int i = from; i < from + count; ++i)
-        if (!s.at(i).isDigit()) return false;
-    return true;
-}
-int numberAt(const QString& s, int from, int count) {
-    int n = 0;
-    for (int i = from; i < from + count; ++i) n = n * 10 + s.at(i).digitValue();
-    return n;
-}
-
-// "yyyy-MM-dd", optionally followed by " " or "T" and "HH:mm", ":ss" and
-// ".zzz": the stored local forms, read without Qt's zone lookups.
-std::optional<qint64> plainLocal(const QString& s) {
-    if (!digitsAt(s, 0, 4) || s.size() < 10 || s.at(4) != QLatin1Char('-') || !digitsAt(s, 5, 2) ||
-        s.at(7) != QLatin1Char('-') || !digitsAt(s, 8, 2))
-        return std::nullopt;
-    const QDate d(numberAt(s, 0, 4), numberAt(s, 5, 2), numberAt(s, 8, 2));
-    if (!d.isValid()) return std::nullopt;
-    if (s.size() == 10) return wallOf(d, QTime(0, 0));
-    const QChar sep = s.at(10);
-    if ((sep != QLatin1Char(' ') && sep != QLatin1Char('T')) || !digitsAt(s, 11, 2) || s.size() < 16 ||
-        s.at(13) != QLatin1Char(':') || !digitsAt(s, 14, 2))
-        return std::nullopt;
-    int sec = 0, ms = 0, end = 16;
-    if (s.size() > 16) {
-        if (s.at(16) != QLatin1Char(':') || !digitsAt(s, 17, 2)) return std::nullopt;
-        sec = numberAt(s, 17, 2);
-        end = 19;
-        if (s.size() > 19 && s.at(19) == QLatin1Char('.')) {
-            int i = 20, scale = 100;
-            while (i < s.size() && s.at(i).isDigit()) {
-                ms += s.at(i).digitValue() * scale;
-                scale /= 10;
-                ++i;
-            }
-            end = i;
-        }
-    }
-    if (end != s.size()) return std::nullopt;  // a zone or anything else: Qt's parser
-    const QTime t(numberAt(s, 11, 2), numberAt(s, 14, 2), sec, ms);
-    if (!t.isValid()) return std::nullopt;
-    return wallOf(d, t);
 }
 
 std::optional<QString> idText(const QVariant& v) {
@@ -135,14 +90,19 @@ void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
     }
 }
 
+// The party's payment rows (p) with their vouchers (v), the party bound.
+QString partyPayments(bool customer) {
+    return customer ? QStringLiteral("customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id "
+                                     "WHERE p.customer_id = ?")
+                    : QStringLiteral("supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id "
+                                     "WHERE p.supplier_id = ?");
+}
+QString paymentTime() { return DocumentTime::partyPaymentSql(QStringLiteral("p"), QStringLiteral("v")); }
+
 // The party's payments, with their voucher's number as the reference.
 void readPayments(const QSqlDatabase& db, qint64 id, bool customer, std::vector<StatementHelper::_Mvt>& out) {
-    const QString sql = customer ? QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
-                                                  "FROM customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id "
-                                                  "WHERE p.customer_id = ?")
-                                 : QStringLiteral("SELECT p.payment_date, v.voucher_number, p.invoice_id, p.paid_amount "
-                                                  "FROM supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id "
-                                                  "WHERE p.supplier_id = ?");
+    const QString sql = QStringLiteral("SELECT %1, v.voucher_number, p.invoice_id, p.paid_amount FROM %2")
+                            .arg(paymentTime(), partyPayments(customer));
     QSqlQuery q = SqlRunner::forwardQuery(db, sql, {id});
     while (q.next()) {
         StatementHelper::_Mvt m = movement(q.value(0), 2, QStringLiteral("payment"));
@@ -195,19 +155,8 @@ void readReturns(const QSqlDatabase& db, qint64 id, bool customer, std::vector<S
 double StatementHelper::_d(const QVariant& v) { return JsonRead::safeDouble(v); }
 
 qint64 StatementHelper::_parseDate(const QVariant& stored) {
-    const QString s = stored.isNull() ? QString() : stored.toString().trimmed();
-    if (s.isEmpty()) return epochWall();
-    if (const auto plain = plainLocal(s)) return *plain;
-    QDateTime d = QDateTime::fromString(s, Qt::ISODate);
-    if (!d.isValid()) {
-        QString t = s;
-        const int blank = t.indexOf(QLatin1Char(' '));
-        if (blank >= 0) t[blank] = QLatin1Char('T');
-        d = QDateTime::fromString(t, Qt::ISODate);
-    }
-    if (!d.isValid()) return epochWall();
-    if (d.timeSpec() != Qt::LocalTime) d = d.toLocalTime();
-    return wallOf(d.date(), d.time());
+    if (stored.isNull()) return epochWall();
+    return DocumentTime::wallMs(stored.toString()).value_or(epochWall());
 }
 
 qint64 StatementHelper::_day(qint64 wallMs) {
@@ -216,30 +165,7 @@ qint64 StatementHelper::_day(qint64 wallMs) {
 
 qint64 StatementHelper::_dayOf(const QDate& d) { return d.toJulianDay() - kEpochJulian; }
 
-QString StatementHelper::_fmt(qint64 wallMs) {
-    const qint64 day = _day(wallMs);
-    const QDate d = QDate::fromJulianDay(day + kEpochJulian);
-    const int msOfDay = int(wallMs - day * kDayMs);
-    const int minutes = msOfDay / 60000;
-    QString out(16, Qt::Uninitialized);
-    QChar* c = out.data();
-    const auto two = [&c](int v) {
-        *c++ = QLatin1Char(char('0' + v / 10 % 10));
-        *c++ = QLatin1Char(char('0' + v % 10));
-    };
-    const int year = d.year();
-    two(year / 100);
-    two(year % 100);
-    *c++ = QLatin1Char('-');
-    two(d.month());
-    *c++ = QLatin1Char('-');
-    two(d.day());
-    *c++ = QLatin1Char(' ');
-    two(minutes / 60);
-    *c++ = QLatin1Char(':');
-    two(minutes % 60);
-    return out;
-}
+QString StatementHelper::_fmt(qint64 wallMs) { return DocumentTime::textOfWall(wallMs); }
 
 QVariantMap StatementHelper::_entityInfo(const QSqlDatabase& db, qint64 id, EntityType type, double* opening) {
     const QString sql = type == EntityType::customer
@@ -397,13 +323,11 @@ QVariantList StatementHelper::getUnpaidInvoices(qint64 entityId, EntityType type
 }
 
 QVariantList StatementHelper::getUnlinkedPayments(qint64 entityId, EntityType type) {
-    const QString sql = type == EntityType::customer
-                            ? QStringLiteral("SELECT id, paid_amount, payment_date, notes FROM customers_payments "
-                                             "WHERE customer_id = ? AND under_account = 1 AND invoice_id IS NULL "
-                                             "ORDER BY payment_date DESC, id DESC")
-                            : QStringLiteral("SELECT id, paid_amount, payment_date, notes FROM supplier_payments "
-                                             "WHERE supplier_id = ? AND under_account = 1 AND invoice_id IS NULL "
-                                             "ORDER BY payment_date DESC, id DESC");
+    const bool customer = type == EntityType::customer;
+    // Dated as the statement dates them: by the payment's voucher.
+    const QString sql = QStringLiteral("SELECT p.id, p.paid_amount, %1 AS payment_date, p.notes FROM %2 "
+                                       "AND p.under_account = 1 AND p.invoice_id IS NULL ORDER BY 3 DESC, p.id DESC")
+                            .arg(paymentTime(), partyPayments(customer));
     QSqlQuery q = SqlRunner::forwardQuery(SqliteService::db(), sql, {entityId});
     return SqlRunner::rowList(q);
 }

@@ -2,6 +2,7 @@
 
 #include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QDateTime>
 
@@ -59,17 +60,7 @@ double SavedReturn::returnedQuantity(qint64 invoiceLineId) const {
     return q;
 }
 
-QDateTime SavedReturn::timeOf(const QString& raw) {
-    const QString t = raw.trimmed();
-    if (t.isEmpty()) return {};
-    QDateTime at = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!at.isValid()) at = QDateTime::fromString(t, Qt::ISODate);
-    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid()) at = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!at.isValid()) return {};
-    if (at.timeSpec() != Qt::LocalTime) at = at.toLocalTime();
-    return at;
-}
+QDateTime SavedReturn::timeOf(const QString& raw) { return DocumentTime::read(raw); }
 
 SavedReturn SavedReturn::fromJson(bool purchases, const QVariantMap& row, const QVariantList& lines,
                                   const QVariantList& invoiceLines) {

@@ -47,10 +47,7 @@ void LocalPurchasesInvoiceAdd::showSuccess(const QString& number, const QString&
     r.id = QStringLiteral("purchase_success");
     r.title = txt("139");
     r.message = QStringList{purchaseCompanyName(), txt("210") + number, txt("103") + Money::text(finalAmount),
-                            // The stored method ("cash", "deferred") is shown by its text.
-                            txt("187") + (method == QLatin1String("deferred") ? txt("143")
-                                          : method == QLatin1String("cash")   ? txt("142")
-                                                                              : method)}
+                            txt("187") + PurchaseCartBase::paymentMethodText(method)}
                     .join(QLatin1Char('\n'));
     // "Home" accepts; "New Invoice" and a dismissal leave the emptied cart.
     r.confirmText = txt("10");
