@@ -129,4 +129,9 @@ QString partyPaymentSql(const QString& payment, const QString& voucher) {
         .arg(payment, voucher);
 }
 
+QString partyPaymentsFrom(bool customer) {
+    return customer ? QStringLiteral("customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id")
+                    : QStringLiteral("supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id");
+}
+
 }  // namespace DocumentTime

@@ -34,5 +34,8 @@ QString text(const QString& stored);
 // payment_date is the typing time of a back-dated receipt, or SQLite's UTC
 // default on a supplier's, so it never dates the payment.
 QString partyPaymentSql(const QString& payment, const QString& voucher);
+// A party's payment rows as `p` with their vouchers as `v`, for a FROM
+// clause (no WHERE): the rows partyPaymentSql("p", "v") dates.
+QString partyPaymentsFrom(bool customer);
 
 }  // namespace DocumentTime

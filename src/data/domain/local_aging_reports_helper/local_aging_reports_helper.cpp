@@ -7,6 +7,7 @@
 #include "core/services/sqlite/party_documents_sql.h"
 #include "core/services/sqlite/return_settlement.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QDate>
 #include <QHash>
@@ -24,14 +25,22 @@ QString agingText(const QVariant& v) { return v.isNull() ? QString() : v.toStrin
 
 int agingDays(const QVariant& v) { return int(JsonRead::safeDouble(v)); }
 
+// A side's payments, dated as the statement dates them (by their voucher's
+// day), that came before the day after: binds it. `select` is what the rows
+// give, `where` what else they meet.
+QString paymentsBefore(bool customer, const QString& select, const QString& where) {
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 < ? AND %4")
+        .arg(select, DocumentTime::partyPaymentsFrom(customer),
+             DocumentTime::partyPaymentSql(QStringLiteral("p"), QStringLiteral("v")), where);
+}
+
 // What each credit invoice had been paid before the day after; binds it.
 QString paidPerInvoice(const char* payments) {
-    return QStringLiteral(R"(paid_per_invoice AS (
-  SELECT invoice_id, SUM(paid_amount) AS paid_amount
-  FROM %1
-  WHERE payment_date < ? AND invoice_id IS NOT NULL
-  GROUP BY invoice_id
-))").arg(QLatin1String(payments));
+    const bool customer = QLatin1String(payments) == QLatin1String("customers_payments");
+    return QStringLiteral("paid_per_invoice AS (\n  ") +
+           paymentsBefore(customer, QStringLiteral("p.invoice_id AS invoice_id, SUM(p.paid_amount) AS paid_amount"),
+                          QStringLiteral("p.invoice_id IS NOT NULL GROUP BY p.invoice_id")) +
+           QStringLiteral("\n)");
 }
 
 // What each credit sales invoice had written off by the date; binds it.
@@ -372,8 +381,8 @@ void LocalAgingReportsHelper::applyGeneralWriteOffs(const QString& asOfDate, QSq
 void LocalAgingReportsHelper::applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
                                                         QVariantMap& totals) {
     applyAgingStep(db,
-                   {.sql = QStringLiteral("SELECT customer_id, SUM(paid_amount) AS ua FROM customers_payments "
-                                          "WHERE invoice_id IS NULL AND payment_date < ? GROUP BY customer_id"),
+                   {.sql = paymentsBefore(true, QStringLiteral("p.customer_id AS customer_id, SUM(p.paid_amount) AS ua"),
+                                          QStringLiteral("p.invoice_id IS NULL GROUP BY p.customer_id")),
                     .values = {dayAfter(asOfDate)},
                     .idColumn = QStringLiteral("customer_id"),
                     .amountColumn = QStringLiteral("ua"),
@@ -481,8 +490,8 @@ QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const s
                                                QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
                                                               "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
     const QList<QVariantMap> ua = agingRows(
-        db, QStringLiteral("SELECT COALESCE(SUM(paid_amount), 0) AS ua FROM supplier_payments "
-                           "WHERE invoice_id IS NULL AND payment_date < ?"),
+        db, paymentsBefore(false, QStringLiteral("COALESCE(SUM(p.paid_amount), 0) AS ua"),
+                           QStringLiteral("p.invoice_id IS NULL")),
         {next});
     const QList<QVariantMap> rt = agingRows(db,
                                             QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "

@@ -92,10 +92,8 @@ void readInvoices(const QSqlDatabase& db, qint64 id, bool customer, std::vector<
 
 // The party's payment rows (p) with their vouchers (v), the party bound.
 QString partyPayments(bool customer) {
-    return customer ? QStringLiteral("customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id "
-                                     "WHERE p.customer_id = ?")
-                    : QStringLiteral("supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id "
-                                     "WHERE p.supplier_id = ?");
+    return DocumentTime::partyPaymentsFrom(customer) +
+           (customer ? QStringLiteral(" WHERE p.customer_id = ?") : QStringLiteral(" WHERE p.supplier_id = ?"));
 }
 QString paymentTime() { return DocumentTime::partyPaymentSql(QStringLiteral("p"), QStringLiteral("v")); }
 
