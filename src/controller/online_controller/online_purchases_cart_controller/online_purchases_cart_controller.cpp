@@ -44,8 +44,8 @@ const OnlineSaleGuard::Wording& purchaseWording() {
         "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما أنشأها هذا الجهاز منذ تلك المحاولة.",
         "It holds a purchase invoice with the same amounts, payment method and supplier that this device made "
         "since then.",
-        "الفاتورة رقم %1 هي هذه المشتريات", "Invoice %1 is this purchase",
-        "حفظ كفاتورة جديدة", "Save as a new purchase",
+        "الفاتورة رقم %1 هي هذه المشتريات\nلا يُحفظ شيء آخر", "Invoice %1 is this purchase\nNothing more is saved",
+        "حفظ كفاتورة جديدة\nتُحفظ فاتورة ثانية", "Save as a new purchase\nA second invoice is saved",
         "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
         "تحقّق منها قبل الإجابة.",
         "It holds a purchase invoice with the same amounts, payment method and supplier, at a time that may be "
@@ -310,7 +310,8 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
 void OnlinePurchasesCartController::finishSaved(const PurchaseInvoiceSnapshot& saved, bool print,
                                                 const QString& printFailure) {
     const QString branchId = currentBranchId();
-    if (FeaturesHelper::journalAutoPurchases()) postJournal(saved, branchId);
+    // A number this device booked already gets no second summary.
+    if (FeaturesHelper::journalAutoPurchases() && m_guard.bookOnce(saved.invoiceNumber)) postJournal(saved, branchId);
     const bool printed = print && printFailure.isEmpty();
     showSuccessDialog(saved.invoiceNumber, printed, saved.paymentMethod, saved.finalAmount);
     m_dropMarkWithCart = true;

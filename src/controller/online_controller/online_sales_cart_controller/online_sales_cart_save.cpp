@@ -203,7 +203,10 @@ void OnlineSalesCartController::_afterSave(const QString& answeredId, bool print
         printed = printFailure.isEmpty();
     }
     if (sale.taxEnabled) _sendToZatcaIfEnabled(sale);
-    if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true))
+    // A number this till booked already (a retry's answer that takes the
+    // server's invoice as this sale) gets no second summary.
+    if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true) &&
+        m_guard.bookOnce(invoiceId))
         _postJournalSummary(sale, sent, costCenter);
     QPointer<OnlineSalesCartController> self(this);
     _showSuccessDialog(sale, printed, [self, id = sale.invoiceId] { return self ? self->printInvoice(id) : QString(); });
