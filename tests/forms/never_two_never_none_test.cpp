@@ -67,7 +67,9 @@ TEST_F(NeverTwoNeverNone, RetryQuestionShowsItsWholeMessage) {
         EXPECT_TRUE(card->rect().contains(QRect(message->mapTo(card, QPoint(0, 0)), message->size()))) << where;
         for (auto* b : dlg->findChildren<QPushButton*>()) {
             EXPECT_TRUE(card->rect().contains(QRect(b->mapTo(card, QPoint(0, 0)), b->size()))) << where;
-            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << where << " " << b->text().toStdString();
+            // An answer may say on a second line what it does: each line fits.
+            for (const QString& line : b->text().split(QLatin1Char('\n')))
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(line)) << where << " " << line.toStdString();
         }
         WindowInput::click(dlg->findChild<QPushButton*>(QStringLiteral("dialogReject")));
         ASSERT_TRUE(waitFor([&] { return answered; }));

@@ -59,7 +59,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsSaleWhenTheServersNumbersStartAgainBelowTheTi
     ASSERT_TRUE(waitFor([&] { return shownId("sale_retry_match") || sales() > posted; }));
     EXPECT_EQ(sales(), posted);
     ASSERT_TRUE(shownId("sale_retry_match"));
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 103 is this sale");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 103 is this sale\nNothing more is saved");
     dialogs->answer(true);
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(book.storedWithFinal(46), 1);

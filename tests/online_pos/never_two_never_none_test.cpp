@@ -132,7 +132,7 @@ TEST_F(NeverTwoNeverNone, AServerWritingUtcWithoutAZoneStillGetsTheQuestionNotAS
     EXPECT_EQ(sales(), posted);
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().id, "sale_retry_match");
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 77 is this sale");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 77 is this sale\nNothing more is saved");
     EXPECT_TRUE(dialogs->lastRequest().message.contains("time zone"));
     dialogs->answer(true);
     ASSERT_TRUE(saveEnds());

@@ -45,7 +45,7 @@ TEST_F(OnlinePosTest, AProgramKilledAfterTheAnswerFindsItsSaleInsteadOfPostingIt
     ASSERT_TRUE(c.guard().pending().has_value());
     c.saveInvoice();
     ASSERT_TRUE(waitFor([this] { return dialogs->count() >= 1; }));
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 41 is this sale");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 41 is this sale\nNothing more is saved");
     dialogs->answer(true);
     ASSERT_TRUE(saveEnds());
     EXPECT_EQ(sales(), 1);

@@ -77,8 +77,8 @@ TEST_F(OnlinePosTest, ARetryAfterASilentServerTakesTheInvoiceItFinds) {
     c.saveInvoice();
     ASSERT_TRUE(waitFor([this] { return dialogs->count() == 1; }));
     EXPECT_EQ(dialogs->lastRequest().id, "sale_retry_match");
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 52 is this sale");
-    EXPECT_EQ(dialogs->lastRequest().cancelText, "Save as a new sale");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 52 is this sale\nNothing more is saved");
+    EXPECT_EQ(dialogs->lastRequest().cancelText, "Save as a new sale\nA second invoice is saved");
     EXPECT_TRUE(dialogs->lastRequest().answerRequired);
     const FakeCompanyServer::Request list = requestsTo(kInvoices).first();
     EXPECT_EQ(list.form.value("branch_id"), "3");

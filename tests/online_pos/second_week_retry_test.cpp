@@ -3,164 +3,19 @@
 // cannot tell from an earlier document of this till or from another till's
 // is asked about with what is known of it, never decided silently; and the
 // question says how the last attempt ended.
-#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
-#include "controller/online_controller/online_quote_controller/online_quote_cart_controller.h"
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
-#include "controller/online_controller/online_sales_cart_controller/online_sales_cart_controller.h"
+#include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
 #include "core/functions/app_clock.h"
-#include "core/functions/device_identity.h"
-#include "data/model/customers_model.h"
-#include "data/model/supplier_model.h"
-#include "online_pos/online_pos_screen_fixture.h"
-#include "support/fake_document_book.h"
+#include "online_pos/retry_tills.h"
 #include "support/navo_test.h"
-#include "support/recording_dialogs.h"
 #include "support/shop_kit.h"
 #include "support/window_input.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-#include <functional>
-#include <memory>
+class SecondWeek : public RetryTillsTest {};
 
 namespace {
-
-// One kind of document as the till makes it: its server paths and the
-// cart that rings it up and saves it.
-struct Till {
-    const char* name = "";
-    FakeDocumentBook::Kind book;
-    QString confirm;  // the question's "is this one" button, "%1" the number
-    std::function<void(double price)> ringUp;
-    std::function<void()> save;
-    std::function<bool()> saving;
-    std::function<qsizetype()> lines;
-};
-
-// The company server of the online till's screen, signed in as an
-// administrator of branch 3 whose device is known.
-class SecondWeek : public OnlinePosScreenTest {
-protected:
-    static inline const QString kDevice = QStringLiteral("desktop_00112233445566778899aabbccddeeff");
-
-    void SetUp() override {
-        OnlinePosScreenTest::SetUp();
-        if (HasFatalFailure()) return;
-        openShop(QStringLiteral("admin"));
-        prefs().setString(QString::fromLatin1(DeviceIdentity::kPreferenceKey), kDevice);
-        server->replyJson(QStringLiteral("/journal_entries/add_journal_entry_auto.php"), {{"status", "success"}});
-        serveRows(QStringLiteral("/treasury_and_bank/view_treasuries.php"),
-                  {QJsonObject{{"id", "1"}, {"is_default", "1"}, {"current_balance", "5000"}}});
-        serveRows(QStringLiteral("/customers/view_customers.php"), {QJsonObject{{"id", 5}, {"name", "Ali"}}});
-    }
-    void TearDown() override {
-        sale.reset();
-        purchase.reset();
-        quote.reset();
-        OnlinePosScreenTest::TearDown();
-    }
-
-    Till saleTill() {
-        sale = std::make_unique<OnlineSalesCartController>();
-        sale->onInit();
-        OnlineSalesCartController* c = sale.get();
-        return {"sale",
-                {QStringLiteral("/sales_invoice/add_sales_invoice.php"), QStringLiteral("/sales_invoice/view_all_invoices.php"),
-                 QStringLiteral("invoice_id"), QStringLiteral("customer_name"),
-                 [](const FakeCompanyServer::Request& r) {
-                     return r.form.value("customer_id") == "5" ? QStringLiteral("Ali") : QString();
-                 }},
-                QStringLiteral("Invoice %1 is this sale"),
-                [c](double price) {
-                    c->addToCart(item("7", "Tea"), std::nullopt, 1, price);
-                    c->paymentKind = "cash_payment";
-                    c->receivedAmountController.setText("500");
-                    CustomersModel ali;
-                    ali.id = "5";
-                    ali.name = "Ali";
-                    ali.balance = "0";
-                    ali.creditLimit = "0";
-                    c->selectCustomer(ali);
-                },
-                [c] { c->saveInvoice(); }, [c] { return c->isSaving; }, [c] { return c->cartItems.size(); }};
-    }
-    Till purchaseTill() {
-        purchase = std::make_unique<OnlinePurchasesCartController>();
-        purchase->onInit();
-        OnlinePurchasesCartController* c = purchase.get();
-        return {"purchase",
-                {QStringLiteral("/purchases_invoice/add_purchases_invoice.php"),
-                 QStringLiteral("/purchases_invoice/view_all_invoices.php"), QStringLiteral("invoice_id"),
-                 QStringLiteral("supplier_name"),
-                 [](const FakeCompanyServer::Request& r) {
-                     return r.form.value("supplier_id") == "5" ? QStringLiteral("Nile") : QString();
-                 }},
-                QStringLiteral("Invoice %1 is this purchase"),
-                [c](double price) {
-                    c->addToCart(item("7", "Tea"), std::nullopt, 1, price);
-                    SupplierModel nile;
-                    nile.id = "5";
-                    nile.name = "Nile";
-                    nile.balance = "0";
-                    c->selectSupplier(nile);
-                },
-                [c] { c->saveInvoice(); }, [c] { return c->isSaving; }, [c] { return c->cartItems.size(); }};
-    }
-    Till quoteTill() {
-        quote = std::make_unique<OnlineQuoteCartController>();
-        quote->onInit();
-        OnlineQuoteCartController* c = quote.get();
-        EXPECT_TRUE(waitFor([c] { return !c->customers.isEmpty() && c->companyInfo; }));
-        return {"quotation",
-                {QStringLiteral("/quote_invoice/add_quote_invoice.php"), QStringLiteral("/quote_invoice/get_quote_invoices.php"),
-                 QStringLiteral("quote_id"), QStringLiteral("customer_name"),
-                 [](const FakeCompanyServer::Request& r) { return r.form.value("customer_name"); }},
-                QStringLiteral("Quotation %1 is this one"),
-                [c](double price) {
-                    c->addToCart(item("1", "Tea"), {}, "box", 1, price);
-                    c->selectCustomers(c->customers.first());
-                },
-                [c] { c->saveQuote(); }, [c] { return c->isSaving; }, [c] { return c->cartItems.size(); }};
-    }
-    QList<std::function<Till()>> tills() {
-        return {[this] { return saleTill(); }, [this] { return purchaseTill(); }, [this] { return quoteTill(); }};
-    }
-
-    // Saves the rung-up document and waits until its post has been answered
-    // (or lost) and the save has ended.
-    bool saved(const Till& t) {
-        const int before = posts(t);
-        t.save();
-        return waitFor([&] { return posts(t) > before && !t.saving(); }, 8000);
-    }
-    int posts(const Till& t) const { return server->count(t.book.addPath); }
-    // The document as the till's last post sent it, as the server's list
-    // shows it when another till made it (no maker named unless given).
-    QJsonObject anotherTillsCopy(const Till& t, const QJsonObject& maker = {}) const {
-        const FakeCompanyServer::Request sent = requestsTo(t.book.addPath).last();
-        QJsonObject row{{t.book.partyKey, t.book.party(sent)},
-                        {"total_amount", sent.form.value("total_amount")},
-                        {"tax_amount", sent.form.value("tax_amount")},
-                        {"final_amount", sent.form.value("final_amount")}};
-        if (sent.form.contains("selected_payment_method"))
-            row.insert("selected_payment_method", sent.form.value("selected_payment_method"));
-        for (auto it = maker.begin(); it != maker.end(); ++it) row.insert(it.key(), it.value());
-        return row;
-    }
-    // Saves again and waits for the retry's question or a post.
-    bool retry(const Till& t, int posted) {
-        dialogs->clear();
-        t.save();
-        return waitFor([&] { return shownId(QStringLiteral("sale_retry_match")) || posts(t) > posted; }, 8000);
-    }
-
-    std::unique_ptr<OnlineSalesCartController> sale;
-    std::unique_ptr<OnlinePurchasesCartController> purchase;
-    std::unique_ptr<OnlineQuoteCartController> quote;
-};
 
 // (a) The server, restored from a backup, gives the till's new document the
 // number its identical earlier one had, and the reply is lost: the row fits
@@ -181,18 +36,9 @@ TEST_F(SecondWeek, ARetryNeverPostsTwiceNorTakesARowThatIsNotItsOwn) {
         {
             SCOPED_TRACE("renumbered: the row fits the earlier document and this attempt");
             FakeDocumentBook book(*server, t.book, first);
-            t.ringUp(40);
-            ASSERT_TRUE(saved(t));
-            ASSERT_EQ(t.lines(), 0);
-            ASSERT_EQ(book.stored().size(), 1);
-            const QString number = book.stored().first().value("id").toString();
-
-            book.restoreFromBackup(first);
-            book.loseNextReply();
-            t.ringUp(40);
-            ASSERT_TRUE(saved(t));
-            ASSERT_EQ(book.stored().size(), 1);
-            ASSERT_EQ(t.lines(), 1);
+            ASSERT_TRUE(soldOnce(t, book, 40));
+            const QString number = renumberedAndLost(t, book, first, 40);
+            ASSERT_FALSE(number.isEmpty());
 
             const int posted = posts(t);
             ASSERT_TRUE(retry(t, posted));
@@ -393,7 +239,7 @@ TEST_F(SecondWeek, AtTheTillARenumberedSaleIsAskedAboutAndNeverPostedTwice) {
     ASSERT_TRUE(waitFor([&] { return shownId(QStringLiteral("sale_retry_match")) || sales() > posted; }, 6000));
     EXPECT_EQ(sales(), posted) << "posted a second time";
     ASSERT_TRUE(shownId(QStringLiteral("sale_retry_match")));
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 301 is this sale");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 301 is this sale\nNothing more is saved");
     EXPECT_TRUE(dialogs->lastRequest().message.contains("given that number before"))
         << dialogs->lastRequest().message.toStdString();
     dialogs->answer(true);

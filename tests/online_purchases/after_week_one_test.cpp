@@ -48,7 +48,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsPurchaseWhenTheServersNumbersStartAgainBelowT
     ASSERT_TRUE(waitFor([&] { return shownId("sale_retry_match") || saves() > posted; }));
     EXPECT_EQ(saves(), posted);
     ASSERT_TRUE(shownId("sale_retry_match"));
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 501 is this purchase");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Invoice 501 is this purchase\nNothing more is saved");
     dialogs->answer(true);
     ASSERT_TRUE(stored(c));
     EXPECT_EQ(book.storedWithFinal(8.05), 1);

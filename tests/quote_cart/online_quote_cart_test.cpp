@@ -379,7 +379,7 @@ TEST_F(AfterWeekOne, ARetryFindsItsQuotationWhenTheServersNumbersStartAgainBelow
     ASSERT_TRUE(waitFor([&] { return shownId("sale_retry_match") || server->count(kAdd) > posted; }));
     EXPECT_EQ(server->count(kAdd), posted);
     ASSERT_TRUE(shownId("sale_retry_match"));
-    EXPECT_EQ(dialogs->lastRequest().confirmText, "Quotation 902 is this one");
+    EXPECT_EQ(dialogs->lastRequest().confirmText, "Quotation 902 is this one\nNothing more is saved");
     dialogs->answer(true);
     ASSERT_TRUE(waitFor([&] { return c.cartItems.isEmpty() && !c.isSaving; }));
     EXPECT_EQ(book.storedWithFinal(115), 1);

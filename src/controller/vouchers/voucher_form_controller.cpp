@@ -1,5 +1,6 @@
 #include "controller/vouchers/voucher_form_controller.h"
 
+#include "data/model/default_cash_holder.h"
 #include "core/functions/app_clock.h"
 
 #include "core/class/crud_outcome.h"
@@ -85,14 +86,8 @@ void VoucherFormController::loadTreasuriesAndBanks(bool keepChoices) {
         if (!keepChoices) {
             // The form starts at the box (bank) the shop made its default,
             // else the first listed.
-            const auto startAt = [](const QVariantList& rows) -> QString {
-                for (const QVariant& row : rows)
-                    if (JsonRead::isOneOrTrue(row.toMap(), QStringLiteral("is_default")))
-                        return row.toMap().value(QStringLiteral("id")).toString();
-                return rows.isEmpty() ? QString() : rows.first().toMap().value(QStringLiteral("id")).toString();
-            };
-            if (!m_treasuries.isEmpty()) m_treasuryId = startAt(m_treasuries);
-            if (!m_banks.isEmpty()) m_bankId = startAt(m_banks);
+            if (!m_treasuries.isEmpty()) m_treasuryId = DefaultCashHolder::idIn(m_treasuries);
+            if (!m_banks.isEmpty()) m_bankId = DefaultCashHolder::idIn(m_banks);
         }
     } catch (const std::exception& e) {
         qWarning().noquote() << txt("2026") << voucherErrorText(e);

@@ -31,6 +31,11 @@ public:
         // A dialog that needs an answer closes only through its buttons:
         // neither a click beside it nor Escape closes it.
         bool answerRequired = false;
+        // A question both of whose answers change the books (a sale taken
+        // as saved, or sent again): no button is the default, none holds
+        // the keys when it opens, and Enter presses none; only a click (or
+        // a button reached with Tab and pressed with Space) answers it.
+        bool noDefault = false;
         // A question about deleting: red icon (a bin), red accepting button
         // with the delete icon.
         bool destructive = false;

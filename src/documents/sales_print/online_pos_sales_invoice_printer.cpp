@@ -31,6 +31,15 @@ OnlinePosSalesInvoicePrinter::OnlinePosSalesInvoicePrinter(QObject* parent, Open
       m_pos(std::make_unique<PosSalesInvoicePrinter>()),
       m_openCategories(std::move(openCategories)) {
     connect(m_pos.get(), &PosSalesInvoicePrinter::finished, this, &OnlinePosSalesInvoicePrinter::finished);
+    connect(m_pos.get(), &PosSalesInvoicePrinter::finished, this, [this](const QString& failure) {
+        end(failure.isEmpty() && !m_pos->lastRunCancelled());
+    });
+}
+
+void OnlinePosSalesInvoicePrinter::end(bool printed) {
+    if (!m_underWay) return;
+    m_underWay = false;
+    Q_EMIT ended(printed);
 }
 
 OnlinePosSalesInvoicePrinter::~OnlinePosSalesInvoicePrinter() = default;
@@ -57,6 +66,7 @@ PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const SavedSale& sale, con
 QString OnlinePosSalesInvoicePrinter::print(const SavedSale& sale) {
     if (!PrintOutput::get())
         return onlineArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
+    m_underWay = true;
     withCompany(sale);
     return {};
 }
@@ -126,7 +136,10 @@ void OnlinePosSalesInvoicePrinter::run(const PosSalePrintData& data,
                                        const PosSalesInvoicePrinter::Categories* categories) {
     const QString failure = m_pos->printData(data, categories);
     // A failure after the run's first wait is shown by the run itself.
-    if (!failure.isEmpty()) fail(data.invoiceNumber, failure);
+    if (!failure.isEmpty()) {
+        fail(data.invoiceNumber, failure);
+        end(false);
+    }
 }
 
 void OnlinePosSalesInvoicePrinter::fail(const QString& invoiceId, const QString& why) {

@@ -27,6 +27,7 @@ public:
     ~OnlinePosSalesInvoicePrinter() override;
 
     QString print(const SavedSale& sale) override;
+    bool underWay() const override { return m_underWay; }
 
     // The till printer's waits; tests shorten them.
     void setWaitsForTesting(int cashierWaitMs, int copyWaitMs);
@@ -46,6 +47,9 @@ private:
     void run(const PosSalePrintData& data, const PosSalesInvoicePrinter::Categories* categories);
     void fail(const QString& invoiceId, const QString& why);
 
+    void end(bool printed);
+
     std::unique_ptr<PosSalesInvoicePrinter> m_pos;
     OpenCategories m_openCategories;
+    bool m_underWay = false;
 };

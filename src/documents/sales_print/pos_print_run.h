@@ -26,6 +26,9 @@ public:
     void fail(const QString& why);
     // The next pause is passed over (a step that failed has nothing to wait for).
     void skipNextWait() { m_skipWait = true; }
+    // A step's dialog was closed without printing or saving; the run goes on.
+    void noteCancelled() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
 
     bool isRunning() const { return m_running; }
     QString failure() const { return m_failure; }
@@ -49,6 +52,7 @@ private:
     bool m_stepDone = false;
     bool m_leftCaller = false;
     bool m_skipWait = false;
+    bool m_cancelled = false;
     QString m_failure;
     QTimer m_wait;
 };

@@ -34,6 +34,7 @@ PrintOutput::Done stepDone(PosPrintRun& run) {
     QPointer<PosPrintRun> guard(&run);
     return [guard](const PrintOutcome& o) {
         if (!guard) return;
+        if (o.cancelled) guard->noteCancelled();
         if (!o.ok)
             guard->fail(o.error);
         else
@@ -97,6 +98,8 @@ void PosSalesInvoicePrinter::setWaitsForTesting(int cashierWaitMs, int copyWaitM
 
 bool PosSalesInvoicePrinter::busy() const { return m_run && m_run->isRunning(); }
 
+bool PosSalesInvoicePrinter::lastRunCancelled() const { return m_run && m_run->cancelled(); }
+
 QString PosSalesInvoicePrinter::print(const SavedSale& savedSale) {
     if (!PrintOutput::get())
         return posArabic() ? QStringLiteral("لا توجد طابعة") : QStringLiteral("No printer available");
@@ -132,10 +135,7 @@ QString PosSalesInvoicePrinter::printA4(const PosSalePrintData& sale, const PosP
             return out->printWithDialog(doc, [guard](const PrintOutcome& o) {
                 markPrinterConfigured();
                 if (!guard) return;
-                if (!o.ok)
-                    guard->fail(o.error);
-                else
-                    guard->go();
+                stepDone(*guard)(o);
             });
         }
         const QByteArray pdf = doc.toPdf();

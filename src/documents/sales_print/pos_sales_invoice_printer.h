@@ -41,6 +41,8 @@ public:
     void setWaitsForTesting(int cashierWaitMs, int copyWaitMs);
     // Whether a roll run is still going.
     bool busy() const;
+    // Whether a dialog of the last run was closed without printing or saving.
+    bool lastRunCancelled() const;
 
 Q_SIGNALS:
     // A run has ended; failure is empty when every step went through.

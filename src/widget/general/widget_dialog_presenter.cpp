@@ -352,14 +352,18 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     }
     auto* ok = new QPushButton(r.confirmText.isEmpty() ? translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")) : r.confirmText, card);
     ok->setObjectName(QStringLiteral("dialogAccept"));
-    ok->setDefault(true);
+    ok->setDefault(!r.noDefault);
     if (r.destructive) ok->setIcon(AppIcons::icon(AppIcon::Delete, Qt::white, 18));
     ok->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px;"
                                      " padding: 8px 12px; }").arg(color.name()) + focusRing());
     buttons->addWidget(ok, 1);
     connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
     for (int i = 0; i < buttons->count(); ++i)
-        if (QWidget* w = buttons->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        if (QWidget* w = buttons->itemAt(i)->widget()) {
+            w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            // Without a default, a focused button does not take Enter either.
+            if (auto* b = qobject_cast<QPushButton*>(w); b && r.noDefault) b->setAutoDefault(false);
+        }
     layout->addLayout(buttons);
     // The window's layout sizes the card by its hint, which guesses the
     // wrapped message's lines at another width: a long message (several
@@ -375,9 +379,15 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
         }
         if (answer) answer(result == QDialog::Accepted);
     });
+    // The card holds the keys of a question without a default: Enter
+    // reaches no button.
+    if (r.noDefault) card->setFocusPolicy(Qt::StrongFocus);
     dlg->open();
     // Enter presses the accepting button: it holds the focus from the start.
-    ok->setFocus(Qt::OtherFocusReason);
+    if (r.noDefault)
+        card->setFocus(Qt::OtherFocusReason);
+    else
+        ok->setFocus(Qt::OtherFocusReason);
     return dlg;
 }
 

@@ -14,7 +14,8 @@ class QDialog;
 // Real dialogs for the DialogPresenter facade: a card over the dimmed
 // window, drawn as a layer of the window (never a window of its own), opened
 // with open(), never with a nested event loop, answering through its
-// callback. Enter presses the accepting button, which holds the focus; a
+// callback. Enter presses the accepting button, which holds the focus
+// (a request with noDefault has none: the card holds the focus); a
 // click outside the card closes it like a cancel. The cancelling button
 // stands before the accepting one in the reading order.
 //

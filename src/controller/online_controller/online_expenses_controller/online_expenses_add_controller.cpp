@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
 
+#include "data/model/default_cash_holder.h"
 #include "controller/expenses/expense_navigation.h"
 #include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
@@ -25,12 +26,8 @@ void expenseHoldersOf(const QJsonArray& rows, QList<Holder>& list, std::optional
     list.clear();
     for (const QJsonValue& v : rows) list.append(Holder::fromJson(v.toObject().toVariantMap()));
     chosen.reset();
-    for (const Holder& h : list)
-        if (h.isDefault == QLatin1String("1") || h.isDefault == QLatin1String("true")) {
-            chosen = h.id;
-            break;
-        }
-    if (!chosen && !list.isEmpty()) chosen = list.first().id;
+    const qsizetype at = DefaultCashHolder::indexIn(rows);
+    if (at >= 0) chosen = list.at(at).id;
 }
 
 // A reply's id as text: whole numbers without a decimal point.

@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 
+#include "data/model/default_cash_holder.h"
 #include "core/functions/app_clock.h"
 
 #include "core/functions/kill_points.h"
@@ -44,8 +45,8 @@ const OnlineSaleGuard::Wording& purchaseWording() {
         "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما أنشأها هذا الجهاز منذ تلك المحاولة.",
         "It holds a purchase invoice with the same amounts, payment method and supplier that this device made "
         "since then.",
-        "الفاتورة رقم %1 هي هذه المشتريات", "Invoice %1 is this purchase",
-        "حفظ كفاتورة جديدة", "Save as a new purchase",
+        "الفاتورة رقم %1 هي هذه المشتريات\nلا يُحفظ شيء آخر", "Invoice %1 is this purchase\nNothing more is saved",
+        "حفظ كفاتورة جديدة\nتُحفظ فاتورة ثانية", "Save as a new purchase\nA second invoice is saved",
         "على الخادم فاتورة مشتريات بالمبلغ نفسه وطريقة الدفع والمورد نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
         "تحقّق منها قبل الإجابة.",
         "It holds a purchase invoice with the same amounts, payment method and supplier, at a time that may be "
@@ -66,14 +67,6 @@ const OnlineSaleGuard::Wording& purchaseWording() {
         "that number before, for an earlier purchase with the same amounts: it may be that purchase or this one. "
         "Check it before you answer."};
     return w;
-}
-
-// "is_default" as the server sends it: "1", "true", 1 or true.
-bool isDefaultBox(const QJsonValue& v) {
-    if (v.isBool()) return v.toBool();
-    if (v.isDouble()) return JsonRead::safeDouble(v.toVariant()) == 1.0;
-    const QString s = v.toString().trimmed().toLower();
-    return s == QLatin1String("1") || s == QLatin1String("true");
 }
 
 std::optional<qint64> wholeNumberOf(const QString& text) {
@@ -213,15 +206,8 @@ void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QStri
             return;
         }
         const QJsonArray boxes = r.data.value(QStringLiteral("data")).toArray();
-        QJsonObject chosen;
-        for (const QJsonValue& v : boxes) {
-            if (!v.isObject()) continue;
-            if (chosen.isEmpty()) chosen = v.toObject();
-            if (isDefaultBox(v.toObject().value(QStringLiteral("is_default")))) {
-                chosen = v.toObject();
-                break;
-            }
-        }
+        const qsizetype at = DefaultCashHolder::indexIn(boxes);
+        const QJsonObject chosen = at < 0 ? QJsonObject() : boxes.at(at).toObject();
         if (chosen.isEmpty()) {
             decided(true);
             return;
@@ -310,7 +296,8 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
 void OnlinePurchasesCartController::finishSaved(const PurchaseInvoiceSnapshot& saved, bool print,
                                                 const QString& printFailure) {
     const QString branchId = currentBranchId();
-    if (FeaturesHelper::journalAutoPurchases()) postJournal(saved, branchId);
+    // A number this device booked already gets no second summary.
+    if (FeaturesHelper::journalAutoPurchases() && m_guard.bookOnce(saved.invoiceNumber)) postJournal(saved, branchId);
     const bool printed = print && printFailure.isEmpty();
     showSuccessDialog(saved.invoiceNumber, printed, saved.paymentMethod, saved.finalAmount);
     m_dropMarkWithCart = true;

@@ -25,8 +25,8 @@ const OnlineSaleGuard::Wording& quoteWording() {
         "The quotation list could not be read to check it. Save it as a new quotation?",
         "على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه أنشأه هذا الجهاز منذ تلك المحاولة.",
         "It holds a quotation with the same amounts and customer that this device made since then.",
-        "عرض السعر رقم %1 هو هذا العرض", "Quotation %1 is this one",
-        "حفظ كعرض سعر جديد", "Save as a new quotation",
+        "عرض السعر رقم %1 هو هذا العرض\nلا يُحفظ شيء آخر", "Quotation %1 is this one\nNothing more is saved",
+        "حفظ كعرض سعر جديد\nيُحفظ عرض ثانٍ", "Save as a new quotation\nA second quotation is saved",
         "على الخادم عرض سعر بالمبلغ نفسه والعميل نفسه، بوقت قد يكون بتوقيت منطقة أخرى. تحقّق منه قبل الإجابة.",
         "It holds a quotation with the same amounts and customer, at a time that may be in another time zone. "
         "Check it before you answer.",

@@ -340,8 +340,10 @@ void OnlineQuoteInvoiceViewControllerImp::afterSale(std::function<void()> closeD
         const bool marked = replyOk(reply);
         // The mark of the sale goes only with the quotation's: until then a
         // second Convert finds this invoice instead of making another.
-        if (marked) OnlineSaleGuard(&self->m_sales, pendingKey(quoteId)).clearPending();
-        if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true)) {
+        const OnlineSaleGuard guard(&self->m_sales, pendingKey(quoteId));
+        if (marked) guard.clearPending();
+        if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true) &&
+            guard.bookOnce(invoiceId)) {
             bool whole = false;
             const qint64 customer = quote.customerId.value_or(QString()).trimmed().toLongLong(&whole);
             OnlineJournalEntryHelper::createSalesInvoiceEntry(

@@ -9,7 +9,6 @@
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/durable_file.h"
-#include "core/services/file_stamp.h"
 #include "core/services/my_services.h"
 #include "core/functions/device_identity.h"
 #include "core/functions/json_read.h"
@@ -18,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,8 +57,8 @@ const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
         "The invoice list could not be read to check it. Save it as a new sale?",
         "على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما أنشأتها نقطة البيع هذه منذ تلك المحاولة.",
         "It holds an invoice with the same amounts, payment method and customer that this till made since then.",
-        "الفاتورة رقم %1 هي هذه البيعة", "Invoice %1 is this sale",
-        "حفظ كبيعة جديدة", "Save as a new sale",
+        "الفاتورة رقم %1 هي هذه البيعة\nلا يُحفظ شيء آخر", "Invoice %1 is this sale\nNothing more is saved",
+        "حفظ كبيعة جديدة\nتُحفظ فاتورة ثانية", "Save as a new sale\nA second invoice is saved",
         "على الخادم فاتورة بالمبلغ نفسه وطريقة الدفع والعميل نفسيهما، بوقت قد يكون بتوقيت منطقة أخرى. "
         "تحقّق منها قبل الإجابة.",
         "It holds an invoice with the same amounts, payment method and customer, at a time that may be in "
@@ -206,6 +204,8 @@ OnlineSaleGuard::Mark faceOf(const OnlineSaleGuard::Owned& o) {
 // A document is made at the server within this long after its mark: the
 // clocks' slack, and the longest a request may take.
 constexpr int kMadeWithinSeconds = OnlineSaleGuard::kClockSlackSeconds + Crud::kDefaultOverallLimitMs / 1000;
+// The server writes its times to the whole second.
+constexpr int kServerTimeStepSeconds = 1;
 
 }  // namespace
 
@@ -245,6 +245,15 @@ bool fitsAttempt(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row,
            OnlineSaleGuard::kWidestZoneGapSeconds + OnlineSaleGuard::kClockSlackSeconds;
 }
 
+// Whether a row's time, read exactly (its zone written, or the server's
+// shift learnt from this till's own documents), lies before the attempt of
+// mark was sent, by more than the server's whole-second times can hide.
+bool madeBeforeSent(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, std::optional<qint64> shift) {
+    if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
+    const SeenTime seen = seenTime(row, shift);
+    return seen.exact && seen.at < mark.at.addSecs(-kServerTimeStepSeconds);
+}
+
 }  // namespace
 
 OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const OnlineInvoiceRow& row,
@@ -273,10 +282,13 @@ OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const Online
         const Claim c = claim(o, row, mark.at, zoneShiftSeconds);
         if (c == Claim::Held) {
             if (o.markAt == mark.at) return {Verdict::Same, Why::Ours};
-            // The number names an earlier document of this till; while the
-            // row's time fits this attempt as well, the server may have
-            // given the number again, to this one.
-            return fitsAttempt(mark, row, zoneShiftSeconds) ? Judgement{Verdict::Unsure, Why::EarlierNumber} : different;
+            // The number names an earlier document of this till, made (as its
+            // time reads exactly) before this attempt was sent: it is that
+            // document. Only one made since, whose time fits this attempt as
+            // well, may be this one under a number the server gave again.
+            if (madeBeforeSent(mark, row, zoneShiftSeconds) || !fitsAttempt(mark, row, zoneShiftSeconds))
+                return different;
+            return {Verdict::Unsure, Why::EarlierNumber};
         }
         contested = contested || c == Claim::Contested;
     }
@@ -383,94 +395,6 @@ std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& 
     return shift;
 }
 
-QString OnlineSaleGuard::ownedPath() const {
-    return QFileInfo(prefs().filePath()).absoluteDir().filePath(m_key + QStringLiteral(".owned.json"));
-}
-
-namespace {
-
-// The till's invoice numbers as last read or written, by file: every sale
-// asks for them twice (the newest before its mark, the list again to add its
-// own), and a shop's list holds a couple of hundred, each with a time to
-// read. A file whose size and time are still the ones seen is not read
-// again; one changed by anyone else is.
-struct OwnedSeen {
-    FileStamp stamp;
-    QList<OnlineSaleGuard::Owned> owned;
-};
-
-QHash<QString, OwnedSeen>& ownedSeen() {
-    static QHash<QString, OwnedSeen> seen;
-    return seen;
-}
-
-}  // namespace
-
-QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
-    const QString path = ownedPath();
-    const FileStamp stamp = fileStamp(path);
-    if (!stamp.exists()) {
-        ownedSeen().remove(path);
-        return {};
-    }
-    if (const auto it = ownedSeen().constFind(path); it != ownedSeen().cend() && it->stamp == stamp) return it->owned;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QList<Owned> read = readOwned(file.readAll());
-    // Seen as it was before the read: a change made meanwhile is read next time.
-    ownedSeen().insert(path, OwnedSeen{stamp, read});
-    return read;
-}
-
-void OnlineSaleGuard::addOwned(const QString& invoiceId, const Mark& mark) const {
-    const QString id = invoiceId.trimmed();
-    if (id.isEmpty()) return;
-    const Owned added{id,
-                      mark.at,
-                      true,
-                      mark.totalAmount,
-                      mark.taxAmount,
-                      mark.finalAmount,
-                      mark.paymentMethod,
-                      mark.customerName};
-    QList<Owned> kept = owned();
-    for (const Owned& o : kept)
-        if (o.id == id && o.faceKnown && o.markAt == mark.at && sameMoney(o.totalAmount, mark.totalAmount) &&
-            sameMoney(o.taxAmount, mark.taxAmount) && sameMoney(o.finalAmount, mark.finalAmount) &&
-            o.paymentMethod == mark.paymentMethod && o.partyName == mark.customerName)
-            return;
-    kept.removeIf([&id](const Owned& o) { return o.id == id; });
-    kept.append(added);
-    if (kept.size() > kOwnedKept) kept = kept.mid(kept.size() - kOwnedKept);
-    QByteArray bytes("[");
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        if (i) bytes += ',';
-        bytes += "{\"id\":";
-        JsonRead::appendJsonString(bytes, kept.at(i).id);
-        bytes += ",\"mark\":";
-        JsonRead::appendJsonString(bytes, kept.at(i).markAt.toString(Qt::ISODateWithMs));
-        if (kept.at(i).faceKnown) {
-            const auto amount = [](double v) { return std::isfinite(v) ? JsonRead::realText(v).toLatin1() : QByteArray("0"); };
-            bytes += ",\"total_amount\":" + amount(kept.at(i).totalAmount);
-            bytes += ",\"tax_amount\":" + amount(kept.at(i).taxAmount);
-            bytes += ",\"final_amount\":" + amount(kept.at(i).finalAmount);
-            bytes += ",\"payment_method\":";
-            JsonRead::appendJsonString(bytes, kept.at(i).paymentMethod);
-            bytes += ",\"party\":";
-            JsonRead::appendJsonString(bytes, kept.at(i).partyName);
-        }
-        bytes += '}';
-    }
-    bytes += ']';
-    QString error;
-    const QString path = ownedPath();
-    if (!DurableFile::write(path, bytes, &error)) {
-        Console::print(QStringLiteral("⚠️ the till's invoice numbers were not kept: ") + error);
-        return;
-    }
-    ownedSeen().insert(path, OwnedSeen{fileStamp(path), kept});
-}
-
 void OnlineSaleGuard::submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
     OnlineSalesInvoiceData* data = m_data;
     submit(markOf(sale, QDateTime()),
@@ -544,6 +468,7 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             q.confirmText = guardText(w->newAr, w->newEn);
             q.cancelText = guardText("إلغاء", "Cancel");
             q.answerRequired = true;
+            q.noDefault = true;
             DialogPresenter* presenter = DialogPresenter::get();
             if (!presenter) {
                 if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
@@ -586,7 +511,9 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         q.message = questionText(*w, mark, *found, foundWhy, owned);
         q.confirmText = guardText(w->sameAr, w->sameEn).arg(found->id);
         q.cancelText = guardText(w->newAr, w->newEn);
+        // Either answer changes the books: neither is the default.
         q.answerRequired = true;
+        q.noDefault = true;
         DialogPresenter* presenter = DialogPresenter::get();
         if (!presenter) {
             if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
@@ -599,7 +526,9 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
                 self.post(markNow, poster, receiver, done);
                 return;
             }
-            self.addOwned(id, mark);
+            // Taken as this document, the number keeps its journal summary:
+            // one already sent is not sent again.
+            self.addOwned(id, mark, self.booked(id));
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         });
     });

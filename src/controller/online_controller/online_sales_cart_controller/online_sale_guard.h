@@ -172,6 +172,8 @@ public:
         double finalAmount = 0;
         QString paymentMethod{};
         QString partyName{};
+        // Its journal summary was sent: the number is never booked again.
+        bool booked = false;
     };
     // Whether an invoice of the list is the document an owned number names:
     // Held when nothing the server keeps with it says otherwise; None when
@@ -196,9 +198,11 @@ public:
     static Verdict verdict(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
                            std::optional<qint64> zoneShiftSeconds = std::nullopt, const QDateTime& madeAfter = {});
     // The same with why the row is offered. A row an earlier document's
-    // number holds is Unsure, not Different, while its time fits this
-    // attempt too; one that the list says another device or user made is
-    // Different. Why is Ours only where the list names this device as its
+    // number holds is that document (Different) when its time, read
+    // exactly, lies before this attempt was sent; it is Unsure, not
+    // Different, only while its time fits this attempt too and may be of
+    // one made since (the server gave the number again); one that the list
+    // says another device or user made is Different. Why is Ours only where the list names this device as its
     // maker or the number was given to this very attempt: any other fit may
     // be another till's, and the question says so.
     static Judgement judge(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
@@ -224,9 +228,18 @@ public:
     static QList<Owned> readOwned(const QByteArray& text);
     // The number invoiceId now names the document of mark: an earlier
     // document of this till given the same number (by a server's earlier
-    // life) is no longer kept under it.
-    void addOwned(const QString& invoiceId, const Mark& mark) const;
+    // life) is no longer kept under it. booked: the number's journal
+    // summary was sent already (an answer that takes a row as this
+    // document keeps what its number had).
+    void addOwned(const QString& invoiceId, const Mark& mark, bool booked = false) const;
     QString ownedPath() const;
+    // Whether this till may send the journal summary of invoiceId now: true
+    // once per number this till was given (and kept as booked from then
+    // on), false for a number whose summary went already, whatever a later
+    // answer took as its document. A number not kept (its file could not be
+    // written) is booked.
+    bool bookOnce(const QString& invoiceId) const;
+    bool booked(const QString& invoiceId) const;
 
     // The whole road: the look-up under a mark, the question, the post. On
     // Saved the mark stays until the caller's clearPending.
@@ -238,6 +251,7 @@ public:
     static Mark markOf(const OnlineSaleInput& sale, const QDateTime& at);
 
 private:
+    void writeOwned(QList<Owned> kept) const;
     void post(const Mark& mark, const Poster& poster, QObject* receiver, Done done) const;
     void lookUp(const Mark& pending, const Mark& mark, const Poster& poster, QObject* receiver, Done done) const;
 

@@ -1,14 +1,25 @@
 #include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
 
+#include "core/functions/console_print.h"
 #include "core/functions/json_read.h"
+#include "core/services/durable_file.h"
+#include "core/services/file_stamp.h"
+#include "core/services/my_services.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The guard's small files as read back (at the next post, after any stop):
+#include <algorithm>
+#include <cmath>
+
+// The guard's small files: as read back (at the next post, after any stop):
 // whatever their bytes, a mark or nothing, and the numbers that are still
-// readable.
+// readable; and the numbers this till was given, as they are kept.
 
 namespace {
 
@@ -53,7 +64,126 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text)
             owned.paymentMethod = o.value(QStringLiteral("payment_method")).toString();
             owned.partyName = o.value(QStringLiteral("party")).toString();
         }
+        owned.booked = o.value(QStringLiteral("booked")).toBool();
         out.append(owned);
     }
     return out;
+}
+
+QString OnlineSaleGuard::ownedPath() const {
+    return QFileInfo(prefs().filePath()).absoluteDir().filePath(m_key + QStringLiteral(".owned.json"));
+}
+
+namespace {
+
+// The till's invoice numbers as last read or written, by file: every sale
+// asks for them twice (the newest before its mark, the list again to add its
+// own), and a shop's list holds a couple of hundred, each with a time to
+// read. A file whose size and time are still the ones seen is not read
+// again; one changed by anyone else is.
+struct OwnedSeen {
+    FileStamp stamp;
+    QList<OnlineSaleGuard::Owned> owned;
+};
+
+QHash<QString, OwnedSeen>& ownedSeen() {
+    static QHash<QString, OwnedSeen> seen;
+    return seen;
+}
+
+bool sameFace(const OnlineSaleGuard::Owned& o, const OnlineSaleGuard::Mark& mark) {
+    const auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
+    return o.faceKnown && same(o.totalAmount, mark.totalAmount) && same(o.taxAmount, mark.taxAmount) &&
+           same(o.finalAmount, mark.finalAmount) && o.paymentMethod == mark.paymentMethod &&
+           o.partyName == mark.customerName;
+}
+
+}  // namespace
+
+QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
+    const QString path = ownedPath();
+    const FileStamp stamp = fileStamp(path);
+    if (!stamp.exists()) {
+        ownedSeen().remove(path);
+        return {};
+    }
+    if (const auto it = ownedSeen().constFind(path); it != ownedSeen().cend() && it->stamp == stamp) return it->owned;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QList<Owned> read = readOwned(file.readAll());
+    // Seen as it was before the read: a change made meanwhile is read next time.
+    ownedSeen().insert(path, OwnedSeen{stamp, read});
+    return read;
+}
+
+void OnlineSaleGuard::addOwned(const QString& invoiceId, const Mark& mark, bool booked) const {
+    const QString id = invoiceId.trimmed();
+    if (id.isEmpty()) return;
+    const Owned added{id,
+                      mark.at,
+                      true,
+                      mark.totalAmount,
+                      mark.taxAmount,
+                      mark.finalAmount,
+                      mark.paymentMethod,
+                      mark.customerName,
+                      booked};
+    QList<Owned> kept = owned();
+    for (const Owned& o : kept)
+        if (o.id == id && o.markAt == mark.at && sameFace(o, mark) && o.booked == booked) return;
+    kept.removeIf([&id](const Owned& o) { return o.id == id; });
+    kept.append(added);
+    writeOwned(std::move(kept));
+}
+
+bool OnlineSaleGuard::booked(const QString& invoiceId) const {
+    const QString id = invoiceId.trimmed();
+    const QList<Owned> kept = owned();
+    return std::any_of(kept.cbegin(), kept.cend(), [&id](const Owned& o) { return o.id == id && o.booked; });
+}
+
+bool OnlineSaleGuard::bookOnce(const QString& invoiceId) const {
+    const QString id = invoiceId.trimmed();
+    QList<Owned> kept = owned();
+    bool found = false;
+    for (Owned& o : kept) {
+        if (o.id != id) continue;
+        if (o.booked) return false;
+        o.booked = true;
+        found = true;
+    }
+    if (found) writeOwned(std::move(kept));
+    return true;
+}
+
+void OnlineSaleGuard::writeOwned(QList<Owned> kept) const {
+    if (kept.size() > kOwnedKept) kept = kept.mid(kept.size() - kOwnedKept);
+    QByteArray bytes("[");
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (i) bytes += ',';
+        bytes += "{\"id\":";
+        JsonRead::appendJsonString(bytes, kept.at(i).id);
+        bytes += ",\"mark\":";
+        JsonRead::appendJsonString(bytes, kept.at(i).markAt.toString(Qt::ISODateWithMs));
+        if (kept.at(i).faceKnown) {
+            const auto amount = [](double v) { return std::isfinite(v) ? JsonRead::realText(v).toLatin1() : QByteArray("0"); };
+            bytes += ",\"total_amount\":" + amount(kept.at(i).totalAmount);
+            bytes += ",\"tax_amount\":" + amount(kept.at(i).taxAmount);
+            bytes += ",\"final_amount\":" + amount(kept.at(i).finalAmount);
+            bytes += ",\"payment_method\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).paymentMethod);
+            bytes += ",\"party\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).partyName);
+        }
+        if (kept.at(i).booked) bytes += ",\"booked\":true";
+        bytes += '}';
+    }
+    bytes += ']';
+    QString error;
+    const QString path = ownedPath();
+    if (!DurableFile::write(path, bytes, &error)) {
+        Console::print(QStringLiteral("⚠️ the till's invoice numbers were not kept: ") + error);
+        return;
+    }
+    ownedSeen().insert(path, OwnedSeen{fileStamp(path), kept});
 }

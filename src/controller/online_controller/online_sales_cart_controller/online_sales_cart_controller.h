@@ -96,6 +96,8 @@ private:
     OnlineSalesInvoiceData m_data;
     OnlineSaleGuard m_guard;
     QPointer<OnlineSalesInvoicePrinter> m_printer;
+    // The printer set on the cart, else the registered one.
+    OnlineSalesInvoicePrinter* _printer() const;
     bool m_dropMarkWithCart = false;
     int m_pages = 0;
 };

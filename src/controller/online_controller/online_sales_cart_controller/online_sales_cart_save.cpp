@@ -28,6 +28,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -203,10 +204,29 @@ void OnlineSalesCartController::_afterSave(const QString& answeredId, bool print
         printed = printFailure.isEmpty();
     }
     if (sale.taxEnabled) _sendToZatcaIfEnabled(sale);
-    if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true))
+    // A number this till booked already (a retry's answer that takes the
+    // server's invoice as this sale) gets no second summary.
+    if (FeaturesHelper::journalAutoSales() && prefs().getBool(QStringLiteral("journal_on_invoice"), true) &&
+        m_guard.bookOnce(invoiceId))
         _postJournalSummary(sale, sent, costCenter);
     QPointer<OnlineSalesCartController> self(this);
-    _showSuccessDialog(sale, printed, [self, id = sale.invoiceId] { return self ? self->printInvoice(id) : QString(); });
+    const auto tell = [self, sale](bool done) {
+        if (self)
+            self->_showSuccessDialog(sale, done, [self, id = sale.invoiceId] { return self ? self->printInvoice(id) : QString(); });
+    };
+    // A print that gathers its papers first is not printed yet: the message
+    // waits for its end, and says printed only when it went out (a save
+    // dialog closed without saving is no print).
+    OnlineSalesInvoicePrinter* printer = _printer();
+    if (printed && printer && printer->underWay()) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(printer, &OnlineSalesInvoicePrinter::ended, this, [once, tell](bool done) {
+            QObject::disconnect(*once);
+            tell(done);
+        });
+    } else {
+        tell(printed);
+    }
     if (!printed && print) {
         const QString text = translateDatabase("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
                                                "Invoice %1 was saved, but printing failed: %2")
@@ -258,9 +278,13 @@ void OnlineSalesCartController::_clearCartFromPrefs() const {
     m_guard.clearPending();
 }
 
+OnlineSalesInvoicePrinter* OnlineSalesCartController::_printer() const {
+    return m_printer ? m_printer.data() : Services::find<OnlineSalesInvoicePrinter>();
+}
+
 QString OnlineSalesCartController::printInvoice(qint64 invoiceId) {
     if (!lastSavedSale || lastSavedSale->invoiceId != invoiceId) return txt("323");
-    OnlineSalesInvoicePrinter* printer = m_printer ? m_printer.data() : Services::find<OnlineSalesInvoicePrinter>();
+    OnlineSalesInvoicePrinter* printer = _printer();
     if (!printer) return translateDatabase("لا توجد طابعة", "No printer available");
     try {
         return printer->print(*lastSavedSale);

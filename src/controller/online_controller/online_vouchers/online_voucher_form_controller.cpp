@@ -1,5 +1,6 @@
 #include "controller/online_controller/online_vouchers/online_voucher_form_controller.h"
 
+#include "data/model/default_cash_holder.h"
 #include "core/functions/app_clock.h"
 
 #include "controller/vouchers/voucher_register_view_controller.h"
@@ -121,9 +122,9 @@ void OnlineVoucherFormController::loadLists(bool keepChoices, std::function<void
         if (voucherReplyOk(r)) {
             guard->m_treasuries = voucherRowsOf(r);
             if (!keepChoices || !voucherHasId(guard->m_treasuries, guard->m_treasuryId)) {
+                // The form starts at the box the server marks as default, else the first.
                 guard->m_treasuryId.reset();
-                if (!guard->m_treasuries.isEmpty())
-                    guard->m_treasuryId = guard->m_treasuries.first().toMap().value(QStringLiteral("id")).toString();
+                if (!guard->m_treasuries.isEmpty()) guard->m_treasuryId = DefaultCashHolder::idIn(guard->m_treasuries);
             }
         }
         guard->m_bankData.getData(fields, guard, [guard, generation, keepChoices, finish](const CrudResult& b) {
@@ -134,8 +135,7 @@ void OnlineVoucherFormController::loadLists(bool keepChoices, std::function<void
                 guard->m_banks = voucherRowsOf(b);
                 if (!keepChoices || !voucherHasId(guard->m_banks, guard->m_bankId)) {
                     guard->m_bankId.reset();
-                    if (!guard->m_banks.isEmpty())
-                        guard->m_bankId = guard->m_banks.first().toMap().value(QStringLiteral("id")).toString();
+                    if (!guard->m_banks.isEmpty()) guard->m_bankId = DefaultCashHolder::idIn(guard->m_banks);
                 }
             }
             finish();
