@@ -12,6 +12,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 
 #include "bench_support.h"
@@ -203,7 +204,7 @@ double bareCashFlow(QSqlDatabase& db) {
         s += bareRows(db, QStringLiteral("SELECT SUM(ln.debit), SUM(ln.credit) ") + lines + QStringLiteral(" a.code = ? AND") +
                               QLatin1String(kBarePeriod),
                       {QLatin1String(code), g_start, g_end});
-    const LocalCashFlowHelper::CashAccounts cash = LocalCashFlowHelper::cashAccounts(db);
+    const ShopCashAccounts::Found cash = ShopCashAccounts::read(db);
     QStringList marks;
     QVariantList ids;
     for (qint64 id : cash.ids) {

@@ -171,9 +171,13 @@ void BM_CreateInvoice_Ours(benchmark::State& state) {
     const LocalSalesInvoiceData store;
     for (auto _ : state) {
         const QVariantList lines = saleLines(firstItemOfRound());
-        const QVariantMap r = store.createSalesInvoice(QVariant(), QVariant(), lines, "", "cash_payment", 0, 0, 70, 0, 0,
-                                                       70, "cash", "7");
-        if (r.value("status").toString() != QLatin1String("success")) state.SkipWithError("the sale was refused");
+        SaleToStore sale;
+        sale.takeAmounts({70, 0, 0, 0, 0, 70});
+        sale.lines = SaleLine::listFromJson(lines);
+        sale.paymentKind = QStringLiteral("cash_payment");
+        sale.paymentMethod = QStringLiteral("cash");
+        sale.userId = QStringLiteral("7");
+        if (!store.saveSale(sale).saved()) state.SkipWithError("the sale was refused");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "advanced_reports_fixture.h"
 
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 #include "data/domain/local_cash_flow_helper/local_cash_flow_helper.h"
 #include "documents/tax_report_printer/tax_report_printer.h"
 
@@ -85,7 +86,7 @@ TEST_F(CashFlowComputationTest, CashAccountsByCodeOrNameOnlyActiveAssets) {
     const qint64 owed = addAccount(QStringLiteral("2199"), QStringLiteral("credit"));
     run(QStringLiteral("UPDATE accounts SET name_en = 'Cash advances', account_type = 'liability' WHERE id = ?"), {owed});
     const QList<qint64> ids =
-        read([](QSqlDatabase& db) { return QVariant::fromValue(LocalCashFlowHelper::cashAccounts(db).ids); }).value<QList<qint64>>();
+        read([](QSqlDatabase& db) { return QVariant::fromValue(ShopCashAccounts::read(db).ids); }).value<QList<qint64>>();
     EXPECT_TRUE(ids.contains(accountId(QStringLiteral("1111"))));
     EXPECT_TRUE(ids.contains(accountId(QStringLiteral("1112"))));
     EXPECT_TRUE(ids.contains(box));

@@ -65,10 +65,11 @@ protected:
     qint64 sellTaxed(const QVariantList& lines, double total, double tax, double taxPercent, double discount,
                      double discountPercent, double final, const QString& method = "cash",
                      const QString& subType = "cash_payment", bool inclusive = false) {
-        const QVariantMap r = store.createSalesInvoice(QVariant(), QVariant(), lines, "", subType, discount, discountPercent,
-                                                       final, tax, taxPercent, total, method, "7", 0, QString(), inclusive);
-        EXPECT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
-        return r.value("invoice_id").toLongLong();
+        SaleToStore sale = saleOf(lines, {total, taxPercent, discountPercent, tax, discount, final}, method, subType);
+        sale.taxInclusive = inclusive;
+        const SaleStored stored = store.saveSale(sale);
+        EXPECT_TRUE(stored.saved()) << stored.message.toStdString();
+        return stored.invoiceId;
     }
     QList<QString> dialogTexts() const { return RegisterTestKit::dialogTexts(dialogs); }
     static QString qrOf(const QByteArray& pdf) { return RegisterTestKit::qrOf(pdf); }

@@ -8,8 +8,11 @@
 TEST_F(SalesStoreTest, ACreditSaleWritesItsRowsStockUnitsAndBalanceInOneGo) {
     const qint64 customer = addCustomer(500);
     const QVariantList lines = {line(tea, "شاي", 2, 10, "علبة", {addon("سكر", 1, 2)}), line(cup, "كوب", 1, 3, "piece")};
-    const QVariantMap r = store.createSalesInvoice(QString::number(customer), "D-1", lines, "ملاحظة", "network_payment",
-                                                   2, 5, 40, 5, 15, 37, "deferred", "7", 0, QString(), true);
+    SaleToStore sale = saleOf(lines, {37, 15, 5, 5, 2, 40}, "deferred", "network_payment", QString::number(customer));
+    sale.deliveryNumber = "D-1";
+    sale.notes = "ملاحظة";
+    sale.taxInclusive = true;
+    const QVariantMap r = saleStoreReply(store.saveSale(sale));
     ASSERT_EQ(r.value("status").toString(), "success") << r.value("message").toString().toStdString();
     EXPECT_EQ(r.value("message").toString(), txt("700"));
     const qint64 id = r.value("invoice_id").toLongLong();
@@ -230,9 +233,8 @@ TEST_F(SalesStoreTest, VoidingTakesBackEverythingTheSaleMoved) {
     EXPECT_EQ(storeSnapshot(), untouched);
 
     // A credit sale of nothing due keeps the balance through save and void.
-    const QVariantMap zero =
-        store.createSalesInvoice(QString::number(customer), {}, {line(tea, "شاي", 1, 0.5, "علبة")}, "", "cash_payment",
-                                 0.5, 100, 0, 0, 0, 0.5, "deferred", "7");
+    const QVariantMap zero = saleStoreReply(store.saveSale(
+        saleOf({line(tea, "شاي", 1, 0.5, "علبة")}, {0.5, 0, 100, 0, 0.5, 0}, "deferred", "cash_payment", QString::number(customer))));
     ASSERT_EQ(zero.value("status").toString(), "success");
     EXPECT_EQ(store.voidInvoice(zero.value("invoice_id").toString()).value("status").toString(), "success");
     EXPECT_DOUBLE_EQ(customerBalance(customer), 300);

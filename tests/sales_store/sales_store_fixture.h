@@ -5,6 +5,7 @@
 
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "support/sale_store_reply.h"
 
 #include <QDateTime>
 #include <QVariantList>
@@ -104,8 +105,10 @@ protected:
                      const QString& subType = "cash_payment", double exchange = 0, const QString& returnId = {}) {
         double sum = 0;
         for (const QVariant& l : lines) sum += l.toMap().value("total_price").toDouble();
-        return store.createSalesInvoice(customer, QVariant(), lines, "", subType, 0, 0, sum, 0, 0, sum, method, "7",
-                                        exchange, returnId);
+        SaleToStore sale = saleOf(lines, {sum, 0, 0, 0, 0, sum}, method, subType, customer);
+        sale.exchangeAmount = exchange;
+        sale.exchangeInvoiceId = returnId;
+        return saleStoreReply(store.saveSale(sale));
     }
     qint64 sellOk(const QVariantList& lines, const QString& method = "cash", const QVariant& customer = {}) {
         const QVariantMap r = sell(lines, method, customer);

@@ -2,7 +2,9 @@
 
 #include "core/constant/app_link.h"
 #include "core/services/service_registry.h"
+#include "core/functions/document_totals.h"
 #include "core/services/sqlite_service.h"
+#include "data/domain/sales/sale_completion.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "support/company_server_session.h"
 #include "support/recording_dialogs.h"
@@ -95,14 +97,59 @@ qint64 LocalShopTest::party(PartyKind kind, const QString& name, double opening,
         .toLongLong();
 }
 
+namespace {
+
+// What the shop's kit sells: a company record (the store refuses a sale
+// without one) and one item, "Goods", with a unit and stock no test runs out of.
+SaleLine kitGoods(double amount) {
+    if (ShopSql::count(QStringLiteral("company_info")) == 0)
+        ShopSql::run(QStringLiteral("INSERT INTO company_info (name_ar, name_en, address, phone, return_date, tax_number, "
+                                    "email, gmail_email, logo) VALUES ('متجر', 'Shop', 'Riyadh', '0555', '', "
+                                    "'300000000000003', '', '', '')"));
+    QVariant item = ShopSql::scalar(QStringLiteral("SELECT id FROM items WHERE barcode = 'kit-goods'"));
+    if (!item.isValid()) {
+        const qint64 category =
+            ShopSql::run(QStringLiteral("INSERT INTO categories (name_ar, name_en) VALUES ('بضائع', 'Goods')")).lastInsertId().toLongLong();
+        item = ShopSql::run(QStringLiteral("INSERT INTO items (name_ar, name_en, description_ar, description_en, image, "
+                                           "categories_id, barcode) VALUES ('بضاعة', 'Goods', '', '', '', ?, 'kit-goods')"),
+                            {category})
+                   .lastInsertId();
+        ShopSql::run(QStringLiteral("INSERT INTO items_units (items_id, unit_name_ar, unit_name_en, unit_price, quantity) "
+                                    "VALUES (?, 'حبة', 'piece', 1, 1000000)"),
+                     {item});
+        ShopSql::run(QStringLiteral("INSERT INTO stock (items_id, unit_name, quantity) VALUES (?, 'حبة', 1000000)"), {item});
+    }
+    SaleLine line;
+    line.productId = item.toString();
+    line.productName = QStringLiteral("بضاعة");
+    line.unit = QStringLiteral("حبة");
+    line.quantity = 1;
+    line.unitPrice = amount;
+    line.totalPrice = amount;
+    return line;
+}
+
+}  // namespace
+
 qint64 LocalShopTest::sale(qint64 customerId, double amount, const QString& method) {
-    static int number = 0;
-    return insertRow(QStringLiteral("sales_invoices"),
-                     {{QStringLiteral("customer_id"), QString::number(customerId)},
-                      {QStringLiteral("final_amount"), amount},
-                      {QStringLiteral("selected_payment_method"), method},
-                      {QStringLiteral("selected_network_or_cash_payment"), QStringLiteral("cash_payment")}},
-                     ++number);
+    // As the till sells it: its prices include the 15% tax, so the amount is
+    // what the customer pays, and its entry is posted in the same write.
+    const DocumentTerms terms{.ratePercent = 15, .pricesIncludeTax = true};
+    const DocumentTotals totals = DocumentTotals::of(DocumentTotals::lineAmount(amount), terms);
+    SaleToCommit s;
+    s.takeAmounts({totals.total, terms.ratePercent, 0, totals.tax, totals.discount, totals.finalAmount});
+    s.customerId = QString::number(customerId);
+    s.lines = {kitGoods(amount)};
+    s.paymentKind = QStringLiteral("cash_payment");
+    s.paymentMethod = method;
+    s.userId = QStringLiteral("1");
+    s.taxInclusive = true;
+    s.post = true;
+    s.postingCustomerId = customerId;
+    s.postingMethod = method == QLatin1String("deferred") ? QStringLiteral("deferred") : QStringLiteral("cash");
+    const SaleCommitResult r = SaleCompletion::commit(s);
+    EXPECT_TRUE(r.saved()) << r.message.toStdString();
+    return r.invoiceId;
 }
 
 qint64 LocalShopTest::purchase(qint64 supplierId, double amount, const QString& method) {

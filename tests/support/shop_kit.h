@@ -60,7 +60,9 @@ protected:
     // A customer or supplier with its opening balance.
     static qint64 party(PartyKind kind, const QString& name, double opening = 0, const QString& phone = {},
                         const QString& email = {});
-    // A sales invoice of the customer for `amount`, paid "cash" or left "deferred"; no lines.
+    // A sale to the customer of `amount` (tax included), paid "cash" or left
+    // "deferred", saved as the till saves it: one line, its tax, its stock
+    // move, its posted entry and the credit customer's balance.
     static qint64 sale(qint64 customerId, double amount, const QString& method = QStringLiteral("deferred"));
     // A purchase invoice of the supplier for `amount`; no lines.
     static qint64 purchase(qint64 supplierId, double amount, const QString& method = QStringLiteral("deferred"));

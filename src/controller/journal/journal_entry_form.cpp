@@ -6,6 +6,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 
 #include <QDate>
 
@@ -85,8 +86,7 @@ void JournalEntryForm::calculateTotals() {
         totalDebit += l.debit;
         totalCredit += l.credit;
     }
-    const double difference = std::fabs(totalDebit - totalCredit);
-    isBalanced = std::isfinite(difference) && difference < 0.01;
+    isBalanced = LedgerRules::balances(totalDebit, totalCredit);
     Q_EMIT changed();
 }
 

@@ -1,6 +1,7 @@
 #include "controller/journal/journal_register_look.h"
 
 #include "core/localization/my_translation.h"
+#include "data/domain/posting/ledger_rules.h"
 
 #include <cmath>
 #include "core/constant/kit_palette.h"
@@ -71,7 +72,7 @@ const QList<QString>& filterTypes() {
 
 Badge statusBadge(const JournalEntryModel& e) {
     if (e.isReversed.value_or(0) == 1) return {translateDatabase("معكوس", "Reversed"), KitPalette::red};
-    if (std::fabs(e.totalDebit - e.totalCredit) < 0.01) {
+    if (LedgerRules::balances(e.totalDebit, e.totalCredit)) {
         if (e.isPosted.value_or(0) == 1) return {translateDatabase("مرحّل", "Posted"), KitPalette::green};
         return {translateDatabase("غير مرحّل", "Unposted"), kGrey};
     }
@@ -87,7 +88,7 @@ bool totalsBalance(const QList<JournalEntryModel>& entries, double* debit, doubl
     }
     if (debit) *debit = d;
     if (credit) *credit = c;
-    return std::fabs(d - c) < 0.01;
+    return LedgerRules::balances(d, c);
 }
 
 bool canPost(const JournalEntryModel& e) {

@@ -36,6 +36,7 @@
 #include "data/data_source/local/purchase_orders/local_purchase_orders_data.h"
 #include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "support/sale_store_reply.h"
 #include "data/data_source/local/returns/local_returns_store.h"
 #include "data/domain/period_closing/local_period_closing_helper.h"
 #include "documents/print/print_output.h"
@@ -457,13 +458,16 @@ const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
         {QStringLiteral("create_sale"),
          [](const QVariantMap& a) {
-             return LocalSalesInvoiceData().createSalesInvoice(
-                 a.value("customer_id"), a.value("delivery_number"), a.value("lines").toList(),
-                 a.value("notes").toString(), a.value("sub_type", QStringLiteral("cash_payment")).toString(),
-                 a.value("discount_amount").toDouble(), a.value("discount_percent").toDouble(),
-                 a.value("final_amount").toDouble(), a.value("tax_amount").toDouble(),
-                 a.value("tax_percent").toDouble(), a.value("total_amount").toDouble(),
-                 a.value("method", QStringLiteral("cash")).toString(), a.value("user_id").toString());
+             SaleToStore sale = saleOf(a.value("lines").toList(),
+                                       {a.value("total_amount").toDouble(), a.value("tax_percent").toDouble(),
+                                        a.value("discount_percent").toDouble(), a.value("tax_amount").toDouble(),
+                                        a.value("discount_amount").toDouble(), a.value("final_amount").toDouble()},
+                                       a.value("method", QStringLiteral("cash")).toString(),
+                                       a.value("sub_type", QStringLiteral("cash_payment")).toString(),
+                                       a.value("customer_id"), a.value("user_id").toString());
+             sale.deliveryNumber = a.value("delivery_number");
+             sale.notes = a.value("notes").toString();
+             return saleStoreReply(LocalSalesInvoiceData().saveSale(sale));
          }},
         {QStringLiteral("void_invoice"),
          [](const QVariantMap& a) { return LocalSalesInvoiceData().voidInvoice(a.value("invoice_id").toString()); }},

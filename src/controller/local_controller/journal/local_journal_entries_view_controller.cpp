@@ -7,6 +7,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/account_refusal.h"
+#include "data/domain/posting/ledger_rules.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ void LocalJournalEntriesViewControllerImp::getData() {
 bool LocalJournalEntriesViewControllerImp::shownTotals(double* debit, double* credit) const {
     if (debit) *debit = m_totals.debit;
     if (credit) *credit = m_totals.credit;
-    return std::fabs(m_totals.debit - m_totals.credit) < 0.01;
+    return LedgerRules::balances(m_totals.debit, m_totals.credit);
 }
 
 std::optional<JournalEntryModel> LocalJournalEntriesViewControllerImp::shownEntry(qint64 entryId) const {

@@ -7,6 +7,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -228,7 +229,7 @@ void LocalAssetJournalHelper::_point(const char* name) {
 
 std::optional<QString> LocalAssetJournalHelper::_guardBalance(const QString& label, double debit, double credit,
                                                               const QString& site) {
-    if (std::isfinite(debit) && std::isfinite(credit) && std::fabs(debit - credit) < 0.01) return std::nullopt;
+    if (LedgerRules::balances(debit, credit)) return std::nullopt;
     return QStringLiteral("قيد غير متوازن (") + label + QStringLiteral("): مدين=") + QString::number(debit, 'f', 2) +
            QStringLiteral(" دائن=") + QString::number(credit, 'f', 2) + QStringLiteral(" فرق=") +
            QString::number(debit - credit, 'f', 4) + QStringLiteral(" | local_asset_journal_helper.") + site;
@@ -289,7 +290,7 @@ qint64 LocalAssetJournalHelper::writeDisposalEntry(const QSqlDatabase& db, const
     double debit = 0;
     double credit = 0;
     sumLines(lines, debit, credit);
-    if (!(std::isfinite(debit) && std::isfinite(credit) && std::fabs(debit - credit) < 0.01))
+    if (!LedgerRules::balances(debit, credit))
         throw PostingError(QStringLiteral("قيد استبعاد أصل غير متوازن (") + d.assetName + QStringLiteral(" / ") +
                            d.assetNumber + QStringLiteral("): مدين=") + QString::number(debit, 'f', 2) +
                            QStringLiteral(" دائن=") + QString::number(credit, 'f', 2) + QStringLiteral(" فرق=") +

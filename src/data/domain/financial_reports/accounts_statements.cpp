@@ -1,6 +1,7 @@
 #include "data/domain/financial_reports/accounts_statements.h"
 
 #include "data/domain/financial_reports/financial_report_helpers.h"
+#include "data/domain/posting/ledger_rules.h"
 
 #include <cmath>
 
@@ -23,8 +24,7 @@ TrialBalanceFigures TrialBalanceFigures::of(QVariantList rows) {
         f.totalDebit += amountOf(row, "debit");
         f.totalCredit += amountOf(row, "credit");
     }
-    const double difference = std::fabs(f.totalDebit - f.totalCredit);
-    f.isBalanced = !std::isnan(difference) && difference < 0.01;
+    f.isBalanced = LedgerRules::balances(f.totalDebit, f.totalCredit);
     f.rows = std::move(rows);
     return f;
 }
@@ -167,13 +167,12 @@ namespace AccountStatementWalk {
 Walk walk(const QVariantList& transactions, const QString& accountNature, double opening) {
     Walk w;
     w.closing = opening;
-    const bool debitNature = accountNature.isEmpty() || accountNature == QLatin1String("debit");
     w.transactions.reserve(transactions.size());
     for (const QVariant& t : transactions) {
         QVariantMap row = t.toMap();
         const double debit = amountOf(row, "debit");
         const double credit = amountOf(row, "credit");
-        w.closing += debitNature ? debit - credit : credit - debit;
+        w.closing += LedgerRules::balanceChange(accountNature, debit, credit);
         w.totalDebit += debit;
         w.totalCredit += credit;
         row.insert(QStringLiteral("running_balance"), w.closing);

@@ -3,6 +3,7 @@
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/functions/json_read.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -35,26 +36,9 @@ QString cashFlowIn(const QList<qint64>& ids) {
 
 }  // namespace
 
-LocalCashFlowHelper::CashAccounts LocalCashFlowHelper::cashAccounts(QSqlDatabase& db) {
-    QSqlQuery q = SqlRunner::forwardQuery(
-        db,
-        QStringLiteral("SELECT id, COALESCE(opening_balance, 0) AS ob FROM accounts "
-                       "WHERE account_type = 'asset' AND is_active = 1 AND (code IN ('1111', '1112') "
-                       "OR name_ar LIKE '%نقد%' OR name_ar LIKE '%خزنة%' OR name_ar LIKE '%خزينة%' "
-                       "OR name_ar LIKE '%بنك%' OR name_ar LIKE '%صندوق%' OR name_en LIKE '%cash%' "
-                       "OR name_en LIKE '%bank%' OR name_en LIKE '%treasury%')"),
-        {});
-    CashAccounts out;
-    while (q.next()) {
-        out.ids.append(q.value(0).toLongLong());
-        out.opening += JsonRead::safeDouble(q.value(1));
-    }
-    return out;
-}
-
 QVariantMap LocalCashFlowHelper::calculateCashFlow(QSqlDatabase& db, const QString& startDate, const QString& endDate) {
     const QString period = QLatin1String(kCashFlowPeriod);
-    const CashAccounts cash = cashAccounts(db);
+    const ShopCashAccounts::Found cash = ShopCashAccounts::read(db);
     QVariantList ids;
     for (qint64 id : cash.ids) ids.append(id);
     const QString in = cashFlowIn(cash.ids);

@@ -22,12 +22,6 @@
 // earnings.
 class LocalCashFlowHelper {
 public:
+    // The cash is that of ShopCashAccounts.
     static QVariantMap calculateCashFlow(QSqlDatabase& db, const QString& startDate, const QString& endDate);
-    // The ids of the cash accounts (1111, 1112 and asset accounts named as
-    // cash, box, treasury or bank) and the sum of their opening balances.
-    struct CashAccounts {
-        QList<qint64> ids;
-        double opening = 0;
-    };
-    static CashAccounts cashAccounts(QSqlDatabase& db);
 };

@@ -7,6 +7,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -102,14 +103,17 @@ void writeLog(const QSqlDatabase& db, qint64 periodId, const char* action, const
         .finish();
 }
 
-// Moves an account's stored balance by a line's debit and credit, by its nature.
-void moveBalance(const QSqlDatabase& db, qint64 accountId, double debit, double credit) {
-    PostingSql::run(db,
-                    QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "
-                                   "+ CASE WHEN COALESCE(account_nature, 'debit') = 'debit' THEN ? - ? ELSE ? - ? END "
-                                   "WHERE id = ?"),
-                    {debit, credit, credit, debit, accountId})
-        .finish();
+// The closing line of an account that held `amount` in the period: a
+// revenue account is closed on the debit side, an expense on the credit
+// side; a contra balance (returns, discounts) goes to the other column, as
+// no line is negative.
+struct ClosingSides {
+    double debit = 0;
+    double credit = 0;
+};
+ClosingSides closingSides(double amount, bool onDebit) {
+    const bool usual = (amount >= 0) == onDebit;
+    return {usual ? std::fabs(amount) : 0, usual ? 0 : std::fabs(amount)};
 }
 
 QString errorText(const std::exception& e) {
@@ -182,7 +186,7 @@ QVariantMap closeInUnit(qint64 periodId) {
     const double debitTotal = totalRevenue + (net < 0 ? -net : 0);
     const double creditTotal = totalExpense + (net > 0 ? net : 0);
     const double difference = std::fabs(debitTotal - creditTotal);
-    if (!(difference < 0.01))
+    if (!LedgerRules::balances(debitTotal, creditTotal))
         throw PeriodRefusal{QStringLiteral("قيد إقفال الفترة غير متوازن (") + number + QStringLiteral(" / ") + name +
                             QStringLiteral("): مدين=") + QString::number(debitTotal, 'f', 2) +
                             QStringLiteral(" دائن=") + QString::number(creditTotal, 'f', 2) +
@@ -192,13 +196,9 @@ QVariantMap closeInUnit(qint64 periodId) {
     // Revenue lines first, then expenses, then retained earnings; no cost center.
     LocalJournalEntryHelper::Lines lines;
     int lineNumber = 0;
-    // A revenue account is closed on the debit side, an expense on the
-    // credit side; a contra balance (returns, discounts) goes to the other
-    // column, as no line is negative.
     const auto closingLine = [&lineNumber](qint64 account, double amount, bool onDebit, const QString& text) {
-        const double debit = (amount >= 0) == onDebit ? std::fabs(amount) : 0;
-        const double credit = (amount >= 0) == onDebit ? 0 : std::fabs(amount);
-        return PostingSql::line(account, debit, credit, std::nullopt, text, ++lineNumber);
+        const ClosingSides sides = closingSides(amount, onDebit);
+        return PostingSql::line(account, sides.debit, sides.credit, std::nullopt, text, ++lineNumber);
     };
     for (const ClosedAccount& a : revenues) lines.append(closingLine(a.id, a.amount, true, QStringLiteral("إقفال ") + a.name));
     for (const ClosedAccount& a : expenses) lines.append(closingLine(a.id, a.amount, false, QStringLiteral("إقفال ") + a.name));
@@ -252,7 +252,7 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
 
     const QList<QVariantMap> closings = periodRows(
         db,
-        QStringLiteral("SELECT t.account_id, t.closing_balance, a.account_type, a.account_nature "
+        QStringLiteral("SELECT t.account_id, t.closing_balance, a.account_type "
                        "FROM temporary_account_closings t LEFT JOIN accounts a ON a.id = t.account_id "
                        "WHERE t.period_id = ? ORDER BY t.id"),
         {periodId});
@@ -266,19 +266,12 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
                     {user, PostingSql::today(), PostingSql::nowText(), periodId})
         .finish();
 
-    // Each closed account gets back what its closing line took: the usual
-    // nature of its type gains the amount, a contra account loses it.
+    // Each closed account gets back what its closing line took: the line
+    // taken off again, its debit and credit swapped.
     for (const QVariantMap& c : closings) {
-        const QString type = c.value(QStringLiteral("account_type")).toString();
-        const QString nature = c.value(QStringLiteral("account_nature")).toString();
-        const bool usual = (type == QLatin1String("revenue") && nature == QLatin1String("credit")) ||
-                           (type == QLatin1String("expense") && nature == QLatin1String("debit"));
-        const double amount = JsonRead::safeDouble(c.value(QStringLiteral("closing_balance")));
-        PostingSql::run(db,
-                        QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "
-                                       "+ ? WHERE id = ?"),
-                        {usual ? amount : -amount, c.value(QStringLiteral("account_id"))})
-            .finish();
+        const bool revenue = c.value(QStringLiteral("account_type")).toString() == QLatin1String("revenue");
+        const ClosingSides sides = closingSides(JsonRead::safeDouble(c.value(QStringLiteral("closing_balance"))), revenue);
+        LedgerRules::moveBalance(db, c.value(QStringLiteral("account_id")).toLongLong(), sides.credit, sides.debit);
     }
 
     const QVariant entryId = period.value(QStringLiteral("closing_journal_entry_id"));
@@ -291,8 +284,8 @@ QVariantMap reopenInUnit(qint64 periodId, const QString& reason) {
                 {entryId, *retained});
             // The opposite of the line's move: its debit and credit swapped.
             if (!line.isEmpty())
-                moveBalance(db, *retained, JsonRead::safeDouble(line.first().value(QStringLiteral("credit"))),
-                            JsonRead::safeDouble(line.first().value(QStringLiteral("debit"))));
+                LedgerRules::moveBalance(db, *retained, JsonRead::safeDouble(line.first().value(QStringLiteral("credit"))),
+                                         JsonRead::safeDouble(line.first().value(QStringLiteral("debit"))));
         }
         PostingSql::run(db, QStringLiteral("UPDATE journal_entries SET is_reversed = 1 WHERE id = ?"), {entryId}).finish();
     }

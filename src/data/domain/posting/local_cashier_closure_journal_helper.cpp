@@ -117,16 +117,6 @@ std::optional<qint64> LocalCashierClosureJournalHelper::_getDefaultSalesCostCent
     return id;
 }
 
-void LocalCashierClosureJournalHelper::_updateAccBal(const QSqlDatabase& db, qint64 accountId, double debit,
-                                                     double credit) {
-    PostingSql::run(db,
-                    QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "
-                                   "+ CASE WHEN COALESCE(NULLIF(account_nature, ''), 'debit') = 'debit' THEN ? - ? "
-                                   "ELSE ? - ? END WHERE id = ?"),
-                    {debit, credit, credit, debit, accountId})
-        .finish();
-}
-
 ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const QSqlDatabase& db, qint64 closureId,
                                                                           const QVariantMap& /*closure: each document carries its own tax*/,
                                                                           const QString& userId) {

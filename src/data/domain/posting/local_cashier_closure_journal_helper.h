@@ -28,8 +28,6 @@ public:
     static ClosureJournalResult writeClosureJournal(const QSqlDatabase& db, qint64 closureId,
                                                     const QVariantMap& closure, const QString& userId);
 
-    // One line's amounts on an account's stored balance, by its nature.
-    static void _updateAccBal(const QSqlDatabase& db, qint64 accountId, double debit, double credit);
     // The gross's tax when the gross includes it.
     static double _extractTax(double gross, double rate);
     // The closure record's tax rate: a number, a numeric text or a map whose "total" holds one.

@@ -5,6 +5,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -192,7 +193,7 @@ InvoiceDifferenceOutcome LocalInvoiceItemJournalHelper::_post(const QSqlDatabase
             credit += c;
             lines.append(PostingSql::line(*l.account, d, c, l.costCenter, l.description, int(lines.size()) + 1));
         }
-        if (std::fabs(debit - credit) >= 0.01)
+        if (!LedgerRules::balances(debit, credit))
             throw PostingError(texts.imbalanceStart + invoiceText + QStringLiteral("): مدين=") +
                                QString::number(debit, 'f', 2) + QStringLiteral(" دائن=") +
                                QString::number(credit, 'f', 2) + QStringLiteral(" فرق=") +

@@ -7,6 +7,7 @@
 #include "data/data_source/local/treasury/cash_kind.h"
 #include "data/data_source/local/treasury/cash_movement_writer.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
 
@@ -133,11 +134,6 @@ void moveDefaultLiquid(const QSqlDatabase& db, CashKind kind, const QString& dir
 
 }  // namespace
 
-bool LocalJournalEntryHelper::isBalanced(double debit, double credit) {
-    if (!std::isfinite(debit) || !std::isfinite(credit)) return false;
-    return std::fabs(debit - credit) < 0.01;
-}
-
 bool LocalJournalEntryHelper::validateEntry(const Lines& lines) {
     double debit = 0;
     double credit = 0;
@@ -145,7 +141,7 @@ bool LocalJournalEntryHelper::validateEntry(const Lines& lines) {
         debit += journalAmountOf(l, QStringLiteral("debit"));
         credit += journalAmountOf(l, QStringLiteral("credit"));
     }
-    return isBalanced(debit, credit);
+    return LedgerRules::balances(debit, credit);
 }
 
 QString LocalJournalEntryHelper::unbalancedMessage(const QString& entryNumber, double debit, double credit) {
@@ -175,7 +171,7 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
         debit += a.debit;
         credit += a.credit;
     }
-    if (!isBalanced(debit, credit))
+    if (!LedgerRules::balances(debit, credit))
         throw PostingError(unbalancedMessage(entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
 
     if (entry.value(QStringLiteral("entry_number")).toString().isEmpty())
@@ -199,15 +195,8 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double d = amounts.at(i).debit;
         const double c = amounts.at(i).credit;
-        const QVariant account = lines.at(i).value(QStringLiteral("account_id"));
-        // The balance rule in one statement: debit-natured accounts (or none
-        // given) rise by debit - credit, the others by credit - debit.
-        PostingSql::run(db,
-                        QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS REAL), 0) "
-                                       "+ CASE WHEN COALESCE(account_nature, 'debit') = 'debit' THEN ? - ? ELSE ? - ? END "
-                                       "WHERE id = ?"),
-                        {d, c, c, d, account})
-            .finish();
+        // A line whose account is gone stays, and moves nothing.
+        LedgerRules::moveBalance(db, lines.at(i).value(QStringLiteral("account_id")).toLongLong(), d, c);
     }
     return entryId;
 }

@@ -87,10 +87,7 @@ public:
                                   double grossAmount, double netAmount);
 
     // --- the core every posting shares -------------------------------------
-    // True when the sums are numbers that differ by less than 0.01: the one
-    // balance rule of every entry posted.
-    static bool isBalanced(double debit, double credit);
-    // True when the lines' debits and credits are balanced.
+    // True when the lines' debits and credits balance (LedgerRules::balances).
     static bool validateEntry(const Lines& lines);
     // The unbalanced-entry text for these sums ("قيد غير متوازن (JE-…): مدين=… دائن=… فرق=…").
     static QString unbalancedMessage(const QString& entryNumber, double debit, double credit);

@@ -6,6 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/model/ledger_lines.h"
 
 #include <QSqlQuery>
@@ -122,8 +123,7 @@ QVariantList trialRowsOf(const QVariantList& balances) {
         row.remove(QStringLiteral("in_trial"));
         row.remove(QStringLiteral("opening_balance"));
         const double balance = JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
-        const bool debitNature = row.value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
-        const bool onDebit = debitNature == (balance >= 0);
+        const bool onDebit = LedgerRules::growsWithDebit(row.value(QStringLiteral("account_nature"))) == (balance >= 0);
         const double side = balance >= 0 ? balance : -balance;
         row.insert(QStringLiteral("debit"), onDebit ? side : 0.0);
         row.insert(QStringLiteral("credit"), onDebit ? 0.0 : side);
@@ -143,8 +143,7 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
     // The running balance starts at the stored opening balance and follows
     // the account's nature (none walks as debit). The lines are packed as
     // they are read: a decade's ledger has hundreds of thousands.
-    const QString nature = row.value(QStringLiteral("account_nature")).toString();
-    const bool debitNature = nature.isEmpty() || nature == QLatin1String("debit");
+    const QVariant nature = row.value(QStringLiteral("account_nature"));
     const double opening = JsonRead::safeDouble(row.value(QStringLiteral("opening_balance")));
 
     // Reversed entries are listed with their reversals, as every balance of
@@ -165,7 +164,7 @@ QVariantMap accountStatement(const QSqlDatabase& db, qint64 accountId, const QSt
         const QVariant credit = q.value(4);
         const double d = JsonRead::safeDouble(debit);
         const double c = JsonRead::safeDouble(credit);
-        balance += debitNature ? d - c : c - d;
+        balance += LedgerRules::balanceChange(nature, d, c);
         totalDebit += d;
         totalCredit += c;
         lines.append(q.value(0), q.value(1), q.value(2), debit, credit, q.value(5), balance);

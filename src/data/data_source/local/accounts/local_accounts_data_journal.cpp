@@ -7,6 +7,7 @@
 #include "data/data_source/local/accounts/account_refusal.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -43,17 +44,16 @@ double journalLineAmount(const QVariantMap& line, const QString& key) {
     return *value;
 }
 
-// Applies a line to its account by the account's nature; `sign` -1 takes
-// it off again.
-void moveJournalAccount(qint64 accountId, double debit, double credit, double sign) {
-    const std::optional<QVariantMap> account =
-        LocalAccountsSql::firstRow(QStringLiteral("SELECT account_nature FROM accounts WHERE id = ?"), {accountId});
-    if (!account) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
-    const bool debitNature = account->value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
-    const double change = sign * (debitNature ? debit - credit : credit - debit);
-    LocalAccountsSql::write(QStringLiteral("UPDATE accounts SET current_balance = COALESCE(CAST(current_balance AS "
-                                           "REAL), 0) + ?, updated_at = ? WHERE id = ?"),
-                            {change, PostingSql::nowText(), accountId});
+// Applies a line to its account by the account's nature, stamping the
+// account; a line whose account is gone stops the whole call.
+void moveJournalAccount(qint64 accountId, double debit, double credit) {
+    bool moved = false;
+    try {
+        moved = LedgerRules::moveBalance(LocalAccountsSql::db(), accountId, debit, credit, PostingSql::nowText());
+    } catch (const PostingError& e) {
+        throw SqlRunner::Error(e.message());
+    }
+    if (!moved) throw AccountRefusal(QStringLiteral("الحساب غير موجود"));
 }
 
 QVariantMap journalEntryOrRefuse(qint64 entryId) {
@@ -112,7 +112,7 @@ int LocalAccountsData::postJournalEntry(qint64 entryId) const {
             debit += journalLineAmount(l.toMap(), QStringLiteral("debit"));
             credit += journalLineAmount(l.toMap(), QStringLiteral("credit"));
         }
-        if (!LocalJournalEntryHelper::isBalanced(debit, credit))
+        if (!LedgerRules::balances(debit, credit))
             throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(
                 entry.value(QStringLiteral("entry_number")).toString(), debit, credit));
 
@@ -120,7 +120,7 @@ int LocalAccountsData::postJournalEntry(qint64 entryId) const {
             const QVariantMap line = l.toMap();
             moveJournalAccount(line.value(QStringLiteral("account_id")).toLongLong(),
                                journalLineAmount(line, QStringLiteral("debit")),
-                               journalLineAmount(line, QStringLiteral("credit")), 1.0);
+                               journalLineAmount(line, QStringLiteral("credit")));
         }
         const int changed = LocalAccountsSql::write(
             QStringLiteral("UPDATE journal_entries SET is_posted = 1, updated_at = ? WHERE id = ?"),
@@ -157,7 +157,7 @@ int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
             credit += lineDebit;
         }
         const QString reversalNumber = LocalJournalEntryHelper::_generateEntryNumber();
-        if (!LocalJournalEntryHelper::isBalanced(debit, credit))
+        if (!LedgerRules::balances(debit, credit))
             throw AccountRefusal(LocalJournalEntryHelper::unbalancedMessage(reversalNumber, debit, credit));
 
         const qint64 reversalId = writeJournalRows(
@@ -174,8 +174,8 @@ int LocalAccountsData::reverseJournalEntry(qint64 entryId) const {
             rows);
         for (const QVariantMap& row : rows)
             moveJournalAccount(row.value(QStringLiteral("account_id")).toLongLong(),
-                               JsonRead::safeDouble(row.value(QStringLiteral("credit"))),
-                               JsonRead::safeDouble(row.value(QStringLiteral("debit"))), -1.0);
+                               JsonRead::safeDouble(row.value(QStringLiteral("debit"))),
+                               JsonRead::safeDouble(row.value(QStringLiteral("credit"))));
         const int changed = LocalAccountsSql::write(
             QStringLiteral("UPDATE journal_entries SET is_reversed = 1, reversed_by = ?, updated_at = ? WHERE id = ?"),
             {reversalId, PostingSql::nowText(), entryId});

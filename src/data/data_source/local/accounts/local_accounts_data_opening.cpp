@@ -3,6 +3,7 @@
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/posting/ledger_rules.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/posting/posting_sql.h"
@@ -22,7 +23,7 @@ std::optional<qint64> LocalAccountsData::postOpeningBalanceEntry(qint64 accountI
         const auto capital = PostingSql::accountIdByCode(QStringLiteral("3100"));
         if (!capital) throw PostingError(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"));
 
-        const bool debitSide = account->value(QStringLiteral("account_nature")).toString() == QLatin1String("debit");
+        const bool debitSide = LedgerRules::growsWithDebit(account->value(QStringLiteral("account_nature")));
         const QString name = account->value(QStringLiteral("name_ar")).toString();
         const QSqlDatabase db = PostingSql::db();
         UnitOfWork work(db);

@@ -7,6 +7,7 @@
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
 #include "core/functions/json_read.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,10 +191,7 @@ QVariantMap LocalFinancialReportsData::getCashFlowReport(const QString& from, co
         const Period p = periodOf(from, to);
         QVariantMap m;
         m.insert(QStringLiteral("period"), QVariantMap{{QStringLiteral("from_date"), from}, {QStringLiteral("to_date"), to}});
-        const QString cashAccounts = QStringLiteral(
-            "SELECT id FROM accounts WHERE account_type = 'asset' AND is_active = 1 AND (name_ar LIKE '%نقد%' "
-            "OR name_ar LIKE '%خزنة%' OR name_ar LIKE '%بنك%' OR name_ar LIKE '%صندوق%' OR name_en LIKE '%cash%' "
-            "OR name_en LIKE '%bank%' OR name_en LIKE '%treasury%')");
+        const QString cashAccounts = ShopCashAccounts::idsSql();
         const QVariantList ids = ReportSql::list(db, cashAccounts);
         double inflows = 0, outflows = 0, returns = 0, opening = 0;
         QVariantList in, out;

@@ -137,36 +137,6 @@ SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow c
     return out;
 }
 
-QVariantMap LocalSalesInvoiceData::createSalesInvoice(const QVariant& customerId, const QVariant& deliveryNumber,
-                                                      const QVariantList& lines, const QString& notes,
-                                                      const QString& selectedNetworkOrCashPayment,
-                                                      double discountAmount, double discountPercent,
-                                                      double finalAmount, double taxAmount, double taxPercent,
-                                                      double totalAmount, const QString& selectedPaymentMethod,
-                                                      const QString& userId, double exchangeAmount,
-                                                      const QString& exchangeInvoiceId, bool taxInclusive) const {
-    const SaleToStore sale{{totalAmount, taxPercent, discountPercent, taxAmount, discountAmount, finalAmount},
-                           customerId,
-                           deliveryNumber,
-                           SaleLine::listFromJson(lines),
-                           notes,
-                           selectedNetworkOrCashPayment,
-                           selectedPaymentMethod,
-                           userId,
-                           exchangeAmount,
-                           exchangeInvoiceId,
-                           taxInclusive};
-    const SaleStored stored = saveSale(sale);
-    if (!stored.saved()) {
-        QVariantMap out = failure(stored.message);
-        if (stored.companyMissing) out.insert(QStringLiteral("company_info_missing"), true);
-        return out;
-    }
-    QVariantMap out = reply(QStringLiteral("success"), stored.message);
-    out.insert(QStringLiteral("invoice_id"), stored.invoiceId);
-    return out;
-}
-
 QVariantMap LocalSalesInvoiceData::voidInvoice(const QString& invoiceId) const {
     return InvoiceEditRules::guarded(QString(), [&]() -> QVariantMap {
         const bool allowNegative = allowNegativeStock(m_services);

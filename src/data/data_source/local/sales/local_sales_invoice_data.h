@@ -63,17 +63,6 @@ public:
     // written, when no company row exists (unless the caller read and
     // checked it for this sale), or for any failure of the write.
     SaleStored saveSale(const SaleToStore& sale, CompanyRow company = CompanyRow::Check) const;
-    // saveSale as a reply map, its arguments in the order of the invoice's
-    // columns; lines are maps of SaleLine's columns. Success: "invoice_id" (qint64). Without a company row: "error"
-    // with "company_info_missing" true and nothing written.
-    QVariantMap createSalesInvoice(const QVariant& customerId, const QVariant& deliveryNumber,
-                                   const QVariantList& lines, const QString& notes,
-                                   const QString& selectedNetworkOrCashPayment, double discountAmount,
-                                   double discountPercent, double finalAmount, double taxAmount, double taxPercent,
-                                   double totalAmount, const QString& selectedPaymentMethod, const QString& userId,
-                                   double exchangeAmount = 0, const QString& exchangeInvoiceId = QString(),
-                                   bool taxInclusive = false) const;
-
     // Deletes the invoice with every effect of its save undone (stock, unit
     // quantities, add-ons, credit balance). Success also when no invoice has
     // the id.

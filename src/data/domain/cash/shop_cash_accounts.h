@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// Which accounts hold the shop's own cash. Money carried between two of
+// them is no flow of cash, so every reader that asks "is this cash" (the
+// cash-flow statement, the cash-flow report) reads this one set:
+//  - every account a cash box or a bank is linked to, whatever it is named
+//    (a second till drawer on an account of its own is cash);
+//  - and the active asset accounts the chart marks as cash by code (1111
+//    main cash, 1112 banks) or by name (Arabic "نقد", "خزنة", "خزينة",
+//    "بنك", "صندوق"; English "cash", "bank", "treasury", in any case): a
+//    shop whose boxes are linked to no account relies on these.
+namespace ShopCashAccounts {
+
+// A SELECT of the ids of the cash accounts, with no bound values, to put
+// inside "IN (...)" of a larger statement.
+QString idsSql();
+
+// The cash accounts' ids and the sum of their stored opening balances.
+struct Found {
+    QList<qint64> ids;
+    double opening = 0;
+};
+// Throws SqlRunner::Error when the file cannot be read.
+Found read(const QSqlDatabase& db);
+
+}  // namespace ShopCashAccounts
