@@ -280,11 +280,8 @@ void BM_Add_Ours(benchmark::State& state) {
     static qint64 n = 0;
     const AssetPurchase p = benchPurchase(25000);
     for (auto _ : state) {
-        const AssetSaveOutcome o = LocalFixedAssetSaving::add(benchRow(QStringLiteral("FA-B-%1").arg(++n), 25000), p);
-        if (!o.entryError.isEmpty()) {
-            state.SkipWithError(qPrintable(o.entryError));
-            break;
-        }
+        // A refused entry throws and ends the run: the figures are of saves that stood.
+        benchmark::DoNotOptimize(LocalFixedAssetSaving::add(benchRow(QStringLiteral("FA-B-%1").arg(++n), 25000), p));
     }
 }
 
@@ -319,12 +316,8 @@ void BM_CostEdit_Ours(benchmark::State& state) {
     for (auto _ : state) {
         const double next = 1000 + double(++n % 500) + 1;
         row.insert(QStringLiteral("purchase_cost"), next);
-        const AssetSaveOutcome o = LocalFixedAssetSaving::edit(row, cost, benchPurchase(next), true);
+        benchmark::DoNotOptimize(LocalFixedAssetSaving::edit(row, cost, benchPurchase(next), true));
         cost = next;
-        if (!o.entryError.isEmpty()) {
-            state.SkipWithError(qPrintable(o.entryError));
-            break;
-        }
     }
 }
 
@@ -382,11 +375,7 @@ void BM_Dispose_Ours(benchmark::State& state) {
         state.PauseTiming();
         const qint64 id = LocalFixedAssetSaving::add(benchRow(QStringLiteral("FA-D-%1").arg(++n), 10000), std::nullopt).assetId;
         state.ResumeTiming();
-        const AssetSaveOutcome o = LocalFixedAssetSaving::dispose(id, d.entryDate, d.disposalType, d.proceeds, d);
-        if (!o.entryError.isEmpty()) {
-            state.SkipWithError(qPrintable(o.entryError));
-            break;
-        }
+        benchmark::DoNotOptimize(LocalFixedAssetSaving::dispose(id, d.entryDate, d.disposalType, d.proceeds, d));
     }
 }
 

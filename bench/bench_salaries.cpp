@@ -183,8 +183,8 @@ void BM_Pay_Ours(benchmark::State& state) {
                                                              {"transaction_reference", ""},
                                                              {"notes", ""}},
                                                             p);
-        if (r.value(QStringLiteral("status")).toString() != QLatin1String("success") || r.contains("entry_error")) {
-            state.SkipWithError(qPrintable(r.value(QStringLiteral("message")).toString() + r.value("entry_error").toString()));
+        if (r.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
+            state.SkipWithError(qPrintable(r.value(QStringLiteral("message")).toString()));
             break;
         }
     }

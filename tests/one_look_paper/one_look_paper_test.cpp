@@ -19,6 +19,7 @@
 #include "financial_report_docs/doc_render.h"
 #include "documents/employees_print/employees_report.h"
 #include "core/localization/my_translation.h"
+#include "support/test_clock.h"
 #include "support/navo_test.h"
 #include "support/pdf_text.h"
 
@@ -420,9 +421,10 @@ TEST_F(OneLookEveryPaper, EmployeesPaperPrintTimeKeepsItsMinutes) {
     }
 }
 
-// A closure printed again from the history is dated when it is printed, on
-// A4 as on the roll; the report screen's own paper keeps the closure's time.
-TEST_F(OneLookEveryPaper, ClosureCopiesFromTheHistoryAreDatedWhenPrinted) {
+// A closure printed again from the history carries the closing's own time,
+// on A4 as on the roll, as the report screen's own paper does: never the
+// moment it is printed again.
+TEST_F(OneLookEveryPaper, ClosureCopiesFromTheHistoryKeepTheClosingsTime) {
     const Print::PrintFont font = PrintHelper::loadArabicFont();
     using Layout = Print::PrintDocument (*)(const ClosureReportInput&, const Print::PrintFont&);
     for (const auto& [name, layout] : {std::pair<const char*, Layout>{"A4", &ClosureReportDocument::a4},
@@ -434,10 +436,10 @@ TEST_F(OneLookEveryPaper, ClosureCopiesFromTheHistoryAreDatedWhenPrinted) {
             row.insert(QStringLiteral("created_at"), QStringLiteral("2025-03-07 16:00:00"));
             in.closure = ClosureRecord::of(row);
             in.historyCopy = copy;
-            in.printedAt = QDateTime(QDate(2026, 12, 29), QTime(18, 7));
+            TestClock::At printed(QDateTime(QDate(2026, 12, 29), QTime(18, 7)));
             const QString page = collapsed(PdfText::text(layout(in, font).toPdf()));
-            EXPECT_EQ(page.contains(QStringLiteral("2026-12-29 18:07")), copy) << qPrintable(page);
-            EXPECT_EQ(page.contains(QStringLiteral("2025-03-07 16:00")), !copy) << qPrintable(page);
+            EXPECT_FALSE(page.contains(QStringLiteral("2026-12-29 18:07"))) << qPrintable(page);
+            EXPECT_TRUE(page.contains(QStringLiteral("2025-03-07 16:00"))) << qPrintable(page);
         }
     }
 }
