@@ -7,6 +7,7 @@
 #include "app/damaged_database_prompt.h"
 #include "app/startup.h"
 #include "support/program_start.h"
+#include "core/functions/app_clock.h"
 #include "support/window_input.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +191,38 @@ TEST_F(LastControls, ABackupPickedFromTheListIsRestoredAndARefusedPickGivesTheCh
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(probeRows(), 200) << "the older backup's books";
     EXPECT_EQ(safetyCopies().size(), 1) << "the damaged file is kept beside the database";
+}
+
+}  // namespace
+
+namespace {
+
+// A restore killed after its safety copy leaves that name beside the books
+// as a second name of the books themselves. A later restore that reads the
+// same instant (a clock set back, a run moved to an instant, two restores
+// in one millisecond) must not copy over it: the copy would empty the books
+// through their other name. Here every name the restore could take, on the
+// manager's clock and on the program's, is such a leftover.
+TEST_F(LastControls, ARestoreNeverCopiesOverTheSafetyNameAKilledRestoreLeft) {
+    const QString backup = backupThenFiftyMore();  // the live file: 250 rows; the backup: 200
+    ASSERT_FALSE(backup.isEmpty());
+    SqliteService::close();
+    const QString books = SqliteService::databasePath();
+    const auto leaveSafetyName = [&](qint64 ms) {
+        const QString name = books + QStringLiteral("_before_restore_%1.backup").arg(ms);
+        return ::link(QFile::encodeName(books).constData(), QFile::encodeName(name).constData()) == 0;
+    };
+    ASSERT_TRUE(leaveSafetyName(fakeNow));
+    const qint64 from = AppClock::nowMSecs();
+    for (qint64 ms = from; ms < from + 3000; ++ms) ASSERT_TRUE(leaveSafetyName(ms));
+
+    const BackupResult r = restoreWithRollback(backup);
+    ASSERT_TRUE(r.isSuccess) << r.errorMessage.toStdString();
+    EXPECT_EQ(probeRows(), 200);
+    const QStringList kept = safetyCopies();
+    ASSERT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+    const QString safety = QFileInfo(books).absolutePath() + "/" + kept.first();
+    EXPECT_EQ(run("sqlite3", {safety, "SELECT COUNT(*) FROM backup_probe"}), "250") << "the books as they were";
 }
 
 }  // namespace

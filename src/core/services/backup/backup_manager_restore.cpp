@@ -198,7 +198,13 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     // restore it undoes already holds that state, and stays the one kept.
     std::optional<RestoreMarker> marker;
     if (QFileInfo::exists(dbPath) && !rollingBack) {
-        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(AppClock::nowMSecs());
+        // A name no file has yet: a killed restore's safety name is a second
+        // name of the books themselves, and a copy made over it (a clock set
+        // back, a restore in the same millisecond) would empty them.
+        const QString stamp = QString::number(nowMs());
+        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(stamp);
+        for (int n = 2; QFileInfo::exists(safety) || QFileInfo(safety).isSymLink(); ++n)
+            safety = dbPath + QStringLiteral("_before_restore_%1-%2.backup").arg(stamp).arg(n);
         // Written before anything changes: a start after a kill reads it.
         marker.emplace(dbPath, QFileInfo(file).fileName(), safety);
         if (!marker->written()) return BackupResult::fail(fail + QStringLiteral("cannot write ") + markerPath(dbPath));
