@@ -86,7 +86,7 @@ QByteArray oursOnce(const QString& kind, const QVariantMap& map) {
     header.title = FinancialReportPrint::reportTitle(kind);
     header.printDate = QStringLiteral("5-3-2025 9:7");
     header.period = QStringLiteral("1/1/2025 - 31/12/2025");
-    const Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, benchPrintFont(), currencySymbol());
+    const Print::Blocks body = FinancialReportBuilders::buildReportContent(FinancialReports::fromJson(kind, map), benchPrintFont(), currencySymbol());
     const Print::PrintDocument doc = FinancialReportPrint::buildDocument(header, benchPrintFont(), body);
     const QByteArray pdf = doc.toPdf();
     g_pages = doc.pageCount();

@@ -88,6 +88,36 @@ plant include-climbs src/zatca_settings/services/planted.cpp \
     '#include "controller/local_controller/budgets/local_budgets_view_controller.h"'
 plant online-includes-local src/screen/online_screen/planted/planted.cpp \
     '#include "widget/sales/pos/local_custom_sales_cart_items_tile.h"'
+# Includes as the compiler reads them: in angle brackets (under src/), and
+# from the root (the unity batches' -iquote).
+plant include-climbs src/data/data_source/local/planted.cpp \
+    '#include <controller/local_controller/budgets/local_budgets_view_controller.h>'
+plant include-climbs src/data/planted/planted.cpp \
+    '#include "src/controller/local_controller/budgets/local_budgets_view_controller.h"'
+plant include-climbs src/documents/planted/planted.cpp \
+    '#  include <screen/local_screen/backup/backup_screen_local.h>'
+# Qt's clock read outside AppClock, in each spelling.
+plant clock-outside-app-clock src/controller/planted/planted.cpp \
+    'const QDate day = QDate::currentDate();'
+plant clock-outside-app-clock src/data/planted/planted.cpp \
+    'const qint64 ms = QDateTime :: currentMSecsSinceEpoch();'
+plant clock-outside-app-clock src/core/planted/planted.cpp \
+    'auto read = &QDateTime::currentDateTimeUtc;'
+plant clock-outside-app-clock src/widget/planted/planted.cpp \
+    'using Day = QDate;' 'const auto d = Day::currentDate();'
+plant clock-outside-app-clock src/widget/planted/planted.cpp \
+    'typedef QTime Moment;' 'const Moment m = Moment::currentTime();'
+plant clock-outside-app-clock src/screen/planted/planted.cpp \
+    'QTime t;' 'const QTime now = t.currentTime();'
+plant clock-outside-app-clock src/screen/planted/planted.cpp \
+    'const QDate d = QDate().currentDate();'
+# A documents header that takes a map of keys, under any name.
+plant map-in-documents-header src/documents/planted/planted.h \
+    'Print::Blocks body(const QVariantMap& report);'
+plant map-in-documents-header src/documents/planted/planted.h \
+    'using Row = QVariantMap;' 'Print::Blocks body(const Row& report);'
+plant map-in-documents-header src/documents/planted/planted.h \
+    'typedef QMap<QString, QVariant> Row;' 'Print::Blocks body(const Row& report);'
 # A new top-level folder stands on no floor until the map and the check give it one.
 plant folder-on-no-floor src/planted/planted.cpp \
     'int planted = 0;'

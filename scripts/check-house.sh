@@ -12,8 +12,14 @@
 #
 # Exact (no spelling of the fault gets past them):
 #   folder-on-no-floor, include-climbs, folder-cycle, online-includes-local:
-#     over the resolved include graph, every top-level folder of src/ on a
-#     floor (core, data, documents, controller, interface, modules);
+#     over the resolved include graph ("quoted" and <angled> includes, from
+#     beside the file, the root or src/ and tests/), every top-level folder
+#     of src/ on a floor (core, data, documents, controller, interface,
+#     modules);
+#   clock-outside-app-clock (Qt's clock read outside AppClock: every call
+#     that reads it, through an alias, a macro or an object of its classes
+#     too), map-in-documents-header (a map of keys, or a name for one, in a
+#     documents header);
 #   tracked-files, kit-folder, map-names: over the tree and the map.
 # Exact for what a literal or a name spells, hints against what is built at
 # run time (a text put together from variables, a name passed through a

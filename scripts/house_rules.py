@@ -189,17 +189,22 @@ def line_of(path, offset):
 
 # --- structure: the resolved include graph ----------------------------------
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# Both spellings: "name" and <name>.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 
-def resolve(path, name):
+def resolve(path, name, quoted=True):
     """The file the compiler opens for #include "name" in path: beside the
-    including file, then under src/ and tests/. A name found nowhere is
-    still placed where the first of those would put it, so that an include
-    of a file to come is held by the same rule."""
+    including file, then from the root (the unity batches' -iquote), then
+    under src/ and tests/ (the -I folders); for #include <name>, under src/
+    and tests/ alone. A name found nowhere is still placed where the first
+    of those under src/ would put it, so that an include of a file to come
+    is held by the same rule; a name of no floor (Qt's, the system's) is
+    none of the tree's."""
     here = os.path.dirname(path)
-    candidates = [os.path.normpath(os.path.join(here, name)), os.path.normpath(os.path.join("src", name)),
-                  os.path.normpath(os.path.join("tests", name))]
+    candidates = [os.path.normpath(os.path.join("src", name)), os.path.normpath(os.path.join("tests", name))]
+    if quoted:
+        candidates = [os.path.normpath(os.path.join(here, name)), os.path.normpath(name)] + candidates
     for c in candidates:
         if c in KNOWN:
             return c
@@ -214,10 +219,11 @@ def include_edges(files):
     for path in files:
         text = text_of(path)
         for m in INCLUDE.finditer(text):
-            target = resolve(path, m.group(1))
+            name = m.group(1) if m.group(1) is not None else m.group(2)
+            target = resolve(path, name, m.group(1) is not None)
             if target:
                 line = text.count("\n", 0, m.start()) + 1
-                edges.append((path, line, m.group(1), target))
+                edges.append((path, line, name, target))
     return edges
 
 
@@ -397,9 +403,62 @@ def services_put_extra(path):
     return lines
 
 
+# Qt's clock: the calls that read the wall clock, and the classes that
+# answer them.
+CLOCK_READS = r"current(?:datetime(?:utc)?|m?secssinceepoch)"
+CLOCK_CLASSES = r"(?:qdatetime|qdate|qtime)"
+
+
+def clock_reads_extra(path):
+    """Reads of Qt's clock under another name: through an alias of its
+    classes (using c = QDateTime; typedef QDate d;), a macro over them, or
+    an object of theirs (QDate d; d.currentDate(); QTime().currentTime())."""
+    text = prepared(path)[0]
+    if "current" not in text:
+        return []
+    names = set(re.findall(r"\busing\s+(" + ID + r")\s*=\s*(?:const\s+)?(?:::)?" + CLOCK_CLASSES + r"\s*;", text))
+    names |= set(re.findall(r"\btypedef\s+(?:const\s+)?(?:::)?" + CLOCK_CLASSES + r"\s+(" + ID + r")\s*;", text))
+    names |= set(re.findall(r"(?m)^[ \t]*#[ \t]*define[ \t]+(" + ID + r")[ \t]+(?:::)?" + CLOCK_CLASSES + r"\b", text))
+    lines = []
+    for name in names:
+        for m in re.finditer(r"\b" + re.escape(name) + r"\s*(?:::|\(\s*\)\s*\.|\{\s*\}\s*\.)\s*current(?:date|time)\b", text):
+            lines.append(line_of(path, m.start()))
+    objects = set(re.findall(r"\b" + CLOCK_CLASSES + r"\s*[&*]?\s*(" + ID + r")\s*[;=({,)]", text))
+    for name in objects:
+        for m in re.finditer(r"\b" + re.escape(name) + r"\s*(?:\.|->)\s*current(?:date|time)\s*\(", text):
+            lines.append(line_of(path, m.start()))
+    return lines
+
+
+# A map of keys handed to a paper: QVariantMap, its QMap or QHash spelling,
+# or a name that stands for one.
+MAP_TYPE = r"(?:qvariantmap|qvarianthash|q(?:map|hash)\s*<\s*qstring\s*,\s*qvariant\s*>)"
+
+
+def documents_map_extra(path):
+    """A name a documents header gives a map of keys (using Row = ...;
+    typedef ... Row; #define ROW ...) is the map under another name."""
+    text = prepared(path)[0]
+    lines = []
+    for rx in (r"\busing\s+" + ID + r"\s*=\s*(?:::)?" + MAP_TYPE,
+               r"\btypedef\s+(?:::)?" + MAP_TYPE + r"\s+" + ID + r"\s*;",
+               r"(?m)^[ \t]*#[ \t]*define[ \t]+" + ID + r"[ \t]+(?:::)?" + MAP_TYPE):
+        lines.extend(line_of(path, m.start()) for m in re.finditer(rx, text))
+    return lines
+
+
 def check_text():
     above_data = floor_files(lambda floor, p: floor != DATA_FLOOR)
     src_all = SRC
+
+    text_rule("clock-outside-app-clock",
+              "the wall clock is read through AppClock alone, so a run moved to any instant (29 February, a year's last second) moves every date the program stores, compares or prints",
+              r"\b" + CLOCK_READS + r"\b|\b" + CLOCK_CLASSES + r"\s*(?:::|\(\s*\)\s*\.|\{\s*\}\s*\.)\s*current(?:date|time)\b",
+              src_all, r"src/core/functions/app_clock\.(h|cpp)", clock_reads_extra)
+    text_rule("map-in-documents-header",
+              "a paper takes typed records from its caller, so its header names what it prints, never a map of keys the caller may spell otherwise",
+              r"\b" + MAP_TYPE, [p for p in src_all if p.startswith("src/documents/") and p.endswith(".h")],
+              None, documents_map_extra)
 
     text_rule("company-record", "the company record is read by one reader, so every document shows the same company",
               LIT + r"\bfrom\s+company_info\b", src_all, r"src/data/data_source/local/company_info/.*")

@@ -36,13 +36,17 @@ status=0
 for zone in $zones; do
   for instant in "${instants[@]}"; do
     log=$(mktemp "${TMPDIR:-/tmp}/navo-test-dates.XXXXXX")
-    TZ="$zone" NAVO_TEST_NOW="$instant" ctest --test-dir "$dir" --parallel "$jobs" --timeout 300 >"$log" 2>&1
+    TZ="$zone" NAVO_TEST_NOW="$instant" ctest --test-dir "$dir" --parallel "$jobs" --timeout 300 --output-on-failure >"$log" 2>&1
     rc=$?
     summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
     echo "$zone $instant: ${summary:-no summary (ctest exit $rc)}"
     if (( rc != 0 )); then
       status=1
       sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log" | sed '1d;$d'
+      # Each failed test's own output, as CTest printed it after its line.
+      awk '/Test +#[0-9]+: .*(\*\*\*|Not Run)/ { show = 1; print; next }
+           /^ *[0-9]+\/[0-9]+ Test +#|^ *Start +[0-9]+:|^[0-9]+% tests passed/ { show = 0 }
+           show { print "    " $0 }' "$log"
       echo "  (whole log: $log)"
     else
       rm -f "$log"

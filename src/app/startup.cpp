@@ -10,6 +10,7 @@
 #include "core/class/dialog_presenter.h"
 #include "core/class/secure_http_client.h"
 #include "core/constant/app_link.h"
+#include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/app_paths.h"
 #include "core/services/data_folder_lock.h"
@@ -39,6 +40,7 @@
 #include "widget/snackbar/snackbar_overlay.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -226,16 +228,38 @@ void Launch::bringForward() {
     Q_EMIT broughtForward();
 }
 
+QString Launch::folderNotWritableText(const QString& folder) {
+    return txt("7790").arg(ltrIsolate(QDir::toNativeSeparators(folder)));
+}
+
+QMessageBox* Launch::openRefusal(std::function<void()> done) const {
+    if (!m_alreadyOpen && !m_folderNotWritable) return nullptr;
+    auto* box = new QMessageBox(m_alreadyOpen ? QMessageBox::Information : QMessageBox::Critical, QStringLiteral("NAVO"),
+                                m_alreadyOpen ? alreadyOpenText() : folderNotWritableText(AppPaths::navoDbDir()));
+    box->setObjectName(m_alreadyOpen ? QStringLiteral("alreadyOpen") : QStringLiteral("dataFolderNotWritable"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    box->setStandardButtons(QMessageBox::Ok);
+    QObject::connect(box, &QMessageBox::finished, box, [done](int) {
+        if (done) done();
+    });
+    box->open();
+    return box;
+}
+
 void Launch::showSplash() {
     const QString folder = AppPaths::navoDbDir();
     m_folderLock = std::make_unique<DataFolderLock>(folder);
-    if (!m_folderLock->claim()) {
-        // The other program owns the books and the stored cart: nothing of
-        // this one starts, not even its preferences' upkeep.
-        m_alreadyOpen = true;
+    const DataFolderLock::Claim claim = m_folderLock->claimFolder();
+    if (claim != DataFolderLock::Claim::Held) {
+        // The other program owns the books and the stored cart, or no
+        // program can write them here: nothing of this one starts, not even
+        // its preferences' upkeep.
+        m_alreadyOpen = claim == DataFolderLock::Claim::HeldByAnother;
+        m_folderNotWritable = claim == DataFolderLock::Claim::NotWritable;
         MyTranslation::setCurrentLanguage(
             Preferences(AppPaths::preferencesFile()).getString(QStringLiteral("lang"), QStringLiteral("ar")));
-        m_folderLock->askHolderToShow();
+        if (m_alreadyOpen) m_folderLock->askHolderToShow();
         m_folderLock.reset();
         return;
     }
@@ -409,11 +433,12 @@ int run(int argc, char** argv) {
         QTimer::singleShot(0, qApp, [] { SecretStore::instance().useDesktopKeychainIfAnswering(); });
     });
     launch.showSplash();
-    if (launch.isAlreadyOpen()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("NAVO"), Launch::alreadyOpenText());
-        box.setLayoutDirection(MyTranslation::currentLanguage() == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-        box.exec();
-        return 0;
+    if (launch.isAlreadyOpen() || launch.isFolderNotWritable()) {
+        // The other program goes on with the books: this start ended well.
+        const int code = launch.isAlreadyOpen() ? 0 : 1;
+        QApplication::setQuitOnLastWindowClosed(false);
+        launch.openRefusal([code] { QApplication::exit(code); });
+        return app.exec();
     }
     const int rc = app.exec();
     FontWarmUp::wait();

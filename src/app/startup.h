@@ -12,6 +12,7 @@
 
 class DataFolderLock;
 class MyApp;
+class QMessageBox;
 
 // The application object: an exception that escapes an event handler is
 // logged as "Uncaught" and the run goes on.
@@ -51,10 +52,18 @@ public:
     // Builds what the splash needs and shows the window on "/splash". When
     // another program holds the data folder, asks it to bring its window
     // forward and shows nothing: isAlreadyOpen() then tells, and
-    // alreadyOpenText() says it to the user.
+    // alreadyOpenText() says it to the user. When the data folder cannot
+    // be written, shows nothing either: isFolderNotWritable() tells, and
+    // folderNotWritableText() says which folder and what to do.
     void showSplash();
     bool isAlreadyOpen() const { return m_alreadyOpen; }
     static QString alreadyOpenText();
+    bool isFolderNotWritable() const { return m_folderNotWritable; }
+    static QString folderNotWritableText(const QString& folder);
+    // What a start that did not begin says, in the interface's language:
+    // the message box main() shows, opened without a nested loop; done
+    // once the user has closed it. Null when the start went on.
+    QMessageBox* openRefusal(std::function<void()> done) const;
     MyApp* window() const { return m_window.get(); }
 
     bool isFinished() const { return m_finished; }
@@ -109,6 +118,7 @@ private:
     Options m_options;
     std::unique_ptr<DataFolderLock> m_folderLock;
     bool m_alreadyOpen = false;
+    bool m_folderNotWritable = false;
     std::unique_ptr<MyApp> m_window;
     QList<Step> m_steps;
     qsizetype m_next = 0;

@@ -15,6 +15,7 @@
 #include "core/services/sqlite/database_file_check.h"
 #include "core/services/startup_progress.h"
 #include "support/kill_harness.h"
+#include "support/program_start.h"
 #include "support/window_input.h"
 
 #include <QApplication>
@@ -82,9 +83,7 @@ struct HeldWriter {
 class NeverTwoNeverNone : public BackupTest {
 protected:
     void TearDown() override {
-        SplashController::setPauseScale(1.0);
-        StartupProgress::instance()->finish();
-        launch.reset();
+        program.reset();
         BackupTest::TearDown();
     }
     // A SQLite file made by the command-line shell, put in the backups
@@ -98,18 +97,10 @@ protected:
     // A failure may come after the start has returned (a check that runs
     // behind the first screen), so what it says is kept by the fixture.
     bool start() {
-        SplashController::setPauseScale(0.01);
-        Startup::Options options;
-        options.displayPort = 0;
-        launch = std::make_unique<Startup::Launch>(options);
-        failed = false;
-        shownOnFailure.clear();
-        QObject::connect(launch.get(), &Startup::Launch::failed, launch.get(), [this](const QString& text) {
-            failed = true;
-            shownOnFailure = text;
-        });
-        launch->showSplash();
-        return waitFor([&] { return failed || launch->isFinished(); }, 10000) && !failed;
+        program.reset();
+        program = std::make_unique<ProgramStart>();
+        launch = &program->begin();
+        return waitFor([&] { return program->failed || launch->isFinished(); }, 10000) && !program->failed;
     }
     // Adds rows to the probe and overwrites pages that hold them, the
     // header and schema whole; the database file's path, empty on failure.
@@ -133,9 +124,8 @@ protected:
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return {};
         return path;
     }
-    std::unique_ptr<Startup::Launch> launch;
-    bool failed = false;
-    QString shownOnFailure;
+    std::unique_ptr<ProgramStart> program;
+    Startup::Launch* launch = nullptr;
 };
 
 // A shop's decade does not wait for every page to be read: the first
@@ -353,7 +343,7 @@ TEST_F(NeverTwoNeverNone, StartOnADamagedFileStopsNamesItAndOffersTheLatestBacku
 
     start();
     ASSERT_TRUE(waitFor([&] { return launch->hasFailed(); }, 20000)) << "the damaged file went unnoticed";
-    const QString shown = shownOnFailure;
+    const QString shown = program->shownOnFailure;
     EXPECT_EQ(launch->damagedDatabase(), path);
     EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QFileInfo(made.data.toString()).fileName())) << shown.toStdString();

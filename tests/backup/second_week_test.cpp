@@ -61,7 +61,7 @@ TEST_F(SecondWeek, ACutCompressedBackupIsRefusedAsCut) {
     fakeNow += BackupManager::kRateLimitMs;
     const BackupResult restored = restoreWithRollback(whole);
     EXPECT_FALSE(restored.isSuccess);
-    EXPECT_TRUE(restored.errorMessage.contains("cut short")) << restored.errorMessage.toStdString();
+    EXPECT_TRUE(restored.errorMessage.contains("shorter than its record says")) << restored.errorMessage.toStdString();
     EXPECT_FALSE(restored.errorMessage.contains("Unknown file type")) << restored.errorMessage.toStdString();
 
     const QString outside = tempPath() + "/elsewhere";
@@ -72,7 +72,7 @@ TEST_F(SecondWeek, ACutCompressedBackupIsRefusedAsCut) {
     const BackupResult imported =
         answered([&](const auto& caller, auto done) { manager().importBackup(copy, caller, std::move(done)); });
     EXPECT_FALSE(imported.isSuccess);
-    EXPECT_TRUE(imported.errorMessage.contains("cut short")) << imported.errorMessage.toStdString();
+    EXPECT_TRUE(imported.errorMessage.contains("shorter than its record says")) << imported.errorMessage.toStdString();
     EXPECT_EQ(probeRows(), 200);
 }
 

@@ -43,7 +43,7 @@ inline QByteArray pdfOf(const QString& kind, const QVariantMap& map) {
     header.companyName = QStringLiteral("Noor");
     header.title = FinancialReportPrint::reportTitle(kind);
     header.printDate = QStringLiteral("5-3-2025 9:7");
-    const Print::Blocks body = FinancialReportBuilders::buildReportContent(kind, map, font, currencyImage());
+    const Print::Blocks body = FinancialReportBuilders::buildReportContent(FinancialReports::fromJson(kind, map), font, currencyImage());
     return FinancialReportPrint::buildDocument(header, font, body).toPdf();
 }
 

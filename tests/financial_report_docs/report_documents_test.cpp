@@ -1,6 +1,7 @@
 // Every report kind's document rendered to PDF from a report map and read
 // back, in Arabic and in English: sections, limits, defaults and formats.
 
+#include "core/functions/json_read.h"
 #include "financial_report_docs/doc_render.h"
 #include "documents/financial_reports_print/financial_report_docs.h"
 #include "documents/print/print_format.h"
@@ -384,7 +385,7 @@ TEST_F(ReportDocumentsTest, WrongKindsFailTheBuildUnreadableCellsPrintZero) {
     };
     const Print::PrintFont font = PrintHelper::loadArabicFont();
     for (const auto& [kind, map] : failing)
-        EXPECT_THROW(FinancialReportBuilders::buildReportContent(QString::fromLatin1(kind), json(map), font, QImage()), PrintError)
+        EXPECT_THROW(FinancialReports::fromJson(QString::fromLatin1(kind), json(map)), JsonRead::RecordReadError)
             << kind << " " << map;
 
     const QList<std::pair<const char*, const char*>> lenient = {

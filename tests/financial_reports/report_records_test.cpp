@@ -96,11 +96,13 @@ TEST_F(FinancialReportRecordTest, AReportThatCannotBeReadSaysWhy) {
         } catch (const JsonRead::RecordReadError& e) {
             EXPECT_EQ(e.message(), QString::fromLatin1(c.why));
         }
+        // The print reads the record before it lays anything out, and its
+        // error line shows what the reading threw.
         try {
-            FinancialReportBuilders::buildReportContent(QString::fromLatin1(c.kind), m, font, QImage());
+            FinancialReportBuilders::buildReportContent(FinancialReports::fromJson(QString::fromLatin1(c.kind), m), font, QImage());
             ADD_FAILURE() << "printed";
-        } catch (const PrintError& e) {
-            EXPECT_EQ(e.message(), QString::fromLatin1(c.why));
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromLatin1(c.why));
         }
     }
     // A kind no paper prints reads as no record and prints the one line.

@@ -395,7 +395,7 @@ Print::PrintDocument financialReport(const QString& kind, const QVariantMap& map
     header.printDate = QStringLiteral("7-3-2025 9:5");
     header.branchLine = kClosing;
     return FinancialReportPrint::buildDocument(header, font,
-                                               FinancialReportBuilders::buildReportContent(kind, map, font, QImage()));
+                                               FinancialReportBuilders::buildReportContent(FinancialReports::fromJson(kind, map), font, QImage()));
 }
 
 QVariantMap account(const QString& code, const QString& name, double debit, double credit) {
@@ -664,7 +664,7 @@ const QList<DocumentKind>& documentKinds() {
                                                                            {"percentage", 100}}}},
                                    {"largest_expenses", QVariantList{QVariantMap{{"expense_title", kRefund}, {"amount", 300}}}}};
              return Printed{FinancialReportPrint::buildDocument(
-                                header, font, FinancialReportBuilders::buildReportContent(QStringLiteral("expenses"), map, font, QImage())),
+                                header, font, FinancialReportBuilders::buildReportContent(FinancialReports::fromJson(QStringLiteral("expenses"), map), font, QImage())),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
         {"trial balance", false,

@@ -21,6 +21,9 @@ struct KillRun {
     // The child's exit code when it was not killed; its answer (a JSON reply
     // map) is in output then.
     int exitCode = -1;
+    // What the child printed: the points it passed ("passed <point>"), its
+    // answer. A child asked to die at a point that did not is told first:
+    // how it ended, and the points it passed before.
     QString output;
 };
 

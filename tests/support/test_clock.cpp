@@ -10,9 +10,11 @@ namespace TestClock {
 void moveToTheRunsInstant() {
     const QByteArray named = qgetenv(kInstantVariable);
     if (named.isEmpty()) return;
-    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(named).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString text = QString::fromLatin1(named).trimmed();
+    QDateTime instant = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!instant.isValid()) instant = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     if (!instant.isValid()) {
-        std::fprintf(stderr, "%s=%s is not \"yyyy-MM-dd HH:mm:ss\"\n", kInstantVariable, named.constData());
+        std::fprintf(stderr, "%s=%s is not \"yyyy-MM-dd HH:mm:ss\" (or with \".zzz\")\n", kInstantVariable, named.constData());
         std::exit(2);
     }
     AppClock::moveTo(instant);

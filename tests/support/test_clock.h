@@ -6,7 +6,8 @@
 namespace TestClock {
 
 // The variable that names the instant a run starts at, local time
-// "yyyy-MM-dd HH:mm:ss" (scripts/test-dates.sh sets it for every test).
+// "yyyy-MM-dd HH:mm:ss" (scripts/test-dates.sh sets it for every test), or
+// with ".zzz" (the kill harness starts its child at the test's millisecond).
 inline constexpr char kInstantVariable[] = "NAVO_TEST_NOW";
 
 // Moves the program's clock to the run's instant, when one is set; a test

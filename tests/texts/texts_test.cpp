@@ -11,8 +11,8 @@ class TextsTest : public NavoTest {};
 
 TEST_F(TextsTest, BothLanguagesHoldEveryKey) {
     const auto& t = MyTranslation::keys();
-    EXPECT_EQ(t.value("ar").size(), 2338);
-    EXPECT_EQ(t.value("en").size(), 2338);
+    EXPECT_EQ(t.value("ar").size(), 2339);
+    EXPECT_EQ(t.value("en").size(), 2339);
     EXPECT_EQ(QSet<QString>(t.value("ar").keyBegin(), t.value("ar").keyEnd()),
               QSet<QString>(t.value("en").keyBegin(), t.value("en").keyEnd()));
     static const QRegularExpression decimal(QStringLiteral("^[1-9][0-9]*$"));

@@ -14,7 +14,9 @@ namespace AppClock {
 
 qint64 offsetMSecs() { return g_offsetMs.load(std::memory_order_relaxed); }
 
-qint64 nowMSecs() { return QDateTime::currentMSecsSinceEpoch() + offsetMSecs(); }
+qint64 systemMSecs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+qint64 nowMSecs() { return systemMSecs() + offsetMSecs(); }
 
 QDateTime now() {
     const qint64 off = offsetMSecs();

@@ -29,6 +29,11 @@ QDateTime fileTime(const QFileInfo& info, QFileDevice::FileTime which = QFileDev
 bool setFileTime(const QString& path, const QDateTime& when,
                  QFileDevice::FileTime which = QFileDevice::FileModificationTime);
 
+// The system's own clock, never moved: only for a time written straight to
+// the disk as a file's stamp (the file system keeps the system's time, and
+// fileTime() moves it when it is read).
+qint64 systemMSecs();
+
 // How far the clock stands from the system's, in milliseconds (0 unless moved).
 qint64 offsetMSecs();
 // Moves the clock so that it reads `instant` now and runs on from there.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -24,14 +25,18 @@ namespace {
 
 // Opens the lock file (made owner-only when new) and takes the system's
 // exclusive lock on it without waiting: the handle, or -1 when another
-// holds it or the file cannot be opened. The system lets the lock go with
-// the handle, also when the program dies.
-qintptr lockExclusively(const QString& path) {
+// holds it or the file cannot be opened (*notWritable then). The system
+// lets the lock go with the handle, also when the program dies.
+qintptr lockExclusively(const QString& path, bool* notWritable) {
+    *notWritable = false;
 #ifdef Q_OS_WIN
     HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return -1;
+    if (h == INVALID_HANDLE_VALUE) {
+        *notWritable = GetLastError() != ERROR_SHARING_VIOLATION;
+        return -1;
+    }
     OVERLAPPED whole = {};
     if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
         CloseHandle(h);
@@ -43,7 +48,12 @@ qintptr lockExclusively(const QString& path) {
     do {
         fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        // The lock file can be neither made nor opened for writing: the
+        // folder (or the file) is not this program's to write.
+        *notWritable = true;
+        return -1;
+    }
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -54,6 +64,15 @@ qintptr lockExclusively(const QString& path) {
     }
     return fd;
 #endif
+}
+
+// Whether a new file can be made in the folder, as the books' log and every
+// saved file need: tried, since the permission bits do not tell (an
+// administrator passes them, a read-only medium or an unchangeable folder
+// refuses everyone).
+bool canMakeFilesIn(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".navo_write_probe-XXXXXX")));
+    return probe.open();
 }
 
 void unlockAndClose(qintptr handle) {
@@ -80,15 +99,21 @@ QString DataFolderLock::serverName(const QString& folder) {
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
 }
 
-bool DataFolderLock::claim() {
-    if (m_held) return true;
-    QDir().mkpath(m_folder);
+DataFolderLock::Claim DataFolderLock::claimFolder() {
+    if (m_held) return Claim::Held;
+    if (!QDir().mkpath(m_folder)) return Claim::NotWritable;
     const QString lockFile = QDir(m_folder).filePath(QStringLiteral("navo.lock"));
-    m_lockHandle = lockExclusively(lockFile);
-    if (m_lockHandle == -1) return false;
+    bool notWritable = false;
+    m_lockHandle = lockExclusively(lockFile, &notWritable);
+    if (m_lockHandle == -1) return notWritable ? Claim::NotWritable : Claim::HeldByAnother;
+    if (!canMakeFilesIn(m_folder)) {
+        unlockAndClose(m_lockHandle);
+        m_lockHandle = -1;
+        return Claim::NotWritable;
+    }
     m_held = true;
     QFile::setPermissions(lockFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return Claim::Held;
 }
 
 void DataFolderLock::answerLaterStarts() {

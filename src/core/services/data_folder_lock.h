@@ -21,8 +21,12 @@ public:
     explicit DataFolderLock(QString folder, QObject* parent = nullptr);
     ~DataFolderLock() override;
 
-    // True when this program now holds the folder (or already did).
-    bool claim();
+    // What a claim found: the folder now held by this program (or already
+    // was), held by another program, or one this program cannot write (a
+    // read-only medium, another user's folder, one made unchangeable): the
+    // books, their log and the lock live there, so nothing can start on it.
+    enum class Claim { Held, HeldByAnother, NotWritable };
+    Claim claimFolder();
     // Once the folder is held: opens the socket on which a later start
     // knocks (showRequested()). Again: nothing.
     void answerLaterStarts();

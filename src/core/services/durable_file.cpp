@@ -1,5 +1,7 @@
 #include "core/services/durable_file.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/services/worker_threads.h"
 
 #include <QCoreApplication>
@@ -157,10 +159,10 @@ void sweepSetAside(const QString& path) {
     const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
     const QString prefix = info.fileName() + kSetAsideMark;
-    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDateTime recent = AppClock::nowUtc().addSecs(-60);
     for (const QFileInfo& aside : folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!aside.fileName().startsWith(prefix)) continue;
-        if (aside.lastModified().toUTC() > recent) continue;
+        if (AppClock::fileTime(aside).toUTC() > recent) continue;
         if (Spares::get().isSpare(aside.absoluteFilePath())) continue;
         QFile::remove(aside.absoluteFilePath());
     }
@@ -402,7 +404,7 @@ qint64 nextWriteMs() {
     static std::mutex mutex;
     static qint64 last = 0;
     std::lock_guard lock(mutex);
-    qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 now = AppClock::systemMSecs();
     if (now <= last) now = last + 1;
     last = now;
     return now;

@@ -35,16 +35,4 @@ Print::Blocks buildReportContent(const FinancialReport& report, const Print::Pri
     return std::visit(Paper{font, currencySymbol}, report);
 }
 
-Print::Blocks buildReportContent(const QString& kind, const QVariantMap& report, const Print::PrintFont& font,
-                                 const QImage& currencySymbol) {
-    FinancialReport record;
-    try {
-        record = FinancialReports::fromJson(kind, report);
-    } catch (const JsonRead::RecordReadError& e) {
-        // A report that cannot be read cannot be printed.
-        throw PrintError(e.message());
-    }
-    return buildReportContent(record, font, currencySymbol);
-}
-
 }  // namespace FinancialReportBuilders

@@ -16,16 +16,11 @@
 
 #include <QImage>
 #include <QString>
-#include <QVariantMap>
 
 namespace FinancialReportBuilders {
 
 // _buildReportContent: the body of a report.
 Print::Blocks buildReportContent(const FinancialReport& report, const Print::PrintFont& font, const QImage& currencySymbol);
-// The body of a kind from the report as the server wrote it: read into its
-// record, then laid out; a report that cannot be read throws PrintError.
-Print::Blocks buildReportContent(const QString& kind, const QVariantMap& report, const Print::PrintFont& font,
-                                 const QImage& currencySymbol);
 // The body of a kind without a document: the line "1014".
 Print::Blocks notAvailable();
 

@@ -642,9 +642,12 @@ int main(int argc, char** argv) {
 
     Services::put<MyServices>((new MyServices)->init());
     MyTranslation::setCurrentLanguage(QStringLiteral("ar"));
+    // Each point passed is told (the harness says how far a child got that
+    // did not die where it was asked to).
     const auto killAt = [point](const QString& passed) {
-        if (passed != point) return;
+        std::fprintf(stdout, "passed %s\n", qPrintable(passed));
         std::fflush(stdout);
+        if (passed != point) return;
         std::raise(SIGKILL);
     };
     KillPoints::set(KillPoints::Store::Sales, killAt);

@@ -132,8 +132,9 @@ QString copyDurably(const QString& from, const QString& to) {
 QString missingText() { return translateDatabase("ملف النسخة الاحتياطية غير موجود", "The backup file does not exist"); }
 QString unknownKindText() { return translateDatabase("نوع ملف غير معروف", "Unknown file type"); }
 QString cutText() {
-    return translateDatabase("ملف النسخة الاحتياطية مقطوع: ينتهي قبل نهايته (نُسخ أو نُزّل جزء منه فقط). انسخه كاملاً مرة أخرى من حيث حُفظ",
-                             "The backup file is cut short: it ends before its end (only part of it was copied or downloaded). "
+    return translateDatabase("ملف النسخة الاحتياطية أقصر مما يقوله سجلّه: نُسخ أو نُزّل جزء منه فقط. انسخه كاملاً مرة أخرى من "
+                             "حيث حُفظ",
+                             "The backup file is shorter than its record says: only part of it was copied or downloaded. "
                              "Copy it again whole from where it was kept");
 }
 QString invalidText() { return translateDatabase("النسخة غير صحيحة: ", "Invalid backup: "); }

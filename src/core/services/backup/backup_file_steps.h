@@ -50,7 +50,8 @@ QString copyDurably(const QString& from, const QString& to);
 
 QString missingText();
 QString unknownKindText();
-// A compressed backup that ends before its end (copied or downloaded part-way).
+// A backup shorter than its record says (its sidecar's size, or the gzip
+// stream's own end): copied or downloaded part-way.
 QString cutText();
 QString invalidText();
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class BackupProgressService;
+class BackupWorkFolder;
 class QObject;
 
 // The local backups: the folder "NavoDB_Backups" in the documents folder,
@@ -114,6 +116,17 @@ public:
     // The backups folder's path, made or not.
     static QString backupFolderPath();
     void restoreBackup(const QString& path, const Caller& caller, Done done);
+    // The checks restoreWithRollback makes of a backup before it touches
+    // anything, run on the calling thread: the validation (the sidecar's
+    // "size" and "hash" too), the decompression and the check of the file
+    // (DatabaseFileCheck: every page, then a NAVO database of a schema this
+    // program opens). An encrypted backup is read only under its password,
+    // which the restore asks for: without it, it is checked as far as it
+    // can be. Empty when the restore would take it; else why not, in the
+    // interface's language. The import and the damaged file's offer ask it.
+    QString restoreRefusal(const QString& path) const;
+    // Whether the restore asks for a password to open the backup.
+    static bool isEncryptedBackup(const QString& path);
     // Copies a backup from elsewhere into the backups folder, only when the
     // restore would take it: its name, the same validation and, unless it
     // is encrypted (read only under the password the restore asks for), the
@@ -152,6 +165,18 @@ private:
     // Validates the backup and opens it (decrypted, decompressed) in the
     // run's work folder.
     BackupResult openForRestore(RestoreRun& run);
+    // The restore's checks, the plain file opened into work: what
+    // restoreRefusal and openForRestore share. withoutPassword: an encrypted
+    // backup passes once validated (its content is not read). reportTo: the
+    // restore's progress, or none.
+    struct Opened {
+        QString plain;
+        QString error;
+        // The content was read and checked (DatabaseFileCheck, Full).
+        bool contentChecked = false;
+    };
+    Opened openChecked(const QString& path, const QString& password, bool withoutPassword, const BackupWorkFolder& work,
+                       BackupProgressService* reportTo) const;
     // The restore's steps after the backup was opened: the rollback copy,
     // the restore and, after a failure that replaced the file, the way back.
     void restoreUnsealed(const std::shared_ptr<RestoreRun>& run, const Caller& caller, Done done);
@@ -163,9 +188,11 @@ private:
     // rollback copy).
     // rollingBack: the way back after a failed restore, which keeps that
     // restore's safety copy and tells no later start about itself.
-    BackupResult restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack);
+    // contentChecked: the file passed DatabaseFileCheck (Full) as it was
+    // opened (openChecked), and is not read a second time.
+    BackupResult restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack, bool contentChecked);
     void restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller, Done done,
-                    bool rollingBack = false);
+                    bool rollingBack = false, bool contentChecked = false);
     // The notice for a restore the program's stop cut off (empty: none);
     // *restored: its file had taken the database's place.
     static QString settleInterruptedRestore(const QString& dbPath, bool* restored);

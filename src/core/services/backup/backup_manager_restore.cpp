@@ -139,6 +139,8 @@ struct BackupManager::RestoreRun {
     QString password;
     std::shared_ptr<BackupWorkFolder> work;
     QString current;
+    // current passed DatabaseFileCheck (Full) when it was opened.
+    bool contentChecked = false;
     QString rollbackPath;
     std::shared_ptr<bool> swapped = std::make_shared<bool>(false);
 };
@@ -148,25 +150,29 @@ void BackupManager::restoreBackup(const QString& path, const Caller& caller, Don
 }
 
 void BackupManager::restoreOne(const QString& path, const std::shared_ptr<bool>& swapped, const Caller& caller,
-                               Done done, bool rollingBack) {
+                               Done done, bool rollingBack, bool contentChecked) {
     if (!QFileInfo::exists(path)) return done(BackupResult::fail(missingText()));
     if (path.endsWith(QLatin1String(".db"))) {
         // The shared handle belongs to this thread: it closes here, before
         // the worker replaces the file.
         SqliteService::close();
         return offThread(caller,
-                         [this, path, swapped, rollingBack] { return restoreSQLiteBackup(path, swapped.get(), rollingBack); },
+                         [this, path, swapped, rollingBack, contentChecked] {
+                             return restoreSQLiteBackup(path, swapped.get(), rollingBack, contentChecked);
+                         },
                          std::move(done));
     }
     if (path.endsWith(QLatin1String(".json"))) return restoreMySQLBackup(path, caller, std::move(done));
     done(BackupResult::fail(unknownKindText()));
 }
 
-BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack) {
+BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapped, bool rollingBack,
+                                                bool contentChecked) {
     *swapped = false;
     // Nothing is touched before the file has proved to be a whole database
-    // of a schema this program can open.
-    const QString why = checkSqliteFile(file, DatabaseFileCheck::Depth::Full);
+    // of a schema this program can open (openChecked proved it already
+    // when it opened the file).
+    const QString why = contentChecked ? QString() : checkSqliteFile(file, DatabaseFileCheck::Depth::Full);
     if (!why.isEmpty()) return BackupResult::fail(invalidText() + why);
     const QString fail = translateDatabase("فشل استعادة SQLite: ", "SQLite restore failed: ");
     const QString dbPath = SqliteService::databasePath();
@@ -192,7 +198,13 @@ BackupResult BackupManager::restoreSQLiteBackup(const QString& file, bool* swapp
     // restore it undoes already holds that state, and stays the one kept.
     std::optional<RestoreMarker> marker;
     if (QFileInfo::exists(dbPath) && !rollingBack) {
-        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(AppClock::nowMSecs());
+        // A name no file has yet: a killed restore's safety name is a second
+        // name of the books themselves, and a copy made over it (a clock set
+        // back, a restore in the same millisecond) would empty them.
+        const QString stamp = QString::number(nowMs());
+        safety = dbPath + QStringLiteral("_before_restore_%1.backup").arg(stamp);
+        for (int n = 2; QFileInfo::exists(safety) || QFileInfo(safety).isSymLink(); ++n)
+            safety = dbPath + QStringLiteral("_before_restore_%1-%2.backup").arg(stamp).arg(n);
         // Written before anything changes: a start after a kill reads it.
         marker.emplace(dbPath, QFileInfo(file).fileName(), safety);
         if (!marker->written()) return BackupResult::fail(fail + QStringLiteral("cannot write ") + markerPath(dbPath));
@@ -267,6 +279,43 @@ void BackupManager::restoreWithRollback(const QString& path, const QString& pass
               });
 }
 
+bool BackupManager::isEncryptedBackup(const QString& path) {
+    if (path.endsWith(QLatin1String(".encrypted")) || path.endsWith(QLatin1String(".enc"))) return true;
+    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(path);
+    return (meta && meta->value(QStringLiteral("encrypted")).toBool()) || BackupSecurityService::isEncryptedFile(path);
+}
+
+BackupManager::Opened BackupManager::openChecked(const QString& path, const QString& password, bool withoutPassword,
+                                                 const BackupWorkFolder& work, BackupProgressService* reportTo) const {
+    if (!QFileInfo(path).isFile()) return {{}, missingText()};
+    const ValidationResult v = BackupSecurityService::instance().validateBackup(path);
+    if (!v.isValid()) return {{}, invalidText() + v.errors.join(QStringLiteral(", "))};
+    const bool encrypted = isEncryptedBackup(path);
+    // Read only under the password the restore asks for.
+    if (encrypted && withoutPassword) return {path, {}};
+    if (!work.isValid())
+        return {{}, translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + work.errorString()};
+    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(path);
+    const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(
+        path, encrypted, meta && meta->value(QStringLiteral("compressed")).toBool(), password, work, reportTo);
+    if (!plain.error.isEmpty()) return {{}, plain.error};
+    // A file of no kind the restore knows changes nothing: refuse it before
+    // any copy is made.
+    if (!plain.path.endsWith(QLatin1String(".db")) && !plain.path.endsWith(QLatin1String(".json")))
+        return {{}, unknownKindText()};
+    if (!plain.path.endsWith(QLatin1String(".db"))) return {plain.path, {}};
+    const QString why = checkSqliteFile(plain.path, DatabaseFileCheck::Depth::Full);
+    if (!why.isEmpty()) return {{}, invalidText() + why};
+    return {plain.path, {}, true};
+}
+
+QString BackupManager::restoreRefusal(const QString& path) const {
+    const QString backups = getBackupDirectory();
+    if (backups.isEmpty()) return missingText();
+    const BackupWorkFolder work(backups);
+    return openChecked(path, QString(), true, work, nullptr).error;
+}
+
 BackupResult BackupManager::openForRestore(RestoreRun& run) {
     BackupProgressService& progress = BackupProgressService::instance();
     const auto failWith = [&progress](const QString& m) {
@@ -274,9 +323,6 @@ BackupResult BackupManager::openForRestore(RestoreRun& run) {
         return BackupResult::fail(m);
     };
     progress.updateProgress(10, translateDatabase("جاري التحقق من صحة النسخة...", "Validating backup..."));
-    const ValidationResult v = BackupSecurityService::instance().validateBackup(run.path);
-    if (!v.isValid()) return failWith(invalidText() + v.errors.join(QStringLiteral(", ")));
-    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(run.path);
     // Decrypted and decompressed copies and the rollback copy live in a
     // work folder that goes with the run, never beside (or over) the
     // backup; a killed restore's folder goes at the next start.
@@ -288,16 +334,10 @@ BackupResult BackupManager::openForRestore(RestoreRun& run) {
     }
     if (!run.work || !run.work->isValid())
         return failWith(translateDatabase("خطأ في الاستعادة: ", "Restore error: ") + error);
-    const bool encrypted = run.path.endsWith(QLatin1String(".encrypted")) || run.path.endsWith(QLatin1String(".enc")) ||
-                           (meta && meta->value(QStringLiteral("encrypted")).toBool());
-    const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(
-        run.path, encrypted, meta && meta->value(QStringLiteral("compressed")).toBool(), run.password, *run.work);
-    if (!plain.error.isEmpty()) return BackupResult::fail(plain.error);
-    run.current = plain.path;
-    // A file of no kind the restore knows changes nothing: refuse it before
-    // any copy is made.
-    if (!run.current.endsWith(QLatin1String(".db")) && !run.current.endsWith(QLatin1String(".json")))
-        return failWith(unknownKindText());
+    const Opened opened = openChecked(run.path, run.password, false, *run.work, &progress);
+    if (!opened.error.isEmpty()) return failWith(opened.error);
+    run.current = opened.plain;
+    run.contentChecked = opened.contentChecked;
     return BackupResult::ok(true);
 }
 
@@ -308,8 +348,10 @@ void BackupManager::restoreUnsealed(const std::shared_ptr<RestoreRun>& run, cons
         run->rollbackPath = rollback;
         BackupProgressService::instance().updateProgress(
             60, translateDatabase("جاري استعادة النسخة الاحتياطية...", "Restoring backup..."));
-        restoreOne(run->current, run->swapped, caller,
-                   [this, run, caller, done](const BackupResult& r) { restoreFinished(run, r, caller, done); });
+        restoreOne(
+            run->current, run->swapped, caller,
+            [this, run, caller, done](const BackupResult& r) { restoreFinished(run, r, caller, done); }, false,
+            run->contentChecked);
     });
 }
 
@@ -362,33 +404,16 @@ BackupResult BackupManager::importChecked(const QString& source) {
     if (!QFileInfo(source).isFile()) return BackupResult::fail(refused + missingText());
     const QString name = QFileInfo(source).fileName();
     if (!isRestorableName(name)) return BackupResult::fail(refused + unknownKindText());
-    const ValidationResult v = BackupSecurityService::instance().validateBackup(source);
-    if (!v.isValid()) return BackupResult::fail(refused + invalidText() + v.errors.join(QStringLiteral(", ")));
     QString error;
     const QString backups = getBackupDirectory(&error);
     const QString target = QDir(backups).filePath(name);
     if (backups.isEmpty() || QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
         return BackupResult::fail(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + error);
-    const std::optional<QVariantMap> meta = BackupSecurityService::loadBackupMetadata(source);
-    const bool encrypted = name.endsWith(QLatin1String(".encrypted")) || name.endsWith(QLatin1String(".enc")) ||
-                           (meta && meta->value(QStringLiteral("encrypted")).toBool());
-    // An encrypted file is read only under its password, which the restore
-    // asks for; any other file gets the restore's own check of its content.
-    if (!encrypted) {
-        BackupWorkFolder work(backups);
-        QString plain = source;
-        if (name.endsWith(QLatin1String(".gz")) || (meta && meta->value(QStringLiteral("compressed")).toBool())) {
-            if (!work.isValid()) return BackupResult::fail(translateDatabase("خطأ في الاستيراد: ", "Import error: ") + work.errorString());
-            plain = work.filePath(BackupUnsealing::stripSuffix(name, {QStringLiteral(".gz")}));
-            bool cut = false;
-            if (!BackupSecurityService::decompressFile(source, plain, nullptr, &cut))
-                return BackupResult::fail(refused + (cut ? cutText() : unknownKindText()));
-        }
-        if (plain.endsWith(QLatin1String(".db"))) {
-            const QString why = checkSqliteFile(plain, DatabaseFileCheck::Depth::Full);
-            if (!why.isEmpty()) return BackupResult::fail(refused + invalidText() + why);
-        }
-    }
+    // The restore's own checks: an encrypted file is read only under its
+    // password, which the restore asks for.
+    const BackupWorkFolder work(backups);
+    const QString why = openChecked(source, QString(), true, work, nullptr).error;
+    if (!why.isEmpty()) return BackupResult::fail(refused + why);
     QFile::remove(target);
     error = copyDurably(source, target);
     if (!error.isEmpty()) {

@@ -19,12 +19,14 @@ QString stripSuffix(const QString& name, const QStringList& suffixes) {
 }
 
 Outcome unseal(const QString& backup, bool encrypted, bool compressed, const QString& password,
-               const BackupWorkFolder& work) {
-    BackupProgressService& progress = BackupProgressService::instance();
+               const BackupWorkFolder& work, BackupProgressService* progress) {
     BackupSecurityService& security = BackupSecurityService::instance();
-    const auto stop = [&progress](const QString& reported, const QString& text) {
-        progress.failOperation(reported);
+    const auto stop = [progress](const QString& reported, const QString& text) {
+        if (progress) progress->failOperation(reported);
         return Outcome{{}, text};
+    };
+    const auto report = [progress](int percent, const QString& text) {
+        if (progress) progress->updateProgress(percent, text);
     };
     QString current = backup;
     QString name = QFileInfo(backup).fileName();
@@ -33,7 +35,7 @@ Outcome unseal(const QString& backup, bool encrypted, bool compressed, const QSt
             const QString t = translateDatabase("النسخة مشفرة وتتطلب كلمة مرور", "Backup is encrypted and requires a password");
             return stop(t, t);
         }
-        progress.updateProgress(20, translateDatabase("جاري فك تشفير النسخة...", "Decrypting backup..."));
+        report(20, translateDatabase("جاري فك تشفير النسخة...", "Decrypting backup..."));
         name = stripSuffix(name, {QStringLiteral(".encrypted"), QStringLiteral(".enc")});
         const QString out = work.filePath(name);
         bool damaged = false;
@@ -51,7 +53,7 @@ Outcome unseal(const QString& backup, bool encrypted, bool compressed, const QSt
         current = out;
     }
     if (compressed || current.endsWith(QLatin1String(".gz"))) {
-        progress.updateProgress(30, translateDatabase("جاري فك ضغط النسخة...", "Decompressing backup..."));
+        report(30, translateDatabase("جاري فك ضغط النسخة...", "Decompressing backup..."));
         const QString out = work.filePath(stripSuffix(name, {QStringLiteral(".gz")}));
         bool cut = false;
         if (BackupSecurityService::decompressFile(current, out, nullptr, &cut)) current = out;

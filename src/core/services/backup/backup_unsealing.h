@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class BackupProgressService;
 class BackupWorkFolder;
 
 // A backup's way to the plain file a restore puts back: decrypted, then
@@ -16,8 +17,10 @@ struct Outcome {
     // its own).
     QString error;
 };
+// progress: the restore's, told each step and failure; none for a check
+// that runs outside a restore.
 Outcome unseal(const QString& backup, bool encrypted, bool compressed, const QString& password,
-               const BackupWorkFolder& work);
+               const BackupWorkFolder& work, BackupProgressService* progress);
 
 // A restore's rollback copy as it is kept: sealed under the stored key when
 // the installation is protected (the clear copy goes), else as it is. Empty

@@ -100,6 +100,13 @@ QString describe(const QSqlError& error) {
         const QString path = SqliteService::databasePath();
         return diskFullText(QFileInfo(path).absolutePath(), databaseWriteNeed(path));
     }
+    // SQLITE_BUSY and SQLITE_LOCKED with their extended codes: another
+    // program (or a connection of this one) held the file's write lock for
+    // longer than the write waits. Nothing went in; the same write goes
+    // through once it lets go.
+    if ((code & 0xff) == 5 || (code & 0xff) == 6 || own.contains(QLatin1String("database is locked")) ||
+        own.contains(QLatin1String("database table is locked")))
+        return busyDatabaseText();
     if (ClosedPeriodGuard::isRefusalCode(own)) return ClosedPeriodGuard::codeRefusalText();
     return own.isEmpty() ? error.text() : own;
 }
@@ -116,6 +123,12 @@ QString readOnlyDatabaseText(const QString& path) {
                              "The database file cannot be written, so nothing was saved. Check that the file and its "
                              "folder are not read-only and belong to this user:\n") +
            ltrIsolate(QDir::toNativeSeparators(path));
+}
+
+QString busyDatabaseText() {
+    return translateDatabase("برنامج آخر يكتب في ملف البيانات الآن، فلم يُحفظ شيء. انتظر لحظة ثم أعد المحاولة.",
+                             "Another program is writing to the data file right now, so nothing was saved. Wait a "
+                             "moment and try again.");
 }
 
 QString diskFullText(const QString& folder, qint64 needed, DiskFolder which) {

@@ -37,6 +37,10 @@ QString describe(const QSqlError& error);
 // the file cannot be written, and where it is. describe gives it for every
 // such refusal.
 QString readOnlyDatabaseText(const QString& path);
+// What a write refused because another connection held the file's write
+// lock past the wait says: that another program is writing to the data file
+// and to try again. describe gives it for every such refusal.
+QString busyDatabaseText();
 // What a write refused because the disk is full says: that the disk holding
 // the folder is full, what it has free, how much to free (at least what is
 // missing of needed), and where it is. describe gives it for a database
