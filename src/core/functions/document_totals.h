@@ -52,6 +52,14 @@ struct DocumentTotals {
     // lineAmounts shows them: the amounts themselves while the prices leave
     // the tax out, else the document's subtotal shared out over them.
     static QList<double> lineNets(const QList<double>& lineAmounts, const DocumentTerms& terms);
+    // The same for a document kept with its subtotal: the lines' amounts
+    // while its prices leave the tax out, else its subtotal shared out over
+    // them. Every paper and report that names a kept line's net reads it here.
+    static QList<double> keptLineNets(double subtotal, const QList<double>& lineAmounts, bool pricesIncludeTax);
+    // Whether a kept document's prices hold its tax: flagged so, or (a
+    // document kept before the flag was, or by a server that keeps none) its
+    // lines' sum above its subtotal by more than half its tax.
+    static bool keptPricesIncludeTax(bool flagged, double subtotal, double linesSum, double ratePercent);
     // The lines' taxes: the document's tax shared out over the lines' nets
     // (lineNets), which each line's net and tax add up to its amount with
     // prices including the tax.
