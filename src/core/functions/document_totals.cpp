@@ -85,9 +85,11 @@ QList<double> DocumentTotals::keptLineNets(double subtotal, const QList<double>&
     return pricesIncludeTax ? shareOut(subtotal, amounts) : amounts;
 }
 
-bool DocumentTotals::keptPricesIncludeTax(bool flagged, double subtotal, double linesSum, double ratePercent) {
+bool DocumentTotals::keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum,
+                                          double ratePercent) {
     if (ratePercent == 0.0) return false;
-    return flagged || (ratePercent > 0 && subtotal > 0 && linesSum / subtotal > 1 + ratePercent / 200);
+    if (flagged) return *flagged;
+    return ratePercent > 0 && subtotal > 0 && linesSum / subtotal > 1 + ratePercent / 200;
 }
 
 QList<double> DocumentTotals::lineTaxes(const QList<double>& lineAmounts, const DocumentTerms& terms) {

@@ -80,8 +80,10 @@ SavedSale SavedSale::fromStoredInvoice(const QVariantMap& invoice) {
     sale.taxEnabled = sale.taxAmount != 0.0;
     double linesSum = 0;
     for (const SaleLine& l : sale.lines) linesSum += l.totalPrice;
-    sale.taxInclusive = DocumentTotals::keptPricesIncludeTax(numberAt(invoice, QStringLiteral("tax_inclusive")) == 1,
-                                                             sale.totalAmount, linesSum, sale.taxPercent);
+    const QVariant flag = invoice.value(QStringLiteral("tax_inclusive"));
+    const std::optional<bool> flagged =
+        flag.isValid() && !flag.isNull() ? std::optional<bool>(JsonRead::safeDouble(flag) == 1) : std::nullopt;
+    sale.taxInclusive = DocumentTotals::keptPricesIncludeTax(flagged, sale.totalAmount, linesSum, sale.taxPercent);
     const QString customerName = invoice.value(QStringLiteral("customer_name")).toString();
     const QString customerTax = invoice.value(QStringLiteral("customer_tax_number")).toString();
     if (!customerName.isEmpty() || !customerTax.isEmpty()) {

@@ -109,9 +109,8 @@ void OnlineReturnsRegisterController::printList(const QList<ReturnRegisterRow>& 
             if (!setup) return done(error);
             try {
                 const Print::PrintDocument doc = ReturnsListDocument::build(purch, rows, filters, *setup);
-                RegisterPrintOutput::deliverOnItsPage(doc,
-                                             ReturnsListDocument::fileName(purch, AppClock::nowMSecs()),
-                                             printedAs(done));
+                RegisterPrintOutput::deliverOnItsPage(doc, ReturnsListDocument::fileName(purch, AppClock::nowMSecs()),
+                                                      printedAs(done));
             } catch (const std::exception& e) {
                 done(QString::fromUtf8(e.what()));
             }

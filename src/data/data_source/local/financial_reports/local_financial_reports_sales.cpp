@@ -178,7 +178,7 @@ private:
     void addInvoice(const ReportSql::RawRows& r) {
         const std::optional<double> amount = numberAt(r, kFinal);
         m_invoiceSubtotal = numberAt(r, kSubtotal);
-        m_invoiceFlaggedInclusive = numberAt(r, kTaxInclusive).value_or(0) == 1;
+        m_invoiceFlaggedInclusive = numberAt(r, kTaxInclusive).value_or(0) == 1;  // kept by every local sale
         m_invoiceRate = numberAt(r, kTaxPercent).value_or(0);
         m_final.add(amount);
         m_subtotal.add(numberAt(r, kSubtotal));

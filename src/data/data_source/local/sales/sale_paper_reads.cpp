@@ -1,5 +1,6 @@
 #include "data/data_source/local/sales/sale_paper_reads.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/bound_query.h"
@@ -73,7 +74,7 @@ SavedSale asStoredNow(SavedSale sale) {
 std::optional<SavedSale> storedSale(qint64 invoiceId) {
     // The store's read names the lines as every read of a kept line does.
     const QVariantMap answer = LocalSalesInvoiceData().getInvoiceById(invoiceId);
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("success")) return std::nullopt;
+    if (!CrudOutcome::succeeded(answer)) return std::nullopt;
     SavedSale sale = SavedSale::fromStoredInvoice(answer.value(QStringLiteral("data")).toMap());
     sale.company = LocalCompanyInfoData::readableCompanyRecord();
     return sale;
