@@ -26,7 +26,8 @@
 #include "documents/purchases_print/purchase_invoice_reprint.h"
 #include "documents/quote_print/quote_document.h"
 #include "documents/sales_print/pos_sales_invoice_printer.h"
-#include "documents/sales_register_print/register_invoice_print.h"
+#include "data/data_source/local/sales/sale_paper_reads.h"
+#include "documents/sales_print/sale_paper.h"
 #include "zatca_settings/services/zatca_database.h"
 #include "zatca_settings/services/zatca_main_service.h"
 
@@ -276,29 +277,12 @@ TEST_F(OneMoneyRule, AnOlderSaleTotalledLineByLineKeepsPrintsAndReturnsItsStored
     EXPECT_EQ(figures("sales_invoices", id), older);
     EXPECT_EQ(count("journal_entries"), entries);
 
-    RegisterInvoicePrintData d;
-    d.invoice.id = id;
-    d.invoice.createdAt = QStringLiteral("2026-03-07T09:05:00");
-    d.invoice.selectedPaymentMethod = QStringLiteral("cash");
-    d.invoice.totalAmount = 573.51;
-    d.invoice.taxPercent = 15;
-    d.invoice.taxAmount = 86.02;
-    d.invoice.finalAmount = 659.53;
-    QSqlQuery rows = run("SELECT product_name, quantity, unit_price, total_price, unit FROM sales_invoice_details "
-                         "WHERE invoice_id = ? ORDER BY id",
-                         {id});
-    while (rows.next()) {
-        SalesInvoiceDetailModel l;
-        l.productName = rows.value(0).toString();
-        l.quantity = rows.value(1).toDouble();
-        l.unitPrice = rows.value(2).toDouble();
-        l.totalPrice = rows.value(3).toDouble();
-        l.unit = rows.value(4).toString();
-        d.invoice.details.append(l);
-    }
-    d.detailed = true;
-    d.qrText = QStringLiteral("AQ==");
-    expectRowsAddUp(PdfText::text(RegisterInvoicePrint::buildA4(d, Print::PrintFont()).toPdf()), baskets().first(), older);
+    const std::optional<SavedSale> kept = SalePaperReads::storedSale(id);
+    ASSERT_TRUE(kept.has_value());
+    const PosSalePrintData d = PosSalePrintData::fromSavedSale(*kept);
+    PosPrintSettings settings;
+    settings.detailed = true;
+    expectRowsAddUp(PdfText::text(SalePaper::reprint(d, settings, Print::PrintFont()).toPdf()), baskets().first(), older);
 
     const ReturnAmounts whole = returnOf(id, true, true);
     EXPECT_EQ(Money::text(whole.tax), "86.02");

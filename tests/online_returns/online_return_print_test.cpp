@@ -99,7 +99,7 @@ TEST_F(OnlineReturnPrintTest, TheA4ReturnInvoiceIsTheFormWithTheServersCompany) 
     EXPECT_EQ(arabicTags.value(4), "5.98");
 }
 
-TEST_F(OnlineReturnPrintTest, TheRollIsFiftyEightMillimetresAndKeepsFractions) {
+TEST_F(OnlineReturnPrintTest, TheRollIsTheSettingsWidthAndKeepsFractions) {
     setLanguage("en");
     prefs().setString("paper_size", "حراري");
     prefs().setString("thermal_paper_size", "80mm");
@@ -120,7 +120,7 @@ TEST_F(OnlineReturnPrintTest, TheRollIsFiftyEightMillimetresAndKeepsFractions) {
     ASSERT_EQ(out->dialogs.size(), 1);
     EXPECT_NEAR(out->dialogs.last().pagePoints.width(), 72 * 72 / 25.4, 0.01) << "the dialog is offered 72 mm";
     EXPECT_TRUE(prefs().getBool("printer_configured", false));
-    // Then straight to the default printer, on the roll's own page.
+    // Then straight to the default printer, on the same roll.
     out->installed = {{"Till", true}};
     const QByteArray pdf = printed(false, reply, pick);
     ASSERT_EQ(out->direct.size(), 1);
@@ -131,7 +131,7 @@ TEST_F(OnlineReturnPrintTest, TheRollIsFiftyEightMillimetresAndKeepsFractions) {
     QPdfDocument doc;
     doc.load(&buffer);
     ASSERT_EQ(doc.pageCount(), 1);
-    EXPECT_NEAR(doc.pagePointSize(0).width(), 164.41, 0.01);
+    EXPECT_NEAR(doc.pagePointSize(0).width(), 72 * 72 / 25.4, 0.01) << "the 80 mm roll's own page";
     const QString text = flat(PdfText::text(pdf));
     EXPECT_TRUE(text.contains("2.5")) << text.toStdString();
     EXPECT_TRUE(text.contains("+ Tax (15%)"));

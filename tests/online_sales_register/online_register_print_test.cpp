@@ -1,7 +1,7 @@
 #include "online_sales_register/online_register_fixture.h"
 
 #include "core/shared/invoice_register_rules.h"
-#include "documents/sales_register_print/register_invoice_print.h"
+#include "data/model/saved_sale.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -57,7 +57,8 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     EXPECT_TRUE(text.contains(txt("409"))) << text.toStdString();
     EXPECT_FALSE(text.contains(txt("410")));
     EXPECT_FALSE(text.contains(txt("205").trimmed())) << "no tax row";
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"20.00", "8.00", "2.5"})) << text.toStdString();
+    // The line's amount with its add-ons, as the till prints it.
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"23.00", "8.00", "2.5"})) << text.toStdString();
     EXPECT_TRUE(qrOf(pdf).isEmpty());
 
     c->filterByInvoiceNumber("58");
@@ -94,10 +95,9 @@ TEST_F(OnlineRegisterPrintTest, DetailedTemplateNetsTaxOnlyFromTaxInclusiveLines
     EXPECT_TRUE(PdfText::lineWith(text, "Cup").contains("20.00")) << text.toStdString();
     // Lines of 107 on the same subtotal are taken as they are.
     SalesInvoiceModel m = *c->currentInvoice;
+    EXPECT_TRUE(SavedSale::fromStoredInvoice(m.toJson()).taxInclusive);
     m.details.first().totalPrice = 84;
-    const QList<TaxInvoiceLine> lines = RegisterInvoicePrint::_detailedTaxLines(m, true);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_NEAR(lines.last().price, 23, 1e-9);
+    EXPECT_FALSE(SavedSale::fromStoredInvoice(m.toJson()).taxInclusive);
 }
 
 TEST_F(OnlineRegisterPrintTest, TheRollIsTheSettingsWidthSavedAndInTheDialog) {

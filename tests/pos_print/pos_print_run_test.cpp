@@ -102,7 +102,7 @@ TEST_F(PosPrintRunTest, RollCopiesAlternateWithCashierCopiesAfterAWait) {
     ASSERT_EQ(printer->print(savedSale()), "");
     waitForTheRun();
     EXPECT_EQ(kindsOf(output->jobs), "dialog dialog dialog dialog");
-    EXPECT_NEAR(output->jobs[0].firstPage.width(), 141.73, 0.5);
+    EXPECT_NEAR(output->jobs[0].firstPage.width(), 164.41, 0.5);
     EXPECT_TRUE(prefs().getBool("printer_configured", false));
 }
 

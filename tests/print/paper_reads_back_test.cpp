@@ -34,7 +34,6 @@
 #include "documents/purchase_order_print/purchase_order_document.h"
 #include "documents/report_docs/accounts_statements_document.h"
 #include "documents/report_docs/accounts_statements_frame.h"
-#include "documents/sales_register_print/register_invoice_print.h"
 #include "documents/report_docs/aging_document.h"
 #include "documents/report_docs/cash_flow_document.h"
 #include "documents/report_docs/depreciation_document.h"
@@ -314,34 +313,6 @@ StatementPrintData partyStatement() {
     return d;
 }
 
-// A saved sales invoice reprinted from the register.
-RegisterInvoicePrintData registerInvoice() {
-    RegisterInvoicePrintData d;
-    d.invoice.id = 21;
-    d.invoice.customerName = kClosing;
-    d.invoice.createdAt = QStringLiteral("2025-03-07T09:05:00");
-    d.invoice.selectedPaymentMethod = QStringLiteral("cash");
-    d.invoice.totalAmount = 50;
-    d.invoice.taxPercent = 15;
-    d.invoice.taxAmount = 7.5;
-    d.invoice.finalAmount = 57.5;
-    SalesInvoiceDetailModel line;
-    line.productName = kNotes;
-    line.quantity = 2;
-    line.unitPrice = 25;
-    line.totalPrice = 50;
-    line.unit = QStringLiteral("pcs");
-    d.invoice.details = {line};
-    d.companyName = kInquiry;
-    d.address = kDealings;
-    d.phone = QStringLiteral("0501234567");
-    d.taxNumber = QStringLiteral("300000000000003");
-    d.returnDays = QStringLiteral("7");
-    d.qrText = QStringLiteral("AQ==");
-    d.employee = kRefund;
-    return d;
-}
-
 QList<ReturnRegisterRow> returnsList() {
     ReturnRegisterRow r;
     r.id = 58;
@@ -581,9 +552,7 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{PosThermalReceipt::customerDocument(sale(), saleSettings(true, false), font),
                             {kInquiry, kDealings, kClosing, kNotes}};
          },
-         {"411", "187", "191", "194", "228"},
-         // The till's 58 mm receipt prints 50 mm wide.
-         141.73},
+         {"411", "187", "191", "194", "228"}},
         {"sales invoice 80 mm", true,
          [](const Print::PrintFont& font) {
              return Printed{PosThermalReceipt::customerDocument(sale(), saleSettings(true, true), font),
@@ -686,16 +655,6 @@ const QList<DocumentKind>& documentKinds() {
                                                            font),
                             {kInquiry, kClosing, kDealings, kRefund}};
          }},
-        {"register invoice", false,
-         [](const Print::PrintFont& font) {
-             return Printed{RegisterInvoicePrint::buildA4(registerInvoice(), font), {kInquiry, kDealings, kClosing, kNotes}};
-         }},
-        {"register invoice", true,
-         [](const Print::PrintFont& font) {
-             return Printed{RegisterInvoicePrint::buildRoll(registerInvoice(), font), {kInquiry, kClosing, kNotes}};
-         },
-         {"188", "59", "189"},
-         141.73},
         {"purchase order", false,
          [](const Print::PrintFont&) {
              PurchaseOrderModel order;
@@ -967,8 +926,7 @@ const QList<DocumentKind>& documentKinds() {
          [](const Print::PrintFont& font) {
              return Printed{PosThermalReceipt::cashierDocument(sale(), saleSettings(true, false), font), {kInquiry, kNotes}};
          },
-         {"194"},
-         141.73},
+         {"194"}},
         {"kitchen copy", true,
          [](const Print::PrintFont& font) {
              const PosSalePrintData s = kitchenSale();
@@ -976,8 +934,7 @@ const QList<DocumentKind>& documentKinds() {
                                                                   saleSettings(true, false), font),
                             {kNotes, kDealings}};
          },
-         {"228"},
-         141.73},
+         {"228"}},
         {"sales invoice detailed", false,
          [](const Print::PrintFont& font) {
              PosPrintSettings p = saleSettings(false, false);
@@ -990,8 +947,7 @@ const QList<DocumentKind>& documentKinds() {
              p.detailed = true;
              return Printed{PosThermalReceipt::customerDocument(sale(), p, font), {kInquiry, kDealings, kClosing, kNotes}};
          },
-         {"411", "187", "191", "194", "228"},
-         141.73},
+         {"411", "187", "191", "194", "228"}},
     });
     return kinds;
 }

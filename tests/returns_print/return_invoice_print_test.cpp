@@ -90,7 +90,7 @@ TEST_F(ReturnInvoicePrintTest, BothPrintsShowTheFiguresTheReturnWasSavedWith) {
     }
 }
 
-TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollowsThePreferences) {
+TEST_F(ReturnInvoicePrintTest, RollIsTheSettingsWidthAndTheOutputStepFollowsThePreferences) {
     prefs().setString("paper_size", "حراري");
     prefs().setString("thermal_paper_size", "80mm");
     prefs().setBool("auto_print", true);
@@ -98,7 +98,7 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
                                            {.party = addSupplier(0), .taxPercent = 15, .taxAmount = 4.47});
     const QString id = saveReturn(true, invoice, {item(lineIds[0], "Tea", 1, 10.40)}, 11.96, 15);
 
-    // First auto print: the dialog, offered a 72 mm roll; cancelling still marks the printer configured.
+    // First auto print: the dialog, offered the 72 mm roll the paper is on; cancelling still marks the printer configured.
     ASSERT_EQ(printStored(true, id), "");
     ASSERT_EQ(out->dialogs.size(), 1);
     EXPECT_NEAR(out->dialogs[0].pagePoints.width(), 72 * 72 / 25.4, 0.1);
@@ -107,8 +107,8 @@ TEST_F(ReturnInvoicePrintTest, RollIsFiftyEightMillimetresAndTheOutputStepFollow
     prefs().setBool("printer_configured", false);
     ASSERT_EQ(printStored(true, id), "");
     ASSERT_EQ(out->dialogs.size(), 2);
-    EXPECT_NEAR(out->dialogs[1].pagePoints.width(), 50 * 72 / 25.4, 0.1);
-    EXPECT_NEAR(PdfText::pageSizePoints(out->dialogs[1].pdf).width(), 141.73, 0.5);
+    EXPECT_NEAR(out->dialogs[1].pagePoints.width(), 58 * 72 / 25.4, 0.1);
+    EXPECT_NEAR(PdfText::pageSizePoints(out->dialogs[1].pdf).width(), 164.41, 0.5);
 
     // Next: straight to the default printer, on the document's own 58 mm page.
     out->installed = {{"Office", false}, {"Till", true}};

@@ -53,12 +53,12 @@ TEST_F(SecondWeek, AnEditRefusedInAClosedPeriodNamesThePeriod) {
 }
 
 // One roll for a receipt whichever way it is printed: saved as a PDF and
-// through the print dialog alike, 50 mm on a "58mm" roll and 72 mm on an
+// through the print dialog alike, 58 mm on a "58mm" roll and 72 mm on an
 // "80mm" one, so the same receipt wraps the same.
 TEST_F(SecondWeek, AReceiptHasOneRollWidthWhicheverWayItIsPrinted) {
     sellOk({line(tea, "Tea", 2, 8, "علبة")});
     prefs().setString("paper_size", "حراري");
-    for (const auto& [setting, mm] : {std::pair{"58mm", 50.0}, std::pair{"80mm", 72.0}}) {
+    for (const auto& [setting, mm] : {std::pair{"58mm", 58.0}, std::pair{"80mm", 72.0}}) {
         SCOPED_TRACE(setting);
         prefs().setString("thermal_paper_size", setting);
         prefs().setBool("auto_print", false);

@@ -73,15 +73,23 @@ QList<double> DocumentTotals::shareOut(double amount, const QList<double>& weigh
 }
 
 QList<double> DocumentTotals::lineNets(const QList<double>& lineAmounts, const DocumentTerms& terms) {
+    double sum = 0;
+    for (const double entered : lineAmounts) sum += lineAmount(entered);
+    return keptLineNets(of(sum, terms).total, lineAmounts, dividesTax(terms));
+}
+
+QList<double> DocumentTotals::keptLineNets(double subtotal, const QList<double>& lineAmounts, bool pricesIncludeTax) {
     QList<double> amounts;
     amounts.reserve(lineAmounts.size());
-    double sum = 0;
-    for (const double entered : lineAmounts) {
-        amounts.append(lineAmount(entered));
-        sum += amounts.last();
-    }
-    if (!dividesTax(terms)) return amounts;
-    return shareOut(of(sum, terms).total, amounts);
+    for (const double entered : lineAmounts) amounts.append(lineAmount(entered));
+    return pricesIncludeTax ? shareOut(subtotal, amounts) : amounts;
+}
+
+bool DocumentTotals::keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum,
+                                          double ratePercent) {
+    if (ratePercent == 0.0) return false;
+    if (flagged) return *flagged;
+    return ratePercent > 0 && subtotal > 0 && linesSum / subtotal > 1 + ratePercent / 200;
 }
 
 QList<double> DocumentTotals::lineTaxes(const QList<double>& lineAmounts, const DocumentTerms& terms) {

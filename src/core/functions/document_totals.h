@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // The money a document fixes from its lines: subtotal, tax, discount and
 // final amount, each rounded once to whole halalas (Money::round), shared by
 // the sales, purchase and quotation carts and the purchase order form so
@@ -52,6 +54,14 @@ struct DocumentTotals {
     // lineAmounts shows them: the amounts themselves while the prices leave
     // the tax out, else the document's subtotal shared out over them.
     static QList<double> lineNets(const QList<double>& lineAmounts, const DocumentTerms& terms);
+    // The same for a document kept with its subtotal: the lines' amounts
+    // while its prices leave the tax out, else its subtotal shared out over
+    // them. Every paper and report that names a kept line's net reads it here.
+    static QList<double> keptLineNets(double subtotal, const QList<double>& lineAmounts, bool pricesIncludeTax);
+    // Whether a kept document's prices hold its tax (at a rate other than
+    // 0): as its flag says when it keeps one, else (the company server keeps
+    // none) when its lines' sum is above its subtotal by more than half its tax.
+    static bool keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum, double ratePercent);
     // The lines' taxes: the document's tax shared out over the lines' nets
     // (lineNets), which each line's net and tax add up to its amount with
     // prices including the tax.

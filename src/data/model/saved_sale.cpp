@@ -1,5 +1,6 @@
 #include "data/model/saved_sale.h"
 
+#include "core/functions/document_totals.h"
 #include "core/functions/json_read.h"
 
 namespace {
@@ -59,4 +60,37 @@ QVariantList SaleLine::listToJson(const QList<SaleLine>& lines) {
     out.reserve(lines.size());
     for (const SaleLine& l : lines) out.append(l.toJson());
     return out;
+}
+
+SavedSale SavedSale::fromStoredInvoice(const QVariantMap& invoice) {
+    SavedSale sale;
+    sale.invoiceId = JsonRead::safeDouble(invoice.value(QStringLiteral("id")));
+    sale.createdAt = invoice.value(QStringLiteral("created_at")).toString();
+    sale.totalAmount = numberAt(invoice, QStringLiteral("total_amount"));
+    sale.taxPercent = numberAt(invoice, QStringLiteral("tax_percent"));
+    sale.discountPercent = numberAt(invoice, QStringLiteral("discount_percent"));
+    sale.taxAmount = numberAt(invoice, QStringLiteral("tax_amount"));
+    sale.discountAmount = numberAt(invoice, QStringLiteral("discount_amount"));
+    sale.finalAmount = numberAt(invoice, QStringLiteral("final_amount"));
+    sale.lines = SaleLine::listFromJson(invoice.value(QStringLiteral("details")).toList());
+    sale.paymentMethod = invoice.value(QStringLiteral("selected_payment_method")).toString();
+    sale.paymentKind = invoice.value(QStringLiteral("selected_network_or_cash_payment")).toString();
+    sale.deliveryNumber = invoice.value(QStringLiteral("delivery_number")).toString();
+    sale.exchangeAmount = numberAt(invoice, QStringLiteral("exchange_amount"));
+    sale.taxEnabled = sale.taxAmount != 0.0;
+    double linesSum = 0;
+    for (const SaleLine& l : sale.lines) linesSum += l.totalPrice;
+    const QVariant flag = invoice.value(QStringLiteral("tax_inclusive"));
+    const std::optional<bool> flagged =
+        flag.isValid() && !flag.isNull() ? std::optional<bool>(JsonRead::safeDouble(flag) == 1) : std::nullopt;
+    sale.taxInclusive = DocumentTotals::keptPricesIncludeTax(flagged, sale.totalAmount, linesSum, sale.taxPercent);
+    const QString customerName = invoice.value(QStringLiteral("customer_name")).toString();
+    const QString customerTax = invoice.value(QStringLiteral("customer_tax_number")).toString();
+    if (!customerName.isEmpty() || !customerTax.isEmpty()) {
+        CustomersModel customer;
+        customer.name = customerName;
+        customer.taxNumber = customerTax;
+        sale.customer = customer;
+    }
+    return sale;
 }

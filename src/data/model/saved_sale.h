@@ -64,4 +64,10 @@ struct SavedSale : DocumentAmounts {
     std::optional<CompanyInfoModel> company;
 
     QString invoiceNumber() const { return QString::number(invoiceId); }
+
+    // A kept invoice as its readers answer it: the sales_invoices columns,
+    // "customer_name", "customer_tax_number" and "details" with their
+    // "addons"; whether its prices hold the tax as
+    // DocumentTotals::keptPricesIncludeTax reads it.
+    static SavedSale fromStoredInvoice(const QVariantMap& invoice);
 };

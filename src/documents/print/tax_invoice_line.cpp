@@ -14,10 +14,9 @@ void share(QList<TaxInvoiceLine>& lines, double documentNet, double documentTax,
         for (const TaxInvoiceAddon& addon : line.addons) amounts.append(Money::round(addon.price * addon.quantity * divisor));
     }
     if (amounts.isEmpty()) return;
-    QList<double> nets = amounts;
+    const QList<double> nets = DocumentTotals::keptLineNets(documentNet, amounts, divided);
     QList<double> taxes;
     if (divided) {
-        nets = DocumentTotals::shareOut(documentNet, amounts);
         taxes.reserve(amounts.size());
         for (qsizetype i = 0; i < amounts.size(); ++i) taxes.append(Money::round(amounts[i] - nets[i]));
     } else {

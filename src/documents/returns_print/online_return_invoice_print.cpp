@@ -96,7 +96,7 @@ void print(const Form& form, const std::optional<CompanyInfoModel>& company, QOb
         try {
             const SavedReturn r = savedOf(form);
             const Print::PrintDocument doc = ReturnInvoiceDocument::build(r, *setup);
-            RegisterPrintOutput::deliver(doc, setup->thermal, ReturnInvoiceDocument::fileName(r), done);
+            RegisterPrintOutput::deliverOnItsPage(doc, ReturnInvoiceDocument::fileName(r), done);
         } catch (const std::exception& e) {
             done(PrintOutcome::failure(QString::fromUtf8(e.what())));
         }

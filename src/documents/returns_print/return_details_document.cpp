@@ -7,6 +7,7 @@
 #include "documents/returns_print/return_invoice_document.h"
 #include "documents/returns_print/return_piece_kit.h"
 #include "documents/sales_print/code39_block.h"
+#include "documents/sales_print/pos_invoice_pieces.h"
 #include "documents/sales_print/qr_code_block.h"
 #include "documents/returns_print/return_figures.h"
 
@@ -190,8 +191,10 @@ Blocks ReturnDetailsDocument::_buildThermalReturnInvoice(const ReturnDetailsData
                          : txt("527") + detRefund(d, kUnset),
              7)
       << Print::gap(8) << Print::aligned(QrCodeBlock::make(ReturnInvoiceDocument::qrText(d, setup), 60, QrCodeBlock::Level::Low), Qt::AlignHCenter)
-      << Print::gap(5)
-      << say(txt("196") + ltrIsolate(setup.phone), d.purchases ? 9 : 7, false, Qt::black, Qt::AlignHCenter);
+      << Print::gap(5);
+    if (BlockPtr company = PosInvoicePieces::_rollCompanyLines(setup.taxNumber, setup.address))
+        c << company << Print::gap(5);
+    c << say(txt("196") + ltrIsolate(setup.phone), d.purchases ? 9 : 7, false, Qt::black, Qt::AlignHCenter);
     return Blocks{Print::box(Print::column(Blocks{Print::aligned(Code39Block::make(d.number(), 120, 38, 8), Qt::AlignHCenter),
                                                   Print::gap(5), Print::column(c)}),
                              {.padding = Print::Edges::all(5)})};

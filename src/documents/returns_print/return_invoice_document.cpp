@@ -6,6 +6,7 @@
 #include "documents/print/print_format.h"
 #include "documents/returns_print/return_piece_kit.h"
 #include "documents/sales_print/code39_block.h"
+#include "documents/sales_print/pos_invoice_pieces.h"
 #include "documents/sales_print/qr_code_block.h"
 #include "core/constant/kit_palette.h"
 #include "documents/returns_print/return_figures.h"
@@ -268,17 +269,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const R
                                          Qt::AlignHCenter),
                            {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 0.8})
              << Print::gap(6);
-    if (!setup.taxNumber.isEmpty() || !setup.address.isEmpty()) {
-        Blocks c;
-        if (!setup.taxNumber.isEmpty()) c << say(txt("467"), 7, false, Qt::black, Qt::AlignHCenter);
-        c << Print::gap(3) << say(isolateIfNeutral(setup.taxNumber), 7, false, Qt::black, Qt::AlignHCenter);
-        if (!setup.address.isEmpty()) {
-            if (!setup.taxNumber.isEmpty()) c << Print::gap(2);
-            c << say(setup.address, 7, false, kGrey, Qt::AlignHCenter);
-        }
-        body << Print::box(Print::column(c), {.padding = Print::Edges::all(4), .border = KitPalette::neutral80,
-                                              .borderWidth = 0.5});
-    }
+    if (BlockPtr company = PosInvoicePieces::_rollCompanyLines(setup.taxNumber, setup.address)) body << company;
     return Blocks{Print::aligned(Code39Block::make(r.number(), 120, 38, 8), Qt::AlignHCenter), Print::gap(5),
                   Print::box(Print::column(body), {.padding = Print::Edges::symmetric(6, 4)})};
 }

@@ -63,7 +63,7 @@ ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, 
 }
 
 Print::PageFormat ReturnPrintSetup::pageFormat() const {
-    return thermal ? Print::PageFormat::rollOf(58, 0) : Print::PageFormat::a4(15);
+    return thermal ? Print::chosenRoll() : Print::PageFormat::a4(15);
 }
 
 Print::PrintDocument ReturnPrintSetup::document(const QString& title) const {

@@ -34,7 +34,7 @@ struct ReturnPrintSetup {
     // logo); nothing is read from the local file.
     static ReturnPrintSetup fromCompany(const CompanyInfoModel& company, const QByteArray& logo);
 
-    // A4 with 15-point margins, or the 58 mm roll whatever the roll setting says.
+    // A4 with 15-point margins, or the roll the settings name (Print::chosenRoll).
     Print::PageFormat pageFormat() const;
     // An empty document titled title, on pageFormat() in the document face.
     Print::PrintDocument document(const QString& title) const;

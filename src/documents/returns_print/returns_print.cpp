@@ -44,7 +44,7 @@ QString runReturnPrint(Build build, PrintOutput::Done done) {
         const ReturnPrintSetup setup = ReturnPrintSetup::load();
         QString fileName;
         const Print::PrintDocument doc = build(setup, fileName);
-        RegisterPrintOutput::deliver(doc, setup.thermal, fileName, finish);
+        RegisterPrintOutput::deliverOnItsPage(doc, fileName, finish);
     } catch (const std::exception& e) {
         finish(PrintOutcome::failure(QString::fromUtf8(e.what())));
     }

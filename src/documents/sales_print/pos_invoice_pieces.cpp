@@ -48,6 +48,16 @@ Print::BlockPtr PosInvoicePieces::_buildFooter(const PosSalePrintData& sale, boo
     return column(c);
 }
 
+Print::BlockPtr PosInvoicePieces::_rollCompanyLines(const QString& taxNumber, const QString& address) {
+    using namespace Print;
+    if (taxNumber.isEmpty() && address.isEmpty()) return nullptr;
+    Print::Blocks lines;
+    if (!taxNumber.isEmpty())
+        lines << piecesText(txt("467") + QStringLiteral(": ") + isolateIfNeutral(taxNumber), 6, _pdfNavyDark);
+    if (!address.isEmpty()) lines << piecesText(address, 6, _pdfNavyDark);
+    return box(column(lines), {.padding = Print::Edges::all(3), .border = Qt::black, .borderWidth = 0.3});
+}
+
 Print::BlockPtr PosInvoicePieces::cashStamp(const PosSalePrintData& sale, const StampSizes& s) {
     using namespace Print;
     const Print::BlockPtr amount =

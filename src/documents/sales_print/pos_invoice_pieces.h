@@ -20,6 +20,10 @@ public:
     static Print::BlockPtr _buildFooter(const PosSalePrintData& sale, bool printReturnPolicy, bool thermal);
     static Print::BlockPtr _buildPaymentCashStamp(const PosSalePrintData& sale);
     static Print::BlockPtr _buildThermalPaymentCashStamp(const PosSalePrintData& sale);
+    // The roll's box of the shop's tax number and address, near its foot:
+    // the sale's roll and every return roll print it; nullptr when both are
+    // empty (a tax number not to be shown is passed empty).
+    static Print::BlockPtr _rollCompanyLines(const QString& taxNumber, const QString& address);
     // Prices without tax where they include it; add-on prices too, so an
     // add-on charged 23.00 at 15 % prints 20.00 like its line.
     static QList<TaxInvoiceLine> _detailedTaxLines(const PosSalePrintData& sale, bool useAdditions);

@@ -5,11 +5,11 @@
 #include "core/constant/settings_keys.h"
 #include "core/functions/console_print.h"
 #include "core/functions/document_totals.h"
-#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
+#include "documents/print/paper_choice.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
 #include "zatca_settings/services/zatca_tlv.h"
@@ -43,7 +43,7 @@ PosPrintSettings PosPrintSettings::read() {
     const Preferences& p = prefs();
     PosPrintSettings s;
     s.thermal = p.getString(K::paperSize, QStringLiteral("A4")) == QStringLiteral("حراري");
-    s.wideRoll = p.getString(K::thermalPaperSize, QStringLiteral("58mm")) == QLatin1String("80mm");
+    s.wideRoll = Print::wideRollChosen();
     s.detailed = p.getString(K::invoiceTemplateType, QStringLiteral("standard")) == QLatin1String("detailed");
     s.autoPrint = p.getBool(K::autoPrint, false);
     s.printerConfigured = p.getBool(K::printerConfigured, false);
@@ -143,8 +143,8 @@ double PosSalePrintData::effectiveTotal(const PosPrintLine& line) const {
     if (at < 0) return line.enteredTotal() / (1.0 + taxRate / 100.0);
     QList<double> amounts;
     amounts.reserve(lines.size());
-    for (const PosPrintLine& l : lines) amounts.append(Money::round(l.enteredTotal()));
-    return DocumentTotals::shareOut(totalAmount, amounts).value(at);
+    for (const PosPrintLine& l : lines) amounts.append(l.enteredTotal());
+    return DocumentTotals::keptLineNets(totalAmount, amounts, true).value(at);
 }
 
 QString PosSalePrintData::paymentText() const {

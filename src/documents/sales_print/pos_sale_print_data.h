@@ -30,7 +30,7 @@ struct PosPrintLine {
 // The printing preferences the sale's documents follow, read once per print.
 struct PosPrintSettings {
     bool thermal = false;   // "paper_size" is "حراري"
-    bool wideRoll = false;  // "thermal_paper_size" is "80mm": a 72 mm roll
+    bool wideRoll = false;  // "thermal_paper_size" is "80mm" (Print::rollPaper)
     bool detailed = false;  // "invoice_template_type" is "detailed"
     bool autoPrint = false;
     bool printerConfigured = false;

@@ -16,6 +16,7 @@
 #include "documents/sales_print/pos_a4_invoice.h"
 #include "documents/sales_print/pos_thermal_receipt.h"
 #include "documents/sales_print/pos_print_run.h"
+#include "documents/sales_print/sale_paper.h"
 
 #include <QHash>
 
@@ -140,7 +141,7 @@ QString PosSalesInvoicePrinter::printA4(const PosSalePrintData& sale, const PosP
         }
         const QByteArray pdf = doc.toPdf();
         if (pdf.isEmpty()) return run.fail(QStringLiteral("the invoice could not be written"));
-        out->share(pdf, txt("408") + state->sale.invoiceNumber + QStringLiteral(".pdf"), stepDone(run));
+        out->share(pdf, SalePaper::fileName(state->sale), stepDone(run));
     });
     connect(m_run.get(), &PosPrintRun::finished, this, &PosSalesInvoicePrinter::finished);
     m_run->start();
@@ -165,7 +166,7 @@ QString PosSalesInvoicePrinter::printRoll(const PosSalePrintData& sale, const Po
                         const QByteArray pdf =
                             PosThermalReceipt::sharedCopyDocument(state->sale, state->settings, state->font).toPdf();
                         if (pdf.isEmpty()) return r.fail(QStringLiteral("the receipt could not be written"));
-                        PrintOutput::get()->share(pdf, txt("408") + state->sale.invoiceNumber + QStringLiteral(".pdf"),
+                        PrintOutput::get()->share(pdf, SalePaper::fileName(state->sale),
                                                   stepDone(r));
                     });
                     continue;

@@ -3,6 +3,7 @@
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "documents/print/page_break_block.h"
+#include "documents/print/paper_choice.h"
 #include "documents/print/print_format.h"
 #include "documents/print/tax_invoice_print_helper.h"
 #include "documents/sales_print/code39_block.h"
@@ -52,8 +53,7 @@ Print::PrintDocument rollDocument(const PosPrintSettings& settings, const Print:
 }  // namespace
 
 Print::PageFormat PosThermalReceipt::rollFormat(const PosPrintSettings& settings) {
-    using namespace Print;
-    return Print::PageFormat::rollOf(settings.wideRoll ? 72 : 50, 0);
+    return Print::rollPaper(settings.wideRoll);
 }
 
 Print::BlockPtr PosThermalReceipt::standardLines(const PosSalePrintData& sale, bool useAdditions) {
@@ -125,13 +125,9 @@ Print::BlockPtr PosThermalReceipt::_buildThermalInvoice(const PosSalePrintData& 
     if (sale.paymentMethod == QLatin1String("cash") && settings.stamp)
         c << gap(4) << P::_buildThermalPaymentCashStamp(sale);
     c << gap(4);
-    const bool showTax = !sale.companyTaxNumber.isEmpty() && sale.taxAmount > 0;
-    if (showTax || !sale.companyAddress.isEmpty()) {
-        Print::Blocks bottom;
-        if (showTax) bottom << rollText(txt("467") + QStringLiteral(": ") + isolateIfNeutral(sale.companyTaxNumber), 6);
-        if (!sale.companyAddress.isEmpty()) bottom << rollText(sale.companyAddress, 6);
-        c << thinBox(column(bottom), 0.3, 3);
-    }
+    if (Print::BlockPtr company =
+            P::_rollCompanyLines(sale.taxAmount > 0 ? sale.companyTaxNumber : QString(), sale.companyAddress))
+        c << company;
     c << gap(3) << P::_buildFooter(sale, settings.returnPolicy, true);
     return box(column(c), {.padding = Print::Edges::all(4)});
 }

@@ -4,7 +4,7 @@
 #include "core/localization/my_translation.h"
 #include "documents/list_print/working_list_pieces.h"
 #include "documents/print/print_format.h"
-#include "documents/sales_register_print/register_invoice_print.h"
+#include "documents/print/print_palette.h"
 #include "core/constant/kit_palette.h"
 
 namespace {
@@ -71,6 +71,18 @@ BlockPtr listTable(const RegisterListPrintData& d) {
     return Print::box(Print::table(spec), {.border = kListLine, .borderWidth = 0.5, .radius = 4});
 }
 
+// Thanks, the signed-in user and the shop's phone.
+BlockPtr listFooter(const QString& phone, const QString& employee) {
+    using P = SalePdfPalette;
+    Blocks col{Print::gap(12), Print::rule(1, P::_pdfGold), Print::gap(10),
+               Print::text(txt("195"), listStyle(12, true, P::_pdfNavy), {Qt::AlignHCenter}), Print::gap(2),
+               Print::text(txt("472") + employee, listStyle(10, false, P::_pdfNavyDark), {Qt::AlignHCenter})};
+    if (!phone.isEmpty())
+        col << Print::gap(4)
+            << Print::text(txt("196") + ltrIsolate(phone), listStyle(9, false, P::_pdfTextMuted), {Qt::AlignHCenter});
+    return Print::column(col);
+}
+
 }  // namespace
 
 QString RegisterListPrint::fileName() {
@@ -83,7 +95,7 @@ Print::PrintDocument RegisterListPrint::buildA4(const RegisterListPrintData& d, 
     doc.font = font;
     doc.title = fileName();
     doc.header = [d](const Print::PageContext&) { return listHeader(d); };
-    doc.body = {listTable(d), Print::gap(20), RegisterInvoicePrint::_buildFooter(d.phone, d.returnDays, true, false, false, d.employee)};
+    doc.body = {listTable(d), Print::gap(20), listFooter(d.phone, d.employee)};
     return doc;
 }
 
@@ -105,7 +117,7 @@ Print::PrintDocument RegisterListPrint::buildRoll(const RegisterListPrintData& d
     const Blocks body{WL::rollHead(d.logo, d.companyName, d.address, txt("463"), d.period()),
                       Print::gap(8), WL::rollEntries(entries), Print::gap(8),
                       WL::rollTotals(d.invoices.size(), WL::total(d.invoices), d.currency), Print::gap(5),
-                      RegisterInvoicePrint::_buildFooter(d.phone, d.returnDays, false, false, false, d.employee)};
+                      listFooter(d.phone, d.employee)};
     doc.body = {Print::box(Print::column(body), {.padding = Print::Edges::symmetric(6, 4)})};
     return doc;
 }

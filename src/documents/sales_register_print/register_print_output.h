@@ -5,18 +5,20 @@
 
 #include <QString>
 
-// The register's output step for its two documents, by "auto_print" and
-// "printer_configured": share the PDF, open the print dialog on the paper
-// the preferences name (the roll's width for a receipt), or print straight
-// to the default printer on the document's own page size. An empty printer
-// list is a failure here.
+// The register's output step for its documents, by "auto_print" and
+// "printer_configured": share the PDF, open the print dialog, or print
+// straight to the default printer on the document's own page size. An empty
+// printer list is a failure here.
 namespace RegisterPrintOutput {
 
-// The receipt's roll, whichever way it goes out (saved, through the print
-// dialog, straight to the printer): 72 mm wide for "80mm", 50 mm otherwise.
-Print::PageFormat rollFormat();
-// The print dialog's paper: A4, or the receipt's roll.
+// The print dialog's paper for a document whose own page does not follow the
+// roll setting: A4, or a roll 72 mm wide for "80mm" and 50 mm otherwise.
 Print::PageFormat dialogFormat(bool thermal);
+// The dialog is offered dialogFormat(thermal).
 void deliver(const Print::PrintDocument& document, bool thermal, const QString& fileName, PrintOutput::Done done);
+// A paper laid out on the paper the settings name (A4 or Print::chosenRoll):
+// a roll is offered to the dialog on its own page, so it is one width on
+// every path; A4 as deliver offers it.
+void deliverOnItsPage(const Print::PrintDocument& document, const QString& fileName, PrintOutput::Done done);
 
 }  // namespace RegisterPrintOutput

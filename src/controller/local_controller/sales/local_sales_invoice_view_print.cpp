@@ -10,9 +10,8 @@
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
-#include "documents/sales_register_print/register_invoice_print.h"
-#include "documents/sales_register_print/register_invoice_qr.h"
-#include "zatca_settings/services/zatca_tlv.h"
+#include "data/data_source/local/sales/sale_paper_reads.h"
+#include "documents/sales_print/sale_paper.h"
 #include "documents/sales_register_print/register_list_print.h"
 #include "documents/sales_register_print/register_print_output.h"
 
@@ -53,26 +52,14 @@ void LocalSalesInvoiceViewControllerImp::printInvoice(std::function<void()> done
     const auto finish = printFinish(&InvoiceRegisterController::isPrinting, QStringLiteral("خطأ في طباعة الفاتورة: "),
                                     InvoiceRegisterActions::invoicePrintFailed, std::move(done));
     try {
-        const std::optional<QVariantMap> company = registerCompanyRow();
-        if (!company) throw PrintError(QStringLiteral("company_info has no row"));
-        RegisterInvoicePrintData d;
-        d.invoice = *currentInvoice;
-        d.companyName = CompanyInfoModel::paperName(registerText(*company, "name_ar"), registerText(*company, "name_en"));
-        d.address = registerText(*company, "address");
-        d.phone = registerText(*company, "phone");
-        d.taxNumber = registerText(*company, "tax_number");
-        d.returnDays = registerText(*company, "return_date");
-        d.logo = registerLogo(*company);
-        d.readSettings();
-        QDateTime created = readCreatedAt(d.invoice.createdAt.value_or(QString()));
-        if (!created.isValid()) created = now();
-        d.qrText = RegisterInvoiceQr::make(ZatcaTlv::sellerName(registerText(*company, "name_ar"), registerText(*company, "name_en")),
-                                           d.taxNumber, created, d.invoice.finalAmount.value_or(0),
-                                           d.invoice.taxAmount.value_or(0));
-        const Print::PrintFont font = PrintHelper::loadArabicFont();
-        const bool thermal = Print::thermalChosen();
-        const Print::PrintDocument doc = thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
-        RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice), [finish](const PrintOutcome& o) {
+        // The sale as the file holds it, on the till's own paper.
+        const std::optional<SavedSale> sale = SalePaperReads::storedSale(currentInvoice->id.value_or(0));
+        if (!sale) throw PrintError(txt("323"));
+        if (!sale->company) throw PrintError(QStringLiteral("company_info has no row"));
+        const PosSalePrintData d = PosSalePrintData::fromSavedSale(*sale);
+        const Print::PrintDocument doc =
+            SalePaper::reprint(d, PosPrintSettings::read(), PrintHelper::loadArabicFont());
+        RegisterPrintOutput::deliverOnItsPage(doc, SalePaper::fileName(d), [finish](const PrintOutcome& o) {
             finish(o.ok ? QString() : o.error);
         });
     } catch (const std::exception& e) {

@@ -109,9 +109,8 @@ void OnlineReturnsRegisterController::printList(const QList<ReturnRegisterRow>& 
             if (!setup) return done(error);
             try {
                 const Print::PrintDocument doc = ReturnsListDocument::build(purch, rows, filters, *setup);
-                RegisterPrintOutput::deliver(doc, setup->thermal,
-                                             ReturnsListDocument::fileName(purch, AppClock::nowMSecs()),
-                                             printedAs(done));
+                RegisterPrintOutput::deliverOnItsPage(doc, ReturnsListDocument::fileName(purch, AppClock::nowMSecs()),
+                                                      printedAs(done));
             } catch (const std::exception& e) {
                 done(QString::fromUtf8(e.what()));
             }
@@ -129,7 +128,7 @@ void OnlineReturnsRegisterController::printDetails(const SavedReturn& saved, Ret
         if (!setup) return done(error);
         try {
             const Print::PrintDocument doc = ReturnDetailsDocument::build(saved, *setup);
-            RegisterPrintOutput::deliver(doc, setup->thermal, ReturnDetailsDocument::fileName(saved), printedAs(done));
+            RegisterPrintOutput::deliverOnItsPage(doc, ReturnDetailsDocument::fileName(saved), printedAs(done));
         } catch (const std::exception& e) {
             done(QString::fromUtf8(e.what()));
         }

@@ -11,8 +11,8 @@
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/print/print_format.h"
 #include "documents/print/print_helper.h"
-#include "documents/sales_register_print/register_invoice_print.h"
-#include "documents/sales_register_print/register_invoice_qr.h"
+#include "documents/sales_print/online_pos_sales_invoice_printer.h"
+#include "documents/sales_print/sale_paper.h"
 #include "documents/sales_register_print/register_list_print.h"
 #include "documents/sales_register_print/register_print_output.h"
 
@@ -63,26 +63,16 @@ void OnlineSalesInvoiceViewControllerImp::printInvoice(std::function<void()> don
     onlineRegisterLogo(company, this, [self, invoice, company, finish](const QImage& logo) {
         if (!self) return finish(QString());
         try {
-            RegisterInvoicePrintData d;
-            d.invoice = invoice;
-            d.companyName = company.paperName();
-            d.address = company.address.value_or(QString());
-            d.phone = company.phone.value_or(QString());
-            d.taxNumber = company.taxNumber.value_or(QString());
-            d.returnDays = company.returnDate.value_or(QString());
-            d.logo = logo;
-            d.readSettings();
-            // The invoice's own time: every reprint carries the same code.
-            QDateTime created = InvoiceRegisterRules::readCreatedAt(d.invoice.createdAt.value_or(QString()));
-            if (!created.isValid()) created = self->now();
-            d.qrText = RegisterInvoiceQr::local(d.companyName, d.taxNumber, created, d.invoice.finalAmount.value_or(0),
-                                                d.invoice.taxAmount.value_or(0));
-            const Print::PrintFont font = PrintHelper::loadArabicFont();
-            const bool thermal = Print::thermalChosen();
+            // The sale the server keeps, on the till's own paper; the
+            // invoice's own time, so every reprint carries the same code.
+            SavedSale sale = SavedSale::fromStoredInvoice(invoice.toJson());
+            const QDateTime created = InvoiceRegisterRules::readCreatedAt(sale.createdAt);
+            sale.createdAt = (created.isValid() ? created : self->now()).toString(Qt::ISODateWithMs);
+            const PosSalePrintData d = OnlinePosSalesInvoicePrinter::gather(sale, company, logo);
             const Print::PrintDocument doc =
-                thermal ? RegisterInvoicePrint::buildRoll(d, font) : RegisterInvoicePrint::buildA4(d, font);
-            RegisterPrintOutput::deliver(doc, thermal, RegisterInvoicePrint::fileName(d.invoice),
-                                         [finish](const PrintOutcome& o) { finish(o.ok ? QString() : o.error); });
+                SalePaper::reprint(d, PosPrintSettings::read(), PrintHelper::loadArabicFont());
+            RegisterPrintOutput::deliverOnItsPage(doc, SalePaper::fileName(d),
+                                                  [finish](const PrintOutcome& o) { finish(o.ok ? QString() : o.error); });
         } catch (const std::exception& e) {
             finish(QString::fromUtf8(e.what()));
         }

@@ -2,6 +2,7 @@
 // their lines read once, every list summed from them in one pass.
 
 #include "core/services/sqlite/sql_runner.h"
+#include "core/functions/document_totals.h"
 #include "core/functions/money.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
@@ -44,18 +45,19 @@ QString salesStatement(bool englishNames) {
     return QStringLiteral(
                "SELECT 0, i.created_at, i.id, i.final_amount, i.total_amount, i.tax_amount, "
                "i.discount_amount, i.selected_payment_method, i.selected_network_or_cash_payment, i.customer_id, "
-               "%1, x.quantity, x.unit_price, x.total_price "
+               "%1, x.quantity, x.unit_price, x.total_price, i.tax_inclusive, i.tax_percent "
                "FROM sales_invoices i INDEXED BY ext_idx_sales_invoices_period "
                "LEFT JOIN sales_invoice_details x INDEXED BY ext_idx_sales_invoice_details_invoice_lines ON x.invoice_id = i.id "
                "LEFT JOIN items it ON it.id = x.product_id "
                "WHERE i.created_at >= ? AND i.created_at < ? "
                "UNION ALL SELECT 1, COALESCE(SUM(final_amount), 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-               "NULL, NULL FROM sales_invoices WHERE created_at >= ? AND created_at < ?")
+               "NULL, NULL, NULL, NULL FROM sales_invoices WHERE created_at >= ? AND created_at < ?")
         .arg(ReportSql::itemName(QStringLiteral("it"), QStringLiteral("x.product_name"), englishNames));
 }
 // The columns of the rows marked 0.
 enum SalesColumn {
-    kCreatedAt = 1, kId, kFinal, kSubtotal, kTax, kDiscount, kMethod, kNetwork, kCustomer, kProduct, kQuantity, kUnitPrice, kLineTotal
+    kCreatedAt = 1, kId, kFinal, kSubtotal, kTax, kDiscount, kMethod, kNetwork, kCustomer, kProduct, kQuantity, kUnitPrice, kLineTotal,
+    kTaxInclusive, kTaxPercent
 };
 
 std::optional<double> numberAt(const ReportSql::RawRows& r, int column) {
@@ -109,6 +111,7 @@ public:
     void add(const ReportSql::RawRows& r) {
         const qint64 id = r.integer(kId);
         if (!m_invoice || *m_invoice != id) {
+            finish();
             m_invoice = id;
             addInvoice(r);
         }
@@ -116,12 +119,32 @@ public:
         Product& p = groupOf(m_products, m_productIndex, textAt(r, kProduct));
         p.quantity.add(numberAt(r, kQuantity));
         p.prices.add(numberAt(r, kUnitPrice));
-        p.revenue.add(numberAt(r, kLineTotal));
+        m_lines.push_back({size_t(&p - m_products.data()), numberAt(r, kLineTotal)});
         // An invoice's lines follow one another: it counts once per product.
         if (!p.lastInvoice || *p.lastInvoice != id) {
             p.lastInvoice = id;
             ++p.invoices;
         }
+    }
+
+    // Counts the last invoice's lines; called once the rows are read.
+    void finish() {
+        // A product earns its lines' nets, as the invoice's paper prints them.
+        QList<double> amounts;
+        double sum = 0;
+        for (const PendingLine& l : m_lines)
+            if (l.total) {
+                amounts.append(*l.total);
+                sum += *l.total;
+            }
+        const bool divides = m_invoiceSubtotal &&
+                             DocumentTotals::keptPricesIncludeTax(m_invoiceFlaggedInclusive, *m_invoiceSubtotal, sum,
+                                                                  m_invoiceRate);
+        const QList<double> nets = DocumentTotals::keptLineNets(m_invoiceSubtotal.value_or(0), amounts, divides);
+        qsizetype at = 0;
+        for (const PendingLine& l : m_lines)
+            m_products[l.product].revenue.add(l.total ? std::optional<double>(nets.value(at++)) : std::nullopt);
+        m_lines.clear();
     }
 
     // The report's keys from these rows; the top customers without their names.
@@ -154,6 +177,9 @@ private:
 
     void addInvoice(const ReportSql::RawRows& r) {
         const std::optional<double> amount = numberAt(r, kFinal);
+        m_invoiceSubtotal = numberAt(r, kSubtotal);
+        m_invoiceFlaggedInclusive = numberAt(r, kTaxInclusive).value_or(0) == 1;  // kept by every local sale
+        m_invoiceRate = numberAt(r, kTaxPercent).value_or(0);
         m_final.add(amount);
         m_subtotal.add(numberAt(r, kSubtotal));
         m_tax.add(numberAt(r, kTax));
@@ -266,6 +292,15 @@ private:
     QSqlDatabase m_db;
     std::map<std::string, Key, std::less<>> m_otherStamps;
     std::optional<qint64> m_invoice;
+    // The lines of the invoice being read, counted when it ends.
+    struct PendingLine {
+        size_t product;
+        std::optional<double> total;
+    };
+    std::vector<PendingLine> m_lines;
+    std::optional<double> m_invoiceSubtotal;
+    bool m_invoiceFlaggedInclusive = false;
+    double m_invoiceRate = 0;
     Sum m_final, m_subtotal, m_tax, m_discount;
     std::vector<Method> m_methods;
     std::vector<Party> m_parties;
@@ -457,6 +492,7 @@ QVariantMap LocalFinancialReportsData::salesFigures(const QSqlDatabase& db, cons
             else
                 previous = rows.real(1);
         }
+        sums.finish();
     }
 
     QVariantMap m;

@@ -1,5 +1,6 @@
 #include "data/data_source/local/sales/sale_paper_reads.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/functions/json_read.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/bound_query.h"
@@ -7,6 +8,7 @@
 #include "core/services/sqlite/statement_cache.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/company_info/local_company_info_data.h"
+#include "data/data_source/local/sales/local_sales_invoice_data.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -66,6 +68,15 @@ SavedSale asStoredNow(SavedSale sale) {
     readStoredTime(sale);
     readItemFacts(sale.lines);
     if (!sale.company) sale.company = LocalCompanyInfoData::readableCompanyRecord();
+    return sale;
+}
+
+std::optional<SavedSale> storedSale(qint64 invoiceId) {
+    // The store's read names the lines as every read of a kept line does.
+    const QVariantMap answer = LocalSalesInvoiceData().getInvoiceById(invoiceId);
+    if (!CrudOutcome::succeeded(answer)) return std::nullopt;
+    SavedSale sale = SavedSale::fromStoredInvoice(answer.value(QStringLiteral("data")).toMap());
+    sale.company = LocalCompanyInfoData::readableCompanyRecord();
     return sale;
 }
 
