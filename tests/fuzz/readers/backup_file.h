@@ -40,7 +40,8 @@ inline void backupFile(const QByteArray& input) {
     if (!work.isValid()) return;
     const BackupUnsealing::Outcome plain = BackupUnsealing::unseal(
         path, encrypted || (meta && meta->value(QStringLiteral("encrypted")).toBool()),
-        meta && meta->value(QStringLiteral("compressed")).toBool(), QString::fromLatin1(kFuzzBackupPassword), work);
+        meta && meta->value(QStringLiteral("compressed")).toBool(), QString::fromLatin1(kFuzzBackupPassword), work,
+        nullptr);
     if (!plain.error.isEmpty() || !plain.path.endsWith(QLatin1String(".db"))) return;
     if (DatabaseFileCheck::damage(plain.path, DatabaseFileCheck::Depth::Full).isEmpty())
         (void)DatabaseFileCheck::notOurs(plain.path);
