@@ -40,6 +40,12 @@ protected:
     void sellOneThroughTheWindow(LocalSalesInvoiceAdd* pos) {
         addFirstTileOnce(pos);
         if (HasFatalFailure()) return;
+        // A credit sale is owed by its customer: the one the shop has.
+        if (pos->cart()->customerNameController.text().isEmpty()) {
+            if (scalar("SELECT COUNT(*) FROM customers").toInt() == 0) addCustomerNamed(QStringLiteral("Noura"), 0, 0);
+            pickOnlyCustomer(pos, QStringLiteral("Noura"));
+            if (HasFatalFailure()) return;
+        }
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>("creditMethod"));
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
         ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);

@@ -340,6 +340,9 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
                                            " border-radius: 8px; padding: 8px 12px; }")) + focusRing());
         buttons->addWidget(help, 1);
         help->setEnabled(!r.helpDone);
+        // Its own click only: Enter, wherever the focus is, takes the
+        // accepting button (a saved sale's Enter must not print it).
+        help->setAutoDefault(false);
         connect(help, &QPushButton::clicked, dlg, [dlg] { dlg->done(kHelpResult); });
     }
     if (!r.cancelText.isEmpty()) {
