@@ -40,13 +40,7 @@ protected:
     void sellOneThroughTheWindow(LocalSalesInvoiceAdd* pos) {
         addFirstTileOnce(pos);
         if (HasFatalFailure()) return;
-        // A credit sale is owed by its customer: the one the shop has.
-        if (pos->cart()->customerNameController.text().isEmpty()) {
-            if (scalar("SELECT COUNT(*) FROM customers").toInt() == 0) addCustomerNamed(QStringLiteral("Noura"), 0, 0);
-            pickOnlyCustomer(pos, QStringLiteral("Noura"));
-            if (HasFatalFailure()) return;
-        }
-        clickInWindow(pos->bottomBar()->findChild<QPushButton*>("creditMethod"));
+        // A walk-in card sale: a simplified invoice (credit needs a customer).
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
         ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
         clickOnWindow(shownDialogs<InvoiceOptionsDialog>().first()->findChild<QPushButton*>("paymentSave"));

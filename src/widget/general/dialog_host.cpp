@@ -118,6 +118,9 @@ public:
     LayerKeeper(QDialog* dialog, QWidget* window) : QObject(dialog), m_dialog(dialog), m_window(window) {
         window->installEventFilter(this);
         dialog->installEventFilter(this);
+        // Found now, while the window is whole: a dialog may be hidden as the
+        // window takes its children down.
+        m_pageFrame = window->findChild<QGraphicsView*>();
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocus(now); });
     }
     ~LayerKeeper() override {
@@ -261,9 +264,8 @@ private:
         if (target) target->setFocus(Qt::OtherFocusReason);
     }
     QWidget* pageKeysTaker() const {
-        if (!m_window) return nullptr;
-        for (QGraphicsView* view : m_window->findChildren<QGraphicsView*>())
-            if (view->isVisible() && view->scene() && view->scene()->focusItem()) return view;
+        if (m_pageFrame && m_pageFrame->isVisible() && m_pageFrame->scene() && m_pageFrame->scene()->focusItem())
+            return m_pageFrame;
         return m_window;
     }
 
@@ -275,6 +277,7 @@ private:
     QPointer<QWidget> m_lastInside;
     QPointer<DialogShade> m_shade;
     QPointer<QPushButton> m_defaultButton;
+    QPointer<QGraphicsView> m_pageFrame;  // the zoom frame the pages lie in, if any
 };
 
 // Paints the dimming before the dialog paints its own content.

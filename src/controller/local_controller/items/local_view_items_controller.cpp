@@ -18,13 +18,21 @@
 #include <exception>
 
 LocalViewItemsControllerImp::LocalViewItemsControllerImp(QObject* parent)
-    : Controller(parent), m_labels(new BarcodeLabelPrinter(this)) {}
+    : Controller(parent), m_labels(new BarcodeLabelPrinter(this)) {
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(kSearchPauseMs);
+    connect(&m_searchPause, &QTimer::timeout, this, [this] {
+        show(m_pendingSearch, true);
+        Q_EMIT filterChanged();
+    });
+}
 
 LocalViewItemsControllerImp::~LocalViewItemsControllerImp() = default;
 
 void LocalViewItemsControllerImp::getData() {
     m_status = StatusRequest::loading;
     Q_EMIT changed();
+    m_searchPause.stop();
     show(QString(), false);
     m_itemCount = m_rows.size();
     m_status = StatusRequest::success;
@@ -59,8 +67,8 @@ const ItemsModel* LocalViewItemsControllerImp::itemAt(int row) const {
 }
 
 void LocalViewItemsControllerImp::search(const QString& text) {
-    show(text, true);
-    Q_EMIT filterChanged();
+    m_pendingSearch = text;
+    m_searchPause.start();
 }
 
 void LocalViewItemsControllerImp::chooseCategory(const QString& value) {
@@ -72,6 +80,7 @@ void LocalViewItemsControllerImp::chooseCategory(const QString& value) {
 }
 
 void LocalViewItemsControllerImp::filter() {
+    m_searchPause.stop();
     show(QString(), true);
     Q_EMIT filterChanged();
 }

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include <QTimer>
+
 #include <optional>
 
 class BarcodeLabelPrinter;
@@ -52,7 +54,9 @@ public:
 
     // Every item again; the table shows them all, whatever was chosen or typed.
     void getData();
+    // Searches once typing pauses (kSearchPauseMs after the last key).
     void search(const QString& text);
+    static constexpr int kSearchPauseMs = 250;
     // "all" (or empty) for every category; then the table shows that
     // category without the search text, until the next keystroke.
     void chooseCategory(const QString& value);
@@ -92,6 +96,10 @@ private:
     mutable std::optional<ItemsModel> m_opened;
     std::optional<QString> m_categoryId;
     QString m_shownSearch;
+    // Typing runs the search once it pauses: a catalogue's search reads
+    // every name, and a query per key held the window through a typed word.
+    QTimer m_searchPause;
+    QString m_pendingSearch;
     BarcodeLabelPrinter* m_labels;
 };
 
