@@ -2,6 +2,7 @@
 
 #include "core/class/custom_default_dialogs.h"
 #include "data/domain/parties/credit_party.h"
+#include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/window_input.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
@@ -124,4 +125,20 @@ TEST_F(LastControls, TheFieldAPageFocusedUnderAMessageTakesTheTypingAfterOk) {
         WindowInput::type(app.get(), QStringLiteral("ab"));
         EXPECT_EQ(search->text(), QStringLiteral("ab"));
     }
+}
+
+// The till's search folds Arabic marks as the items list does: "صَنْفٌ"
+// typed through the window finds the item written "صنف", and the grid shows it.
+TEST_F(LastControls, TheTillsSearchTypedWithArabicMarksFindsTheItemWrittenWithout) {
+    const qint64 plain = addItem("صنف", "Plain", "7300");
+    addUnit(plain, "حبة", "piece", 5, 10);
+    openWindow("/localSalesInvoiceAdd");
+    auto* pos = page<LocalSalesInvoiceAdd>();
+    ASSERT_NE(pos, nullptr);
+    clickInWindow(pos->toolbar()->searchField());
+    WindowInput::type(app.get(), QStringLiteral("صَنْفٌ"));
+    ASSERT_EQ(pos->toolbar()->searchField()->text(), QStringLiteral("صَنْفٌ"));
+    ASSERT_TRUE(waitFor([&] { return pos->items()->grid()->model()->rowCount() == 1; }))
+        << pos->items()->grid()->model()->rowCount() << " tiles";
+    EXPECT_EQ(pos->browser()->filteredAt(0).itemsNameAr.value_or(QString()), QStringLiteral("صنف"));
 }

@@ -111,6 +111,9 @@ void appendTextContains(const QSqlDatabase& db, QStringList& where, QVariantList
 void SqlRowPages::setQuery(QSqlDatabase db, SqlRowsQuery query) {
     m_db = std::move(db);
     m_q = std::move(query);
+    // A search built over the interface thread's connection may be read over
+    // a worker's: the connection that reads it needs the search's function.
+    if (m_db.isValid() && m_q.where.contains(QLatin1String(kContainsFunction))) ensureContains(m_db);
     m_count = -1;
     m_error.clear();
 }
