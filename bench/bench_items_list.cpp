@@ -3,7 +3,8 @@
 // the same file in the same run:
 //  - open: "/localItemsView"'s page built, loaded and painted until its first
 //    rows show, against the bare SQLite read of the same rows (target 4x);
-//  - search: one keystroke in the search field, the table repainted, against
+//  - search: one keystroke in the search field, its search (the pause after
+//    typing left out) read on the worker and the table repainted, against
 //    the bare LIKE query on the two names (target 3x);
 //  - jump: the table scrolled to its last row and repainted, against the bare
 //    query for one screen of rows (target 3x).
@@ -97,16 +98,21 @@ void BM_Search_Bare(benchmark::State& state) {
 
 void BM_Search_Ours(benchmark::State& state) {
     LocalItemsView* page = openedPage().get();
+    auto* list = Services::find<LocalViewItemsControllerImp>();
+    list->setSearchPauseForTesting(0);
     int n = 0;
     for (auto _ : state) {
-        page->searchField()->setText(kKeys[n++ % 2]);
+        const QString& key = kKeys[n++ % 2];
+        page->searchField()->setText(key);
+        while (list->shownSearch() != key) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         page->table()->viewport()->repaint();
         QApplication::processEvents();
         if (page->table()->rowCount() == 0 || page->table()->rowCount() > kItems / 50)
             state.SkipWithError("the search did not narrow the list");
     }
     page->searchField()->clear();
-    QApplication::processEvents();
+    while (!list->shownSearch().isEmpty()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    list->setSearchPauseForTesting(LocalViewItemsControllerImp::kSearchPauseMs);
 }
 
 void BM_Jump_Bare(benchmark::State& state) {

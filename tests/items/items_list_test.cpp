@@ -4,6 +4,7 @@
 #include "screen/local_screen/items/local_items_view.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 
 namespace {
 
@@ -22,6 +23,12 @@ protected:
         list = Services::put<LocalViewItemsControllerImp>(new LocalViewItemsControllerImp);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->itemCount(), 5);
+    }
+    // Types the whole text at once; the list searches once typing pauses.
+    void search(const QString& text) {
+        QSignalSpy searched(list, &LocalViewItemsControllerImp::filterChanged);
+        list->search(text);
+        ASSERT_TRUE(waitFor([&] { return searched.count() > 0; }));
     }
     QStringList shownIds() const {
         QStringList ids;
@@ -50,7 +57,7 @@ TEST_F(ItemsListTest, SearchMatchesNamesAndNumberOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        list->search(QString::fromUtf8(c.text));
+        search(QString::fromUtf8(c.text));
         QStringList got = shownIds();
         got.sort();
         QStringList want = c.ids;
@@ -63,12 +70,12 @@ TEST_F(ItemsListTest, SearchMatchesNamesAndNumberOnly) {
 // language) shows the text its rows were searched with, and none once a
 // category or a reload shows them without it.
 TEST_F(ItemsListTest, APageBuiltAgainShowsTheTextTheListWasSearchedWith) {
-    list->search(QStringLiteral("ab"));
+    search(QStringLiteral("ab"));
     EXPECT_EQ(LocalItemsView().searchField()->text(), QStringLiteral("ab"));
     EXPECT_EQ(shownIds().size(), 2);
     list->chooseCategory(QString::number(drinks));
     EXPECT_EQ(LocalItemsView().searchField()->text(), QString());
-    list->search(QStringLiteral("12"));
+    search(QStringLiteral("12"));
     list->getData();
     EXPECT_EQ(LocalItemsView().searchField()->text(), QString());
 }
@@ -82,12 +89,12 @@ TEST_F(ItemsListTest, CategoryNarrowsAndTheNextKeystrokeCombinesBoth) {
     EXPECT_EQ(entries[1].second, "حلويات");
     EXPECT_EQ(entries[2].first, QString::number(drinks));
 
-    list->search("12");
+    search("12");
     list->chooseCategory(QString::number(drinks));
     QStringList ids = shownIds();
     ids.sort();
     EXPECT_EQ(ids, (QStringList{"12", "120", "30"}));  // the category alone, the text ignored
-    list->search("12");
+    search("12");
     ids = shownIds();
     ids.sort();
     EXPECT_EQ(ids, (QStringList{"12", "120"}));
@@ -95,7 +102,7 @@ TEST_F(ItemsListTest, CategoryNarrowsAndTheNextKeystrokeCombinesBoth) {
     // A reload shows every item; the next keystroke applies the category again.
     list->getData();
     EXPECT_EQ(list->filteredItems().size(), 5);
-    list->search("");
+    search("");
     EXPECT_EQ(list->filteredItems().size(), 3);
 
     // A delete shows every item again too.

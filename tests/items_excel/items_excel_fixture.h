@@ -212,6 +212,16 @@ protected:
         return path;
     }
 
+    // What the last dialog shows: its message, then each line of its list
+    // as "\n• line".
+    QString shownSummary() const {
+        if (!dialogs->count()) return QString();
+        const DialogPresenter::Request r = dialogs->lastRequest();
+        QString text = r.message;
+        for (const QString& line : r.listed) text += QStringLiteral("\n• ") + line;
+        return text;
+    }
+
     ScriptedExcelPicker* picker = nullptr;
     ScriptedExportDialogs* exportDialogs = nullptr;
 };
@@ -234,7 +244,7 @@ protected:
         c->importItemsFromExcel(QString::number(categoryId));
         EXPECT_TRUE(waitFor([&] { return ended; }, 20000));
         QObject::disconnect(conn);
-        return dialogs->count() ? dialogs->lastRequest().message : QString();
+        return shownSummary();
     }
 
     std::unique_ptr<LocalItemsExcelControllerImp> c;

@@ -80,7 +80,7 @@ TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsAndAgainOnlyWhatNoBarc
     ASSERT_EQ(dialogs->count(), 1);
     EXPECT_EQ(dialogs->lastRequest().title, txt("1929"));
     // The sheet's quantities are named as not imported, each on its row.
-    const QString first = dialogs->lastRequest().message;
+    const QString first = shownSummary();
     EXPECT_TRUE(first.startsWith(txt("1930") + "\n• 2 " + txt("1946") + " 2\n")) << first.toStdString();
     EXPECT_TRUE(first.contains("items_units, الصف 6, quantity: الكمية 7 ")) << first.toStdString();
     EXPECT_TRUE(first.contains("items_units, الصف 7, quantity: الكمية 3 ")) << first.toStdString();
@@ -94,7 +94,7 @@ TEST_F(ItemsImportTest, RoundTripAddsEveryItemWithItsUnitsAndAgainOnlyWhatNoBarc
     EXPECT_EQ(got[2][0].toString(), "ماء");
     EXPECT_NE(got[2][5], got[1][5]);
     EXPECT_EQ(unitsIn(target), expectedUnits);
-    const QString again = dialogs->lastRequest().message;
+    const QString again = shownSummary();
     EXPECT_TRUE(again.startsWith(txt("1930") + "\n• 1 " + txt("1946") + " 2\n⚠️ " + txt("1947") + " 1 ")) << again.toStdString();
     EXPECT_TRUE(again.contains("items, الصف 6, barcode: رُفض: الباركود 6281000000017 لصنف موجود: شاي")) << again.toStdString();
 }
@@ -148,7 +148,7 @@ TEST_F(ItemsImportTest, ReadsAWorkbookInAnotherLayoutByItsKeys) {
     EXPECT_EQ(unitRows.mid(3, 3), teaUnits);
 
     ASSERT_EQ(dialogs->count(), 1);
-    const QString summary = dialogs->lastRequest().message;
+    const QString summary = shownSummary();
     EXPECT_TRUE(summary.startsWith(txt("1930") + "\n• 4 " + txt("1946") + " 4\n\n")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("items, الصف 9, name_ar: الاسم العربي فارغ")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("items_units, الصف 7, unit_price: السعر ليس رقماً، حُفظ 0: abc")) << summary.toStdString();
@@ -242,7 +242,7 @@ TEST_F(ItemsImportTest, ARefusedItemIsUndoneAloneAndListed) {
     EXPECT_EQ(names, (QList<QVariantList>{{"شاي", "1"}, {"ماء", "4"}})) << "an item whose unit is refused leaves no row";
     EXPECT_EQ(count("items_units"), 1);
     ASSERT_EQ(dialogs->count(), 1);
-    const QString summary = dialogs->lastRequest().message;
+    const QString summary = shownSummary();
     EXPECT_TRUE(summary.startsWith("Added\n• 2 Item of 4\n⚠️ Skipped: 2 items\n\nRows skipped or changed: 2")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("items, row 7: refused: ")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("items, row 8: refused: ")) << summary.toStdString();
@@ -261,7 +261,7 @@ TEST_F(ItemsImportTest, KeepsOnlyImagesInsideTheImagesFolder) {
     importFile(writeWorkbook("images.xlsx", {{"items", items}, {"items_units", {{}, {}, {"item_name_ar"}}}}), target);
     const QList<QVariantList> got = rows("SELECT name_ar, image FROM items ORDER BY id");
     EXPECT_EQ(got, (QList<QVariantList>{{"أ", inside}, {"ب", ""}, {"ج", ""}, {"د", ""}, {"هـ", ""}}));
-    const QString summary = dialogs->lastRequest().message;
+    const QString summary = shownSummary();
     for (int row : {7, 8, 9}) EXPECT_TRUE(summary.contains(QString("items, الصف %1, image: الصورة").arg(row))) << summary.toStdString();
     EXPECT_FALSE(summary.contains("الصف 6:")) << summary.toStdString();
 }

@@ -193,7 +193,10 @@ TEST_F(OnlinePurchasesTest, TheCashBoxCheckReadsTheDefaultBox) {
         {"default 'true'", {low, QJsonObject{{"id", "2"}, {"is_default", "true"}, {"current_balance", "1000.0"}}}, {}, true},
         {"no default: the first", {low, QJsonObject{{"id", "2"}, {"current_balance", "1000"}}}, {}, false},
         {"negative allowed", {low}, [this](OnlinePurchasesCartController&) { prefs().setBool("allow_negative_balance", true); }, true},
-        {"credit", {low}, [](OnlinePurchasesCartController& c) { c.selectedPaymentMethod = "deferred"; }, true},
+        {"credit", {low}, [](OnlinePurchasesCartController& c) {
+             c.selectedPaymentMethod = "deferred";
+             c.selectSupplier(supplier("5", "Nile"));
+         }, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -40,7 +40,7 @@ protected:
     void sellOneThroughTheWindow(LocalSalesInvoiceAdd* pos) {
         addFirstTileOnce(pos);
         if (HasFatalFailure()) return;
-        clickInWindow(pos->bottomBar()->findChild<QPushButton*>("creditMethod"));
+        // A walk-in card sale: a simplified invoice (credit needs a customer).
         clickInWindow(pos->bottomBar()->findChild<QPushButton*>("continueButton"));
         ASSERT_EQ(shownDialogs<InvoiceOptionsDialog>().size(), 1);
         clickOnWindow(shownDialogs<InvoiceOptionsDialog>().first()->findChild<QPushButton*>("paymentSave"));

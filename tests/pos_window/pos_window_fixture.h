@@ -16,12 +16,16 @@
 #include "support/real_screens.h"
 #include "widget/general/widget_dialog_presenter.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
+#include "widget/sales/customer_picker/custom_sales_customer_dialog.h"
+#include "widget/sales/customer_picker/customer_picker_model.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_items_grid.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -83,6 +87,21 @@ protected:
         clickOnWindow(shownDialogs<CartLineDialog>().first()->findChild<QPushButton*>("cartDialogSubmit"));
         ASSERT_TRUE(waitFor([&] { return shownDialogs<CartLineDialog>().isEmpty() && !pos->cart()->cartItems.isEmpty(); }))
             << "the line was not added";
+    }
+    // Chooses the customer of that name (the only one the picker lists) through
+    // the customer field's picker, with clicks.
+    void pickOnlyCustomer(LocalSalesInvoiceAdd* pos, const QString& name) {
+        auto* field = pos->findChild<QLineEdit*>(QStringLiteral("customerField"));
+        ASSERT_NE(field, nullptr);
+        clickInWindow(field);
+        ASSERT_TRUE(waitFor([this] { return shownDialogs<CustomSalesCustomerDialog>().size() == 1; }));
+        CustomSalesCustomerDialog* picker = shownDialogs<CustomSalesCustomerDialog>().first();
+        ASSERT_TRUE(waitFor([&] { return picker->model()->rowCount() == 1; }));
+        QListView* list = picker->list();
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(app.get(), list->visualRect(picker->model()->index(0)).center()));
+        ASSERT_TRUE(waitFor([this] { return shownDialogs<CustomSalesCustomerDialog>().isEmpty(); }));
+        ASSERT_EQ(pos->cart()->customerNameController.text(), name);
     }
     // The till with the add-to-cart dialog of its first item, opened with a click.
     CartLineDialog* tillLineDialog() {

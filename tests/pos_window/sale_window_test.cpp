@@ -29,10 +29,14 @@ QImage iconPicture(const QIcon& icon) { return icon.pixmap(18, 18).toImage().con
 // kept (the cart keeps its payment method) and the first tap on a tile opens
 // the item at once.
 TEST_F(PosWindowTest, ACreditSaleThroughTheWindowAndTheNextOne) {
+    addCustomerNamed(QStringLiteral("Noura"), 0, 0);
     openWindow("/localSalesInvoiceAdd");
     auto* pos = page<LocalSalesInvoiceAdd>();
     ASSERT_NE(pos, nullptr);
     pos->cart()->setPrinter(nullptr);
+    // A credit sale is owed by its customer.
+    pickOnlyCustomer(pos, QStringLiteral("Noura"));
+    ASSERT_FALSE(HasFatalFailure());
     PosItemsGrid* grid = pos->items()->grid();
     const auto tapTile = [&](int row) {
         clickInWindow(grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center());

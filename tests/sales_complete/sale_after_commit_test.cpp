@@ -52,6 +52,7 @@ TEST_F(SaleCompleteTest, APrintFailureAfterTheCommitStillCompletesTheSale) {
 TEST_F(SaleCompleteTest, TheSuccessDialogPrintsTheSavedSaleNotTheEmptiedCart) {
     LocalSalesCartController& c = cartOf100();
     c.paymentMethod = "deferred";
+    c.selectCustomer(customerModel(addCustomerWithLimit(0, 0)));
     c.saveInvoice();
     const QString id = lastInvoiceId();
     EXPECT_TRUE(printer.printed.isEmpty());

@@ -30,6 +30,9 @@ TEST_F(SaleCompleteTest, TheEntryDebitsTheAccountThePaymentCameInto) {
         LocalSalesCartController& c = cartOf100();
         c.paymentMethod = k.method;
         c.paymentKind = k.kind;
+        // A credit sale is owed by its customer.
+        if (QLatin1String(k.method) == QLatin1String("deferred"))
+            c.selectCustomer(customerModel(addCustomerWithLimit(0, 0)));
         c.receivedAmountController.setText(k.received);
         c.exchangeAmountController.setText(k.exchange);
         c.saveInvoice();

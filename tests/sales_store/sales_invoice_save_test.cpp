@@ -69,11 +69,10 @@ TEST_F(SalesStoreTest, ACreditSaleWritesItsRowsStockUnitsAndBalanceInOneGo) {
 
 TEST_F(SalesStoreTest, ASaleWithoutCustomerOrOnCashMovesNoBalance) {
     const qint64 customer = addCustomer(100);
-    sellOk({line(tea, "شاي", 1, 10, "علبة")}, "deferred");
+    sellOk({line(tea, "شاي", 1, 10, "علبة")}, "cash");
     sellOk({line(tea, "شاي", 1, 10, "علبة")}, "cash", QString::number(customer));
-    sellOk({line(tea, "شاي", 1, 10, "علبة")}, "deferred", QString());
     EXPECT_DOUBLE_EQ(customerBalance(customer), 100);
-    EXPECT_EQ(count("sales_invoices"), 3);
+    EXPECT_EQ(count("sales_invoices"), 2);
 }
 
 TEST_F(SalesStoreTest, ARefusedSaleLeavesNothingBehind) {

@@ -20,17 +20,8 @@ TEST_F(SecondWeek, TheCartKeepsItsCustomerAndCreditAcrossALeaveAndARestart) {
     addFirstTileOnce(pos);
     ASSERT_FALSE(HasFatalFailure());
 
-    auto* customer = pos->findChild<QLineEdit*>(QStringLiteral("customerField"));
-    ASSERT_NE(customer, nullptr);
-    clickInWindow(customer);
-    ASSERT_TRUE(waitFor([this] { return shownDialogs<CustomSalesCustomerDialog>().size() == 1; }));
-    CustomSalesCustomerDialog* picker = shownDialogs<CustomSalesCustomerDialog>().first();
-    ASSERT_TRUE(waitFor([&] { return picker->model()->rowCount() == 1; }));
-    QListView* list = picker->list();
-    QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {},
-                      list->viewport()->mapTo(app.get(), list->visualRect(picker->model()->index(0)).center()));
-    ASSERT_TRUE(waitFor([this] { return shownDialogs<CustomSalesCustomerDialog>().isEmpty(); }));
-    ASSERT_EQ(pos->cart()->customerNameController.text(), QStringLiteral("Noura"));
+    pickOnlyCustomer(pos, QStringLiteral("Noura"));
+    ASSERT_FALSE(HasFatalFailure());
     clickInWindow(pos->bottomBar()->findChild<QPushButton*>("creditMethod"));
     ASSERT_EQ(pos->cart()->paymentMethod, "deferred");
 

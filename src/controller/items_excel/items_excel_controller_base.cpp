@@ -1,6 +1,7 @@
 #include "controller/items_excel/items_excel_controller_base.h"
 
 #include "core/class/custom_default_dialogs.h"
+#include "core/class/dialog_request.h"
 #include "core/class/file_picker.h"
 #include "controller/items_excel/items_category_exporter.h"
 #include "core/excel/items_excel_texts.h"
@@ -11,8 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int kExcelBaseListedNotes = 50;
 
 QString excelBaseUnreadableText() {
     return ItemsExcelTexts::pick(
@@ -155,7 +154,15 @@ void ItemsExcelControllerBase::endImport(const ItemsImportRun::Summary& summary)
     setImport(true, txt("1944"));
     QTimer::singleShot(m_completePauseMs, this, [this, summary] {
         setImport(false, QString());
-        CustomDefaultDialogs::success(txt("1929"), summaryText(summary));
+        // Every row skipped or changed, however many, in the dialog's
+        // scrolled list under the counts: the dialog stays on the screen.
+        if (DialogPresenter* presenter = DialogPresenter::get()) {
+            DialogPresenter::Request r =
+                dialogRequest(DialogPresenter::Kind::Success, txt("1929"), summaryText(summary),
+                              translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")));
+            r.listed = summaryRows(summary);
+            presenter->show(r);
+        }
         Q_EMIT changed();
         reloadItemsList();
         Q_EMIT importEnded();
@@ -169,15 +176,17 @@ QString ItemsExcelControllerBase::summaryText(const ItemsImportRun::Summary& s) 
         text += QStringLiteral("\n⚠️ ") + txt("1947") + QLatin1Char(' ') + QString::number(s.skipped) + QLatin1Char(' ') +
                 txt("1948");
     if (s.notes.isEmpty()) return text;
-    text += QStringLiteral("\n\n") + ItemsExcelTexts::pick("صفوف تُخطّيت أو تغيّرت: ", "Rows skipped or changed: ") +
-            QString::number(s.notes.size());
+    return text + QStringLiteral("\n\n") + ItemsExcelTexts::pick("صفوف تُخطّيت أو تغيّرت: ", "Rows skipped or changed: ") +
+           QString::number(s.notes.size());
+}
+
+QStringList ItemsExcelControllerBase::summaryRows(const ItemsImportRun::Summary& s) {
     const QString rowWord = ItemsExcelTexts::pick("الصف", "row");
-    for (int i = 0; i < s.notes.size() && i < kExcelBaseListedNotes; ++i) {
-        const ItemsExcelNote& n = s.notes[i];
+    QStringList out;
+    out.reserve(s.notes.size());
+    for (const ItemsExcelNote& n : s.notes) {
         const QString place = QStringLiteral("%1, %2 %3").arg(n.sheet, rowWord).arg(n.sheetRow);
-        text += QStringLiteral("\n• ") + (n.column.isEmpty() ? place : place + QStringLiteral(", ") + n.column) +
-                QStringLiteral(": ") + n.reason;
+        out.append((n.column.isEmpty() ? place : place + QStringLiteral(", ") + n.column) + QStringLiteral(": ") + n.reason);
     }
-    if (s.notes.size() > kExcelBaseListedNotes) text += QStringLiteral("\n… +%1").arg(s.notes.size() - kExcelBaseListedNotes);
-    return text;
+    return out;
 }

@@ -48,7 +48,10 @@ public:
         m_completePauseMs = completeMs;
     }
 
+    // The summary's counts; the rows skipped or changed, one line each
+    // ("sheet, row N, column: reason"), go in the dialog's list.
     static QString summaryText(const ItemsImportRun::Summary& summary);
+    static QStringList summaryRows(const ItemsImportRun::Summary& summary);
     // The message of a reading stage that stopped, or empty when it went on.
     static QString readingStopText(const ItemsWorkbookImport& reading, ItemsWorkbookImport::Stop stop);
 

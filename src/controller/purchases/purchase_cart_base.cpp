@@ -2,10 +2,12 @@
 
 #include "controller/sales/cart_line_pieces.h"
 #include "controller/sales/sales_cart_json.h"
+#include "core/class/custom_default_dialogs.h"
 #include "core/constant/settings_keys.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "data/domain/parties/credit_party.h"
 
 #include <cmath>
 #include <exception>
@@ -92,6 +94,13 @@ void PurchaseCartBase::clearCart() {
     }
     _clearCartFromPrefs();
     Q_EMIT changed();
+}
+
+bool PurchaseCartBase::warnIfCreditWithoutSupplier() const {
+    const QVariant supplier = selectedSupplier ? QVariant(selectedSupplier->id.value_or(QString())) : QVariant();
+    if (!CreditParty::missing(selectedPaymentMethod, supplier)) return false;
+    CustomDefaultDialogs::warning(txt("483"), CreditParty::refusal(PartyKind::Supplier));
+    return true;
 }
 
 // ---- amounts ----

@@ -96,6 +96,8 @@ Q_SIGNALS:
 
 protected:
     virtual bool dropsSupplierOnClear() const { return false; }
+    // Warns and answers true when a credit purchase has no supplier it is owed to.
+    bool warnIfCreditWithoutSupplier() const;
     // Keys written in the same preferences write as the cart's lines.
     virtual QList<QPair<QString, QString>> storedAlongside() const { return {}; }
     PurchaseInvoiceSnapshot snapshot(const QString& invoiceNumber) const;

@@ -1,5 +1,6 @@
 #include "controller/sales/pos_item_browser.h"
 
+#include "core/functions/joined_search_text.h"
 #include "core/functions/json_read.h"
 #include "data/data_source/local/items/pos_item_catalogue.h"
 
@@ -43,10 +44,10 @@ QList<ItemsModel> PosItemBrowser::filteredItems() const {
     return out;
 }
 
-bool PosItemBrowser::matchesOneByOne(const ItemsModel& item, const QString& lowered) const {
-    return item.itemsNameAr.value_or(QString()).toLower().contains(lowered) ||
-           item.itemsNameEn.value_or(QString()).toLower().contains(lowered) ||
-           item.itemsBarcode.value_or(QString()).toLower().contains(lowered);
+bool PosItemBrowser::matchesOneByOne(const ItemsModel& item, const QString& folded) const {
+    return JoinedSearchText::folded(item.itemsNameAr.value_or(QString())).contains(folded) ||
+           JoinedSearchText::folded(item.itemsNameEn.value_or(QString())).contains(folded) ||
+           JoinedSearchText::folded(item.itemsBarcode.value_or(QString())).contains(folded);
 }
 
 void PosItemBrowser::filterData() {
@@ -59,7 +60,8 @@ void PosItemBrowser::filterData() {
         for (int i = 0; i < count; ++i) m_shown.append(i);
         return;
     }
-    const QString q = m_searchQuery.toLower();
+    // Compared as the keys were built: case and Arabic marks folded.
+    const QString q = JoinedSearchText::folded(m_searchQuery);
     if (q.contains(kBrowserKeyEnd)) {
         // The joined keys would let such a text match across two fields.
         for (int i = 0; i < count; ++i)

@@ -18,7 +18,8 @@
 // derived browser loads the lists from its store or from the server.
 //
 // The search runs over the loaded items in memory on every keystroke (both
-// names and the barcode, lower-cased, never trimmed) and ignores the
+// names and the barcode, case and Arabic marks folded as
+// JoinedSearchText::folded does, never trimmed) and ignores the
 // category: a cashier who types is looking for an item wherever it sits. A
 // keystroke is one pass of a string matcher over the joined keys.
 class PosItemBrowser : public Controller {
@@ -59,7 +60,7 @@ protected:
     // are built here unless given.
     void takeAllItems(QList<ItemsModel> items);
     void takeAllItems(QList<ItemsModel> items, QString keys, QList<qsizetype> keyStarts);
-    bool matchesOneByOne(const ItemsModel& item, const QString& lowered) const;
+    bool matchesOneByOne(const ItemsModel& item, const QString& folded) const;
 
     QList<QVariantMap> m_categories;
     std::optional<int> m_categoryIndex;
@@ -68,7 +69,7 @@ protected:
     QList<ItemsModel> m_allItems;
     QString m_searchQuery;
 
-    // The lower-cased names and barcode of every item of m_allItems in one
+    // The folded names and barcode of every item of m_allItems in one
     // text, each field ended by U+0000, made once per catalogue read.
     // m_keyStarts[i] is where item i's fields begin (one more entry marks
     // the end).

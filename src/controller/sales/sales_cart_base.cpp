@@ -201,6 +201,13 @@ void SalesCartBase::_loadCartFromPrefs() {
         customerNameController.setText(selectedCustomer->name.value_or(QString()));
         anyChange = true;
     }
+    // A credit sale is owed by its customer: a kept "deferred" whose customer
+    // did not come back (a cart saved already takes its customer with it)
+    // would sell on credit to nobody.
+    if (paymentMethod == QLatin1String("deferred") && !selectedCustomer) {
+        paymentMethod = QStringLiteral("cash");
+        anyChange = true;
+    }
     if (!restored && !anyChange) return;
     Q_EMIT changed();
     if (restored) _notifyDisplay();

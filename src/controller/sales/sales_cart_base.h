@@ -145,6 +145,8 @@ protected:
     // Warns and answers true when a sale paid in cash (or cash with an
     // exchange) has received less than its final amount.
     bool _warnIfCashShort() const;
+    // Warns and answers true when a credit sale has no customer to owe it.
+    bool _warnIfCreditWithoutCustomer() const;
     // Ends a save, done or not, and repaints.
     void _endSaving();
     void _countSavedSale() { ++m_salesSaved; }

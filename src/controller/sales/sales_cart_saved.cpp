@@ -8,6 +8,7 @@
 #include "core/class/navigator.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/domain/parties/credit_party.h"
 #include "documents/print/print_output.h"
 
 #include <QPointer>
@@ -18,6 +19,13 @@ bool SalesCartBase::_warnIfCashShort() const {
     if (paymentKind != QLatin1String("cash_payment") && paymentKind != QLatin1String("exchange_payment")) return false;
     if (receivedAmount() >= finalAmount()) return false;
     CustomDefaultDialogs::warning(txt("483"), txt("605"), QStringLiteral("605"));
+    return true;
+}
+
+bool SalesCartBase::_warnIfCreditWithoutCustomer() const {
+    const QVariant customer = selectedCustomer ? QVariant(selectedCustomer->id.value_or(QString())) : QVariant();
+    if (!CreditParty::missing(paymentMethod, customer)) return false;
+    CustomDefaultDialogs::warning(txt("483"), CreditParty::refusal(PartyKind::Customer));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,6 +42,9 @@ public:
         bool destructive = false;
         // A line under the message in the dialog's colour (empty: none).
         QString note{};
+        // Lines under the message in a scrolled list, however many (an
+        // import's skipped rows); the dialog keeps to its window.
+        QStringList listed{};
     };
     // accepted is true for the accepting button, false for cancel or close.
     using Answer = std::function<void(bool accepted)>;

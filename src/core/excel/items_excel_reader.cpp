@@ -103,6 +103,27 @@ QList<QList<int>> ItemsExcelContent::unitsPerItem() const {
     return out;
 }
 
+void ItemsExcelContent::refuseItemsThatLostEveryUnit() {
+    if (refusedUnitRows.isEmpty()) return;
+    const QList<QList<int>> kept = unitsPerItem();
+    const QString rowWord = ItemsExcelTexts::pick("الصف", "row");
+    for (int i = 0; i < items.size(); ++i) {
+        ItemsExcelItemRow& item = items[i];
+        const auto refused = refusedUnitRows.constFind(item.nameAr);
+        if (item.refused || !kept[i].isEmpty() || refused == refusedUnitRows.constEnd()) continue;
+        QStringList rows;
+        for (int row : *refused) rows.append(QString::number(row));
+        item.refused = true;
+        notes.append({QString::fromLatin1(ItemsExcelFormat::kItemsSheet), item.sheetRow,
+                      excelRefusedText(ItemsExcelTexts::pick("رُفضت كل وحدات الصنف (%1، %2 %3)، ولا يُضاف صنف بلا وحدة ولا سعر",
+                                                             "every unit row of the item was refused (%1, %2 %3); "
+                                                             "an item is not added without a unit and a price")
+                                           .arg(QString::fromLatin1(ItemsExcelFormat::kUnitsSheet), rowWord,
+                                                rows.join(QStringLiteral(", ")))),
+                      QStringLiteral("name_ar")});
+    }
+}
+
 QHash<QString, int> ItemsExcelReader::_excelHeaderMap(const QVariantList& keyRow) {
     QHash<QString, int> map;
     for (int c = 0; c < keyRow.size(); ++c) {
@@ -225,7 +246,8 @@ QList<ItemsExcelItemRow> ItemsExcelReader::readItems(const XlsxSheet& sheet, con
 }
 
 QList<ItemsExcelUnitRow> ItemsExcelReader::readUnits(const XlsxSheet& sheet, QList<ItemsExcelNote>* notes,
-                                                     const QSet<QString>* itemNames) {
+                                                     const QSet<QString>* itemNames,
+                                                     QHash<QString, QList<int>>* refusedRows) {
     const QHash<QString, int> map = headerOfSheet(sheet);
     const auto column = [&map](const char* key) { return map.value(QString::fromLatin1(key), -1); };
     const int itemName = column("item_name_ar"), unitAr = column("unit_name_ar"), unitEn = column("unit_name_en"),
@@ -262,7 +284,10 @@ QList<ItemsExcelUnitRow> ItemsExcelReader::readUnits(const XlsxSheet& sheet, QLi
         };
         unit.unitNameAr = text(unitAr, "unit_name_ar");
         unit.unitNameEn = text(unitEn, "unit_name_en");
-        if (!readUnitNumbers(row, priceColumn, quantityColumn, unit, sheetName, notes)) continue;
+        if (!readUnitNumbers(row, priceColumn, quantityColumn, unit, sheetName, notes)) {
+            if (refusedRows) (*refusedRows)[unit.itemNameAr].append(unit.sheetRow);
+            continue;
+        }
         out.append(std::move(unit));
     }
     return out;

@@ -35,9 +35,11 @@ public:
                                               QList<ItemsExcelNote>* notes);
     // Unit rows with an item name, of an item row when itemNames are given;
     // a price or quantity that is no number is read as 0 and noted; a price
-    // below zero or never calculated refuses the row, with its note.
+    // below zero or never calculated refuses the row, with its note, and
+    // its sheet row goes to refusedRows under its item name.
     static QList<ItemsExcelUnitRow> readUnits(const XlsxSheet& sheet, QList<ItemsExcelNote>* notes,
-                                              const QSet<QString>* itemNames = nullptr);
+                                              const QSet<QString>* itemNames = nullptr,
+                                              QHash<QString, QList<int>>* refusedRows = nullptr);
 
     // Texts of the summary's reasons.
     static QString emptyNameReason();

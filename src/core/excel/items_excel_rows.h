@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -41,7 +42,15 @@ struct ItemsExcelContent {
     QList<ItemsExcelUnitRow> units;
     QList<ItemsExcelNote> notes;
 
+    // The sheet rows of the unit rows the reading refused (a price below
+    // zero, one never calculated), by the item name they carry.
+    QHash<QString, QList<int>> refusedUnitRows;
+
     // Positions in units of the rows whose item name is exactly the item's
     // Arabic name, in sheet order; every item of that name gets them all.
     QList<QList<int>> unitsPerItem() const;
+    // Refuses, with its note, each item that had unit rows and kept none:
+    // added, it would sell with no unit and no price. An item the sheet
+    // gave no unit row is still added as it is.
+    void refuseItemsThatLostEveryUnit();
 };

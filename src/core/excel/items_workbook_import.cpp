@@ -37,7 +37,11 @@ ItemsWorkbookImport::Stop ItemsWorkbookImport::readSheet(const char* sheetName, 
             return Stop::MissingKey;
         }
         if (items) m_content.items = ItemsExcelReader::readItems(*sheet, m_newBarcode, &m_content.notes);
-        else m_content.units = ItemsExcelReader::readUnits(*sheet, &m_content.notes, &itemNames);
+        else {
+            m_content.units =
+                ItemsExcelReader::readUnits(*sheet, &m_content.notes, &itemNames, &m_content.refusedUnitRows);
+            m_content.refuseItemsThatLostEveryUnit();
+        }
     } catch (const XlsxReadError& e) {
         m_detail = e.message;
         return Stop::Failed;

@@ -14,6 +14,18 @@
 // one field of one entry.
 class JoinedSearchText {
 public:
+    // Text as a search compares it: lower case, without the Arabic short
+    // vowels and marks (U+064B..U+065F, U+0670) and the tatweel (U+0640), so
+    // "صَنْفٌ" and "صنف" are one word.
+    static QString folded(QStringView text) {
+        QString out = text.toString().toLower();
+        out.removeIf([](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= 0x064B && u <= 0x065F) || u == 0x0670 || u == 0x0640;
+        });
+        return out;
+    }
+
     void clear() {
         m_text.clear();
         m_starts.clear();
@@ -28,15 +40,15 @@ public:
         for (QStringView f : fields) {
             if (!first) m_text += QChar(0x1f);
             first = false;
-            m_text += f.toString().toLower();
+            m_text += folded(f);
         }
         m_text += QChar(0x1e);
     }
 
-    // Calls onEntry(i) once for each entry holding text (any case), in order.
+    // Calls onEntry(i) once for each entry holding text (any case, marks folded), in order.
     template <class F>
     void forEachMatch(const QString& text, F&& onEntry) const {
-        const QStringMatcher needle(text.toLower());
+        const QStringMatcher needle(folded(text));
         qsizetype from = 0;
         while (true) {
             const qsizetype at = needle.indexIn(m_text, from);

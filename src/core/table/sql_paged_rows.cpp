@@ -1,5 +1,6 @@
 #include "core/table/sql_paged_rows.h"
 
+#include "core/functions/joined_search_text.h"
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -27,6 +28,8 @@ bool caseless(const unsigned char* p, int length) {
         c = char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | char32_t(p[2] & 0x3F);
     else
         return false;
+    // The Arabic marks a search folds away go through the folding path.
+    if ((c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x0640) return false;
     return (c >= 0x0600 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) || (c >= 0x2000 && c <= 0x206F) ||
            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
@@ -34,8 +37,8 @@ bool caseless(const unsigned char* p, int length) {
 // kit_lower_contains(text, lowered): 1 when text, lower-cased, holds
 // `lowered`. A search passes over every row of a catalogue, so a text whose
 // only cased letters are ASCII (Latin and Arabic names) is lowered byte by
-// byte on the stack, with no QString made for it; any other goes through
-// QString::toLower.
+// byte on the stack, with no QString made for it; any other (one with an
+// Arabic mark among them) goes through JoinedSearchText::folded.
 void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
     const auto* text = reinterpret_cast<const unsigned char*>(sqlite3_value_text(args[0]));
     const int size = text ? sqlite3_value_bytes(args[0]) : 0;
@@ -72,8 +75,7 @@ void lowerContains(sqlite3_context* context, int, sqlite3_value** args) {
         sqlite3_result_int(context, found ? 1 : 0);
         return;
     }
-    QString wide = QString::fromUtf8(reinterpret_cast<const char*>(text), size);
-    const QString lower = std::move(wide).toLower();
+    const QString lower = JoinedSearchText::folded(QString::fromUtf8(reinterpret_cast<const char*>(text), size));
     sqlite3_result_int(context, lower.contains(QString::fromUtf8(needle, needleSize)) ? 1 : 0);
 }
 
@@ -97,7 +99,7 @@ void appendTextContains(const QSqlDatabase& db, QStringList& where, QVariantList
                         const QString& text) {
     if (text.isEmpty() || columns.isEmpty()) return;
     ensureContains(db);
-    const QString lowered = text.toLower();
+    const QString lowered = JoinedSearchText::folded(text);
     QStringList any;
     for (const QString& c : columns) {
         any.append(QStringLiteral("%1(%2, ?)").arg(QLatin1String(kContainsFunction), c));
@@ -109,6 +111,9 @@ void appendTextContains(const QSqlDatabase& db, QStringList& where, QVariantList
 void SqlRowPages::setQuery(QSqlDatabase db, SqlRowsQuery query) {
     m_db = std::move(db);
     m_q = std::move(query);
+    // A search built over the interface thread's connection may be read over
+    // a worker's: the connection that reads it needs the search's function.
+    if (m_db.isValid() && m_q.where.contains(QLatin1String(kContainsFunction))) ensureContains(m_db);
     m_count = -1;
     m_error.clear();
 }

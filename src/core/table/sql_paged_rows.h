@@ -130,6 +130,23 @@ public:
     // The count of the query's rows when it was found with other figures
     // (a list's count beside its totals): no second count is read.
     void setKnownCount(qsizetype count) { m_pages.setCount(count); }
+    // The count and the first page of a query, read over one connection (a
+    // worker's) and handed to the list that reads the rest over another.
+    struct FirstPage {
+        QList<Row> rows;
+        qsizetype count = 0;
+    };
+    FirstPage readFirstPage() const {
+        const qsizetype n = size();
+        return {m_start == 0 ? m_kept : QList<Row>{}, n};
+    }
+    // Takes what readFirstPage() found for this list's query: neither the
+    // count nor the first page is read again.
+    void takeFirstPage(FirstPage page) {
+        m_pages.setCount(page.count);
+        m_kept = std::move(page.rows);
+        m_start = 0;
+    }
 
     qsizetype size() const {
         if (m_held) return m_kept.size();

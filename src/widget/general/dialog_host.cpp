@@ -15,6 +15,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QMouseEvent>
@@ -95,6 +96,13 @@ QWidget* firstKeyTaker(QWidget* dialog) {
     return firstTab ? firstTab : dialog;
 }
 
+// The button the dialog was built to press on Enter.
+QPushButton* defaultButtonOf(QWidget* dialog) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->isDefault()) return b;
+    return nullptr;
+}
+
 // Keeps an embedded dialog over its window and in charge of the keyboard: a
 // dialog that draws its own card over the whole window, any other in the
 // middle of it as a card over a dim layer.
@@ -110,6 +118,9 @@ public:
     LayerKeeper(QDialog* dialog, QWidget* window) : QObject(dialog), m_dialog(dialog), m_window(window) {
         window->installEventFilter(this);
         dialog->installEventFilter(this);
+        // Found now, while the window is whole: a dialog may be hidden as the
+        // window takes its children down.
+        m_pageFrame = window->findChild<QGraphicsView*>();
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocus(now); });
     }
     ~LayerKeeper() override {
@@ -139,8 +150,20 @@ protected:
             m_dialog->raise();
             shown().removeAll(this);
             shown().append(this);
+            m_defaultButton = defaultButtonOf(m_dialog);
             takeKeyboard();
             break;
+        case QEvent::KeyPress: {
+            // Enter that no child took (a field, a button that is no
+            // default) is the dialog's own default button's. A push button
+            // hands its default mark to its dialog through its window, which
+            // for a layer is the main window: the mark went when the default
+            // button lost the focus, and Enter then pressed nothing.
+            const auto* key = static_cast<QKeyEvent*>(e);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && m_defaultButton && !m_defaultButton->isDefault()) m_defaultButton->setDefault(true);
+            break;
+        }
         case QEvent::HideToParent:
             shown().removeAll(this);
             if (m_shade) m_shade->hide();
@@ -230,10 +253,20 @@ private:
         // Hiding moves the focus on, but only among the dialog's own children.
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus != m_dialog && !m_dialog->isAncestorOf(focus)) return;
-        if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
-            m_focusBefore->setFocus(Qt::OtherFocusReason);
-        else if (m_window)
-            m_window->setFocus(Qt::OtherFocusReason);
+        QWidget* target = m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled()
+                              ? m_focusBefore.data()
+                              : m_window.data();
+        // The window itself takes no typing: a page in the zoom frame that
+        // focused a field while the dialog showed (the sign-in page's user
+        // name, focused as the page opens under a notice) holds it in the
+        // frame's scene, and the frame gives it the keys.
+        if (target == m_window) target = pageKeysTaker();
+        if (target) target->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget* pageKeysTaker() const {
+        if (m_pageFrame && m_pageFrame->isVisible() && m_pageFrame->scene() && m_pageFrame->scene()->focusItem())
+            return m_pageFrame;
+        return m_window;
     }
 
     // A QWidget pointer: the filter still sees events while the dialog is being
@@ -243,6 +276,8 @@ private:
     QPointer<QWidget> m_focusBefore;
     QPointer<QWidget> m_lastInside;
     QPointer<DialogShade> m_shade;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QGraphicsView> m_pageFrame;  // the zoom frame the pages lie in, if any
 };
 
 // Paints the dimming before the dialog paints its own content.

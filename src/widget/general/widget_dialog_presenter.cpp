@@ -10,10 +10,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -276,7 +278,8 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     // As wide as the window allows, up to 480, so that the buttons share
     // the width evenly.
     const int room = m_host ? m_host->window()->width() - 48 : 480;
-    const int cardWidth = qBound(280, room, 480);
+    // A listing dialog is wider, so that its lines wrap less.
+    const int cardWidth = qBound(280, room, r.listed.isEmpty() ? 480 : 640);
     card->setFixedWidth(cardWidth);
     card->setStyleSheet((QStringLiteral("#dialogCard { background: ") + KitPalette::css(KitPalette::cream) + QStringLiteral("; border-radius: 16px; border: 1.5px solid %1; }"))
                             .arg(rgba(color, 0.3)));
@@ -323,6 +326,24 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
         layout->addSpacing(8);
         layout->addWidget(note);
     }
+    QListView* listed = nullptr;
+    if (!r.listed.isEmpty()) {
+        // A model and a view: fifty thousand skipped rows are one list.
+        listed = new QListView(card);
+        listed->setObjectName(QStringLiteral("dialogList"));
+        listed->setModel(new QStringListModel(r.listed, listed));
+        listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // One line a row, all of one height: the view lays out fifty
+        // thousand rows without measuring each (wrapped rows took seconds).
+        listed->setUniformItemSizes(true);
+        listed->setWordWrap(false);
+        listed->setTextElideMode(Qt::ElideMiddle);
+        listed->setStyleSheet(QStringLiteral("QListView { color: %1; font-size: 13px; background: white;"
+                                             " border: 1px solid %2; border-radius: 8px; }")
+                                  .arg(rgba(kDialogInk, 0.85), rgba(kDialogInk, 0.2)));
+        layout->addSpacing(8);
+        layout->addWidget(listed);
+    }
     layout->addSpacing(24);
 
     auto* buttons = new QHBoxLayout;
@@ -340,6 +361,9 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
                                            " border-radius: 8px; padding: 8px 12px; }")) + focusRing());
         buttons->addWidget(help, 1);
         help->setEnabled(!r.helpDone);
+        // Its own click only: Enter, wherever the focus is, takes the
+        // accepting button (a saved sale's Enter must not print it).
+        help->setAutoDefault(false);
         connect(help, &QPushButton::clicked, dlg, [dlg] { dlg->done(kHelpResult); });
     }
     if (!r.cancelText.isEmpty()) {
@@ -369,6 +393,18 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
     // wrapped message's lines at another width: a long message (several
     // lines) was cut to fewer than it needs. The card is as tall as its
     // lines at its own width.
+    if (listed) {
+        // The list takes what the window leaves beside the rest of the
+        // card, up to a dozen lines: the buttons stay on the screen however
+        // long it is.
+        listed->ensurePolished();
+        listed->setFixedHeight(0);
+        const int rest = card->heightForWidth(cardWidth);
+        const int windowRoom = m_host ? m_host->window()->height() - 48 : 600;
+        const int line = listed->fontMetrics().lineSpacing();
+        const int wanted = line * int(qMin<qsizetype>(r.listed.size() * 2, 12)) + 2 * listed->frameWidth() + 8;
+        listed->setFixedHeight(qMax(line * 3, qMin(wanted, windowRoom - rest)));
+    }
     card->setMinimumHeight(card->heightForWidth(cardWidth));
 
     std::function<void()> onHelp = r.onHelp;

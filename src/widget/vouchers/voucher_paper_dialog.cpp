@@ -32,6 +32,9 @@ VoucherPaperDialog::VoucherPaperDialog(const QString& title, const QString& vouc
         b->setObjectName(QStringLiteral("paper_") + paper);
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(40);
+        // A paper prints only when chosen: Enter, even on a paper's button,
+        // is the dialog's own default (Skip), never a print.
+        b->setAutoDefault(false);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
                                         "font-weight: bold; padding: 8px; }")
                              .arg(KitPalette::css(KitPalette::navy)));
@@ -44,6 +47,8 @@ VoucherPaperDialog::VoucherPaperDialog(const QString& title, const QString& vouc
     body()->addLayout(sizes);
     QPushButton* skip = addFooterButton(txt("2012"), [this] { reject(); }, false);
     skip->setObjectName(QStringLiteral("paperSkip"));
+    // The voucher is saved already: Enter closes this question and prints nothing.
+    skip->setDefault(true);
     skip->setIcon(AppIcons::icon(AppIcon::Close, KitPalette::navy, 18));
     // Skip is the one way out besides a size: no close icon in the header.
     closeIcon()->hide();

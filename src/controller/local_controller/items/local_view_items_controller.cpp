@@ -8,6 +8,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/my_services.h"
 #include "core/services/permission_service.h"
+#include "core/services/report_read/report_read.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/items/local_items_records.h"
@@ -16,15 +17,27 @@
 #include <QPointer>
 
 #include <exception>
+#include <memory>
+
+namespace {
+
+qint64 itemKey(const ItemsModel& m) { return m.itemsId.value_or(QString()).toLongLong(); }
+
+}  // namespace
 
 LocalViewItemsControllerImp::LocalViewItemsControllerImp(QObject* parent)
-    : Controller(parent), m_labels(new BarcodeLabelPrinter(this)) {}
+    : Controller(parent), m_labels(new BarcodeLabelPrinter(this)) {
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(kSearchPauseMs);
+    connect(&m_searchPause, &QTimer::timeout, this, [this] { runSearch(m_pendingSearch); });
+}
 
 LocalViewItemsControllerImp::~LocalViewItemsControllerImp() = default;
 
 void LocalViewItemsControllerImp::getData() {
     m_status = StatusRequest::loading;
     Q_EMIT changed();
+    m_searchPause.stop();
     show(QString(), false);
     m_itemCount = m_rows.size();
     m_status = StatusRequest::success;
@@ -32,12 +45,12 @@ void LocalViewItemsControllerImp::getData() {
 }
 
 void LocalViewItemsControllerImp::show(const QString& text, bool byCategory) {
+    m_searchLoad.supersede();
     m_opened.reset();
     m_shownSearch = text;
     try {
         m_rows.setQuery(SqliteService::db(), m_data.listRows(text, byCategory ? m_categoryId : std::nullopt),
-                        &LocalItemsRecords::readRow,
-                        [](const ItemsModel& m) { return m.itemsId.value_or(QString()).toLongLong(); });
+                        &LocalItemsRecords::readRow, &itemKey);
         m_rows.size();
         if (!m_rows.lastError().isEmpty()) throw SqlRunner::Error(m_rows.lastError());
     } catch (const std::exception& e) {
@@ -45,6 +58,45 @@ void LocalViewItemsControllerImp::show(const QString& text, bool byCategory) {
         SqlRunner::console(QStringLiteral("❌ items: ") + QString::fromUtf8(e.what()));
         m_rows.clear();
     }
+}
+
+void LocalViewItemsControllerImp::runSearch(const QString& text) {
+    const quint64 token = m_searchLoad.start();
+    SqlRowsQuery query;
+    try {
+        query = m_data.listRows(text, m_categoryId);
+    } catch (const std::exception& e) {
+        SqlRunner::console(QStringLiteral("❌ items: ") + QString::fromUtf8(e.what()));
+    }
+    // A search passes over every name of the catalogue: its count and first
+    // page are read on a worker, and the rows past them, a page at a time,
+    // as the table scrolls to them.
+    auto page = std::make_shared<SqlPagedRows<ItemsModel>::FirstPage>();
+    ReportRead::run(
+        this,
+        [query, page, gate = m_searchGate, text](QSqlDatabase& db) {
+            if (gate) gate(text);
+            if (query.from.isEmpty()) throw SqlRunner::Error(QStringLiteral("the search was not built"));
+            SqlPagedRows<ItemsModel> rows;
+            rows.setQuery(db, query, &LocalItemsRecords::readRow, &itemKey);
+            *page = rows.readFirstPage();
+            if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
+            return QVariant();
+        },
+        [this, token, query, page, text](const ReportRead::Result& read) {
+            if (!m_searchLoad.isNewest(token)) return;
+            m_opened.reset();
+            m_shownSearch = text;
+            if (read.ok()) {
+                m_rows.setQuery(SqliteService::db(), query, &LocalItemsRecords::readRow, &itemKey);
+                m_rows.takeFirstPage(std::move(*page));
+            } else {
+                // The list knows loading and success only: a failed read lists nothing.
+                SqlRunner::console(QStringLiteral("❌ items: ") + read.error);
+                m_rows.clear();
+            }
+            Q_EMIT filterChanged();
+        });
 }
 
 const ItemsModel* LocalViewItemsControllerImp::itemAt(int row) const {
@@ -59,8 +111,8 @@ const ItemsModel* LocalViewItemsControllerImp::itemAt(int row) const {
 }
 
 void LocalViewItemsControllerImp::search(const QString& text) {
-    show(text, true);
-    Q_EMIT filterChanged();
+    m_pendingSearch = text;
+    m_searchPause.start();
 }
 
 void LocalViewItemsControllerImp::chooseCategory(const QString& value) {
@@ -72,6 +124,7 @@ void LocalViewItemsControllerImp::chooseCategory(const QString& value) {
 }
 
 void LocalViewItemsControllerImp::filter() {
+    m_searchPause.stop();
     show(QString(), true);
     Q_EMIT filterChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/newest_load.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/table/sql_paged_rows.h"
@@ -11,8 +12,9 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class BarcodeLabelPrinter;
@@ -52,7 +54,17 @@ public:
 
     // Every item again; the table shows them all, whatever was chosen or typed.
     void getData();
+    // Searches once typing pauses (kSearchPauseMs after the last key), on a
+    // worker: the window answers while a catalogue is searched, and only the
+    // newest search's rows are shown.
     void search(const QString& text);
+    static constexpr int kSearchPauseMs = 250;
+    // Runs on the worker before a search reads, with its text (a test holds
+    // a search there); the pause after the last key (a benchmark times the
+    // search alone).
+    using SearchGate = std::function<void(const QString& text)>;
+    void setSearchGateForTesting(SearchGate gate) { m_searchGate = std::move(gate); }
+    void setSearchPauseForTesting(int ms) { m_searchPause.setInterval(ms); }
     // "all" (or empty) for every category; then the table shows that
     // category without the search text, until the next keystroke.
     void chooseCategory(const QString& value);
@@ -81,8 +93,12 @@ Q_SIGNALS:
 
 private:
     // Shows the items that hold `text` (all when empty) of the chosen category
-    // (every one when `byCategory` is false).
+    // (every one when `byCategory` is false), read here; a search still
+    // running is dropped.
     void show(const QString& text, bool byCategory);
+    // The typed search of the chosen category, its count and first page read
+    // on a worker over its own read-only connection.
+    void runSearch(const QString& text);
 
     LocalItemsData m_data;
     StatusRequest m_status = StatusRequest::none;
@@ -92,6 +108,14 @@ private:
     mutable std::optional<ItemsModel> m_opened;
     std::optional<QString> m_categoryId;
     QString m_shownSearch;
+    // Typing runs the search once it pauses: a catalogue's search reads
+    // every name, and a query per key held the window through a typed word.
+    QTimer m_searchPause;
+    QString m_pendingSearch;
+    // Searches overlap when one takes longer than a pause: an older one's
+    // rows never replace a newer one's, nor a load or a category shown since.
+    NewestLoad m_searchLoad;
+    SearchGate m_searchGate;
     BarcodeLabelPrinter* m_labels;
 };
 

@@ -71,6 +71,7 @@ void LocalPurchasesCartController::save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (warnIfCreditWithoutSupplier()) return;
     if (!_ensureCompanyInfoComplete()) return;
     isSaving = true;
     Q_EMIT changed();

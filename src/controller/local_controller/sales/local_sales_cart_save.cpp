@@ -53,6 +53,7 @@ void LocalSalesCartController::_save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"));
         return;
     }
+    if (_warnIfCreditWithoutCustomer()) return;
     std::optional<SaleCredit> credit;
     if (paymentMethod == QLatin1String("deferred") && selectedCustomer) {
         const std::optional<qint64> id = wholeNumber(selectedCustomer->id.value_or(QString()));

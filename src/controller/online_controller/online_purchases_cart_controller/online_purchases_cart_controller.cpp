@@ -168,6 +168,7 @@ void OnlinePurchasesCartController::save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (warnIfCreditWithoutSupplier()) return;
     const QString branchId = currentBranchId();
     if (branchId == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
         if (print)

@@ -88,6 +88,7 @@ void OnlineSalesCartController::_save(bool print) {
         CustomDefaultDialogs::warning(txt("123"), txt("176"), QStringLiteral("176"));
         return;
     }
+    if (_warnIfCreditWithoutCustomer()) return;
     if (getCurrentBranchId() == QLatin1String("1") && !BranchManager::hasSelectedBranch()) {
         CustomDefaultDialogs::error(txt("105"), txt("1351"), QStringLiteral("1351"));
         return;

@@ -15,6 +15,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -186,9 +188,12 @@ SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional
     q.key = QStringLiteral("items.id");
     q.newestFirst = false;
     QStringList where;
-    appendTextContains(db, where, q.values,
-                       {QStringLiteral("items.name_ar"), QStringLiteral("items.name_en"), QStringLiteral("CAST(items.id AS TEXT)")},
-                       search);
+    // The number is digits only: a text with anything else is no part of it,
+    // and a catalogue's search then reads no number text.
+    QStringList searched{QStringLiteral("items.name_ar"), QStringLiteral("items.name_en")};
+    const bool digitsOnly = std::all_of(search.cbegin(), search.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digitsOnly) searched.append(QStringLiteral("CAST(items.id AS TEXT)"));
+    appendTextContains(db, where, q.values, searched, search);
     if (categoryId) {
         where.append(QStringLiteral("items.categories_id = ?"));
         q.values.append(*categoryId);

@@ -1,5 +1,6 @@
 #include "data/data_source/local/items/pos_item_catalogue.h"
 
+#include "core/functions/joined_search_text.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
@@ -107,11 +108,11 @@ void PosItemCatalogue::buildKeys(const QList<ItemsModel>& items, QString& keys, 
     keyStarts.reserve(items.size() + 1);
     for (const ItemsModel& m : items) {
         keyStarts.append(keys.size());
-        keys += m.itemsNameAr.value_or(QString()).toLower();
+        keys += JoinedSearchText::folded(m.itemsNameAr.value_or(QString()));
         keys += kKeyEnd;
-        keys += m.itemsNameEn.value_or(QString()).toLower();
+        keys += JoinedSearchText::folded(m.itemsNameEn.value_or(QString()));
         keys += kKeyEnd;
-        keys += m.itemsBarcode.value_or(QString()).toLower();
+        keys += JoinedSearchText::folded(m.itemsBarcode.value_or(QString()));
         keys += kKeyEnd;
     }
     keyStarts.append(keys.size());

@@ -6,7 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Every item as the point of sale browses it, with the lower-cased search
+// Every item as the point of sale browses it, with the folded search
 // keys, kept between openings of the sale screen. A shop's catalogue is tens
 // of megabytes of records; reading and building it again at every opening
 // took nearly all of the opening's time. It is read again only when the
@@ -21,7 +21,7 @@ class PosItemCatalogue {
 public:
     struct Snapshot {
         QList<ItemsModel> items;
-        // The lower-cased Arabic name, English name and barcode of every item
+        // The folded (JoinedSearchText::folded) Arabic name, English name and barcode of every item
         // in one text, each field ended by U+0000; keyStarts[i] is where item
         // i's fields begin (one more entry marks the end).
         QString keys;

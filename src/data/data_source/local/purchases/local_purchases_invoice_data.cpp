@@ -9,6 +9,7 @@
 #include "data/data_source/local/purchases/purchases_store_rules.h"
 #include "data/data_source/local/sales/invoice_edit_rules.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
+#include "data/domain/parties/credit_party.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
 #include "data/domain/stock/local_stock_functions.h"
@@ -72,6 +73,10 @@ PurchaseStored LocalPurchasesInvoiceData::savePurchase(const PurchaseInvoiceInpu
     // The box and entry refusals carry their own flag; every other failure
     // is answered as the store's edits answer it.
     PurchaseStored out;
+    if (CreditParty::missing(input.paymentMethod, input.supplierId)) {
+        out.message = CreditParty::refusal(PartyKind::Supplier);
+        return out;
+    }
     const std::optional<QString> why = InvoiceEditRules::failureOf([&] {
         try {
             const QString userId = preferenceUserId(m_services);

@@ -9,6 +9,7 @@
 #include "data/data_source/local/sales/sales_store_sql.h"
 #include "core/functions/json_read.h"
 #include "data/domain/stock/local_stock_functions.h"
+#include "data/domain/parties/credit_party.h"
 
 #include <QDebug>
 
@@ -84,6 +85,10 @@ LocalSalesInvoiceData::LocalSalesInvoiceData(MyServices* services) : m_services(
 SaleStored LocalSalesInvoiceData::saveSale(const SaleToStore& sale, CompanyRow company) const {
     const QString failed = txt("701");
     SaleStored out;
+    if (CreditParty::missing(sale.paymentMethod, sale.customerId)) {
+        out.message = CreditParty::refusal(PartyKind::Customer);
+        return out;
+    }
     const std::optional<QString> why = InvoiceEditRules::failureOf([&] {
         const bool allowNegative = allowNegativeStock(m_services);
         const QSqlDatabase db = database();
