@@ -240,4 +240,36 @@ TEST_F(OneFactOnePlace, ADocumentWhoseEntryCannotBeMadeIsRefusedWithNothingWritt
     EXPECT_DOUBLE_EQ(treasuryBalance(box), 5087 - 138 - 200 - 3000);
 }
 
+// The reason a refused entry gives is in the interface's language: an
+// English shop reads which account is missing in English.
+TEST_F(OneFactOnePlace, AMissingAccountIsNamedInTheInterfacesLanguage) {
+    const TestClock::At today(QDateTime(QDate(2027, 1, 20), QTime(11, 0)));
+    const QDate open(2026, 12, 15);
+    struct Case {
+        const char* language;
+        QString dropped;
+        std::function<Answer()> save;
+        QString reason;
+    };
+    const QList<Case> cases{
+        {"en", QStringLiteral("5600"), [&] { return expense(open); }, QStringLiteral("The expense account does not exist")},
+        {"en", QStringLiteral("2110"), [&] { return voucher(open); },
+         QStringLiteral("The suppliers account (2110) does not exist")},
+        {"en", QStringLiteral("5200"), [this] { return paySalary(); },
+         QStringLiteral("The salaries expense account (5200) does not exist")},
+        {"ar", QStringLiteral("5600"), [&] { return expense(open); }, QStringLiteral("حساب المصروف غير موجود")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.dropped.toStdString());
+        setLanguage(QString::fromLatin1(c.language));
+        dropAccount(c.dropped);
+        const QString before = books();
+        const Answer answer = c.save();
+        EXPECT_FALSE(answer.stood);
+        EXPECT_TRUE(answer.message.contains(c.reason)) << answer.message.toStdString();
+        EXPECT_EQ(books(), before);
+        run(QStringLiteral("UPDATE accounts SET code = ? WHERE code = ?"), {c.dropped, QStringLiteral("gone-") + c.dropped});
+    }
+}
+
 }  // namespace

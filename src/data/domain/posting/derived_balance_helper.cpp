@@ -1,4 +1,5 @@
 #include "data/domain/posting/derived_balance_helper.h"
+#include "core/localization/my_translation.h"
 
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/schema_additions.h"
@@ -54,7 +55,7 @@ QString withPartyDocuments(const char* sql) {
 }
 
 QList<QVariantMap> balanceRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    if (!db.isValid() || !db.isOpen()) throw PostingError(QStringLiteral("قاعدة البيانات غير متاحة"));
+    if (!db.isValid() || !db.isOpen()) throw PostingError(translateDatabase(QStringLiteral("قاعدة البيانات غير متاحة"), QStringLiteral("The database is not available")));
     QSqlQuery q = SqlRunner::forwardQueryAs<PostingError>(db, sql, values);
     const QSqlRecord rec = q.record();
     QStringList names;
@@ -126,7 +127,7 @@ QHash<qint64, std::array<double, N>> partySums(const QSqlDatabase& db, const Par
 // Every row of the party table (a fixed name) with its derived balance.
 template <std::size_t N>
 QList<QVariantMap> everyPartyWithBalance(const QSqlDatabase& db, const char* table, const PartySum (&kinds)[N]) {
-    if (!db.isValid() || !db.isOpen()) throw PostingError(QStringLiteral("قاعدة البيانات غير متاحة"));
+    if (!db.isValid() || !db.isOpen()) throw PostingError(translateDatabase(QStringLiteral("قاعدة البيانات غير متاحة"), QStringLiteral("The database is not available")));
     const auto sums = partySums(db, kinds);
     QList<QVariantMap> rows =
         balanceRows(db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)), {});

@@ -1,5 +1,6 @@
 // Sales and purchase invoices: the entry and the money it moves.
 #include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/localization/my_translation.h"
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/domain/posting/posting_error.h"
@@ -25,24 +26,24 @@ void LocalJournalEntryHelper::createSalesInvoiceEntry(std::optional<qint64> cost
         if (!work.isOpen()) throw PostingError(work.lastError());
 
         const auto revenue = PostingSql::accountIdByCode(QStringLiteral("4100"));
-        if (!revenue) throw PostingError(QStringLiteral("حساب إيرادات المبيعات (4100) غير موجود"));
+        if (!revenue) throw PostingError(translateDatabase(QStringLiteral("حساب إيرادات المبيعات (4100) غير موجود"), QStringLiteral("The sales revenue account (4100) does not exist")));
         const QString number = _generateEntryNumber();
         const double collected = finalTotal - exchangeAmount;
 
         Lines lines;
         if (paymentMethod == QLatin1String("cash")) {
             const auto cash = _getDefaultLiquidAccountId(QStringLiteral("cash"));
-            if (!cash) throw PostingError(QStringLiteral("لا توجد خزينة نشطة"));
+            if (!cash) throw PostingError(translateDatabase(QStringLiteral("لا توجد خزينة نشطة"), QStringLiteral("There is no active cash box")));
             lines.append(PostingSql::line(*cash, collected, 0, std::nullopt,
                                           QStringLiteral("مبيعات نقدية - فاتورة ") + invoiceNumber, 1));
         } else if (paymentMethod == QLatin1String("bank")) {
             const auto bank = _getDefaultLiquidAccountId(QStringLiteral("bank"));
-            if (!bank) throw PostingError(QStringLiteral("لا يوجد بنك نشط"));
+            if (!bank) throw PostingError(translateDatabase(QStringLiteral("لا يوجد بنك نشط"), QStringLiteral("There is no active bank")));
             lines.append(PostingSql::line(*bank, collected, 0, std::nullopt,
                                           QStringLiteral("مبيعات بنكية - فاتورة ") + invoiceNumber, 1));
         } else {
             const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
-            if (!customers) throw PostingError(QStringLiteral("حساب العملاء (1120) غير موجود"));
+            if (!customers) throw PostingError(translateDatabase(QStringLiteral("حساب العملاء (1120) غير موجود"), QStringLiteral("The customers account (1120) does not exist")));
             // On credit the part paid from a return's balance is debited on its
             // own line below, so line 1 carries only what stays owed.
             lines.append(PostingSql::line(*customers, collected, 0, std::nullopt,
@@ -103,7 +104,7 @@ void LocalJournalEntryHelper::createPurchaseInvoiceEntry(std::optional<qint64> c
         if (!work.isOpen()) throw PostingError(work.lastError());
 
         const auto goods = PostingSql::accountIdByCode(QStringLiteral("5100"));
-        if (!goods) throw PostingError(QStringLiteral("حساب تكلفة البضاعة (5100) غير موجود"));
+        if (!goods) throw PostingError(translateDatabase(QStringLiteral("حساب تكلفة البضاعة (5100) غير موجود"), QStringLiteral("The cost of goods sold account (5100) does not exist")));
         const auto vat = PostingSql::accountIdByCode(QStringLiteral("2120"));
         const QString number = _generateEntryNumber();
 
@@ -115,17 +116,17 @@ void LocalJournalEntryHelper::createPurchaseInvoiceEntry(std::optional<qint64> c
         const int creditNumber = int(lines.size()) + 1;
         if (paymentMethod == QLatin1String("cash")) {
             const auto cash = _getDefaultLiquidAccountId(QStringLiteral("cash"));
-            if (!cash) throw PostingError(QStringLiteral("لا توجد خزينة نشطة"));
+            if (!cash) throw PostingError(translateDatabase(QStringLiteral("لا توجد خزينة نشطة"), QStringLiteral("There is no active cash box")));
             lines.append(PostingSql::line(*cash, 0, finalAmount, std::nullopt, QStringLiteral("مشتريات نقدية"),
                                           creditNumber));
         } else if (paymentMethod == QLatin1String("bank")) {
             const auto bank = _getDefaultLiquidAccountId(QStringLiteral("bank"));
-            if (!bank) throw PostingError(QStringLiteral("لا يوجد بنك نشط"));
+            if (!bank) throw PostingError(translateDatabase(QStringLiteral("لا يوجد بنك نشط"), QStringLiteral("There is no active bank")));
             lines.append(PostingSql::line(*bank, 0, finalAmount, std::nullopt, QStringLiteral("مشتريات بنكية"),
                                           creditNumber));
         } else {
             const auto suppliers = PostingSql::accountIdByCode(QStringLiteral("2110"));
-            if (!suppliers) throw PostingError(QStringLiteral("حساب الموردين (2110) غير موجود"));
+            if (!suppliers) throw PostingError(translateDatabase(QStringLiteral("حساب الموردين (2110) غير موجود"), QStringLiteral("The suppliers account (2110) does not exist")));
             lines.append(PostingSql::line(*suppliers, 0, finalAmount, std::nullopt,
                                           QStringLiteral("مشتريات آجلة - مورد: ") +
                                               (supplierId ? QString::number(*supplierId) : QString()),

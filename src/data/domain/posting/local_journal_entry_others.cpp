@@ -1,5 +1,6 @@
 // Opening balances, bad debts and salaries.
 #include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/localization/my_translation.h"
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/functions/json_read.h"
@@ -18,9 +19,9 @@ void LocalJournalEntryHelper::createOpeningBalanceEntry(const QString& descripti
         UnitOfWork work(db);
         if (!work.isOpen()) throw PostingError(work.lastError());
         const auto target = options.accountId ? options.accountId : PostingSql::accountIdByCode(accountCode);
-        if (!target) throw PostingError(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"));
+        if (!target) throw PostingError(translateDatabase(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"), QStringLiteral("There is no account to take the opening entry")));
         const auto capital = PostingSql::accountIdByCode(QStringLiteral("3100"));
-        if (!capital) throw PostingError(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"));
+        if (!capital) throw PostingError(translateDatabase(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"), QStringLiteral("The capital or retained earnings account (3100) does not exist")));
         const QString number = _generateEntryNumber();
         const Lines lines{
             PostingSql::line(*target, debitSide ? amount : 0, debitSide ? 0 : amount, std::nullopt, description, 1),
@@ -59,9 +60,9 @@ std::optional<qint64> LocalJournalEntryHelper::createBadDebtEntry(qint64 custome
         UnitOfWork work(db);
         if (!work.isOpen()) throw PostingError(work.lastError());
         const auto badDebts = PostingSql::accountIdByCode(QStringLiteral("5900"));
-        if (!badDebts) throw PostingError(QStringLiteral("حساب الديون المعدومة (5900) غير موجود"));
+        if (!badDebts) throw PostingError(translateDatabase(QStringLiteral("حساب الديون المعدومة (5900) غير موجود"), QStringLiteral("The bad debts account (5900) does not exist")));
         const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
-        if (!customers) throw PostingError(QStringLiteral("حساب العملاء (1120) غير موجود"));
+        if (!customers) throw PostingError(translateDatabase(QStringLiteral("حساب العملاء (1120) غير موجود"), QStringLiteral("The customers account (1120) does not exist")));
         const QString number = _generateEntryNumber();
         const QString why = reason.trimmed();
         const QString description =
@@ -86,9 +87,9 @@ void LocalJournalEntryHelper::createSalaryEntry(std::optional<qint64> costCenter
         if (!work.isOpen()) throw PostingError(work.lastError());
 
         const auto salaries = PostingSql::accountIdByCode(QStringLiteral("5200"));
-        if (!salaries) throw PostingError(QStringLiteral("حساب مصروف الرواتب (5200) غير موجود"));
+        if (!salaries) throw PostingError(translateDatabase(QStringLiteral("حساب مصروف الرواتب (5200) غير موجود"), QStringLiteral("The salaries expense account (5200) does not exist")));
         const auto paying = payingAccountId ? payingAccountId : _getDefaultLiquidAccountId(QStringLiteral("cash"));
-        if (!paying) throw PostingError(QStringLiteral("لا توجد خزينة نشطة"));
+        if (!paying) throw PostingError(translateDatabase(QStringLiteral("لا توجد خزينة نشطة"), QStringLiteral("There is no active cash box")));
         const QString number = _generateEntryNumber();
         const QString employee = QString::number(employeeId);
         const Lines lines{

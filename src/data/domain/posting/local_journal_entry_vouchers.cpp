@@ -1,6 +1,7 @@
 // Receipt and payment vouchers: the voucher's own save moved the money, so
 // only the entry is written here.
 #include "data/domain/posting/local_journal_entry_helper.h"
+#include "core/localization/my_translation.h"
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/domain/posting/posting_error.h"
@@ -27,7 +28,7 @@ void writeVoucherEntry(const QString& type, const QString& title, const QString&
     if (!work.isOpen()) throw PostingError(work.lastError());
     const QVariant creator = PostingSql::creatorValue(userId);
     const auto liquid = LocalJournalEntryHelper::_getLiquidAccountId(bankId, paymentMethod, treasuryId);
-    if (!liquid) throw PostingError(QStringLiteral("حساب الخزينة/البنك غير موجود"));
+    if (!liquid) throw PostingError(translateDatabase(QStringLiteral("حساب الخزينة/البنك غير موجود"), QStringLiteral("The cash box or bank account does not exist")));
     const QString number = LocalJournalEntryHelper::_generateEntryNumber();
     const Lines lines = linesFor(*liquid);
     LocalJournalEntryHelper::_writeJournalEntry(
@@ -52,7 +53,7 @@ void LocalJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, s
             Lines lines;
             if (paymentTarget == QLatin1String("expense") || paymentTarget == QLatin1String("other")) {
                 const auto expense = expenseAccountId ? expenseAccountId : PostingSql::accountIdByCode(QStringLiteral("5600"));
-                if (!expense) throw PostingError(QStringLiteral("حساب المصروف غير موجود"));
+                if (!expense) throw PostingError(translateDatabase(QStringLiteral("حساب المصروف غير موجود"), QStringLiteral("The expense account does not exist")));
                 lines.append(PostingSql::line(*expense, extras.netAmount.value_or(amount), 0, costCenterId,
                                               description.isEmpty() ? QStringLiteral("مصروف") : description, 1));
                 if (extras.taxAmount > 0) {
@@ -62,12 +63,12 @@ void LocalJournalEntryHelper::createPaymentVoucherEntry(const QString& bankId, s
                 }
             } else if (paymentTarget == QLatin1String("supplier")) {
                 const auto suppliers = PostingSql::accountIdByCode(QStringLiteral("2110"));
-                if (!suppliers) throw PostingError(QStringLiteral("حساب الموردين (2110) غير موجود"));
+                if (!suppliers) throw PostingError(translateDatabase(QStringLiteral("حساب الموردين (2110) غير موجود"), QStringLiteral("The suppliers account (2110) does not exist")));
                 lines.append(PostingSql::line(*suppliers, amount, 0, costCenterId,
                                               QStringLiteral("سداد لمورد - ") + extras.payeeId, 1));
             } else if (paymentTarget == QLatin1String("employee")) {
                 const auto salaries = PostingSql::accountIdByCode(QStringLiteral("5200"));
-                if (!salaries) throw PostingError(QStringLiteral("حساب الرواتب (5200) غير موجود"));
+                if (!salaries) throw PostingError(translateDatabase(QStringLiteral("حساب الرواتب (5200) غير موجود"), QStringLiteral("The salaries account (5200) does not exist")));
                 lines.append(PostingSql::line(*salaries, amount, 0, costCenterId,
                                               QStringLiteral("صرف لموظف - ") + extras.payeeId, 1));
             }
@@ -97,18 +98,18 @@ void LocalJournalEntryHelper::createReceiptVoucherEntry(const QString& bankId, s
                                           1));
             if (source == QLatin1String("customer")) {
                 const auto customers = PostingSql::accountIdByCode(QStringLiteral("1120"));
-                if (!customers) throw PostingError(QStringLiteral("حساب العملاء (1120) غير موجود"));
+                if (!customers) throw PostingError(translateDatabase(QStringLiteral("حساب العملاء (1120) غير موجود"), QStringLiteral("The customers account (1120) does not exist")));
                 lines.append(PostingSql::line(*customers, 0, amount, costCenterId,
                                               QStringLiteral("تحصيل من عميل - ") + payerId, 2));
             } else if (source == QLatin1String("employee")) {
                 const auto payable = PostingSql::accountIdByCode(QStringLiteral("2130"));
-                if (!payable) throw PostingError(QStringLiteral("حساب الرواتب المستحقة (2130) غير موجود"));
+                if (!payable) throw PostingError(translateDatabase(QStringLiteral("حساب الرواتب المستحقة (2130) غير موجود"), QStringLiteral("The salaries payable account (2130) does not exist")));
                 lines.append(PostingSql::line(*payable, 0, amount, costCenterId,
                                               QStringLiteral("قبض من موظف - ") + payerId, 2));
             } else {
                 const auto revenue =
                     otherRevenueAccountId ? otherRevenueAccountId : PostingSql::accountIdByCode(QStringLiteral("4200"));
-                if (!revenue) throw PostingError(QStringLiteral("حساب الإيرادات الأخرى (4200) غير موجود"));
+                if (!revenue) throw PostingError(translateDatabase(QStringLiteral("حساب الإيرادات الأخرى (4200) غير موجود"), QStringLiteral("The other revenue account (4200) does not exist")));
                 lines.append(PostingSql::line(*revenue, 0, amount, costCenterId, QStringLiteral("قبض - أخرى"), 2));
             }
             return lines;

@@ -1,4 +1,5 @@
 #include "data/domain/sales/sale_completion.h"
+#include "core/localization/my_translation.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/functions/kill_points.h"
@@ -77,7 +78,7 @@ SaleCommitResult write(const SaleToCommit& sale, LocalSalesInvoiceData::CompanyR
         bool failed = false;
         try {
             if (!bankChecked && noBankForCard(sale.post, sale.postingMethod))
-                throw PostingError(QStringLiteral("لا يوجد بنك نشط"));
+                throw PostingError(translateDatabase(QStringLiteral("لا يوجد بنك نشط"), QStringLiteral("There is no active bank")));
             LocalJournalEntryHelper::createSalesInvoiceEntry(
                 sale.costCenterId, sale.postingCustomerId, QString::number(invoiceId), sale.postingMethod,
                 sale.userId, sale.discountAmount, sale.totalAmount, sale.taxAmount, sale.finalAmount,

@@ -1,4 +1,5 @@
 #include "data/data_source/local/accounts/local_accounts_data.h"
+#include "core/localization/my_translation.h"
 
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/accounts/local_accounts_sql.h"
@@ -17,11 +18,11 @@ std::optional<qint64> LocalAccountsData::postOpeningBalanceEntry(qint64 accountI
     PostingSql::logged(QString::fromLatin1(kOpeningLogSource), QStringLiteral("opening_balance"),
                        QString::number(accountId), [&] {
         const auto account = getAccountById(accountId);
-        if (!account) throw PostingError(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"));
+        if (!account) throw PostingError(translateDatabase(QStringLiteral("لا يوجد حساب مستهدف للقيد الافتتاحي"), QStringLiteral("There is no account to take the opening entry")));
         const double amount = JsonRead::realOrNull(*account, QStringLiteral("opening_balance")).value_or(0.0);
         if (!(amount > 0)) return;
         const auto capital = PostingSql::accountIdByCode(QStringLiteral("3100"));
-        if (!capital) throw PostingError(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"));
+        if (!capital) throw PostingError(translateDatabase(QStringLiteral("حساب رأس المال/الأرباح المبقاة (3100) غير موجود"), QStringLiteral("The capital or retained earnings account (3100) does not exist")));
 
         const bool debitSide = LedgerRules::growsWithDebit(account->value(QStringLiteral("account_nature")));
         const QString name = account->value(QStringLiteral("name_ar")).toString();
