@@ -94,10 +94,10 @@ TEST_F(OnlineSalariesWindowTest, SearchFiltersPaymentsDeductionsDownloadAndPrint
     OnlineSalaryManagementView* v = open();
     ASSERT_TRUE(v);
     ASSERT_TRUE(v->findChild<JournalAutoToggle*>());
-    // Every loaded month shows; the filters read this month and year; the month names are Arabic.
+    // Every loaded month shows; the filters read this month and year; the month names follow the interface.
     EXPECT_EQ(v->monthFilter()->currentData().toString(), month);
     EXPECT_EQ(v->yearFilter()->currentData().toString(), year);
-    EXPECT_EQ(v->monthFilter()->itemText(0), QStringLiteral("يناير"));
+    EXPECT_EQ(v->monthFilter()->itemText(0), QStringLiteral("January"));
     EXPECT_EQ(v->cardValue(0)->text(), "6000.50");
     EXPECT_EQ(v->cardValue(3)->text(), "2");
     const int omar = rowOf(v, "X100"), sara = rowOf(v, "E008"), ahmed = rowOf(v, "E007");

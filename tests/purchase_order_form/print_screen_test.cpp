@@ -130,7 +130,7 @@ TEST_F(PrintScreenTest, SheetShowsTheOrderAsStored) {
     EXPECT_EQ(s->numberLabel()->text(), "");
     EXPECT_FALSE(s->hasInfoRow("Branch"));
     EXPECT_EQ(s->statusBadge()->property("statusColor").value<QColor>(), QColor(0x8A, 0x9B, 0xB5));
-    EXPECT_EQ(s->discountLabel()->text(), "Discount (12%)");
+    EXPECT_EQ(s->discountLabel()->text(), "Discount (12.4%)");
     EXPECT_EQ(s->discountValue()->text(), "-25.00");
     QAbstractItemModel* m = s->itemsTable()->model();
     EXPECT_EQ(m->rowCount(), 3);

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -82,9 +83,10 @@ TEST_F(ShopDecade, TheItemsListReadsOnlyTheRowsOnScreen) {
 
     ASSERT_TRUE(window->click(page->searchField()));
     QTest::keyClicks(window->app()->focusWidget(), QStringLiteral("CLAIR 1"));
-    RealWindow::settle();
     const QStringList kept = keptIds(all, QStringLiteral("CLAIR 1"), std::nullopt);
     ASSERT_FALSE(kept.isEmpty());
+    // The list searches on a worker once typing pauses.
+    ASSERT_TRUE(waitFor([&] { return c->shownSearch() == QLatin1String("CLAIR 1") && table->rowCount() == kept.size(); }));
     EXPECT_EQ(table->rowCount(), kept.size());
     EXPECT_EQ(table->cellText(0, 0), kept.first());
 }
@@ -123,7 +125,9 @@ TEST_F(ShopDecade, TheItemsListsSearchAndCategoryAgreeWithTheFullRead) {
         std::optional<QString> category;
         c.chooseCategory(k.category ? QString::fromLatin1(k.category) : QStringLiteral("all"));
         if (k.category) category = QString::fromLatin1(k.category);
+        QSignalSpy searched(&c, &LocalViewItemsControllerImp::filterChanged);
         c.search(text);
+        ASSERT_TRUE(waitFor([&] { return searched.count() > 0; })) << k.text;
         EXPECT_EQ(shownIds(c), keptIds(all, text, category)) << "search \"" << k.text << "\" category "
                                                              << (k.category ? k.category : "all");
     }

@@ -37,16 +37,15 @@ TEST_F(WhatTheShopMeets, TheClosingRecordShowsYesterdaysClosureWhenItOpens) {
     EXPECT_TRUE(page->findChild<QWidget*>("closuresTotals")->isVisible());
     EXPECT_TRUE(page->findChild<QPushButton*>("closuresPrintButton")->isEnabled());
 
-    // Printed again from its row on the roll: the history copy, dated when
-    // it is printed, without the closing's employee line and signatures.
+    // Printed again from its row on the roll: the history copy, dated by the
+    // closing itself, without the closing's employee line and signatures.
     prefs().setString("paper_size", QStringLiteral("حراري"));
     const qsizetype before = paper->papers.size();
     WindowInput::clickAction(page->table(), 0, 5, 1);
     ASSERT_TRUE(waitFor([&] { return paper->papers.size() > before && !c->isPrinting(); }, 8000));
     QString text = PdfText::text(paper->papers.last());
     for (const QChar mark : {QChar(0x2066), QChar(0x2067), QChar(0x2068), QChar(0x2069)}) text.remove(mark);
-    EXPECT_TRUE(text.contains(AppClock::today().toString("yyyy-MM-dd"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(yesterday.left(10))) << text.toStdString();
+    EXPECT_TRUE(text.contains(yesterday.left(10) + " 21:30")) << text.toStdString();
     for (const char* key : {"1464", "1465", "472"})
         EXPECT_FALSE(text.contains(txt(key).trimmed())) << key << " " << text.toStdString();
 }

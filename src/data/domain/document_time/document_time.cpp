@@ -125,7 +125,8 @@ QString text(const QString& stored) {
 }
 
 QString partyPaymentSql(const QString& payment, const QString& voucher) {
-    return QStringLiteral("COALESCE(DATE(%2.voucher_date) || ' ' || TIME(%2.created_at), %2.voucher_date, %1.created_at)")
+    return QStringLiteral("COALESCE(DATE(%2.voucher_date) || ' ' || TIME(%2.created_at), %2.voucher_date, "
+                          "%1.payment_date, %1.created_at)")
         .arg(payment, voucher);
 }
 

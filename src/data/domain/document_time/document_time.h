@@ -32,7 +32,8 @@ QString text(const QString& stored);
 // `payment`, joined to its voucher under `voucher`) dated as its voucher:
 // the voucher's day at the time it was entered. The payment row's own
 // payment_date is the typing time of a back-dated receipt, or SQLite's UTC
-// default on a supplier's, so it never dates the payment.
+// default on a supplier's, so it dates only a payment that has no voucher
+// (a row an older program or an import wrote).
 QString partyPaymentSql(const QString& payment, const QString& voucher);
 // A party's payment rows as `p` with their vouchers as `v`, for a FROM
 // clause (no WHERE): the rows partyPaymentSql("p", "v") dates.
