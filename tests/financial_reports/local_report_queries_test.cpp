@@ -343,6 +343,10 @@ TEST_F(LocalReportQueriesTest, SalesListsEqualTheGroupedSumsOfTheirRows) {
     }
     sale({QStringLiteral("2024-04-20 10:00:00"), 70.7});  // the previous period
     sale({QStringLiteral("2024-07-01 00:00:00"), 999});   // the day after
+    // The lines here are not their invoices' sums: at no tax rate they are
+    // read as written, prices without the tax (a kept sale whose lines add
+    // up to more than its subtotal and its tax is read as priced with it).
+    run(QStringLiteral("UPDATE sales_invoices SET tax_percent = 0"));
 
     const QString from = QStringLiteral("2024-05-01"), to = QStringLiteral("2024-06-30"), next = QStringLiteral("2024-07-01");
     const QVariantMap m = reports().getSalesReport(Opt(from), Opt(to));

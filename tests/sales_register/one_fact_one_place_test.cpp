@@ -122,4 +122,29 @@ TEST_F(OneFactOnePlace, TheSalesReportsProductsEarnEachLinesNet) {
     }
 }
 
+// A file from before sales kept whether their prices held the tax holds 0
+// on every sale: its tax-inclusive sales still reprint and count at their
+// lines' nets, read from lines that add up to more than the subtotal.
+TEST_F(OneFactOnePlace, ASaleKeptBeforeTheFlagIsReadByItsLines) {
+    const qint64 id = sellInclusive();
+    ASSERT_GT(id, 0);
+    run("UPDATE sales_invoices SET tax_inclusive = 0 WHERE id = ?", {id});
+    prefs().setBool("print_cashier_copy", false);
+    prefs().setString("paper_size", QStringLiteral("A4"));
+    prefs().setBool("auto_print", false);
+    open();
+    c->filterByInvoiceNumber(QString::number(id));
+    const QString reprint = PdfText::text(registerPaper(false));
+    ASSERT_FALSE(reprint.isEmpty());
+    for (const ItemNet& l : kLines)
+        EXPECT_TRUE(PdfText::lineWith(reprint, QString::fromUtf8(l.nameAr)).contains(QString::fromLatin1(l.net)))
+            << reprint.toStdString();
+    const QString day = AppClock::today().toString("yyyy-MM-dd");
+    const QVariantMap report = LocalFinancialReportsData().getSalesReport(day, day);
+    const QVariantMap data = report.value("data").toMap().isEmpty() ? report : report.value("data").toMap();
+    double sum = 0;
+    for (const QVariant& v : data.value("top_products").toList()) sum += v.toMap().value("total_revenue").toDouble();
+    EXPECT_EQ(Money::text(sum), "498.70");
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ QList<double> DocumentTotals::keptLineNets(double subtotal, const QList<double>&
 bool DocumentTotals::keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum,
                                           double ratePercent) {
     if (ratePercent == 0.0) return false;
-    if (flagged) return *flagged;
+    if (flagged && *flagged) return true;
     return ratePercent > 0 && subtotal > 0 && linesSum / subtotal > 1 + ratePercent / 200;
 }
 

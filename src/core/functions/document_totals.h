@@ -59,8 +59,10 @@ struct DocumentTotals {
     // them. Every paper and report that names a kept line's net reads it here.
     static QList<double> keptLineNets(double subtotal, const QList<double>& lineAmounts, bool pricesIncludeTax);
     // Whether a kept document's prices hold its tax (at a rate other than
-    // 0): as its flag says when it keeps one, else (the company server keeps
-    // none) when its lines' sum is above its subtotal by more than half its tax.
+    // 0): when its flag says so, else (the company server keeps no flag, and
+    // a file from before the flag holds 0 on every sale) when its lines' sum
+    // is above its subtotal by more than half its tax: a sale's lines at
+    // prices without the tax add up to its subtotal.
     static bool keptPricesIncludeTax(std::optional<bool> flagged, double subtotal, double linesSum, double ratePercent);
     // The lines' taxes: the document's tax shared out over the lines' nets
     // (lineNets), which each line's net and tax add up to its amount with
