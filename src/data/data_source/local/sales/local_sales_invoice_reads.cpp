@@ -83,24 +83,15 @@ QVariantMap LocalSalesInvoiceData::getInvoiceById(qint64 invoiceId) const {
     return salesRead(txt("708"), [invoiceId](const QSqlDatabase& db) {
         std::optional<QVariantMap> invoice = firstRow(db, invoiceSql, {invoiceId});
         if (!invoice) return failure(txt("323"));
-        QList<QVariantMap> lines;
-        {
-            QSqlQuery& q = run(db, linesSql, {invoiceId});
-            lines = SqlRunner::rows(q);
-            for (QVariantMap& line : lines) LineCatalogueNames::name(line);
-            q.finish();
-        }
+        QList<QVariantMap> lines = rows(db, linesSql, {invoiceId});
+        for (QVariantMap& line : lines) LineCatalogueNames::name(line);
         // Every add-on of the invoice in one read, handed to its line.
         QHash<qint64, QVariantList> addonsByLine;
-        {
-            QSqlQuery& q = run(db,
-                               QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d "
-                                              "ON d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"),
-                               {invoiceId});
-            for (const QVariantMap& a : SqlRunner::rows(q))
-                addonsByLine[a.value(QStringLiteral("invoice_detail_id")).toLongLong()].append(a);
-            q.finish();
-        }
+        for (const QVariantMap& a : rows(db,
+                                         QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d "
+                                                        "ON d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"),
+                                         {invoiceId}))
+            addonsByLine[a.value(QStringLiteral("invoice_detail_id")).toLongLong()].append(a);
         QVariantList details;
         for (QVariantMap& line : lines) {
             line.insert(QStringLiteral("addons"), addonsByLine.value(line.value(QStringLiteral("id")).toLongLong()));
