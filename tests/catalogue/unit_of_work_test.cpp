@@ -144,6 +144,25 @@ TEST_F(UnitOfWorkTest, KeptStatementsBindTheirValuesInTheOrderOfTheirMarks) {
     EXPECT_THROW(statements.run(db, QStringLiteral("SELECT ?"), {1, 2}), SqlRunner::Error);
 }
 
+// A kept statement's rows come as maps named by a reader kept with it, run
+// after run, whatever the number of rows each run finds.
+TEST_F(UnitOfWorkTest, KeptStatementsReadTheirRowsAsMapsRunAfterRun) {
+    const QSqlDatabase db = SqliteService::db();
+    SqlRunner::exec(db, QStringLiteral("CREATE TABLE kept_rows (a INTEGER, b TEXT)"));
+    SqlRunner::exec(db, QStringLiteral("INSERT INTO kept_rows (a, b) VALUES (1, 'x'), (2, 'y')"));
+    SqlStatementCache statements;
+    const QString sql = QStringLiteral("SELECT t.* FROM kept_rows t WHERE a >= ? ORDER BY a");
+    const QVariantMap first{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringLiteral("x")}};
+    const QVariantMap second{{QStringLiteral("a"), 2}, {QStringLiteral("b"), QStringLiteral("y")}};
+    EXPECT_EQ(statements.rows(db, sql, {1}), (QList<QVariantMap>{first, second}));
+    EXPECT_EQ(statements.firstRow(db, sql, {2}), second);
+    EXPECT_EQ(statements.firstRow(db, sql, {3}), std::nullopt);
+    EXPECT_EQ(statements.rows(db, sql, {3}), QList<QVariantMap>{});
+    EXPECT_EQ(statements.rows(db, sql, {2}), QList<QVariantMap>{second});
+    // Each read leaves the statement finished: the table can be written at once.
+    EXPECT_TRUE(SqlRunner::tryExec(db, QStringLiteral("DROP TABLE kept_rows")));
+}
+
 // A shift's closing marks again, in the same unit, thousands of documents it
 // has just marked: SQLite copies every page the statement changes aside, here
 // far more than it keeps in memory, and that copy must reach its temporary

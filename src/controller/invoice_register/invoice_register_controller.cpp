@@ -18,6 +18,8 @@ QDateTime InvoiceRegisterController::now() const {
     return m_utcClock ? AppClock::nowUtc() : AppClock::now();
 }
 
+qint64 InvoiceRegisterController::nowMSecs() const { return m_clock ? m_clock().toMSecsSinceEpoch() : AppClock::nowMSecs(); }
+
 void InvoiceRegisterController::applyFilters() {
     isFiltering = true;
     Q_EMIT changed();

@@ -29,6 +29,9 @@ public:
     // The time the edit window is measured against; the system clock when unset.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     QDateTime now() const;
+    // The same instant in milliseconds since the epoch: the edit window needs
+    // no time zone for it.
+    qint64 nowMSecs() const;
     // The pause of a filter pass (500 ms in the program).
     void setFilterDelayForTesting(int ms) { m_filterDelayMs = ms; }
 

@@ -22,8 +22,20 @@ std::optional<qint64> minutesSince(const QString& createdAt, const QDateTime& no
     return at.secsTo(now) / 60;
 }
 
+std::optional<qint64> minutesSince(const QString& createdAt, qint64 nowMSecs) {
+    const QDateTime at = readCreatedAt(createdAt);
+    if (!at.isValid()) return std::nullopt;
+    // As QDateTime::secsTo counts: whole seconds, then whole minutes, both toward zero.
+    return (nowMSecs - at.toMSecsSinceEpoch()) / 1000 / 60;
+}
+
 bool pastEditWindow(const QString& createdAt, const QDateTime& now) {
     const std::optional<qint64> minutes = minutesSince(createdAt, now);
+    return minutes && *minutes >= kEditWindowMinutes;
+}
+
+bool pastEditWindow(const QString& createdAt, qint64 nowMSecs) {
+    const std::optional<qint64> minutes = minutesSince(createdAt, nowMSecs);
     return minutes && *minutes >= kEditWindowMinutes;
 }
 

@@ -23,8 +23,12 @@ inline constexpr qint64 kEditWindowMinutes = 1440;
 QDateTime readCreatedAt(const QString& createdAt);
 // Whole minutes from created_at to now; none when created_at is unreadable.
 std::optional<qint64> minutesSince(const QString& createdAt, const QDateTime& now);
+// The same to now given in milliseconds since the epoch, read without a
+// time-zone look-up of its own.
+std::optional<qint64> minutesSince(const QString& createdAt, qint64 nowMSecs);
 // 1440 whole minutes or more; an unreadable time is never past it.
 bool pastEditWindow(const QString& createdAt, const QDateTime& now);
+bool pastEditWindow(const QString& createdAt, qint64 nowMSecs);
 
 struct Filters {
     std::optional<QDateTime> from;  // a picked day at 00:00

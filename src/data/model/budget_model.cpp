@@ -80,13 +80,20 @@ QVariantMap BudgetLineModel::toJson() const {
 }
 
 BudgetAnalysisLine BudgetAnalysisLine::fromJson(const QVariantMap& row) {
+    return of(row.value(QStringLiteral("account_code")), row.value(QStringLiteral("account_name")),
+              row.value(QStringLiteral("cost_center_name")), row.value(QStringLiteral("budgeted_amount")),
+              row.value(QStringLiteral("actual_amount")));
+}
+
+BudgetAnalysisLine BudgetAnalysisLine::of(const QVariant& accountCode, const QVariant& accountName,
+                                          const QVariant& costCenterName, const QVariant& budgetedAmount,
+                                          const QVariant& actualAmount) {
     BudgetAnalysisLine l;
-    l.accountCode = ReportFigures::plainText(row.value(QStringLiteral("account_code")));
-    l.accountName = ReportFigures::plainText(row.value(QStringLiteral("account_name")));
-    const QVariant center = row.value(QStringLiteral("cost_center_name"));
-    if (!JsonRead::isNull(center)) l.costCenterName = ReportFigures::plainText(center);
-    l.budgetedAmount = BudgetVocabulary::amountOf(row.value(QStringLiteral("budgeted_amount")));
-    l.actualAmount = BudgetVocabulary::amountOf(row.value(QStringLiteral("actual_amount")));
+    l.accountCode = ReportFigures::plainText(accountCode);
+    l.accountName = ReportFigures::plainText(accountName);
+    if (!JsonRead::isNull(costCenterName)) l.costCenterName = ReportFigures::plainText(costCenterName);
+    l.budgetedAmount = BudgetVocabulary::amountOf(budgetedAmount);
+    l.actualAmount = BudgetVocabulary::amountOf(actualAmount);
     return l;
 }
 

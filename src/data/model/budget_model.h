@@ -61,6 +61,9 @@ struct BudgetAnalysisLine {
     // Keys account_code, account_name, cost_center_name, budgeted_amount,
     // actual_amount.
     static BudgetAnalysisLine fromJson(const QVariantMap& row);
+    // The same from the five values in that order (a query's columns).
+    static BudgetAnalysisLine of(const QVariant& accountCode, const QVariant& accountName, const QVariant& costCenterName,
+                                 const QVariant& budgetedAmount, const QVariant& actualAmount);
     static QList<BudgetAnalysisLine> listFromJson(const QList<QVariantMap>& rows);
 };
 

@@ -56,13 +56,17 @@ void LocalSalesInvoiceViewControllerImp::loadInvoiceDetails(qint64 invoiceId) {
     try {
         const QVariantMap reply = invoiceData.getInvoiceById(invoiceId);
         if (!CrudOutcome::succeeded(reply)) return;
-        SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(reply.value(QStringLiteral("data")).toMap());
+        const QVariantMap data = reply.value(QStringLiteral("data")).toMap();
+        SalesInvoiceModel invoice = SalesInvoiceModel::fromJson(data);
         // The stored totals are the right ones: the kept row shows them too.
         writeBack(SalesRegisterRow::of(invoice));
-        // A day in a closed period refuses every edit, and the refusal names it.
-        lockRefusal = ClosedPeriodGuard::closedDayRefusal(database(), invoice.createdAt.value_or(QString()));
-        isInvoiceLocked = !lockRefusal.isEmpty() ||
-                          InvoiceRegisterRules::pastEditWindow(invoice.createdAt.value_or(QString()), now());
+        // A day in a closed period refuses every edit, and the refusal names
+        // it; its words are read only for such a day.
+        const QString createdAt = invoice.createdAt.value_or(QString());
+        lockRefusal = data.value(LocalSalesInvoiceData::kInClosedPeriod).toBool()
+                          ? ClosedPeriodGuard::closedDayRefusal(database(), createdAt)
+                          : QString();
+        isInvoiceLocked = !lockRefusal.isEmpty() || InvoiceRegisterRules::pastEditWindow(createdAt, nowMSecs());
         currentInvoice = std::move(invoice);
     } catch (const std::exception& e) {
         qWarning().noquote() << QStringLiteral("❌ ") + QString::fromUtf8(e.what());

@@ -2,6 +2,7 @@
 
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/statement_cache.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/local_seeds.h"
@@ -49,21 +50,26 @@ const Dated kDated[] = {
     {"expenses", "substr(%1.expense_date, 1, 10)", "expense_date, expense_amount, net_amount, tax_amount, account_id"},
 };
 
-QString closedDay(const QString& day) {
-    return QStringLiteral("EXISTS (SELECT 1 FROM accounting_periods p WHERE p.status IN ('closed', 'locked') AND %1 "
-                          "BETWEEN p.start_date AND p.end_date)")
-        .arg(day);
+// The closed or locked period a day (its one value) lies in, as refusalText
+// takes it: the refusal function's read and closedDayRefusal's.
+constexpr const char* kPeriodOfDay =
+    "SELECT period_name, start_date, end_date, status FROM accounting_periods WHERE status IN ('closed', "
+    "'locked') AND ? BETWEEN start_date AND end_date ORDER BY start_date LIMIT 1";
+
+// A register asks for every invoice it shows: kept prepared per connection.
+SqlStatementCache& periodStatements() {
+    static SqlStatementCache cache;
+    return cache;
 }
 
 // Raises the refusal for the first of its day arguments that lies in a
-// closed or locked period; returns null when none does.
+// closed or locked period; returns null when none does. The triggers call it
+// only once their condition found such a period, so it prepares its read on
+// each call.
 void refuse(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3* handle = sqlite3_context_db_handle(context);
     sqlite3_stmt* st = nullptr;
-    const char* sql =
-        "SELECT period_name, start_date, end_date, status FROM accounting_periods WHERE status IN ('closed', "
-        "'locked') AND ?1 BETWEEN start_date AND end_date ORDER BY start_date LIMIT 1";
-    if (sqlite3_prepare_v2(handle, sql, -1, &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(handle, kPeriodOfDay, -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_result_error(context, "closed accounting period", -1);
         return;
     }
@@ -106,6 +112,12 @@ QString body(const Dated& d, const QString& op, const QString& refusal) {
 const char* const kOps[] = {"insert", "delete", "update"};
 
 }  // namespace
+
+QString closedDay(const QString& day) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM accounting_periods p WHERE p.status IN ('closed', 'locked') AND %1 "
+                          "BETWEEN p.start_date AND p.end_date)")
+        .arg(day);
+}
 
 void registerFunction(const QSqlDatabase& db) {
     SqliteService::addFunction(db, kFunction, -1, SQLITE_UTF8, nullptr, &refuse);
@@ -160,11 +172,15 @@ void refuseClosedDay(const QSqlDatabase& db, const QString& day) {
 QString closedDayRefusal(const QSqlDatabase& db, const QString& day) {
     if (day.trimmed().isEmpty()) return {};
     try {
-        refuseClosedDay(db, day);
-    } catch (const SqlRunner::Error& e) {
-        return e.message();
+        QSqlQuery& q = periodStatements().run(db, QString::fromLatin1(kPeriodOfDay), {day.left(10)});
+        QString refusal;
+        if (q.next())
+            refusal = refusalText(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+        q.finish();
+        return refusal;
+    } catch (const SqlRunner::Error&) {
+        return {};  // a file without periods yet
     }
-    return {};
 }
 
 bool isRefusalCode(const QString& sqliteText) { return sqliteText.contains(QLatin1String(kCode)); }

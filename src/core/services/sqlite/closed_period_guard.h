@@ -40,6 +40,10 @@ QString codeRefusalText();
 // locked period: checked before a change whose first writes are dated
 // otherwise (a reversal dated today), so the user reads the document's own period.
 void refuseClosedDay(const QSqlDatabase& db, const QString& day);
+// The SQL condition (the triggers' own) that the day an expression gives
+// ("yyyy-MM-dd") lies in a closed or locked period: a read of a document
+// takes it as a column, to know whether it may change without a read of its own.
+QString closedDay(const QString& day);
 // The refusal that names the closed or locked period day lies in; empty when
 // the day's period is open (or there is none, or it cannot be read).
 QString closedDayRefusal(const QSqlDatabase& db, const QString& day);

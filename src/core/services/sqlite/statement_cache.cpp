@@ -86,7 +86,7 @@ SqlStatementCache::Kept& SqlStatementCache::kept(const QSqlDatabase& db, const Q
         q->setForwardOnly(true);
         const auto [text, marks] = namedMarks(sql);
         if (!q->prepare(text)) throw SqlRunner::Error(SqlRunner::describe(q->lastError()), sql);
-        it = slot.queries.insert(sql, Kept{q, marks});
+        it = slot.queries.insert(sql, Kept{q, marks, nullptr});
     }
     return it.value();
 }
@@ -112,4 +112,34 @@ QSqlQuery& SqlStatementCache::run(const QSqlDatabase& db, const QString& sql, co
         throw SqlRunner::Error(why, sql);
     }
     return q;
+}
+
+const SqlRunner::RowReader& SqlStatementCache::runForRows(const QSqlDatabase& db, const QString& sql,
+                                                          const QVariantList& values, QSqlQuery*& query) {
+    QSqlQuery& q = run(db, sql, values);
+    query = &q;
+    // The columns are the statement's own until it is prepared again (a
+    // reopen, after which the schema's changes are made).
+    Kept& k = kept(db, sql);
+    if (!k.reader) k.reader = std::make_shared<const SqlRunner::RowReader>(q);
+    return *k.reader;
+}
+
+QList<QVariantMap> SqlStatementCache::rows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery* q = nullptr;
+    const SqlRunner::RowReader& reader = runForRows(db, sql, values, q);
+    QList<QVariantMap> out;
+    while (q->next()) out.append(reader.read(*q));
+    q->finish();
+    return out;
+}
+
+std::optional<QVariantMap> SqlStatementCache::firstRow(const QSqlDatabase& db, const QString& sql,
+                                                       const QVariantList& values) {
+    QSqlQuery* q = nullptr;
+    const SqlRunner::RowReader& reader = runForRows(db, sql, values, q);
+    std::optional<QVariantMap> out;
+    if (q->next()) out = reader.read(*q);
+    q->finish();
+    return out;
 }

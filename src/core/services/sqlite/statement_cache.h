@@ -7,6 +7,9 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
+
+#include "core/services/sqlite/sql_runner.h"
 
 // Statements that run once per document line or per cart pick, prepared once
 // per connection and reused. A reopened database (noticed by the service's
@@ -25,6 +28,11 @@ public:
     // Binds the values in the order of the statement's marks, one for each,
     // and runs it; throws SqlRunner::Error, the statement finished.
     QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+    // run's rows as maps (SqlRunner::RowReader), or its first row alone, the
+    // statement finished: the reader is kept with the statement, its columns
+    // named once rather than on every run.
+    QList<QVariantMap> rows(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+    std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
 
     // Statements a worker thread's connection kept: dropped before that
     // connection closes (SqliteService::WorkerWrites does it).
@@ -35,6 +43,8 @@ public:
         // How many '?' marks were named; 0 when the text had none, or named
         // placeholders of its own, and its values go by position.
         int marks = 0;
+        // The rows' reader, made at the first read of rows.
+        std::shared_ptr<const SqlRunner::RowReader> reader;
     };
     struct Slot {
         QString connection;
@@ -44,6 +54,9 @@ public:
 
 private:
     Kept& kept(const QSqlDatabase& db, const QString& sql);
+    // run, and the reader of its result's columns.
+    const SqlRunner::RowReader& runForRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                                           QSqlQuery*& query);
 
     // The interface thread's statements live here; a worker's in a slot of
     // its own thread, so the two never share one.

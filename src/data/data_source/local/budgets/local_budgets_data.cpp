@@ -105,7 +105,10 @@ QList<BudgetAnalysisLine> LocalBudgetsData::getPeriodLines(qint64 budgetId, cons
                        "JOIN accounts a ON a.id = bl.account_id LEFT JOIN cost_centers cc ON cc.id = bl.cost_center_id "
                        "WHERE bl.budget_id = ? AND bl.period = ? ORDER BY a.code"),
         {budgetId, period});
-    return BudgetAnalysisLine::listFromJson(SqlRunner::rows(q));
+    // Straight from the query, in the columns' order: no map per line.
+    QList<BudgetAnalysisLine> lines;
+    while (q.next()) lines.append(BudgetAnalysisLine::of(q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)));
+    return lines;
 }
 
 qint64 LocalBudgetsData::addData(const QVariantMap& given) const {

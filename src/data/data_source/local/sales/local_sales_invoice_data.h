@@ -77,8 +77,10 @@ public:
     // newest first.
     QVariantMap getAllInvoices() const;
     // "data": the invoice with "details" (its lines in stored order, each with
-    // "addons"); "error" with text "323" when no invoice has the id.
+    // "addons") and kInClosedPeriod (true when its day lies in a closed or
+    // locked accounting period); "error" with text "323" when no invoice has the id.
     QVariantMap getInvoiceById(qint64 invoiceId) const;
+    static inline const QString kInClosedPeriod = QStringLiteral("in_closed_period");
     // "data": the final_return_amount of the sales return with the id (the
     // credit a sale paid by exchange draws on); "error" with "not_found"
     // true when no return has the id.

@@ -1,6 +1,7 @@
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
 
 #include "core/localization/my_translation.h"
+#include "core/services/sqlite/closed_period_guard.h"
 #include "core/services/sqlite/bound_query.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/items/line_catalogue_names.h"
@@ -15,9 +16,10 @@ using namespace SalesStoreSql;
 
 namespace {
 
-const QString kInvoiceSelect = QStringLiteral(
-    "SELECT si.*, c.name as customer_name, c.tax_number as customer_tax_number FROM sales_invoices si "
-    "LEFT JOIN customers c ON si.customer_id = c.id");
+const QString kInvoiceColumns =
+    QStringLiteral("SELECT si.*, c.name as customer_name, c.tax_number as customer_tax_number");
+const QString kInvoiceFrom = QStringLiteral(" FROM sales_invoices si LEFT JOIN customers c ON si.customer_id = c.id");
+const QString kInvoiceSelect = kInvoiceColumns + kInvoiceFrom;
 
 const QString kItemsSelect = QStringLiteral(
     "SELECT i.id AS items_id, i.name_ar AS items_name_ar, i.name_en AS items_name_en, "
@@ -70,31 +72,26 @@ QVariantMap LocalSalesInvoiceData::getExchangeReturnAmount(const QString& return
 }
 
 QVariantMap LocalSalesInvoiceData::getInvoiceById(qint64 invoiceId) const {
+    // The register shows the invoice's lock with it: whether its day lies in
+    // a closed period rides on its row.
+    static const QString invoiceSql =
+        kInvoiceColumns + QStringLiteral(", ") + ClosedPeriodGuard::closedDay(QStringLiteral("substr(si.created_at, 1, 10)")) +
+        QStringLiteral(" AS ") + LocalSalesInvoiceData::kInClosedPeriod + kInvoiceFrom + QStringLiteral(" WHERE si.id = ?");
+    static const QString linesSql =
+        QStringLiteral("SELECT d.*, %1 FROM sales_invoice_details d WHERE d.invoice_id = ? ORDER BY d.id")
+            .arg(LineCatalogueNames::columns(QStringLiteral("d")));
     return salesRead(txt("708"), [invoiceId](const QSqlDatabase& db) {
-        std::optional<QVariantMap> invoice = firstRow(db, kInvoiceSelect + QStringLiteral(" WHERE si.id = ?"), {invoiceId});
+        std::optional<QVariantMap> invoice = firstRow(db, invoiceSql, {invoiceId});
         if (!invoice) return failure(txt("323"));
-        QList<QVariantMap> lines;
-        {
-            QSqlQuery& q = run(db,
-                               QStringLiteral("SELECT d.*, %1 FROM sales_invoice_details d WHERE d.invoice_id = ? "
-                                              "ORDER BY d.id")
-                                   .arg(LineCatalogueNames::columns(QStringLiteral("d"))),
-                               {invoiceId});
-            lines = SqlRunner::rows(q);
-            for (QVariantMap& line : lines) LineCatalogueNames::name(line);
-            q.finish();
-        }
+        QList<QVariantMap> lines = rows(db, linesSql, {invoiceId});
+        for (QVariantMap& line : lines) LineCatalogueNames::name(line);
         // Every add-on of the invoice in one read, handed to its line.
         QHash<qint64, QVariantList> addonsByLine;
-        {
-            QSqlQuery& q = run(db,
-                               QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d "
-                                              "ON d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"),
-                               {invoiceId});
-            for (const QVariantMap& a : SqlRunner::rows(q))
-                addonsByLine[a.value(QStringLiteral("invoice_detail_id")).toLongLong()].append(a);
-            q.finish();
-        }
+        for (const QVariantMap& a : rows(db,
+                                         QStringLiteral("SELECT a.* FROM sales_invoice_addons a JOIN sales_invoice_details d "
+                                                        "ON d.id = a.invoice_detail_id WHERE d.invoice_id = ? ORDER BY a.id"),
+                                         {invoiceId}))
+            addonsByLine[a.value(QStringLiteral("invoice_detail_id")).toLongLong()].append(a);
         QVariantList details;
         for (QVariantMap& line : lines) {
             line.insert(QStringLiteral("addons"), addonsByLine.value(line.value(QStringLiteral("id")).toLongLong()));

@@ -37,11 +37,11 @@ QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& v
 }
 
 std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery& q = run(db, sql, values);
-    std::optional<QVariantMap> out;
-    if (q.next()) out = SqlRunner::row(q);
-    q.finish();
-    return out;
+    return salesStatementCache().firstRow(db, sql, values);
+}
+
+QList<QVariantMap> rows(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    return salesStatementCache().rows(db, sql, values);
 }
 
 QVariantMap reply(const QString& status, const QString& message) {

@@ -35,6 +35,8 @@ QSqlDatabase database();
 QSqlQuery& run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // The first row of a statement, or nothing; throws SqlRunner::Error.
 std::optional<QVariantMap> firstRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// Every row of a statement, the statement finished; throws SqlRunner::Error.
+QList<QVariantMap> rows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 QVariantMap reply(const QString& status, const QString& message);
 QVariantMap failure(const QString& message);
