@@ -88,7 +88,7 @@ TEST_F(LastControls, TheSummaryOfFiftyThousandSkippedRowsKeepsOnTheScreenWithIts
     picker->nextPath = path;
     c->importItemsFromExcel(QString::number(category("مستورد")));
     ASSERT_TRUE(waitFor([&] { return presenter->current() != nullptr; }, 20000));
-    RealWindow::settle();
+    ASSERT_TRUE(waitFor([&] { return presenter->current() != nullptr; }));
     QDialog* summary = presenter->current();
     auto* list = summary->findChild<QListView*>(QStringLiteral("dialogList"));
     ASSERT_NE(list, nullptr) << "the rows are one list";

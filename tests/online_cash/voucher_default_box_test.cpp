@@ -70,7 +70,7 @@ TEST_F(LastControls, OnlineVoucherFormsStartAtTheCashBoxAndBankTheServerMarksDef
                         for (int i = 0; i < f->comboBox()->count(); ++i) seen += " | " + f->comboBox()->itemText(i).toStdString();
                 return seen;
             }();
-            RealScreens::settle();
+            waitFor([&] { return boxes->currentText() == k.box && banks->currentText() == k.bank; });
             EXPECT_EQ(boxes->currentText(), k.box);
             EXPECT_EQ(banks->currentText(), k.bank);
             window.reset();

@@ -47,8 +47,8 @@ TEST_F(LastControls, TheOrderSheetShowsQuantitiesAndRatesAsTheirKind) {
     auto* list = window->page<PurchaseOrdersRegisterPage>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(waitFor([list] { return list->registerController()->statusRequest == StatusRequest::success; }));
-    RealScreens::settle();
     QListView* cards = list->cardsView();
+    ASSERT_TRUE(waitFor([&] { return cards->model() && cards->model()->rowCount() == 1; }));
     ASSERT_EQ(cards->model()->rowCount(), 1);
     const QModelIndex card = cards->model()->index(0, 0);
     ASSERT_EQ(card.data(PurchaseOrderCardsModel::IdRole).toLongLong(), id);
