@@ -27,6 +27,10 @@ void FakeDocumentBook::restoreFromBackup(qint64 nextNumber) {
     m_next = nextNumber;
 }
 
+QDateTime FakeDocumentBook::serverNow() const {
+    return AppClock::now().addSecs(m_clockAhead);
+}
+
 int FakeDocumentBook::storedWithFinal(double finalAmount) const {
     int n = 0;
     for (const QJsonObject& row : m_rows)
@@ -50,13 +54,19 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
         return dropped;
     }
     const QString id = QString::number(m_next++);
-    QJsonObject row{{"id", id},
-                    {m_kind.partyKey, m_kind.party ? m_kind.party(r) : QString()},
-                    {"total_amount", r.form.value("total_amount")},
-                    {"tax_amount", r.form.value("tax_amount")},
-                    {"final_amount", r.form.value("final_amount")},
-                    {"created_at", AppClock::now().toString("yyyy-MM-dd HH:mm:ss")}};
-    if (r.form.contains("selected_payment_method")) row.insert("selected_payment_method", r.form.value("selected_payment_method"));
+    QJsonObject row;
+    if (m_kind.rowFields) {
+        row = m_kind.rowFields(r);
+    } else {
+        row = QJsonObject{{m_kind.partyKey, m_kind.party ? m_kind.party(r) : QString()},
+                          {"total_amount", r.form.value("total_amount")},
+                          {"tax_amount", r.form.value("tax_amount")},
+                          {"final_amount", r.form.value("final_amount")}};
+        if (r.form.contains("selected_payment_method"))
+            row.insert("selected_payment_method", r.form.value("selected_payment_method"));
+    }
+    row.insert("id", id);
+    row.insert("created_at", serverNow().toString("yyyy-MM-dd HH:mm:ss"));
     if (!m_device.isEmpty()) {
         row.insert("user_id", r.form.value("user_id"));
         row.insert("device_id", m_device);
@@ -73,6 +83,11 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
     if (m_loseNext) {
         m_loseNext = false;
         reply.drop = true;
+        return reply;
+    }
+    if (m_noNumberNext) {
+        m_noNumberNext = false;
+        reply.body = QJsonDocument(QJsonObject{{"status", "success"}}).toJson(QJsonDocument::Compact);
         return reply;
     }
     reply.body = QJsonDocument(QJsonObject{{"status", "success"}, {m_kind.idKey, id}}).toJson(QJsonDocument::Compact);

@@ -27,6 +27,11 @@ public:
         QString partyKey;  // the list's key of the party's name
         // The party's name as the server records it from the request.
         std::function<QString(const FakeCompanyServer::Request&)> party;
+        // The row's own fields as the server records them from the request,
+        // for a document that is no invoice (a voucher's amount and box, a
+        // return's lines); unset: the party, the invoice's three amounts
+        // and its payment method. The book adds "id" and "created_at".
+        std::function<QJsonObject(const FakeCompanyServer::Request&)> rowFields{};
     };
 
     FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber);
@@ -41,6 +46,12 @@ public:
     // The next add is stored and answered with that HTTP status and a body
     // that is no reply (a server whose page failed after its commit).
     void failNextReplyWith(int status) { m_failNextWith = status; }
+    // The next add is stored and answered "success" without its number.
+    void answerNextWithoutNumber() { m_noNumberNext = true; }
+    // The server's clock runs this far ahead of the program's (behind when
+    // negative): every time it writes ("created_at") is off by it.
+    void setClockAhead(qint64 seconds) { m_clockAhead = seconds; }
+    QDateTime serverNow() const;
     // Each row the list sends says who made it: "user_id" as the request
     // sent it and "device_id" as the server knows the requests' device.
     void listMakers(const QString& deviceOfRequests) { m_device = deviceOfRequests; }
@@ -67,6 +78,8 @@ private:
     bool m_loseNext = false;
     bool m_dropNext = false;
     int m_failNextWith = 0;
+    bool m_noNumberNext = false;
+    qint64 m_clockAhead = 0;
     QString m_device;
     QList<QJsonObject> m_rows;
 };
