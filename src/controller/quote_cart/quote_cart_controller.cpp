@@ -255,14 +255,21 @@ void QuoteCartController::clearCart() {
 QList<NewQuoteLine> QuoteCartController::_buildLinesToStore() const {
     QList<NewQuoteLine> out;
     out.reserve(cartItems.size());
-    for (const CartItemsModel& line : cartItems) {
+    // The lines' nets share the document's rounding out together: read once
+    // for the whole cart, not once a line (each read passes over every line).
+    QList<double> amounts;
+    amounts.reserve(cartItems.size());
+    for (const CartItemsModel& line : cartItems) amounts.append(line.total());
+    const QList<double> nets = DocumentTotals::lineNets(amounts, terms());
+    for (qsizetype i = 0; i < cartItems.size(); ++i) {
+        const CartItemsModel& line = cartItems.at(i);
         NewQuoteLine l;
         l.productId = line.items.itemsId.value_or(QString());
         l.productName =
             translateDatabase(line.items.itemsNameAr.value_or(QString()), line.items.itemsNameEn.value_or(QString()));
         l.quantity = line.quantity;
         l.unitPrice = getEffectiveUnitPrice(line);
-        l.totalPrice = getEffectiveTotal(line);
+        l.totalPrice = nets.value(i);
         l.unit = line.unit.value_or(QString());
         l.addonsPrice = line.addonsTotal;
         l.addons = line.selectedAddons;
