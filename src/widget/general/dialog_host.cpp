@@ -264,8 +264,12 @@ private:
         if (target) target->setFocus(Qt::OtherFocusReason);
     }
     QWidget* pageKeysTaker() const {
-        if (m_pageFrame && m_pageFrame->isVisible() && m_pageFrame->scene() && m_pageFrame->scene()->focusItem())
-            return m_pageFrame;
+        // The frame is asked what it is now, never taken to be a view: a
+        // dialog is hidden as the window takes its children down, and by then
+        // the frame may be half gone (its view part destroyed, only a QWidget
+        // left), which is no frame to give the keys to.
+        auto* frame = qobject_cast<QGraphicsView*>(m_pageFrame.data());
+        if (frame && frame->isVisible() && frame->scene() && frame->scene()->focusItem()) return frame;
         return m_window;
     }
 
@@ -277,7 +281,9 @@ private:
     QPointer<QWidget> m_lastInside;
     QPointer<DialogShade> m_shade;
     QPointer<QPushButton> m_defaultButton;
-    QPointer<QGraphicsView> m_pageFrame;  // the zoom frame the pages lie in, if any
+    // The zoom frame the pages lie in, if any; kept as a plain widget, read
+    // as a view only through pageKeysTaker.
+    QPointer<QWidget> m_pageFrame;
 };
 
 // Paints the dimming before the dialog paints its own content.
