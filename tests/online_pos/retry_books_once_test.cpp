@@ -1,7 +1,8 @@
 // A retry after a lost send books each document once: the till's earlier
 // identical document is never taken for the attempt, a question whose both
-// answers change the books has no default, and a number the till booked
-// gets no second journal summary, whatever the question is answered.
+// answers change the books has no default, and a document the till booked
+// gets no second journal summary, while another document the server gave
+// the same number gets its own.
 #include "core/functions/app_clock.h"
 #include "core/services/service_registry.h"
 #include "online_pos/retry_tills.h"
@@ -92,8 +93,9 @@ TEST_F(OneFactOnePlace, TheSameCartAgainWithinAMinuteWhoseSendWasDroppedIsPosted
 // both, so the retry still asks. Enter and Escape at the question answer
 // nothing (the question stays, nothing is posted, the cart is kept); each
 // answer says what it does; the click that takes the row as this document
-// books nothing again, since the till booked that number already.
-TEST_F(OneFactOnePlace, ARenumberedServerStillAsksWithNoDefaultAndABookedNumberIsNotBookedAgain) {
+// books that document once: the earlier document's summary under the same
+// number is another document's.
+TEST_F(OneFactOnePlace, ARenumberedServerStillAsksWithNoDefaultAndItsAnswerBooksTheNamedDocumentOnce) {
     QWidget host;
     host.resize(1000, 700);
     host.show();
@@ -140,7 +142,7 @@ TEST_F(OneFactOnePlace, ARenumberedServerStillAsksWithNoDefaultAndABookedNumberI
         EXPECT_EQ(posts(t), posted);
         EXPECT_EQ(book.stored().size(), 1);
         if (!kind.isEmpty()) {
-            EXPECT_EQ(summarised(kind), QStringList{number}) << "booked a second time";
+            EXPECT_EQ(summarised(kind), (QStringList{number, number})) << "the named document is not booked once";
         }
         // The success message the answer opened goes with this document.
         for (QDialog* d : host.findChildren<QDialog*>())
@@ -148,10 +150,11 @@ TEST_F(OneFactOnePlace, ARenumberedServerStillAsksWithNoDefaultAndABookedNumberI
     }
 }
 
-// The answer that takes a row as this document, for a number the till
-// booked already (the server gave it again after a restore): the cart is
-// done and no second summary goes for that number.
-TEST_F(OneFactOnePlace, AnAcceptedMatchOfABookedNumberPostsNoSummary) {
+// The answer that takes a row as this document, under a number the till
+// booked already for an earlier document (the server gave it again after a
+// restore): the cart is done and the document it names gets its one
+// summary; the earlier document's does not stand for it.
+TEST_F(OneFactOnePlace, AnAcceptedMatchUnderAnEarlierDocumentsNumberBooksTheNamedDocumentOnce) {
     qint64 first = 100;
     for (const auto& make : tills()) {
         first += 100;
@@ -172,7 +175,7 @@ TEST_F(OneFactOnePlace, AnAcceptedMatchOfABookedNumberPostsNoSummary) {
         ASSERT_TRUE(quiet());
         EXPECT_EQ(posts(t), posted);
         if (!kind.isEmpty()) {
-            EXPECT_EQ(summarised(kind), QStringList{number}) << "booked a second time";
+            EXPECT_EQ(summarised(kind), (QStringList{number, number})) << "the named document is not booked once";
         }
     }
 }

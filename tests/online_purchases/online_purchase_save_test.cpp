@@ -74,7 +74,8 @@ TEST_F(OnlinePurchasesTest, TheAnswerDecidesWhetherThePurchaseIsStored) {
     const QList<Case> cases{
         {"500 success", {500, R"({"status":"success","invoice_id":"52"})"}, true, {}},
         {"text before", {200, "Notice: x\n{\"status\":\"success\",\"invoice_id\":\"53\"}", "text/html"}, true, {}},
-        {"error", {200, R"({"status":"error","message":"x"})"}, false, txt("177")},
+        // The server's reason is shown, as the sale shows it; none: the usual words.
+        {"error", {200, R"({"status":"error","message":"x"})"}, false, QStringLiteral("x")},
         {"500 error", {500, R"({"status":"error"})"}, false, txt("177")},
     };
     for (const Case& k : cases) {

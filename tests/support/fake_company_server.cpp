@@ -1,11 +1,26 @@
 #include "support/fake_company_server.h"
 
+#include "core/functions/app_clock.h"
+
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QSslConfiguration>
 #include <QTcpSocket>
+
+namespace {
+
+// The answer with its type and the server's clock, as any HTTP server sends it.
+void writeReply(QHttpServerResponder& responder, const FakeCompanyServer::Reply& reply) {
+    const QDateTime at = (reply.date.isValid() ? reply.date : AppClock::now()).toUTC();
+    const QByteArray date = QLocale::c().toString(at, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1();
+    responder.write(reply.body, {{"Content-Type", reply.contentType}, {"Date", date}},
+                    QHttpServerResponder::StatusCode(reply.status));
+}
+
+}  // namespace
 
 FakeCompanyServer::FakeCompanyServer(QObject* parent) : QObject(parent), m_server(std::make_unique<QHttpServer>()) {
     m_default.body = R"({"status":"success","data":[]})";
@@ -50,7 +65,7 @@ FakeCompanyServer::FakeCompanyServer(QObject* parent) : QObject(parent), m_serve
             if (QTcpSocket* socket = responder.socket()) socket->disconnectFromHost();
             return;
         }
-        responder.write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
+        writeReply(responder, reply);
     });
 }
 
@@ -183,7 +198,7 @@ void FakeCompanyServer::release(const QString& path) {
             if (QTcpSocket* socket = w.responder->socket()) socket->disconnectFromHost();
             continue;
         }
-        w.responder->write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
+        writeReply(*w.responder, reply);
     }
     m_waiting = std::move(stay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -49,6 +50,9 @@ public:
         // Record the request, then close the connection without a word of
         // answer (a server that wrote the document and died before replying).
         bool drop = false;
+        // The server's clock sent with the answer (its Date header); unset:
+        // the program's clock.
+        QDateTime date{};
     };
 
     explicit FakeCompanyServer(QObject* parent = nullptr);

@@ -73,6 +73,7 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
     }
     m_rows.append(row);
     FakeCompanyServer::Reply reply;
+    reply.date = serverNow();
     if (m_failNextWith) {
         reply.status = m_failNextWith;
         m_failNextWith = 0;
@@ -96,6 +97,7 @@ FakeCompanyServer::Reply FakeDocumentBook::add(const FakeCompanyServer::Request&
 
 FakeCompanyServer::Reply FakeDocumentBook::list() const {
     FakeCompanyServer::Reply reply;
+    reply.date = serverNow();
     QJsonArray data;
     for (const QJsonObject& row : m_rows) data.append(row);
     const QJsonObject body = data.isEmpty() ? QJsonObject{{"status", "empty"}, {"data", QJsonArray{}}}

@@ -49,7 +49,8 @@ public:
     // The next add is stored and answered "success" without its number.
     void answerNextWithoutNumber() { m_noNumberNext = true; }
     // The server's clock runs this far ahead of the program's (behind when
-    // negative): every time it writes ("created_at") is off by it.
+    // negative): every time it writes ("created_at") is off by it, and so is
+    // the Date its answers carry.
     void setClockAhead(qint64 seconds) { m_clockAhead = seconds; }
     QDateTime serverNow() const;
     // Each row the list sends says who made it: "user_id" as the request

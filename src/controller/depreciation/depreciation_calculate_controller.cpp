@@ -73,10 +73,10 @@ void DepreciationCalculateController::askToPost(std::function<void()> confirmed)
     const QString title = isOnline() ? translateDatabase("تأكيد الترحيل", "Confirm Posting")
                                      : translateDatabase("تأكيد الترحيل", "Confirm Post");
     QPointer<DepreciationCalculateController> guard(this);
-    DialogPresenter::confirm(title, confirmationText(entries.size(), totalDepreciation, isOnline()),
-                             translateDatabase("ترحيل", "Post"), translateDatabase("إلغاء", "Cancel"),
-                             [guard, confirmed = std::move(confirmed)](bool accepted) {
-                                 if (guard && accepted) confirmed();
-                             },
-                             QStringLiteral("depreciation_post"));
+    DialogPresenter::confirmMoney(title, confirmationText(entries.size(), totalDepreciation, isOnline()),
+                                  translateDatabase("ترحيل", "Post"), translateDatabase("إلغاء", "Cancel"),
+                                  [guard, confirmed = std::move(confirmed)](bool accepted) {
+                                      if (guard && accepted) confirmed();
+                                  },
+                                  QStringLiteral("depreciation_post"));
 }

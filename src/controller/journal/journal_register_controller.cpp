@@ -37,7 +37,7 @@ void JournalRegisterController::clearFilters() {
 void JournalRegisterController::askThenRun(bool reverse, qint64 entryId, const QString& title, const QString& question,
                                            const QString& yes) {
     QPointer<JournalRegisterController> guard(this);
-    DialogPresenter::confirm(
+    DialogPresenter::confirmMoney(
         title, question, yes, translateDatabase("إلغاء", "Cancel"),
         [guard, reverse, entryId](bool accepted) {
             if (accepted && guard) guard->runAction(reverse, entryId);

@@ -300,7 +300,8 @@ void SalesCartBase::_confirmOrBlockCreditLimit(double balance, double limit,
             : QStringLiteral("Customer exceeds credit limit:\nCurrent balance %1 + invoice %2 = %3 exceeds limit %4.\n"
                              "Continue?")
                   .arg(Money::text(balance), Money::text(invoice), Money::text(invoice + balance), Money::text(limit));
-    DialogPresenter::confirm(title, text, cartByLanguage("متابعة", "Continue"), cartByLanguage("إلغاء", "Cancel"),
-                             [decided](bool accepted) { decided(accepted); }, QStringLiteral("credit_limit"));
+    // Continuing stores a credit sale over its limit: Enter and Escape answer nothing.
+    DialogPresenter::confirmMoney(title, text, cartByLanguage("متابعة", "Continue"), cartByLanguage("إلغاء", "Cancel"),
+                                  [decided](bool accepted) { decided(accepted); }, QStringLiteral("credit_limit"));
 }
 

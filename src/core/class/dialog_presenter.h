@@ -61,4 +61,10 @@ public:
     // Convenience for a yes/no question.
     static void confirm(const QString& title, const QString& message, const QString& yes,
                         const QString& no, Answer answer, const QString& id = {});
+    // The same for a question whose "yes" commits money (a credit sale over
+    // its limit, a posting, a reversal, a shift's closing): as the retry
+    // questions, it has no default (Enter presses nothing) and is answered
+    // only through its buttons (Escape or a click beside it does nothing).
+    static void confirmMoney(const QString& title, const QString& message, const QString& yes, const QString& no,
+                             Answer answer, const QString& id = {});
 };

@@ -38,19 +38,18 @@ void withCompany(const std::optional<CompanyInfoModel>& company, QObject* receiv
     });
 }
 
-// Lays the sheet out and hands it to the output; done gets "" or the failure.
-void layOutAndDeliver(const PurchasePrintData& d, const std::function<void(const QString&)>& done) {
+// Lays the sheet out and hands it to the output; done gets how the output
+// ended (a dialog closed without printing or saving: cancelled).
+void layOutAndDeliver(const PurchasePrintData& d, const std::function<void(const PrintOutcome&)>& done) {
     Print::PrintDocument doc;
     try {
         const Print::PrintFont font = PrintHelper::loadArabicFont();
         doc = d.thermal ? PurchaseInvoiceRoll::build(d, font) : PurchaseInvoiceA4::build(d, font);
     } catch (const std::exception& e) {
-        done(QString::fromUtf8(e.what()));
+        done(PrintOutcome::failure(QString::fromUtf8(e.what())));
         return;
     }
-    RegisterPrintOutput::deliver(doc, d.thermal, d.fileName(), [done](const PrintOutcome& o) {
-        done(o.ok ? QString() : o.error);
-    });
+    RegisterPrintOutput::deliver(doc, d.thermal, d.fileName(), [done](const PrintOutcome& o) { done(o); });
 }
 
 }  // namespace
@@ -77,14 +76,14 @@ QString missingForPrint(const PurchaseInvoiceModel& inv, bool thermal, bool stam
 }
 
 void printSaved(const PurchaseInvoiceSnapshot& saved, const std::optional<CompanyInfoModel>& company,
-                QObject* receiver, std::function<void(const QString&)> ended) {
+                QObject* receiver, std::function<void(const PrintOutcome&)> ended) {
     QPointer<QObject> guard(receiver);
-    const auto finish = [guard, ended](const QString& failure) {
-        if (guard && ended) ended(failure);
+    const auto finish = [guard, ended](const PrintOutcome& o) {
+        if (guard && ended) ended(o);
     };
     withCompany(company, receiver, [saved, receiver, finish](const std::optional<CompanyInfoModel>& info) {
         if (!info) {
-            finish(noCompanyText());
+            finish(PrintOutcome::failure(noCompanyText()));
             return;
         }
         loadLogo(info, receiver, [saved, info, finish](const QImage& logo) {
@@ -115,7 +114,7 @@ void reprint(const PurchaseInvoiceModel& invoice, const std::optional<CompanyInf
                 finish(gap);
                 return;
             }
-            layOutAndDeliver(d, finish);
+            layOutAndDeliver(d, [finish](const PrintOutcome& o) { finish(o.ok ? QString() : o.error); });
         });
     });
 }

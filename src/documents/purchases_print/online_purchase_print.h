@@ -3,6 +3,7 @@
 #include "data/model/company_info_model.h"
 #include "data/model/purchase_invoice_model.h"
 #include "data/model/purchase_invoice_snapshot.h"
+#include "documents/print/print_output.h"
 
 #include <QImage>
 #include <QObject>
@@ -21,11 +22,12 @@
 namespace OnlinePurchasePrint {
 
 // The cart's copy of a purchase the server has just stored, from the kept
-// snapshot. company may be none: it is asked for once more. ended gets ""
-// when the document was handed over, else the failure; it runs only while
-// receiver lives.
+// snapshot. company may be none: it is asked for once more. ended gets how
+// the output ended: ok when the document was handed over, cancelled when
+// its dialog was closed without printing or saving, else the failure; it
+// runs only while receiver lives.
 void printSaved(const PurchaseInvoiceSnapshot& saved, const std::optional<CompanyInfoModel>& company,
-                QObject* receiver, std::function<void(const QString& failure)> ended);
+                QObject* receiver, std::function<void(const PrintOutcome& outcome)> ended);
 
 // A server invoice printed again. Every failure is told here (the console,
 // then "❌ Error" / "Invoice print error"); ended runs once the print is

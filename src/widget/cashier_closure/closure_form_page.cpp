@@ -285,11 +285,11 @@ void ClosureFormPage::pressClose() {
     for (CustomTextForm* f : {m_name, m_opening, m_actual, m_notes}) valid = f->validateField() && valid;
     if (!valid) return;
     QPointer<CashierClosureControllerBase> c(m_c);
-    DialogPresenter::confirm(txt("659"), txt("660"), txt("661"), txt("141"),
-                             [c](bool accepted) {
-                                 if (accepted && c) c->closeCashierAccount();
-                             },
-                             QStringLiteral("closureConfirm"));
+    DialogPresenter::confirmMoney(txt("659"), txt("660"), txt("661"), txt("141"),
+                                  [c](bool accepted) {
+                                      if (accepted && c) c->closeCashierAccount();
+                                  },
+                                  QStringLiteral("closureConfirm"));
 }
 
 void ClosureFormPage::resizeEvent(QResizeEvent* e) {

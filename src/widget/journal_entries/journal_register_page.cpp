@@ -339,12 +339,12 @@ void JournalRegisterPage::confirmReverse(qint64 entryId) {
                                                         "A new reversing entry will be created to cancel the effect of the original entry")
                                     : translateDatabase("سيتم إنشاء قيد عكسي جديد لإلغاء تأثير القيد الأصلي",
                                                         "A new reversing entry will be created to undo the effect of the original entry");
-    DialogPresenter::confirm(translateDatabase("تأكيد العكس", "Confirm Reversal"),
-                             translateDatabase("هل تريد عكس هذا القيد؟", "Do you want to reverse this entry?") +
-                                 QStringLiteral("\n\n") + note,
-                             translateDatabase("عكس", "Reverse"), translateDatabase("إلغاء", "Cancel"),
-                             [guard, entryId](bool yes) {
-                                 if (yes && guard && guard->m_c) guard->m_h.reverse(entryId);
-                             },
-                             QStringLiteral("confirmReverse"));
+    DialogPresenter::confirmMoney(translateDatabase("تأكيد العكس", "Confirm Reversal"),
+                                  translateDatabase("هل تريد عكس هذا القيد؟", "Do you want to reverse this entry?") +
+                                      QStringLiteral("\n\n") + note,
+                                  translateDatabase("عكس", "Reverse"), translateDatabase("إلغاء", "Cancel"),
+                                  [guard, entryId](bool yes) {
+                                      if (yes && guard && guard->m_c) guard->m_h.reverse(entryId);
+                                  },
+                                  QStringLiteral("confirmReverse"));
 }

@@ -92,9 +92,14 @@ OnlinePurchasesCartController::~OnlinePurchasesCartController() = default;
 
 OnlinePurchasesCartController::PrintStep OnlinePurchasesCartController::printedCopyStep() {
     QPointer<OnlinePurchasesCartController> owner(this);
-    return [owner](const PurchaseInvoiceSnapshot& saved, std::function<void(const QString&)> ended) {
+    return [owner](const PurchaseInvoiceSnapshot& saved, std::function<void(const PrintEnd&)> ended) {
         if (!owner) return;
-        OnlinePurchasePrint::printSaved(saved, owner->companyInfo(), owner, std::move(ended));
+        OnlinePurchasePrint::printSaved(saved, owner->companyInfo(), owner, [ended](const PrintOutcome& o) {
+            // A save dialog closed without saving is no print, and no failure.
+            if (!ended) return;
+            if (o.cancelled) ended(PrintEnd::cancel());
+            else ended(PrintEnd(o.ok ? QString() : o.error));
+        });
     };
 }
 
@@ -257,7 +262,9 @@ void OnlinePurchasesCartController::post(bool print) {
                 break;
             case K::CreditLimit:
             case K::Refused:
-                CustomDefaultDialogs::error(txt("105"), txt("177"));
+                // The server's reason, as the sale shows it.
+                CustomDefaultDialogs::error(txt("105"), o.message.trimmed().isEmpty() ? txt("177") : o.message,
+                                            QStringLiteral("177"));
                 break;
             case K::NoAnswer:
                 Console::print(QStringLiteral("⚠️ no answer to a purchase: ") + o.message);
@@ -279,35 +286,36 @@ void OnlinePurchasesCartController::afterSave(const PurchaseInvoiceSnapshot& sen
     // print leaves no cart to be sent a second time.
     clearCart();
     if (!print) {
-        finishSaved(saved, false, QString());
+        finishSaved(saved, false, PrintEnd());
         return;
     }
     // The purchase is on the server: the print's outcome only decides what
     // is told after the success, never whether the cart empties.
     if (!m_printStep) {
-        finishSaved(saved, true, purchaseText("لا توجد طابعة", "No printer available"));
+        finishSaved(saved, true, PrintEnd(purchaseText("لا توجد طابعة", "No printer available")));
         return;
     }
     QPointer<OnlinePurchasesCartController> self(this);
-    m_printStep(saved, [self, saved](const QString& failure) {
-        if (self) self->finishSaved(saved, true, failure);
+    m_printStep(saved, [self, saved](const PrintEnd& end) {
+        if (self) self->finishSaved(saved, true, end);
     });
 }
 
 void OnlinePurchasesCartController::finishSaved(const PurchaseInvoiceSnapshot& saved, bool print,
-                                                const QString& printFailure) {
+                                                const PrintEnd& printEnd) {
     const QString branchId = currentBranchId();
     // A number this device booked already gets no second summary.
     if (FeaturesHelper::journalAutoPurchases() && m_guard.bookOnce(saved.invoiceNumber)) postJournal(saved, branchId);
-    const bool printed = print && printFailure.isEmpty();
+    // Printed only when the paper went out: a closed save dialog says saved.
+    const bool printed = print && printEnd.printed();
     showSuccessDialog(saved.invoiceNumber, printed, saved.paymentMethod, saved.finalAmount);
     m_dropMarkWithCart = true;
     clearCart();
     m_dropMarkWithCart = false;
-    if (print && !printed) {
+    if (print && !printed && !printEnd.cancelled) {
         CustomDefaultDialogs::error(txt("105"), purchaseText("تم حفظ الفاتورة رقم %1 ولكن فشلت الطباعة: %2",
                                                              "Invoice %1 was saved, but printing failed: %2")
-                                                    .arg(saved.invoiceNumber, printFailure));
+                                                    .arg(saved.invoiceNumber, printEnd.failure));
     }
     endSaving();
     Q_EMIT invoiceSaved(saved.invoiceNumber, saved.paymentMethod, saved.finalAmount);
@@ -380,8 +388,8 @@ void OnlinePurchasesCartController::printSaved() const {
         CustomDefaultDialogs::error(txt("105"), purchaseText("لا توجد طابعة", "No printer available"));
         return;
     }
-    m_printStep(*m_lastSaved, [](const QString& failure) {
-        if (!failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), failure);
+    m_printStep(*m_lastSaved, [](const PrintEnd& end) {
+        if (!end.failure.isEmpty()) CustomDefaultDialogs::error(txt("105"), end.failure);
     });
 }
 

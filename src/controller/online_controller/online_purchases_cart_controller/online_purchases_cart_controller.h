@@ -22,8 +22,22 @@ class OnlinePurchasesCartController : public PurchaseCartBase {
 public:
     static inline const QString kPendingKey = QStringLiteral("purchases_pending_post");
 
-    // Prints a stored purchase; ended gets the failure ("" when printed).
-    using PrintStep = std::function<void(const PurchaseInvoiceSnapshot&, std::function<void(const QString& failure)> ended)>;
+    // How a print ended: printed (no failure), failed (why), or its dialog
+    // closed without printing or saving (cancelled: no paper, no failure).
+    // A failure's text alone is an end, so a step may answer ended(why).
+    struct PrintEnd {
+        QString failure{};
+        bool cancelled = false;
+        PrintEnd(QString why = {}) : failure(std::move(why)) {}  // NOLINT(google-explicit-constructor)
+        static PrintEnd cancel() {
+            PrintEnd end;
+            end.cancelled = true;
+            return end;
+        }
+        bool printed() const { return failure.isEmpty() && !cancelled; }
+    };
+    // Prints a stored purchase; ended says how it ended ("" when printed).
+    using PrintStep = std::function<void(const PurchaseInvoiceSnapshot&, std::function<void(const PrintEnd& end)> ended)>;
 
     explicit OnlinePurchasesCartController(QObject* parent = nullptr);
     ~OnlinePurchasesCartController() override;
@@ -65,7 +79,7 @@ private:
     void save(bool print);
     void post(bool print);
     void afterSave(const PurchaseInvoiceSnapshot& sent, const QString& invoiceId, bool print);
-    void finishSaved(const PurchaseInvoiceSnapshot& saved, bool print, const QString& printFailure);
+    void finishSaved(const PurchaseInvoiceSnapshot& saved, bool print, const PrintEnd& printEnd);
     void postJournal(const PurchaseInvoiceSnapshot& saved, const QString& branchId);
     void showSuccessDialog(const QString& invoiceId, bool printed, const QString& method, double finalAmount);
     void endSaving();

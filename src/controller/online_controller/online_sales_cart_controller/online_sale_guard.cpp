@@ -48,6 +48,20 @@ OnlineSaleGuard::Outcome outcomeOf(const OnlineSalesInvoiceData::SaleReply& r) {
     return o;
 }
 
+// What is kept of a document the server holds under invoiceId, sent under mark.
+OnlineSaleGuard::Owned ownedOf(const QString& invoiceId, const OnlineSaleGuard::Mark& mark) {
+    OnlineSaleGuard::Owned o;
+    o.id = invoiceId.trimmed();
+    o.markAt = mark.at;
+    o.faceKnown = true;
+    o.totalAmount = mark.totalAmount;
+    o.taxAmount = mark.taxAmount;
+    o.finalAmount = mark.finalAmount;
+    o.paymentMethod = mark.paymentMethod;
+    o.partyName = mark.customerName;
+    return o;
+}
+
 }  // namespace
 
 const OnlineSaleGuard::Wording& OnlineSaleGuard::saleWording() {
@@ -153,6 +167,14 @@ void OnlineSaleGuard::setPending(const Mark& mark) const {
     bytes += ",\"device_id\":";
     JsonRead::appendJsonString(bytes, mark.deviceId);
     if (mark.httpStatus > 0) bytes += ",\"http_status\":" + QByteArray::number(mark.httpStatus);
+    if (mark.answeredAt.isValid()) {
+        bytes += ",\"answered\":";
+        JsonRead::appendJsonString(bytes, mark.answeredAt.toString(Qt::ISODateWithMs));
+    }
+    if (mark.serverAt.isValid()) {
+        bytes += ",\"server\":";
+        JsonRead::appendJsonString(bytes, mark.serverAt.toUTC().toString(Qt::ISODateWithMs));
+    }
     bytes += '}';
     // In place before the request goes out; its flush to the disk overlaps
     // the request (DurableFile). The file is owner-only, as the preferences
@@ -184,16 +206,21 @@ bool carriesZone(const QString& text) {
     return at.isValid() && at.timeSpec() != Qt::LocalTime;
 }
 
+using ServerClock = OnlineSaleGuard::ServerClock;
+
 // A row's time as this computer's clock reads it, and whether that reading
-// is exact (the time carries its zone, or the zone's shift is known).
+// is exact (the time carries its zone, or the zone's shift is known), with
+// how far off it may be.
 struct SeenTime {
     QDateTime at;
     bool exact = false;
+    qint64 slack = OnlineSaleGuard::kClockSlackSeconds;
 };
-SeenTime seenTime(const OnlineInvoiceRow& row, std::optional<qint64> shift) {
-    if (carriesZone(row.createdAtText)) return {row.createdAt, true};
-    if (shift) return {row.createdAt.addSecs(-*shift), true};
-    return {row.createdAt, false};
+SeenTime seenTime(const OnlineInvoiceRow& row, const ServerClock& clock) {
+    const qint64 slack = clock.exact ? clock.slackSeconds : qint64(OnlineSaleGuard::kClockSlackSeconds);
+    if (carriesZone(row.createdAtText)) return {row.createdAt.addSecs(clock.exact ? -clock.clockSeconds : 0), true, slack};
+    if (clock.shiftSeconds) return {row.createdAt.addSecs(-*clock.shiftSeconds), true, slack};
+    return {row.createdAt, false, OnlineSaleGuard::kClockSlackSeconds};
 }
 
 // What an owned number's document was sent with, as a mark to compare rows with.
@@ -206,16 +233,59 @@ OnlineSaleGuard::Mark faceOf(const OnlineSaleGuard::Owned& o) {
 constexpr int kMadeWithinSeconds = OnlineSaleGuard::kClockSlackSeconds + Crud::kDefaultOverallLimitMs / 1000;
 // The server writes its times to the whole second.
 constexpr int kServerTimeStepSeconds = 1;
+// Beyond a reply's round trip, what an exact reading allows: the whole
+// seconds of the server's Date and of its row's time.
+constexpr qint64 kExactSlackSeconds = 2;
+constexpr qint64 kQuarterHour = 15 * 60;
+
+// The seconds a reply took, rounded up.
+qint64 roundTrip(const QDateTime& sent, const QDateTime& answered) {
+    return (std::max<qint64>(0, sent.msecsTo(answered)) + 999) / 1000;
+}
+
+// How far the server's clock runs ahead of this computer's by one reply:
+// its Date (a whole second, so half a second more) less the middle of the
+// round trip; and how far off that may be.
+struct ClockError {
+    qint64 seconds = 0;
+    qint64 slack = 0;
+};
+std::optional<ClockError> clockErrorOf(const QDateTime& sent, const QDateTime& answered, const QDateTime& server) {
+    if (!sent.isValid() || !answered.isValid() || !server.isValid() || answered < sent) return std::nullopt;
+    const qint64 middleMs = sent.toMSecsSinceEpoch() + sent.msecsTo(answered) / 2;
+    const qint64 aheadMs = server.toMSecsSinceEpoch() + 500 - middleMs;
+    return ClockError{qint64(std::llround(double(aheadMs) / 1000.0)), roundTrip(sent, answered) + kExactSlackSeconds};
+}
 
 }  // namespace
 
 OnlineSaleGuard::Claim OnlineSaleGuard::claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
                                               std::optional<qint64> zoneShiftSeconds) {
+    return claim(owned, row, markAt, ServerClock::ofZone(zoneShiftSeconds));
+}
+
+OnlineSaleGuard::Claim OnlineSaleGuard::claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
+                                              const ServerClock& clock) {
     if (owned.id != row.id.trimmed()) return Claim::None;
     // The server gave the number again, to another document.
     if (owned.faceKnown && !sameDocument(faceOf(owned), row)) return Claim::None;
     if (!owned.markAt.isValid() || !row.createdAt.isValid()) return Claim::Held;
-    const SeenTime seen = seenTime(row, zoneShiftSeconds);
+    const SeenTime seen = seenTime(row, clock);
+    if (clock.exact && seen.exact) {
+        // The server's own time of the document, when its answer said it:
+        // the row is that document only at that time.
+        if (owned.serverAt.isValid() && owned.answeredAt.isValid()) {
+            const QDateTime server = seen.at.addSecs(clock.clockSeconds);
+            const qint64 off = std::llabs(owned.serverAt.secsTo(server));
+            return off <= roundTrip(owned.markAt, owned.answeredAt) + kExactSlackSeconds ? Claim::Held : Claim::None;
+        }
+        // Made between its mark and its answer (unknown: the longest a
+        // request may take), on this computer's clock.
+        const QDateTime last =
+            owned.answeredAt.isValid() ? owned.answeredAt : owned.markAt.addMSecs(Crud::kDefaultOverallLimitMs);
+        return seen.at >= owned.markAt.addSecs(-seen.slack) && seen.at <= last.addSecs(seen.slack) ? Claim::Held
+                                                                                                   : Claim::None;
+    }
     if (seen.at >= owned.markAt.addSecs(-kClockSlackSeconds) && seen.at <= owned.markAt.addSecs(kMadeWithinSeconds))
         return Claim::Held;
     if (seen.exact) return Claim::None;
@@ -236,10 +306,10 @@ namespace {
 // Whether a row's time lets it be the document of mark, whatever else claims
 // it: made no earlier than the mark less the clocks' slack (exactly read),
 // or, its zone unknown, within the widest zone gap of it.
-bool fitsAttempt(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, std::optional<qint64> shift) {
+bool fitsAttempt(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, const ServerClock& clock) {
     if (!row.createdAt.isValid() || !mark.at.isValid()) return true;
-    const SeenTime seen = seenTime(row, shift);
-    if (seen.at >= mark.at.addSecs(-OnlineSaleGuard::kClockSlackSeconds)) return true;
+    const SeenTime seen = seenTime(row, clock);
+    if (seen.at >= mark.at.addSecs(-seen.slack)) return true;
     if (seen.exact) return false;
     return std::llabs(seen.at.secsTo(mark.at)) <=
            OnlineSaleGuard::kWidestZoneGapSeconds + OnlineSaleGuard::kClockSlackSeconds;
@@ -247,11 +317,13 @@ bool fitsAttempt(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row,
 
 // Whether a row's time, read exactly (its zone written, or the server's
 // shift learnt from this till's own documents), lies before the attempt of
-// mark was sent, by more than the server's whole-second times can hide.
-bool madeBeforeSent(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, std::optional<qint64> shift) {
+// mark was sent, by more than the reading's slack (a shift learnt to the
+// quarter hour: more than the server's whole-second times can hide).
+bool madeBeforeSent(const OnlineSaleGuard::Mark& mark, const OnlineInvoiceRow& row, const ServerClock& clock) {
     if (!row.createdAt.isValid() || !mark.at.isValid()) return false;
-    const SeenTime seen = seenTime(row, shift);
-    return seen.exact && seen.at < mark.at.addSecs(-kServerTimeStepSeconds);
+    const SeenTime seen = seenTime(row, clock);
+    const qint64 slack = clock.exact ? seen.slack : qint64(kServerTimeStepSeconds);
+    return seen.exact && seen.at < mark.at.addSecs(-slack);
 }
 
 }  // namespace
@@ -264,6 +336,12 @@ OnlineSaleGuard::Verdict OnlineSaleGuard::verdict(const Mark& mark, const Online
 
 OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const OnlineInvoiceRow& row,
                                                   const QList<Owned>& owned, std::optional<qint64> zoneShiftSeconds,
+                                                  const QDateTime& madeAfter) {
+    return judge(mark, row, owned, ServerClock::ofZone(zoneShiftSeconds), madeAfter);
+}
+
+OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const OnlineInvoiceRow& row,
+                                                  const QList<Owned>& owned, const ServerClock& clock,
                                                   const QDateTime& madeAfter) {
     const Judgement different{Verdict::Different, Why::AnyTill};
     if (!sameDocument(mark, row)) return different;
@@ -279,15 +357,14 @@ OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const Online
     if (!rowUser.isEmpty() && !mark.userId.isEmpty() && rowUser != mark.userId) return different;
     bool contested = false;
     for (const Owned& o : owned) {
-        const Claim c = claim(o, row, mark.at, zoneShiftSeconds);
+        const Claim c = claim(o, row, mark.at, clock);
         if (c == Claim::Held) {
             if (o.markAt == mark.at) return {Verdict::Same, Why::Ours};
             // The number names an earlier document of this till, made (as its
             // time reads exactly) before this attempt was sent: it is that
             // document. Only one made since, whose time fits this attempt as
             // well, may be this one under a number the server gave again.
-            if (madeBeforeSent(mark, row, zoneShiftSeconds) || !fitsAttempt(mark, row, zoneShiftSeconds))
-                return different;
+            if (madeBeforeSent(mark, row, clock) || !fitsAttempt(mark, row, clock)) return different;
             return {Verdict::Unsure, Why::EarlierNumber};
         }
         contested = contested || c == Claim::Contested;
@@ -298,10 +375,10 @@ OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const Online
     Verdict v = Verdict::Unsure;
     if (row.createdAt.isValid() && mark.at.isValid()) {
         const bool zoneWritten = carriesZone(row.createdAtText);
-        if (zoneShiftSeconds && !zoneWritten) {
-            OnlineInvoiceRow shifted = row;
-            shifted.createdAt = row.createdAt.addSecs(-*zoneShiftSeconds);
-            v = matches(mark, shifted) ? Verdict::Same : Verdict::Different;
+        if (clock.exact || (clock.shiftSeconds && !zoneWritten)) {
+            // Read exactly: made since the attempt was sent, within the slack.
+            const SeenTime seen = seenTime(row, clock);
+            v = seen.at >= mark.at.addSecs(-seen.slack) ? Verdict::Same : Verdict::Different;
         } else if (matches(mark, row)) {
             v = Verdict::Same;
         } else if (zoneWritten) {
@@ -318,6 +395,19 @@ OnlineSaleGuard::Judgement OnlineSaleGuard::judge(const Mark& mark, const Online
     // till could have made it, and the question says so.
     return {Verdict::Same, thisDevice ? Why::Ours : Why::AnyTill};
 }
+
+namespace {
+
+const QString kShownTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The server's time of a row as it wrote it (its own text), else as read.
+QString serverTimeOf(const OnlineInvoiceRow& row) {
+    const QString text = row.createdAtText.trimmed();
+    if (!text.isEmpty()) return text;
+    return row.createdAt.isValid() ? row.createdAt.toString(kShownTime) : QStringLiteral("—");
+}
+
+}  // namespace
 
 QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const OnlineInvoiceRow& row, Why why,
                                       const QList<Owned>& owned) {
@@ -337,6 +427,8 @@ QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const 
                    .arg(shown(QString::number(mark.httpStatus)));
     else
         lead = guardText("لم يصل رد الخادم على المحاولة السابقة.", "The server did not answer the last attempt.");
+    const QString made = shown(serverTimeOf(row));
+    const QString sent = shown(mark.at.isValid() ? mark.at.toString(kShownTime) : QStringLiteral("—"));
     QString body;
     switch (why) {
     case Why::Ours:
@@ -348,26 +440,32 @@ QString OnlineSaleGuard::questionText(const Wording& w, const Mark& mark, const 
     case Why::EarlierNumber:
         body = guardText(w.earlierAr, w.earlierEn).arg(shown(id));
         break;
-    case Why::AnyTill: {
-        const QString made = row.createdAtText.trimmed().isEmpty()
-                                 ? row.createdAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                 : row.createdAtText.trimmed();
-        body = guardText(w.anyTillAr, w.anyTillEn)
-                   .arg(shown(made), shown(mark.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-        break;
+    case Why::AnyTill:
+        // Its wording says both times itself.
+        return lead + QLatin1Char(' ') + guardText(w.anyTillAr, w.anyTillEn).arg(made, sent);
     }
-    }
-    return lead + QLatin1Char(' ') + body;
+    // Every other wording is told both times after it, so that the cashier
+    // can tell that document from this attempt.
+    const QString times = guardText("أُنشئت في %1 بساعة الخادم، وأُرسلت المحاولة السابقة في %2 بساعة هذا الجهاز.",
+                                    "It was made at %1 by the server's clock; the last attempt was sent at %2 by "
+                                    "this computer's.")
+                              .arg(made, sent);
+    return lead + QLatin1Char(' ') + body + QLatin1Char(' ') + times;
 }
 
 QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
                                        const QDateTime& markAt, std::optional<qint64> zoneShiftSeconds) {
+    return earlierMade(rows, owned, markAt, ServerClock::ofZone(zoneShiftSeconds));
+}
+
+QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
+                                       const QDateTime& markAt, const ServerClock& clock) {
     QDateTime newest;
     if (!markAt.isValid()) return newest;
     for (const OnlineInvoiceRow& row : rows) {
         if (!row.createdAt.isValid() || (newest.isValid() && row.createdAt <= newest)) continue;
         for (const Owned& o : owned)
-            if (o.markAt.isValid() && o.markAt < markAt && claim(o, row, markAt, zoneShiftSeconds) == Claim::Held) {
+            if (o.markAt.isValid() && o.markAt < markAt && claim(o, row, markAt, clock) == Claim::Held) {
                 newest = row.createdAt;
                 break;
             }
@@ -377,7 +475,6 @@ QDateTime OnlineSaleGuard::earlierMade(const QList<OnlineInvoiceRow>& rows, cons
 
 std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
                                                  const QDateTime& markAt) {
-    constexpr qint64 kQuarterHour = 15 * 60;
     // The newest of the till's invoices the list holds tells it.
     std::optional<qint64> shift;
     QDateTime newest;
@@ -393,6 +490,73 @@ std::optional<qint64> OnlineSaleGuard::zoneShift(const QList<OnlineInvoiceRow>& 
         }
     }
     return shift;
+}
+
+OnlineSaleGuard::ServerClock OnlineSaleGuard::serverClock(const QList<OnlineInvoiceRow>& rows,
+                                                          const QList<Owned>& owned, const Mark& mark,
+                                                          const ClockReading& listRead) {
+    // Not known to the second: the zone's shift to the quarter hour.
+    const auto legacy = [&] { return ServerClock::ofZone(zoneShift(rows, owned, mark.at)); };
+    // The clock's error by the newest answer this till kept the time of:
+    // this attempt's own (an answer that could not be read), else the
+    // newest of its numbers'.
+    std::optional<ClockError> error = clockErrorOf(mark.at, mark.answeredAt, mark.serverAt);
+    if (!error) {
+        const Owned* newest = nullptr;
+        for (const Owned& o : owned)
+            if (o.markAt.isValid() && o.answeredAt.isValid() && o.serverAt.isValid() &&
+                (!newest || o.markAt > newest->markAt))
+                newest = &o;
+        if (newest) error = clockErrorOf(newest->markAt, newest->answeredAt, newest->serverAt);
+    }
+    // The list's own reply is read now: a clock set since that answer
+    // shows there, and the slack then holds both readings.
+    const std::optional<ClockError> now =
+        listRead.valid() ? clockErrorOf(listRead.sentAt, listRead.answeredAt, listRead.serverAt) : std::nullopt;
+    if (!error) error = now;
+    else if (now && std::llabs(error->seconds - now->seconds) > error->slack + now->slack) {
+        const qint64 low = std::min(error->seconds - error->slack, now->seconds - now->slack);
+        const qint64 high = std::max(error->seconds + error->slack, now->seconds + now->slack);
+        error = ClockError{low + (high - low) / 2, (high - low + 1) / 2};
+    }
+    if (!error) return legacy();
+    // The zone, from the newest of the till's documents the list shows: its
+    // time less that document's time by the server's clock (its answer's
+    // Date, else its mark and answer with the clock's error) is a whole
+    // quarter hour, within that document's own round trip.
+    const Owned* taught = nullptr;
+    qint64 zone = 0;
+    for (const OnlineInvoiceRow& row : rows) {
+        if (!row.createdAt.isValid() || carriesZone(row.createdAtText)) continue;
+        const QString id = row.id.trimmed();
+        for (const Owned& o : owned) {
+            if (o.id != id || !o.markAt.isValid() || (taught && o.markAt <= taught->markAt)) continue;
+            if (o.faceKnown && !sameDocument(faceOf(o), row)) continue;
+            qint64 off = 0;
+            qint64 within = 0;
+            if (o.serverAt.isValid() && o.answeredAt.isValid()) {
+                off = o.serverAt.secsTo(row.createdAt);
+                within = roundTrip(o.markAt, o.answeredAt) + kExactSlackSeconds;
+            } else {
+                const QDateTime last =
+                    o.answeredAt.isValid() ? o.answeredAt : o.markAt.addMSecs(Crud::kDefaultOverallLimitMs);
+                const QDateTime middle = o.markAt.addMSecs(o.markAt.msecsTo(last) / 2);
+                off = middle.addSecs(error->seconds).secsTo(row.createdAt);
+                within = roundTrip(o.markAt, last) / 2 + error->slack + kExactSlackSeconds;
+            }
+            const qint64 quarters = qint64(std::llround(double(off) / double(kQuarterHour))) * kQuarterHour;
+            if (std::llabs(off - quarters) > within) continue;
+            taught = &o;
+            zone = quarters;
+        }
+    }
+    if (!taught) return legacy();
+    ServerClock clock;
+    clock.exact = true;
+    clock.clockSeconds = error->seconds;
+    clock.shiftSeconds = zone + error->seconds;
+    clock.slackSeconds = error->slack;
+    return clock;
 }
 
 void OnlineSaleGuard::submit(const OnlineSaleInput& sale, QObject* receiver, Done done) const {
@@ -429,11 +593,21 @@ void OnlineSaleGuard::post(const Mark& mark, const Poster& poster, QObject* rece
         // Kept with this mark's time: a program stopped before the cart was
         // emptied finds the invoice as this sale's, and every later sale
         // knows it as another's.
-        if (reply.kind == K::Saved) self.addOwned(reply.invoiceId, stamped);
-        // An answer that came and could not be read: the next question says so.
+        // The answer's time on both clocks is kept with it: the server's
+        // shift is learnt from it to the second.
+        if (reply.kind == K::Saved) {
+            Owned kept = ownedOf(reply.invoiceId, stamped);
+            kept.answeredAt = reply.answeredAt;
+            kept.serverAt = reply.serverTime;
+            self.keepOwned(kept);
+        }
+        // An answer that came and could not be read: the next question says
+        // so, and its times are kept as well.
         if (reply.kind == K::NoAnswer && !reply.notSent && reply.httpStatus > 0) {
             Mark answered = stamped;
             answered.httpStatus = reply.httpStatus;
+            answered.answeredAt = reply.answeredAt;
+            answered.serverAt = reply.serverTime;
             self.setPending(answered);
         }
         if (done) done(outcomeOf(reply));
@@ -449,7 +623,9 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
     const Wording* w = m_wording;
     const Mark mark = earlier;
     QPointer<QObject> alive(receiver);
-    m_list(fields, receiver, [self, w, mark, markNow, poster, receiver, alive, done](const CrudResult& r) {
+    const QDateTime listSent = AppClock::now();
+    m_list(fields, receiver, [self, w, mark, markNow, poster, receiver, alive, done, listSent](const CrudResult& r) {
+        const ClockReading listRead{listSent, AppClock::now(), r.serverTime};
         const std::optional<QList<OnlineInvoiceRow>> rows = r.isSuccess() ? self.m_rows(r) : std::nullopt;
         const bool read = rows.has_value();
         if (!read) {
@@ -484,7 +660,7 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
         // The surest candidate first (this till's, then any fit, then an
         // unsure one), the newest of a kind.
         const QList<Owned> owned = self.owned();
-        const std::optional<qint64> shift = zoneShift(*rows, owned, mark.at);
+        const ServerClock shift = serverClock(*rows, owned, mark, listRead);
         const QDateTime madeAfter = earlierMade(*rows, owned, mark.at, shift);
         std::optional<OnlineInvoiceRow> found;
         int foundRank = 0;
@@ -519,16 +695,30 @@ void OnlineSaleGuard::lookUp(const Mark& earlier, const Mark& markNow, const Pos
             if (done) done(Outcome{Outcome::Kind::Cancelled, {}, {}, false, 0, {}});
             return;
         }
-        const QString id = found->id;
-        presenter->show(q, [self, markNow, poster, receiver, alive, done, id, mark](bool same) {
+        const QString id = found->id.trimmed();
+        const QString rowAt = found->createdAtText.trimmed();
+        presenter->show(q, [self, markNow, poster, receiver, alive, done, id, rowAt, mark](bool same) {
             if (!alive) return;
             if (!same) {
                 self.post(markNow, poster, receiver, done);
                 return;
             }
-            // Taken as this document, the number keeps its journal summary:
-            // one already sent is not sent again.
-            self.addOwned(id, mark, self.booked(id));
+            // The row is this attempt's document: booked once. Only the
+            // document this very attempt was given before (the same mark:
+            // the program stopped after its answer) keeps what it had; an
+            // earlier document under the number is another document, and
+            // its summary never stands for this one.
+            Owned taken = ownedOf(id, mark);
+            taken.answeredAt = mark.answeredAt;
+            taken.serverAt = mark.serverAt;
+            for (const Owned& o : self.owned())
+                if (o.id == id && o.markAt.isValid() && o.markAt == mark.at) {
+                    taken.booked = o.booked;
+                    if (o.answeredAt.isValid()) taken.answeredAt = o.answeredAt;
+                    if (o.serverAt.isValid()) taken.serverAt = o.serverAt;
+                }
+            taken.rowAt = rowAt;
+            self.keepOwned(taken);
             if (done) done(Outcome{Outcome::Kind::Saved, id, {}, true, 0, {}});
         });
     });

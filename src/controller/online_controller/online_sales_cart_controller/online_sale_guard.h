@@ -29,11 +29,17 @@
 // restored from a backup, or a new one, gives numbers again, so an invoice
 // is the till's earlier document only when what the server keeps with it
 // (amounts, method, party, time) is that document's too. A server may write
-// its times in another zone than this computer's, without saying which: an
-// invoice whose time is off by no more than the farthest zone from UTC is
-// offered too, with a question that says so, unless the list shows the
-// server's zone (an invoice of this till's, whose mark time is known) or the
-// time carries its zone.
+// its times in another zone than this computer's, without saying which, and
+// its clock may be off by minutes: each number this till was given is kept
+// with the moment its answer came and the server's clock as that answer
+// said it (its Date), so the server's shift (zone and clock together) is
+// learnt to the second from the newest answer, and a row is judged within
+// that answer's round trip and two seconds (see serverClock). Without such
+// an answer (numbers kept by earlier versions) the shift is learnt to the
+// quarter hour from an invoice of this till's, with five minutes' slack;
+// without either, an invoice whose time is off by no more than the
+// farthest zone from UTC is offered too, with a question that says so,
+// unless the time carries its zone.
 // A row is taken as the marked document's only when it can be nothing else:
 // one that fits both an earlier document of this till (its number given
 // again) and this attempt, or one that another till may have made, is asked
@@ -42,7 +48,8 @@
 class OnlineSaleGuard {
 public:
     // Minutes of difference allowed between this computer's clock and the
-    // server's when invoices are compared with a mark.
+    // server's when invoices are compared with a mark, while the server's
+    // clock is not known to the second (ServerClock::exact).
     static constexpr int kClockSlackSeconds = 5 * 60;
     // The farthest a zone's clock is from UTC (UTC+14): a time written
     // without its zone may be off from this computer's by up to this.
@@ -65,6 +72,10 @@ public:
         // The HTTP status of an answer that came and could not be read; 0:
         // no answer came.
         int httpStatus = 0;
+        // Such an answer's arrival on this computer's clock, and the
+        // server's clock as it said (its Date, in UTC); invalid when unknown.
+        QDateTime answeredAt{};
+        QDateTime serverAt{};
     };
     // How an invoice of the list stands to a mark.
     enum class Verdict { Different, Same, Unsure };
@@ -135,7 +146,8 @@ public:
         const char* anyTillAr;
         const char* anyTillEn;
         // A row under a number this till was given for an earlier document
-        // with the same amounts ("%1": the number).
+        // with the same amounts ("%1": the number). Every wording but
+        // anyTill is followed by the row's and the attempt's times.
         const char* earlierAr;
         const char* earlierEn;
     };
@@ -172,8 +184,44 @@ public:
         double finalAmount = 0;
         QString paymentMethod{};
         QString partyName{};
-        // Its journal summary was sent: the number is never booked again.
+        // Its journal summary was sent: this document is never booked again
+        // (another document the server gives the same number later is).
         bool booked = false;
+        // When its answer came on this computer's clock and the server's
+        // clock as the answer said it (its Date, in UTC): the document was
+        // made between markAt and answeredAt, at about serverAt by the
+        // server's clock. Invalid when unknown (numbers kept by earlier
+        // versions, a row a question's answer took as the document).
+        QDateTime answeredAt{};
+        QDateTime serverAt{};
+        // The server's time of its row as the list wrote it, when known.
+        QString rowAt{};
+    };
+    // What a look-up knows of the server's clock: how far its times without
+    // a zone, read in this computer's zone, lie ahead of this computer's
+    // clock (the server's zone and its clock's error together), and how far
+    // off that may be. Exact: learnt from a document the server answered
+    // for (the reply's round trip and Date), to the second; the slack is that
+    // reply's round trip and two seconds. Otherwise shiftSeconds is learnt
+    // to the quarter hour, as a zone, and the slack is kClockSlackSeconds.
+    struct ServerClock {
+        std::optional<qint64> shiftSeconds{};
+        bool exact = false;
+        qint64 clockSeconds = 0;  // exact: the clock's error alone (a time that carries its zone)
+        qint64 slackSeconds = kClockSlackSeconds;
+        static ServerClock ofZone(std::optional<qint64> zoneShiftSeconds) {
+            ServerClock c;
+            c.shiftSeconds = zoneShiftSeconds;
+            return c;
+        }
+    };
+    // The server's clock as one reply said it: sent and answered on this
+    // computer's clock, the reply's Date (UTC).
+    struct ClockReading {
+        QDateTime sentAt;
+        QDateTime answeredAt;
+        QDateTime serverAt;
+        bool valid() const { return sentAt.isValid() && answeredAt.isValid() && serverAt.isValid(); }
     };
     // Whether an invoice of the list is the document an owned number names:
     // Held when nothing the server keeps with it says otherwise; None when
@@ -185,6 +233,12 @@ public:
     enum class Claim { None, Held, Contested };
     static Claim claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
                        std::optional<qint64> zoneShiftSeconds = std::nullopt);
+    // The same with what is known of the server's clock: exact, a row is
+    // the owned document's only when its time is that document's answer's
+    // (its Date, or its mark and answer on this computer's clock) within
+    // the slack.
+    static Claim claim(const Owned& owned, const OnlineInvoiceRow& row, const QDateTime& markAt,
+                       const ServerClock& clock);
     // The whole judgement: Same as matches, and Same for the invoice this
     // very mark's document was given; never an invoice that is another
     // document of this till, nor one the server made before madeAfter;
@@ -207,9 +261,13 @@ public:
     // be another till's, and the question says so.
     static Judgement judge(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
                            std::optional<qint64> zoneShiftSeconds = std::nullopt, const QDateTime& madeAfter = {});
+    static Judgement judge(const Mark& mark, const OnlineInvoiceRow& row, const QList<Owned>& owned,
+                           const ServerClock& clock, const QDateTime& madeAfter = {});
     // The question's message: how the last attempt ended (no answer, an
     // unreadable answer with its status, or a number given to it), then
-    // what the list holds and why it is asked.
+    // what the list holds and why it is asked, and in every wording the
+    // server's time of the row and the time the attempt was sent (the
+    // anyTill wording says them itself; the others are followed by them).
     static QString questionText(const Wording& wording, const Mark& mark, const OnlineInvoiceRow& row, Why why,
                                 const QList<Owned>& owned);
     // The shift of the server's zone, from the invoices of the list that
@@ -218,26 +276,45 @@ public:
     // is the shift, to the quarter hour. None when the list holds none.
     static std::optional<qint64> zoneShift(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
                                            const QDateTime& markAt = {});
+    // The server's clock as the look-up of mark knows it. Learnt from the
+    // newest document the server answered for (this attempt's own answer
+    // that could not be read, else the newest of the till's numbers with
+    // its answer's time): the clock's error is the answer's Date less the
+    // middle of its round trip, the slack that round trip and two seconds.
+    // The zone (a whole quarter hour) from a row of the list that is one of
+    // the till's documents: its time less that document's Date. A list
+    // reply's own reading (listRead) that says otherwise (the server's
+    // clock was set since) widens the slack to hold both. Not exact (the
+    // quarter-hour shift of zoneShift) when no answer's time is kept or no
+    // row of the till's shows the zone.
+    static ServerClock serverClock(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned, const Mark& mark,
+                                   const ClockReading& listRead = {});
     // The server's time of the newest invoice of the list that is a document
     // of this till marked before markAt; invalid when there is none.
     static QDateTime earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
                                  const QDateTime& markAt, std::optional<qint64> zoneShiftSeconds);
+    static QDateTime earlierMade(const QList<OnlineInvoiceRow>& rows, const QList<Owned>& owned,
+                                 const QDateTime& markAt, const ServerClock& clock);
 
     // The invoices this till's documents were given, oldest first.
     QList<Owned> owned() const;
     static QList<Owned> readOwned(const QByteArray& text);
     // The number invoiceId now names the document of mark: an earlier
     // document of this till given the same number (by a server's earlier
-    // life) is no longer kept under it. booked: the number's journal
-    // summary was sent already (an answer that takes a row as this
-    // document keeps what its number had).
+    // life) is no longer kept under it. booked: this document's journal
+    // summary was sent already.
     void addOwned(const QString& invoiceId, const Mark& mark, bool booked = false) const;
+    // The same with all that is kept of it (its answer's times, its row's).
+    void keepOwned(const Owned& owned) const;
     QString ownedPath() const;
     // Whether this till may send the journal summary of invoiceId now: true
-    // once per number this till was given (and kept as booked from then
-    // on), false for a number whose summary went already, whatever a later
-    // answer took as its document. A number not kept (its file could not be
-    // written) is booked.
+    // once per document this till holds under that number (the newest kept
+    // under it, kept as booked from then on), false for that document once
+    // its summary went. A booked mark is the document's, not the number's:
+    // a document a retry's answer takes under a number that an earlier
+    // document had is booked once, unless it is the very document this
+    // attempt was given before (the same mark). A number not kept (its file
+    // could not be written) is booked.
     bool bookOnce(const QString& invoiceId) const;
     bool booked(const QString& invoiceId) const;
 

@@ -45,6 +45,8 @@ std::optional<OnlineSaleGuard::Mark> OnlineSaleGuard::readMark(const QByteArray&
     m.userId = o.value(QStringLiteral("user_id")).toString();
     m.deviceId = o.value(QStringLiteral("device_id")).toString();
     m.httpStatus = o.value(QStringLiteral("http_status")).toInt();
+    m.answeredAt = QDateTime::fromString(o.value(QStringLiteral("answered")).toString(), Qt::ISODateWithMs);
+    m.serverAt = QDateTime::fromString(o.value(QStringLiteral("server")).toString(), Qt::ISODateWithMs);
     return m;
 }
 
@@ -65,6 +67,10 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::readOwned(const QByteArray& text)
             owned.partyName = o.value(QStringLiteral("party")).toString();
         }
         owned.booked = o.value(QStringLiteral("booked")).toBool();
+        // Kept since the answer's times were: numbers of earlier versions lack them.
+        owned.answeredAt = QDateTime::fromString(o.value(QStringLiteral("answered")).toString(), Qt::ISODateWithMs);
+        owned.serverAt = QDateTime::fromString(o.value(QStringLiteral("server")).toString(), Qt::ISODateWithMs);
+        owned.rowAt = o.value(QStringLiteral("row")).toString();
         out.append(owned);
     }
     return out;
@@ -91,13 +97,6 @@ QHash<QString, OwnedSeen>& ownedSeen() {
     return seen;
 }
 
-bool sameFace(const OnlineSaleGuard::Owned& o, const OnlineSaleGuard::Mark& mark) {
-    const auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
-    return o.faceKnown && same(o.totalAmount, mark.totalAmount) && same(o.taxAmount, mark.taxAmount) &&
-           same(o.finalAmount, mark.finalAmount) && o.paymentMethod == mark.paymentMethod &&
-           o.partyName == mark.customerName;
-}
-
 }  // namespace
 
 QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
@@ -117,22 +116,41 @@ QList<OnlineSaleGuard::Owned> OnlineSaleGuard::owned() const {
 }
 
 void OnlineSaleGuard::addOwned(const QString& invoiceId, const Mark& mark, bool booked) const {
-    const QString id = invoiceId.trimmed();
+    Owned added{invoiceId.trimmed(),
+                mark.at,
+                true,
+                mark.totalAmount,
+                mark.taxAmount,
+                mark.finalAmount,
+                mark.paymentMethod,
+                mark.customerName,
+                booked};
+    keepOwned(added);
+}
+
+namespace {
+
+bool sameKept(const OnlineSaleGuard::Owned& a, const OnlineSaleGuard::Owned& b) {
+    const auto same = [](double x, double y) { return std::fabs(x - y) < 0.005; };
+    return a.id == b.id && a.markAt == b.markAt && a.faceKnown == b.faceKnown && same(a.totalAmount, b.totalAmount) &&
+           same(a.taxAmount, b.taxAmount) && same(a.finalAmount, b.finalAmount) && a.paymentMethod == b.paymentMethod &&
+           a.partyName == b.partyName && a.booked == b.booked && a.answeredAt == b.answeredAt &&
+           a.serverAt == b.serverAt && a.rowAt == b.rowAt;
+}
+
+}  // namespace
+
+void OnlineSaleGuard::keepOwned(const Owned& added) const {
+    const QString id = added.id.trimmed();
     if (id.isEmpty()) return;
-    const Owned added{id,
-                      mark.at,
-                      true,
-                      mark.totalAmount,
-                      mark.taxAmount,
-                      mark.finalAmount,
-                      mark.paymentMethod,
-                      mark.customerName,
-                      booked};
     QList<Owned> kept = owned();
     for (const Owned& o : kept)
-        if (o.id == id && o.markAt == mark.at && sameFace(o, mark) && o.booked == booked) return;
+        if (sameKept(o, added)) return;
+    // The number now names this document: an earlier one the server gave it
+    // (in an earlier life) is no longer kept under it.
     kept.removeIf([&id](const Owned& o) { return o.id == id; });
     kept.append(added);
+    kept.last().id = id;
     writeOwned(std::move(kept));
 }
 
@@ -145,14 +163,14 @@ bool OnlineSaleGuard::booked(const QString& invoiceId) const {
 bool OnlineSaleGuard::bookOnce(const QString& invoiceId) const {
     const QString id = invoiceId.trimmed();
     QList<Owned> kept = owned();
-    bool found = false;
-    for (Owned& o : kept) {
-        if (o.id != id) continue;
-        if (o.booked) return false;
-        o.booked = true;
-        found = true;
+    // The document the till holds under the number: the newest kept.
+    for (qsizetype i = kept.size() - 1; i >= 0; --i) {
+        if (kept.at(i).id != id) continue;
+        if (kept.at(i).booked) return false;
+        kept[i].booked = true;
+        writeOwned(std::move(kept));
+        return true;
     }
-    if (found) writeOwned(std::move(kept));
     return true;
 }
 
@@ -176,6 +194,18 @@ void OnlineSaleGuard::writeOwned(QList<Owned> kept) const {
             JsonRead::appendJsonString(bytes, kept.at(i).partyName);
         }
         if (kept.at(i).booked) bytes += ",\"booked\":true";
+        if (kept.at(i).answeredAt.isValid()) {
+            bytes += ",\"answered\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).answeredAt.toString(Qt::ISODateWithMs));
+        }
+        if (kept.at(i).serverAt.isValid()) {
+            bytes += ",\"server\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).serverAt.toUTC().toString(Qt::ISODateWithMs));
+        }
+        if (!kept.at(i).rowAt.isEmpty()) {
+            bytes += ",\"row\":";
+            JsonRead::appendJsonString(bytes, kept.at(i).rowAt);
+        }
         bytes += '}';
     }
     bytes += ']';

@@ -1,5 +1,7 @@
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
+#include "core/functions/app_clock.h"
+
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 #include "core/functions/console_print.h"
@@ -298,6 +300,8 @@ void OnlineSalesInvoiceData::sendDocumentOnce(const QUrl& url, const Crud::FormF
             out = readSaleReply(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
                                 QLatin1StringView(key.toLatin1()));
             out.httpStatus = code.toInt();
+            out.serverTime = Crud::serverDate(reply);
+            out.answeredAt = AppClock::now();
         }
         if (done) done(out);
     }, overall);
