@@ -274,6 +274,8 @@ void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
         return;
     }
     const QVariantMap answer = reply.toMap();
+    // Let go at the question of a retry: nothing was sent, the form stays.
+    if (answer.value(QStringLiteral("status")).toString() == QLatin1String("cancelled")) return;
     if (!CrudOutcome::succeeded(answer)) {
         QString message = answer.value(QStringLiteral("message")).toString();
         if (message.isEmpty() && m_side == ReturnSide::Sales) message = answer.value(QStringLiteral("error")).toString();
