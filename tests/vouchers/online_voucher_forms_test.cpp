@@ -152,7 +152,7 @@ TEST_F(OnlineVoucherFormsTest, RefusedOrUnansweredSaveLeavesTheFilledFormUsable)
         {"refusal without message", [](FakeCompanyServer& s) { s.replyJson(kReceiptAdd, {{"status", "fail"}}); }, txt("2035")},
         // An answer that is no reply: the voucher may be on the server.
         {"no reply", [](FakeCompanyServer& s) { s.replyStatus(kReceiptAdd, 500); },
-         OnlineSaleGuard::unreadText(500, false, SentOnce::receiptVoucher().wording())},
+         OnlineSaleGuard::unreadText(500, false, SentOnceKinds::receiptVoucher().wording())},
     };
     for (const Case& k : cases) {
         k.script(*server);

@@ -30,7 +30,7 @@ void OnlineReturnEntryStore::processReturn(const ReturnRequest& request, const R
     s.refundMethod = refundValue(request.refundMethod);
     s.userId = request.userId;
     const ReturnSide side = m_data.side();
-    const SentOnceKind& kind = side == ReturnSide::Sales ? SentOnce::salesReturn() : SentOnce::purchaseReturn();
+    const SentOnceKind& kind = side == ReturnSide::Sales ? SentOnceKinds::salesReturn() : SentOnceKinds::purchaseReturn();
     // Sent once: a return whose reply was lost is looked for on the
     // server's list of returns before it is sent again. The entry reads the
     // server's reply; what the road came to is given to it as one.

@@ -260,7 +260,7 @@ void OnlineVoucherFormController::submit(double amountValue, SubmitDone done) {
     for (const auto& f : fields) shown << f.first + QStringLiteral("=") + f.second.toString();
     qDebug().noquote() << QStringLiteral("📦 Final Data to send: ") + shown.join(QStringLiteral(", "));
     QPointer<OnlineVoucherFormController> guard(this);
-    const SentOnceKind& kind = isReceipt() ? SentOnce::receiptVoucher() : SentOnce::paymentVoucher();
+    const SentOnceKind& kind = isReceipt() ? SentOnceKinds::receiptVoucher() : SentOnceKinds::paymentVoucher();
     // Sent once: a voucher whose reply was lost is looked for on the
     // server's list before it is sent again.
     kind.send(fields, this, [guard, amountValue, done, &kind](const OnlineSaleGuard::Outcome& o) {

@@ -96,7 +96,7 @@ KindTexts* textsOf(const SentOnceKind& k) {
 
 const OnlineSaleGuard::Wording& SentOnceKind::wording() const { return textsOf(*this)->wording; }
 
-OnlineSaleGuard SentOnceKind::guard() const {
+OnlineSaleGuard SentOnceKind::guard(const QString& markSuffix) const {
     const SentOnceKind* kind = this;
     return OnlineSaleGuard(
         [kind](const Crud::FormFields& asked, QObject* receiver, Crud::Callback done) {
@@ -106,7 +106,9 @@ OnlineSaleGuard SentOnceKind::guard() const {
             for (const auto& f : kind->listFields) fields.append({QString::fromLatin1(f.first), QString::fromUtf8(f.second)});
             crud->postListData(kind->listUrl(), fields, receiver, std::move(done));
         },
-        [kind](const CrudResult& reply) { return kind->rows(reply); }, QString::fromLatin1(markKey), wording());
+        [kind](const CrudResult& reply) { return kind->rows(reply); },
+        markSuffix.isEmpty() ? QString::fromLatin1(markKey) : QString::fromLatin1(markKey) + QLatin1Char('_') + markSuffix,
+        wording());
 }
 
 OnlineSaleGuard::Mark SentOnceKind::markOf(const Crud::FormFields& fields) const {
@@ -145,8 +147,9 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
     return out;
 }
 
-void SentOnceKind::send(const Crud::FormFields& fields, QObject* receiver, OnlineSaleGuard::Done done) const {
-    const OnlineSaleGuard g = guard();
+void SentOnceKind::send(const Crud::FormFields& fields, QObject* receiver, OnlineSaleGuard::Done done,
+                        const QString& markSuffix) const {
+    const OnlineSaleGuard g = guard(markSuffix);
     const QUrl url(addUrl());
     const char* key = idKey;
     g.submit(
@@ -161,7 +164,7 @@ void SentOnceKind::send(const Crud::FormFields& fields, QObject* receiver, Onlin
         });
 }
 
-namespace SentOnce {
+namespace SentOnceKinds {
 
 // A voucher is the one with its number, date, amount, box or bank and party.
 const SentOnceKind& receiptVoucher() {
@@ -181,6 +184,39 @@ const SentOnceKind& paymentVoucher() {
                                 {{"voucher_number", "voucher_number"}, {"voucher_date", "voucher_date"},
                                  {"payment_to", "payment_to"}, {"payee_name", "payee_name"}},
                                 {}, "id", "سند الصرف", "سند صرف", "payment voucher", "a payment voucher"};
+    return k;
+}
+
+// A transfer's voucher is given a new number at each attempt: it is the one
+// with its date, amount, box or bank and its text (direction and description).
+const SentOnceKind& transferOut() {
+    static const SentOnceKind k{&AppLink::addPaymentVoucher, &AppLink::viewPaymentVouchers, "voucher_id",
+                                "online_transfer_out_pending", {"amount", "amount"}, {}, {},
+                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+                                {{"voucher_date", "voucher_date"}, {"payment_to", "payment_to"}, {"payee_name", "payee_name"}},
+                                {}, "id", "سند صرف التحويل", "سند صرف تحويل", "transfer's payment voucher",
+                                "a transfer's payment voucher"};
+    return k;
+}
+
+const SentOnceKind& transferIn() {
+    static const SentOnceKind k{&AppLink::addReceiptVoucher, &AppLink::viewReceiptVouchers, "voucher_id",
+                                "online_transfer_in_pending", {"amount", "amount"}, {}, {},
+                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+                                {{"voucher_date", "voucher_date"}, {"payment_from", "payment_from"}, {"payer_name", "payer_name"}},
+                                {}, "id", "سند قبض التحويل", "سند قبض تحويل", "transfer's receipt voucher",
+                                "a transfer's receipt voucher"};
+    return k;
+}
+
+// An expense's voucher is the one of its expense.
+const SentOnceKind& expenseVoucher() {
+    static const SentOnceKind k{&AppLink::addPaymentVoucher, &AppLink::viewPaymentVouchers, "voucher_id",
+                                "online_expense_voucher_pending", {"amount", "amount"}, {}, {},
+                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+                                {{"voucher_date", "voucher_date"}, {"source", "source"}, {"source_id", "source_id"}},
+                                {}, "id", "سند صرف المصروف", "سند صرف مصروف", "expense's payment voucher",
+                                "an expense's payment voucher"};
     return k;
 }
 
@@ -209,4 +245,4 @@ const SentOnceKind& purchaseReturn() {
     return k;
 }
 
-}  // namespace SentOnce
+}  // namespace SentOnceKinds

@@ -43,23 +43,30 @@ struct SentOnceKind {
     const char* nameEn = "";
     const char* aNameEn = "";
 
-    // The guard of this kind; its questions in this kind's words.
-    OnlineSaleGuard guard() const;
+    // The guard of this kind; its questions in this kind's words. markSuffix:
+    // one mark per document of a form that sends several (an expense's voucher).
+    OnlineSaleGuard guard(const QString& markSuffix = {}) const;
     const OnlineSaleGuard::Wording& wording() const;
     // What a mark of the request holds.
     OnlineSaleGuard::Mark markOf(const Crud::FormFields& fields) const;
     // The rows of a list reply as the guard reads them.
     std::optional<QList<OnlineInvoiceRow>> rows(const CrudResult& reply) const;
     // The request sent once. On Saved the mark is gone when done runs.
-    void send(const Crud::FormFields& fields, QObject* receiver, OnlineSaleGuard::Done done) const;
+    void send(const Crud::FormFields& fields, QObject* receiver, OnlineSaleGuard::Done done,
+              const QString& markSuffix = {}) const;
     // What the user is told of an answer that was not read.
     QString unreadText(const OnlineSaleGuard::Outcome& o) const { return OnlineSaleGuard::unreadText(o, wording()); }
 };
 
 // The kinds the online system sends.
-namespace SentOnce {
+namespace SentOnceKinds {
 const SentOnceKind& receiptVoucher();
 const SentOnceKind& paymentVoucher();
+// A transfer's two vouchers: money out of the source, into the target.
+const SentOnceKind& transferOut();
+const SentOnceKind& transferIn();
+// An expense's payment voucher, one mark per expense.
+const SentOnceKind& expenseVoucher();
 const SentOnceKind& salesReturn();
 const SentOnceKind& purchaseReturn();
-}  // namespace SentOnce
+}  // namespace SentOnceKinds
