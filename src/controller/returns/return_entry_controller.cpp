@@ -269,13 +269,14 @@ void ReturnEntryController::_submitReturn() {
 void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
     m_loading = false;
     Q_EMIT changed();
+    // No reply at all: let go at the question of a retry, nothing was sent
+    // and the form stays as it is.
+    if (!reply.isValid()) return;
     if (reply.typeId() != QMetaType::QVariantMap) {
         CustomDefaultDialogs::error(txt("105"), txt("479"));
         return;
     }
     const QVariantMap answer = reply.toMap();
-    // Let go at the question of a retry: nothing was sent, the form stays.
-    if (answer.value(QStringLiteral("status")).toString() == QLatin1String("cancelled")) return;
     if (!CrudOutcome::succeeded(answer)) {
         QString message = answer.value(QStringLiteral("message")).toString();
         if (message.isEmpty() && m_side == ReturnSide::Sales) message = answer.value(QStringLiteral("error")).toString();

@@ -48,7 +48,7 @@ void OnlineReturnEntryStore::processReturn(const ReturnRequest& request, const R
             return done(answer);
         }
         case K::Cancelled:
-            return done(said(QStringLiteral("cancelled"), {}));
+            return done(QVariant());
         case K::NoAnswer:
             return done(said(QStringLiteral("error"), kind.unreadText(o)));
         case K::CreditLimit:
