@@ -130,7 +130,9 @@ std::optional<QList<OnlineInvoiceRow>> SentOnceKind::rows(const CrudResult& repl
             return key && *key ? row.textOrNull(QLatin1StringView(key), nullptr, false).value_or(QString()).trimmed()
                                : QString();
         };
-        const auto money = [&row](const char* key) { return row.number(QLatin1StringView(key)).value_or(0); };
+        const auto money = [&row](const char* key) {
+            return key && *key ? row.number(QLatin1StringView(key)).value_or(0) : 0.0;
+        };
         OnlineInvoiceRow r;
         r.id = text(listIdKey);
         r.finalAmount = money(amount.second);
@@ -217,6 +219,16 @@ const SentOnceKind& expenseVoucher() {
                                 {{"voucher_date", "voucher_date"}, {"source", "source"}, {"source_id", "source_id"}},
                                 {}, "id", "سند صرف المصروف", "سند صرف مصروف", "expense's payment voucher",
                                 "an expense's payment voucher"};
+    return k;
+}
+
+// An order's invoice is named by the order's row of the orders' list.
+const SentOnceKind& purchaseOrderInvoice() {
+    static const SentOnceKind k{&AppLink::convertPurchaseOrderToInvoice, &AppLink::getPurchaseOrders, "invoice_id",
+                                "online_purchase_order_invoice_pending", {}, {}, {},
+                                {{"payment_method", "payment_method"}}, {{"order_id", "id"}},
+                                {}, "converted_to_invoice_id", "فاتورة أمر الشراء", "فاتورة أمر شراء",
+                                "purchase order's invoice", "a purchase order's invoice"};
     return k;
 }
 

@@ -67,6 +67,8 @@ const SentOnceKind& transferOut();
 const SentOnceKind& transferIn();
 // An expense's payment voucher, one mark per expense.
 const SentOnceKind& expenseVoucher();
+// The purchase invoice a purchase order is converted into, one mark per order.
+const SentOnceKind& purchaseOrderInvoice();
 const SentOnceKind& salesReturn();
 const SentOnceKind& purchaseReturn();
 }  // namespace SentOnceKinds
