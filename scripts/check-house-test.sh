@@ -66,6 +66,10 @@ plant query-number-outside-reader src/data/planted/planted.cpp \
     'const QVariant paid = answer.value("payment_amount");' 'const double p = paid.isValid() ? paid.toDouble() : 0;'
 plant query-number-outside-reader src/data/planted/planted.cpp \
     'const QJsonValue v = reply.value(QStringLiteral("count"));' 'if (v.isDouble()) return int(v.toDouble());'
+plant post-outside-sent-once src/controller/planted/planted.cpp \
+    'Crud::get()->postDataOnceInOrder(AppLink::addReceiptVoucher(), fields, this, done);'
+plant post-outside-sent-once src/data/data_source/remote/planted.cpp \
+    'const QString url = AppLink :: returnsSalesInvoice();'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \

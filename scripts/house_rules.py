@@ -527,6 +527,7 @@ def check_text():
     text_rule("qtry-in-tests", "QTRY_ macros only return from a GoogleTest test and never fail it: wait with waitFor",
               r"\bqtry_[a-z_]+", tests_bench)
     check_fixed_waits()
+    check_sent_once()
 
 
 # The fixed waits that stay, each counted, so that a new one in the same
@@ -568,6 +569,40 @@ WAIT_ALLOWANCES = {
 }
 FIXED_WAIT = re.compile(r"\bqwait\s*\(|\bqsleep\s*\(|\bsleep_(for|until)\b|\bqthread\s*::\s*(m|u)?sleep\b"
                         r"|(?<![a-z0-9_:.>])(u|nano)?sleep\s*\(|\bwaitfornothing\s*\(")
+
+
+# The requests that create a document that moves money or stock, and the
+# files of the send-once road allowed to name them (a mark before the
+# request, the server's list read when its reply was lost). Any other file
+# that names one could post it again after a lost reply.
+SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_kind\.cpp"
+SENT_ONCE = {
+    "addreceiptvoucher": SENT_ONCE_KINDS,
+    "addpaymentvoucher": SENT_ONCE_KINDS,
+    # The returns' address serves the invoice search, the list and a
+    # return's lines too; its data source holds no request that sends one.
+    "returnssalesinvoice": SENT_ONCE_KINDS + r"|src/data/data_source/remote/returns/online_returns_data\.cpp",
+    "returnspurchasesinvoice": SENT_ONCE_KINDS + r"|src/data/data_source/remote/returns/online_returns_data\.cpp",
+    "addsalesinvoice": r"src/data/data_source/remote/sales_invoice_data/online_sales_invoice_data\.cpp",
+    "addpurchaseinvoice": r"src/data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data\.cpp",
+    "addquoteinvoice": r"src/data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data\.cpp",
+}
+SENT_ONCE_NAME = re.compile(r"\bapplink\s*::\s*(" + "|".join(SENT_ONCE) + r")\b")
+
+
+def check_sent_once():
+    hits = []
+    for path in SRC:
+        if re.fullmatch(r"src/core/constant/app_link\.(h|cpp)", path) or (ONLY is not None and path not in ONLY):
+            continue
+        text = prepared(path)[0]
+        for m in SENT_ONCE_NAME.finditer(text):
+            if not re.fullmatch(SENT_ONCE[m.group(1)], path):
+                hits.append("%s:%d: post-outside-sent-once" % (path, line_of(path, m.start())))
+    report("post-outside-sent-once",
+           "a document that moves money or stock is sent through its SentOnceKind (or its invoice's sendDocumentOnce), so a reply lost after the server stored it is found on the server's list instead of being posted again",
+           sorted(set(hits)))
+
 
 
 def check_fixed_waits():

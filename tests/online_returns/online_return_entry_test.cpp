@@ -239,21 +239,22 @@ TEST_F(OnlineReturnsTest, QuantitiesStepWithinWhatWasSoldAndConfirmWaitsForWorkI
     ASSERT_TRUE(waitFor([&] { return !c->isLoading(); }));
 }
 
-TEST_F(OnlineReturnsTest, ASuccessWithoutANumberResetsAndAFailedPrintEndsClearly) {
+// A "success" that names no return does not say which one was made: the
+// form stays, the user is told it may already be saved, and the next
+// Confirm first reads the returns' list (here empty: it posts again).
+TEST_F(OnlineReturnsTest, ASuccessWithoutANumberKeepsTheFormAndAFailedPrintEndsClearly) {
     const ReturnSideCase side = kReturnSides[1];
     auto c = entry(true);
     ASSERT_TRUE(find(*c, side, invoiceReply()));
     pickAll(*c);
     server->replyJsonWhen(side.path(), "return_items", {{"status", "success"}});
+    server->replyJsonWhen(side.path(), "get_returns", {{"status", "success"}, {"data", QJsonArray{}}});
     dialogs->clear();
     dialogs->setAutoAnswer(true);
     c->processReturn();
-    ASSERT_TRUE(waitFor([&] { return !c->invoice().has_value(); })) << [&] {
-        QStringList t;
-        for (const auto& s : dialogs->shown()) t << s.request.title + "|" + s.request.message;
-        return t.join("\n").toStdString();
-    }();
-    EXPECT_TRUE(sawDialog(txt("24"), txt("493")));
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() >= 2 && !c->isLoading(); }));
+    EXPECT_TRUE(c->invoice().has_value());
+    EXPECT_TRUE(dialogs->lastRequest().message.contains(QStringLiteral("HTTP 200"))) << dialogs->lastRequest().message.toStdString();
     for (const auto& s : dialogs->shown()) EXPECT_NE(s.request.title, txt("495"));
 
     // A refusal keeps the form; the purchases side reads only "message".

@@ -350,3 +350,29 @@ TEST_F(OnlineRegisterScreenTest, AnUnreachableServerAnswersError) {
 }
 
 }  // namespace
+
+// The converted order's invoice is booked once: an answer that names the
+// same invoice again (the server answers a second conversion of the order
+// with the invoice it made) sends no second journal summary.
+class SentOnce : public OnlineRegisterScreenTest {};
+
+TEST_F(SentOnce, AConvertedOrdersInvoiceGetsOneSummaryWhateverAnswerNamesItAgain) {
+    purchasesPosting(true);
+    PurchaseOrdersRegisterPage* p = open("/online-purchase-orders_view");
+    ASSERT_NE(p, nullptr);
+    server->replyJson(kConvert, {{"status", "success"}, {"invoice_id", 88}});
+    server->replyJson(kInvoice, {{"status", "success"},
+                                 {"data", QJsonObject{{"final_amount", "115.0"}, {"tax_amount", 15},
+                                                      {"total_amount", "100"}, {"supplier_id", "5"}}}});
+    server->replyJson(kJournal, {{"status", "success"}});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        dialogs->clear();
+        clickCard(p, 3, "convert");
+        click(shown<PurchaseOrderPaymentDialog>("purchaseOrderPaymentDialog")->findChild<QPushButton*>("paymentConvert"));
+        ASSERT_TRUE(waitForDialog("Invoice number: 88"));
+    }
+    ASSERT_EQ(requestsTo(kInvoice).size(), 2);
+    ASSERT_EQ(requestsTo(kJournal).size(), 1) << "the invoice was booked twice";
+    EXPECT_EQ(requestsTo(kJournal).first().form.value("reference_id"), "88");
+}

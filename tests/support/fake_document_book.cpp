@@ -10,8 +10,9 @@
 FakeDocumentBook::FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber)
     : m_server(&server), m_kind(std::move(kind)), m_next(firstNumber) {
     server.setResolver([this](const FakeCompanyServer::Request& r) -> std::optional<FakeCompanyServer::Reply> {
-        if (r.path == m_kind.addPath) return add(r);
-        if (r.path == m_kind.listPath) return list();
+        const auto carries = [&r](const QString& field) { return field.isEmpty() || r.form.contains(field); };
+        if (r.path == m_kind.addPath && carries(m_kind.addField)) return add(r);
+        if (r.path == m_kind.listPath && carries(m_kind.listField)) return list();
         return std::nullopt;
     });
 }

@@ -32,6 +32,11 @@ public:
         // return's lines); unset: the party, the invoice's three amounts
         // and its payment method. The book adds "id" and "created_at".
         std::function<QJsonObject(const FakeCompanyServer::Request&)> rowFields{};
+        // Where one path serves several requests (a return's add and list),
+        // the form field that makes a request the add, or the list; unset:
+        // every request on the path.
+        QString addField{};
+        QString listField{};
     };
 
     FakeDocumentBook(FakeCompanyServer& server, Kind kind, qint64 firstNumber);

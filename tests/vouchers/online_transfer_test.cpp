@@ -1,3 +1,4 @@
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
 
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
@@ -128,8 +129,9 @@ TEST_F(OnlineTransferTest, ATransferIsOneOutcome) {
     const QList<Case> cases{
         {"payment refused", [](FakeCompanyServer& s) { s.replyJson(kPaymentAdd, {{"status", "fail"}, {"message", "closed"}}); },
          {kPaymentAdd}, QStringLiteral("Transfer failed: closed")},
+        // An answer that is no reply: the voucher may be on the server.
         {"payment unanswered", [](FakeCompanyServer& s) { s.replyStatus(kPaymentAdd, 500); }, {kPaymentAdd},
-         QStringLiteral("Transfer failed: ") + txt("479")},
+         QStringLiteral("Transfer failed: ") + OnlineSaleGuard::unreadText(500, false, SentOnceKinds::transferOut().wording())},
         {"receipt refused, payment taken back",
          [](FakeCompanyServer& s) { s.replyJson(kReceiptAdd, {{"status", "fail"}, {"message", "locked"}}); },
          {kPaymentAdd, kReceiptAdd, kTransferTakeBack}, QStringLiteral("Transfer failed: locked (the payment voucher was taken back)")},
@@ -148,6 +150,8 @@ TEST_F(OnlineTransferTest, ATransferIsOneOutcome) {
         EXPECT_EQ(dialogs->lastRequest().title, txt("105")) << k.name;
         EXPECT_EQ(c->amountController.text(), QStringLiteral("10")) << k.name;
         server->replyJson(kPaymentAdd, {{"status", "success"}, {"voucher_id", "62"}});
+        // The next case is another transfer, not a retry of this one.
+        SentOnceKinds::transferOut().guard().clearPending();
     }
     // Taking it back fails too: the user learns which voucher stands.
     server->replyJson(kReceiptAdd, {{"status", "fail"}, {"message", "locked"}});

@@ -1,3 +1,4 @@
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "online_vouchers_fixture.h"
 #include "core/functions/money.h"
 
@@ -149,7 +150,9 @@ TEST_F(OnlineVoucherFormsTest, RefusedOrUnansweredSaveLeavesTheFilledFormUsable)
         {"refusal with message", [](FakeCompanyServer& s) { s.replyJson(kReceiptAdd, {{"status", "fail"}, {"message", "مقفل"}}); },
          QStringLiteral("مقفل")},
         {"refusal without message", [](FakeCompanyServer& s) { s.replyJson(kReceiptAdd, {{"status", "fail"}}); }, txt("2035")},
-        {"no reply", [](FakeCompanyServer& s) { s.replyStatus(kReceiptAdd, 500); }, txt("479")},
+        // An answer that is no reply: the voucher may be on the server.
+        {"no reply", [](FakeCompanyServer& s) { s.replyStatus(kReceiptAdd, 500); },
+         OnlineSaleGuard::unreadText(500, false, SentOnceKinds::receiptVoucher().wording())},
     };
     for (const Case& k : cases) {
         k.script(*server);

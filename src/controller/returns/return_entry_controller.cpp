@@ -269,6 +269,9 @@ void ReturnEntryController::_submitReturn() {
 void ReturnEntryController::takeSubmitReply(const QVariant& reply) {
     m_loading = false;
     Q_EMIT changed();
+    // No reply at all: let go at the question of a retry, nothing was sent
+    // and the form stays as it is.
+    if (!reply.isValid()) return;
     if (reply.typeId() != QMetaType::QVariantMap) {
         CustomDefaultDialogs::error(txt("105"), txt("479"));
         return;

@@ -13,7 +13,9 @@
 
 // Where a return entry finds its invoice and stores its return: the local
 // file or the company's server. A reply is a QVariantMap ("status",
-// "message", data); anything else means no reply came (a failed transport).
+// "message", data); an invalid QVariant, a return let go at the question of
+// its retry (nothing sent); anything else means no reply came (a failed
+// transport).
 // done runs only while receiver lives; a local store answers at once.
 class ReturnEntryStore {
 public:

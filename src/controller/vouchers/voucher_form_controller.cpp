@@ -237,10 +237,11 @@ void VoucherFormController::submit(double amountValue, SubmitDone done) {
 }
 
 void VoucherFormController::afterSubmit(const SubmitOutcome& out) {
-    if (out.kind == SubmitOutcome::Kind::NoReply) {
+    if (out.kind == SubmitOutcome::Kind::NoReply || out.kind == SubmitOutcome::Kind::Cancelled) {
         // Nothing came back: the filled form stays as it is, ready for another try.
         setStatus(StatusRequest::none);
-        return showError(out.message.isEmpty() ? txt("479") : txt("479") + QStringLiteral(": ") + out.message);
+        if (out.kind == SubmitOutcome::Kind::Cancelled) return;
+        return showError(out.message.isEmpty() ? txt("479") : out.message);
     }
     if (out.kind == SubmitOutcome::Kind::Refused) {
         setStatus(m_unlockAfterRefusal ? StatusRequest::none : StatusRequest::failure);

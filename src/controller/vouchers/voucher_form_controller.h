@@ -105,10 +105,11 @@ public:
     virtual void _loadUnpaidInvoices();
 
     // How a save ended: stored (with the number and id it got, and why its
-    // automatic entry failed, if it did), refused with the reason, or left
-    // without any reply.
+    // automatic entry failed, if it did), refused with the reason, left
+    // without any reply (message: what the user is told), or let go by the
+    // user at a question before anything was sent.
     struct SubmitOutcome {
-        enum class Kind { Saved, Refused, NoReply } kind = Kind::Saved;
+        enum class Kind { Saved, Refused, NoReply, Cancelled } kind = Kind::Saved;
         QString message{};
         QString voucherId{};
         QString voucherNumber{};

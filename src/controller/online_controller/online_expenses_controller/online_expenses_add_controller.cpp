@@ -1,4 +1,5 @@
 #include "controller/online_controller/online_expenses_controller/online_expenses_add_controller.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 
 #include "data/model/default_cash_holder.h"
 #include "controller/expenses/expense_navigation.h"
@@ -199,18 +200,22 @@ void OnlineExpensesAddControllerImp::afterExpenseSaved(const QString& expenseId,
         if (!guard) return;
         QString number = n.isSuccess() ? n.data.value(QStringLiteral("voucher_number")).toVariant().toString() : QString();
         if (number.isEmpty()) number = QStringLiteral("PV-AUTO");
-        guard->m_vouchers.addData(guard->voucherFields(expenseId, number), guard, [guard, expenseId, shouldNavigate](const CrudResult& v) {
+        // Sent once, under a mark of its own expense.
+        const SentOnceKind& kind = SentOnceKinds::expenseVoucher();
+        kind.send(guard->voucherFields(expenseId, number), guard, [guard, expenseId, shouldNavigate, &kind](const OnlineSaleGuard::Outcome& v) {
             if (!guard) return;
-            if (!CrudOutcome::accepted(v)) {
-                const QString why = v.isSuccess() ? v.data.value(QStringLiteral("message")).toString() : v.error;
+            using K = OnlineSaleGuard::Outcome::Kind;
+            if (v.kind != K::Saved) {
+                const QString why = v.kind == K::NoAnswer ? kind.unreadText(v) : v.message;
                 Console::print(QStringLiteral("⚠️ فشل السند: ") + why);
                 return guard->finishSave(translateDatabase(QStringLiteral("تم حفظ المصروف، لكن فشل سند الصرف: "),
                                                            QStringLiteral("The expense was saved, but its payment voucher failed: ")) +
                                              why,
                                          shouldNavigate);
             }
-            const QString voucherId = expenseReplyId(v.data, "voucher_id");
-            if (voucherId.isEmpty() || !FeaturesHelper::journalAutoExpenses()) return guard->finishSave({}, shouldNavigate);
+            const QString voucherId = v.invoiceId;
+            if (!FeaturesHelper::journalAutoExpenses() || !kind.guard(expenseId).bookOnce(voucherId))
+                return guard->finishSave({}, shouldNavigate);
             const bool cash = guard->paymentMethod == QLatin1String("cash");
             OnlinePaymentVoucherExtras extras;
             extras.costCenterId = guard->costCenterId;
@@ -236,7 +241,7 @@ void OnlineExpensesAddControllerImp::afterExpenseSaved(const QString& expenseId,
                     guard->finishSave({}, shouldNavigate);
                 },
                 extras);
-        });
+        }, expenseId);
     });
 }
 

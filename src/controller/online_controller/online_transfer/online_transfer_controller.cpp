@@ -1,4 +1,5 @@
 #include "controller/online_controller/online_transfer/online_transfer_controller.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 
 #include "core/functions/app_clock.h"
 
@@ -118,30 +119,38 @@ void OnlineTransferControllerImp::_postVoucher(const Crud::FormFields& fields, b
     Posted p;
     for (const auto& f : fields)
         if (f.first == QLatin1String("voucher_number")) p.number = f.second.toString();
-    const auto handle = [p, done](const CrudResult& r) mutable {
-        if (!r.isSuccess()) {
-            qWarning().noquote() << QStringLiteral("❌ خطأ في إرسال السند: ") + r.error;
-            p.message = txt("479");
-        } else if (CrudOutcome::succeeded(r.data)) {
+    const SentOnceKind& kind = payment ? SentOnceKinds::transferOut() : SentOnceKinds::transferIn();
+    // Sent once: a voucher whose reply was lost is looked for on the
+    // server's list before it is sent again.
+    kind.send(fields, this, [p, done, &kind](const OnlineSaleGuard::Outcome& o) mutable {
+        using K = OnlineSaleGuard::Outcome::Kind;
+        switch (o.kind) {
+        case K::Saved:
             p.ok = true;
-            const QJsonValue id = r.data.value(QStringLiteral("voucher_id"));
-            p.voucherId = id.isUndefined() || id.isNull() ? QString() : BranchesMixin::idText(id);
-        } else {
-            p.message = r.data.value(QStringLiteral("message")).toString();
-            if (p.message.isEmpty()) p.message = txt("716");
+            p.voucherId = o.invoiceId;
+            break;
+        case K::Cancelled:
+            p.cancelled = true;
+            break;
+        case K::NoAnswer:
+            qWarning().noquote() << QStringLiteral("❌ خطأ في إرسال السند: ") + o.message;
+            p.unanswered = !o.notSent;
+            p.message = kind.unreadText(o);
+            break;
+        case K::CreditLimit:
+        case K::Refused:
+            p.message = o.message.isEmpty() ? txt("716") : o.message;
+            break;
         }
         done(p);
-    };
-    if (payment)
-        OnlinePaymentVoucherData(Crud::get()).addData(fields, this, handle);
-    else
-        OnlineReceiptVoucherData(Crud::get()).addData(fields, this, handle);
+    });
 }
 
 void OnlineTransferControllerImp::failTransfer(const QString& why) {
     isLoading = false;
     Q_EMIT changed();
     qWarning().noquote() << QStringLiteral("❌ خطأ في التحويل: ") + why;
+    if (why.isEmpty()) return;  // let go at a question: nothing to tell
     CustomDefaultDialogs::error(txt("105"), translateDatabase(QStringLiteral("فشل التحويل: "), QStringLiteral("Transfer failed: ")) + why);
 }
 
@@ -163,9 +172,10 @@ void OnlineTransferControllerImp::doTransfer() {
                       translateDatabase(QStringLiteral("تحويل صادر"), QStringLiteral("Outgoing transfer")) + QStringLiteral(": ") + description,
                       amount, date, userId);
     QPointer<OnlineTransferControllerImp> guard(this);
-    _postVoucher(out, true, [guard, amount, description, userId, date, toBox](const Posted& payment) {
+    const auto received = [guard, amount, description, userId, date, toBox](const Posted& payment) {
         if (!guard) return;
         // A refused payment voucher ends the transfer: nothing went in either.
+        if (payment.cancelled) return guard->failTransfer({});
         if (!payment.ok) return guard->failTransfer(payment.message);
         const Crud::FormFields in = guard->voucherFields(
             false, toBox ? std::nullopt : guard->toBankId, toBox ? guard->toTreasuryId : std::nullopt,
@@ -174,7 +184,15 @@ void OnlineTransferControllerImp::doTransfer() {
             date, userId);
         guard->_postVoucher(in, false, [guard, amount, description, userId, payment](const Posted& receipt) {
             if (!guard) return;
-            if (receipt.ok) return guard->afterBothVouchers(amount, description, userId, payment, receipt);
+            if (receipt.ok) {
+                guard->m_paidOut.reset();
+                return guard->afterBothVouchers(amount, description, userId, payment, receipt);
+            }
+            // The receipt voucher may be on the server, or the user let the
+            // question go: the payment voucher stays, and the next try of
+            // this transfer sends the receipt voucher alone.
+            if (receipt.unanswered || receipt.cancelled) return guard->failTransfer(receipt.message);
+            guard->m_paidOut.reset();
             // The money left the source but never arrived: take the payment voucher back.
             OnlinePaymentVoucherData(Crud::get()).deleteData(
                 {{QStringLiteral("id"), payment.voucherId}}, guard, [guard, receipt, payment](const CrudResult& r) {
@@ -189,6 +207,19 @@ void OnlineTransferControllerImp::doTransfer() {
                                                               QStringLiteral(" could not be taken back")));
                 });
         });
+    };
+    // The face of the payment voucher: its fields less the number each try is given.
+    Crud::FormFields face;
+    for (const auto& f : out)
+        if (f.first != QLatin1String("voucher_number")) face.append(f);
+    if (m_paidOut && face == m_paidOutFace) return received(*m_paidOut);
+    m_paidOut.reset();
+    _postVoucher(out, true, [guard, received, face](const Posted& payment) {
+        if (guard && payment.ok) {
+            guard->m_paidOut = payment;
+            guard->m_paidOutFace = face;
+        }
+        received(payment);
     });
 }
 
@@ -218,21 +249,27 @@ void OnlineTransferControllerImp::afterBothVouchers(double amount, const QString
     };
     const bool fromBox = fromType == TransferSource::treasury;
     const bool toBox = toType == TransferSource::treasury;
+    // Each voucher's summary goes once, whatever a retry found.
+    const bool payOnce = SentOnceKinds::transferOut().guard().bookOnce(payment.voucherId);
+    const bool receiveOnce = SentOnceKinds::transferIn().guard().bookOnce(receipt.voucherId);
+    const auto receiveEntry = [guard, warn, finish, amount, userId, branch, toBox, receipt, receiveOnce] {
+        if (!guard || !receiveOnce || !FeaturesHelper::journalAutoTransfer()) return finish();
+        OnlineJournalEntryHelper::createReceiptVoucherEntry(
+            guard->toBankId.value_or(QString()), branch, QStringLiteral("other"), toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
+            guard->toTreasuryId.value_or(QString()), userId, amount, receipt.voucherId, guard,
+            [warn, finish, receipt](const OnlineJournalEntryHelper::Outcome& r) {
+                if (!r.ok) warn(receipt.number, r.error);
+                finish();
+            });
+    };
+    if (!payOnce) return receiveEntry();
     OnlinePaymentVoucherExtras pay;
     pay.netAmount = amount;
     OnlineJournalEntryHelper::createPaymentVoucherEntry(
         fromBankId.value_or(QString()), branch, description, fromBox ? QStringLiteral("cash") : QStringLiteral("bank"),
         QStringLiteral("other"), fromTreasuryId.value_or(QString()), amount, userId, payment.voucherId, this,
-        [guard, warn, finish, amount, userId, branch, toBox, receipt, payment](const OnlineJournalEntryHelper::Outcome& o) {
+        [warn, receiveEntry, payment](const OnlineJournalEntryHelper::Outcome& o) {
             if (!o.ok) warn(payment.number, o.error);
-            if (!guard) return;
-            if (!FeaturesHelper::journalAutoTransfer()) return finish();
-            OnlineJournalEntryHelper::createReceiptVoucherEntry(
-                guard->toBankId.value_or(QString()), branch, QStringLiteral("other"), toBox ? QStringLiteral("cash") : QStringLiteral("bank"),
-                guard->toTreasuryId.value_or(QString()), userId, amount, receipt.voucherId, guard,
-                [warn, finish, receipt](const OnlineJournalEntryHelper::Outcome& r) {
-                    if (!r.ok) warn(receipt.number, r.error);
-                    finish();
-                });
+            receiveEntry();
         });
 }

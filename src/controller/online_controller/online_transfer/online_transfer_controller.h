@@ -43,6 +43,8 @@ private:
         QString voucherId;
         QString number;
         QString message;
+        bool cancelled = false;  // let go at the retry's question: nothing sent
+        bool unanswered = false;  // no reply read: the voucher may be on the server
     };
     void _postVoucher(const Crud::FormFields& fields, bool payment, std::function<void(const Posted&)> done);
     void afterBothVouchers(double amount, const QString& description, const QString& userId, const Posted& payment,
@@ -51,5 +53,10 @@ private:
 
     BranchesMixin m_branches{this};
     NewestLoad m_loads;
+    // The payment voucher of a transfer whose receipt voucher got no answer,
+    // with the face it was sent with (its fields less its number): the next
+    // try of the same transfer sends only the receipt voucher.
+    std::optional<Posted> m_paidOut;
+    Crud::FormFields m_paidOutFace;
 };
 using OnlineTransferController = OnlineTransferControllerImp;

@@ -3,6 +3,7 @@
 #include "data/model/default_cash_holder.h"
 #include "core/functions/app_clock.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/vouchers/voucher_register_view_controller.h"
 
 #include "core/class/crud_outcome.h"
@@ -259,21 +260,32 @@ void OnlineVoucherFormController::submit(double amountValue, SubmitDone done) {
     for (const auto& f : fields) shown << f.first + QStringLiteral("=") + f.second.toString();
     qDebug().noquote() << QStringLiteral("📦 Final Data to send: ") + shown.join(QStringLiteral(", "));
     QPointer<OnlineVoucherFormController> guard(this);
-    m_voucherData.addData(fields, this, [guard, amountValue, done](const CrudResult& r) {
+    const SentOnceKind& kind = isReceipt() ? SentOnceKinds::receiptVoucher() : SentOnceKinds::paymentVoucher();
+    // Sent once: a voucher whose reply was lost is looked for on the
+    // server's list before it is sent again.
+    kind.send(fields, this, [guard, amountValue, done, &kind](const OnlineSaleGuard::Outcome& o) {
         if (!guard) return;
+        using K = OnlineSaleGuard::Outcome::Kind;
         SubmitOutcome out;
-        if (!r.isSuccess()) {
+        switch (o.kind) {
+        case K::Cancelled:
+            out.kind = SubmitOutcome::Kind::Cancelled;
+            return done(out);
+        case K::NoAnswer:
             out.kind = SubmitOutcome::Kind::NoReply;
+            out.message = kind.unreadText(o);
             return done(out);
-        }
-        if (!CrudOutcome::succeeded(r.data)) {
+        case K::CreditLimit:
+        case K::Refused:
             out.kind = SubmitOutcome::Kind::Refused;
-            out.message = r.data.value(QStringLiteral("message")).toString();
+            out.message = o.message;
             return done(out);
+        case K::Saved:
+            break;
         }
-        const QJsonValue id = r.data.value(QStringLiteral("voucher_id"));
-        out.voucherId = id.isUndefined() || id.isNull() ? QString() : BranchesMixin::idText(id);
-        if (!FeaturesHelper::journalAutoVouchers()) return done(out);
+        out.voucherId = o.invoiceId;
+        // One journal summary per voucher, whatever a retry found.
+        if (!FeaturesHelper::journalAutoVouchers() || !kind.guard().bookOnce(out.voucherId)) return done(out);
         const QString number = guard->fieldText(guard->voucherNumber);
         guard->postSummary(amountValue, out.voucherId, [guard, out, number, done](bool ok, const QString& error) mutable {
             if (ok) {

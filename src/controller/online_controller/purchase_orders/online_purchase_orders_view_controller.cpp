@@ -1,4 +1,7 @@
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "core/functions/app_clock.h"
+#include "data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
@@ -11,7 +14,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 
@@ -142,7 +144,8 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
                                       OnlinePurchaseOrdersData::percentText(discountPercent)},
                                      {QStringLiteral("user_id"), userId}};
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
-    m_data.convertToInvoice(fields, this, [self, method, userId, before](const QJsonObject& reply) {
+    const QString orderId = QString::number(id);
+    m_data.convertToInvoice(fields, this, [self, orderId, method, userId, before](const QJsonObject& reply) {
         if (!self) return;
         if (!CrudOutcome::succeeded(reply)) {
             // Nothing changed on the server: the list stays as it was.
@@ -152,7 +155,7 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
             return;
         }
         const QString invoiceId = replyIdText(reply.value(QStringLiteral("invoice_id")));
-        self->postEntry(invoiceId, method, userId, [self, invoiceId] {
+        self->postEntry(orderId, invoiceId, method, userId, [self, invoiceId] {
             if (!self) return;
             self->load([self, invoiceId] {
                 showSuccess(translateDatabase(QStringLiteral("فاتورة رقم: ") + invoiceId,
@@ -165,45 +168,40 @@ void OnlinePurchaseOrdersViewControllerImp::doConvert(qint64 id, const QString& 
     });
 }
 
-void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& invoiceId, const QString& method,
-                                                      const QString& userId, std::function<void()> next) {
+void OnlinePurchaseOrdersViewControllerImp::postEntry(const QString& orderId, const QString& invoiceId,
+                                                      const QString& method, const QString& userId,
+                                                      std::function<void()> next) {
     const auto failed = [](const QString& why) { Console::print(QStringLiteral("⚠️ فشل القيد: ") + why); };
     const QString branch = m_branches.selectedBranchId().value_or(QString());
     const QString branchId = branch.isEmpty() ? QStringLiteral("1") : branch;
     QPointer<OnlinePurchaseOrdersViewControllerImp> self(this);
-    Crud::sendForm(
-        QUrl(AppLink::getPurchaseInvoiceById()),
-        {{QStringLiteral("id"), invoiceId}}, Crud::kDefaultTimeoutMs, this,
-        [self, invoiceId, method, userId, branchId, failed, next](QNetworkReply* r, bool timedOut) {
+    OnlinePurchasesInvoiceData(Crud::get()).getInvoiceRecord(
+        invoiceId, this, [self, orderId, invoiceId, method, userId, branchId, failed, next](const CrudResult& r) {
             if (!self) return;
-            QJsonObject data;
-            bool post = false;
-            if (timedOut || r->error() != QNetworkReply::NoError) {
-                failed(timedOut ? Crud::timeLimitText(r) : r->errorString());
-            } else {
-                const QByteArray body = r->readAll();
-                const QJsonDocument doc = QJsonDocument::fromJson(
-                    Crud::jsonBytes(body, r->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
-                const QJsonObject reply = doc.object();
-                if (!doc.isObject()) {
-                    failed(QStringLiteral("unreadable reply"));
-                } else if (CrudOutcome::succeeded(reply)) {
-                    const QJsonValue d = reply.value(QStringLiteral("data"));
-                    if (d.isArray()) data = d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject();
-                    else data = d.toObject();
-                    post = FeaturesHelper::journalAutoPurchases();
-                }
+            if (!r.isSuccess()) failed(r.error);
+            if (!r.isSuccess() || !CrudOutcome::succeeded(r.data) || !FeaturesHelper::journalAutoPurchases()) {
+                next();
+                return;
             }
-            if (!post) {
+            const QJsonValue d = r.data.value(QStringLiteral("data"));
+            const QJsonObject data = d.isArray() ? (d.toArray().isEmpty() ? QJsonObject() : d.toArray().at(0).toObject())
+                                                 : d.toObject();
+            const double total = replyNumber(data, QStringLiteral("total_amount"));
+            const double tax = replyNumber(data, QStringLiteral("tax_amount"));
+            const double finalAmount = replyNumber(data, QStringLiteral("final_amount"));
+            // The invoice is this till's document from now on, and its
+            // summary goes once, whatever answer names it again.
+            const OnlineSaleGuard guard = SentOnceKinds::purchaseOrderInvoice().guard(orderId);
+            guard.addOwned(invoiceId, OnlineSaleGuard::Mark{AppClock::now(), branchId, total, tax, finalAmount, method, orderId},
+                           guard.booked(invoiceId));
+            if (!guard.bookOnce(invoiceId)) {
                 next();
                 return;
             }
             const std::optional<qint64> supplier =
                 PurchaseOrderModel::readId(data.value(QStringLiteral("supplier_id")).toVariant());
             OnlineJournalEntryHelper::createPurchaseInvoiceEntry(
-                branchId, onlineCostCenter(), invoiceId, method, supplier, userId,
-                replyNumber(data, QStringLiteral("total_amount")), replyNumber(data, QStringLiteral("tax_amount")),
-                replyNumber(data, QStringLiteral("final_amount")), self,
+                branchId, onlineCostCenter(), invoiceId, method, supplier, userId, total, tax, finalAmount, self,
                 [failed, next](const OnlineJournalEntryHelper::Outcome& o) {
                     if (!o.ok) failed(o.error);
                     next();

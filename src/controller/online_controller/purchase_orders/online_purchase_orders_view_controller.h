@@ -29,9 +29,11 @@ protected:
     void doConvert(qint64 id, const QString& method, double taxPercent, double discountPercent) override;
 
 private:
-    // The purchase entry of a converted invoice; then runs next. Failures
-    // go to the console only.
-    void postEntry(const QString& invoiceId, const QString& method, const QString& userId, std::function<void()> next);
+    // The purchase entry of a converted invoice, read through the purchases'
+    // source and booked once through the order's guard; then runs next.
+    // Failures go to the console only.
+    void postEntry(const QString& orderId, const QString& invoiceId, const QString& method, const QString& userId,
+                   std::function<void()> next);
     static QString messageOf(const QJsonObject& reply, const QString& fallback);
 
     BranchesMixin m_branches{this};

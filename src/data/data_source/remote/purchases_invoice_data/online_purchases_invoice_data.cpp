@@ -96,6 +96,10 @@ void OnlinePurchasesInvoiceData::getInvoiceById(const QString& invoiceId, QObjec
     post(AppLink::purchasesInvoiceDetailsView(), {{QStringLiteral("id"), invoiceId}}, receiver, std::move(done));
 }
 
+void OnlinePurchasesInvoiceData::getInvoiceRecord(const QString& invoiceId, QObject* receiver, Done done) const {
+    post(AppLink::getPurchaseInvoiceById(), {{QStringLiteral("id"), invoiceId}}, receiver, std::move(done));
+}
+
 void OnlinePurchasesInvoiceData::addInvoiceItem(const QString& branchId, const QString& invoiceId,
                                                 const QString& productId, const QString& productName,
                                                 const QString& unit, double quantity, double totalPrice,

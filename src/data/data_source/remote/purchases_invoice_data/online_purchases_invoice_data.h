@@ -50,6 +50,9 @@ public:
     static QList<OnlineInvoiceRow> registerRows(QByteArrayView body, CrudListReader::Outcome* outcome = nullptr,
                                                 qsizetype* unreadable = nullptr);
     void getInvoiceById(const QString& invoiceId, QObject* receiver, Done done) const;
+    // One invoice's record (amounts, supplier) in "data", as a converted
+    // purchase order's invoice is read.
+    void getInvoiceRecord(const QString& invoiceId, QObject* receiver, Done done) const;
     void addInvoiceItem(const QString& branchId, const QString& invoiceId, const QString& productId,
                         const QString& productName, const QString& unit, double quantity, double totalPrice,
                         double unitPrice, const QString& userId, QObject* receiver, Done done) const;

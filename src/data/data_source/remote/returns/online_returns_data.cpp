@@ -18,7 +18,7 @@ QString OnlineReturnsData::endpoint() const {
     return m_side == ReturnSide::Sales ? AppLink::returnsSalesInvoice() : AppLink::returnsPurchasesInvoice();
 }
 
-void OnlineReturnsData::post(const Crud::FormFields& fields, QObject* receiver, Result done, bool once) const {
+void OnlineReturnsData::post(const Crud::FormFields& fields, QObject* receiver, Result done) const {
     if (!m_crud) return done(QVariant::fromValue(int(StatusRequest::serverException)));
     Crud::Callback read = [done = std::move(done)](const CrudResult& r) {
         if (!r.isSuccess()) {
@@ -27,8 +27,7 @@ void OnlineReturnsData::post(const Crud::FormFields& fields, QObject* receiver, 
         }
         done(r.data.toVariantMap());
     };
-    if (once) m_crud->postDataOnceInOrder(endpoint(), fields, receiver, std::move(read));
-    else m_crud->postDataInOrder(endpoint(), fields, receiver, std::move(read));
+    m_crud->postDataInOrder(endpoint(), fields, receiver, std::move(read));
 }
 
 void OnlineReturnsData::searchInvoice(const QString& code, QObject* receiver, Result done) const {
@@ -74,25 +73,4 @@ Crud::FormFields OnlineReturnsData::submitFields(const OnlineReturnSubmit& s) co
     f << std::pair{QStringLiteral("cost_center_id"),
                    QVariant(m_costCenter ? QString::number(*m_costCenter) : QStringLiteral(""))};
     return f;
-}
-
-void OnlineReturnsData::processReturn(const OnlineReturnSubmit& submit, QObject* receiver, Result done) const {
-    const Crud::FormFields fields = submitFields(submit);
-    if (m_side == ReturnSide::Purchases) {
-        qDebug() << "purchase return of invoice" << submit.originalInvoiceId << "lines" << submit.items.size();
-        for (const QVariant& v : submit.items) {
-            const QVariantMap l = v.toMap();
-            qDebug() << " line" << l.value(QStringLiteral("product_name")).toString()
-                     << l.value(QStringLiteral("unit")).toString() << l.value(QStringLiteral("return_quantity"));
-            if (l.value(QStringLiteral("unit")).toString().isEmpty())
-                qWarning() << " line without a unit:" << l.value(QStringLiteral("product_name")).toString();
-        }
-    }
-    post(
-        fields, receiver,
-        [done = std::move(done), sales = m_side == ReturnSide::Sales](const QVariant& r) {
-            if (sales) qDebug() << "sales return reply" << r;
-            done(r);
-        },
-        true);
 }

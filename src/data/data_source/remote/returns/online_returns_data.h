@@ -42,18 +42,17 @@ public:
     static bool isReply(const QVariant& result) { return result.typeId() == QMetaType::QVariantMap; }
 
     void searchInvoice(const QString& code, QObject* receiver, Result done) const;
-    void processReturn(const OnlineReturnSubmit& submit, QObject* receiver, Result done) const;
     void getReturnDetails(const QString& returnId, QObject* receiver, Result done) const;
     // The list reply kept as bytes (CrudResult::body) for the row reader.
     void getReturnsList(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 
-    // The eleven submit fields in the order they go on the wire.
+    // The eleven submit fields in the order they go on the wire (a return is
+    // sent once, by the controllers' send-once road).
     Crud::FormFields submitFields(const OnlineReturnSubmit& submit) const;
     std::optional<qint64> defaultCostCenter() const { return m_costCenter; }
 
 private:
-    // once: the request makes a return (sent exactly once, see Crud::postDataOnce).
-    void post(const Crud::FormFields& fields, QObject* receiver, Result done, bool once = false) const;
+    void post(const Crud::FormFields& fields, QObject* receiver, Result done) const;
 
     ReturnSide m_side;
     std::optional<qint64> m_costCenter;  // read once, when the source is made

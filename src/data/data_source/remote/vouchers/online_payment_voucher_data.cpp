@@ -5,5 +5,4 @@
 OnlinePaymentVoucherData::OnlinePaymentVoucherData(Crud* crud)
     : OnlineVoucherData(crud, {.view = &AppLink::viewPaymentVouchers,
                                .generateNumber = &AppLink::generatePaymentVoucherNumber,
-                               .add = &AppLink::addPaymentVoucher,
                                .remove = &AppLink::deletePaymentVoucher}) {}

@@ -5,5 +5,4 @@
 OnlineReceiptVoucherData::OnlineReceiptVoucherData(Crud* crud)
     : OnlineVoucherData(crud, {.view = &AppLink::viewReceiptVouchers,
                                .generateNumber = &AppLink::generateReceiptVoucherNumber,
-                               .add = &AppLink::addReceiptVoucher,
                                .remove = &AppLink::deleteReceiptVoucher}) {}

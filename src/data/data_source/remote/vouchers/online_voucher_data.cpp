@@ -1,12 +1,9 @@
 #include "data/data_source/remote/vouchers/online_voucher_data.h"
 
 void OnlineVoucherData::post(Address address, const Crud::FormFields& fields, QObject* receiver,
-                             Crud::Callback done, bool once) const {
+                             Crud::Callback done) const {
     if (!m_crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-    if (once)
-        m_crud->postDataOnceInOrder(address(), fields, receiver, std::move(done));
-    else
-        m_crud->postDataInOrder(address(), fields, receiver, std::move(done));
+    m_crud->postDataInOrder(address(), fields, receiver, std::move(done));
 }
 
 void OnlineVoucherData::getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
@@ -16,13 +13,9 @@ void OnlineVoucherData::getData(const Crud::FormFields& fields, QObject* receive
 
 void OnlineVoucherData::generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver,
                                               Crud::Callback done) const {
-    post(m_addresses.generateNumber, fields, receiver, std::move(done), false);
-}
-
-void OnlineVoucherData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(m_addresses.add, fields, receiver, std::move(done), true);
+    post(m_addresses.generateNumber, fields, receiver, std::move(done));
 }
 
 void OnlineVoucherData::deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(m_addresses.remove, fields, receiver, std::move(done), false);
+    post(m_addresses.remove, fields, receiver, std::move(done));
 }

@@ -4,14 +4,14 @@
 
 #include <QString>
 
-// The company server's vouchers of one kind: the same four requests, each at
-// that kind's address.
+// The company server's vouchers of one kind: the list, the next number and
+// the removal, each at that kind's address. A new voucher is sent once, by
+// the controllers' send-once road (SentOnceKind).
 class OnlineVoucherData : public OnlineEndpoints {
 public:
     struct Addresses {
         Address view;
         Address generateNumber;
-        Address add;
         Address remove;
     };
 
@@ -21,14 +21,11 @@ public:
     void getData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     // The next number: the reply's "voucher_number".
     void generateVoucherNumber(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    // A new voucher, sent exactly once; a success carries "voucher_id".
-    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     // "id".
     void deleteData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 
 private:
-    void post(Address address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done,
-              bool once) const;
+    void post(Address address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 
     Addresses m_addresses;
 };

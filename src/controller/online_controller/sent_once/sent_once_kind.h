@@ -1,0 +1,74 @@
+#pragma once
+
+#include "controller/online_controller/online_sales_cart_controller/online_sale_guard.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+// One kind of document that moves money or stock and is sent to the company
+// server once, whatever became of an earlier attempt: its request, the list
+// the server keeps of it, the fields by which a row of that list is the
+// document a mark was kept for, and its wording. send() is the whole road:
+// the mark before the request, the look-up of the list when the last reply
+// was lost, the question where the list cannot tell, the post.
+//
+// A field pair names the request's field and the list's key of the same
+// value; a mark holds the request's values, a row the list's, and the guard
+// compares them: amounts as money, the others as text.
+struct SentOnceKind {
+    using Field = std::pair<const char*, const char*>;  // request's field, list's key
+
+    QString (*addUrl)() = nullptr;
+    QString (*listUrl)() = nullptr;
+    const char* idKey = "id";  // the reply's key of the new document's number
+    const char* markKey = "";  // the mark's file
+    // The amount, and the total before tax and the tax where the kind has them.
+    Field amount{};
+    Field total{};
+    Field tax{};
+    // How the money moves (method, box, bank, account) and whom or what it
+    // concerns (party, number, date, the document it returns...).
+    QList<Field> method{};
+    QList<Field> party{};
+    // Fields the list's request carries besides the user's type and branch.
+    QList<std::pair<const char*, const char*>> listFields{};
+    const char* listIdKey = "id";
+    // The document's name, definite and indefinite (Arabic, masculine), and
+    // in English with and without its article ("a voucher", "voucher").
+    const char* nameAr = "";
+    const char* aNameAr = "";
+    const char* nameEn = "";
+    const char* aNameEn = "";
+
+    // The guard of this kind; its questions in this kind's words. markSuffix:
+    // one mark per document of a form that sends several (an expense's voucher).
+    OnlineSaleGuard guard(const QString& markSuffix = {}) const;
+    const OnlineSaleGuard::Wording& wording() const;
+    // What a mark of the request holds.
+    OnlineSaleGuard::Mark markOf(const Crud::FormFields& fields) const;
+    // The rows of a list reply as the guard reads them.
+    std::optional<QList<OnlineInvoiceRow>> rows(const CrudResult& reply) const;
+    // The request sent once. On Saved the mark is gone when done runs.
+    void send(const Crud::FormFields& fields, QObject* receiver, OnlineSaleGuard::Done done,
+              const QString& markSuffix = {}) const;
+    // What the user is told of an answer that was not read.
+    QString unreadText(const OnlineSaleGuard::Outcome& o) const { return OnlineSaleGuard::unreadText(o, wording()); }
+};
+
+// The kinds the online system sends.
+namespace SentOnceKinds {
+const SentOnceKind& receiptVoucher();
+const SentOnceKind& paymentVoucher();
+// A transfer's two vouchers: money out of the source, into the target.
+const SentOnceKind& transferOut();
+const SentOnceKind& transferIn();
+// An expense's payment voucher, one mark per expense.
+const SentOnceKind& expenseVoucher();
+// The purchase invoice a purchase order is converted into, one mark per order.
+const SentOnceKind& purchaseOrderInvoice();
+const SentOnceKind& salesReturn();
+const SentOnceKind& purchaseReturn();
+}  // namespace SentOnceKinds
