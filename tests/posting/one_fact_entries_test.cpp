@@ -308,11 +308,16 @@ protected:
                                    {{"code", "W-1"}, {"name_ar", "رف"}, {"name_en", "Shelf"}, {"category_id", shelves},
                                     {"current_stock", 5.0}},
                                    1);
+        absence = ShopSql::insertRow(QStringLiteral("employee_deduction_types"),
+                                     {{"deduction_name_ar", "غياب"}, {"deduction_name_en", "Absence"}}, 1);
     }
 
     // What each case pays or disposes of: a December salary still to pay and
-    // an asset bought in the open December.
+    // an asset bought in the open December; February's salaries not yet
+    // downloaded.
     void prepare() {
+        run(QStringLiteral("DELETE FROM employee_deduction_entries"));
+        run(QStringLiteral("DELETE FROM employee_salaries WHERE salary_year = 2027"));
         newSalary();
         const TestClock::At december(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         ASSERT_TRUE(asset(QDate(2026, 12, 10), false).stood);
@@ -398,6 +403,22 @@ protected:
         }
     }
 
+    // The salaries of the day's month, as the monthly run downloads them.
+    static Answer downloadSalaries(const QDate& day) {
+        return of(LocalEmployeeData().downloadSalaries(day.month(), day.year(), false));
+    }
+
+    Answer deduct(const QDate& day) const {
+        return of(LocalEmployeeData().addEmployeeDeduction(
+            {{"employee_id", scalar(QStringLiteral("SELECT MIN(id) FROM employees"))},
+             {"deduction_type_id", absence},
+             {"deduction_amount", 50},
+             {"deduction_reason", "غياب يوم"},
+             {"salary_month", day.month()},
+             {"salary_year", day.year()}}));
+    }
+
+    qint64 absence = 0;
     qint64 bank = 0;
     qint64 stock = 0;
     qint64 shelf = 0;
@@ -418,6 +439,8 @@ TEST_F(ClosedPeriodEveryTable, EveryDatedWriterIsRefusedInsideTheClosedMonthWhat
         {"a stock count", [this](const QDate&, bool) { return countStock(); }},
         {"a fixed asset disposed of", [this](const QDate& d, bool) { return dispose(d); }},
         {"a warehouse voucher", [this](const QDate& d, bool) { return warehouseVoucher(d); }},
+        {"a month's salaries downloaded", [](const QDate& d, bool) { return downloadSalaries(d); }},
+        {"a deduction from a month's salary", [this](const QDate& d, bool) { return deduct(d); }},
     };
     const QDate inside(2027, 1, 20);
     const QDate outside(2027, 2, 3);
