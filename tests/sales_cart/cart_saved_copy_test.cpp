@@ -65,7 +65,8 @@ TEST_F(SalesCartTest, SavesTheLinesOnDiskInTheirKeyOrderAndRestoresThem) {
     EXPECT_EQ(restored.cartItems[0].toString(), cart.cartItems[0].toString());
     EXPECT_EQ(restored.cartItems[1].toString(), cart.cartItems[1].toString());
     EXPECT_DOUBLE_EQ(restored.totalAmount(), total);
-    // Only the lines are kept: the discount starts again at 0.
+    // A percent set without telling the cart (no page does so) is not
+    // kept: the discount starts again at the one kept with the lines.
     EXPECT_EQ(restored.discountPercentController.text(), QStringLiteral("0"));
 
     // Removing writes the smaller cart at once.

@@ -1,7 +1,12 @@
 #include "controller/treasury/transfer_controller.h"
+#include "core/services/sqlite/closed_period_guard.h"
+#include "core/services/sqlite/local_seeds.h"
+#include "core/services/sqlite_service.h"
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/treasury/cash_transfer.h"
 #include "support/recording_dialogs.h"
+#include "support/shop_kit.h"
+#include "support/test_clock.h"
 #include "voucher_registers_fixture.h"
 
 namespace {
@@ -105,6 +110,37 @@ TEST_F(TransferTest, RefusedOrFailedTransfersLeaveNothingBehind) {
         run(QStringLiteral("DROP TRIGGER IF EXISTS refuse_transfer"));
         run(QStringLiteral("UPDATE accounts SET code = '1112' WHERE code = 'X1112'"));
     }
+}
+
+// A transfer dated inside a closed month is refused whole, its entry switch
+// on or off: the error dialog names the period in the interface's language,
+// nothing moves and the form keeps what was typed. The day after it passes.
+TEST_F(TransferTest, ATransferDatedInAClosedMonthIsRefusedWhateverItsEntrySwitch) {
+    const TestClock::At today(QDateTime(QDate(2027, 2, 3), QTime(10, 0)));
+    ShopSql::periodsFor(QDate(2027, 2, 3));
+    run(QStringLiteral("UPDATE accounting_periods SET status = 'closed' WHERE start_date = '2027-01-01'"));
+    ClosedPeriodGuard::install(SqliteService::db());
+    const qint64 box = addCash(CashKind::Treasury, QStringLiteral("الصندوق"), 5023);
+    const qint64 bank = addCash(CashKind::Bank, QStringLiteral("البنك"), 20000);
+    for (const char* language : {"ar", "en"})
+        for (const bool entry : {true, false}) {
+            SCOPED_TRACE(std::string(language) + (entry ? " with its entry" : " without an entry"));
+            setLanguage(QString::fromLatin1(language));
+            prefs().setBool(QStringLiteral("journal_auto_transfer"), entry);
+            auto ctl = controller(TransferSource::treasury, box, TransferSource::bank, bank);
+            ctl->amountController.setText(QStringLiteral("100"));
+            ctl->transferDate = QDateTime(QDate(2027, 1, 31), QTime(9, 0));
+            const QString before = moneyTrace();
+            dialogs->clear();
+            ctl->doTransfer();
+            EXPECT_TRUE(lastDialog().contains(LocalSeeds::shownPeriodName(QStringLiteral("يناير 2027")))) << lastDialog().toStdString();
+            EXPECT_EQ(moneyTrace(), before);
+            EXPECT_EQ(ctl->amountController.text(), QStringLiteral("100")) << "the form keeps what was typed";
+            ctl->transferDate = QDateTime(QDate(2027, 2, 1), QTime(9, 0));
+            ctl->doTransfer();
+            EXPECT_NE(moneyTrace(), before);
+        }
+    EXPECT_EQ(balance(CashKind::Bank, bank), 20400);
 }
 
 TEST_F(TransferTest, SwitchesAndNegativeBalanceDecideWhatIsWritten) {

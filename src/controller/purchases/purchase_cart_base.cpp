@@ -76,12 +76,17 @@ void PurchaseCartBase::selectSupplier(const SupplierModel& supplier) {
 
 void PurchaseCartBase::toggleTaxInclusive() {
     isTaxInclusive = !isTaxInclusive;
-    Q_EMIT changed();
+    termsChanged();
 }
 
 void PurchaseCartBase::setTaxEnabled(bool on) {
     isTaxEnabled = on;
     taxPercentController.setText(on ? QStringLiteral("15") : QStringLiteral("0"));
+    termsChanged();
+}
+
+void PurchaseCartBase::termsChanged() {
+    _saveCartToPrefs();
     Q_EMIT changed();
 }
 
@@ -115,13 +120,32 @@ void PurchaseCartBase::_saveCartToPrefs() const {
     QList<QPair<QString, QString>> fields = storedAlongside();
     fields.append({kSupplierKey, SalesCartJson::recordText(selectedSupplier ? std::optional<QVariantMap>(selectedSupplier->toJson())
                                                                             : std::nullopt)});
+    fields.append({kTermsKey, SalesCartJson::termsText({.discount = discountController.text(),
+                                                        .taxPercent = taxPercentController.text(),
+                                                        .taxInclusive = isTaxInclusive,
+                                                        .taxEnabled = isTaxEnabled,
+                                                        .roundDown = isChangeDiscount})});
     SalesCartJson::store(kCartKey, cartItems, QStringLiteral("سلة المشتريات"), fields);
 }
 
 void PurchaseCartBase::_clearCartFromPrefs() const { SalesCartJson::drop(kCartKey, QStringLiteral("سلة المشتريات")); }
 
 void PurchaseCartBase::_loadCartFromPrefs() {
-    const bool restored = SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("سلة المشتريات"));
+    bool restored = SalesCartJson::restore(kCartKey, cartItems, QStringLiteral("سلة المشتريات"));
+    const SalesCartJson::Terms shown{.discount = discountController.text(),
+                                     .taxPercent = taxPercentController.text(),
+                                     .taxInclusive = isTaxInclusive,
+                                     .taxEnabled = isTaxEnabled,
+                                     .roundDown = isChangeDiscount};
+    SalesCartJson::Terms terms = shown;
+    if (SalesCartJson::readTerms(prefs().getString(kTermsKey), terms) && terms != shown) {
+        discountController.setText(terms.discount);
+        taxPercentController.setText(terms.taxPercent);
+        isTaxInclusive = terms.taxInclusive;
+        isTaxEnabled = terms.taxEnabled;
+        isChangeDiscount = terms.roundDown;
+        restored = true;
+    }
     if (const std::optional<QVariantMap> supplier = SalesCartJson::recordOf(prefs().getString(kSupplierKey))) {
         selectedSupplier = SupplierModel::fromJson(*supplier);
         supplierNameController.setText(selectedSupplier->name.value_or(QString()));

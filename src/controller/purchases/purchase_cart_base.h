@@ -29,6 +29,9 @@ public:
     // The chosen supplier (JSON, empty for none), kept with the lines so that
     // a restart or a return to the page finds the whole cart.
     static inline const QString kSupplierKey = QStringLiteral("purchases_cart_supplier");
+    // The terms that change its total (SalesCartJson::Terms), kept with the
+    // lines; like the switches and percents they stay when the cart empties.
+    static inline const QString kTermsKey = QStringLiteral("purchases_cart_terms");
     // A stored payment method ("cash", "deferred") in the interface's words.
     static QString paymentMethodText(const QString& method);
 
@@ -68,6 +71,9 @@ public:
     void toggleTaxInclusive();
     // The tax switch: the percent text becomes "15" (on) or "0" (off).
     void setTaxEnabled(bool on);
+    // A term that changes the total (a percent typed, a switch) changed:
+    // stored with the cart, then repainted.
+    void termsChanged();
     // Empties the lines, the supplier field's text and the stored copy; the
     // payment method, switches and percents stay. Whether the chosen
     // supplier goes too is each system's rule (dropsSupplierOnClear).

@@ -115,6 +115,9 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
         text.append(']');
         QList<QPair<QString, QString>> values{{cartKey(), QString::fromUtf8(text)}};
         values.append(_storedAlongside());
+        values.append({termsKey(), SalesCartJson::termsText({.discount = discountController.text(),
+                                                             .taxPercent = taxController.text(),
+                                                             .taxInclusive = taxInclusive})});
         prefs().setStrings(values);
     } catch (const std::exception& e) {
         Console::print(QStringLiteral("⚠️ quotation cart not stored: ") + QString::fromUtf8(e.what()));
@@ -124,7 +127,7 @@ void QuoteCartController::_saveCartToPrefs(int changedRow) const {
 void QuoteCartController::_clearCartFromPrefs() const {
     m_storedLines.clear();
     try {
-        QStringList keys{cartKey()};
+        QStringList keys{cartKey(), termsKey()};
         for (const auto& [key, value] : _storedAlongside()) keys.append(key);
         _cartCleared();
         prefs().removeAll(keys);
@@ -155,6 +158,14 @@ void QuoteCartController::_loadCartFromPrefs() {
             Console::print(QStringLiteral("⚠️ stored quotation line unreadable: ") + QString::fromUtf8(e.what()));
             if (online) return;
         }
+    }
+    SalesCartJson::Terms terms{.discount = discountController.text(),
+                               .taxPercent = taxController.text(),
+                               .taxInclusive = taxInclusive};
+    if (SalesCartJson::readTerms(prefs().getString(termsKey()), terms)) {
+        discountController.setText(terms.discount);
+        taxController.setText(terms.taxPercent);
+        taxInclusive = terms.taxInclusive;
     }
     _linesChanged();
 }
@@ -224,12 +235,14 @@ void QuoteCartController::_linesChanged(int row) {
 void QuoteCartController::percentEdited() {
     const bool outer = m_percentEdit;
     m_percentEdit = true;
+    _saveCartToPrefs();
     Q_EMIT changed();
     m_percentEdit = outer;
 }
 
 void QuoteCartController::toggleTaxInclusive() {
     taxInclusive = !taxInclusive;
+    _saveCartToPrefs();
     Q_EMIT changed();
 }
 

@@ -43,6 +43,9 @@ public:
 
     // The preference that holds this cart's lines.
     virtual QString cartKey() const = 0;
+    // The terms that change its total (SalesCartJson::Terms), kept with the
+    // lines and dropped with them.
+    QString termsKey() const { return cartKey() + QStringLiteral("_terms"); }
     virtual bool isOnline() const = 0;
 
     // ---- lines ----

@@ -95,6 +95,11 @@ void SalesCartBase::afterLinesChanged() {
 
 void SalesCartBase::toggleTaxInclusive() {
     taxInclusive = !taxInclusive;
+    termsChanged();
+}
+
+void SalesCartBase::termsChanged() {
+    _saveCartToPrefs();
     Q_EMIT changed();
     _notifyDisplay();
 }
@@ -174,7 +179,12 @@ double SalesCartBase::getEffectiveTotal(const CartItemsModel& line) const {
 QList<QPair<QString, QString>> SalesCartBase::_storedFields() const {
     return {{kCustomerKey, SalesCartJson::recordText(selectedCustomer ? std::optional<QVariantMap>(selectedCustomer->toJson())
                                                                       : std::nullopt)},
-            {kPaymentMethodKey, paymentMethod}};
+            {kPaymentMethodKey, paymentMethod},
+            {kTermsKey, SalesCartJson::termsText({.discount = discountPercentController.text(),
+                                                  .taxPercent = taxPercentController.text(),
+                                                  .taxInclusive = taxInclusive,
+                                                  .taxEnabled = taxEnabled,
+                                                  .roundDown = changeDiscount})}};
 }
 
 void SalesCartBase::_saveCartToPrefs() const {
@@ -184,7 +194,7 @@ void SalesCartBase::_saveCartToPrefs() const {
 void SalesCartBase::_clearCartFromPrefs() const {
     SalesCartJson::drop(kCartKey, QStringLiteral("السلة"));
     // The payment method stays for the next sale; the customer was this one's.
-    SalesCartJson::dropKeys({kCustomerKey}, QStringLiteral("السلة"));
+    SalesCartJson::dropKeys({kCustomerKey, kTermsKey}, QStringLiteral("السلة"));
 }
 
 void SalesCartBase::_loadCartFromPrefs() {
@@ -199,6 +209,20 @@ void SalesCartBase::_loadCartFromPrefs() {
     if (const std::optional<QVariantMap> customer = SalesCartJson::recordOf(prefs().getString(kCustomerKey))) {
         selectedCustomer = CustomersModel::fromJson(*customer);
         customerNameController.setText(selectedCustomer->name.value_or(QString()));
+        anyChange = true;
+    }
+    const SalesCartJson::Terms shown{.discount = discountPercentController.text(),
+                                     .taxPercent = taxPercentController.text(),
+                                     .taxInclusive = taxInclusive,
+                                     .taxEnabled = taxEnabled,
+                                     .roundDown = changeDiscount};
+    SalesCartJson::Terms terms = shown;
+    if (SalesCartJson::readTerms(prefs().getString(kTermsKey), terms) && terms != shown) {
+        discountPercentController.setText(terms.discount);
+        taxPercentController.setText(terms.taxPercent);
+        taxInclusive = terms.taxInclusive;
+        taxEnabled = terms.taxEnabled;
+        changeDiscount = terms.roundDown;
         anyChange = true;
     }
     // A credit sale is owed by its customer: a kept "deferred" whose customer

@@ -34,6 +34,9 @@ public:
     // ("cash" or "deferred"), which stays from one sale to the next.
     static inline const QString kCustomerKey = QStringLiteral("sales_cart_customer");
     static inline const QString kPaymentMethodKey = QStringLiteral("sales_cart_payment_method");
+    // The terms that change its total (SalesCartJson::Terms), kept with the
+    // lines and dropped with the customer.
+    static inline const QString kTermsKey = QStringLiteral("sales_cart_terms");
 
     explicit SalesCartBase(QObject* parent = nullptr);
     ~SalesCartBase() override;
@@ -73,6 +76,9 @@ public:
     // Stores the cart, repaints and updates the display.
     void lineChanged() override;
     void toggleTaxInclusive();
+    // A term that changes the total (a percent typed, the tax or rounding
+    // switch) changed: stored with the cart, then repainted.
+    void termsChanged();
     void selectCustomer(const std::optional<CustomersModel>& customer);
     // "cash" or "deferred" (Credit); kept with the cart.
     void setPaymentMethod(const QString& method);

@@ -154,6 +154,44 @@ std::optional<QVariantMap> SalesCartJson::recordOf(const QString& text) {
     return doc.object().toVariantMap();
 }
 
+namespace {
+
+constexpr QLatin1StringView kDiscountTerm{"discount_percent"};
+constexpr QLatin1StringView kTaxPercentTerm{"tax_percent"};
+constexpr QLatin1StringView kTaxInclusiveTerm{"tax_inclusive"};
+constexpr QLatin1StringView kTaxEnabledTerm{"tax_enabled"};
+constexpr QLatin1StringView kRoundDownTerm{"round_down"};
+
+}  // namespace
+
+QString SalesCartJson::termsText(const Terms& terms) {
+    const QJsonObject o{{kDiscountTerm, terms.discount},
+                        {kTaxPercentTerm, terms.taxPercent},
+                        {kTaxInclusiveTerm, terms.taxInclusive},
+                        {kTaxEnabledTerm, terms.taxEnabled},
+                        {kRoundDownTerm, terms.roundDown}};
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+bool SalesCartJson::readTerms(const QString& text, Terms& terms) {
+    const std::optional<QVariantMap> kept = recordOf(text);
+    if (!kept) return false;
+    const auto text_ = [&kept](QLatin1StringView key, QString& into) {
+        const QVariant v = kept->value(key);
+        if (v.typeId() == QMetaType::QString) into = v.toString();
+    };
+    const auto flag = [&kept](QLatin1StringView key, bool& into) {
+        const QVariant v = kept->value(key);
+        if (v.typeId() == QMetaType::Bool) into = v.toBool();
+    };
+    text_(kDiscountTerm, terms.discount);
+    text_(kTaxPercentTerm, terms.taxPercent);
+    flag(kTaxInclusiveTerm, terms.taxInclusive);
+    flag(kTaxEnabledTerm, terms.taxEnabled);
+    flag(kRoundDownTerm, terms.roundDown);
+    return true;
+}
+
 void SalesCartJson::dropKeys(const QStringList& keys, const QString& cartName) {
     try {
         for (const QString& key : keys) prefs().remove(key);

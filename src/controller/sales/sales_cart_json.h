@@ -49,4 +49,21 @@ public:
     static std::optional<QVariantMap> recordOf(const QString& text);
     // Removes keys kept beside a cart; a failure is printed, naming the cart.
     static void dropKeys(const QStringList& keys, const QString& cartName);
+
+    // The terms of a kept cart that change its total, kept beside its lines
+    // as one JSON object, so that the cart comes back with the total it had:
+    // the discount and tax percents as typed, whether the prices include the
+    // tax, whether the tax is on and whether the total is rounded down.
+    struct Terms {
+        QString discount;
+        QString taxPercent;
+        bool taxInclusive = false;
+        bool taxEnabled = true;
+        bool roundDown = false;
+        bool operator==(const Terms&) const = default;
+    };
+    static QString termsText(const Terms& terms);
+    // Overwrites terms with each field text holds: false when it holds none
+    // (a cart kept by an older version keeps the terms it starts with).
+    static bool readTerms(const QString& text, Terms& terms);
 };

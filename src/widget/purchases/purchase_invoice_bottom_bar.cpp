@@ -71,7 +71,7 @@ void bindPurchaseText(QLineEdit* field, TextEditingController* text, PurchaseCar
     field->setText(text->text());
     QObject::connect(field, &QLineEdit::textEdited, cart, [text, cart](const QString& v) {
         text->setText(v);
-        Q_EMIT cart->changed();
+        cart->termsChanged();
     });
     QObject::connect(text, &TextEditingController::textChanged, field, [field](const QString& v) {
         if (field->text() != v) field->setText(v);
@@ -133,7 +133,7 @@ PurchaseInvoiceBottomBar::PurchaseInvoiceBottomBar(PurchaseCartBase* cart,
     });
     connect(m_changeSwitch, &QToolButton::clicked, cart, [cart] {
         cart->isChangeDiscount = !cart->isChangeDiscount;
-        Q_EMIT cart->changed();
+        cart->termsChanged();
     });
     connect(m_continue, &QPushButton::clicked, this, [onContinue = std::move(onContinue)] {
         if (onContinue) onContinue();

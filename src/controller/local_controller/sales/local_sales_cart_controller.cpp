@@ -22,7 +22,7 @@ LocalSalesCartController::~LocalSalesCartController() = default;
 void LocalSalesCartController::onInit() {
     const std::optional<QString> sold = m_cartMark.takeStored();
     // A cart that became an invoice already takes its customer with it.
-    if (sold) SalesCartJson::dropKeys({kCustomerKey}, QStringLiteral("السلة"));
+    if (sold) SalesCartJson::dropKeys({kCustomerKey, kTermsKey}, QStringLiteral("السلة"));
     SalesCartBase::onInit();
     if (sold) StoredCartMark::tellSavedAlready(CartMarks::Document::Sale, *sold);
 }
@@ -36,7 +36,7 @@ QString LocalSalesCartController::_markForSale() { return m_cartMark.forDocument
 void LocalSalesCartController::_clearCartFromPrefs() const {
     // The next cart is another document: it gets a mark of its own.
     m_cartMark.dropStored(QStringLiteral("خطأ في مسح السلة"));
-    SalesCartJson::dropKeys({kCustomerKey}, QStringLiteral("السلة"));
+    SalesCartJson::dropKeys({kCustomerKey, kTermsKey}, QStringLiteral("السلة"));
 }
 
 QVariantMap LocalSalesCartController::_companyInfo() {

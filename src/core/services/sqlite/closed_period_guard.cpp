@@ -25,10 +25,13 @@ constexpr const char* kCode = "NAVO_CLOSED_PERIOD: the row is dated inside a clo
 
 // A dated table: the day of a row (%1 stands for NEW or OLD) and the columns
 // whose change is an edit of the document.
+// A table with two dated facts (an asset bought, then disposed of) guards
+// each under its own name.
 struct Dated {
     const char* table;
     const char* day;
     const char* edited;
+    const char* name = nullptr;  // the triggers' name part; the table's when null
 };
 
 const Dated kDated[] = {
@@ -48,6 +51,61 @@ const Dated kDated[] = {
     {"receipt_vouchers", "substr(%1.voucher_date, 1, 10)", "voucher_date, amount, payment_method"},
     {"payment_vouchers", "substr(%1.voucher_date, 1, 10)", "voucher_date, amount, payment_method"},
     {"expenses", "substr(%1.expense_date, 1, 10)", "expense_date, expense_amount, net_amount, tax_amount, account_id"},
+    {"sales_invoice_addons",
+     "(SELECT substr(s.created_at, 1, 10) FROM sales_invoice_details d JOIN sales_invoices s ON s.id = d.invoice_id "
+     "WHERE d.id = %1.invoice_detail_id)",
+     "invoice_detail_id, addons_price, addons_quantity"},
+    {"returns_sales_invoice_details",
+     "(SELECT substr(created_at, 1, 10) FROM returns_sales_invoices WHERE id = %1.return_invoice_id)",
+     "return_invoice_id, product_id, return_quantity, unit_price, return_amount"},
+    {"returns_purchases_invoice_details",
+     "(SELECT substr(created_at, 1, 10) FROM returns_purchases_invoices WHERE id = %1.return_invoice_id)",
+     "return_invoice_id, product_id, return_quantity, unit_price, return_amount"},
+    {"quote_invoices", "substr(%1.created_at, 1, 10)",
+     "created_at, customer_id, total_amount, tax_amount, discount_amount, final_amount"},
+    {"quote_invoice_details", "(SELECT substr(created_at, 1, 10) FROM quote_invoices WHERE id = %1.quote_id)",
+     "quote_id, product_id, quantity, unit_price, total_price"},
+    {"purchase_orders", "substr(%1.order_date, 1, 10)",
+     "order_date, supplier_id, total_amount, tax_amount, discount_amount, final_amount"},
+    {"purchase_order_items", "(SELECT substr(order_date, 1, 10) FROM purchase_orders WHERE id = %1.order_id)",
+     "order_id, product_id, quantity, unit_price, total_price"},
+    {"journal_entry_cost_centers",
+     "(SELECT substr(e.entry_date, 1, 10) FROM journal_entry_lines l JOIN journal_entries e ON e.id = "
+     "l.journal_entry_id WHERE l.id = %1.journal_entry_line_id)",
+     "journal_entry_line_id, cost_center_id, amount, percentage"},
+    // A movement of a box or bank that is its own document (a transfer, an
+    // opening balance) is dated by its time; the others belong to the voucher,
+    // invoice, expense or salary that wrote them, guarded by its own date.
+    {"treasury_transactions",
+     "CASE WHEN %1.reference_type IN ('transfer', 'opening_balance') THEN substr(%1.created_at, 1, 10) END",
+     "transaction_type, amount, reference_type, created_at"},
+    {"bank_transactions",
+     "CASE WHEN %1.reference_type IN ('transfer', 'opening_balance') THEN substr(%1.created_at, 1, 10) END",
+     "transaction_type, amount, reference_type, created_at"},
+    {"stock_adjustments", "substr(%1.created_at, 1, 10)", "stock_id, old_quantity, new_quantity, difference, created_at"},
+    {"warehouse_transactions", "substr(%1.date, 1, 10)", "type, date, items"},
+    {"warehouse_inventory_reports", "substr(%1.report_date, 1, 10)",
+     "report_date, total_items, in_stock, low_stock, out_of_stock"},
+    {"warehouse_inventory_report_items",
+     "(SELECT substr(report_date, 1, 10) FROM warehouse_inventory_reports WHERE id = %1.report_id)",
+     "report_id, item_id, stock_at_report"},
+    {"cashier_closures", "substr(%1.shift_end_date, 1, 10)",
+     "shift_end_date, total_cash_sales, total_network_sales, total_returns, expected_cash, actual_cash, cash_difference"},
+    {"cashier_closure_details", "(SELECT substr(shift_end_date, 1, 10) FROM cashier_closures WHERE id = %1.closure_id)",
+     "closure_id, invoice_id, amount, payment_method"},
+    {"customer_write_offs", "substr(%1.write_off_date, 1, 10)", "customer_id, amount, write_off_date"},
+    // A month's salary sheet and its deductions are dated by the month; a
+    // payment by its own day (paying a closed month's salary later stands).
+    {"employee_salaries", "(%1.salary_year || '-' || substr('0' || %1.salary_month, -2) || '-01')",
+     "employee_id, basic_salary, allowances, bonuses, deductions, net_salary, salary_month, salary_year"},
+    {"employee_deduction_entries", "(%1.salary_year || '-' || substr('0' || %1.salary_month, -2) || '-01')",
+     "employee_id, deduction_type_id, deduction_amount, salary_month, salary_year, is_active"},
+    {"employee_salary_payment_history", "substr(%1.payment_date, 1, 10)", "salary_id, payment_amount, payment_date"},
+    {"fixed_assets", "substr(%1.acquisition_date, 1, 10)", "acquisition_date, purchase_cost, salvage_value, asset_account_id"},
+    {"fixed_assets", "substr(%1.disposal_date, 1, 10)", "disposal_date, disposal_amount, disposal_type",
+     "fixed_assets_disposal"},
+    {"depreciation_entries", "substr(%1.period_date, 1, 10)", "fixed_asset_id, period_date, depreciation_amount"},
+    {"asset_maintenance", "substr(%1.maintenance_date, 1, 10)", "fixed_asset_id, maintenance_date, cost"},
 };
 
 // The closed or locked period a day (its one value) lies in, as refusalText
@@ -111,6 +169,8 @@ QString body(const Dated& d, const QString& op, const QString& refusal) {
 
 const char* const kOps[] = {"insert", "delete", "update"};
 
+QString nameOf(const Dated& d) { return QLatin1String(d.name ? d.name : d.table); }
+
 }  // namespace
 
 QString closedDay(const QString& day) {
@@ -148,7 +208,7 @@ void install(const QSqlDatabase& db) {
         if (!SqlRunner::tableExists(db, QLatin1String(d.table))) continue;
         for (const char* op : kOps)
             SqlRunner::tryExec(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1%2_%3 %4")
-                                       .arg(named, QLatin1String(d.table), QLatin1String(op),
+                                       .arg(named, nameOf(d), QLatin1String(op),
                                             body(d, QLatin1String(op), refusal)));
     }
 }
@@ -158,7 +218,7 @@ const QList<Trigger>& triggers() {
         QList<Trigger> out;
         for (const Dated& d : kDated)
             for (const char* op : kOps)
-                out.append({QStringLiteral("ext_trg_closed_period_%1_%2").arg(QLatin1String(d.table), QLatin1String(op)),
+                out.append({QStringLiteral("ext_trg_closed_period_%1_%2").arg(nameOf(d), QLatin1String(op)),
                             body(d, QLatin1String(op), {})});
         return out;
     }();

@@ -1,5 +1,6 @@
 #include "data/domain/posting/local_journal_entry_helper.h"
 
+#include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/service_registry.h"
 #include "core/services/sqlite/sql_runner.h"
@@ -201,7 +202,35 @@ qint64 LocalJournalEntryHelper::_writeJournalEntry(const QSqlDatabase& db, QVari
     return entryId;
 }
 
+namespace {
+
+// A posted entry moves only active accounts: a line into a deactivated one
+// refuses the whole entry, naming the account. A draft moves nothing yet.
+void refuseDeactivatedAccounts(const QSqlDatabase& db, const QVariantMap& entry, const LocalJournalEntryHelper::Lines& lines) {
+    if (entry.contains(QStringLiteral("is_posted")) && entry.value(QStringLiteral("is_posted")).toInt() == 0) return;
+    for (const QVariantMap& l : lines) {
+        QSqlQuery& q = PostingSql::run(db, QStringLiteral("SELECT code, name_ar, name_en FROM accounts WHERE id = ? AND "
+                                                          "COALESCE(is_active, 1) = 0"),
+                                       {l.value(QStringLiteral("account_id"))});
+        if (!q.next()) {
+            q.finish();
+            continue;
+        }
+        const QString code = q.value(0).toString();
+        const QString nameAr = q.value(1).toString();
+        const QString nameEn = q.value(2).toString();
+        q.finish();
+        throw PostingError(translateDatabase(
+            QStringLiteral("الحساب \"%1\" (%2) موقوف: لا يُرحَّل إليه قيد حتى يُعاد تفعيله").arg(nameAr, code),
+            QStringLiteral("The account \"%1\" (%2) is deactivated: no entry is posted to it until it is activated again")
+                .arg(nameEn.isEmpty() ? nameAr : nameEn, code)));
+    }
+}
+
+}  // namespace
+
 qint64 LocalJournalEntryHelper::_insertEntryRows(const QSqlDatabase& db, const QVariantMap& entry, const Lines& lines) {
+    refuseDeactivatedAccounts(db, entry, lines);
     const qint64 entryId = insertJournalRow(db, QStringLiteral("journal_entries"), entry);
     for (QVariantMap line : lines) {
         line.insert(QStringLiteral("journal_entry_id"), entryId);

@@ -157,7 +157,7 @@ QWidget* SalesBottomBar::amountChip(QLabel** caption, QLabel** value, bool stron
     return chip;
 }
 
-void SalesBottomBar::notifyCart() { Q_EMIT m_cart->changed(); }
+void SalesBottomBar::notifyCart() { m_cart->termsChanged(); }
 
 void SalesBottomBar::refresh() {
     const SalesCartBase& c = *m_cart;

@@ -5,6 +5,7 @@
 #include "data/data_source/local/local_employee_data/local_employee_salary_parts.h"
 
 #include "core/functions/money.h"
+#include "core/localization/my_translation.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
@@ -184,7 +185,7 @@ QVariantMap LocalEmployeeData::addEmployeeDeduction(const QVariantMap& request) 
                         {*employee, *type, amount, reason, month, year, nowText()});
         return deductionWritten(db, work, salary.has_value(), *employee, month, year, QStringLiteral("تم إضافة الخصم بنجاح"));
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("خطأ أثناء إضافة خصم الموظف: ") + errorText(e));
+        return fail(translateDatabase(QStringLiteral("خطأ أثناء إضافة خصم الموظف: "), QStringLiteral("Adding the employee deduction failed: ")) + errorText(e));
     }
 }
 
@@ -247,7 +248,7 @@ QVariantMap LocalEmployeeData::updateEmployeeDeduction(const QVariantMap& reques
         return deductionWritten(db, work, at.salary.has_value(), at.employee, at.month, at.year,
                                 QStringLiteral("تم تعديل الخصم بنجاح"));
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("خطأ أثناء تعديل خصم الموظف: ") + errorText(e));
+        return fail(translateDatabase(QStringLiteral("خطأ أثناء تعديل خصم الموظف: "), QStringLiteral("Editing the employee deduction failed: ")) + errorText(e));
     }
 }
 
@@ -264,6 +265,6 @@ QVariantMap LocalEmployeeData::deleteEmployeeDeduction(const QVariantMap& reques
         return deductionWritten(db, work, at.salary.has_value(), at.employee, at.month, at.year,
                                 QStringLiteral("تم حذف الخصم بنجاح"));
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("خطأ أثناء حذف خصم الموظف: ") + errorText(e));
+        return fail(translateDatabase(QStringLiteral("خطأ أثناء حذف خصم الموظف: "), QStringLiteral("Deleting the employee deduction failed: ")) + errorText(e));
     }
 }

@@ -177,7 +177,7 @@ QVariantMap LocalEmployeeData::downloadSalaries(int month, int year, bool sendEm
                 {QStringLiteral("email_jobs"), jobs},
                 {QStringLiteral("company_email"), companyEmail}};
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("خطأ أثناء تنزيل الرواتب: ") + errorText(e));
+        return fail(translateDatabase(QStringLiteral("خطأ أثناء تنزيل الرواتب: "), QStringLiteral("Salary generation failed: ")) + errorText(e));
     }
 }
 
@@ -318,7 +318,7 @@ QVariantMap LocalEmployeeData::paySalary(const QVariantMap& request, const Salar
         // The entry's own refusal, in the interface's language: nothing was kept.
         return fail(e.message());
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("خطأ أثناء دفع الراتب: ") + errorText(e));
+        return fail(translateDatabase(QStringLiteral("خطأ أثناء دفع الراتب: "), QStringLiteral("Salary payment failed: ")) + errorText(e));
     }
 }
 

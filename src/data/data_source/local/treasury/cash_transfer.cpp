@@ -23,7 +23,13 @@ std::optional<qint64> CashTransfer::run(const CashTransferRequest& r) {
     if (!db.isOpen()) throw Failure(SqliteService::lastError());
     UnitOfWork work(db);
     if (!work.isOpen()) throw Failure(work.lastError());
-    const QVariant at = r.createdAt.isEmpty() ? QVariant(CashMovementWriter::nowText()) : QVariant(r.createdAt);
+    // The movements carry the transfer's own day at the time of the save, so
+    // that the box's statement and the closed periods' guard read them on the
+    // day its entry is dated.
+    const QString now = CashMovementWriter::nowText();
+    const QVariant at = !r.createdAt.isEmpty()         ? QVariant(r.createdAt)
+                        : r.entryDate.size() == 10 ? QVariant(r.entryDate + now.mid(10))
+                                                   : QVariant(now);
     std::optional<qint64> entryId;
     try {
         // Accounts first: a side the journal cannot name stops the transfer
