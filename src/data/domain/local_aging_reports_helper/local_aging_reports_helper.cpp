@@ -473,7 +473,9 @@ SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& as
               bandCondition(std::clamp(band, 0, kBands - 1), QStringLiteral("oi.days_outstanding"));
     q.values = openInvoicesValues(customers, asOfDate);
     q.newestFirst = false;
-    q.order = QStringLiteral("oi.party_name, oi.invoice_date");
+    // One expression, so that a page read from the far end reverses it whole:
+    // the name, then the date (a name holds no control character).
+    q.order = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || COALESCE(oi.invoice_date, '')");
     q.filtersIndexed = false;
     return q;
 }
