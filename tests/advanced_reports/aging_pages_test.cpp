@@ -128,7 +128,7 @@ TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
         EXPECT_FALSE(ctl->agingData().contains(QStringLiteral("aged_invoices")));
         QWidget* details = find<QWidget>(QStringLiteral("agingDetails"));
         ASSERT_TRUE(details);
-        EXPECT_TRUE(details->findChildren<QTableWidget*>().isEmpty()) << "no widget item per invoice";
+        EXPECT_TRUE(window->page()->findChildren<QTableWidget*>().isEmpty()) << "no widget item per row";
         double all = 0;
         for (int band = 0; band < 5; ++band) {
             const QString key = QLatin1String(kBandKeys[band]);

@@ -74,10 +74,10 @@ TEST_F(ReportPartsTest, SummaryRowTintsAndAverageColour) {
     AgingSummaryTableWidget table(rows);
     ASSERT_TRUE(table.table());
     for (int r = 0; r < cases.size(); ++r) {
-        EXPECT_EQ(table.table()->item(r, 0)->background().color(), cases[r].back) << "row " << r;
-        EXPECT_EQ(table.table()->item(r, 5)->text(), QLatin1String(cases[r].shown)) << "row " << r;
-        EXPECT_EQ(table.table()->item(r, 5)->foreground().color(), cases[r].avgColour) << "row " << r;
-        EXPECT_EQ(table.table()->item(r, 4)->text(), QStringLiteral("10.50"));
+        EXPECT_EQ(table.table()->rowAt(r)->background, cases[r].back) << "row " << r;
+        EXPECT_EQ(table.table()->cellText(r, 5), QLatin1String(cases[r].shown)) << "row " << r;
+        EXPECT_EQ(table.table()->rowAt(r)->cells.at(5).foreground, cases[r].avgColour) << "row " << r;
+        EXPECT_EQ(table.table()->cellText(r, 4), QStringLiteral("10.50"));
     }
     AgingSummaryTableWidget none({});
     EXPECT_FALSE(none.table());
