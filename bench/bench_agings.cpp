@@ -270,18 +270,12 @@ double bareVat(QSqlDatabase& db) {
     return s;
 }
 
-// What the aging screen reads: the figures, then each band's first page.
+// What the aging screen reads: the figures and each band's first page.
 QVariant screenAging(QSqlDatabase& db) {
-    const QVariantMap figures = LocalAgingReportsHelper::figures(db, true, g_asOf);
+    LocalAgingReportsHelper::FirstRows pages;
+    const QVariantMap figures = LocalAgingReportsHelper::figures(db, true, g_asOf, &pages);
     qsizetype rows = 0;
-    for (int band = 0; band < LocalAgingReportsHelper::kBands; ++band) {
-        SqlPagedRows<AgingInvoice> page;
-        page.setQuery(db, LocalAgingReportsHelper::bandRows(true, g_asOf, band), &LocalAgingReportsHelper::bandRow,
-                      &LocalAgingReportsHelper::bandRowKey);
-        page.setKnownCount(figures.value(QStringLiteral("band_counts")).toList().value(band).toLongLong());
-        if (!page.isEmpty()) rows += page.at(0).key != 0;
-        rows += page.keptCount();
-    }
+    for (const QList<AgingInvoice>& page : pages) rows += page.size();
     return QVariant(qlonglong(rows) + figures.size());
 }
 

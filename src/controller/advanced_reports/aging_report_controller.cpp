@@ -3,7 +3,6 @@
 #include "core/functions/console_print.h"
 #include "core/functions/json_read.h"
 #include "core/services/report_read/report_read.h"
-#include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "data/model/aging_report.h"
@@ -46,24 +45,11 @@ void LocalAgingController::getData() {
     const quint64 load = startLoad();
     const std::optional<QString> asOf = asOfDate();
     const bool customers = isCustomers();
-    using Pages = std::array<SqlPagedRows<AgingInvoice>::FirstPage, kBands>;
-    auto pages = std::make_shared<Pages>();
+    auto pages = std::make_shared<LocalAgingReportsHelper::FirstRows>();
     ReportRead::run(
         this,
         [asOf, customers, pages](QSqlDatabase& db) {
-            const QVariantMap figures = LocalAgingReportsHelper::figures(db, customers, asOf);
-            const QString day = figures.value(QStringLiteral("as_of_date")).toString();
-            const QVariantList counts = figures.value(QStringLiteral("band_counts")).toList();
-            for (int band = 0; band < kBands; ++band) {
-                SqlPagedRows<AgingInvoice> rows;
-                rows.setQuery(db, LocalAgingReportsHelper::bandRows(customers, day, band), &LocalAgingReportsHelper::bandRow,
-                              &LocalAgingReportsHelper::bandRowKey);
-                rows.setKnownCount(counts.value(band).toLongLong());
-                if (!rows.isEmpty()) rows.at(0);  // the first page
-                if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
-                (*pages)[size_t(band)] = rows.readFirstPage();
-            }
-            return QVariant(figures);
+            return QVariant(LocalAgingReportsHelper::figures(db, customers, asOf, pages.get()));
         },
         [this, load, customers, pages](const ReportRead::Result& r) {
             if (!isCurrent(load)) return;
@@ -75,11 +61,12 @@ void LocalAgingController::getData() {
             const QVariantMap figures = r.value.toMap();
             const QString day = figures.value(QStringLiteral("as_of_date")).toString();
             const QVariantMap totals = figures.value(QStringLiteral("totals")).toMap();
+            const QVariantList counts = figures.value(QStringLiteral("band_counts")).toList();
             for (int band = 0; band < kBands; ++band) {
                 SqlPagedRows<AgingInvoice>& rows = bandRowsToSet(band);
                 rows.setQuery(SqliteService::db(), LocalAgingReportsHelper::bandRows(customers, day, band),
-                              &LocalAgingReportsHelper::bandRow, &LocalAgingReportsHelper::bandRowKey);
-                rows.takeFirstPage(std::move((*pages)[size_t(band)]));
+                              &LocalAgingReportsHelper::readBandRow, &LocalAgingReportsHelper::bandRowKey);
+                rows.takeFirstPage({std::move((*pages)[size_t(band)]), counts.value(band).toLongLong()});
                 setBand(band, JsonRead::safeDouble(totals.value(LocalAgingReportsHelper::bandKeys().at(band))));
             }
             finishLoad(load, StatusRequest::success, figures);

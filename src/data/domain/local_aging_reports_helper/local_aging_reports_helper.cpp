@@ -289,29 +289,51 @@ QString openInvoicesFrom(bool customers) { return QStringLiteral("FROM (") + ope
 
 const QString kSettledText = QString::number(kSettled);
 
-// Each band's count and sum of what its invoices still owe, and what the
-// invoices settled beyond their amount add to the parties' credit: one
-// grouped pass over the open-invoice statement.
+// The order a band's invoices are listed in, before their key: the party's
+// name, then the date, as one expression, so that a page read from the far
+// end reverses it whole (a name holds no control character).
+const QString kBandOrder = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || COALESCE(oi.invoice_date, '')");
+
+// The columns a band's row is read from (bandRow), the key first.
+const QString kBandColumns = QStringLiteral("oi.id, oi.invoice_number, oi.invoice_date, oi.party_name, oi.balance, "
+                                            "oi.days_outstanding, oi.invoice_amount, oi.paid_amount");
+
+// Each band's count and sum of what its invoices still owe, what the
+// invoices settled beyond their amount add to the parties' credit, and each
+// band's first `firstRows` invoices in their order: one pass over the
+// open-invoice statement.
 struct BandFigures {
     std::array<qsizetype, LocalAgingReportsHelper::kBands> counts{};
     std::array<double, LocalAgingReportsHelper::kBands> sums{};
     double overSettled = 0;
+    std::array<QList<AgingInvoice>, LocalAgingReportsHelper::kBands> firstRows{};
 };
 
-BandFigures bandFigures(QSqlDatabase& db, bool customers, const QString& asOf) {
-    const QString sql = QStringLiteral("SELECT %1 AS band, SUM(oi.balance > %2) AS n, "
-                                       "SUM(CASE WHEN oi.balance > %2 THEN oi.balance ELSE 0 END) AS due, "
-                                       "SUM(CASE WHEN oi.balance < -%2 THEN -oi.balance ELSE 0 END) AS credit ")
-                            .arg(bandNumberSql(QStringLiteral("oi.days_outstanding")), kSettledText) +
-                        openInvoicesFrom(customers) + QStringLiteral(" GROUP BY 1");
-    QSqlQuery q = SqlRunner::forwardQuery(db, sql, openInvoicesValues(customers, asOf));
+BandFigures bandFigures(QSqlDatabase& db, bool customers, const QString& asOf, int firstRows) {
+    // Band -1 holds the over-settled invoices; a band's count and sum come
+    // with each of its rows, and the rows past its first ones are left out.
+    const QString sql =
+        QStringLiteral("SELECT band, n, due, %1 FROM (SELECT b.*, ROW_NUMBER() OVER (PARTITION BY b.band ORDER BY %2, b.id) AS rn, "
+                       "COUNT(*) OVER (PARTITION BY b.band) AS n, SUM(b.balance) OVER (PARTITION BY b.band) AS due "
+                       "FROM (SELECT oi.*, CASE WHEN oi.balance > %3 THEN %4 WHEN oi.balance < -%3 THEN -1 END AS band ")
+            .arg(QString(kBandColumns).replace(QStringLiteral("oi."), QString()),
+                 QString(kBandOrder).replace(QStringLiteral("oi."), QStringLiteral("b.")), kSettledText,
+                 bandNumberSql(QStringLiteral("oi.days_outstanding"))) +
+        openInvoicesFrom(customers) + QStringLiteral(") b WHERE b.band IS NOT NULL) WHERE rn <= ?");
+    QVariantList values = openInvoicesValues(customers, asOf);
+    values.append(qMax(1, firstRows));
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
     BandFigures out;
     while (q.next()) {
         const int band = q.value(0).toInt();
+        if (band == -1) {
+            out.overSettled = -JsonRead::safeDouble(q.value(2));
+            continue;
+        }
         if (band < 0 || band >= LocalAgingReportsHelper::kBands) continue;
         out.counts[size_t(band)] = q.value(1).toLongLong();
         out.sums[size_t(band)] = JsonRead::safeDouble(q.value(2));
-        out.overSettled += JsonRead::safeDouble(q.value(3));
+        if (out.firstRows[size_t(band)].size() < firstRows) out.firstRows[size_t(band)].append(LocalAgingReportsHelper::bandRow(q, 3));
     }
     return out;
 }
@@ -465,38 +487,37 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, Agi
 
 SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& asOfDate, int band) {
     SqlRowsQuery q;
-    q.columns = QStringLiteral("oi.id, oi.invoice_number, oi.invoice_date, oi.party_name, oi.balance, oi.days_outstanding, "
-                               "oi.invoice_amount, oi.paid_amount");
+    q.columns = kBandColumns;
     q.from = openInvoicesFrom(customers);
     q.key = QStringLiteral("oi.id");
     q.where = QStringLiteral("oi.balance > ") + kSettledText + QStringLiteral(" AND ") +
               bandCondition(std::clamp(band, 0, kBands - 1), QStringLiteral("oi.days_outstanding"));
     q.values = openInvoicesValues(customers, asOfDate);
     q.newestFirst = false;
-    // One expression, so that a page read from the far end reverses it whole:
-    // the name, then the date (a name holds no control character).
-    q.order = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || COALESCE(oi.invoice_date, '')");
+    q.order = kBandOrder;
     q.filtersIndexed = false;
     return q;
 }
 
-AgingInvoice LocalAgingReportsHelper::bandRow(const QSqlQuery& q) {
+AgingInvoice LocalAgingReportsHelper::bandRow(const QSqlQuery& q, int from) {
     AgingInvoice r;
-    r.key = q.value(0).toLongLong();
-    r.invoiceNumber = agingText(q.value(1));
-    r.invoiceDate = agingText(q.value(2));
-    r.partyName = agingText(q.value(3));
-    r.balance = JsonRead::safeDouble(q.value(4));
-    r.daysOutstanding = agingDays(q.value(5));
-    r.invoiceAmount = JsonRead::safeDouble(q.value(6));
-    r.paid = JsonRead::safeDouble(q.value(7));
+    r.key = q.value(from).toLongLong();
+    r.invoiceNumber = agingText(q.value(from + 1));
+    r.invoiceDate = agingText(q.value(from + 2));
+    r.partyName = agingText(q.value(from + 3));
+    r.balance = JsonRead::safeDouble(q.value(from + 4));
+    r.daysOutstanding = agingDays(q.value(from + 5));
+    r.invoiceAmount = JsonRead::safeDouble(q.value(from + 6));
+    r.paid = JsonRead::safeDouble(q.value(from + 7));
     return r;
 }
 
-QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate) {
+QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
+                                             FirstRows* firstRows) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const BandFigures bands = bandFigures(db, customers, asOf);
+    BandFigures bands = bandFigures(db, customers, asOf, firstRows ? SqlRowPages::kPageSize : 1);
+    if (firstRows) *firstRows = std::move(bands.firstRows);
     QVariantMap totals;
     QVariantList counts;
     double grand = 0;
@@ -559,7 +580,7 @@ QVariantMap LocalAgingReportsHelper::withEveryInvoice(QSqlDatabase& db, bool cus
     QVariantMap aged;
     for (int band = 0; band < kBands; ++band) {
         SqlPagedRows<AgingInvoice> rows;
-        rows.setQuery(db, bandRows(customers, asOf, band), &bandRow, &bandRowKey);
+        rows.setQuery(db, bandRows(customers, asOf, band), &readBandRow, &bandRowKey);
         QVariantList list;
         for (const AgingInvoice& r : rows.all())
             list.append(QVariantMap{{QStringLiteral("invoice_number"), r.invoiceNumber},

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 // The aging of open credit invoices as of a date, from the local database:
@@ -29,13 +30,19 @@ class LocalAgingReportsHelper {
 public:
     static constexpr int kBands = 5;
 
-    // asOfDate "yyyy-MM-dd"; none means today.
-    static QVariantMap figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate);
+    // Each band's first page of invoices, in the bands' order.
+    using FirstRows = std::array<QList<AgingInvoice>, kBands>;
+    // asOfDate "yyyy-MM-dd"; none means today. With firstRows, each band's
+    // first page (SqlRowPages::kPageSize rows, as bandRows lists them) is
+    // read in the same pass as the figures.
+    static QVariantMap figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
+                               FirstRows* firstRows = nullptr);
     // One band's open invoices (band: 0 current ... 4 over 120) as of the
     // date, in party name then date order; each row's key is its invoice's
-    // id (a fixed asset bought on credit: below zero). Read by bandRow.
+    // id (a fixed asset bought on credit: below zero). Read by readBandRow.
     static SqlRowsQuery bandRows(bool customers, const QString& asOfDate, int band);
-    static AgingInvoice bandRow(const QSqlQuery& q);
+    static AgingInvoice bandRow(const QSqlQuery& q, int from);
+    static AgingInvoice readBandRow(const QSqlQuery& q) { return bandRow(q, 0); }
     static qint64 bandRowKey(const AgingInvoice& r) { return r.key; }
 
     // The figures and, under "aged_invoices", every open invoice of each
