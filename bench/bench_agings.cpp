@@ -14,8 +14,8 @@
 // 250,000, each filled by bulk statements in one transaction: prints
 // "ratio aging_open_1m" (the median open on the large file over the small
 // one; ceiling 2) and "aging_page_mb" (resident memory with the large
-// file's aging open) beside its growth over the open. --no-scale leaves
-// this part out.
+// file's aging open) beside its growth over the open, and the time of a
+// page read further down the oldest band. --no-scale leaves this part out.
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/report_read/report_read.h"
@@ -433,6 +433,7 @@ bool runAgingScale() {
     double ms[2] = {0, 0};
     long before = 0;
     long open = 0;
+    double pageMs = 0;
     std::unique_ptr<LocalCustomersAgingControllerImp> held;
     for (int i = 0; i < 2; ++i) {
         if (!openAgingScale(scratch.path(), sizes[i])) return false;
@@ -442,6 +443,12 @@ bool runAgingScale() {
             before = residentKb();
             held = openCustomersAging();
             open = residentKb();
+            // A page of the oldest band's middle, read as a scroll there reads it.
+            const SqlPagedRows<AgingInvoice>& oldest = held->bandRows(LocalAgingReportsHelper::kBands - 1);
+            QElapsedTimer t;
+            t.start();
+            benchmark::DoNotOptimize(oldest.at(oldest.size() / 2).key);
+            pageMs = double(t.nsecsElapsed()) / 1e6;
         }
     }
     held.reset();
@@ -449,6 +456,7 @@ bool runAgingScale() {
     std::printf("aging open: 10000: %.2f ms  1000000: %.2f ms\n", ms[0], ms[1]);
     std::printf("ratio aging_open_1m: %.3f\n", ms[1] / std::max(ms[0], 0.001));
     std::printf("aging_page_mb: %.1f\naging_page_growth_mb: %.1f\n", double(open) / 1024, double(open - before) / 1024);
+    std::printf("aging_scrolled_page_1m_ms: %.2f\n", pageMs);
     return true;
 }
 
