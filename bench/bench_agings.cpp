@@ -15,7 +15,8 @@
 // "ratio aging_open_1m" (the median open on the large file over the small
 // one; ceiling 2) and "aging_page_mb" (resident memory with the large
 // file's aging open) beside its growth over the open, and the time of a
-// page read further down the oldest band. --no-scale leaves this part out.
+// page read further down the oldest band. --no-scale leaves this part out;
+// --dir DIR keeps the two files there, reused by a later run.
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/report_read/report_read.h"
@@ -34,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -393,16 +395,18 @@ bool fillAgingScale(QSqlDatabase db, qint64 invoices) {
     return db.commit();
 }
 
-// A scale file of its own folder, made on first use.
+// A scale file of its own folder, made on first use (a file kept there by
+// an earlier run is opened as it is).
 bool openAgingScale(const QString& folder, qint64 invoices) {
     SqliteService::close();
     const QString data = QDir(folder).filePath(QStringLiteral("agings_%1").arg(invoices));
     QDir().mkpath(data + QStringLiteral("/NavoDB"));
     qputenv("LOCALAPPDATA", data.toUtf8());
-    std::printf("making the file of %lld invoices...\n", qlonglong(invoices));
+    const bool existed = QFileInfo::exists(SqliteService::databasePath());
+    std::printf("%s the file of %lld invoices...\n", existed ? "opening" : "making", qlonglong(invoices));
     std::fflush(stdout);
     QuietStdout quiet;
-    return SqliteService::db().isOpen() && fillAgingScale(SqliteService::db(), invoices);
+    return SqliteService::db().isOpen() && (existed || fillAgingScale(SqliteService::db(), invoices));
 }
 
 // The customers aging as its screen opens it; the controller stays open.
@@ -427,8 +431,9 @@ double medianOpenMs(int runs = 3) {
     return times[times.size() / 2];
 }
 
-bool runAgingScale() {
+bool runAgingScale(QString dir) {
     QTemporaryDir scratch;
+    if (dir.isEmpty()) dir = scratch.path();
     const qint64 sizes[] = {10000, 1000000};
     double ms[2] = {0, 0};
     long before = 0;
@@ -436,7 +441,7 @@ bool runAgingScale() {
     double pageMs = 0;
     std::unique_ptr<LocalCustomersAgingControllerImp> held;
     for (int i = 0; i < 2; ++i) {
-        if (!openAgingScale(scratch.path(), sizes[i])) return false;
+        if (!openAgingScale(dir, sizes[i])) return false;
         QuietStdout quiet;
         ms[i] = medianOpenMs();
         if (i == 1) {
@@ -476,6 +481,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
     const bool noScale = takeNoScale(argc, argv);
+    const QString scaleDir = takeFileArgument(argc, argv, "--dir");
     const QString dbFile = takeDbArgument(argc, argv);
     const auto fill = [&dbFile] {
         if (!dbFile.isEmpty()) return useDatabaseFile(dbFile);
@@ -489,7 +495,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("cash_flow", "BM_CashFlow_Ours", "BM_CashFlow_Bare");
     reporter.printRatio("vat", "BM_Vat_Ours", "BM_Vat_Bare");
     benchmark::Shutdown();
-    const bool scaled = noScale || runAgingScale();
+    const bool scaled = noScale || runAgingScale(scaleDir);
     SqliteService::close();
     return scaled ? 0 : 1;
 }

@@ -300,8 +300,8 @@ const QString kBandColumns = QStringLiteral("oi.id, oi.invoice_number, oi.invoic
 
 // Each band's count and sum of what its invoices still owe, what the
 // invoices settled beyond their amount add to the parties' credit, and each
-// band's first `firstRows` invoices in their order: one pass over the
-// open-invoice statement.
+// band's first `firstRows` invoices in their order: the open-invoice
+// statement is run once for all of them.
 struct BandFigures {
     std::array<qsizetype, LocalAgingReportsHelper::kBands> counts{};
     std::array<double, LocalAgingReportsHelper::kBands> sums{};
@@ -310,30 +310,34 @@ struct BandFigures {
 };
 
 BandFigures bandFigures(QSqlDatabase& db, bool customers, const QString& asOf, int firstRows) {
-    // Band -1 holds the over-settled invoices; a band's count and sum come
-    // with each of its rows, and the rows past its first ones are left out.
-    const QString sql =
-        QStringLiteral("SELECT band, n, due, %1 FROM (SELECT b.*, ROW_NUMBER() OVER (PARTITION BY b.band ORDER BY %2, b.id) AS rn, "
-                       "COUNT(*) OVER (PARTITION BY b.band) AS n, SUM(b.balance) OVER (PARTITION BY b.band) AS due "
-                       "FROM (SELECT oi.*, CASE WHEN oi.balance > %3 THEN %4 WHEN oi.balance < -%3 THEN -1 END AS band ")
-            .arg(QString(kBandColumns).replace(QStringLiteral("oi."), QString()),
-                 QString(kBandOrder).replace(QStringLiteral("oi."), QStringLiteral("b.")), kSettledText,
-                 bandNumberSql(QStringLiteral("oi.days_outstanding"))) +
-        openInvoicesFrom(customers) + QStringLiteral(") b WHERE b.band IS NOT NULL) WHERE rn <= ?");
-    QVariantList values = openInvoicesValues(customers, asOf);
-    values.append(qMax(1, firstRows));
-    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
+    // The open invoices are worked out once (band -1: settled beyond their
+    // amount); then each band's count and sum, then each band's first rows.
+    const QString columns = QString(kBandColumns);
+    QString sql = QStringLiteral("WITH oi AS MATERIALIZED (SELECT o.*, CASE WHEN o.balance > %1 THEN %2 "
+                                 "WHEN o.balance < -%1 THEN -1 END AS band FROM (")
+                      .arg(kSettledText, bandNumberSql(QStringLiteral("o.days_outstanding"))) +
+                  openInvoicesOf(customers) +
+                  QStringLiteral(") o)\nSELECT 0, oi.band, COUNT(*), SUM(oi.balance), %1 FROM oi WHERE oi.band IS NOT NULL "
+                                 "GROUP BY oi.band")
+                      .arg(QStringLiteral("NULL, ").repeated(int(columns.count(QLatin1Char(',')))) + QStringLiteral("NULL"));
+    for (int band = 0; band < LocalAgingReportsHelper::kBands; ++band)
+        sql += QStringLiteral("\nUNION ALL SELECT * FROM (SELECT 1, %1, NULL, NULL, %2 FROM oi WHERE oi.band = %1 "
+                              "ORDER BY %3, oi.id LIMIT %4)")
+                   .arg(band)
+                   .arg(columns, kBandOrder)
+                   .arg(qMax(0, firstRows));
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, openInvoicesValues(customers, asOf));
     BandFigures out;
     while (q.next()) {
-        const int band = q.value(0).toInt();
-        if (band == -1) {
-            out.overSettled = -JsonRead::safeDouble(q.value(2));
-            continue;
+        const int band = q.value(1).toInt();
+        if (q.value(0).toInt() == 0) {
+            if (band == -1) out.overSettled = -JsonRead::safeDouble(q.value(3));
+            if (band < 0 || band >= LocalAgingReportsHelper::kBands) continue;
+            out.counts[size_t(band)] = q.value(2).toLongLong();
+            out.sums[size_t(band)] = JsonRead::safeDouble(q.value(3));
+        } else if (band >= 0 && band < LocalAgingReportsHelper::kBands) {
+            out.firstRows[size_t(band)].append(LocalAgingReportsHelper::bandRow(q, 4));
         }
-        if (band < 0 || band >= LocalAgingReportsHelper::kBands) continue;
-        out.counts[size_t(band)] = q.value(1).toLongLong();
-        out.sums[size_t(band)] = JsonRead::safeDouble(q.value(2));
-        if (out.firstRows[size_t(band)].size() < firstRows) out.firstRows[size_t(band)].append(LocalAgingReportsHelper::bandRow(q, 3));
     }
     return out;
 }
@@ -516,7 +520,7 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
                                              FirstRows* firstRows) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    BandFigures bands = bandFigures(db, customers, asOf, firstRows ? SqlRowPages::kPageSize : 1);
+    BandFigures bands = bandFigures(db, customers, asOf, firstRows ? SqlRowPages::kPageSize : 0);
     if (firstRows) *firstRows = std::move(bands.firstRows);
     QVariantMap totals;
     QVariantList counts;

@@ -34,7 +34,7 @@ public:
     using FirstRows = std::array<QList<AgingInvoice>, kBands>;
     // asOfDate "yyyy-MM-dd"; none means today. With firstRows, each band's
     // first page (SqlRowPages::kPageSize rows, as bandRows lists them) is
-    // read in the same pass as the figures.
+    // read by the same statement as the figures.
     static QVariantMap figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
                                FirstRows* firstRows = nullptr);
     // One band's open invoices (band: 0 current ... 4 over 120) as of the
