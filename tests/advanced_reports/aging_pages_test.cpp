@@ -6,7 +6,7 @@
 #include "core/functions/money.h"
 #include "core/services/service_registry.h"
 #include "core/table/counted_rows_table_model.h"
-#include "support/app_window.h"
+#include "support/two_language_window.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
 #include "widget/advanced_reports/aging_details_widget.h"
@@ -38,22 +38,8 @@ struct Written {
 // sales than a page of rows, in each interface language: the bands' totals
 // are the sums of their invoices, the details are kit tables over a model
 // that reads the rows as they are shown, and the paper prints the same.
-class AgingPages : public AdvancedReportsTest {
+class AgingPages : public TwoLanguageWindowTest<AdvancedReportsTest> {
 protected:
-    void SetUp() override {
-        AdvancedReportsTest::SetUp();
-        prefs().setString(QStringLiteral("mode"), QStringLiteral("local"));
-    }
-    void TearDown() override {
-        window.reset();
-        AdvancedReportsTest::TearDown();
-    }
-    void openWindow(const QString& lang, const QString& route) {
-        window.reset();
-        window = std::make_unique<AppWindow>();
-        setLanguage(lang);
-        window->open(route);
-    }
     template <class W> W* find(const QString& name) const {
         for (W* w : window->page()->findChildren<W*>(name))
             if (w->isVisible()) return w;
@@ -108,6 +94,7 @@ protected:
     }
     LocalCustomersAgingControllerImp* openAging(const QString& lang) {
         openWindow(lang, QStringLiteral("/local_customers_aging_view"));
+        EXPECT_EQ(window->app()->layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         auto* ctl = Services::find<LocalCustomersAgingControllerImp>();
         if (!ctl || !waitFor([&] { return ctl->statusRequest() == StatusRequest::success; })) return nullptr;
         RealScreens::settle();
@@ -115,7 +102,6 @@ protected:
     }
 
     std::array<QList<Written>, 5> bands;
-    std::unique_ptr<AppWindow> window;
 };
 
 TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
@@ -217,11 +203,9 @@ TEST_F(AgingPages, ThePaperPrintsTheBandsFirstInvoicesAndTheSameTotals) {
 // The online aging keeps the server's rows, shown by the same kit table.
 TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
     startServer();
-    prefs().setString(QStringLiteral("mode"), QStringLiteral("online"));
-    prefs().setString(QStringLiteral("id"), QStringLiteral("9"));
     server->replyJson("/managers/viewmanagers.php",
                       {{"status", "success"},
-                       {"data", QJsonArray{QJsonObject{{"id", 9}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"}, {"branch_id", "4"}}}}});
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"}, {"branch_id", "4"}}}}});
     server->replyJson("/branches/viewbranches.php", {{"status", "success"}, {"data", QJsonArray{}}});
     QJsonArray old;
     double sum = 0;
@@ -239,7 +223,7 @@ TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
                                             {"aged_invoices", QJsonObject{{"over_120", old}}}}}});
     for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
         SCOPED_TRACE(lang.toStdString());
-        openWindow(lang, QStringLiteral("/online_customers_aging_view"));
+        openWindow(lang, QStringLiteral("/online_customers_aging_view"), QStringLiteral("online"));
         auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
         ASSERT_TRUE(ctl);
         ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
