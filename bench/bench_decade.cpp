@@ -412,13 +412,6 @@ void saveSale(LocalSalesCartController& cart, int round) {
     cart.saveInvoice();
 }
 
-long residentKb() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
-}
-
 // The items list page as its route opens it: its list controller
 // registered, the page built, shown and painted, then closed.
 void visitItemsPage() {

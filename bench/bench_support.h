@@ -8,6 +8,8 @@
 #include "core/functions/app_clock.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -49,6 +51,14 @@ public:
 private:
     int m_saved = -1;
 };
+
+// The program's resident memory in kB (-1 when unknown).
+inline long residentKb() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
 
 // Runs one statement of a bare baseline with its values. The first failure
 // ends the benchmark with the driver's message: a baseline whose writes fail

@@ -102,13 +102,6 @@ bool fillShop() {
     return ok && db.commit();
 }
 
-long residentKb() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
-}
-
 // The events of an opening handled, the page painted, and what a left
 // page retired deleted.
 void settle(MyApp& window) {

@@ -10,6 +10,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include "widget/general/custom_data_table.h"
+
 #include <QTableWidget>
 
 namespace {
@@ -72,10 +74,10 @@ TEST_F(ReportPartsTest, SummaryRowTintsAndAverageColour) {
     AgingSummaryTableWidget table(rows);
     ASSERT_TRUE(table.table());
     for (int r = 0; r < cases.size(); ++r) {
-        EXPECT_EQ(table.table()->item(r, 0)->background().color(), cases[r].back) << "row " << r;
-        EXPECT_EQ(table.table()->item(r, 5)->text(), QLatin1String(cases[r].shown)) << "row " << r;
-        EXPECT_EQ(table.table()->item(r, 5)->foreground().color(), cases[r].avgColour) << "row " << r;
-        EXPECT_EQ(table.table()->item(r, 4)->text(), QStringLiteral("10.50"));
+        EXPECT_EQ(table.table()->rowAt(r)->background, cases[r].back) << "row " << r;
+        EXPECT_EQ(table.table()->cellText(r, 5), QLatin1String(cases[r].shown)) << "row " << r;
+        EXPECT_EQ(table.table()->rowAt(r)->cells.at(5).foreground, cases[r].avgColour) << "row " << r;
+        EXPECT_EQ(table.table()->cellText(r, 4), QStringLiteral("10.50"));
     }
     AgingSummaryTableWidget none({});
     EXPECT_FALSE(none.table());
@@ -100,17 +102,19 @@ TEST_F(ReportPartsTest, RiskLevelsAndDetailsBands) {
         EXPECT_EQ(textOf(&badge, QStringLiteral("riskOver120Value")), QStringLiteral("0%"));
         EXPECT_TRUE(badge.findChild<QLabel*>(QStringLiteral("riskAdvice1")));
     }
-    AgingDetailsWidget details({{QStringLiteral("61_90"), QVariantList{QVariantMap{{QStringLiteral("invoice_number"), QStringLiteral("PI-4")},
-                                                                                   {QStringLiteral("supplier_name"), QStringLiteral("S")},
-                                                                                   {QStringLiteral("balance"), 80},
-                                                                                   {QStringLiteral("days_outstanding"), 70}}}},
-                                {QStringLiteral("current"), QVariantList{}}},
+    AgingInvoice pi4;
+    pi4.invoiceNumber = QStringLiteral("PI-4");
+    pi4.partyName = QStringLiteral("S");
+    pi4.balance = 80;
+    pi4.daysOutstanding = 70;
+    AgingDetailsWidget details({{QStringLiteral("61_90"), 1, 80, [pi4](qsizetype) { return pi4; }},
+                                {QStringLiteral("current"), 0, 0, {}}},
                                false);
     const auto groups = details.findChildren<AgingBandGroup*>();
     ASSERT_EQ(groups.size(), 1) << "bands without invoices are absent";
     EXPECT_EQ(textOf(groups[0], QStringLiteral("agingBandCount")), QStringLiteral("1 invoice(s)  •  "));
     EXPECT_EQ(textOf(groups[0], QStringLiteral("agingBandSum")), QStringLiteral("80.00"));
-    EXPECT_EQ(groups[0]->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Supplier"));
+    EXPECT_EQ(groups[0]->table()->columns().value(1), QStringLiteral("Supplier"));
 }
 
 TEST_F(ReportPartsTest, CashFlowCardsSignsLabelsAndReconciliation) {

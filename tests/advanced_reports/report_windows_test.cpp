@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpontaneKeyEvent>
+#include "widget/general/custom_data_table.h"
+
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <QWindow>
@@ -133,8 +135,8 @@ TEST_F(ReportWindowsTest, CustomersAgingAsOfADateExpandedAndPrinted) {
     EXPECT_TRUE(band->isExpanded());
     RealScreens::settle();
     ASSERT_EQ(band->table()->rowCount(), 1);
-    EXPECT_EQ(band->table()->item(0, 1)->text(), QStringLiteral("Amal"));
-    EXPECT_EQ(band->table()->item(0, 2)->text(), QStringLiteral("149"));
+    EXPECT_EQ(band->table()->cellText(0, 1), QStringLiteral("Amal"));
+    EXPECT_EQ(band->table()->cellText(0, 2), QStringLiteral("149"));
 
     QPushButton* print = find<QPushButton>(QStringLiteral("reportPrintButton"));
     ASSERT_TRUE(print);

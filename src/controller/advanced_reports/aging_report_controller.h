@@ -1,15 +1,19 @@
 #pragma once
 
 #include "controller/advanced_reports/analysis_report_controller.h"
+#include "core/table/sql_paged_rows.h"
+#include "data/model/aging_report.h"
 
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
-// The state every aging screen reads: the last loaded aging map, its load
-// state, the chosen as-of date and whether a print runs; the newest load
-// started is the one kept, so the screen never mixes two as-of dates.
+// The state every aging screen reads: the last loaded aging figures, each
+// band's open invoices, the load state, the chosen as-of date and whether a
+// print runs; the newest load started is the one kept, so the screen never
+// mixes two as-of dates.
 class AgingReportController : public AnalysisReportController {
     Q_OBJECT
 public:
@@ -23,15 +27,32 @@ public:
     // Stores the date ("yyyy-MM-dd") and notifies; the screen reloads.
     void setAsOfDate(const QString& date);
 
+    static constexpr int kBands = 5;
+    // One band's open invoices (0 current ... 4 over 120) of the last load:
+    // read a page at a time as they are shown (local), or as the server
+    // answered them (online).
+    const SqlPagedRows<AgingInvoice>& bandRows(int band) const { return m_bands.at(size_t(band)); }
+    qsizetype bandCount(int band) const { return bandRows(band).size(); }
+    // What the band's invoices still owe.
+    double bandSum(int band) const { return m_sums.at(size_t(band)); }
+
 protected:
     QString consoleTag() const;
+    void clearBands();
+    // The server's answer: each band's invoices as it listed them.
+    void holdBands(const QVariantMap& data);
+    void setBand(int band, double sum) { m_sums.at(size_t(band)) = sum; }
+    SqlPagedRows<AgingInvoice>& bandRowsToSet(int band) { return m_bands.at(size_t(band)); }
 
 private:
     bool m_customers;
     std::optional<QString> m_asOfDate;
+    std::array<SqlPagedRows<AgingInvoice>, kBands> m_bands;
+    std::array<double, kBands> m_sums{};
 };
 
-// Computes the aging from the local database on a worker connection.
+// Computes the aging's figures and each band's first page on a worker
+// connection; the bands' further pages are read as they are shown.
 class LocalAgingController : public AgingReportController {
     Q_OBJECT
 public:
@@ -39,6 +60,8 @@ public:
     void onInit() override { getData(); }
     void getData() override;
     void printReport() override;
+    // The paper's record: the figures, each band's first invoices and its count.
+    AgingReport paperReport() const;
 };
 
 class LocalCustomersAgingControllerImp : public LocalAgingController {

@@ -157,6 +157,8 @@ public:
     bool isEmpty() const { return size() == 0; }
     // Whether the rows were handed over (setRows) rather than read.
     bool isHeld() const { return m_held; }
+    // How many rows are in hand: a page around the last asked for, or the held list.
+    qsizetype keptCount() const { return m_kept.size(); }
     const Row& at(qsizetype i) const {
         if (i < m_start || i >= m_start + m_kept.size()) readAround(i);
         if (i < m_start || i >= m_start + m_kept.size()) return m_none;

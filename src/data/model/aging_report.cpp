@@ -31,10 +31,15 @@ AgingRisk agingRiskOf(const QVariantMap& risk) {
 AgingInvoice agingInvoiceOf(const QVariantMap& inv) {
     const QVariant customer = inv.value(QStringLiteral("customer_name"));
     const QVariant party = JsonRead::isNull(customer) ? inv.value(QStringLiteral("supplier_name")) : customer;
-    return {ReportFigures::plainText(inv.value(QStringLiteral("invoice_number"))), ReportFigures::plainText(party),
-            ReportFigures::plainText(inv.value(QStringLiteral("invoice_date"))),
-            JsonRead::safeDouble(inv.value(QStringLiteral("balance"))),
-            JsonRead::safeDouble(inv.value(QStringLiteral("days_outstanding")))};
+    AgingInvoice r;
+    r.invoiceNumber = ReportFigures::plainText(inv.value(QStringLiteral("invoice_number")));
+    r.partyName = ReportFigures::plainText(party);
+    r.invoiceDate = ReportFigures::plainText(inv.value(QStringLiteral("invoice_date")));
+    r.balance = JsonRead::safeDouble(inv.value(QStringLiteral("balance")));
+    r.daysOutstanding = JsonRead::safeDouble(inv.value(QStringLiteral("days_outstanding")));
+    r.invoiceAmount = JsonRead::safeDouble(inv.value(QStringLiteral("invoice_amount")));
+    r.paid = JsonRead::safeDouble(inv.value(QStringLiteral("paid_amount")));
+    return r;
 }
 
 }  // namespace
@@ -61,8 +66,9 @@ AgingReport AgingReport::fromJson(const QVariantMap& data, bool customers) {
 
     const QVariantMap aged = agingMapOf(data.value(QStringLiteral("aged_invoices")));
     for (const QString& key : ReportFigures::keysInPrintOrder(aged)) {
-        AgingBand band{key, {}};
+        AgingBand band{key, {}, 0};
         for (const QVariant& item : agingListOf(aged.value(key))) band.invoices.append(agingInvoiceOf(agingMapOf(item)));
+        band.count = band.invoices.size();
         r.bands.append(std::move(band));
     }
     return r;

@@ -21,12 +21,17 @@ struct AgingInvoice {
     QString invoiceDate;
     double balance = 0;
     double daysOutstanding = 0;
+    qint64 key = 0;  // the row's key where it was read a page at a time
+    double invoiceAmount = 0;
+    double paid = 0;
 };
 
-// One age band's invoices, under the band's key.
+// One age band's invoices, under the band's key: all of them, or the first
+// ones of `count`.
 struct AgingBand {
     QString key;
     QList<AgingInvoice> invoices;
+    qsizetype count = 0;  // the band's invoices; fewer than invoices: invoices' size
 };
 
 struct AgingParty {

@@ -177,6 +177,7 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QList<AgingBand>& bands, 
         heading.background = KitPalette::Tailwind::red100;
         spec.headerRows = {heading};
         const qsizetype shown = qMin<qsizetype>(invoices.size(), kInvoicesPerBucket);
+        const qsizetype all = qMax(band.count, invoices.size());
         for (qsizetype i = 0; i < shown; ++i) {
             const AgingInvoice& inv = invoices.at(i);
             spec.rows.append({{_agingCell(inv.invoiceNumber, font), _agingCell(inv.partyName, font),
@@ -185,7 +186,7 @@ Print::Blocks AgingDocument::_agingDetailsTables(const QList<AgingBand>& bands, 
                               {}});
         }
         out.append(table(std::move(spec)));
-        if (invoices.size() > shown) out.append(agingLeftOut(invoices.size() - shown));
+        if (all > shown) out.append(agingLeftOut(all - shown));
         out.append(gap(8));
     }
     return out;

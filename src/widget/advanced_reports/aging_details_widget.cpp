@@ -4,41 +4,40 @@
 #include "widget/general/report_look.h"
 #include "widget/general/app_icons.h"
 #include "core/functions/money.h"
-#include "core/functions/json_read.h"
+#include "core/table/counted_rows_table_model.h"
+#include "widget/general/custom_data_table.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include "core/constant/kit_palette.h"
 
 namespace RL = ReportLook;
 
-AgingDetailsWidget::AgingDetailsWidget(const QVariantMap& agedInvoices, bool customers, QWidget* parent) : QFrame(parent) {
+AgingDetailsWidget::AgingDetailsWidget(const QList<AgingBandShown>& bands, bool customers, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("agingDetails"));
     QVBoxLayout* col = RL::titledPanel(
         this, translateDatabase(QStringLiteral("تفاصيل الفواتير حسب الفئة"), QStringLiteral("Invoice Details by Category")));
     for (const AgingChartWidget::Band& b : AgingChartWidget::bands()) {
-        const QVariantList rows = agedInvoices.value(QLatin1String(b.key)).toList();
-        if (rows.isEmpty()) continue;
-        col->addWidget(new AgingBandGroup(QLatin1String(b.key), rows, customers));
+        for (const AgingBandShown& band : bands)
+            if (band.key == QLatin1String(b.key) && band.count > 0) col->addWidget(new AgingBandGroup(band, customers));
     }
 }
 
-AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bool customers, QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("agingBand_") + band);
+AgingBandGroup::AgingBandGroup(const AgingBandShown& band, bool customers, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("agingBand_") + band.key);
     AgingChartWidget::Band look = AgingChartWidget::bands().first();
     for (const AgingChartWidget::Band& b : AgingChartWidget::bands())
-        if (band == QLatin1String(b.key)) look = b;
+        if (band.key == QLatin1String(b.key)) look = b;
     const QColor colour = look.colour;
     setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; background: white; }")
                       .arg(objectName(), colour.name()));
-    double sum = 0;
-    for (const QVariant& r : rows) sum += JsonRead::safeDouble(r.toMap().value(QStringLiteral("balance")));
+    const double sum = band.sum;
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +55,7 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     auto* titles = new QVBoxLayout;
     titles->addWidget(RL::label(translateDatabase(QString::fromUtf8(look.titleAr), QString::fromUtf8(look.titleEn)), colour, 11, true));
     auto* sub = new QHBoxLayout;
-    sub->addWidget(RL::label(QString::number(rows.size()) + QStringLiteral(" ") +
+    sub->addWidget(RL::label(QString::number(band.count) + QStringLiteral(" ") +
                                  translateDatabase(QStringLiteral("فاتورة"), QStringLiteral("invoice(s)")) + QStringLiteral("  •  "),
                              RL::grey, 9, false, QStringLiteral("agingBandCount")));
     sub->addWidget(RL::amount(Money::text(sum), RL::grey, 9, false, QStringLiteral("agingBandSum")));
@@ -72,37 +71,29 @@ AgingBandGroup::AgingBandGroup(const QString& band, const QVariantList& rows, bo
     m_body = new QWidget;
     auto* bv = new QVBoxLayout(m_body);
     bv->setContentsMargins(8, 0, 8, 8);
-    m_table = new QTableWidget(int(rows.size()), 4);
+    m_table = new CustomDataTable({translateDatabase(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoice No.")),
+                                   customers ? translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer"))
+                                             : translateDatabase(QStringLiteral("المورد"), QStringLiteral("Supplier")),
+                                   translateDatabase(QStringLiteral("الأيام"), QStringLiteral("Days")),
+                                   translateDatabase(QStringLiteral("الرصيد"), QStringLiteral("Balance"))});
     m_table->setObjectName(QStringLiteral("agingBandTable"));
-    m_table->setHorizontalHeaderLabels({translateDatabase(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoice No.")),
-                                        customers ? translateDatabase(QStringLiteral("العميل"), QStringLiteral("Customer"))
-                                                  : translateDatabase(QStringLiteral("المورد"), QStringLiteral("Supplier")),
-                                        translateDatabase(QStringLiteral("الأيام"), QStringLiteral("Days")),
-                                        translateDatabase(QStringLiteral("الرصيد"), QStringLiteral("Balance"))});
-    RL::reportTable(m_table);
-    const QString nameKey = customers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
-    for (int r = 0; r < rows.size(); ++r) {
-        const QVariantMap m = rows.at(r).toMap();
-        const QColor back = r % 2 == 0 ? QColor(Qt::white) : RL::cream;
-        const QVariant days = m.value(QStringLiteral("days_outstanding"));
-        const QVariant number = m.value(QStringLiteral("invoice_number"));
-        const QStringList texts = {number.isNull() ? QString() : number.toString(), m.value(nameKey).toString(),
-                                   days.isNull() ? QStringLiteral("0") : QString::number(days.toInt()),
-                                   Money::text(JsonRead::safeDouble(m.value(QStringLiteral("balance"))))};
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(texts.at(c));
-            item->setBackground(c == 2 ? RL::tint(colour, 15) : back);
-            if (c == 2) item->setTextAlignment(Qt::AlignCenter);
-            if (c == 3) {
-                item->setTextAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-                item->setForeground(colour);
-            }
-            m_table->setItem(r, c, item);
-        }
-    }
-    auto* hh = m_table->horizontalHeader();
-    hh->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->setMinimumHeight(std::min(360, 40 + int(rows.size()) * 32));
+    m_table->setColumnWeights({2, 3, 1, 2});
+    m_table->setElasticColumn(1);
+    auto* rows = new CountedRowsTableModel(m_table);
+    m_table->showModel(rows);
+    // The invoices the table paints, built as it asks for them: a band of a
+    // quarter of a million invoices builds a screenful.
+    const QColor daysTint = RL::tint(colour, 15);
+    rows->setRows(int(band.count), [at = band.at, colour, daysTint](int row) {
+        const AgingInvoice inv = at ? at(row) : AgingInvoice{};
+        TableCell balance(Money::text(inv.balance));
+        balance.foreground = colour;
+        balance.currencyAfter = int(balance.text.size());
+        return TableRow{row,
+                        {inv.invoiceNumber, inv.partyName, TableCell::badged(QString::number(qint64(inv.daysOutstanding)), daysTint, colour),
+                         balance}};
+    });
+    m_table->setMinimumHeight(int(std::min<qsizetype>(360, 40 + band.count * 32)));
     bv->addWidget(m_table);
     auto* footer = new QFrame;
     footer->setObjectName(QStringLiteral("agingBandFooter"));

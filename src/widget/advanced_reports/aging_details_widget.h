@@ -1,26 +1,41 @@
 #pragma once
 
+#include "data/model/aging_report.h"
+
 #include <QFrame>
-#include <QVariantMap>
+#include <QList>
+#include <QString>
 
-class QTableWidget;
+#include <functional>
 
-// The open invoices of an aging map, one collapsed group per band that has
-// any: count and sum in its title; expanded, the invoices (number, party,
-// days, balance) and the band's total.
+class CountedRowsTableModel;
+class CustomDataTable;
+
+// One band as the details show it: its key, how many invoices it has, what
+// they still owe, and its invoice at a position (read as the table asks).
+struct AgingBandShown {
+    QString key;
+    qsizetype count = 0;
+    double sum = 0;
+    std::function<AgingInvoice(qsizetype row)> at;
+};
+
+// The open invoices of an aging, one collapsed group per band that has any:
+// count and sum in its title; expanded, the invoices (number, party, days,
+// balance) in a table that builds the rows it shows, and the band's total.
 class AgingDetailsWidget : public QFrame {
     Q_OBJECT
 public:
-    AgingDetailsWidget(const QVariantMap& agedInvoices, bool customers, QWidget* parent = nullptr);
+    AgingDetailsWidget(const QList<AgingBandShown>& bands, bool customers, QWidget* parent = nullptr);
 };
 
 // One band's group: a tappable header that shows and hides its table.
 class AgingBandGroup : public QFrame {
     Q_OBJECT
 public:
-    AgingBandGroup(const QString& band, const QVariantList& rows, bool customers, QWidget* parent = nullptr);
+    AgingBandGroup(const AgingBandShown& band, bool customers, QWidget* parent = nullptr);
     QWidget* header() const { return m_header; }
-    QTableWidget* table() const { return m_table; }
+    CustomDataTable* table() const { return m_table; }
     bool isExpanded() const;
     void setExpanded(bool on);
 
@@ -30,5 +45,5 @@ protected:
 private:
     QWidget* m_header;
     QWidget* m_body;
-    QTableWidget* m_table;
+    CustomDataTable* m_table;
 };

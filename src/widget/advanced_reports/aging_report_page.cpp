@@ -2,6 +2,7 @@
 
 #include "controller/advanced_reports/aging_report_controller.h"
 #include "controller/branches/branches_mixin.h"
+#include "data/domain/local_aging_reports_helper/local_aging_reports_helper.h"
 #include "widget/advanced_reports/aging_chart_widget.h"
 #include "widget/advanced_reports/aging_details_widget.h"
 #include "widget/advanced_reports/aging_filter_cards.h"
@@ -79,7 +80,12 @@ void AgingReportPage::refresh() {
     if (!risk.isEmpty()) col->addWidget(new RiskBadgeWidget(risk));
     const QVariantList summary = data.value(QStringLiteral("summary_by_customer")).toList();
     if (customers && !summary.isEmpty()) col->addWidget(new AgingSummaryTableWidget(summary));
-    col->addWidget(new AgingDetailsWidget(data.value(QStringLiteral("aged_invoices")).toMap(), customers));
+    QList<AgingBandShown> bands;
+    QPointer<AgingReportController> guard(c);
+    for (int band = 0; band < AgingReportController::kBands; ++band)
+        bands.append({LocalAgingReportsHelper::bandKeys().at(band), c->bandCount(band), c->bandSum(band),
+                      [guard, band](qsizetype row) { return guard ? guard->bandRows(band).at(row) : AgingInvoice{}; }});
+    col->addWidget(new AgingDetailsWidget(bands, customers));
     col->addStretch(1);
     m_scroll->setWidget(body);  // deletes the previous body
     m_body = body;

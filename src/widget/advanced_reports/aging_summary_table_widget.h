@@ -3,17 +3,18 @@
 #include <QFrame>
 #include <QVariantList>
 
-class QTableWidget;
+class CustomDataTable;
 
 // The per-customer summary of an aging map: name, invoices, total, paid,
 // balance (bold red) and average days (red above 60); rows tinted red when
 // the oldest invoice is over 120 days, gold over 60. Nothing for an empty list.
+// A kit table that builds the rows it shows.
 class AgingSummaryTableWidget : public QFrame {
     Q_OBJECT
 public:
     explicit AgingSummaryTableWidget(const QVariantList& rows, QWidget* parent = nullptr);
-    QTableWidget* table() const { return m_table; }
+    CustomDataTable* table() const { return m_table; }
 
 private:
-    QTableWidget* m_table = nullptr;
+    CustomDataTable* m_table = nullptr;
 };

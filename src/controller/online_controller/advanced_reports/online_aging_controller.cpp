@@ -18,10 +18,13 @@ void OnlineAgingController::getData() {
         {QStringLiteral("as_of_date"), asOfDate().value_or(QString())},
     };
     const QString address = isCustomers() ? AppLink::advancedReportsCustomersAging() : AppLink::advancedReportsSuppliersAging();
+    clearBands();
     const quint64 load = startLoad();
     OnlineReportBranch::postReport(address, fields, this, consoleTag() + QStringLiteral("\"data\" is not an object"),
                                    [this, load] { return isCurrent(load); },
                                    [this, load](StatusRequest status, const QVariantMap& data) {
+                                       if (!isCurrent(load)) return;
+                                       holdBands(data);
                                        finishLoad(load, status, data);
                                    });
 }

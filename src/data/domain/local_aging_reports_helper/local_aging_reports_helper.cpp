@@ -10,6 +10,10 @@
 #include "data/domain/document_time/document_time.h"
 
 #include <QDate>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -60,14 +64,14 @@ struct OpenInvoicesSide {
     const char* numberPrefix;
     const char* partyId;
     const char* parties;
-    const char* partyName;
     bool writeOffs;  // the side's invoices are settled by write-offs too
 };
 
 // Every credit invoice of the side up to the date with what is still due on
 // it: less its payments, write-offs and the returns the settlement rule
-// takes off it by the date; then the rows
-// alsoOwed adds; in party name and date order. Binds the day after
+// takes off it by the date; then the rows alsoOwed adds. Columns: id (a
+// unique key), invoice_number, invoice_date, party_id, party_name,
+// invoice_amount, paid_amount, balance, days_outstanding. Binds the day after
 // (payments), the date (write-offs, when the side has them), the day after
 // (returns), the date (age), the day after (invoices), then what alsoOwed binds.
 QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
@@ -82,8 +86,8 @@ QString openInvoicesSql(const OpenInvoicesSide& side, const QString& alsoOwed) {
 SELECT d.id,
        '{PREFIX}' || d.id AS invoice_number,
        DATE(d.created_at) AS invoice_date,
-       d.{PARTY_ID},
-       party.name AS {PARTY_NAME},
+       d.{PARTY_ID} AS party_id,
+       party.name AS party_name,
        d.final_amount AS invoice_amount,
        COALESCE(p.paid_amount, 0) AS paid_amount,
        d.final_amount - COALESCE(p.paid_amount, 0) - {LESS_WRITTEN_OFF}COALESCE(r.returned, 0) AS balance,
@@ -98,18 +102,17 @@ WHERE d.selected_payment_method = 'deferred'
     sql.replace(QStringLiteral("{RETURNS}"), ReturnSettlement::offInvoiceReturnsSql(side.returns))
         .replace(QStringLiteral("{PREFIX}"), QLatin1String(side.numberPrefix))
         .replace(QStringLiteral("{PARTY_ID}"), QLatin1String(side.partyId))
-        .replace(QStringLiteral("{PARTY_NAME}"), QLatin1String(side.partyName))
         .replace(QStringLiteral("{INVOICES}"), QLatin1String(side.invoices))
         .replace(QStringLiteral("{PARTIES}"), QLatin1String(side.parties))
         .replace(QStringLiteral("{LESS_WRITTEN_OFF}"),
                  side.writeOffs ? QStringLiteral("COALESCE(w.written_off, 0) - ") : QString())
         .replace(QStringLiteral("{JOIN_WRITTEN_OFF}"),
                  side.writeOffs ? QStringLiteral("LEFT JOIN writeoff_per_invoice w ON w.invoice_id = d.id\n") : QString());
-    return sql + alsoOwed + QStringLiteral("ORDER BY 5, 3\n");
+    return sql + alsoOwed;
 }
 
 const QString kSalesOpenSql = openInvoicesSql(
-    {"customers_payments", ReturnSettlement::Side::Sales, "sales_invoices", "SI-", "customer_id", "customers", "customer_name", true},
+    {"customers_payments", ReturnSettlement::Side::Sales, "sales_invoices", "SI-", "customer_id", "customers", true},
     QString());
 
 // Binds the day after (payments) and the date (write-offs).
@@ -135,13 +138,13 @@ ORDER BY balance DESC
 )");
 
 // The purchase side adds every fixed asset bought on credit by the date, owed
-// whole (payments on account settle it); it binds the date (assets' age) and
-// the day after (assets).
+// whole (payments on account settle it), keyed below every invoice; it binds
+// the date (assets' age) and the day after (assets).
 const QString kPurchasesOpenSql =
     openInvoicesSql({"supplier_payments", ReturnSettlement::Side::Purchases, "purchases_invoices", "PI-", "supplier_id", "supplier",
-                     "supplier_name", false},
+                     false},
                     QStringLiteral(R"(UNION ALL
-SELECT NULL,
+SELECT -fa.row_key,
        fa.asset_number,
        fa.entry_date,
        CAST(fa.supplier_id AS TEXT),
@@ -250,70 +253,103 @@ double paidInvoicesReturnedOnAccount(QSqlDatabase& db, bool customers, const QSt
     return rows.isEmpty() ? 0 : JsonRead::safeDouble(rows.first().value(QStringLiteral("c")));
 }
 
-// One open invoice as the bands show it.
-struct AgingInvoice {
-    QString number;
-    QString date;
-    QString partyName;
-    double invoiceAmount = 0;
-    double paid = 0;
-    double balance = 0;
-    int days = 0;
+// The age bands by their last day ("over_120" has none), in the bands' order.
+struct AgingBandBound {
+    const char* key;
+    int lastDay;
+};
+constexpr AgingBandBound kBandBounds[] = {{"current", 30}, {"31_60", 60}, {"61_90", 90}, {"91_120", 120}, {"over_120", -1}};
+
+// The band's condition on a column of whole days, from the bounds above.
+QString bandCondition(int band, const QString& days) {
+    QStringList parts;
+    if (band > 0) parts << days + QStringLiteral(" > ") + QString::number(kBandBounds[band - 1].lastDay);
+    if (kBandBounds[band].lastDay >= 0) parts << days + QStringLiteral(" <= ") + QString::number(kBandBounds[band].lastDay);
+    return parts.join(QStringLiteral(" AND "));
+}
+
+// The band's number (0 for current ...) of a column of whole days, as SQL.
+QString bandNumberSql(const QString& days) {
+    QString sql = QStringLiteral("CASE");
+    for (int i = 0; i + 1 < LocalAgingReportsHelper::kBands; ++i)
+        sql += QStringLiteral(" WHEN %1 <= %2 THEN %3").arg(days).arg(kBandBounds[i].lastDay).arg(i);
+    return sql + QStringLiteral(" ELSE %1 END").arg(LocalAgingReportsHelper::kBands - 1);
+}
+
+const QString& openInvoicesOf(bool customers) { return customers ? kSalesOpenSql : kPurchasesOpenSql; }
+
+// What openInvoicesOf(customers) binds, in order.
+QVariantList openInvoicesValues(bool customers, const QString& asOf) {
+    const QString next = LocalAgingReportsHelper::dayAfter(asOf);
+    if (customers) return {next, asOf, next, asOf, next};
+    return {next, next, asOf, next, asOf, next};
+}
+
+QString openInvoicesFrom(bool customers) { return QStringLiteral("FROM (") + openInvoicesOf(customers) + QStringLiteral(") oi"); }
+
+const QString kSettledText = QString::number(kSettled);
+
+// The order a band's invoices are listed in, before their key: the party's
+// name, then the date, as one expression, so that a page read from the far
+// end reverses it whole (a name holds no control character).
+const QString kBandOrder = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || COALESCE(oi.invoice_date, '')");
+
+// The columns a band's row is read from (bandRow), the key first.
+const QString kBandColumns = QStringLiteral("oi.id, oi.invoice_number, oi.invoice_date, oi.party_name, oi.balance, "
+                                            "oi.days_outstanding, oi.invoice_amount, oi.paid_amount");
+
+// Each band's count and sum of what its invoices still owe, what the
+// invoices settled beyond their amount add to the parties' credit, and each
+// band's first `firstRows` invoices in their order: the open-invoice
+// statement is run once for all of them.
+struct BandFigures {
+    std::array<qsizetype, LocalAgingReportsHelper::kBands> counts{};
+    std::array<double, LocalAgingReportsHelper::kBands> sums{};
+    double overSettled = 0;
+    std::array<QList<AgingInvoice>, LocalAgingReportsHelper::kBands> firstRows{};
 };
 
-// What an invoice settled beyond its amount adds to the party's credit.
-double overSettledBy(double balance) { return balance < -kSettled ? -balance : 0; }
-
-// The open-invoice statement's rows read straight from the query, in its
-// order: id, number, date, party id, party name, amount, paid, balance, days.
-QList<AgingInvoice> openInvoices(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q = SqlRunner::forwardQuery(db, sql, values);
-    QList<AgingInvoice> out;
-    while (q.next())
-        out.append({agingText(q.value(1)), agingText(q.value(2)), agingText(q.value(4)),
-                    JsonRead::safeDouble(q.value(5)), JsonRead::safeDouble(q.value(6)),
-                    JsonRead::safeDouble(q.value(7)), agingDays(q.value(8))});
-    return out;
-}
-
-LocalAgingReportsHelper::Bands agingBands(const QList<AgingInvoice>& invoices, bool forCustomers) {
-    QHash<QString, QVariantList> lists;
-    QHash<QString, double> sums;
-    double grand = 0;
-    const QString nameKey = forCustomers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
-    for (const AgingInvoice& r : invoices) {
-        if (r.balance <= kSettled) continue;
-        const QString band = LocalAgingReportsHelper::bandOf(r.days);
-        lists[band].append(QVariantMap{{QStringLiteral("invoice_number"), r.number},
-                                       {QStringLiteral("invoice_date"), r.date},
-                                       {QStringLiteral("invoice_amount"), r.invoiceAmount},
-                                       {QStringLiteral("paid_amount"), r.paid},
-                                       {QStringLiteral("balance"), r.balance},
-                                       {QStringLiteral("days_outstanding"), r.days},
-                                       {nameKey, r.partyName}});
-        sums[band] += r.balance;
-        grand += r.balance;
+BandFigures bandFigures(QSqlDatabase& db, bool customers, const QString& asOf, int firstRows) {
+    // The open invoices are worked out once (band -1: settled beyond their
+    // amount); then each band's count and sum, then each band's first rows.
+    const QString columns = QString(kBandColumns);
+    QString sql = QStringLiteral("WITH oi AS MATERIALIZED (SELECT o.*, CASE WHEN o.balance > %1 THEN %2 "
+                                 "WHEN o.balance < -%1 THEN -1 END AS band FROM (")
+                      .arg(kSettledText, bandNumberSql(QStringLiteral("o.days_outstanding"))) +
+                  openInvoicesOf(customers) +
+                  QStringLiteral(") o)\nSELECT 0, oi.band, COUNT(*), SUM(oi.balance), %1 FROM oi WHERE oi.band IS NOT NULL "
+                                 "GROUP BY oi.band")
+                      .arg(QStringLiteral("NULL, ").repeated(int(columns.count(QLatin1Char(',')))) + QStringLiteral("NULL"));
+    for (int band = 0; band < LocalAgingReportsHelper::kBands; ++band)
+        sql += QStringLiteral("\nUNION ALL SELECT * FROM (SELECT 1, %1, NULL, NULL, %2 FROM oi WHERE oi.band = %1 "
+                              "ORDER BY %3, oi.id LIMIT %4)")
+                   .arg(band)
+                   .arg(columns, kBandOrder)
+                   .arg(qMax(0, firstRows));
+    QSqlQuery q = SqlRunner::forwardQuery(db, sql, openInvoicesValues(customers, asOf));
+    BandFigures out;
+    while (q.next()) {
+        const int band = q.value(1).toInt();
+        if (q.value(0).toInt() == 0) {
+            if (band == -1) out.overSettled = -JsonRead::safeDouble(q.value(3));
+            if (band < 0 || band >= LocalAgingReportsHelper::kBands) continue;
+            out.counts[size_t(band)] = q.value(2).toLongLong();
+            out.sums[size_t(band)] = JsonRead::safeDouble(q.value(3));
+        } else if (band >= 0 && band < LocalAgingReportsHelper::kBands) {
+            out.firstRows[size_t(band)].append(LocalAgingReportsHelper::bandRow(q, 4));
+        }
     }
-    LocalAgingReportsHelper::Bands out;
-    for (const QString& band : LocalAgingReportsHelper::bandKeys()) {
-        out.agedInvoices.insert(band, lists.value(band));
-        out.totals.insert(band, sums.value(band, 0.0));
-    }
-    out.totals.insert(QStringLiteral("grand_total"), grand);
     return out;
-}
-
-double overSettledOf(const QList<AgingInvoice>& invoices) {
-    double credit = 0;
-    for (const AgingInvoice& r : invoices) credit += overSettledBy(r.balance);
-    return credit;
 }
 
 }  // namespace
 
 const QStringList& LocalAgingReportsHelper::bandKeys() {
-    static const QStringList keys = {QStringLiteral("current"), QStringLiteral("31_60"), QStringLiteral("61_90"),
-                                     QStringLiteral("91_120"), QStringLiteral("over_120")};
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const AgingBandBound& b : kBandBounds) k.append(QLatin1String(b.key));
+        return k;
+    }();
     return keys;
 }
 
@@ -327,11 +363,9 @@ QString LocalAgingReportsHelper::dayAfter(const QString& date) {
 }
 
 QString LocalAgingReportsHelper::bandOf(int days) {
-    if (days <= 30) return QStringLiteral("current");
-    if (days <= 60) return QStringLiteral("31_60");
-    if (days <= 90) return QStringLiteral("61_90");
-    if (days <= 120) return QStringLiteral("91_120");
-    return QStringLiteral("over_120");
+    for (const AgingBandBound& b : kBandBounds)
+        if (b.lastDay < 0 || days <= b.lastDay) return QLatin1String(b.key);
+    return bandKeys().last();
 }
 
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
@@ -455,63 +489,122 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, Agi
             {QStringLiteral("recommendations"), advice}};
 }
 
-QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
+SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& asOfDate, int band) {
+    SqlRowsQuery q;
+    q.columns = kBandColumns;
+    q.from = openInvoicesFrom(customers);
+    q.key = QStringLiteral("oi.id");
+    q.where = QStringLiteral("oi.balance > ") + kSettledText + QStringLiteral(" AND ") +
+              bandCondition(std::clamp(band, 0, kBands - 1), QStringLiteral("oi.days_outstanding"));
+    q.values = openInvoicesValues(customers, asOfDate);
+    q.newestFirst = false;
+    q.order = kBandOrder;
+    q.filtersIndexed = false;
+    return q;
+}
+
+AgingInvoice LocalAgingReportsHelper::bandRow(const QSqlQuery& q, int from) {
+    AgingInvoice r;
+    r.key = q.value(from).toLongLong();
+    r.invoiceNumber = agingText(q.value(from + 1));
+    r.invoiceDate = agingText(q.value(from + 2));
+    r.partyName = agingText(q.value(from + 3));
+    r.balance = JsonRead::safeDouble(q.value(from + 4));
+    r.daysOutstanding = agingDays(q.value(from + 5));
+    r.invoiceAmount = JsonRead::safeDouble(q.value(from + 6));
+    r.paid = JsonRead::safeDouble(q.value(from + 7));
+    return r;
+}
+
+QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
+                                             FirstRows* firstRows) {
     const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
     const QString next = dayAfter(asOf);
-    const QList<AgingInvoice> invoices = openInvoices(db, kSalesOpenSql, {next, asOf, next, asOf, next});
-    Bands bands = agingBands(invoices, true);
-    QVariantList summary = customerSummary(db, asOf);
-    QVariantMap& totals = bands.totals;
-    totals.insert(QStringLiteral("previous_balance"), 0.0);
-    totals.insert(QStringLiteral("under_account"), 0.0);
-    applyOpeningBalances(db, summary, totals);
-    applyGeneralWriteOffs(asOf, db, summary, totals);
-    applyUnderAccountPayments(asOf, db, summary, totals);
-    // The bands are net of each invoice's returns already: the returns go
-    // to the summary's rows, and to the totals only as a figure shown.
-    QVariantMap returned;
-    applyReturns(asOf, db, summary, returned);
-    totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
-    addOverSettled(totals, overSettledOf(invoices) + paidInvoicesReturnedOnAccount(db, true, next));
-    return {{QStringLiteral("as_of_date"), asOf},
-            {QStringLiteral("aged_invoices"), bands.agedInvoices},
-            {QStringLiteral("totals"), totals},
-            {QStringLiteral("summary_by_customer"), summary},
-            {QStringLiteral("risk_analysis"), riskAnalysis(totals)}};
+    BandFigures bands = bandFigures(db, customers, asOf, firstRows ? SqlRowPages::kPageSize : 0);
+    if (firstRows) *firstRows = std::move(bands.firstRows);
+    QVariantMap totals;
+    QVariantList counts;
+    double grand = 0;
+    for (int i = 0; i < kBands; ++i) {
+        totals.insert(bandKeys().at(i), bands.sums[size_t(i)]);
+        grand += bands.sums[size_t(i)];
+        counts.append(qlonglong(bands.counts[size_t(i)]));
+    }
+    totals.insert(QStringLiteral("grand_total"), grand);
+    const double overSettled = bands.overSettled + paidInvoicesReturnedOnAccount(db, customers, next);
+    QVariantMap out{{QStringLiteral("as_of_date"), asOf}, {QStringLiteral("band_counts"), counts}};
+    if (customers) {
+        QVariantList summary = customerSummary(db, asOf);
+        totals.insert(QStringLiteral("previous_balance"), 0.0);
+        totals.insert(QStringLiteral("under_account"), 0.0);
+        applyOpeningBalances(db, summary, totals);
+        applyGeneralWriteOffs(asOf, db, summary, totals);
+        applyUnderAccountPayments(asOf, db, summary, totals);
+        // The bands are net of each invoice's returns already: the returns go
+        // to the summary's rows, and to the totals only as a figure shown.
+        QVariantMap returned;
+        applyReturns(asOf, db, summary, returned);
+        totals.insert(QStringLiteral("returns"), agingField(returned, "returns"));
+        addOverSettled(totals, overSettled);
+        out.insert(QStringLiteral("summary_by_customer"), summary);
+    } else {
+        const double ob = JsonRead::safeDouble(SqlRunner::scalar(
+            db, QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
+                               "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
+        const QList<QVariantMap> ua = agingRows(
+            db, paymentsBefore(false, QStringLiteral("COALESCE(SUM(p.paid_amount), 0) AS ua"), QStringLiteral("p.invoice_id IS NULL")),
+            {next});
+        const QList<QVariantMap> rt = agingRows(db,
+                                                QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
+                                                               "FROM returns_purchases_invoices rp "
+                                                               "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
+                                                               "WHERE ") +
+                                                    ReturnSettlement::onAccountSql(ReturnSettlement::Side::Purchases,
+                                                                                   QStringLiteral("rp"), QStringLiteral("pi")) +
+                                                    QStringLiteral(" AND rp.created_at < ?"),
+                                                {next});
+        const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));
+        const double returns = rt.isEmpty() ? 0 : JsonRead::safeDouble(rt.first().value(QStringLiteral("rt")));
+        totals.insert(QStringLiteral("previous_balance"), ob);
+        totals.insert(QStringLiteral("under_account"), underAccount);
+        // Shown only: the bands are net of each invoice's returns already.
+        totals.insert(QStringLiteral("returns"), returns);
+        totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
+        addOverSettled(totals, overSettled);
+    }
+    out.insert(QStringLiteral("totals"), totals);
+    out.insert(QStringLiteral("risk_analysis"), riskAnalysis(totals, customers ? AgingSide::Customers : AgingSide::Suppliers));
+    return out;
+}
+
+QVariantMap LocalAgingReportsHelper::withEveryInvoice(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate) {
+    QVariantMap out = figures(db, customers, asOfDate);
+    const QString asOf = out.value(QStringLiteral("as_of_date")).toString();
+    const QString nameKey = customers ? QStringLiteral("customer_name") : QStringLiteral("supplier_name");
+    QVariantMap aged;
+    for (int band = 0; band < kBands; ++band) {
+        SqlPagedRows<AgingInvoice> rows;
+        rows.setQuery(db, bandRows(customers, asOf, band), &readBandRow, &bandRowKey);
+        QVariantList list;
+        for (const AgingInvoice& r : rows.all())
+            list.append(QVariantMap{{QStringLiteral("invoice_number"), r.invoiceNumber},
+                                    {QStringLiteral("invoice_date"), r.invoiceDate},
+                                    {QStringLiteral("invoice_amount"), r.invoiceAmount},
+                                    {QStringLiteral("paid_amount"), r.paid},
+                                    {QStringLiteral("balance"), r.balance},
+                                    {QStringLiteral("days_outstanding"), int(r.daysOutstanding)},
+                                    {nameKey, r.partyName}});
+        if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
+        aged.insert(bandKeys().at(band), list);
+    }
+    out.insert(QStringLiteral("aged_invoices"), aged);
+    return out;
+}
+
+QVariantMap LocalAgingReportsHelper::getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
+    return withEveryInvoice(db, true, asOfDate);
 }
 
 QVariantMap LocalAgingReportsHelper::getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate) {
-    const QString asOf = asOfDate && !asOfDate->isEmpty() ? *asOfDate : today();
-    const QString next = dayAfter(asOf);
-    const QList<AgingInvoice> invoices = openInvoices(db, kPurchasesOpenSql, {next, next, asOf, next, asOf, next});
-    Bands bands = agingBands(invoices, false);
-    QVariantMap& totals = bands.totals;
-    const double ob = JsonRead::safeDouble(SqlRunner::scalar(db,
-                                               QStringLiteral("SELECT COALESCE(SUM(opening_balance), 0) AS ob FROM supplier "
-                                                              "WHERE opening_balance IS NOT NULL AND opening_balance != 0")));
-    const QList<QVariantMap> ua = agingRows(
-        db, paymentsBefore(false, QStringLiteral("COALESCE(SUM(p.paid_amount), 0) AS ua"),
-                           QStringLiteral("p.invoice_id IS NULL")),
-        {next});
-    const QList<QVariantMap> rt = agingRows(db,
-                                            QStringLiteral("SELECT COALESCE(SUM(rp.final_return_amount), 0) AS rt "
-                                                           "FROM returns_purchases_invoices rp "
-                                                           "INNER JOIN purchases_invoices pi ON pi.id = rp.original_invoice_id "
-                                                           "WHERE ") +
-                                                ReturnSettlement::onAccountSql(ReturnSettlement::Side::Purchases,
-                                                                               QStringLiteral("rp"), QStringLiteral("pi")) +
-                                                QStringLiteral(" AND rp.created_at < ?"),
-                                            {next});
-    const double underAccount = ua.isEmpty() ? 0 : JsonRead::safeDouble(ua.first().value(QStringLiteral("ua")));
-    const double returns = rt.isEmpty() ? 0 : JsonRead::safeDouble(rt.first().value(QStringLiteral("rt")));
-    totals.insert(QStringLiteral("previous_balance"), ob);
-    totals.insert(QStringLiteral("under_account"), underAccount);
-    // Shown only: the bands are net of each invoice's returns already.
-    totals.insert(QStringLiteral("returns"), returns);
-    totals.insert(QStringLiteral("grand_total"), agingField(totals, "grand_total") + ob - underAccount);
-    addOverSettled(totals, overSettledOf(invoices) + paidInvoicesReturnedOnAccount(db, false, next));
-    return {{QStringLiteral("as_of_date"), asOf},
-            {QStringLiteral("aged_invoices"), bands.agedInvoices},
-            {QStringLiteral("totals"), totals},
-            {QStringLiteral("risk_analysis"), riskAnalysis(totals, AgingSide::Suppliers)}};
+    return withEveryInvoice(db, false, asOfDate);
 }

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "core/table/sql_paged_rows.h"
+#include "data/model/aging_report.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 // The aging of open credit invoices as of a date, from the local database:
 // customers' (sales, receivables) and suppliers' (purchases, payables). The
-// result is the aging map every aging screen, controller and document reads:
-// "as_of_date", "aged_invoices" (five bands), "totals", "risk_analysis" and,
-// for customers, "summary_by_customer". Reads only; a failing query throws
-// SqlRunner::Error and no partial result is given.
+// figures (figures()) are what every aging screen, controller and document
+// reads: "as_of_date", "totals" (each band's sum from one grouped SQL pass),
+// "band_counts" (the invoices of each band, in the bands' order),
+// "risk_analysis" and, for customers, "summary_by_customer". A band's
+// invoices are read a page at a time (bandRows), never all at once. Reads
+// only; a failing query throws SqlRunner::Error and no partial result is given.
 //
 // Dates are compared as text ranges ("created_at < the next day") so that
 // the indexed columns are searched, never wrapped in DATE().
@@ -22,14 +28,29 @@
 // beside the bands, with the payments on account.
 class LocalAgingReportsHelper {
 public:
-    // asOfDate "yyyy-MM-dd"; none means today.
+    static constexpr int kBands = 5;
+
+    // Each band's first page of invoices, in the bands' order.
+    using FirstRows = std::array<QList<AgingInvoice>, kBands>;
+    // asOfDate "yyyy-MM-dd"; none means today. With firstRows, each band's
+    // first page (SqlRowPages::kPageSize rows, as bandRows lists them) is
+    // read by the same statement as the figures.
+    static QVariantMap figures(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate,
+                               FirstRows* firstRows = nullptr);
+    // One band's open invoices (band: 0 current ... 4 over 120) as of the
+    // date, in party name then date order; each row's key is its invoice's
+    // id (a fixed asset bought on credit: below zero). Read by readBandRow.
+    static SqlRowsQuery bandRows(bool customers, const QString& asOfDate, int band);
+    static AgingInvoice bandRow(const QSqlQuery& q, int from);
+    static AgingInvoice readBandRow(const QSqlQuery& q) { return bandRow(q, 0); }
+    static qint64 bandRowKey(const AgingInvoice& r) { return r.key; }
+
+    // The figures and, under "aged_invoices", every open invoice of each
+    // band as a map: for checks over a few invoices, never a screen's read.
+    static QVariantMap withEveryInvoice(QSqlDatabase& db, bool customers, const std::optional<QString>& asOfDate);
     static QVariantMap getCustomersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate);
     static QVariantMap getSuppliersAging(QSqlDatabase& db, const std::optional<QString>& asOfDate);
 
-    struct Bands {
-        QVariantMap agedInvoices;  // band key -> list of invoice rows
-        QVariantMap totals;        // the five bands and grand_total
-    };
     static QString bandOf(int days);
     static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate);
     static void applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);

@@ -5,9 +5,20 @@
 // 150,000 customer payments and 1,000,000 journal lines (250,000 entries of
 // four lines, a fifth of them sales invoices with their VAT line), all
 // deterministically. Prints the query plans' full scans of lines or
-// invoices (none expected) and "ratio aging", "ratio cash_flow" and
-// "ratio vat" (ours / bare).
+// invoices (none expected) and "ratio aging" (the screen's read: figures and
+// each band's first page), "ratio cash_flow" and "ratio vat" (ours / bare).
+//
+// Then the customers aging opened as its screen opens it (the controller's
+// load: figures and first pages on a worker, taken on the list) on two more
+// files, 10,000 invoices with 2,500 open on credit and 1,000,000 with
+// 250,000, each filled by bulk statements in one transaction: prints
+// "ratio aging_open_1m" (the median open on the large file over the small
+// one; ceiling 2) and "aging_page_mb" (resident memory with the large
+// file's aging open) beside its growth over the open, and the time of a
+// page read further down the oldest band. --no-scale leaves this part out;
+// --dir DIR keeps the two files there, reused by a later run.
 
+#include "controller/advanced_reports/aging_report_controller.h"
 #include "core/services/report_read/report_read.h"
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/tax_report/local_tax_report_data.h"
@@ -21,13 +32,18 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -256,10 +272,18 @@ double bareVat(QSqlDatabase& db) {
     return s;
 }
 
+// What the aging screen reads: the figures and each band's first page.
+QVariant screenAging(QSqlDatabase& db) {
+    LocalAgingReportsHelper::FirstRows pages;
+    const QVariantMap figures = LocalAgingReportsHelper::figures(db, true, g_asOf, &pages);
+    qsizetype rows = 0;
+    for (const QList<AgingInvoice>& page : pages) rows += page.size();
+    return QVariant(qlonglong(rows) + figures.size());
+}
+
 void BM_Aging_Ours(benchmark::State& state) {
     for (auto _ : state) {
-        const ReportRead::Result r = ReportRead::runHere(
-            [](QSqlDatabase& db) { return QVariant(LocalAgingReportsHelper::getCustomersAging(db, g_asOf)); });
+        const ReportRead::Result r = ReportRead::runHere(&screenAging);
         if (!r.ok()) state.SkipWithError("aging failed");
         benchmark::DoNotOptimize(r.value);
     }
@@ -332,11 +356,132 @@ void printFullScans() {
     std::printf("full_scans_of_lines_or_invoices: %d\n", scans);
 }
 
+// The scale files: `invoices` sales over the decade before the bench day,
+// every fourth on a customer's credit and left open (every other one of
+// those part paid), a hundredth as many customers (at least 100).
+bool fillAgingScale(QSqlDatabase db, qint64 invoices) {
+    if (!db.transaction()) return false;
+    const qint64 customers = std::max<qint64>(100, invoices / 100);
+    // "WITH RECURSIVE n(i) ..." counting 1..count, for an INSERT ... SELECT.
+    const auto countTo = [](qint64 count) {
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
+    };
+    const QString numbers = countTo(invoices);
+    const QString day = QStringLiteral("strftime('%Y-%m-%d', '2016-06-15', '+' || (i * 3650 / %1) || ' days')").arg(invoices);
+    const QStringList statements = {
+        countTo(customers) +
+            QStringLiteral("INSERT INTO customers (name, address, phone, tax_number, building_number, street_name, district, "
+                           "city, postal_code, additional_number, email) SELECT 'عميل ' || i, '', '', '', '', '', '', '', '', "
+                           "'', '' FROM n"),
+        numbers + QStringLiteral("INSERT INTO sales_invoices (id, customer_id, total_amount, tax_amount, discount_amount, "
+                                 "final_amount, selected_payment_method, selected_network_or_cash_payment, created_at, "
+                                 "journal_posted) SELECT i, CASE WHEN i % 4 = 0 THEN (i / 4) % %1 + 1 END, 100, 0, 0, 100, "
+                                 "CASE WHEN i % 4 = 0 THEN 'deferred' ELSE 'cash' END, 'cash_payment', %2 || 'T10:00:00.000', 1 "
+                                 "FROM n")
+                      .arg(customers)
+                      .arg(day),
+        numbers + QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount, "
+                                 "payment_date) SELECT (i / 4) % %1 + 1, i, 0, 30, %2 || ' 12:00:00' FROM n WHERE i % 8 = 0")
+                      .arg(customers)
+                      .arg(day)};
+    for (const QString& sql : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            std::fprintf(stderr, "fill failed: %s\n", qPrintable(q.lastError().text()));
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+// A scale file of its own folder, made on first use (a file kept there by
+// an earlier run is opened as it is).
+bool openAgingScale(const QString& folder, qint64 invoices) {
+    SqliteService::close();
+    const QString data = QDir(folder).filePath(QStringLiteral("agings_%1").arg(invoices));
+    QDir().mkpath(data + QStringLiteral("/NavoDB"));
+    qputenv("LOCALAPPDATA", data.toUtf8());
+    const bool existed = QFileInfo::exists(SqliteService::databasePath());
+    std::printf("%s the file of %lld invoices...\n", existed ? "opening" : "making", qlonglong(invoices));
+    std::fflush(stdout);
+    QuietStdout quiet;
+    return SqliteService::db().isOpen() && (existed || fillAgingScale(SqliteService::db(), invoices));
+}
+
+// The customers aging as its screen opens it; the controller stays open.
+std::unique_ptr<LocalCustomersAgingControllerImp> openCustomersAging() {
+    auto ctl = std::make_unique<LocalCustomersAgingControllerImp>();
+    ctl->getData();
+    while (ctl->statusRequest() == StatusRequest::loading) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return ctl;
+}
+
+double medianOpenMs(int runs = 3) {
+    openCustomersAging();  // warms the file's pages and the statements
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        const auto ctl = openCustomersAging();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (ctl->statusRequest() != StatusRequest::success) std::fprintf(stderr, "the aging failed to open\n");
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+bool runAgingScale(QString dir) {
+    QTemporaryDir scratch;
+    if (dir.isEmpty()) dir = scratch.path();
+    const qint64 sizes[] = {10000, 1000000};
+    double ms[2] = {0, 0};
+    long before = 0;
+    long open = 0;
+    double pageMs = 0;
+    std::unique_ptr<LocalCustomersAgingControllerImp> held;
+    for (int i = 0; i < 2; ++i) {
+        if (!openAgingScale(dir, sizes[i])) return false;
+        QuietStdout quiet;
+        ms[i] = medianOpenMs();
+        if (i == 1) {
+            before = residentKb();
+            held = openCustomersAging();
+            open = residentKb();
+            // A page of the oldest band's middle, read as a scroll there reads it.
+            const SqlPagedRows<AgingInvoice>& oldest = held->bandRows(LocalAgingReportsHelper::kBands - 1);
+            QElapsedTimer t;
+            t.start();
+            benchmark::DoNotOptimize(oldest.at(oldest.size() / 2).key);
+            pageMs = double(t.nsecsElapsed()) / 1e6;
+        }
+    }
+    held.reset();
+    SqliteService::close();
+    std::printf("aging open: 10000: %.2f ms  1000000: %.2f ms\n", ms[0], ms[1]);
+    std::printf("ratio aging_open_1m: %.3f\n", ms[1] / std::max(ms[0], 0.001));
+    std::printf("aging_page_mb: %.1f\naging_page_growth_mb: %.1f\n", double(open) / 1024, double(open - before) / 1024);
+    std::printf("aging_scrolled_page_1m_ms: %.2f\n", pageMs);
+    return true;
+}
+
+bool takeNoScale(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--no-scale") == 0) {
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const BenchDataFolder folder;
+    const bool noScale = takeNoScale(argc, argv);
+    const QString scaleDir = takeFileArgument(argc, argv, "--dir");
     const QString dbFile = takeDbArgument(argc, argv);
     const auto fill = [&dbFile] {
         if (!dbFile.isEmpty()) return useDatabaseFile(dbFile);
@@ -350,6 +495,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("cash_flow", "BM_CashFlow_Ours", "BM_CashFlow_Bare");
     reporter.printRatio("vat", "BM_Vat_Ours", "BM_Vat_Bare");
     benchmark::Shutdown();
+    const bool scaled = noScale || runAgingScale(scaleDir);
     SqliteService::close();
-    return 0;
+    return scaled ? 0 : 1;
 }

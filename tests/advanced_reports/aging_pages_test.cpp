@@ -1,0 +1,246 @@
+#include "advanced_reports_fixture.h"
+#include "core/functions/app_clock.h"
+
+#include "controller/advanced_reports/aging_report_controller.h"
+#include "controller/online_controller/advanced_reports/online_aging_controller.h"
+#include "core/functions/money.h"
+#include "core/services/service_registry.h"
+#include "core/table/counted_rows_table_model.h"
+#include "support/two_language_window.h"
+#include "support/real_screens.h"
+#include "support/window_input.h"
+#include "widget/advanced_reports/aging_details_widget.h"
+#include "widget/general/custom_data_table.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr const char* kBandKeys[] = {"current", "31_60", "61_90", "91_120", "over_120"};
+
+// One open invoice as the test wrote it.
+struct Written {
+    QString number;
+    QString party;
+    QString date;
+    double owed = 0;
+};
+
+// The aging page in the program's window on a shop with more open credit
+// sales than a page of rows, in each interface language: the bands' totals
+// are the sums of their invoices, the details are kit tables over a model
+// that reads the rows as they are shown, and the paper prints the same.
+class AgingPages : public TwoLanguageWindowTest<AdvancedReportsTest> {
+protected:
+    template <class W> W* find(const QString& name) const {
+        for (W* w : window->page()->findChildren<W*>(name))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+    static QString textIn(QWidget* in, const QString& name) {
+        auto* l = in ? in->findChild<QLabel*>(name) : nullptr;
+        return l ? withoutIsolates(l->text()) : QStringLiteral("<none>");
+    }
+
+    // Credit sales in every band (many more than a page in the oldest),
+    // a third of them part paid, some settled or for cash (not listed);
+    // each band's open invoices in party then date order.
+    void fillShop() {
+        const QDate today = AppClock::today();
+        const int perBand[] = {30, 25, 20, 15, 450};
+        const int firstAge[] = {0, 31, 61, 91, 121};
+        QList<qint64> parties;
+        for (int p = 0; p < 12; ++p) parties.append(customer(QStringLiteral("Party %1").arg(p + 10)));
+        run(QStringLiteral("BEGIN"));
+        int n = 0;
+        for (int band = 0; band < 5; ++band) {
+            for (int i = 0; i < perBand[band]; ++i, ++n) {
+                const int party = n % 12;
+                const QString day = today.addDays(-(firstAge[band] + i % 30)).toString(Qt::ISODate);
+                const double amount = 100 + n % 37 + 0.25;
+                const qint64 id = sale(parties[party], amount, day);
+                double paid = 0;
+                if (n % 3 == 0) {
+                    paid = 40;
+                    customerPayment(parties[party], id, paid, day);
+                }
+                if (n % 50 == 7) {
+                    customerPayment(parties[party], id, amount - paid, day);  // settled: not listed
+                    continue;
+                }
+                bands[size_t(band)].append({QStringLiteral("SI-%1").arg(id), QStringLiteral("Party %1").arg(party + 10), day,
+                                            amount - paid});
+            }
+            sale(parties[0], 75, today.addDays(-firstAge[band]).toString(Qt::ISODate), false);  // cash: not listed
+        }
+        run(QStringLiteral("COMMIT"));
+        for (QList<Written>& rows : bands)
+            std::stable_sort(rows.begin(), rows.end(), [](const Written& a, const Written& b) {
+                return a.party != b.party ? a.party < b.party : a.date < b.date;
+            });
+    }
+    double sumOf(int band) const {
+        double sum = 0;
+        for (const Written& w : bands[size_t(band)]) sum += w.owed;
+        return sum;
+    }
+    LocalCustomersAgingControllerImp* openAging(const QString& lang) {
+        openWindow(lang, QStringLiteral("/local_customers_aging_view"));
+        EXPECT_EQ(window->app()->layoutDirection(), lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* ctl = Services::find<LocalCustomersAgingControllerImp>();
+        if (!ctl || !waitFor([&] { return ctl->statusRequest() == StatusRequest::success; })) return nullptr;
+        RealScreens::settle();
+        return ctl;
+    }
+
+    std::array<QList<Written>, 5> bands;
+};
+
+TEST_F(AgingPages, BandsShowTheirInvoicesSumsInTablesThatReadAPageAtATime) {
+    fillShop();
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        LocalCustomersAgingControllerImp* ctl = openAging(lang);
+        ASSERT_TRUE(ctl);
+        // The figures hold no invoice: those are read by the bands' tables.
+        EXPECT_FALSE(ctl->agingData().contains(QStringLiteral("aged_invoices")));
+        QWidget* details = find<QWidget>(QStringLiteral("agingDetails"));
+        ASSERT_TRUE(details);
+        EXPECT_TRUE(window->page()->findChildren<QTableWidget*>().isEmpty()) << "no widget item per row";
+        double all = 0;
+        for (int band = 0; band < 5; ++band) {
+            const QString key = QLatin1String(kBandKeys[band]);
+            SCOPED_TRACE(key.toStdString());
+            const double sum = sumOf(band);
+            all += sum;
+            EXPECT_EQ(textIn(window->page(), QStringLiteral("agingBandTotal_") + key), Money::text(sum));
+            auto* group = find<AgingBandGroup>(QStringLiteral("agingBand_") + key);
+            ASSERT_TRUE(group);
+            const QString word = lang == QLatin1String("ar") ? QStringLiteral("فاتورة") : QStringLiteral("invoice(s)");
+            EXPECT_EQ(textIn(group, QStringLiteral("agingBandCount")),
+                      QString::number(bands[size_t(band)].size()) + QStringLiteral(" ") + word + QStringLiteral("  •  "));
+            EXPECT_EQ(textIn(group, QStringLiteral("agingBandSum")), Money::text(sum));
+            EXPECT_EQ(textIn(group, QStringLiteral("agingBandFooterSum")), Money::text(sum));
+            // Each band's invoices are in hand a page at most, until scrolled.
+            EXPECT_LE(ctl->bandRows(band).keptCount(), SqlRowPages::kPageSize);
+        }
+        EXPECT_EQ(withoutIsolates(window->page()->findChild<QLabel*>(QStringLiteral("agingGrandTotal"))->text()), Money::text(all));
+        // Far fewer widgets than invoices.
+        EXPECT_LT(window->page()->findChildren<QWidget*>().size(), bands[4].size());
+
+        // The oldest band opened with a click: a kit table over a model of
+        // every invoice, in party then date order.
+        auto* oldest = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
+        ASSERT_TRUE(oldest);
+        WindowInput::click(oldest->header());
+        ASSERT_TRUE(oldest->isExpanded());
+        RealScreens::settle();
+        CustomDataTable* table = oldest->table();
+        ASSERT_TRUE(qobject_cast<CountedRowsTableModel*>(table->tableModel()));
+        const QList<Written>& rows = bands[4];
+        ASSERT_EQ(table->rowCount(), rows.size());
+        EXPECT_EQ(table->cellText(0, 0), rows.first().number);
+        EXPECT_EQ(table->cellText(0, 1), rows.first().party);
+        EXPECT_EQ(table->cellText(0, 3), Money::text(rows.first().owed));
+        EXPECT_LE(ctl->bandRows(4).keptCount(), SqlRowPages::kPageSize);
+
+        // To its end with the keyboard: the last page is read, the first let go.
+        WindowInput::click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+        WindowInput::key(table, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_TRUE(waitFor([&] { return table->verticalScrollBar()->value() == table->verticalScrollBar()->maximum(); }));
+        RealScreens::settle();
+        const qsizetype last = rows.size() - 1;
+        EXPECT_EQ(table->currentIndex().row(), int(last));
+        EXPECT_EQ(table->cellText(int(last), 0), rows.last().number);
+        EXPECT_EQ(table->cellText(int(last), 3), Money::text(rows.last().owed));
+        EXPECT_LE(ctl->bandRows(4).keptCount(), SqlRowPages::kPageSize);
+    }
+}
+
+// The paper reads the same rows: the totals row, each band's first invoices
+// in the table's order and how many more the band holds.
+TEST_F(AgingPages, ThePaperPrintsTheBandsFirstInvoicesAndTheSameTotals) {
+    fillShop();
+    LocalCustomersAgingControllerImp* ctl = openAging(QStringLiteral("en"));
+    ASSERT_TRUE(ctl);
+    QPushButton* print = find<QPushButton>(QStringLiteral("reportPrintButton"));
+    ASSERT_TRUE(print);
+    WindowInput::click(print);
+    ASSERT_TRUE(waitFor([&] { return recorder->shares.size() == 1 && !ctl->isPrinting(); }, 8000));
+    const QString paper = PdfText::text(recorder->shares.first().pdf);
+    double all = 0;
+    QStringList totals;
+    for (int band = 0; band < 5; ++band) {
+        totals << QRegularExpression::escape(Money::text(sumOf(band)));
+        all += sumOf(band);
+    }
+    totals << QRegularExpression::escape(Money::text(all));
+    EXPECT_TRUE(paper.contains(QRegularExpression(totals.join(QStringLiteral("\\s+"))))) << paper.toStdString();
+    for (int band = 0; band < 5; ++band) {
+        const QList<Written>& rows = bands[size_t(band)];
+        const qsizetype shown = std::min<qsizetype>(rows.size(), 15);
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < shown; ++i) {
+            at = paper.indexOf(rows.at(i).number + QLatin1Char(' '), at);
+            EXPECT_GE(at, 0) << kBandKeys[band] << " row " << i;
+            if (at < 0) break;
+        }
+        if (rows.size() > shown) {
+            EXPECT_TRUE(paper.contains(QStringLiteral("+ %1 more").arg(rows.size() - shown))) << kBandKeys[band];
+            EXPECT_FALSE(paper.contains(rows.at(shown).number + QLatin1Char(' '))) << "past the band's first rows";
+        }
+    }
+}
+
+// The online aging keeps the server's rows, shown by the same kit table.
+TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
+    startServer();
+    server->replyJson("/managers/viewmanagers.php",
+                      {{"status", "success"},
+                       {"data", QJsonArray{QJsonObject{{"id", 1}, {"user_name", "u"}, {"name", "U"}, {"user_type", "admin"}, {"branch_id", "4"}}}}});
+    server->replyJson("/branches/viewbranches.php", {{"status", "success"}, {"data", QJsonArray{}}});
+    QJsonArray old;
+    double sum = 0;
+    for (int i = 0; i < 300; ++i) {
+        old.append(QJsonObject{{"invoice_number", QStringLiteral("SI-%1").arg(i + 1)},
+                               {"customer_name", QStringLiteral("Party %1").arg(i % 7)},
+                               {"invoice_date", "2024-01-01"},
+                               {"balance", 10 + i},
+                               {"days_outstanding", 200}});
+        sum += 10 + i;
+    }
+    server->replyJson("/advanced_reports/customers_aging.php",
+                      {{"status", "success"},
+                       {"data", QJsonObject{{"totals", QJsonObject{{"over_120", sum}, {"grand_total", sum}}},
+                                            {"aged_invoices", QJsonObject{{"over_120", old}}}}}});
+    for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(lang.toStdString());
+        openWindow(lang, QStringLiteral("/online_customers_aging_view"), QStringLiteral("online"));
+        auto* ctl = Services::find<OnlineCustomersAgingControllerImp>();
+        ASSERT_TRUE(ctl);
+        ASSERT_TRUE(waitFor([&] { return ctl->statusRequest() == StatusRequest::success; }));
+        RealScreens::settle();
+        ASSERT_TRUE(find<QWidget>(QStringLiteral("agingDetails")));
+        EXPECT_TRUE(find<QWidget>(QStringLiteral("agingDetails"))->findChildren<QTableWidget*>().isEmpty());
+        auto* group = find<AgingBandGroup>(QStringLiteral("agingBand_over_120"));
+        ASSERT_TRUE(group);
+        EXPECT_EQ(textIn(group, QStringLiteral("agingBandSum")), Money::text(sum));
+        WindowInput::click(group->header());
+        RealScreens::settle();
+        ASSERT_TRUE(qobject_cast<CountedRowsTableModel*>(group->table()->tableModel()));
+        ASSERT_EQ(group->table()->rowCount(), 300);
+        EXPECT_EQ(group->table()->cellText(299, 0), QStringLiteral("SI-300"));
+        EXPECT_EQ(group->table()->cellText(299, 3), Money::text(309));
+        EXPECT_FALSE(find<AgingBandGroup>(QStringLiteral("agingBand_current"))) << "a band the server left out";
+    }
+}
+
+}  // namespace
