@@ -1,17 +1,20 @@
 // The till's search through the program's window, in both languages: a burst
 // of keys costs the interface one search once typing pauses, only the newest
 // answer shows, and a scan adds its item at once whatever search is pending.
-// The quotation cart searches the same way.
+// The quotation and purchase carts search the same way.
+#include "controller/local_controller/purchases/local_purchases_invoice_add_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "controller/sales/pos_item_browser.h"
 #include "core/services/worker_threads.h"
 #include "screen/local_screen/local_quote_invoice/local_screen_quote_invoice_add.h"
+#include "screen/local_screen/purchases/local_purchases_invoice_add.h"
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "support/held_search.h"
 #include "support/quiet_wait.h"
 #include "support/sale_seed_test.h"
 #include "support/two_language_window.h"
 #include "support/window_input.h"
+#include "widget/purchases/purchase_items_picker.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_items_grid.h"
@@ -178,8 +181,9 @@ TEST_F(TillSearch, AScanAddsItsItemAtOnceWhileASearchIsPending) {
     }
 }
 
-// The quotation cart's search field: the same one search per burst.
-TEST_F(TillSearch, TheQuotationCartSearchesTheSameWay) {
+// The quotation cart's and the purchase entry's search fields: the same one
+// search per burst, once typing paused.
+TEST_F(TillSearch, TheQuotationAndPurchaseCartsSearchTheSameWay) {
     for (const QString& lang : languages()) {
         SCOPED_TRACE(lang.toStdString());
         auto* quote = openPage<LocalScreenQuoteInvoiceAdd>(lang, QStringLiteral("/local_quote-invoice-add"));
@@ -190,6 +194,20 @@ TEST_F(TillSearch, TheQuotationCartSearchesTheSameWay) {
         EXPECT_EQ(burst.searches, 1);
         EXPECT_EQ(burst.rebuilds, 1);
         EXPECT_EQ(grid->rowCount(), 1);
+
+        auto* purchase = openPage<LocalPurchasesInvoiceAdd>(lang, QStringLiteral("/localPurchasesInvoiceAdd"));
+        ASSERT_NE(purchase, nullptr);
+        auto* entry = Services::find<LocalPurchasesInvoiceAddControllerImp>();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(waitFor([&] { return entry->filteredItems().size() == 5; }));
+        HeldSearch counted;
+        entry->setSearchGateForTesting(counted.gate());
+        WindowInput::typeInto(purchase->picker()->searchField(), kLongName);
+        ASSERT_TRUE(waitFor([&] { return entry->shownSearch() == QString(kLongName); }));
+        EXPECT_EQ(counted.passed(), 1) << "one search per burst, not one per key";
+        ASSERT_EQ(entry->filteredItems().size(), 1);
+        EXPECT_EQ(entry->filteredItems().first().itemsNameEn.value_or(QString()), QString(kLongName));
+        entry->setSearchGateForTesting({});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/sales/pos_item_browser.h"
+#include "core/class/controller.h"
 #include "support/navo_test.h"
 
 #include <QString>
@@ -64,11 +64,11 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// The text given to the browser as its search field gives it, and its answer
-// shown (the pause after the last key runs as it does for a user); `wait` is
-// the test's waitFor.
-inline bool searchShown(PosItemBrowser& browser, const QString& text,
-                        bool (*wait)(const std::function<bool()>&, int)) {
+// The text given to a browser (a till's, a purchase entry's) as its search
+// field gives it, and its answer shown (the pause after the last key runs as
+// it does for a user); `wait` is the test's waitFor.
+template <class Browser>
+bool searchShown(Browser& browser, const QString& text, bool (*wait)(const std::function<bool()>&, int)) {
     int answers = 0;
     const QMetaObject::Connection seen = QObject::connect(&browser, &Controller::changed, [&] { ++answers; });
     browser.setSearchQuery(text);

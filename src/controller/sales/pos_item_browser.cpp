@@ -2,11 +2,8 @@
 
 #include "core/functions/json_read.h"
 
-PosItemBrowser::PosItemBrowser(QObject* parent) : Controller(parent) {
-    m_searchPause.setSingleShot(true);
-    m_searchPause.setInterval(kSearchPauseMs);
-    connect(&m_searchPause, &QTimer::timeout, this, &PosItemBrowser::searchNow);
-}
+PosItemBrowser::PosItemBrowser(QObject* parent)
+    : Controller(parent), m_search(this, [this](const QString& text, quint64 token) { runSearch(text, token); }) {}
 
 QList<InvoiceAddonsModel> PosItemBrowser::convertAddonsMapToList(const AddonsSelection& selection) {
     QList<InvoiceAddonsModel> out;
@@ -21,22 +18,9 @@ QList<InvoiceAddonsModel> PosItemBrowser::convertAddonsMapToList(const AddonsSel
     return out;
 }
 
-void PosItemBrowser::setSearchQuery(const QString& text) {
-    m_searchQuery = text;
-    m_searchPause.start();
-}
+void PosItemBrowser::setSearchQuery(const QString& text) { m_search.type(text); }
 
 void PosItemBrowser::clearSearch() {
-    m_searchQuery.clear();
-    searchNow();
-}
-
-void PosItemBrowser::dropSearch() {
-    m_searchPause.stop();
-    m_searchLoad.supersede();
-}
-
-void PosItemBrowser::searchNow() {
-    m_searchPause.stop();
-    runSearch(m_searchQuery, m_searchLoad.start());
+    m_search.clearTyped();
+    m_search.now();
 }

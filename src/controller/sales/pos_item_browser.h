@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/newest_load.h"
+#include "controller/sales/paused_search.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/table/sql_paged_rows.h"
@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -21,9 +20,9 @@
 // category bar and the toolbar draw any browser through this class; a
 // derived browser reads the rows from its store or from the server.
 //
-// Typing searches once it pauses (kSearchPauseMs after the last key), off
-// the interface thread, and only the newest search's answer is shown: a
-// burst of keys costs the window a timer restart each. The search looks at
+// Typing searches once it pauses (PausedSearch: kSearchPauseMs after the
+// last key), off the interface thread, and only the newest search's answer
+// is shown: a burst of keys costs the window a timer restart each. The search looks at
 // both names and the barcode (case and Arabic marks folded as
 // JoinedSearchText::folded does, never trimmed) and ignores the category: a
 // cashier who types is looking for an item wherever it sits. A choice of
@@ -46,7 +45,7 @@ public:
     StatusRequest statusRequest() const { return m_status; }
     // The text typed last; shownSearch() is the one the shown items answer
     // (empty while a category or every item is shown).
-    const QString& searchQuery() const { return m_searchQuery; }
+    const QString& searchQuery() const { return m_search.typed(); }
     const QString& shownSearch() const { return m_shownSearch; }
 
     // The items shown now, read a page at a time (the grid's model).
@@ -62,7 +61,7 @@ public:
     void setSearchQuery(const QString& text);
     // The search field cleared: every item shown at once (no pass over them).
     void clearSearch();
-    static constexpr int kSearchPauseMs = 250;
+    static constexpr int kSearchPauseMs = PausedSearch::kPauseMs;
 
     // The item whose trimmed barcode is exactly the trimmed code, first in
     // the catalogue's order; none for a blank code or none found.
@@ -70,9 +69,9 @@ public:
 
     // Runs off the interface thread before a search reads, with its text (a
     // test holds or counts searches there); the pause after the last key.
-    using SearchGate = std::function<void(const QString& text)>;
-    void setSearchGateForTesting(SearchGate gate) { m_searchGate = std::move(gate); }
-    void setSearchPauseForTesting(int ms) { m_searchPause.setInterval(ms); }
+    using SearchGate = PausedSearch::Gate;
+    void setSearchGateForTesting(SearchGate gate) { m_search.setGate(std::move(gate)); }
+    void setSearchPauseForTesting(int ms) { m_search.setPause(ms); }
 
     // One add-on record per picked add-on, in the picked order; no id and no
     // invoice line yet.
@@ -83,24 +82,22 @@ protected:
     // Searches `text` off the interface thread; the answer goes through
     // isNewestSearch(token) before it is shown.
     virtual void runSearch(const QString& text, quint64 token) = 0;
-    bool isNewestSearch(quint64 token) const { return m_searchLoad.isNewest(token); }
+    bool isNewestSearch(quint64 token) const { return m_search.isNewest(token); }
     // A choice shown now: a search waiting for the pause or still running
     // never replaces it.
-    void dropSearch();
+    void dropSearch() { m_search.drop(); }
     // Starts the search of the typed text now (a choice of "All" with text typed).
-    void searchNow();
+    void searchNow() { m_search.now(); }
+    const SearchGate& searchGate() const { return m_search.gate(); }
 
     QList<QVariantMap> m_categories;
     std::optional<int> m_categoryIndex;
     std::optional<QString> m_categoryId;
     StatusRequest m_status = StatusRequest::none;
-    QString m_searchQuery;
     QString m_shownSearch;
-    SearchGate m_searchGate;
     // What is shown: read by pages (local) or held (online).
     mutable SqlPagedRows<ItemsModel> m_rows;
 
 private:
-    QTimer m_searchPause;
-    NewestLoad m_searchLoad;
+    PausedSearch m_search;
 };

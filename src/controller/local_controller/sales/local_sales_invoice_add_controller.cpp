@@ -63,7 +63,7 @@ bool LocalSalesInvoiceAddControllerImp::showRows(const SqlRowsQuery& query) {
 void LocalSalesInvoiceAddControllerImp::showAllItems() {
     m_categoryIndex.reset();
     m_categoryId.reset();
-    if (!m_searchQuery.isEmpty()) {
+    if (!searchQuery().isEmpty()) {
         // The typed text applies to every item: searched as typing is.
         searchNow();
         Q_EMIT changed();
@@ -152,7 +152,7 @@ void LocalSalesInvoiceAddControllerImp::runSearch(const QString& text, quint64 t
     auto page = std::make_shared<BrowserPage>();
     ReportRead::run(
         this,
-        [query, page, gate = m_searchGate, text](QSqlDatabase& db) {
+        [query, page, gate = searchGate(), text](QSqlDatabase& db) {
             if (gate) gate(text);
             if (query.from.isEmpty()) throw SqlRunner::Error(QStringLiteral("the search was not built"));
             SqlPagedRows<ItemsModel> rows;

@@ -3,11 +3,8 @@
 #include "data/data_source/local/items/pos_item_catalogue.h"
 #include "core/functions/console_print.h"
 #include "core/services/my_services.h"
-#include "core/services/worker_threads.h"
 
 #include <QPointer>
-
-#include <memory>
 
 OnlineSalesInvoiceAddControllerImp::OnlineSalesInvoiceAddControllerImp(QObject* parent)
     : PosItemBrowser(parent), m_data(Crud::get()) {}
@@ -58,7 +55,7 @@ void OnlineSalesInvoiceAddControllerImp::takeAllItems(QList<ItemsModel> items) {
 }
 
 void OnlineSalesInvoiceAddControllerImp::showHeldItems() {
-    if (m_searchQuery.isEmpty()) {
+    if (searchQuery().isEmpty()) {
         dropSearch();
         m_shownSearch.clear();
         m_rows.setRows(m_allItems);
@@ -75,22 +72,15 @@ void OnlineSalesInvoiceAddControllerImp::runSearch(const QString& text, quint64 
         Q_EMIT changed();
         return;
     }
-    // The lists are shared, not copied: a reply taken meanwhile replaces
-    // them here and leaves the worker's as they were.
-    auto found = std::make_shared<QList<ItemsModel>>();
-    WorkerThreads::start(
-        [found, items = m_allItems, keys = m_keys, starts = m_keyStarts, gate = m_searchGate, text] {
-            if (gate) gate(text);
-            *found = PosItemCatalogue::matching(items, keys, starts, text);
-        },
-        this,
-        [this, found, token, text] {
-            if (!isNewestSearch(token)) return;
-            m_showingCategory = false;
-            m_shownSearch = text;
-            m_rows.setRows(std::move(*found));
-            Q_EMIT changed();
-        });
+    // A reply taken meanwhile replaces the lists here and leaves the worker's as they were.
+    PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, searchGate(), text,
+                            [this, token, text](QList<ItemsModel> found) {
+                                if (!isNewestSearch(token)) return;
+                                m_showingCategory = false;
+                                m_shownSearch = text;
+                                m_rows.setRows(std::move(found));
+                                Q_EMIT changed();
+                            });
 }
 
 std::optional<ItemsModel> OnlineSalesInvoiceAddControllerImp::itemWithBarcode(const QString& code) {
