@@ -77,22 +77,15 @@ void BM_Search_Bare(benchmark::State& state) {
     }
 }
 
-// The text typed and its answer shown.
-void searchShown(LocalSalesInvoiceAddControllerImp& b, const QString& text) {
-    b.setSearchQuery(text);
-    while (b.shownSearch() != text)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void BM_Search_Ours(benchmark::State& state) {
     LocalSalesInvoiceAddControllerImp& b = browser();
     int n = 0;
     for (auto _ : state) {
-        searchShown(b, kSalesKeys[n++ % 3]);
+        searchAnswered(b, kSalesKeys[n++ % 3]);
         if (b.filteredCount() == 0 || b.filteredCount() > kItems / 50)
             state.SkipWithError("the search did not narrow the list");
     }
-    searchShown(b, QString());
+    searchAnswered(b, QString());
 }
 
 BENCHMARK(BM_ShowAll_Bare)->Unit(benchmark::kMillisecond)->Iterations(5);
