@@ -118,7 +118,8 @@ inline QString barcodeOf(const Catalogue& c, int item) {
     return c.barcodePrefix + QStringLiteral("%1").arg(item, 8, 10, QLatin1Char('0'));
 }
 
-inline bool fillCatalogue(const QSqlDatabase& db, const Catalogue& c) {
+// Items `from` to c.count (all of them by default): a catalogue grown in steps.
+inline bool fillCatalogue(const QSqlDatabase& db, const Catalogue& c, int from = 1) {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO categories (id, name_ar, name_en) VALUES (1, 'عام', 'General')"));
     if (!run(q)) return false;
@@ -131,7 +132,7 @@ inline bool fillCatalogue(const QSqlDatabase& db, const Catalogue& c) {
     addon.prepare(QStringLiteral("INSERT INTO items_addons (items_id, addons_name_ar, addons_name_en, addons_price) "
                                  "VALUES (?, 'سكر', 'Sugar', 1)"));
     const QString now = LocalStockFunctions::nowText();
-    for (int i = 1; i <= c.count; ++i) {
+    for (int i = from; i <= c.count; ++i) {
         item.addBindValue(i);
         item.addBindValue(c.nameAr + QLatin1Char(' ') + QString::number(i));
         item.addBindValue(c.nameEn + QLatin1Char(' ') + QString::number(i));

@@ -121,9 +121,13 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
+    // The search once typing paused, on the worker, and its answer taken.
     OnlineSalesInvoiceAddControllerImp* b = loadedBrowser();
+    b->setSearchPauseForTesting(0);
+    const QString keys[] = {QStringLiteral("1234"), QStringLiteral("1235")};
+    int n = 0;
     for (auto _ : state) {
-        b->setSearchQuery(QStringLiteral("1234"));
+        searchAnswered(*b, keys[n++ % 2]);
         benchmark::DoNotOptimize(b->filteredCount());
     }
 }

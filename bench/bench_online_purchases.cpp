@@ -138,9 +138,13 @@ void BM_Search_Bare(benchmark::State& state) {
 }
 
 void BM_Search_Ours(benchmark::State& state) {
+    // The search once typing paused, on the worker, and its answer taken.
     OnlinePurchasesInvoiceAddControllerImp* e = loadedEntry();
+    e->setSearchPauseForTesting(0);
+    const QString keys[] = {QStringLiteral("1234"), QStringLiteral("1235")};
+    int n = 0;
     for (auto _ : state) {
-        e->setSearchQuery(QStringLiteral("1234"));
+        searchAnswered(*e, keys[n++ % 2]);
         benchmark::DoNotOptimize(e->filteredItems().size());
     }
 }

@@ -1,12 +1,11 @@
 // The point of sale's item browser at shop scale: 100,000 items in 50
 // categories with 3 units and 1 add-on each, beside the bare SQL on the same
 // file in the same run:
-//  - show_all_items: "All" chosen (every item read again as records, its
-//    search keys made and the search applied), against the bare SQLite read of
-//    the same rows and columns (target 2x);
-//  - browser_search: one keystroke of the search field over the loaded items,
-//    against the bare LIKE query over both names and the barcode (target: no
-//    slower, 1x).
+//  - show_all_items: "All" chosen (the count and the page on screen read),
+//    against the bare SQLite read of every row with the same columns (target 2x);
+//  - browser_search: one search once typing paused, its count and first page
+//    read on the worker and shown, against the bare LIKE query over both names
+//    and the barcode (target: no slower, 1x).
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
@@ -22,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -41,6 +41,7 @@ LocalSalesInvoiceAddControllerImp& browser() {
     static std::unique_ptr<LocalSalesInvoiceAddControllerImp> b;
     if (!b) {
         b = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        b->setSearchPauseForTesting(0);
         b->onInit();
     }
     return *b;
@@ -55,10 +56,9 @@ void BM_ShowAll_Bare(benchmark::State& state) {
 
 void BM_ShowAll_Ours(benchmark::State& state) {
     LocalSalesInvoiceAddControllerImp& b = browser();
-    b.setSearchQuery(QString());
     for (auto _ : state) {
         b.showAllItems();
-        if (b.allItems().size() != kItems || b.filteredCount() != kItems)
+        if (b.filteredCount() != kItems)
             state.SkipWithError("\"All\" did not load every item");
     }
 }
@@ -81,11 +81,11 @@ void BM_Search_Ours(benchmark::State& state) {
     LocalSalesInvoiceAddControllerImp& b = browser();
     int n = 0;
     for (auto _ : state) {
-        b.setSearchQuery(kSalesKeys[n++ % 3]);
+        searchAnswered(b, kSalesKeys[n++ % 3]);
         if (b.filteredCount() == 0 || b.filteredCount() > kItems / 50)
             state.SkipWithError("the search did not narrow the list");
     }
-    b.setSearchQuery(QString());
+    searchAnswered(b, QString());
 }
 
 BENCHMARK(BM_ShowAll_Bare)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -106,9 +106,8 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
     {
         // Not measured: the screen's first load (categories and items) and
-        // the first "All", which each take their block of records from the
-        // system; every later "All" reuses the block of the load before last.
-        // The bare read is warmed the same way by SQLite's page cache.
+        // the first "All"; the bare read is warmed the same way by SQLite's
+        // page cache.
         QuietStdout quiet;
         browser().showAllItems();
         bareRead(QStringLiteral("SELECT i.id, i.name_ar, i.name_en, i.description_ar, i.description_en, i.image, "

@@ -8,6 +8,8 @@
 #include "core/functions/app_clock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QSqlError>
@@ -70,6 +72,14 @@ inline bool bareExec(benchmark::State& state, QSqlQuery& q, const QVariantList& 
         state.SkipWithError(qPrintable(QStringLiteral("bare statement failed: ") + q.lastError().text() +
                                              QStringLiteral(" (") + q.lastQuery().left(80) + QLatin1Char(')')));
     return false;
+}
+
+// A text typed into an item search (a till's, a purchase entry's) and its
+// answer shown: the events run until the browser shows that text's answer.
+template <class Browser>
+void searchAnswered(Browser& browser, const QString& text) {
+    browser.setSearchQuery(text);
+    while (browser.shownSearch() != text) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // A private data folder (LOCALAPPDATA) for the run, given back on exit.

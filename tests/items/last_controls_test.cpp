@@ -4,6 +4,7 @@
 #include "core/services/service_registry.h"
 #include "core/services/worker_threads.h"
 #include "screen/local_screen/items/local_items_view.h"
+#include "support/held_search.h"
 #include "support/quiet_wait.h"
 #include "support/real_screens.h"
 #include "support/window_input.h"
@@ -13,9 +14,7 @@
 #include <QTimer>
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -74,47 +73,6 @@ TEST_F(LastControls, AnArabicWordTypedWithItsMarksFindsTheItemWrittenWithout) {
     ASSERT_EQ(list->shownCount(), 1);
     EXPECT_EQ(list->shownRow(0).itemsNameAr.value_or(QString()), QStringLiteral("صنف"));
 }
-
-namespace {
-
-// A search held on the worker before it reads, as a catalogue's long read
-// holds it, until the test lets it go (at the latest when the hold goes).
-class HeldSearch {
-public:
-    explicit HeldSearch(QString text) : m_state(std::make_shared<State>()) { m_state->text = std::move(text); }
-    ~HeldSearch() { release(); }
-    LocalViewItemsControllerImp::SearchGate gate() const {
-        return [state = m_state](const QString& text) {
-            if (text != state->text) return;
-            std::unique_lock lock(state->mutex);
-            state->held = true;
-            state->wake.wait(lock, [&] { return state->released; });
-        };
-    }
-    bool held() const {
-        std::lock_guard lock(m_state->mutex);
-        return m_state->held;
-    }
-    void release() {
-        {
-            std::lock_guard lock(m_state->mutex);
-            m_state->released = true;
-        }
-        m_state->wake.notify_all();
-    }
-
-private:
-    struct State {
-        QString text;
-        std::mutex mutex;
-        std::condition_variable wake;
-        bool held = false;
-        bool released = false;
-    };
-    std::shared_ptr<State> m_state;
-};
-
-}  // namespace
 
 // While a search is still reading on the worker, the window answers: keys
 // typed meanwhile land in the field, and the newer search they make shows.

@@ -3,6 +3,7 @@
 #include "online_pos/online_pos_fixture.h"
 
 #include "controller/online_controller/online_sales_invoice_controller/online_sales_invoice_add_controller.h"
+#include "support/held_search.h"
 
 namespace {
 
@@ -77,11 +78,11 @@ TEST_F(OnlineBrowserTest, SearchFindsAcrossCategoriesAndACategoryMayBeOneItem) {
     EXPECT_EQ(requestsTo("/sales_invoice/viewinvoiceitems.php").first().form.value("id"), "4");
     EXPECT_EQ(b->selectedCategoryIndex(), std::optional<int>(0));
 
-    b->setSearchQuery("ABC");
+    ASSERT_TRUE(searchShown(*b, "ABC", &waitFor));
     ASSERT_EQ(b->filteredCount(), 2);
     EXPECT_EQ(b->filteredAt(0).itemsNameEn.value_or(""), "abc soap");
     EXPECT_EQ(b->filteredAt(1).itemsNameEn.value_or(""), "Tea");
-    b->setSearchQuery("");
+    ASSERT_TRUE(searchShown(*b, "", &waitFor));
     EXPECT_EQ(b->filteredCount(), 3);
 
     b->changeCategories(0, "4");

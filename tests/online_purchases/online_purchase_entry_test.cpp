@@ -1,4 +1,5 @@
 #include "online_purchases_fixture.h"
+#include "support/held_search.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ TEST_F(OnlinePurchasesTest, TheEntryControllerReadsAllItemsAndFindsCodes) {
     EXPECT_EQ(entry.itemByBarcode("  123")->itemsId.value_or(""), "1");
     EXPECT_TRUE(entry.itemByBarcode("AbC").has_value());
     EXPECT_FALSE(entry.itemByBarcode("abc").has_value());
-    entry.setSearchQuery("SAL");
+    ASSERT_TRUE(searchShown(entry, "SAL", &waitFor));
     ASSERT_EQ(entry.filteredItems().size(), 1) << "the query is lower-cased, the names too";
-    entry.setSearchQuery(" sal");
+    ASSERT_TRUE(searchShown(entry, " sal", &waitFor));
     EXPECT_EQ(entry.filteredItems().size(), 0) << "the query is not trimmed";
-    entry.setSearchQuery("abc");
+    ASSERT_TRUE(searchShown(entry, "abc", &waitFor));
     EXPECT_EQ(entry.filteredItems().size(), 1) << "barcodes are searched lower-cased";
-    entry.setSearchQuery("");
+    ASSERT_TRUE(searchShown(entry, "", &waitFor));
     EXPECT_EQ(entry.filteredItems().size(), 3);
 
     entry.takeAllItemsReply(allReply({{"status", "success"}, {"data", QJsonObject{}}}));

@@ -260,7 +260,8 @@ TEST_F(OnlinePurchaseScreenTest, TheSearchFieldAndTheHiddenInputShareTheKeyboard
     ASSERT_TRUE(waitFor([&] { return !entry->barcodeListenerActive(); }));
     EXPECT_FALSE(input->field()->isVisibleTo(page));
     QTest::keyClicks(page->picker()->searchField(), "sal");
-    EXPECT_EQ(entry->filteredItems().size(), 1);
+    // Searched once typing pauses.
+    EXPECT_TRUE(waitFor([&] { return entry->filteredItems().size() == 1; }));
     // Leaving the field: the input returns once the delay is over.
     page->bottomBar()->discountField()->setFocus();
     page->window()->setFocus();
@@ -366,7 +367,7 @@ TEST_F(OnlinePurchaseScreenTest, AQuickNewItemJoinsTheGrid) {
     openPage(false);
     ASSERT_FALSE(HasFatalFailure());
     QTest::keyClicks(page->picker()->searchField(), "juice");
-    ASSERT_TRUE(page->picker()->showsNoMatch());
+    ASSERT_TRUE(waitFor([&] { return page->picker()->showsNoMatch(); }));
     click(page->picker()->addItemButton()->button());
     PurchaseQuickItemDialog* d = nullptr;
     ASSERT_TRUE(waitFor([&] { return (d = openDialog<PurchaseQuickItemDialog>()) != nullptr; }));

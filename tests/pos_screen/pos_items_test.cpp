@@ -76,11 +76,11 @@ TEST_F(PosItemsTest, TheItemAreaShowsGridListOrNoResultsAndATapOpensTheUnitChoic
     QLineEdit* search = page->toolbar()->searchField();
     search->setFocus();
     QTest::keyClicks(search, "zzz");
-    EXPECT_EQ(items->content(), InvoiceItemsLayout::Content::Empty);
-    QTest::keyClicks(search, QString());
+    // Searched once typing pauses.
+    EXPECT_TRUE(waitFor([&] { return items->content() == InvoiceItemsLayout::Content::Empty; }));
     search->clear();
     page->browser()->setSearchQuery(QString());
-    EXPECT_EQ(items->content(), InvoiceItemsLayout::Content::Grid);
+    EXPECT_TRUE(waitFor([&] { return items->content() == InvoiceItemsLayout::Content::Grid; }));
 
     const qint64 emptyCategory = run("INSERT INTO categories (name_ar, name_en) VALUES ('فارغ', 'Empty')").lastInsertId().toLongLong();
     page->browser()->changeCategories(0, QString::number(emptyCategory));

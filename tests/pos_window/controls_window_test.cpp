@@ -104,10 +104,10 @@ TEST_F(ControlsThroughTheWindow, TheQuickItemListsEachCategoryOnceAndItsSuccessG
     ASSERT_GE(categories, 1);
     clickInWindow(pos->toolbar()->searchField());
     typeIntoWindow("zzz", 150);
-    RealScreens::settle();
     auto* addProduct = pos->findChild<QPushButton*>("addProductButton");
     ASSERT_NE(addProduct, nullptr);
-    ASSERT_TRUE(addProduct->isVisible());
+    // Searched once typing pauses.
+    ASSERT_TRUE(waitFor([&] { return addProduct->isVisible(); }));
     const auto openQuickItem = [&]() -> SalesQuickItemDialog* {
         clickInWindow(addProduct);
         RealScreens::settle();

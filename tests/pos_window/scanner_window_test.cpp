@@ -67,6 +67,8 @@ TEST_F(PosWindowTest, SalesScannerAddsWhateverHasTheFocusAndTypingStillSearches)
     enterIntoWindow();
     RealScreens::settle();
     EXPECT_EQ(search->text(), "rice");
+    // Searched once typing pauses.
+    ASSERT_TRUE(waitFor([&] { return pos->browser()->shownSearch() == "rice"; }));
     EXPECT_EQ(pos->browser()->filteredCount(), 1);
     EXPECT_TRUE(openDialogs().isEmpty()) << "a person's Enter in the search field is no scan";
 }

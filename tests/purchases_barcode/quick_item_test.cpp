@@ -88,9 +88,10 @@ TEST_F(PurchaseQuickItemTest, AnItemAddedAfterAFruitlessSearchIsInTheGridAtOnce)
     EXPECT_EQ(scalar("SELECT barcode FROM items WHERE id = ?", {id}).toString(), generated);
     EXPECT_EQ(storedUnits(id), "شاي/Black Tea/0");
     EXPECT_EQ(dialogs->lastRequest().title, txt("24"));
-    // The search that led here still stands, and now finds the item.
+    // The search that led here still stands, and now finds the item (searched
+    // again over the items read again, on the worker).
+    ASSERT_TRUE(waitFor([&] { return gridNames() == QStringList({"Black Tea"}); }));
     EXPECT_FALSE(page->picker()->showsNoMatch());
-    EXPECT_EQ(gridNames(), QStringList({"Black Tea"}));
     EXPECT_EQ(entry()->itemByBarcode(generated)->itemsNameEn.value_or(QString()), "Black Tea");
 }
 

@@ -1,4 +1,5 @@
 #include "purchases_screens_fixture.h"
+#include "support/held_search.h"
 
 #include "core/services/my_services.h"
 
@@ -43,14 +44,16 @@ TEST_F(PurchaseEntryControllerTest, SearchMatchesNamesAndBarcodeInAnyCaseOverAll
     EXPECT_TRUE(entry()->filteredItems().isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query.toStdString());
-        entry()->setSearchQuery(c.query);
+        ASSERT_TRUE(searchShown(*entry(), c.query, &waitFor));
         EXPECT_EQ(namesOf(entry()->filteredItems()), c.shown);
     }
+    // A category chosen while a search waits for the pause shows its items.
     entry()->setSearchQuery("ri");
     entry()->changeCategories(0, QString::number(category));
     EXPECT_EQ(namesOf(entry()->filteredItems()), QStringList({"Rice", "Salt"}));
     entry()->showAllItems();
     EXPECT_FALSE(entry()->selectedCategoryIndex().has_value());
+    ASSERT_TRUE(waitFor([this] { return entry()->shownSearch() == "ri"; }));
     EXPECT_EQ(namesOf(entry()->filteredItems()), QStringList({"Rice"}));
 }
 

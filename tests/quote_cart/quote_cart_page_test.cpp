@@ -108,11 +108,11 @@ TEST_F(QuoteCartPageTest, TheItemsAreSearchedByCategoryAndShownAsGridOrTable) {
     EXPECT_FALSE(page->grid()->cards()->pictures().isRemote());
 
     WindowInput::typeInto(page->searchField(), "ea");
-    RealScreens::settle();
-    EXPECT_EQ(shownItems(), QStringList{"Tea"});
+    // Searched once typing pauses.
+    EXPECT_TRUE(waitFor([&] { return shownItems() == QStringList{"Tea"}; }));
     // "All" with a search: only the matches.
     click(page->categories()->allChip());
-    EXPECT_EQ(shownItems(), QStringList{"Tea"});
+    EXPECT_TRUE(waitFor([&] { return shownItems() == QStringList{"Tea"}; }));
     // A category shows its items whatever the text.
     ASSERT_EQ(page->categories()->chips().size(), 1);
     click(page->categories()->chips().first());
@@ -124,7 +124,7 @@ TEST_F(QuoteCartPageTest, TheItemsAreSearchedByCategoryAndShownAsGridOrTable) {
     EXPECT_EQ(page->viewToggle()->text(), "Grid");
 
     typeField(page->searchField(), "zzz");
-    EXPECT_EQ(page->content(), QuoteCartPage::Content::Empty);
+    EXPECT_TRUE(waitFor([&] { return page->content() == QuoteCartPage::Content::Empty; }));
     EXPECT_TRUE(page->findChild<QLabel*>("noItems")->isVisible());
     EXPECT_EQ(page->findChild<QLabel*>("noItems")->text(), "No items found");
 }

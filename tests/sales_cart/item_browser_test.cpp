@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "data/data_source/local/items/local_items_view_records.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
+#include "support/held_search.h"
 
 #include <QStringList>
 
@@ -37,13 +38,16 @@ protected:
 
     LocalSalesInvoiceAddControllerImp& makeBrowser() {
         browser = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        browser->setSearchPauseForTesting(0);
         browser->onInit();
         return *browser;
     }
 
+    // As the grid reads them: the kept page first.
     QStringList shownNames() const {
         QStringList names;
-        for (const ItemsModel& m : browser->filteredItems()) names.append(m.itemsNameEn.value_or(QString()));
+        for (int i = 0; i < browser->filteredCount(); ++i)
+            names.append(browser->filteredAt(i).itemsNameEn.value_or(QString()));
         return names;
     }
 
@@ -58,7 +62,7 @@ TEST_F(ItemBrowserTest, LoadsTheCategoriesAndEveryItemWithItsCategory) {
     EXPECT_EQ(b.categories()[0].value("name_en").toString(), QStringLiteral("Drinks"));
     EXPECT_TRUE(b.categories()[0].contains(QStringLiteral("printer_type")));
     EXPECT_EQ(shownNames(), (QStringList{"GREEN Tea", "Coffee", "Burger", "Tea  cake", "Water"}));
-    const ItemsModel& burger = b.allItems()[2];
+    const ItemsModel burger = b.filteredAt(2);
     EXPECT_EQ(burger.categoriesNameAr, QStringLiteral("مأكولات"));
     EXPECT_EQ(burger.itemsCategoriesId, QString::number(food));
     // The browser's items carry no units or add-ons: the dialogs load them.
@@ -87,7 +91,7 @@ TEST_F(ItemBrowserTest, SearchesBothNamesAndTheBarcodeLowerCasedAndUntrimmed) {
     };
     LocalSalesInvoiceAddControllerImp& b = makeBrowser();
     for (const SearchCase& c : cases) {
-        b.setSearchQuery(c.query);
+        ASSERT_TRUE(searchShown(b, c.query, &waitFor)) << "query \"" << c.query.toStdString() << "\"";
         EXPECT_EQ(shownNames(), c.shown) << "query \"" << c.query.toStdString() << "\"";
         EXPECT_EQ(b.filteredCount(), c.shown.size());
     }
@@ -102,13 +106,12 @@ TEST_F(ItemBrowserTest, ACategoryShowsItsItemsUntilTheSearchLooksEverywhere) {
     EXPECT_EQ(b.selectedCategoryIndex(), 0);
     EXPECT_EQ(b.selectedCategoryId(), QString::number(drinks));
     EXPECT_EQ(b.statusRequest(), StatusRequest::success);
-    EXPECT_EQ(b.allItems().size(), 5);
 
     // Typing searches every category; the chip stays chosen.
-    b.setSearchQuery(QStringLiteral("tea"));
+    ASSERT_TRUE(searchShown(b, QStringLiteral("tea"), &waitFor));
     EXPECT_EQ(shownNames(), (QStringList{"GREEN Tea", "Burger", "Tea  cake"}));
     EXPECT_EQ(b.selectedCategoryIndex(), 0);
-    b.setSearchQuery(QString());
+    ASSERT_TRUE(searchShown(b, QString(), &waitFor));
     EXPECT_EQ(b.filteredCount(), 5);
     EXPECT_EQ(b.selectedCategoryIndex(), 0);
 
@@ -128,12 +131,13 @@ TEST_F(ItemBrowserTest, ACategoryShowsItsItemsUntilTheSearchLooksEverywhere) {
     b.showAllItems();
     EXPECT_FALSE(b.selectedCategoryIndex().has_value());
     EXPECT_FALSE(b.selectedCategoryId().has_value());
+    ASSERT_TRUE(waitFor([&] { return b.shownSearch() == QStringLiteral("قهوة"); }));
     EXPECT_EQ(shownNames(), QStringList{"Coffee"});
 }
 
 TEST_F(ItemBrowserTest, AFailingReloadKeepsTheEarlierItems) {
     LocalSalesInvoiceAddControllerImp& b = makeBrowser();
-    b.setSearchQuery(QStringLiteral("a"));
+    ASSERT_TRUE(searchShown(b, QStringLiteral("a"), &waitFor));
     const QStringList before = shownNames();
     ASSERT_FALSE(before.isEmpty());
     int repaints = 0;
@@ -141,8 +145,7 @@ TEST_F(ItemBrowserTest, AFailingReloadKeepsTheEarlierItems) {
 
     run(QStringLiteral("ALTER TABLE categories RENAME TO categories_gone"));
     b.showAllItems();
-    EXPECT_EQ(b.statusRequest(), StatusRequest::failure);
-    EXPECT_EQ(b.allItems().size(), 5);
+    ASSERT_TRUE(waitFor([&] { return b.statusRequest() == StatusRequest::failure; }));
     EXPECT_EQ(shownNames(), before);
     EXPECT_GE(repaints, 2);  // the loading state, then the failure
 
@@ -150,17 +153,17 @@ TEST_F(ItemBrowserTest, AFailingReloadKeepsTheEarlierItems) {
     b.changeCategories(0, QString::number(drinks));
     EXPECT_EQ(b.statusRequest(), StatusRequest::failure);
     EXPECT_EQ(b.filteredCount(), 0);
-    EXPECT_EQ(b.allItems().size(), 5);
 
     // Once the table is back, "All" reads again.
     run(QStringLiteral("ALTER TABLE categories_gone RENAME TO categories"));
     addItem(QStringLiteral("عصير"), QStringLiteral("Juice"), QStringLiteral("777"), drinks);
+    ASSERT_TRUE(searchShown(b, QString(), &waitFor));
     b.showAllItems();
     EXPECT_EQ(b.statusRequest(), StatusRequest::success);
-    EXPECT_EQ(b.allItems().size(), 6);
-    b.setSearchQuery(QStringLiteral("JUICE"));
+    EXPECT_EQ(b.filteredCount(), 6);
+    ASSERT_TRUE(searchShown(b, QStringLiteral("JUICE"), &waitFor));
     EXPECT_EQ(shownNames(), QStringList{"Juice"});
-    b.setSearchQuery(QStringLiteral("77"));
+    ASSERT_TRUE(searchShown(b, QStringLiteral("77"), &waitFor));
     EXPECT_EQ(shownNames(), QStringList{"Juice"});
 }
 

@@ -3,6 +3,7 @@
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/data_source/local/items/local_items_view_records.h"
+#include "support/held_search.h"
 
 #include <QSqlDatabase>
 #include <QVariantList>
@@ -12,8 +13,8 @@
 
 namespace {
 
-// The sale screen keeps its catalogue between openings; these tests open it
-// again after each kind of change and compare what it shows with a fresh
+// The sale screen reads the items it shows from the tables; these tests open
+// it again after each kind of change and compare what it shows with a fresh
 // read of the tables.
 class PosCatalogueTest : public SalesCartTest {
 protected:
@@ -39,6 +40,7 @@ protected:
     LocalSalesInvoiceAddControllerImp& reopen() {
         screen.reset();
         screen = std::make_unique<LocalSalesInvoiceAddControllerImp>();
+        screen->setSearchPauseForTesting(0);
         screen->onInit();
         return *screen;
     }
@@ -53,15 +55,6 @@ protected:
     qint64 drinks = 0, food = 0, tea = 0;
     std::unique_ptr<LocalSalesInvoiceAddControllerImp> screen;
 };
-
-TEST_F(PosCatalogueTest, AnOpeningWithoutChangesReusesTheKeptCatalogue) {
-    const ItemsModel* first = reopen().allItems().constData();
-    EXPECT_EQ(asJson(screen->allItems()), tablesNow());
-    // Reads on their own never count as changes.
-    run(QStringLiteral("SELECT COUNT(*) FROM items"));
-    EXPECT_EQ(reopen().allItems().constData(), first);
-    EXPECT_EQ(screen->statusRequest(), StatusRequest::success);
-}
 
 TEST_F(PosCatalogueTest, EveryChangeToItemsOrCategoriesShowsAtTheNextOpening) {
     struct Change {
@@ -100,41 +93,30 @@ TEST_F(PosCatalogueTest, EveryChangeToItemsOrCategoriesShowsAtTheNextOpening) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         reopen();
-        const QVariantList before = asJson(screen->allItems());
+        const QVariantList before = asJson(screen->filteredItems());
         c.write();
         const QVariantList after = tablesNow();
         ASSERT_NE(after, before) << "the change must be one the screen shows";
-        EXPECT_EQ(asJson(reopen().allItems()), after);
-        // The search keys follow the new catalogue too.
-        screen->setSearchQuery(screen->allItems().isEmpty() ? QString() : screen->allItems().last().itemsNameEn.value_or(QString()));
+        EXPECT_EQ(asJson(reopen().filteredItems()), after);
+        // The search follows the new catalogue too.
+        const QList<ItemsModel> shown = screen->filteredItems();
+        ASSERT_TRUE(searchShown(*screen, shown.isEmpty() ? QString() : shown.last().itemsNameEn.value_or(QString()), &waitFor));
         EXPECT_FALSE(screen->filteredItems().isEmpty());
     }
 }
 
 // Rows read inside a unit of work that is later rolled back were never
-// there, and the rollback takes the write count back with them: a later
-// write would bring the count back to where that read was made.
+// there: an opening after the rollback shows the tables as they are.
 TEST_F(PosCatalogueTest, ARolledBackWriteIsNotShownAfterwards) {
     reopen();
     {
         UnitOfWork work(SqliteService::db());
         ASSERT_TRUE(work.isOpen());
         addItem(QStringLiteral("كعك"), QStringLiteral("Cake"), QStringLiteral("333"), food);
-        EXPECT_EQ(reopen().allItems().size(), 3);
+        EXPECT_EQ(reopen().filteredCount(), 3);
     }
     run(QStringLiteral("UPDATE items SET name_en = 'Mint tea' WHERE id = ?"), {tea});
-    EXPECT_EQ(asJson(reopen().allItems()), tablesNow());
-}
-
-// A screen still open keeps the list it shows while a later opening reads
-// the changed catalogue.
-TEST_F(PosCatalogueTest, AnOpenScreenKeepsItsListWhenTheCatalogueIsReadAgain) {
-    LocalSalesInvoiceAddControllerImp first;
-    first.onInit();
-    const QVariantList shown = asJson(first.allItems());
-    run(QStringLiteral("UPDATE items SET name_en = 'Black tea' WHERE id = ?"), {tea});
-    EXPECT_EQ(asJson(reopen().allItems()), tablesNow());
-    EXPECT_EQ(asJson(first.allItems()), shown);
+    EXPECT_EQ(asJson(reopen().filteredItems()), tablesNow());
 }
 
 }  // namespace

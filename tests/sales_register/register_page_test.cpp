@@ -228,7 +228,8 @@ TEST_F(RegisterPageTest, AddItemByOnScreenKeysHandsTheLineToTheRegister) {
     press(d, "1");
     press(d, "1");
     EXPECT_EQ(d->searchField()->text(), "11");
-    ASSERT_EQ(d->itemList()->model()->rowCount(), 1);
+    // Searched once typing pauses.
+    ASSERT_TRUE(waitFor([&] { return d->itemList()->model()->rowCount() == 1; }));
     QTest::mouseClick(d->itemList()->viewport(), Qt::LeftButton, {}, d->itemList()->visualRect(d->itemList()->model()->index(0, 0)).center());
     ASSERT_TRUE(d->selectedItem().has_value());
     EXPECT_EQ(d->priceText().toDouble(), 10) << d->priceText().toStdString();
@@ -317,7 +318,7 @@ TEST_F(RegisterPageTest, AddItemRefusesFractionsAndAFreeFirstUnitUnderAFixedPric
         ASSERT_TRUE(d);
         EXPECT_FALSE(d->keyboard());
         QTest::keyClicks(d->searchField(), k.barcode);
-        ASSERT_EQ(d->itemList()->model()->rowCount(), 1);
+        ASSERT_TRUE(waitFor([&] { return d->itemList()->model()->rowCount() == 1; }));
         d->selectItemAt(0);
         QTest::keyClicks(d->quantityField(), k.quantity);
         EXPECT_EQ(d->quantityText(), QString::fromLatin1(k.quantity));

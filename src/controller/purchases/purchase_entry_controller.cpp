@@ -7,14 +7,13 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/functions/json_read.h"
+#include "data/data_source/local/items/pos_item_catalogue.h"
 
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
-
-QString entryLowerOf(const std::optional<QString>& text) { return text.value_or(QString()).toLower(); }
 
 // Whole numbers as plain digits, any other value with two decimals.
 QString entryQuantityText(double v) {
@@ -24,7 +23,22 @@ QString entryQuantityText(double v) {
 
 }  // namespace
 
-PurchaseEntryController::PurchaseEntryController(QObject* parent) : Controller(parent) {
+PurchaseEntryController::PurchaseEntryController(QObject* parent)
+    : Controller(parent), m_search(this, [this](const QString& text, quint64 token) {
+          if (text.isEmpty()) {
+              m_shownSearch.clear();
+              m_filteredItems = m_allItems;
+              Q_EMIT changed();
+              return;
+          }
+          PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, m_search.gate(), text,
+                                  [this, token, text](QList<ItemsModel> found) {
+                                      if (!m_search.isNewest(token)) return;
+                                      m_shownSearch = text;
+                                      m_filteredItems = std::move(found);
+                                      Q_EMIT changed();
+                                  });
+      }) {
     m_showImages = prefs().getBool(SettingsKeys::showImages, true);
     m_resumeTimer.setSingleShot(true);
     m_resumeTimer.setInterval(kResumeMs);
@@ -45,28 +59,26 @@ void PurchaseEntryController::setLoadedItems(QList<ItemsModel> items) {
         const QString code = m_allItems.at(i).itemsBarcode.value_or(QString()).trimmed();
         if (!code.isEmpty() && !m_barcodeIndex.contains(code)) m_barcodeIndex.insert(code, i);
     }
+    PosItemCatalogue::buildKeys(m_allItems, m_keys, m_keyStarts);
     filterData();
 }
 
 void PurchaseEntryController::filterData() {
-    if (m_searchQuery.isEmpty()) {
-        m_filteredItems = m_allItems;
+    if (!searchQuery().isEmpty()) {
+        m_search.now();
         return;
     }
-    const QString query = m_searchQuery.toLower();
-    QList<ItemsModel> out;
-    for (const ItemsModel& item : m_allItems) {
-        if (entryLowerOf(item.itemsNameAr).contains(query) || entryLowerOf(item.itemsNameEn).contains(query) ||
-            entryLowerOf(item.itemsBarcode).contains(query))
-            out.append(item);
-    }
-    m_filteredItems = std::move(out);
+    m_search.drop();
+    m_shownSearch.clear();
+    m_filteredItems = m_allItems;
 }
 
-void PurchaseEntryController::setSearchQuery(const QString& text) {
-    m_searchQuery = text;
-    filterData();
-    Q_EMIT changed();
+void PurchaseEntryController::setSearchQuery(const QString& text) { m_search.type(text); }
+
+void PurchaseEntryController::setShownItems(QList<ItemsModel> items) {
+    m_search.drop();
+    m_shownSearch.clear();
+    m_filteredItems = std::move(items);
 }
 
 void PurchaseEntryController::changeCategories(int index, const QString& categoryId) {

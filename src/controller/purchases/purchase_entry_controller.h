@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/parties/party_list_controller.h"
+#include "controller/sales/paused_search.h"
 #include "core/class/controller.h"
 #include "core/class/focus_node.h"
 #include "core/class/status_request.h"
@@ -51,7 +52,9 @@ public:
     StatusRequest statusRequest() const { return m_status; }
     const QList<ItemsModel>& allItems() const { return m_allItems; }
     const QList<ItemsModel>& filteredItems() const { return m_filteredItems; }
-    const QString& searchQuery() const { return m_searchQuery; }
+    // The text typed last; shownSearch() the one the shown items answer.
+    const QString& searchQuery() const { return m_search.typed(); }
+    const QString& shownSearch() const { return m_shownSearch; }
     // "show_images", read once.
     bool showImages() const { return m_showImages; }
 
@@ -61,10 +64,16 @@ public:
     virtual void showAllItems() = 0;
     virtual void getItems(const QString& categoryId) = 0;
     void changeCategories(int index, const QString& categoryId);
-    // Both names and the barcode, lower-cased, never trimmed; over every item
-    // whatever category is chosen. Does not notify.
+    // Both names and the barcode, folded as JoinedSearchText::folded does,
+    // never trimmed; over every item whatever category is chosen. Every item
+    // at once when nothing is typed; else the typed text searched on a worker
+    // (its answer notifies).
     void filterData();
+    // The typed text: searched on a worker once typing pauses, as the till's
+    // search is (PausedSearch); only the newest answer is shown.
     void setSearchQuery(const QString& text);
+    void setSearchGateForTesting(PausedSearch::Gate gate) { m_search.setGate(std::move(gate)); }
+    void setSearchPauseForTesting(int ms) { m_search.setPause(ms); }
 
     // The first item of the whole catalogue whose trimmed barcode equals the
     // trimmed code exactly (case included); unit barcodes take no part.
@@ -141,7 +150,8 @@ protected:
     // A new whole catalogue: the barcode index is made again and the search
     // applied.
     void setLoadedItems(QList<ItemsModel> items);
-    void setShownItems(QList<ItemsModel> items) { m_filteredItems = std::move(items); }
+    // A category's items: a search waiting or running never replaces them.
+    void setShownItems(QList<ItemsModel> items);
     void appendCategory(const QVariantMap& category) { m_categories.append(category); }
     void chooseCategory(std::optional<int> index, std::optional<QString> id) {
         m_categoryIndex = index;
@@ -159,8 +169,12 @@ private:
     // Trimmed own barcode -> position of its first item in m_allItems, made
     // once a load, so a scan is one lookup whatever the catalogue's size.
     QHash<QString, int> m_barcodeIndex;
+    // The folded names and barcode of m_allItems (PosItemCatalogue::buildKeys).
+    QString m_keys;
+    QList<qsizetype> m_keyStarts;
     QList<ItemsModel> m_filteredItems;
-    QString m_searchQuery;
+    QString m_shownSearch;
+    PausedSearch m_search;
     bool m_showImages = true;
     bool m_listening = true;
     QTimer m_resumeTimer;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controller/sales/paused_search.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
+#include "core/table/sql_paged_rows.h"
 #include "data/model/invoice_addons_model.h"
 #include "data/model/items_model.h"
 
@@ -10,18 +12,24 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // The item side of a point of sale, local or online: the categories with the
-// one chosen, every item, the search text and the items shown now. The grid,
-// the category bar and the toolbar draw any browser through this class; a
-// derived browser loads the lists from its store or from the server.
+// one chosen, the search text and the items shown now. The grid, the
+// category bar and the toolbar draw any browser through this class; a
+// derived browser reads the rows from its store or from the server.
 //
-// The search runs over the loaded items in memory on every keystroke (both
-// names and the barcode, case and Arabic marks folded as
-// JoinedSearchText::folded does, never trimmed) and ignores the
-// category: a cashier who types is looking for an item wherever it sits. A
-// keystroke is one pass of a string matcher over the joined keys.
+// Typing searches once it pauses (PausedSearch: kSearchPauseMs after the
+// last key), off the interface thread, and only the newest search's answer
+// is shown: a burst of keys costs the window a timer restart each. The search looks at
+// both names and the barcode (case and Arabic marks folded as
+// JoinedSearchText::folded does, never trimmed) and ignores the category: a
+// cashier who types is looking for an item wherever it sits. A choice of
+// "All" or of a category drops a search still running.
+//
+// A scanned code is looked up at once by its exact barcode (itemWithBarcode),
+// whatever search is pending.
 class PosItemBrowser : public Controller {
     Q_OBJECT
 public:
@@ -29,26 +37,41 @@ public:
     // the add-on's name with {"quantity", "price"}.
     using AddonsSelection = QList<QPair<QString, QVariantMap>>;
 
-    explicit PosItemBrowser(QObject* parent = nullptr) : Controller(parent) {}
+    explicit PosItemBrowser(QObject* parent = nullptr);
 
     const QList<QVariantMap>& categories() const { return m_categories; }
     const std::optional<int>& selectedCategoryIndex() const { return m_categoryIndex; }
     const std::optional<QString>& selectedCategoryId() const { return m_categoryId; }
     StatusRequest statusRequest() const { return m_status; }
-    const QList<ItemsModel>& allItems() const { return m_allItems; }
-    const QString& searchQuery() const { return m_searchQuery; }
+    // The text typed last; shownSearch() is the one the shown items answer
+    // (empty while a category or every item is shown).
+    const QString& searchQuery() const { return m_search.typed(); }
+    const QString& shownSearch() const { return m_shownSearch; }
 
-    // The items shown now, read without copying the list (the grid's model).
-    int filteredCount() const;
-    const ItemsModel& filteredAt(int position) const;
-    QList<ItemsModel> filteredItems() const;
+    // The items shown now, read a page at a time (the grid's model).
+    int filteredCount() const { return int(m_rows.size()); }
+    const ItemsModel& filteredAt(int position) const { return m_rows.at(position); }
+    QList<ItemsModel> filteredItems() const { return m_rows.all(); }
 
-    // "All": no category, every item read again, the search text applied.
+    // "All": no category, every item, the search text applied.
     virtual void showAllItems() = 0;
     // The chip at that position with its category id as text.
     virtual void changeCategories(int index, const QString& categoryId) = 0;
-    void filterData();
+    // The typed text: searched once typing pauses.
     void setSearchQuery(const QString& text);
+    // The search field cleared: every item shown at once (no pass over them).
+    void clearSearch();
+    static constexpr int kSearchPauseMs = PausedSearch::kPauseMs;
+
+    // The item whose trimmed barcode is exactly the trimmed code, first in
+    // the catalogue's order; none for a blank code or none found.
+    virtual std::optional<ItemsModel> itemWithBarcode(const QString& code) = 0;
+
+    // Runs off the interface thread before a search reads, with its text (a
+    // test holds or counts searches there); the pause after the last key.
+    using SearchGate = PausedSearch::Gate;
+    void setSearchGateForTesting(SearchGate gate) { m_search.setGate(std::move(gate)); }
+    void setSearchPauseForTesting(int ms) { m_search.setPause(ms); }
 
     // One add-on record per picked add-on, in the picked order; no id and no
     // invoice line yet.
@@ -56,27 +79,25 @@ public:
 
 protected:
     void setStatus(StatusRequest status) { m_status = status; }
-    // Every item of the branch or store, then the search applied; the keys
-    // are built here unless given.
-    void takeAllItems(QList<ItemsModel> items);
-    void takeAllItems(QList<ItemsModel> items, QString keys, QList<qsizetype> keyStarts);
-    bool matchesOneByOne(const ItemsModel& item, const QString& folded) const;
+    // Searches `text` off the interface thread; the answer goes through
+    // isNewestSearch(token) before it is shown.
+    virtual void runSearch(const QString& text, quint64 token) = 0;
+    bool isNewestSearch(quint64 token) const { return m_search.isNewest(token); }
+    // A choice shown now: a search waiting for the pause or still running
+    // never replaces it.
+    void dropSearch() { m_search.drop(); }
+    // Starts the search of the typed text now (a choice of "All" with text typed).
+    void searchNow() { m_search.now(); }
+    const SearchGate& searchGate() const { return m_search.gate(); }
 
     QList<QVariantMap> m_categories;
     std::optional<int> m_categoryIndex;
     std::optional<QString> m_categoryId;
     StatusRequest m_status = StatusRequest::none;
-    QList<ItemsModel> m_allItems;
-    QString m_searchQuery;
+    QString m_shownSearch;
+    // What is shown: read by pages (local) or held (online).
+    mutable SqlPagedRows<ItemsModel> m_rows;
 
-    // The folded names and barcode of every item of m_allItems in one
-    // text, each field ended by U+0000, made once per catalogue read.
-    // m_keyStarts[i] is where item i's fields begin (one more entry marks
-    // the end).
-    QString m_keys;
-    QList<qsizetype> m_keyStarts;
-    // What is shown: positions in m_allItems, or a category's own items.
-    QList<int> m_shown;
-    QList<ItemsModel> m_categoryItems;
-    bool m_showingCategory = false;
+private:
+    PausedSearch m_search;
 };

@@ -135,7 +135,7 @@ void PurchaseItemsPicker::rebuild() {
     m_gridView->setStatusRequest(m_entry->statusRequest());
 
     const QList<ItemsModel>& shown = m_entry->filteredItems();
-    const bool noMatch = shown.isEmpty() && !m_entry->searchQuery().isEmpty();
+    const bool noMatch = shown.isEmpty() && !m_entry->shownSearch().isEmpty();
     m_area->setCurrentIndex(noMatch ? 1 : 0);
     m_barcode->setVisible(!noMatch);
     // A flag change repaints the controller's screen too: the grid is reset

@@ -256,10 +256,8 @@ void QuoteCartBarcodeMode::_rowClicked(const QModelIndex& index) {
 void QuoteCartBarcodeMode::_addByBarcode(const QString& text) {
     const QString code = text.trimmed();
     if (!code.isEmpty() && m_browser) {
-        const ItemsModel* found = m_barcodes.find(m_browser->allItems(), code);
-        if (found) {
-            const ItemsModel item = *found;
-            if (m_openItem) m_openItem(item);
+        if (const std::optional<ItemsModel> found = m_browser->itemWithBarcode(code)) {
+            if (m_openItem) m_openItem(*found);
         } else {
             CustomDefaultDialogs::errorOverTyped(txt("105"), txt("262") + text + txt("261"), txt("249"));
         }

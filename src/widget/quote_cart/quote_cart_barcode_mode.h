@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controller/local_controller/sales/pos_barcode_index.h"
 #include "widget/quote_cart/quote_barcode_state.h"
 
 #include <QWidget>
@@ -59,7 +58,6 @@ private:
     bool m_online;
     OpenItem m_openItem;
     QuoteBarcodeState m_state;
-    PosBarcodeIndex m_barcodes;
     QLineEdit* m_code = nullptr;
     QPushButton* m_toggle = nullptr;
     QWidget* m_panels = nullptr;

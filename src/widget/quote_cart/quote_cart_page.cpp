@@ -139,7 +139,7 @@ QWidget* QuoteCartPage::_buildItemsPanel() {
     clear->setVisible(!m_search->text().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
         m_search->clear();
-        m_browser->setSearchQuery(QString());
+        m_browser->clearSearch();
     });
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& t) { m_browser->setSearchQuery(t); });
     connect(m_search, &QLineEdit::textChanged, this, [clear](const QString& t) { clear->setVisible(!t.isEmpty()); });

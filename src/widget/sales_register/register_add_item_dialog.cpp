@@ -27,21 +27,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The item source's shown items, read in place; its whole list when the
-// search narrowed it to nothing.
+// The item source's shown items, read in place a page at a time.
 class RegisterItemListModel : public QAbstractListModel {
 public:
     explicit RegisterItemListModel(PosItemBrowser* source, QObject* parent = nullptr)
         : QAbstractListModel(parent), m_source(source) {}
 
-    bool usesFullList() const { return m_source->filteredCount() == 0; }
     int rowCount(const QModelIndex& parent = {}) const override {
         if (parent.isValid() || !m_source) return 0;
-        return usesFullList() ? int(m_source->allItems().size()) : m_source->filteredCount();
+        return m_source->filteredCount();
     }
-    const ItemsModel& itemAt(int row) const {
-        return usesFullList() ? m_source->allItems().at(row) : m_source->filteredAt(row);
-    }
+    const ItemsModel& itemAt(int row) const { return m_source->filteredAt(row); }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
         const ItemsModel& item = itemAt(index.row());
@@ -113,7 +109,7 @@ RegisterAddItemDialog::RegisterAddItemDialog(Source source, QWidget* parent)
 
 void RegisterAddItemDialog::build() {
     setObjectName(QStringLiteral("registerAddItemDialog"));
-    m_s.browser->setSearchQuery(QString());
+    m_s.browser->clearSearch();
     m_keyboardOn = prefs().getBool(QStringLiteral("use_custom_keyboard"), true);
     // Only a stored "off" makes the price a field.
     m_priceEditable = !prefs().getBool(QStringLiteral("use_fixed_price"), true);
@@ -310,8 +306,8 @@ void RegisterAddItemDialog::setTarget(Target target) {
 
 void RegisterAddItemDialog::setSearch(const QString& text) {
     m_search = text;
+    // The list follows the browser's answer (its changed()).
     m_s.browser->setSearchQuery(text);
-    m_model->reload();
     redraw();
 }
 
@@ -430,10 +426,7 @@ void RegisterAddItemDialog::pressKey(const QString& key) {
         if (m_target != Target::Search && mode != KeyboardMode::numbers) return;
         text += key;
     }
-    if (m_target == Target::Search) {
-        m_s.browser->setSearchQuery(m_search);
-        m_model->reload();
-    }
+    if (m_target == Target::Search) m_s.browser->setSearchQuery(m_search);
     redraw();
 }
 

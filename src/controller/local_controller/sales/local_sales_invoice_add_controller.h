@@ -2,49 +2,53 @@
 
 #include "controller/sales/pos_item_browser.h"
 #include "core/class/status_request.h"
+#include "data/data_source/local/items/local_items_data.h"
 #include "data/data_source/local/sales/local_sales_invoice_data.h"
-#include "data/model/invoice_addons_model.h"
 #include "data/model/items_model.h"
 
-#include <QList>
-#include <QPair>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
-// The item side of the point of sale: the categories, every item, the
-// category chosen and the search text, and the items the grid shows now.
-// The search runs over the loaded items in memory on every keystroke (both
-// names and the barcode, lower-cased, never trimmed) and ignores the
-// category: a cashier who types is looking for an item wherever it sits.
-// Only "All" and a category choice go to the database.
-//
-// The loads are synchronous on the interface thread, so a choice made while
-// another load runs cannot happen: the list shown is always the result of
-// the last choice. "All" takes the catalogue kept between openings
-// (PosItemCatalogue: read again only after items or categories changed);
-// the categories and one category's items come from the sales store.
+// The item side of the point of sale over a shop's whole catalogue: the
+// categories, the category chosen and the search text, and the items the
+// grid shows now, read a page at a time as the grid asks for them (a count
+// and the rows on screen, never every item). "All" and a category choice
+// read their count and first page at once; a typed search reads its count
+// and first page on a worker over its own read-only connection (the names
+// and the barcode are tested row by row), and only the newest search's
+// answer is shown. A scanned code is one read of the barcode's index.
 class LocalSalesInvoiceAddControllerImp : public PosItemBrowser {
     Q_OBJECT
 public:
     explicit LocalSalesInvoiceAddControllerImp(QObject* parent = nullptr);
     ~LocalSalesInvoiceAddControllerImp() override;
 
-    // Loads the categories, then every item.
+    // Loads the categories, then shows every item.
     void onInit() override;
 
     // Appends the category rows (the list is loaded once per controller).
     void getCategories();
-    // "All": no category, every item read again, the search text applied.
-    // A failing read keeps the items loaded before.
+    // "All": no category, every item, the search text applied. A failing
+    // read keeps the items shown before.
     void showAllItems() override;
     // The chip at that position with its category id as text.
     void changeCategories(int index, const QString& categoryId) override;
     void getItems(const QString& categoryId);
+    std::optional<ItemsModel> itemWithBarcode(const QString& code) override;
+
+protected:
+    void runSearch(const QString& text, quint64 token) override;
 
 private:
+    // Shows the rows of `query` now, read here; false (the rows shown before
+    // kept) when the read fails.
+    bool showRows(const SqlRowsQuery& query);
+    // Every item shown now, with the status of the read.
+    void showEveryItem();
+
     LocalSalesInvoiceData m_data;
+    LocalItemsData m_items;
 };
 
 using LocalSalesInvoiceAddController = LocalSalesInvoiceAddControllerImp;

@@ -31,8 +31,9 @@ Crud::FormFields OnlineSalesInvoiceAddControllerImp::requestFields() const {
 void OnlineSalesInvoiceAddControllerImp::showAllItems() {
     m_categoryIndex.reset();
     m_categoryId.reset();
-    // The items read before stay shown, filtered, until the new ones come.
-    filterData();
+    // The items read before stay shown, searched, until the new ones come.
+    m_showingCategory = false;
+    showHeldItems();
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     m_lists.requestAll(m_data, requestFields(), this, [this](const CrudResult& r) { takeAllItemsReply(r); });
@@ -41,19 +42,53 @@ void OnlineSalesInvoiceAddControllerImp::showAllItems() {
 void OnlineSalesInvoiceAddControllerImp::takeAllItemsReply(const CrudResult& r) {
     OnlineItemLists::Read read = OnlineItemLists::readAllItems(r, StatusRequest::serverException);
     setStatus(read.status);
-    if (read.items && read.status == StatusRequest::success && m_showingCategory) {
-        // A category was chosen meanwhile: it stays shown, and the
-        // scanner and the search find every item all the same.
-        QString keys;
-        QList<qsizetype> starts;
-        PosItemCatalogue::buildKeys(*read.items, keys, starts);
-        m_allItems = std::move(*read.items);
-        m_keys = std::move(keys);
-        m_keyStarts = std::move(starts);
-    } else if (read.items) {
-        takeAllItems(std::move(*read.items));
-    }
+    if (read.items) takeAllItems(std::move(*read.items));
     Q_EMIT changed();
+}
+
+void OnlineSalesInvoiceAddControllerImp::takeAllItems(QList<ItemsModel> items) {
+    PosItemCatalogue::buildKeys(items, m_keys, m_keyStarts);
+    m_allItems = std::move(items);
+    // A category chosen meanwhile stays shown, and the scanner and the
+    // search find every item all the same.
+    if (!m_showingCategory) showHeldItems();
+}
+
+void OnlineSalesInvoiceAddControllerImp::showHeldItems() {
+    if (searchQuery().isEmpty()) {
+        dropSearch();
+        m_shownSearch.clear();
+        m_rows.setRows(m_allItems);
+    } else {
+        searchNow();
+    }
+}
+
+void OnlineSalesInvoiceAddControllerImp::runSearch(const QString& text, quint64 token) {
+    if (text.isEmpty()) {
+        m_showingCategory = false;
+        m_shownSearch.clear();
+        m_rows.setRows(m_allItems);
+        Q_EMIT changed();
+        return;
+    }
+    // A reply taken meanwhile replaces the lists here and leaves the worker's as they were.
+    PausedSearch::heldItems(this, m_allItems, m_keys, m_keyStarts, searchGate(), text,
+                            [this, token, text](QList<ItemsModel> found) {
+                                if (!isNewestSearch(token)) return;
+                                m_showingCategory = false;
+                                m_shownSearch = text;
+                                m_rows.setRows(std::move(found));
+                                Q_EMIT changed();
+                            });
+}
+
+std::optional<ItemsModel> OnlineSalesInvoiceAddControllerImp::itemWithBarcode(const QString& code) {
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty()) return std::nullopt;
+    const ItemsModel* found = m_barcodes.find(m_allItems, wanted);
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 void OnlineSalesInvoiceAddControllerImp::getCategories() {
@@ -72,14 +107,16 @@ void OnlineSalesInvoiceAddControllerImp::changeCategories(int index, const QStri
 }
 
 void OnlineSalesInvoiceAddControllerImp::getItems(const QString& categoryId) {
+    dropSearch();
     m_showingCategory = true;
-    m_categoryItems.clear();
+    m_shownSearch.clear();
+    m_rows.setRows({});
     setStatus(StatusRequest::loading);
     Q_EMIT changed();
     m_lists.requestCategory(m_data, requestFields(), categoryId, this, [this](const CrudResult& r) {
         OnlineItemLists::Read read = OnlineItemLists::readCategoryItems(r);
         setStatus(read.status);
-        if (read.items) m_categoryItems = std::move(*read.items);
+        if (read.items) m_rows.setRows(std::move(*read.items));
         Q_EMIT changed();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/online_controller/online_item_lists/online_item_lists.h"
+#include "controller/sales/pos_barcode_index.h"
 #include "controller/sales/pos_item_browser.h"
 #include "data/data_source/remote/sales_invoice_data/online_sales_invoice_data.h"
 
@@ -9,8 +10,9 @@
 // The item browser of the online point of sale: the categories and the
 // items of the user's branch from the company server (an administrator's
 // requests name no branch and list every branch's), one category's items on
-// demand, and the shared in-memory search. "All" reads its rows straight
-// from the reply's bytes.
+// demand. The server answers every item at once: they are held here, and a
+// typed search passes over them on a worker once typing pauses. "All" reads
+// its rows straight from the reply's bytes.
 //
 // Each category load empties the list when it starts; a reply that comes
 // after another choice was made is dropped, so the list shown always
@@ -35,12 +37,30 @@ public:
 
     // "user_type" and, for a user who may not see every branch, "branch_id".
     Crud::FormFields requestFields() const;
+    std::optional<ItemsModel> itemWithBarcode(const QString& code) override;
+    // Every item of the last "All" reply.
+    const QList<ItemsModel>& allItems() const { return m_allItems; }
 
     BranchesMixin& branches() { return m_lists.branches(); }
     OnlineSalesInvoiceData& data() { return m_data; }
 
+protected:
+    void runSearch(const QString& text, quint64 token) override;
+
 private:
+    // Every item, then the typed text searched over them.
+    void takeAllItems(QList<ItemsModel> items);
+    // Every held item, or the typed text searched over them.
+    void showHeldItems();
+
     OnlineSalesInvoiceData m_data;
+    QList<ItemsModel> m_allItems;
+    // The folded names and barcode of every item of m_allItems in one text
+    // (PosItemCatalogue::buildKeys), made once per reply.
+    QString m_keys;
+    QList<qsizetype> m_keyStarts;
+    bool m_showingCategory = false;
+    PosBarcodeIndex m_barcodes;
     OnlineItemLists m_lists{this};
 };
 

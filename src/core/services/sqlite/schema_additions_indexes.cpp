@@ -17,6 +17,8 @@ const QList<AddedIndex>& indexes() {
         {"ext_idx_items_addons_items_id", "items_addons", "items_id"},
         // The scanner looks an item up by its exact barcode.
         {"ext_idx_items_barcode", "items", "barcode"},
+        // The till finds a scanned code among the trimmed barcodes.
+        {"ext_idx_items_barcode_trimmed", "items", "TRIM(barcode)"},
         // Deleting a category cascades to its items by this column.
         {"ext_idx_items_categories_id", "items", "categories_id"},
         // Deleting an item checks that no purchase-order line names it.

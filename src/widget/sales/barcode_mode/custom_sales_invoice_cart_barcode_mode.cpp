@@ -242,8 +242,8 @@ void CustomSalesInvoiceCartBarcodeMode::editLine(int line) {
 }
 
 const ItemsModel* CustomSalesInvoiceCartBarcodeMode::findByBarcode(const QString& code) {
-    if (!m_browser) return nullptr;
-    return m_barcodes.find(m_browser->allItems(), code);
+    m_found = m_browser ? m_browser->itemWithBarcode(code) : std::nullopt;
+    return m_found ? &*m_found : nullptr;
 }
 
 void CustomSalesInvoiceCartBarcodeMode::scan(const QString& text) {

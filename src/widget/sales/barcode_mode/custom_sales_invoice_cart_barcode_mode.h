@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "controller/local_controller/sales/pos_barcode_index.h"
 #include "widget/barcode_cart/barcode_cart_mode_base.h"
 #include "widget/sales/barcode_mode/barcode_cart_state.h"
 
@@ -27,9 +26,8 @@ class QPushButton;
 // "use_barcode") a scanned item goes straight into the cart at its first
 // priced unit; otherwise the scan opens the add-to-cart dialog.
 //
-// Scanned codes are found through an index of the browser's items by their
-// trimmed barcode (the first item in load order wins), made again whenever
-// the browser's list is another one, so a scan costs the same in a
+// Scanned codes are found by the browser's exact barcode look-up (the first
+// item in the catalogue's order wins), so a scan costs the same in a
 // catalogue of a hundred thousand items as in one of ten.
 class CustomSalesInvoiceCartBarcodeMode : public BarcodeCartModeBase {
     Q_OBJECT
@@ -45,7 +43,8 @@ public:
 
     // What submitting the code field does.
     void scan(const QString& code);
-    // The item with that trimmed barcode, first in load order; null when none.
+    // The item with that trimmed barcode, first in the catalogue's order
+    // (kept until the next look-up); null when none.
     const ItemsModel* findByBarcode(const QString& code);
     // The item's own units, else its rows of "items_units" in stored order;
     // nullopt when the read fails.
@@ -96,6 +95,6 @@ private:
     QPushButton* m_tax = nullptr;
     QWidget* m_keypadPane = nullptr;
 
-    // The barcode index over the browser's list.
-    PosBarcodeIndex m_barcodes;
+    // The item the last look-up found.
+    std::optional<ItemsModel> m_found;
 };

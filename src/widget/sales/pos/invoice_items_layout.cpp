@@ -89,7 +89,7 @@ QWidget* InvoiceItemsLayout::_buildEmptyState(QStackedWidget* stack) {
 void InvoiceItemsLayout::_buildContent() {
     m_area->setStatusRequest(m_browser->statusRequest());
     Content shown = Content::Grid;
-    if (m_browser->filteredCount() == 0 && !m_browser->searchQuery().isEmpty()) shown = Content::Empty;
+    if (m_browser->filteredCount() == 0 && !m_browser->shownSearch().isEmpty()) shown = Content::Empty;
     else if (!prefs().getBool(QStringLiteral("show_images"), true)) shown = Content::List;
     m_model->reload();
     m_stack->setCurrentIndex(int(shown));

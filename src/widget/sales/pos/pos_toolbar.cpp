@@ -25,9 +25,13 @@ PosToolbar::PosToolbar(PosItemBrowser* browser, QWidget* parent)
     m_clear = m_search->addAction(AppIcons::icon(AppIcon::Close, KitPalette::grey, 14), QLineEdit::TrailingPosition);
     connect(m_clear, &QAction::triggered, this, [this] {
         m_search->clear();
-        m_browser->setSearchQuery(QString());
+        m_browser->clearSearch();
     });
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString& text) { m_browser->setSearchQuery(text); });
+    // Searched once typing pauses: a key costs the window no pass over the items.
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_browser->setSearchQuery(text);
+        m_clear->setVisible(!text.isEmpty());
+    });
     row->addWidget(m_search, 1);
 
     auto* box = new QLabel(this);

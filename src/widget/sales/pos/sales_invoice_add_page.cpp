@@ -11,7 +11,6 @@
 #include "widget/general/system_main_layout.h"
 #include "widget/sales/barcode_mode/custom_sales_invoice_cart_barcode_mode.h"
 #include "widget/sales/payment/invoice_options_dialog.h"
-#include "widget/sales/pos/barcode_scan_buffer.h"
 #include "widget/sales/pos/invoice_items_layout.h"
 #include "widget/sales/pos/pos_toolbar.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
@@ -124,7 +123,8 @@ void SalesInvoiceAddPage::_processScannedBarcode(const QString& code) {
         mode->scan(code);
         return;
     }
-    const ItemsModel* found = BarcodeScanBuffer::findByBarcode(m_posBrowser->allItems(), code);
+    // One read of the barcode's index, whatever search is pending.
+    const std::optional<ItemsModel> found = m_posBrowser->itemWithBarcode(code);
     if (!found) {
         codeNotFound();
         CustomDefaultDialogs::errorOverTyped(txt("105"), txt("262") + code + txt("261"), txt("249"));

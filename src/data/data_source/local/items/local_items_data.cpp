@@ -178,7 +178,8 @@ QVariantList LocalItemsData::getData() const {
 
 QList<ItemsModel> LocalItemsData::getItems() const { return LocalItemsRecords::readAll(openLocalDatabase()); }
 
-SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional<QString>& categoryId) const {
+SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional<QString>& categoryId,
+                                      Searched searchedFields) const {
     const QSqlDatabase db = openLocalDatabase();
     SqlRowsQuery q;
     q.columns = LocalItemsRecords::rowColumns();
@@ -192,7 +193,10 @@ SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional
     // and a catalogue's search then reads no number text.
     QStringList searched{QStringLiteral("items.name_ar"), QStringLiteral("items.name_en")};
     const bool digitsOnly = std::all_of(search.cbegin(), search.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (digitsOnly) searched.append(QStringLiteral("CAST(items.id AS TEXT)"));
+    if (searchedFields == Searched::NamesAndBarcode)
+        searched.append(QStringLiteral("items.barcode"));
+    else if (digitsOnly)
+        searched.append(QStringLiteral("CAST(items.id AS TEXT)"));
     appendTextContains(db, where, q.values, searched, search);
     if (categoryId) {
         where.append(QStringLiteral("items.categories_id = ?"));
@@ -203,6 +207,17 @@ SqlRowsQuery LocalItemsData::listRows(const QString& search, const std::optional
     // along the key until it is full rather than all the matches sorted.
     q.filtersIndexed = search.isEmpty();
     return q;
+}
+
+std::optional<ItemsModel> LocalItemsData::itemWithBarcode(const QString& code) const {
+    // The expression is the index's (ext_idx_items_barcode_trimmed).
+    QSqlQuery q = SqlRunner::forwardQuery(openLocalDatabase(),
+                                          QStringLiteral("SELECT ") + LocalItemsRecords::rowColumns() + QLatin1Char(' ') +
+                                              LocalItemsRecords::rowFrom() +
+                                              QStringLiteral(" WHERE TRIM(items.barcode) = ? ORDER BY items.id LIMIT 1"),
+                                          {code});
+    if (!q.next()) return std::nullopt;
+    return LocalItemsRecords::readRow(q);
 }
 
 QList<LocalItemsData::ListedCategory> LocalItemsData::listedCategories() const {

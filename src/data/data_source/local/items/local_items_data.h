@@ -31,9 +31,16 @@ public:
 
     // The items list's rows as SqlPagedRows reads them (with
     // LocalItemsRecords::readRow), in stored order: those whose Arabic name,
-    // English name or number holds `search` (letter case aside; barcodes and
-    // categories are not searched), of the category `categoryId` when given.
-    SqlRowsQuery listRows(const QString& search, const std::optional<QString>& categoryId) const;
+    // English name or number holds `search` (letter case aside; categories
+    // are not searched), of the category `categoryId` when given. The point
+    // of sale searches the barcode in place of the number.
+    enum class Searched { NamesAndNumber, NamesAndBarcode };
+    SqlRowsQuery listRows(const QString& search, const std::optional<QString>& categoryId,
+                          Searched searched = Searched::NamesAndNumber) const;
+    // The first item, in stored order, whose trimmed barcode is exactly
+    // `code` (already trimmed, not empty), as listRows' rows read it; one
+    // read through the trimmed barcode's index.
+    std::optional<ItemsModel> itemWithBarcode(const QString& code) const;
     // Each category that has items, in the order its first item comes.
     struct ListedCategory {
         QString id;

@@ -3,38 +3,23 @@
 #include "data/model/items_model.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 
-// Every item as the point of sale browses it, with the folded search
-// keys, kept between openings of the sale screen. A shop's catalogue is tens
-// of megabytes of records; reading and building it again at every opening
-// took nearly all of the opening's time. It is read again only when the
-// items or categories may have changed since: temporary triggers on this
-// connection count every write to those tables, PRAGMA data_version tells of
-// commits by other connections, the schema version of a table renamed or
-// rebuilt, and a reopened database starts over.
-//
-// The lists are implicitly shared: a controller holds its own reference,
-// so a reload after a change never alters a list a screen is showing.
+// The search of a point of sale's items held in memory (the online till
+// holds what the server answers at once): the folded names and barcode of
+// every item joined into one text, and the items whose keys hold a text.
 class PosItemCatalogue {
 public:
-    struct Snapshot {
-        QList<ItemsModel> items;
-        // The folded (JoinedSearchText::folded) Arabic name, English name and barcode of every item
-        // in one text, each field ended by U+0000; keyStarts[i] is where item
-        // i's fields begin (one more entry marks the end).
-        QString keys;
-        QList<qsizetype> keyStarts;
-    };
-
+    // Each field of the joined keys ends with this.
     static constexpr QChar kKeyEnd = QChar(0x0000);
 
-    // The catalogue as the database holds it now: the kept one when nothing
-    // changed, else read again. Throws SqlRunner::Error when the read fails
-    // (the kept one is left as it was).
-    static Snapshot current(const QSqlDatabase& db);
-
-    // The joined keys of a list of items, as Snapshot holds them.
+    // The folded (JoinedSearchText::folded) Arabic name, English name and
+    // barcode of every item in one text, each field ended by kKeyEnd;
+    // keyStarts[i] is where item i's fields begin (one more entry marks the end).
     static void buildKeys(const QList<ItemsModel>& items, QString& keys, QList<qsizetype>& keyStarts);
+    // The items, in order, whose folded names or barcode hold `text` folded
+    // (every item for an empty text): one pass of a string matcher over the
+    // joined keys. Pure: a worker runs it over the lists it was handed.
+    static QList<ItemsModel> matching(const QList<ItemsModel>& items, const QString& keys,
+                                      const QList<qsizetype>& keyStarts, const QString& text);
 };

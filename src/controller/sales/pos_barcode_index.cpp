@@ -1,4 +1,4 @@
-#include "controller/local_controller/sales/pos_barcode_index.h"
+#include "controller/sales/pos_barcode_index.h"
 
 const ItemsModel* PosBarcodeIndex::find(const QList<ItemsModel>& items, const QString& code) {
     if (m_indexedList != items.constData() || m_indexedSize != items.size()) {
