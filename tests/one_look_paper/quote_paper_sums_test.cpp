@@ -19,7 +19,7 @@ ItemsModel quotedItem(qint64 id, const QString& name) {
     return m;
 }
 
-// The amounts of one printed line, as they stand on the paper from the left.
+// The amounts of one printed line, as they stand on the paper from the right.
 QList<double> amountsOn(const QString& line) {
     static const QRegularExpression amount(QStringLiteral("-?\\d+\\.\\d\\d"));
     QList<double> out;
@@ -27,10 +27,12 @@ QList<double> amountsOn(const QString& line) {
     return out;
 }
 
-// The amount of the summary box's line of that caption alone.
+// The amount of the summary box's line of that caption alone: the English
+// paper reads its caption, then the amount.
 double summaryAmount(const QString& text, const QString& caption) {
-    const QRegularExpression line(QStringLiteral("^\\s*(-?\\d+\\.\\d\\d)\\s+") + QRegularExpression::escape(caption) +
-                                  QStringLiteral("\\s*$"), QRegularExpression::MultilineOption);
+    const QRegularExpression line(QStringLiteral("^\\s*") + QRegularExpression::escape(caption) +
+                                      QStringLiteral("\\s+(-?\\d+\\.\\d\\d)\\s*$"),
+                                  QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = line.match(text);
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
@@ -77,13 +79,13 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
             const QList<double> amounts = amountsOn(row);
             ASSERT_FALSE(amounts.isEmpty()) << l.name << "\n" << text.toStdString();
             if (QString(c.layout) == "detailed") {
-                // With tax, the tax, the price before tax.
+                // From the right: with tax, the tax, the price before tax.
                 ASSERT_GE(amounts.size(), 2) << row.toStdString();
-                withTax += amounts.at(0);
-                taxes += amounts.at(1);
-                nets += Money::round(amounts.at(0) - amounts.at(1));
+                withTax += amounts.last();
+                taxes += amounts.at(amounts.size() - 2);
+                nets += Money::round(amounts.last() - amounts.at(amounts.size() - 2));
             } else {
-                nets += amounts.at(0);  // the line before tax
+                nets += amounts.last();  // the line before tax
             }
         }
         const double subtotal = summaryAmount(text, "Subtotal");
