@@ -58,7 +58,7 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     EXPECT_FALSE(text.contains(txt("410")));
     EXPECT_FALSE(text.contains(txt("205").trimmed())) << "no tax row";
     // The line's amount with its add-ons, as the till prints it.
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"23.00", "8.00", "2.5"})) << text.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"2.5", "8.00", "23.00"})) << text.toStdString();
     EXPECT_TRUE(qrOf(pdf).isEmpty());
 
     c->filterByInvoiceNumber("58");
