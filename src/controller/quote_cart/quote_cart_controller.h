@@ -127,6 +127,7 @@ public:
         QString customerName;
         std::optional<QString> deliveryNumber;
         QList<NewQuoteLine> lines;
+        bool taxInclusive = false;
     };
     QuoteToStore quoteToStore() const;
 
