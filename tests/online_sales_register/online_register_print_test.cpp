@@ -73,7 +73,8 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first, second);
     const QMap<int, QByteArray> tlv = onlineTlvOf(first);
-    EXPECT_EQ(QString::fromUtf8(tlv.value(1)), "Oasis");
+    // The seller as every code of the shop names it (its Arabic name), not the English paper's.
+    EXPECT_EQ(QString::fromUtf8(tlv.value(1)), QStringLiteral("شركة الواحة"));
     EXPECT_EQ(tlv.value(2), "300000000000003");
     EXPECT_EQ(tlv.value(3), InvoiceRegisterRules::readCreatedAt(createdAt).toUTC().toString(Qt::ISODateWithMs).toUtf8());
     EXPECT_EQ(tlv.value(4), "115.00");
