@@ -12,7 +12,6 @@
 #include "documents/print/voucher_print_helper.h"
 #include "documents/purchases_print/purchase_invoice_a4.h"
 #include "documents/purchases_print/purchase_invoice_roll.h"
-#include "documents/purchases_print/purchase_reprint_a4.h"
 #include "documents/purchases_print/purchase_print_data.h"
 #include "documents/returns_print/return_details_document.h"
 #include "documents/returns_print/return_invoice_document.h"
@@ -749,10 +748,6 @@ const QList<DocumentKind>& documentKinds() {
              return Printed{PartyListPrintDocument::thermal(partyList(), font), {kInquiry, kClosing}};
          },
          {"45", "70", "71", "74"}},
-        {"purchase reprint", false,
-         [](const Print::PrintFont& font) {
-             return Printed{PurchaseReprintA4::build(purchase(false), font), {kInquiry, kDealings, kClosing, kNotes}};
-         }},
         {"income statement", false,
          [](const Print::PrintFont& font) {
              const IncomeStatementFigures figures =

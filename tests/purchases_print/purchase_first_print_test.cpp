@@ -14,7 +14,7 @@ TEST_F(PurchasePrintTest, A4InvoiceShowsTheSavedAmountsInBothTemplates) {
         QStringList absent;
     };
     const QList<Case> cases{
-        {"standard cash", "standard", "cash", {"Tax Purchase Invoice", "Supplier", "Cash", "Total", "Price"},
+        {"standard cash", "standard", "cash", {"Tax Purchase Invoice", "Supplier", "Cash", "Price", "Total"},
          {"115.00", "230.00", "200.00", "30.00"}, {"Credit"}},
         {"detailed deferred", "detailed", "deferred", {"Tax Purchase Invoice", "Credit", "Total (Incl"},
          {"100.00", "30.00", "230.00", "200.00"}, {"Paid", "115.00"}},
