@@ -10,6 +10,7 @@
 #include "core/localization/my_translation.h"
 #include "data/data_source/local/sales/sale_paper_reads.h"
 #include "documents/print/print_format.h"
+#include "documents/purchases_print/purchase_invoice_reprint.h"
 #include "documents/returns_print/returns_print.h"
 #include "documents/print/print_helper.h"
 #include "documents/sales_print/sale_paper.h"
@@ -31,18 +32,19 @@ QList<double> amountsOn(const QString& line) {
 }
 
 // The figure of a totals line: the line where the label reads first and
-// its figure after it ("Subtotal : 141.93", "+ Tax (15%) 21.29"); -1 when no
+// its figure after it, ending the line ("Subtotal : 141.93", "+ Tax (15%) 21.29"); -1 when no
 // line reads so, and why names the line that gives the figure first.
 double figureAfter(const QString& page, const QString& label, QString* why) {
     const QString l = QRegularExpression::escape(label.trimmed());
-    const QRegularExpression after(QStringLiteral("^\\s*(\\+\\s*)?") + l +
-                                       QStringLiteral("\\s*(\\(\\d+%\\))?\\s*:?\\s*(-?\\d+\\.\\d\\d)\\s*$"),
+    // At the start of its line, or apart from a stamp beside it.
+    const QRegularExpression after(QStringLiteral("(^|\\s\\s)\\s*(\\+\\s*)?") + l +
+                                       QStringLiteral("\\s*([()]\\d+%[()])?\\s*:?\\s*(-?\\d+\\.\\d\\d)\\s*$"),
                                    QRegularExpression::MultilineOption);
     const QRegularExpression before(QStringLiteral("^\\s*(-?\\d+\\.\\d\\d)\\s+\\S*\\s*") + l,
                                     QRegularExpression::MultilineOption);
     QRegularExpressionMatch m;
     for (auto it = after.globalMatch(page); it.hasNext();) m = it.next();
-    if (m.hasMatch()) return m.captured(3).toDouble();
+    if (m.hasMatch()) return m.captured(4).toDouble();
     const QRegularExpressionMatch wrong = before.match(page);
     *why += QStringLiteral("no line reads \"%1\" then its figure%2\n")
                 .arg(label, wrong.hasMatch() ? QStringLiteral(" (read: \"%1\")").arg(wrong.captured().trimmed()) : QString());
@@ -108,8 +110,10 @@ protected:
         prefs().setString("paper_size", roll ? QStringLiteral("حراري") : QStringLiteral("A4"));
         prefs().setString("thermal_paper_size", "80mm");
     }
+    // As the catalogue names them in the paper's language, or as the lines kept them.
     static QStringList itemNames() {
-        return Print::isArabic() ? QStringList{QStringLiteral("شاي"), QStringLiteral("كوب")} : QStringList{"Tea", "Cup"};
+        return Print::isArabic() ? QStringList{QStringLiteral("شاي"), QStringLiteral("كوب"), "Tea", "Cup"}
+                                 : QStringList{"Tea", "Cup"};
     }
     // The paper's figures against the document's: lines to subtotal, the
     // tax and the final amount, each after its label.
@@ -122,7 +126,7 @@ protected:
         EXPECT_EQ(lines.size(), 3) << qPrintable(page);
         EXPECT_EQ(Money::text(figureAfter(page, subtotal, &why)), Money::text(inv.net)) << qPrintable(why);
         EXPECT_EQ(Money::text(sum), Money::text(inv.net)) << "the lines add up to the subtotal\n" << qPrintable(page);
-        EXPECT_EQ(Money::text(figureAfter(page, tax, &why)), Money::text(inv.tax)) << qPrintable(why);
+        EXPECT_EQ(Money::text(figureAfter(page, tax, &why)), Money::text(inv.tax)) << qPrintable(why) << qPrintable(page);
         EXPECT_EQ(Money::text(figureAfter(page, total, &why)), Money::text(inv.finalAmount)) << qPrintable(why);
     }
     static void expectBothParties(const QString& page, const Invoice& inv) {
@@ -206,6 +210,36 @@ TEST_F(DocumentPaperEveryPath, ASalesPaperAddsUpAndReadsLabelFirstInBothLanguage
                 EXPECT_TRUE(page.contains(kMade.addDays(-1).toString("yyyy-MM-dd HH:mm"))) << qPrintable(page);
                 EXPECT_TRUE(page.contains(inv.party)) << qPrintable(page);
                 EXPECT_TRUE(page.contains(QStringLiteral("300000000000003")));
+            }
+    }
+}
+
+// A purchase as its register prints it again, on A4 and on the roll, its
+// prices with and without the tax, in both languages: the first print's
+// sheet, whose lines add up and whose totals read label first.
+TEST_F(DocumentPaperEveryPath, APurchasesPaperAddsUpAndReadsLabelFirstInBothLanguages) {
+    for (const bool inclusive : {true, false}) {
+        const Invoice inv = invoiceOf(true, inclusive);
+        for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")})
+            for (const bool roll : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("purchase, %1, %2, %3")
+                                 .arg(inclusive ? "tax in prices" : "tax on top", roll ? "roll" : "A4", lang)
+                                 .toStdString());
+                setLanguage(lang);
+                paperChoice(roll);
+                TestClock::At printing(kPrinted);
+                const qsizetype before = out->shares.size();
+                ASSERT_EQ(reprintPurchaseInvoice(QString::number(inv.id)), "");
+                ASSERT_EQ(out->shares.size(), before + 1);
+                const QString page = PdfText::text(out->shares.last().pdf);
+                if (roll)
+                    expectFigures(page, inv, txt("191"), txt("205"), txt("194"));
+                else
+                    expectFigures(page, inv, txt("198"), txt("205"), txt("200"));
+                EXPECT_TRUE(page.contains(kMade.addDays(-1).toString("yyyy-MM-dd HH:mm")) ||
+                            page.contains(kMade.addDays(-1).toString("HH:mm")))
+                    << "the purchase's own time\n" << qPrintable(page);
+                expectBothParties(page, inv);
             }
     }
 }
