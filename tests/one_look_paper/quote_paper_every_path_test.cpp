@@ -15,21 +15,6 @@ namespace {
 
 class DocumentPaperEveryPath : public QuoteCartTest {};
 
-ItemsModel quotedLine(qint64 id, const QString& ar, const QString& en) {
-    ItemsModel m;
-    m.itemsId = QString::number(id);
-    m.itemsNameAr = ar;
-    m.itemsNameEn = en;
-    return m;
-}
-
-QList<double> amountsOnQuoteLine(const QString& line) {
-    static const QRegularExpression amount(QStringLiteral("(?<![\\d.])-?\\d+\\.\\d\\d(?![\\d%])"));
-    QList<double> out;
-    for (auto it = amount.globalMatch(line); it.hasNext();) out.append(it.next().captured().toDouble());
-    return out;
-}
-
 // The figure on the line where the label reads first; -1 when none does.
 double quoteFigureAfter(const QString& page, const QString& label) {
     const QRegularExpression after(QStringLiteral("^\\s*") + QRegularExpression::escape(label) +
@@ -55,8 +40,8 @@ TEST_F(DocumentPaperEveryPath, AQuotationsPaperKeepsWhatWasQuotedOnEveryPath) {
                     prefs().setString("invoice_template_type", layout);
                     LocalQuoteCartController& cart = makeQuoteCart();
                     cart.customerNameController.setText(QStringLiteral("Sara"));
-                    cart.addToCart(quotedLine(tea, QStringLiteral("شاي"), "Tea"), {}, QStringLiteral("box"), 3, 38.75);
-                    cart.addToCart(quotedLine(cup, QStringLiteral("كوب"), "Cup"), {}, QStringLiteral("piece"), 4, 12.35);
+                    cart.addToCart(itemNamed(tea, QStringLiteral("شاي"), "Tea"), {}, QStringLiteral("box"), 3, 38.75);
+                    cart.addToCart(itemNamed(cup, QStringLiteral("كوب"), "Cup"), {}, QStringLiteral("piece"), 4, 12.35);
                     cart.taxController.setText("15");
                     if (inclusive) cart.toggleTaxInclusive();
                     printer->dialogPrints.clear();
@@ -87,7 +72,7 @@ TEST_F(DocumentPaperEveryPath, AQuotationsPaperKeepsWhatWasQuotedOnEveryPath) {
                     for (const QString& name : {arabic ? QStringLiteral("شاي") : QStringLiteral("Tea"),
                                                 arabic ? QStringLiteral("كوب") : QStringLiteral("Cup")}) {
                         const QString row = PdfText::lineWith(page, name);
-                        QList<double> amounts = amountsOnQuoteLine(row);
+                        QList<double> amounts = amountsOn(row);
                         ASSERT_FALSE(amounts.isEmpty()) << qPrintable(name) << "\n" << qPrintable(page);
                         std::sort(amounts.begin(), amounts.end());
                         if (QLatin1String(layout) == QLatin1String("detailed")) {

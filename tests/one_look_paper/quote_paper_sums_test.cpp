@@ -11,22 +11,6 @@ namespace {
 
 class AfterWeekOne : public QuoteCartTest {};
 
-ItemsModel quotedItem(qint64 id, const QString& name) {
-    ItemsModel m;
-    m.itemsId = QString::number(id);
-    m.itemsNameAr = name;
-    m.itemsNameEn = name;
-    return m;
-}
-
-// The amounts of one printed line, as they stand on the paper from the right.
-QList<double> amountsOn(const QString& line) {
-    static const QRegularExpression amount(QStringLiteral("-?\\d+\\.\\d\\d"));
-    QList<double> out;
-    for (auto it = amount.globalMatch(line); it.hasNext();) out.append(it.next().captured().toDouble());
-    return out;
-}
-
 // The amount of the summary box's line of that caption alone: the English
 // paper reads its caption, then the amount.
 double summaryAmount(const QString& text, const QString& caption) {
@@ -65,7 +49,7 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
         SCOPED_TRACE(c.name);
         prefs().setString("invoice_template_type", c.layout);
         LocalQuoteCartController& cart = makeQuoteCart();
-        for (const Line& l : c.lines) cart.addToCart(quotedItem(l.item, l.name), {}, QString(l.unit), 1, l.price);
+        for (const Line& l : c.lines) cart.addToCart(itemNamed(l.item, l.name, l.name), {}, QString(l.unit), 1, l.price);
         cart.taxController.setText("15");
         if (c.inclusive) cart.toggleTaxInclusive();
         printer->dialogPrints.clear();
@@ -77,6 +61,7 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
         for (const Line& l : c.lines) {
             const QString row = PdfText::lineWith(text, l.name);
             const QList<double> amounts = amountsOn(row);
+            // From the right on the English paper.
             ASSERT_FALSE(amounts.isEmpty()) << l.name << "\n" << text.toStdString();
             if (QString(c.layout) == "detailed") {
                 // From the right: with tax, the tax, the price before tax.

@@ -32,8 +32,9 @@ QList<double> amountsOn(const QString& line) {
 }
 
 // The figure of a totals line: the line where the label reads first and
-// its figure after it, ending the line ("Subtotal : 141.93", "+ Tax (15%) 21.29"); -1 when no
-// line reads so, and why names the line that gives the figure first.
+// its figure after it, ending the line ("Subtotal : 141.93", "+ Tax (15%)
+// 21.29"); -1 when no line reads so, and why names the line that gives the
+// figure first.
 double figureAfter(const QString& page, const QString& label, QString* why) {
     const QString l = QRegularExpression::escape(label.trimmed());
     // At the start of its line, or apart from a stamp beside it.
@@ -181,65 +182,54 @@ TEST_F(DocumentPaperEveryPath, AReturnsPaperAddsUpAndIsItsOwnOnEveryPath) {
         }
 }
 
-// The sale itself, as its register prints it again (the till's own builder):
-// on A4 and on the roll, with the tax in its prices or on top, in both
-// languages, its lines add up and each total follows its label.
-TEST_F(DocumentPaperEveryPath, ASalesPaperAddsUpAndReadsLabelFirstInBothLanguages) {
-    for (const bool inclusive : {true, false}) {
-        const Invoice inv = invoiceOf(false, inclusive);
-        for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")})
-            for (const bool roll : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("sale, %1, %2, %3")
-                                 .arg(inclusive ? "tax in prices" : "tax on top", roll ? "roll" : "A4", lang)
-                                 .toStdString());
-                setLanguage(lang);
-                const std::optional<SavedSale> sale = SalePaperReads::storedSale(inv.id);
-                ASSERT_TRUE(sale.has_value());
-                PosPrintSettings settings;
-                settings.thermal = roll;
-                settings.wideRoll = true;
-                settings.stamp = false;
-                TestClock::At printing(kPrinted);
-                const QString page = PdfText::text(
-                    SalePaper::reprint(PosSalePrintData::fromSavedSale(*sale), settings, PrintHelper::loadArabicFont())
-                        .toPdf());
-                if (roll)
-                    expectFigures(page, inv, txt("191"), txt("465"), txt("194"));
-                else
-                    expectFigures(page, inv, txt("198"), txt("205"), txt("200"));
-                EXPECT_TRUE(page.contains(kMade.addDays(-1).toString("yyyy-MM-dd HH:mm"))) << qPrintable(page);
-                EXPECT_TRUE(page.contains(inv.party)) << qPrintable(page);
-                EXPECT_TRUE(page.contains(QStringLiteral("300000000000003")));
-            }
-    }
-}
-
-// A purchase as its register prints it again, on A4 and on the roll, its
-// prices with and without the tax, in both languages: the first print's
-// sheet, whose lines add up and whose totals read label first.
-TEST_F(DocumentPaperEveryPath, APurchasesPaperAddsUpAndReadsLabelFirstInBothLanguages) {
-    for (const bool inclusive : {true, false}) {
-        const Invoice inv = invoiceOf(true, inclusive);
-        for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")})
-            for (const bool roll : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("purchase, %1, %2, %3")
-                                 .arg(inclusive ? "tax in prices" : "tax on top", roll ? "roll" : "A4", lang)
-                                 .toStdString());
-                setLanguage(lang);
-                paperChoice(roll);
-                TestClock::At printing(kPrinted);
-                const qsizetype before = out->shares.size();
-                ASSERT_EQ(reprintPurchaseInvoice(QString::number(inv.id)), "");
-                ASSERT_EQ(out->shares.size(), before + 1);
-                const QString page = PdfText::text(out->shares.last().pdf);
-                if (roll)
-                    expectFigures(page, inv, txt("191"), txt("205"), txt("194"));
-                else
-                    expectFigures(page, inv, txt("198"), txt("205"), txt("200"));
-                EXPECT_TRUE(page.contains(kMade.addDays(-1).toString("yyyy-MM-dd HH:mm")) ||
-                            page.contains(kMade.addDays(-1).toString("HH:mm")))
-                    << "the purchase's own time\n" << qPrintable(page);
-                expectBothParties(page, inv);
-            }
-    }
+// A sale and a purchase as their registers print them again (each kind's
+// one builder, the first print's), on A4 and on the roll, their prices with
+// and without the tax, in both languages: the lines add up, the totals read
+// label first, the time is the invoice's own and both parties are named.
+TEST_F(DocumentPaperEveryPath, AnInvoicesPaperAddsUpAndReadsLabelFirstInBothLanguages) {
+    for (const bool purchases : {false, true})
+        for (const bool inclusive : {true, false}) {
+            const Invoice inv = invoiceOf(purchases, inclusive);
+            for (const QString& lang : {QStringLiteral("ar"), QStringLiteral("en")})
+                for (const bool roll : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, %4")
+                                     .arg(purchases ? "purchase" : "sale", inclusive ? "tax in prices" : "tax on top",
+                                          roll ? "roll" : "A4", lang)
+                                     .toStdString());
+                    setLanguage(lang);
+                    paperChoice(roll);
+                    TestClock::At printing(kPrinted);
+                    QString page;
+                    if (purchases) {
+                        const qsizetype before = out->shares.size();
+                        ASSERT_EQ(reprintPurchaseInvoice(QString::number(inv.id)), "");
+                        ASSERT_EQ(out->shares.size(), before + 1);
+                        page = PdfText::text(out->shares.last().pdf);
+                    } else {
+                        const std::optional<SavedSale> sale = SalePaperReads::storedSale(inv.id);
+                        ASSERT_TRUE(sale.has_value());
+                        PosPrintSettings settings;
+                        settings.thermal = roll;
+                        settings.wideRoll = true;
+                        settings.stamp = false;
+                        page = PdfText::text(SalePaper::reprint(PosSalePrintData::fromSavedSale(*sale), settings,
+                                                                PrintHelper::loadArabicFont())
+                                                 .toPdf());
+                    }
+                    if (roll)
+                        expectFigures(page, inv, txt("191"), txt(purchases ? "205" : "465"), txt("194"));
+                    else
+                        expectFigures(page, inv, txt("198"), txt("205"), txt("200"));
+                    EXPECT_TRUE(page.contains(kMade.addDays(-1).toString("yyyy-MM-dd HH:mm")) ||
+                                page.contains(kMade.addDays(-1).toString("HH:mm")))
+                        << "the invoice's own time\n" << qPrintable(page);
+                    EXPECT_FALSE(page.contains(kPrinted.toString("HH:mm"))) << "not the printing time";
+                    if (purchases)
+                        expectBothParties(page, inv);
+                    else {
+                        EXPECT_TRUE(page.contains(inv.party)) << qPrintable(page);
+                        EXPECT_TRUE(page.contains(QStringLiteral("300000000000003")));
+                    }
+                }
+        }
 }
