@@ -9,20 +9,11 @@
 #include "core/functions/money.h"
 #include "support/test_clock.h"
 
-#include <QRegularExpression>
 
 namespace {
 
 class DocumentPaperEveryPath : public QuoteCartTest {};
 
-// The figure on the line where the label reads first; -1 when none does.
-double quoteFigureAfter(const QString& page, const QString& label) {
-    const QRegularExpression after(QStringLiteral("^\\s*") + QRegularExpression::escape(label) +
-                                       QStringLiteral("\\s*:?\\s*(-?\\d+\\.\\d\\d)\\s*$"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = after.match(page);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-}
 
 }  // namespace
 
@@ -91,10 +82,10 @@ TEST_F(DocumentPaperEveryPath, AQuotationsPaperKeepsWhatWasQuotedOnEveryPath) {
                     const QString subtotalLabel = arabic ? QStringLiteral("الإجمالي قبل الضريبة") : QStringLiteral("Subtotal");
                     const QString taxLabel = arabic ? QStringLiteral("الضريبة (15%)") : QStringLiteral("VAT (15%)");
                     const QString totalLabel = arabic ? QStringLiteral("الإجمالي شامل الضريبة") : QStringLiteral("Total");
-                    EXPECT_EQ(Money::text(quoteFigureAfter(page, subtotalLabel)), Money::text(subtotal)) << qPrintable(page);
+                    EXPECT_EQ(Money::text(figureAfter(page, subtotalLabel)), Money::text(subtotal)) << qPrintable(page);
                     EXPECT_EQ(Money::text(nets), Money::text(subtotal)) << "the lines add up to the subtotal";
-                    EXPECT_EQ(Money::text(quoteFigureAfter(page, taxLabel)), Money::text(tax)) << qPrintable(page);
-                    EXPECT_EQ(Money::text(quoteFigureAfter(page, totalLabel)), Money::text(total)) << qPrintable(page);
+                    EXPECT_EQ(Money::text(figureAfter(page, taxLabel)), Money::text(tax)) << qPrintable(page);
+                    EXPECT_EQ(Money::text(figureAfter(page, totalLabel)), Money::text(total)) << qPrintable(page);
                     EXPECT_EQ(Money::text(total), inclusive ? QStringLiteral("165.65") : QStringLiteral("190.50"));
                     // Its own day, the customer and the shop.
                     EXPECT_TRUE(page.contains(QStringLiteral("2027-01-01"))) << qPrintable(page);

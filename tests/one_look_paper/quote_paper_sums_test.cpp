@@ -5,21 +5,10 @@
 
 #include "core/functions/money.h"
 
-#include <QRegularExpression>
 
 namespace {
 
 class AfterWeekOne : public QuoteCartTest {};
-
-// The amount of the summary box's line of that caption alone: the English
-// paper reads its caption, then the amount.
-double summaryAmount(const QString& text, const QString& caption) {
-    const QRegularExpression line(QStringLiteral("^\\s*") + QRegularExpression::escape(caption) +
-                                      QStringLiteral("\\s+(-?\\d+\\.\\d\\d)\\s*$"),
-                                  QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = line.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-}
 
 TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
     struct Line {
@@ -73,9 +62,9 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
                 nets += amounts.last();  // the line before tax
             }
         }
-        const double subtotal = summaryAmount(text, "Subtotal");
-        const double vat = summaryAmount(text, "VAT (15%)");
-        const double total = summaryAmount(text, "Total");
+        const double subtotal = figureAfter(text, "Subtotal");
+        const double vat = figureAfter(text, "VAT (15%)");
+        const double total = figureAfter(text, "Total");
         EXPECT_EQ(Money::text(nets), Money::text(subtotal)) << text.toStdString();
         if (QString(c.layout) == "detailed") {
             EXPECT_EQ(Money::text(taxes), Money::text(vat)) << text.toStdString();

@@ -60,6 +60,15 @@ protected:
         m.itemsNameEn = en;
         return m;
     }
+    // The figure of a totals line that reads its caption, then the figure
+    // ("Subtotal 141.93", "Total : 165.65"); -1 when no line reads so.
+    static double figureAfter(const QString& page, const QString& caption) {
+        const QRegularExpression after(QStringLiteral("^\\s*") + QRegularExpression::escape(caption) +
+                                           QStringLiteral("\\s*:?\\s*(-?\\d+\\.\\d\\d)\\s*$"),
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = after.match(page);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    }
     // The amounts a printed line shows, in the order the paper's text gives them.
     static QList<double> amountsOn(const QString& line) {
         static const QRegularExpression amount(QStringLiteral("(?<![\\d.])-?\\d+\\.\\d\\d(?![\\d%])"));
