@@ -164,9 +164,11 @@ const QList<Paper>& papers() {
                                            "طريقة الدفع : نقداً", "سماعة لاسلكية", "شروط وأحكام الاسترجاع",
                                            "1. المدة المسموح بها للاسترجاع 30 يوم من تاريخ الفاتورة",
                                            "2. يجب أن تكون المنتجات", "الموظف : خالد", "للاستفسار : 0501234567"}
-                             : QStringList{"Sales Tax Invoice", "#21", "الرياض، شارع الملك فهد",
-                                           "Tax Number : 310122393500003", "سارة أحمد Customer :",
-                                           "Cash Payment Method :", "1. Allowed return period 30 days from the invoice date",
+                             : QStringList{"Sales Tax Invoice", "الرياض، شارع الملك فهد", "#21",
+                                           "Tax Number : 310122393500003", "Customer : سارة أحمد",
+                                           "Payment Method : Cash", "# Item Unit Quantity Price Total",
+                                           "1 سماعة لاسلكية حبة 2 25.00 50.00", "Subtotal 50.00", "Tax 7.50",
+                                           "Net 57.50", "1. Allowed return period 30 days from the invoice date",
                                            "Employee: خالد", "For inquiries : 0501234567"};
          }},
         {"sale 58 mm", [](const Print::PrintFont& f) { return PosThermalReceipt::customerDocument(sale(), saleSettings(true, false), f); },
@@ -177,8 +179,9 @@ const QList<Paper>& papers() {
                                            "الرياض، شارع الملك فهد",
                                            "1. المدة المسموح بها للاسترجاع 30 يوم من تاريخ الفاتورة",
                                            "2. يجب أن تكون المنتجات", "الموظف : خالد", "للاستفسار : 0501234567"}
-                             : QStringList{"Customer : سارة أحمد", "Payment Method : Cash", "2 × 25.00 (حبة)",
-                                           "Item Count : 1", "50.00 Subtotal :", "7.50 + Tax (15%)", "57.50 Net :",
+                             : QStringList{"Customer : سارة أحمد", "Payment Method : Cash", "سماعة لاسلكية 50.00",
+                                           "2 × 25.00 (حبة)", "Item Count : 1", "Subtotal : 50.00",
+                                           "+ Tax (15%) 7.50", "Net : 57.50",
                                            "Tax Number: 310122393500003", "الرياض، شارع الملك فهد",
                                            "Employee: خالد", "For inquiries : 0501234567"};
          }},
@@ -189,7 +192,7 @@ const QList<Paper>& papers() {
                                            "الرياض، شارع الملك فهد",
                                            "2. يجب أن تكون المنتجات بحالة جيدة وغير مستخدمة لاستحقاق الاسترجاع",
                                            "الموظف : خالد"}
-                             : QStringList{"Customer : سارة أحمد", "2 × 25.00 (حبة)", "7.50 + Tax (15%)",
+                             : QStringList{"Customer : سارة أحمد", "2 × 25.00 (حبة)", "+ Tax (15%) 7.50",
                                            "Tax Number: 310122393500003", "الرياض، شارع الملك فهد", "Employee: خالد"};
          }},
         {"voucher A4", [](const Print::PrintFont&) { return VoucherPrintHelper::buildVoucherDocument(voucher(), QStringLiteral("A4")); },
@@ -245,7 +248,8 @@ const QList<Paper>& papers() {
              return arabic() ? QStringList{"الرياض، شارع الملك فهد", "الرقم: 3", "عرض سعر", "التاريخ: 2025-03-07",
                                            "العميل: سارة أحمد", "عدد الأصناف 1", "الضريبة (0%) 0.00"}
                              : QStringList{"الرياض، شارع الملك فهد", "No: 3", "Quotation", "Date: 2025-03-07",
-                                           "سارة أحمد Customer:", "Item Count : 1", "0.00 VAT (0%)"};
+                                           "Customer: سارة أحمد", "1 سماعة لاسلكية حبة 2 150.00 300.00",
+                                           "Item Count : 1", "Subtotal 300.00", "VAT (0%) 0.00", "Total 300.00"};
          }},
         {"item label", [](const Print::PrintFont&) {
              return BarcodeLabelDocument::build({QStringLiteral("6281000000017"), QStringLiteral("سماعة لاسلكية"),

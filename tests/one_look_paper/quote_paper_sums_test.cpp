@@ -5,35 +5,10 @@
 
 #include "core/functions/money.h"
 
-#include <QRegularExpression>
 
 namespace {
 
 class AfterWeekOne : public QuoteCartTest {};
-
-ItemsModel quotedItem(qint64 id, const QString& name) {
-    ItemsModel m;
-    m.itemsId = QString::number(id);
-    m.itemsNameAr = name;
-    m.itemsNameEn = name;
-    return m;
-}
-
-// The amounts of one printed line, as they stand on the paper from the left.
-QList<double> amountsOn(const QString& line) {
-    static const QRegularExpression amount(QStringLiteral("-?\\d+\\.\\d\\d"));
-    QList<double> out;
-    for (auto it = amount.globalMatch(line); it.hasNext();) out.append(it.next().captured().toDouble());
-    return out;
-}
-
-// The amount of the summary box's line of that caption alone.
-double summaryAmount(const QString& text, const QString& caption) {
-    const QRegularExpression line(QStringLiteral("^\\s*(-?\\d+\\.\\d\\d)\\s+") + QRegularExpression::escape(caption) +
-                                  QStringLiteral("\\s*$"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = line.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-}
 
 TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
     struct Line {
@@ -63,7 +38,7 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
         SCOPED_TRACE(c.name);
         prefs().setString("invoice_template_type", c.layout);
         LocalQuoteCartController& cart = makeQuoteCart();
-        for (const Line& l : c.lines) cart.addToCart(quotedItem(l.item, l.name), {}, QString(l.unit), 1, l.price);
+        for (const Line& l : c.lines) cart.addToCart(itemNamed(l.item, l.name, l.name), {}, QString(l.unit), 1, l.price);
         cart.taxController.setText("15");
         if (c.inclusive) cart.toggleTaxInclusive();
         printer->dialogPrints.clear();
@@ -75,20 +50,21 @@ TEST_F(AfterWeekOne, APrintedQuotationsLinesGiveItsTotals) {
         for (const Line& l : c.lines) {
             const QString row = PdfText::lineWith(text, l.name);
             const QList<double> amounts = amountsOn(row);
+            // From the right on the English paper.
             ASSERT_FALSE(amounts.isEmpty()) << l.name << "\n" << text.toStdString();
             if (QString(c.layout) == "detailed") {
-                // With tax, the tax, the price before tax.
+                // From the right: with tax, the tax, the price before tax.
                 ASSERT_GE(amounts.size(), 2) << row.toStdString();
-                withTax += amounts.at(0);
-                taxes += amounts.at(1);
-                nets += Money::round(amounts.at(0) - amounts.at(1));
+                withTax += amounts.last();
+                taxes += amounts.at(amounts.size() - 2);
+                nets += Money::round(amounts.last() - amounts.at(amounts.size() - 2));
             } else {
-                nets += amounts.at(0);  // the line before tax
+                nets += amounts.last();  // the line before tax
             }
         }
-        const double subtotal = summaryAmount(text, "Subtotal");
-        const double vat = summaryAmount(text, "VAT (15%)");
-        const double total = summaryAmount(text, "Total");
+        const double subtotal = figureAfter(text, "Subtotal");
+        const double vat = figureAfter(text, "VAT (15%)");
+        const double total = figureAfter(text, "Total");
         EXPECT_EQ(Money::text(nets), Money::text(subtotal)) << text.toStdString();
         if (QString(c.layout) == "detailed") {
             EXPECT_EQ(Money::text(taxes), Money::text(vat)) << text.toStdString();

@@ -74,7 +74,8 @@ TEST_F(OnlineReturnPrintTest, TheA4ReturnInvoiceIsTheFormWithTheServersCompany) 
     EXPECT_TRUE(text.contains("0.00"));
     EXPECT_EQ(symbolOf(pdf, "code39"), "57");
     const QMap<int, QByteArray> tags = tagsOf(symbolOf(pdf, "qrcode"));
-    EXPECT_EQ(QString::fromUtf8(tags.value(1)), "Navo Co");
+    // The seller as every code of the shop names it (its Arabic name), not the English paper's.
+    EXPECT_EQ(QString::fromUtf8(tags.value(1)), QStringLiteral("شركة نافو"));
     EXPECT_EQ(tags.value(2), "300000000000003");
     EXPECT_TRUE(tags.value(3).endsWith('Z')) << tags.value(3).toStdString();
     EXPECT_EQ(tags.value(4), "11.96");

@@ -180,7 +180,8 @@ TEST_F(OnlineSalePrintTest, A4InvoiceFromTheServerAndReprintOfTheKeptSale) {
     for (const QString& s : codes)
         if (s.startsWith("QR-Code:")) qr = s.mid(8);
     ASSERT_FALSE(qr.isEmpty()) << codes.join('|').toStdString();
-    EXPECT_EQ(tlvOf(qr).value(1), QByteArray("Oasis"));
+    // The seller as every code of the shop names it (its Arabic name), not the English paper's.
+    EXPECT_EQ(QString::fromUtf8(tlvOf(qr).value(1)), QStringLiteral("شركة الواحة"));
     EXPECT_EQ(tlvOf(qr).value(2), QByteArray("310000000000003"));
 
     ASSERT_TRUE(c.cartItems.isEmpty());

@@ -58,7 +58,7 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     EXPECT_FALSE(text.contains(txt("410")));
     EXPECT_FALSE(text.contains(txt("205").trimmed())) << "no tax row";
     // The line's amount with its add-ons, as the till prints it.
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"23.00", "8.00", "2.5"})) << text.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"2.5", "8.00", "23.00"})) << text.toStdString();
     EXPECT_TRUE(qrOf(pdf).isEmpty());
 
     c->filterByInvoiceNumber("58");
@@ -73,7 +73,8 @@ TEST_F(OnlineRegisterPrintTest, ReprintKeepsFractionsTitleByTaxAndOneQrForEveryP
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first, second);
     const QMap<int, QByteArray> tlv = onlineTlvOf(first);
-    EXPECT_EQ(QString::fromUtf8(tlv.value(1)), "Oasis");
+    // The seller as every code of the shop names it (its Arabic name), not the English paper's.
+    EXPECT_EQ(QString::fromUtf8(tlv.value(1)), QStringLiteral("شركة الواحة"));
     EXPECT_EQ(tlv.value(2), "300000000000003");
     EXPECT_EQ(tlv.value(3), InvoiceRegisterRules::readCreatedAt(createdAt).toUTC().toString(Qt::ISODateWithMs).toUtf8());
     EXPECT_EQ(tlv.value(4), "115.00");

@@ -2,6 +2,7 @@
 
 #include "documents/print/print_format.h"
 #include "documents/sales_print/pos_sale_print_data.h"
+#include "documents/sales_register_print/register_invoice_qr.h"
 #include "zatca_settings/services/zatca_invoice_service.h"
 #include "zatca_settings/services/zatca_tlv.h"
 
@@ -132,7 +133,7 @@ TEST_F(InvoiceQrServiceTest, PrintedCodeFallsBackToTheLocalTextWithoutTaxNumberO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.breakSettings) run("ALTER TABLE zatca_settings RENAME TO zatca_settings_gone");
-        const QList<TlvField> f = readQr(PosSalePrintData::qrFor("Co", c.taxNumber, at, 115, 15));
+        const QList<TlvField> f = readQr(RegisterInvoiceQr::make("Co", c.taxNumber, at, 115, 15));
         ASSERT_EQ(f.size(), 5);
         EXPECT_EQ(f[0].value, c.seller);
         EXPECT_EQ(f[1].value, c.vat);

@@ -171,7 +171,7 @@ TEST_F(PosPrintRunTest, KitchenCopiesFollowTheCategoriesAndTheirPrinters) {
     EXPECT_TRUE(textOf(output->jobs[1].pdf).contains("Cashier Copy"));
     const QString grillCopy = textOf(output->jobs[2].pdf);
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(grillCopy, {"Grill food", "Kebab", "Onion", "x3", "Steak", "Item Count : 2"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(grillCopy, {"Grill food", "Kebab", "Onion", "Steak", "x3", "Item Count : 2"}, &why))
         << why.toStdString() << grillCopy.toStdString();
     EXPECT_TRUE(hasNumberText(PdfText::lineWith(grillCopy, "Kebab"), "x0.5")) << grillCopy.toStdString();
     EXPECT_TRUE(hasNumberText(grillCopy, "+ Onion (2.5)")) << grillCopy.toStdString();

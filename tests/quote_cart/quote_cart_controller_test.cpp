@@ -10,14 +10,6 @@
 
 namespace {
 
-ItemsModel itemNamed(qint64 id, const QString& ar, const QString& en) {
-    ItemsModel m;
-    m.itemsId = QString::number(id);
-    m.itemsNameAr = ar;
-    m.itemsNameEn = en;
-    return m;
-}
-
 InvoiceAddonsModel namedAddon(const QString& name, double price, double quantity = 1) {
     InvoiceAddonsModel a;
     a.addonsName = name;

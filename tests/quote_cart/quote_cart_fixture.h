@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -51,6 +52,30 @@ protected:
         return *quote;
     }
     static QString money(double v) { return QString::number(v, 'f', 2); }
+    // An item as the cart is handed it, named in both languages.
+    static ItemsModel itemNamed(qint64 id, const QString& ar, const QString& en) {
+        ItemsModel m;
+        m.itemsId = QString::number(id);
+        m.itemsNameAr = ar;
+        m.itemsNameEn = en;
+        return m;
+    }
+    // The figure of a totals line that reads its caption, then the figure
+    // ("Subtotal 141.93", "Total : 165.65"); -1 when no line reads so.
+    static double figureAfter(const QString& page, const QString& caption) {
+        const QRegularExpression after(QStringLiteral("^\\s*") + QRegularExpression::escape(caption) +
+                                           QStringLiteral("\\s*:?\\s*(-?\\d+\\.\\d\\d)\\s*$"),
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = after.match(page);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    }
+    // The amounts a printed line shows, in the order the paper's text gives them.
+    static QList<double> amountsOn(const QString& line) {
+        static const QRegularExpression amount(QStringLiteral("(?<![\\d.])-?\\d+\\.\\d\\d(?![\\d%])"));
+        QList<double> out;
+        for (auto it = amount.globalMatch(line); it.hasNext();) out.append(it.next().captured().toDouble());
+        return out;
+    }
     QString stored(const QString& key = LocalQuoteCartController::kCartKey) { return prefs().getString(key); }
     QStringList messages() const {
         QStringList out;

@@ -24,16 +24,16 @@ TEST_F(ReturnInvoicePrintTest, A4ListsTheReturnedLinesWithTheSavedFiguresAndOneQ
     EXPECT_EQ(out->shares[0].name, QStringLiteral("Sales Return Invoice%1.pdf").arg(id));
     EXPECT_NEAR(PdfText::pageSizePoints(out->shares[0].pdf).width(), 595.28, 0.5) << "no paper_size: A4";
     const QString t = lastText();
-    // Columns from the left edge: Total, Price, Quantity, Unit, Item, #.
+    // The English page runs left to right: #, Item, Unit, Quantity, Price, Total.
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Quantity"), {"Total", "Price", "Quantity", "Unit", "Item", "#"}, &why))
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Quantity"), {"#", "Item", "Unit", "Quantity", "Price", "Total"}, &why))
         << why.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"10.40", "10.40", "1", "box", "Tea"}, &why)) << why.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"Tea", "box", "1", "10.40", "10.40"}, &why)) << why.toStdString();
     EXPECT_FALSE(t.contains("Cup")) << t.toStdString();
     EXPECT_FALSE(t.contains("Big")) << t.toStdString();
     EXPECT_FALSE(PdfText::lineWith(t, "Subtotal").isEmpty());
     EXPECT_TRUE(PdfText::lineWith(t, "Subtotal").contains("10.40"));
-    EXPECT_TRUE(PdfText::lineWith(t, "1.56").trimmed().endsWith("Tax")) << t.toStdString();
+    EXPECT_TRUE(PdfText::lineWith(t, "1.56").trimmed().startsWith("Tax")) << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "Net").contains("11.96"));
     EXPECT_TRUE(t.contains("Customer Tax Number:")) << "a taxed invoice names the customer's tax number";
     EXPECT_TRUE(t.contains("3100"));
@@ -78,8 +78,8 @@ TEST_F(ReturnInvoicePrintTest, BothPrintsShowTheFiguresTheReturnWasSavedWith) {
         ASSERT_EQ(printStored(false, id), "");
         const QString a4 = lastText();
         for (const QString& s : c.a4Shows) EXPECT_TRUE(a4.contains(s)) << s.toStdString() << "\n" << a4.toStdString();
-        EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(a4, "Tea"), {c.quantityText, "box", "Tea"}));
-        EXPECT_EQ(a4.contains(QRegularExpression("\\d\\s+Tax\\n")), c.taxRow) << a4.toStdString();
+        EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(a4, "Tea"), {"Tea", "box", c.quantityText}));
+        EXPECT_EQ(a4.contains(QRegularExpression("^\\s*Tax\\s+\\d", QRegularExpression::MultilineOption)), c.taxRow) << a4.toStdString();
         EXPECT_EQ(a4.contains("3100"), c.taxRow) << "the customer's tax number only with tax";
         EXPECT_EQ(symbolOf(out->shares.last().pdf, "qrcode").isEmpty(), !c.taxRow) << "untaxed: an empty QR frame";
 
@@ -120,7 +120,7 @@ TEST_F(ReturnInvoicePrintTest, RollIsTheSettingsWidthAndTheOutputStepFollowsTheP
     const QString roll = PdfText::text(out->direct[0].pdf);
     EXPECT_TRUE(PdfText::lineWith(roll, "Tax (15%)").contains("1.56")) << roll.toStdString();
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "10.40", "1", "Unit : box"}, &why)) << why.toStdString() << roll.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(roll, {"Tea", "1", "10.40", "Unit : box"}, &why)) << why.toStdString() << roll.toStdString();
     EXPECT_FALSE(roll.contains("Cup")) << "the line not returned is no part of the roll";
     EXPECT_EQ(symbolOf(out->direct[0].pdf, "code39"), id);
 

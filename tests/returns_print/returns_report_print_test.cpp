@@ -83,26 +83,27 @@ TEST_F(ReturnsReportPrintTest, DetailsPrintoutReadsTheStoredReturnAndItsFallback
     EXPECT_EQ(out->shares.last().name, QStringLiteral("Purchase_Return_Invoice%1.pdf").arg(id));
     QString t = lastText();
     QString why;
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"115.0", "46.0", "2.5 box", "Tea", "1"}, &why))
+    // The paper printed when the return was made, the same from its register:
+    // the return's own time, the supplier named, a choice not given as "Not Specified".
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "Tea"), {"1", "Tea", "box", "2.5", "46.00", "115.00"}, &why))
         << why.toStdString() << t.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(t, {"Purchase Return Invoice #" + id, "Return Date: 07/03/2025",
-                                     "Returned Invoice: #" + QString::number(invoice),
-                                     "Returned Invoice Date: 05/03/2025", "Return Reason : Not Specified"},
+    EXPECT_TRUE(PdfText::inOrder(t, {"Purchase Return Invoice", "Invoice Number : " + id,
+                                     "Returned Invoice Number " + QString::number(invoice), "Date : 2025-03-07 10:20",
+                                     "Returned Invoice Date: 2025-03-05 09:07", QStringLiteral("Supplier : مورد"),
+                                     "Payment Method : Not Specified", "Return Reason: Not Specified"},
                                  &why))
         << why.toStdString() << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Refund Method: غير محدد")));
-    EXPECT_TRUE(t.contains("Number of Returned Items : 1"));
     EXPECT_TRUE(t.contains("Notes: No notes"));
-    EXPECT_TRUE(PdfText::lineWith(t, "Total :").contains("115.00")) << "the final line has two decimals";
+    EXPECT_TRUE(PdfText::lineWith(t, "Net").contains("115.00")) << "the final line has two decimals";
     EXPECT_EQ(symbolOf(out->shares.last().pdf, "code39"), id);
 
-    // The roll: prices with two decimals, the quantity as it reads, and the Arabic fallback for the reason.
+    // The roll: the amount with two decimals, the quantity as it reads, the fallback for the reason.
     prefs().setString("paper_size", "حراري");
     ASSERT_EQ(printReturnDetails(info), "");
     t = lastText();
-    EXPECT_TRUE(t.contains("46.00 × 2.5")) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Return Reason : غير محدد")));
-    EXPECT_TRUE(t.contains("115.00"));
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(t, "115.00"), {"2.5", "115.00"})) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Not Specified")));
+    EXPECT_TRUE(t.contains("2025-03-07 10:20")) << t.toStdString();
 
     // Server details without a return make no record, and say so.
     EXPECT_EQ(SavedReturn::fromServerDetails(true, {}).error, "Return invoice not found");
@@ -164,8 +165,8 @@ TEST_F(AfterWeekOne, EnglishReturnPapersNameTheItemInEnglishAndSignTheNumberFirs
 
     ASSERT_EQ(printReturnDetails(saved(false, id)), "");
     t = lastText();
-    EXPECT_TRUE(t.contains("Sales Return Invoice #" + id)) << t.toStdString();
-    EXPECT_TRUE(t.contains("Returned Invoice: #" + QString::number(invoice))) << t.toStdString();
+    EXPECT_TRUE(t.contains("Invoice Number : " + id)) << t.toStdString();
+    EXPECT_TRUE(t.contains("Returned Invoice Number : " + QString::number(invoice))) << t.toStdString();
     EXPECT_TRUE(PdfText::lineWith(t, "Tea").contains("box")) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("شاي"))) << t.toStdString();
 }

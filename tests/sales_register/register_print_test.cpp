@@ -95,9 +95,9 @@ TEST_F(RegisterPrintTest, QuantitiesKeepTheirFractionsAndTheDetailedTemplateNets
     invoiceWithLine(12, 0, 23);
     open();
     QString text = PdfText::text(reprint());
-    // The line's amount with its add-ons, price, quantity in its shortest form.
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"23.00", "8.00", "2.5"})) << text.toStdString();
-    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "1.50"), {"3.00", "1.50", "2"})) << text.toStdString();
+    // Left to right on the English paper: the quantity in its shortest form, price, the line's amount with its add-ons.
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "2.5"), {"2.5", "8.00", "23.00"})) << text.toStdString();
+    EXPECT_TRUE(PdfText::inOrder(PdfText::lineWith(text, "1.50"), {"2", "1.50", "3.00"})) << text.toStdString();
 
     // Detailed, 15 % inside the prices, total 100, lines of 115: a line priced 23 prints 20.00 before tax.
     run("INSERT INTO sales_invoices (id, total_amount, tax_amount, discount_amount, final_amount, selected_payment_method, "

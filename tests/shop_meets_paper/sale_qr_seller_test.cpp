@@ -32,11 +32,10 @@ class WhatTheShopMeets : public SaleSeedTest {};
 TEST_F(WhatTheShopMeets, TheSalesQrNamesTheCompanyUntilEInvoicingIsSetUp) {
     ASSERT_TRUE(ZatcaDatabase().getSettings().has_value());
     const QDateTime at(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
-    // The sale's first print (A4 and roll share it) and the register's reprint.
+    // The sale's one code, on its first print (A4 and roll) and every reprint.
     const auto codes = [&] {
         return QList<QPair<const char*, QString>>{
-            {"first print", PosSalePrintData::qrFor(QStringLiteral("شركة"), QStringLiteral("300000000000003"), at, 115, 15)},
-            {"reprint", RegisterInvoiceQr::make(QStringLiteral("شركة"), QStringLiteral("300000000000003"), at, 115, 15)}};
+            {"every print", RegisterInvoiceQr::make(QStringLiteral("شركة"), QStringLiteral("300000000000003"), at, 115, 15)}};
     };
     for (const auto& [name, qr] : codes()) {
         SCOPED_TRACE(name);

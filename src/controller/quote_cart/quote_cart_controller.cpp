@@ -329,6 +329,7 @@ QuoteCartController::QuoteToStore QuoteCartController::quoteToStore() const {
     q.taxAmount = t.tax;
     q.discountAmount = t.discount;
     q.finalAmount = t.finalAmount;
+    q.taxInclusive = taxInclusive && q.taxPercent > 0;
     return q;
 }
 

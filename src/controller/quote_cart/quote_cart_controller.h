@@ -130,6 +130,7 @@ public:
         QString customerName;
         std::optional<QString> deliveryNumber;
         QList<NewQuoteLine> lines;
+        bool taxInclusive = false;
     };
     QuoteToStore quoteToStore() const;
 

@@ -20,6 +20,7 @@ QuoteInvoiceModel QuoteInvoiceModel::fromJson(const QVariantMap& j) {
     m.createdAt = JsonRead::string(j, QStringLiteral("created_at"));
     m.convertedToInvoice = D::readId(j, QStringLiteral("converted_to_invoice")).value_or(0);
     m.salesInvoiceId = D::readId(j, QStringLiteral("sales_invoice_id"));
+    m.taxInclusive = JsonRead::isOneOrTrue(j, QStringLiteral("tax_inclusive"));
     m.details = JsonRead::listOf<QuoteInvoiceDetailModel>(
         j, QStringLiteral("details"), [](const QVariantMap& line) { return QuoteInvoiceDetailModel::fromJson(line); },
         std::nullopt);

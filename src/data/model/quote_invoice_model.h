@@ -24,6 +24,10 @@ public:
     qint64 convertedToInvoice = 0;
     std::optional<qint64> salesInvoiceId;
     std::optional<QList<QuoteInvoiceDetailModel>> details;
+    // The prices were entered with their tax ("tax_inclusive" 1 or true; the
+    // company's server keeps no such flag): the lines keep their amounts
+    // before tax, each unit price the entered one divided.
+    bool taxInclusive = false;
 
     bool isConverted() const { return convertedToInvoice == 1; }
     // The lines, or none when they were not loaded.

@@ -72,8 +72,8 @@ Print::BlockPtr DocumentPrintHelper::_classicTable(const DocumentPrintData& data
     // plain one-line cells, shaped only when painted (a name too long for
     // its column ends in "…", where it was cut before), and each unit's cell
     // is made once and shared by its rows.
-    // The sheet is laid out right to left in both languages: names start at the right.
-    const Qt::Alignment leading = Qt::AlignRight;
+    // Names start at the page's start edge: the right on the Arabic sheet, the left on the English one.
+    const Qt::Alignment leading = Print::isArabic() ? Qt::AlignRight : Qt::AlignLeft;
     QHash<QString, BlockPtr> unitCells;
     for (qsizetype i = 0; i < data.lines.size(); ++i) {
         const TaxInvoiceLine& line = data.lines.at(i);
@@ -149,6 +149,7 @@ Print::PrintDocument DocumentPrintHelper::buildDocument(const DocumentPrintData&
     doc.format = Print::PageFormat::a4(28);
     doc.font = PrintHelper::loadArabicFont();
     doc.title = data.title;
+    doc.followsLanguage = true;
     const Print::PrintFont font = doc.font;
     const QImage logo = documentLogo(data);
     const QImage currency = QImage::fromData(loadDynamicCurrencyImage());

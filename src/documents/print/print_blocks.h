@@ -22,7 +22,10 @@
 // Geometry is in points (1/72 inch). Pages are right to left: the first item
 // of a row stands at the right, Qt::AlignLeading means the right edge
 // (Qt::AlignAbsolute makes Left/Right literal). A table's columns are the
-// exception: they run from its left edge in the order listed. A text's own
+// exception: they run from its left edge in the order listed. A paper that
+// follows its language (PrintDocument::followsLanguage) is written once as
+// the Arabic page shows it; its English page runs left to right, the first
+// item of a row at the left and its tables' columns mirrored. A text's own
 // reading direction comes from its first strong letter (Arabic right to
 // left, English and bare numbers left to right); isolate a value set inside
 // an Arabic line (ltrIsolate, core/localization/bidi_text.h) to keep it whole.
@@ -93,11 +96,15 @@ class TextLayer;    // text_layer.h
 // metrics text is shaped for, the document's face and its direction.
 class LayoutContext {
 public:
-    LayoutContext(QPaintDevice* device, PrintFont font, Qt::LayoutDirection direction = Qt::RightToLeft)
-        : m_device(device), m_font(std::move(font)), m_direction(direction) {}
+    LayoutContext(QPaintDevice* device, PrintFont font, Qt::LayoutDirection direction = Qt::RightToLeft,
+                  bool mirrorsTables = false)
+        : m_device(device), m_font(std::move(font)), m_direction(direction), m_mirrorsTables(mirrorsTables) {}
     QPaintDevice* device() const { return m_device; }
     const PrintFont& font() const { return m_font; }
     Qt::LayoutDirection direction() const { return m_direction; }
+    // A table lays its columns out from the right edge in the order listed
+    // (a page that follows an English interface: the mirror of its Arabic copy).
+    bool mirrorsTables() const { return m_mirrorsTables; }
     // Left/Right/HCenter for a horizontal alignment in this direction.
     Qt::Alignment horizontal(Qt::Alignment a) const;
     // Device units per point.
@@ -114,6 +121,7 @@ private:
     QPaintDevice* m_device;
     PrintFont m_font;
     Qt::LayoutDirection m_direction;
+    bool m_mirrorsTables = false;
     std::shared_ptr<ShapedTexts> m_shaped;
     TextLayer* m_textLayer = nullptr;
 };
@@ -187,7 +195,7 @@ BlockPtr cell(const QString& text, TextStyle style, Edges padding = Edges::all(5
               TextOptions options = {Qt::AlignHCenter, 0, true});
 
 struct TableRow {
-    Blocks cells{};       // left to right, one per column
+    Blocks cells{};       // left to right on the Arabic page, one per column
     QColor background{};  // invalid: none
 };
 struct TableSpec {

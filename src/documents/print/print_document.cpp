@@ -1,6 +1,7 @@
 #include "documents/print/print_document.h"
 
 #include "documents/print/page_break_block.h"
+#include "documents/print/print_format.h"
 #include "documents/print/text_layer.h"
 
 #include <QBuffer>
@@ -42,12 +43,15 @@ struct PageFrame {
 
 }  // namespace
 
+Qt::LayoutDirection PrintDocument::languageDirectionNow() { return isArabic() ? Qt::RightToLeft : Qt::LeftToRight; }
+
 bool PrintDocument::render(QPagedPaintDevice* device, QString* error) const {
     return renderWith(device, error, nullptr);
 }
 
 bool PrintDocument::renderWith(QPagedPaintDevice* device, QString* error, TextLayer* layer) const {
-    LayoutContext ctx(device, font, direction);
+    const bool mirrored = followsLanguage && languageDirection == Qt::LeftToRight;
+    LayoutContext ctx(device, font, followsLanguage ? languageDirection : direction, mirrored);
     ctx.setTextLayer(layer);
     const double width = std::max(1.0, format.size.width() - format.margins.left() - format.margins.right());
 

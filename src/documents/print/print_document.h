@@ -52,6 +52,12 @@ public:
     PrintFont font;
     QString title;  // the PDF's title
     Qt::LayoutDirection direction = Qt::RightToLeft;
+    // A paper in the interface language it was made in (a sale, return,
+    // purchase or quotation): right to left in Arabic; in English left to
+    // right, its rows and tables the mirror of the Arabic page, so every
+    // reader meets a label before its value. direction is then not read.
+    bool followsLanguage = false;
+    Qt::LayoutDirection languageDirection = languageDirectionNow();
     PagePart header;        // optional, at the top of every page
     double headerGap = 0;   // between the header and the body
     PagePart footer;        // optional, at the bottom of every page
@@ -79,6 +85,7 @@ public:
 private:
     // render() whose text blocks paint their runs through layer (a PDF being written).
     bool renderWith(QPagedPaintDevice* device, QString* error, TextLayer* layer) const;
+    static Qt::LayoutDirection languageDirectionNow();
     mutable int m_pageCount = 0;
 };
 

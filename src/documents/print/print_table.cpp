@@ -61,18 +61,26 @@ public:
         measure(ctx, rect.width());
         const std::vector<double> widths = columnWidths(rect.width());
         const std::vector<double> xs = columnEdges(rect.left(), widths);
+        // Each column's left edge: the listed order from the left, or its mirror.
+        std::vector<double> lefts(widths.size());
+        for (size_t c = 0; c < widths.size(); ++c)
+            lefts[c] = ctx.mirrorsTables() ? rect.left() + (xs.back() - xs[c + 1]) : xs[c];
         paintBackgrounds(painter, xs, rect.top());
         double y = rect.top();
         if (m_withHeader)
             for (qsizetype i = 0; i < m_spec.headerRows.size(); ++i) {
-                paintCells(ctx, painter, m_spec.headerRows.at(i), widths, xs, y, m_heights->header[size_t(i)]);
+                paintCells(ctx, painter, m_spec.headerRows.at(i), widths, lefts, y, m_heights->header[size_t(i)]);
                 y += m_heights->header[size_t(i)];
             }
         for (qsizetype i = 0; i < m_count; ++i) {
-            paintCells(ctx, painter, row(i), widths, xs, y, bodyHeight(i));
+            paintCells(ctx, painter, row(i), widths, lefts, y, bodyHeight(i));
             y += bodyHeight(i);
         }
-        paintGrid(painter, xs, rect.top(), y);
+        std::vector<double> lines = xs;
+        if (ctx.mirrorsTables())
+            for (double& x : lines) x = rect.left() + (xs.back() - x);
+        std::sort(lines.begin(), lines.end());
+        paintGrid(painter, lines, rect.top(), y);
     }
 
     std::pair<BlockPtr, BlockPtr> splitAt(LayoutContext& ctx, double width, double height) override {
@@ -181,17 +189,20 @@ private:
     }
 
     static void paintCells(LayoutContext& ctx, QPainter& painter, const TableRow& r, const std::vector<double>& widths,
-                           const std::vector<double>& xs, double y, double h) {
+                           const std::vector<double>& lefts, double y, double h) {
         // A row's cells go into the page in the order a reader meets them:
         // from the right on a right to left page (a reader that takes text
         // in the order it is drawn, MuPDF, reads a row as the page shows it).
         const qsizetype n = std::min<qsizetype>(r.cells.size(), qsizetype(widths.size()));
         const bool fromTheRight = ctx.direction() == Qt::RightToLeft;
+        // Listed from the left unless mirrored: the first met is the last listed on
+        // a right-to-left page, the first listed on an English one that is not mirrored.
+        const bool lastFirst = fromTheRight != ctx.mirrorsTables();
         for (qsizetype k = 0; k < n; ++k) {
-            const qsizetype c = fromTheRight ? n - 1 - k : k;
+            const qsizetype c = lastFirst ? n - 1 - k : k;
             const BlockPtr& b = r.cells.at(c);
             if (!b) continue;
-            b->paint(ctx, painter, QRectF(xs[size_t(c)], y, widths[size_t(c)], h));
+            b->paint(ctx, painter, QRectF(lefts[size_t(c)], y, widths[size_t(c)], h));
         }
     }
 

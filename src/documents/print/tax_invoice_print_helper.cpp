@@ -17,7 +17,7 @@ const QColor kTaxWhite(Qt::white);
 QString taxAmountText(double value) { return isolateIfNeutral(Print::money(value)); }
 
 Print::BlockPtr taxAddonCell(const QString& text, bool alignStart) {
-    const Print::TextOptions options{alignStart ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignHCenter, 0, true};
+    const Print::TextOptions options{alignStart ? Qt::AlignLeading : Qt::AlignHCenter, 0, true};
     return Print::cell(text, {8, false, TaxInvoicePrintHelper::_navyDark}, Print::Edges::all(5), options);
 }
 
@@ -32,7 +32,7 @@ QString TaxInvoicePrintHelper::_qty(double quantity) {
 Print::BlockPtr TaxInvoicePrintHelper::_cell(const QString& text, [[maybe_unused]] const Print::PrintFont& font,
                                              double fontSize, TaxInvoiceCellOptions options) {
     const Print::TextStyle style{fontSize, options.bold, options.isHeader ? kTaxWhite : _navyDark};
-    const Print::TextOptions layout{options.alignStart ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignHCenter, 0,
+    const Print::TextOptions layout{options.alignStart ? Qt::AlignLeading : Qt::AlignHCenter, 0,
                                     true};
     return Print::cell(text, style, Print::Edges::all(5), layout);
 }
@@ -99,9 +99,9 @@ Print::BlockPtr TaxInvoicePrintHelper::buildDetailedThermalItems(const QList<Tax
         Print::Blocks content;
         content << text(line.name, {8, true}, {start, 2, false}) << Print::gap(1)
                 << Print::row(QList<Print::RowItem>{
-                       {text(quantityText, {7}, {Qt::AlignRight | Qt::AlignAbsolute}), 5},
+                       {text(quantityText, {7}, {Qt::AlignLeading}), 5},
                        {text(txt("7055") + QStringLiteral(": ") + taxAmountText(tax), {7}, {Qt::AlignHCenter}), 4},
-                       {text(taxAmountText(line.total + tax), {8, true}, {Qt::AlignLeft | Qt::AlignAbsolute}), 4}});
+                       {text(taxAmountText(line.total + tax), {8, true}, {Qt::AlignTrailing}), 4}});
         if (printAddons) {
             for (const TaxInvoiceAddon& addon : line.addons) {
                 const QString addonText = QStringLiteral("+ ") + addon.name + QStringLiteral(" (") +

@@ -10,7 +10,7 @@
 #include "documents/print/print_helper.h"
 #include "documents/purchases_print/purchase_invoice_roll.h"
 #include "documents/purchases_print/purchase_print_data.h"
-#include "documents/purchases_print/purchase_reprint_a4.h"
+#include "documents/purchases_print/purchase_invoice_a4.h"
 #include "documents/sales_register_print/register_print_output.h"
 
 #include <exception>
@@ -55,7 +55,7 @@ QString reprintPurchaseInvoice(const QString& invoiceId) {
     Print::PrintDocument doc;
     try {
         const Print::PrintFont font = PrintHelper::loadArabicFont();
-        doc = data->thermal ? PurchaseInvoiceRoll::build(*data, font) : PurchaseReprintA4::build(*data, font);
+        doc = data->thermal ? PurchaseInvoiceRoll::build(*data, font) : PurchaseInvoiceA4::build(*data, font);
     } catch (const std::exception& e) {
         return reprintFailed(QString::fromUtf8(e.what()));
     }

@@ -3,6 +3,7 @@
 #include "core/functions/app_clock.h"
 
 #include "core/constant/settings_keys.h"
+#include "core/functions/document_totals.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "core/services/preferences.h"
@@ -64,6 +65,16 @@ QString PurchasePrintData::dateTimeLabel(const QDateTime& at) {
 
 namespace {
 
+// With prices that hold the tax, the standard lines print as the detailed
+// ones share them out: before tax, adding up to the subtotal.
+void standardLinesBeforeTax(PurchasePrintData& d, double divisor) {
+    if (divisor <= 1) return;
+    for (qsizetype i = 0; i < d.lines.size() && i < d.detailedLines.size(); ++i) {
+        d.lines[i].price = d.detailedLines[i].price;
+        d.lines[i].total = d.detailedLines[i].total;
+    }
+}
+
 void readCartLines(PurchasePrintData& d, const PurchaseInvoiceSnapshot& s) {
     d.invoiceNumber = s.invoiceNumber;
     const QDateTime now = AppClock::now();
@@ -91,6 +102,7 @@ void readCartLines(PurchasePrintData& d, const PurchaseInvoiceSnapshot& s) {
     d.discountAmount = s.discountAmount;
     d.finalAmount = s.finalAmount;
     TaxInvoiceLines::share(d.detailedLines, d.totalAmount, d.taxAmount, divisor);
+    standardLinesBeforeTax(d, divisor);
 }
 
 void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
@@ -102,7 +114,7 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
     for (const PurchaseInvoiceDetailModel& l : inv.details) sum += l.totalPrice.value_or(0);
     // Whether the stored line amounts hold the tax is read from the amounts
     // themselves: a line sum clearly above the subtotal does.
-    const double divisor = rate > 0 && subtotal > 0 && sum > 0 && sum / subtotal > 1 + rate / 200 ? 1 + rate / 100 : 1;
+    const double divisor = DocumentTotals::keptPricesIncludeTax(std::nullopt, subtotal, sum, rate) ? 1 + rate / 100 : 1;
     for (const PurchaseInvoiceDetailModel& l : inv.details) {
         const QString name = l.productName.value_or(QStringLiteral("-"));
         const QString unit = l.unit.value_or(QString());
@@ -122,14 +134,15 @@ void readStoredLines(PurchasePrintData& d, const PurchaseInvoiceModel& inv) {
     d.discountAmount = inv.discountAmount.value_or(0);
     d.finalAmount = inv.finalAmount.value_or(0);
     TaxInvoiceLines::share(d.detailedLines, d.totalAmount, d.taxAmount, divisor);
+    standardLinesBeforeTax(d, divisor);
     d.showQr = d.taxAmount != 0;
     d.taxRateText = QString::number(static_cast<qint64>(std::floor(rate + 0.5)));
 }
 
 void readServerCompany(PurchasePrintData& d, const CompanyInfoModel& company, const QImage& logo) {
     d.companyName = company.paperName();
-    // As the online sales' codes name it.
-    d.qrSeller = d.companyName;
+    // As every code of the shop names it, whatever the paper's language.
+    d.qrSeller = ZatcaTlv::sellerName(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
     d.companyPhone = company.phone.value_or(QString());
     d.companyTaxNumber = company.taxNumber.value_or(QString());
     d.companyAddress = company.address.value_or(QString());

@@ -1,5 +1,6 @@
 #include "documents/quote_print/quote_document.h"
 
+#include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "documents/print/taxed_document_print.h"
@@ -29,7 +30,10 @@ QString quoteArEn(const char* ar, const char* en) {
 
 namespace QuoteDocument {
 
-double taxDivisor(const QuoteInvoiceModel& q) { return TaxedDocumentPrint::taxDivisor(q, q.lines()); }
+double taxDivisor(const QuoteInvoiceModel& q) {
+    if (q.taxInclusive && q.taxPercent > 0) return 1 + q.taxPercent / 100;
+    return TaxedDocumentPrint::taxDivisor(q, q.lines());
+}
 
 QString localDate(const std::optional<QString>& createdAt, const QDate& today) {
     const QDateTime at = createdAt ? quoteMoment(*createdAt) : QDateTime();
@@ -55,7 +59,17 @@ DocumentPrintData data(const QuoteInvoiceModel& q, const std::optional<CompanyIn
     d.date = date;
     d.partyCaption = quoteArEn("العميل", "Customer");
     d.partyName = q.customerName.value_or(QString());
-    TaxedDocumentPrint::fillLinesAndAmounts(d, q, q.lines(), taxDivisor(q));
+    const double divisor = taxDivisor(q);
+    QList<QuoteInvoiceDetailModel> lines = q.lines();
+    if (q.taxInclusive && divisor > 1) {
+        // Kept before tax, each line's unit price the entered one divided:
+        // the paper shares out what was entered, as the till's does.
+        for (QuoteInvoiceDetailModel& l : lines) {
+            l.unitPrice *= divisor;
+            l.totalPrice = Money::round(l.unitPrice * l.quantity + l.addonsPrice);
+        }
+    }
+    TaxedDocumentPrint::fillLinesAndAmounts(d, q, lines, divisor);
     d.detailed = prefs().getString(QStringLiteral("invoice_template_type"), QStringLiteral("standard")) ==
                  QLatin1String("detailed");
     const CompanyInfoModel c = company.value_or(CompanyInfoModel());

@@ -15,8 +15,9 @@
 // texts in the interface language, line prices before tax.
 namespace QuoteDocument {
 
-// 1 + rate / 100 when the stored lines plainly include the tax (their sum
-// exceeds the items total by more than half the rate), else 1.
+// 1 + rate / 100 when the prices were entered with their tax (the kept
+// flag, or stored lines that plainly include it: their sum exceeds the items
+// total by more than half the rate), else 1.
 double taxDivisor(const QuoteInvoiceModel& quote);
 
 // created_at as year-month-day. Local: today when it is missing or no date;

@@ -6,26 +6,16 @@
 
 #include <QString>
 
-using ReturnDetailsData = SavedReturn;
-
-// The details printout of one return, from what the details dialog loaded:
-// no party section, the stored lines, the saved figures and the return's
-// one QR code.
+// The pieces a return register's papers share: the name a return printed
+// from its register goes by (the paper itself is ReturnInvoiceDocument's, on
+// every path), and the company row and footer of the returns list report.
 class ReturnDetailsDocument {
 public:
     // "Sales_Return_Invoice57.pdf" / "Purchase_Return_Invoice57.pdf" (in the interface language).
-    static QString fileName(const ReturnDetailsData& d);
-    static Print::PrintDocument build(const ReturnDetailsData& d, const ReturnPrintSetup& setup);
+    static QString fileName(const SavedReturn& d);
 
-    // The A4 footer, also the list report's.
+    // The A4 footer of the list report.
     static Print::BlockPtr _buildReportFooter(const QString& phone);
-    // The company block and logo row at the top of the A4 details and report.
+    // The company block and logo row at the top of the A4 list report.
     static Print::BlockPtr companyRow(const ReturnPrintSetup& setup, bool blankAfterTaxLabel);
-
-private:
-    static Print::BlockPtr _buildReturnInvoiceHeader(const ReturnDetailsData& d, const ReturnPrintSetup& setup);
-    static Print::BlockPtr _buildReturnDetailsSection(const ReturnDetailsData& d);
-    static Print::BlockPtr _buildReturnItemsTable(const ReturnDetailsData& d, const ReturnPrintSetup& setup);
-    static Print::BlockPtr _buildReturnInvoiceSummary(const ReturnDetailsData& d, const ReturnPrintSetup& setup);
-    static Print::Blocks _buildThermalReturnInvoice(const ReturnDetailsData& d, const ReturnPrintSetup& setup);
 };

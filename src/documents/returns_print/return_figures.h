@@ -29,7 +29,17 @@ struct ReturnFigures : ReturnAmounts {
 
     // A saved return's figures, at the returned invoice's own rate (the
     // return's stored rate when the invoice's is not known).
+    // A return whose amounts the company's server sent prints them as sent.
     static ReturnFigures ofReturn(const SavedReturn& r) {
+        if (r.amountsAsSent) {
+            ReturnFigures f;
+            f.total = f.net = Money::round(r.totalReturnAmount);
+            f.tax = Money::round(r.totalReturnAmount * r.taxReturnPercent / 100);
+            f.finalAmount = Money::round(r.finalReturnAmount);
+            f.rate = r.taxReturnPercent;
+            f.taxShown = r.taxReturnPercent != 0;
+            return f;
+        }
         return of(r.totalReturnAmount, r.invoiceTaxPercent.value_or(r.taxReturnPercent), r.invoiceTaxAmount,
                   r.invoiceTaxInclusive, r.invoiceDiscountAmount, r.invoiceTotalAmount,
                   r.originalInvoiceAmount.value_or(0));

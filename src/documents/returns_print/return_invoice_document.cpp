@@ -1,7 +1,10 @@
 #include "documents/returns_print/return_invoice_document.h"
 
+#include "core/functions/document_totals.h"
+#include "core/functions/money.h"
 #include "core/localization/bidi_text.h"
 #include "core/localization/my_translation.h"
+#include "data/domain/document_time/document_time.h"
 #include "data/model/returns/return_choices.h"
 #include "documents/print/print_format.h"
 #include "documents/returns_print/return_piece_kit.h"
@@ -18,35 +21,51 @@ using Print::BlockPtr;
 using Print::Blocks;
 
 // A stored choice by its name in the paper's language (rows stored earlier
-// may hold a label of either language).
+// may hold a label of either language); one not given is "Not Specified".
 QString invRefundMethod(const SavedReturn& r) {
+    if (r.refundMethod.isEmpty()) return txt("457");
     return ReturnChoices::refundMethodName(r.refundMethod, MyTranslation::currentLanguage() == QLatin1String("ar"),
                                            r.purchases);
 }
 
 QString invReason(const SavedReturn& r) {
+    if (r.returnReason.isEmpty()) return txt("457");
     return ReturnChoices::reasonName(r.returnReason, MyTranslation::currentLanguage() == QLatin1String("ar"));
 }
 
 QString invTitle(const SavedReturn& r) { return txt(r.purchases ? "499" : "540"); }
 
-// An invoice line's figures on this return.
+// A printed line of this return: its unit price and amount before tax,
+// the amounts sharing out the return's subtotal as a sale's lines do.
 struct InvLine {
     QString name, unit;
-    double price = 0, quantity = 0;
+    double price = 0, quantity = 0, amount = 0;
 };
 
 QList<InvLine> invLines(const SavedReturn& r) {
+    const ReturnFigures f = ReturnFigures::ofReturn(r);
+    // Prices that hold the tax print without it, as the subtotal does.
+    const bool divided = f.taxShown && r.invoiceTaxInclusive && !r.amountsAsSent;
+    const double divisor = divided ? 1 + f.rate / 100 : 1;
     QList<InvLine> out;
-    for (const ReturnedInvoiceLine& l : r.invoiceLines) {
-        InvLine x;
-        x.name = l.productName;
-        x.unit = l.unit;
-        x.price = l.unitPrice;
-        x.quantity = r.returnedQuantity(l.id);
-        // Only what this return gave back: a line it left alone is no part of it.
-        if (x.quantity > 0 || r.everyInvoiceLine) out.append(x);
+    QList<double> entered;
+    const auto add = [&](const QString& name, const QString& unit, double price, double quantity, double amount) {
+        out.append({name, unit, price / divisor, quantity, 0});
+        entered.append(Money::round(amount));
+    };
+    if (!r.invoiceLines.isEmpty()) {
+        for (const ReturnedInvoiceLine& l : r.invoiceLines) {
+            const double quantity = r.returnedQuantity(l.id);
+            // Only what this return gave back: a line it left alone is no part of it.
+            if (quantity > 0 || r.everyInvoiceLine) add(l.productName, l.unit, l.unitPrice, quantity, l.unitPrice * quantity);
+        }
+    } else {
+        for (const SavedReturnLine& l : r.lines)
+            add(l.productName.isNull() ? txt("457") : l.productName, l.unit, l.unitPrice, l.returnQuantity,
+                l.returnAmount);
     }
+    const QList<double> nets = DocumentTotals::keptLineNets(f.net, entered, divided);
+    for (qsizetype i = 0; i < out.size() && i < nets.size(); ++i) out[i].amount = nets[i];
     return out;
 }
 
@@ -80,7 +99,7 @@ BlockPtr ReturnInvoiceDocument::_buildInvoiceHeader(const SavedReturn& r, const 
                 invInfoRow(txt("490") + (r.purchases ? QString() : QStringLiteral(" : ")),
                            r.originalInvoiceText()),
                 invInfoRow(txt("183"), ReturnPrintText::returnTimeText(r.createdAt, setup)),
-                invInfoRow(txt("500"), r.originalInvoiceDate)};
+                invInfoRow(txt("500"), DocumentTime::text(r.originalInvoiceDate))};
     if (!setup.taxNumber.isEmpty()) info << invInfoRow(txt("184"), setup.taxNumber);
     const BlockPtr first = Print::column(
         Blocks{Print::aligned(Print::box(say(invTitle(r), 14, true, Qt::white),
@@ -143,7 +162,7 @@ BlockPtr ReturnInvoiceDocument::_buildProductTable(const SavedReturn& r) {
                        {.background = KitPalette::Tailwind::gray200, .radius = 2, .width = 16, .height = 16,
                         .align = Qt::AlignVCenter}),
             Qt::AlignHCenter);
-        spec.rows.append({.cells = {Print::cell(Print::money(l.price * l.quantity), {7, true, Qt::black}),
+        spec.rows.append({.cells = {Print::cell(Print::money(l.amount), {7, true, Qt::black}),
                                     Print::cell(Print::money(l.price), body), Print::cell(Print::quantity(l.quantity), body),
                                     Print::cell(l.unit, body),
                                     Print::cell(l.name, body, Print::Edges::all(5), {Qt::AlignLeading, 0, false}),
@@ -221,19 +240,21 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const R
                              Print::gap(3), say(ltrIsolate(ReturnPrintText::returnTimeText(r.createdAt, setup)), 9, true, Qt::black, Qt::AlignHCenter)}),
         {.padding = Print::Edges::all(6), .border = Qt::black, .borderWidth = 1.2, .radius = 4});
     Blocks body{header, Print::gap(6)};
+    // The party when the return names one; how it was settled and why in every case.
     const QString party = r.partyName;
+    Blocks p;
     if (!party.isEmpty()) {
-        Blocks p{say(party, 10, true)};
+        p << say(party, 10, true);
         const QString taxNumber = r.partyTaxNumber;
         if (!taxNumber.isEmpty() && f.taxShown) p << Print::gap(2) << say(isolateIfNeutral(taxNumber), 9);
-        p << Print::gap(2) << say(invRefundMethod(r), 9, false, kGrey) << Print::gap(2)
-          << say(invReason(r), 9, false, kGrey);
-        const QString delivery = r.deliveryNumber;
-        if (!r.purchases && !delivery.isEmpty()) p << Print::gap(2) << chipRow(txt("444"), delivery, 8);
-        body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
-                                               .borderWidth = 0.8})
-             << Print::gap(6);
+        p << Print::gap(2);
     }
+    p << say(invRefundMethod(r), 9, false, kGrey) << Print::gap(2) << say(invReason(r), 9, false, kGrey);
+    const QString delivery = r.deliveryNumber;
+    if (!r.purchases && !delivery.isEmpty()) p << Print::gap(2) << chipRow(txt("444"), delivery, 8);
+    body << Print::box(Print::column(p), {.padding = Print::Edges::all(6), .border = KitPalette::neutral80,
+                                           .borderWidth = 0.8})
+         << Print::gap(6);
     const auto line3 = [](BlockPtr a, BlockPtr b, BlockPtr c) {
         return Print::row(QList<Print::RowItem>{{a, 4}, {b, 2}, {c, 2}}, Print::Spread::Start, Qt::AlignVCenter);
     };
@@ -245,7 +266,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const R
         Blocks nameCol{say(l.name, 8, true)};
         if (!l.unit.isEmpty()) nameCol << say(txt("158") + QLatin1Char(' ') + l.unit, 7, false, kGrey);
         lines << Print::box(line3(Print::column(nameCol), say(Print::quantity(l.quantity), 8, false, Qt::black, Qt::AlignHCenter),
-                                  say(Print::money(l.price * l.quantity), 8, true, Qt::black, Qt::AlignHCenter)),
+                                  say(Print::money(l.amount), 8, true, Qt::black, Qt::AlignHCenter)),
                             {.padding = Print::Edges::symmetric(4, 3), .background = n++ % 2 == 0 ? kRowGrey : QColor(Qt::white)})
               << Print::rule(0.3, KitPalette::neutral87);
     }
@@ -276,6 +297,7 @@ Blocks ReturnInvoiceDocument::_buildThermalInvoice(const SavedReturn& r, const R
 
 Print::PrintDocument ReturnInvoiceDocument::build(const SavedReturn& r, const ReturnPrintSetup& setup) {
     Print::PrintDocument doc = setup.document(invTitle(r) + QStringLiteral(" ") + r.number());
+    doc.followsLanguage = true;
     if (setup.thermal) {
         doc.body = _buildThermalInvoice(r, setup);
         return doc;

@@ -51,8 +51,8 @@ ReturnPrintSetup ReturnPrintSetup::fromCompany(const CompanyInfoModel& company, 
     s.thermal = Print::thermalChosen();
     s.font = PrintHelper::loadArabicFont();
     s.companyName = company.paperName();
-    // As the online sales' codes name it.
-    s.qrSeller = s.companyName;
+    // As every code of the shop names it, whatever the paper's language.
+    s.qrSeller = ZatcaTlv::sellerName(company.nameAr.value_or(QString()), company.nameEn.value_or(QString()));
     s.phone = company.phone.value_or(QString());
     s.address = company.address.value_or(QString());
     s.taxNumber = company.taxNumber.value_or(QString());

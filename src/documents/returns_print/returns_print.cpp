@@ -69,7 +69,7 @@ QString printReturnDetails(const SavedReturn& saved, PrintOutput::Done done) {
     return runReturnPrint(
         [&saved](const ReturnPrintSetup& setup, QString& fileName) {
             fileName = ReturnDetailsDocument::fileName(saved);
-            return ReturnDetailsDocument::build(saved, setup);
+            return ReturnInvoiceDocument::build(saved, setup);
         },
         std::move(done));
 }

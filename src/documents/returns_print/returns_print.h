@@ -21,7 +21,7 @@ namespace ReturnsPrint {
 
 // The return invoice of a saved return.
 QString printReturnInvoice(const SavedReturn& saved, PrintOutput::Done done = {});
-// The details printout of a saved return.
+// The same paper of a saved return printed again from its register, under the register's file name.
 QString printReturnDetails(const SavedReturn& saved, PrintOutput::Done done = {});
 // The register's rows as a report, under the filters it was narrowed by
 // (a refund method as stored; the report names it).

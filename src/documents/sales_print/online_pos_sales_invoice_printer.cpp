@@ -15,6 +15,7 @@
 #include "data/data_source/remote/categories_data/online_categories_data.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "documents/print/print_output.h"
+#include "documents/sales_register_print/register_invoice_qr.h"
 #include "zatca_settings/services/zatca_tlv.h"
 
 #include <QJsonArray>
@@ -59,7 +60,9 @@ PosSalePrintData OnlinePosSalesInvoicePrinter::gather(const SavedSale& sale, con
     d.departmentLabelsInLanguage = true;
     d.nameCompany(company);
     d.logo = logo;
-    d.qrText = ZatcaTlv::qrText(d.companyName, d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
+    d.qrText = RegisterInvoiceQr::local(
+        ZatcaTlv::sellerName(company.nameAr.value_or(QString()), company.nameEn.value_or(QString())), d.companyTaxNumber,
+        d.createdAt, d.finalAmount, d.taxAmount);
     return d;
 }
 

@@ -11,7 +11,7 @@
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "documents/print/paper_choice.h"
 #include "documents/report_docs/local_advanced_print_helper.h"
-#include "zatca_settings/services/zatca_invoice_service.h"
+#include "documents/sales_register_print/register_invoice_qr.h"
 #include "zatca_settings/services/zatca_tlv.h"
 
 #include <algorithm>
@@ -99,8 +99,8 @@ PosSalePrintData PosSalePrintData::fromSavedSale(const SavedSale& sale) {
     const CompanyInfoModel named = sale.company.value_or(CompanyInfoModel());
     d.nameCompany(named);
     d.logo = LocalAdvancedPrintHelper::_loadLogo(sale.company);
-    d.qrText = qrFor(ZatcaTlv::sellerName(named.nameAr.value_or(QString()), named.nameEn.value_or(QString())),
-                     d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
+    d.qrText = RegisterInvoiceQr::make(ZatcaTlv::sellerName(named.nameAr.value_or(QString()), named.nameEn.value_or(QString())),
+                                       d.companyTaxNumber, d.createdAt, d.finalAmount, d.taxAmount);
     return d;
 }
 
@@ -110,22 +110,6 @@ void PosSalePrintData::nameCompany(const CompanyInfoModel& company) {
     companyTaxNumber = company.taxNumber.value_or(QString());
     companyAddress = company.address.value_or(QString());
     returnDays = company.returnDate.value_or(QString()).trimmed();
-}
-
-QString PosSalePrintData::qrFor(const QString& seller, const QString& companyTaxNumber, const QDateTime& createdAt,
-                                double finalAmount, double taxAmount) {
-    if (!companyTaxNumber.trimmed().isEmpty()) {
-        try {
-            return ZatcaInvoiceService().getQRCode(taxAmount, finalAmount, createdAt);
-        } catch (const std::exception& e) {
-            Console::print(QStringLiteral("❌ خطأ في ZATCA: ") + QString::fromUtf8(e.what()) +
-                           QStringLiteral(" - استخدام التوليد المحلي"));
-        }
-    } else {
-        Console::print(QStringLiteral(
-            "⚠️ الرقم الضريبي غير موجود - استخدام التوليد المحلي"));
-    }
-    return ZatcaTlv::qrText(seller, companyTaxNumber, createdAt, finalAmount, taxAmount);
 }
 
 double PosSalePrintData::effectiveUnitPrice(const PosPrintLine& line) const {

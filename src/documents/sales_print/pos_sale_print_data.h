@@ -100,9 +100,4 @@ struct PosSalePrintData {
     // "yyyy-MM-dd HH:mm".
     QString dateTimeText() const { return createdAt.toString(dateTimeFormat); }
     QString dateText() const { return createdAt.toString(QStringLiteral("yyyy-MM-dd")); }
-
-    // The invoice's QR text: the e-invoicing service's when the company has a
-    // tax number, otherwise (or when that fails) the local one.
-    static QString qrFor(const QString& seller, const QString& companyTaxNumber, const QDateTime& createdAt,
-                         double finalAmount, double taxAmount);
 };

@@ -46,7 +46,7 @@ Print::PrintDocument rollDocument(const PosPrintSettings& settings, const Print:
     doc.format = PosThermalReceipt::rollFormat(settings);
     doc.font = font;
     doc.title = job;
-    doc.direction = Qt::RightToLeft;
+    doc.followsLanguage = true;
     return doc;
 }
 

@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
-// The tax authority's QR text of a reprinted invoice. Its time is the
-// invoice's own saved time in UTC, so every reprint carries the same code.
+// The tax authority's QR text of a sale or a return, on its first paper and
+// every reprint, from either system (the TLV itself is ZatcaTlv's). Its time
+// is the document's own saved time in UTC, so every print carries the same
+// code; the seller is ZatcaTlv::sellerName.
 namespace RegisterInvoiceQr {
 
 // From the company record: seller, tax number (may be empty), time, total, tax.

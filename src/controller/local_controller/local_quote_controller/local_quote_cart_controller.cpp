@@ -40,6 +40,7 @@ void LocalQuoteCartController::_store(const QuoteToStore& quote, std::function<v
         q.takeAmounts(quote);
         q.lines = quote.lines;
         q.cartMark = m_cartMark.forDocument();
+        q.taxInclusive = quote.taxInclusive;
         reply = m_data.createQuote(q);
     } catch (const std::exception& e) {
         reply = {{QStringLiteral("status"), QStringLiteral("error")},

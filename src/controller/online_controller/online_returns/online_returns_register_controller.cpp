@@ -10,6 +10,7 @@
 #include "documents/print/print_format.h"
 #include "documents/returns_print/online_return_invoice_print.h"
 #include "documents/returns_print/return_details_document.h"
+#include "documents/returns_print/return_invoice_document.h"
 #include "documents/returns_print/returns_list_document.h"
 #include "documents/sales_register_print/register_print_output.h"
 
@@ -127,7 +128,7 @@ void OnlineReturnsRegisterController::printDetails(const SavedReturn& saved, Ret
     OnlineReturnInvoicePrint::withSetup(m_companyInfo, this, [saved, done](const ReturnPrintSetup* setup, const QString& error) {
         if (!setup) return done(error);
         try {
-            const Print::PrintDocument doc = ReturnDetailsDocument::build(saved, *setup);
+            const Print::PrintDocument doc = ReturnInvoiceDocument::build(saved, *setup);
             RegisterPrintOutput::deliverOnItsPage(doc, ReturnDetailsDocument::fileName(saved), printedAs(done));
         } catch (const std::exception& e) {
             done(QString::fromUtf8(e.what()));

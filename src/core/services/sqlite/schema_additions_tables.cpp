@@ -20,6 +20,12 @@ const QList<AddedTable>& tables() {
         {"ext_purchase_order_flags",
          "order_id INTEGER PRIMARY KEY REFERENCES purchase_orders(id) ON DELETE CASCADE, "
          "tax_inclusive INTEGER NOT NULL DEFAULT 0"},
+        // Whether a quotation's prices include tax: its lines keep their
+        // amounts before tax, and its paper shares them out again from what
+        // was entered, as the till's does.
+        {"ext_quote_flags",
+         "quote_id INTEGER PRIMARY KEY REFERENCES quote_invoices(id) ON DELETE CASCADE, "
+         "tax_inclusive INTEGER NOT NULL DEFAULT 0"},
         // The mark a point-of-sale cart carried into its sale, written in the
         // sale's own transaction: a cart a stopped program left behind is
         // known as sold when its mark is here.

@@ -199,6 +199,9 @@ QVariantMap LocalQuoteInvoiceData::createQuote(const NewQuote& quote) const {
                 writePoint("addon");
             }
         }
+        if (quote.taxInclusive)
+            SqlRunner::exec(db, QStringLiteral("INSERT INTO ext_quote_flags (quote_id, tax_inclusive) VALUES (?, 1)"),
+                            {quoteId});
         // The cart the quotation was made from is known as saved once this commits.
         CartMarks::record(db, CartMarks::Document::Quotation, quote.cartMark, quoteId);
         writePoint("before_commit");
@@ -214,7 +217,9 @@ QVariantMap LocalQuoteInvoiceData::createQuote(const NewQuote& quote) const {
 
 std::optional<QVariantMap> LocalQuoteInvoiceData::getQuoteHeader(qint64 id) const {
     try {
-        QSqlQuery& q = quoteStatements().run(SqliteService::db(), QStringLiteral("SELECT * FROM quote_invoices WHERE id = ?"), {id});
+        QSqlQuery& q = quoteStatements().run(SqliteService::db(), QStringLiteral("SELECT q.*, COALESCE(f.tax_inclusive, 0) AS tax_inclusive FROM quote_invoices q "
+                                                                                    "LEFT JOIN ext_quote_flags f ON f.quote_id = q.id WHERE q.id = ?"),
+                                                     {id});
         if (!q.next()) {
             q.finish();
             return std::nullopt;

@@ -48,6 +48,7 @@ public:
         QVariant deliveryNumber;
         QList<NewQuoteLine> lines;
         QString cartMark;  // the stored cart's mark, recorded with the quotation
+        bool taxInclusive = false;  // the prices were entered with their tax
     };
     // The lines go in through kept statements bound by name (":name", the
     // names in static texts): bound by position, Qt would make a placeholder
