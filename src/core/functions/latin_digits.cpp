@@ -1,5 +1,7 @@
 #include "core/functions/latin_digits.h"
 
+#include "core/functions/json_read.h"
+
 namespace {
 
 bool isEastern(char16_t c) {
@@ -30,4 +32,19 @@ QString latinDigits(const QString& text) {
             out.append(ch);
     }
     return out;
+}
+
+std::optional<double> typedNumber(const QString& text) {
+    const QString plain = latinDigits(text).trimmed();
+    if (plain.isEmpty()) return std::nullopt;
+    return JsonRead::finiteOrNull(plain);
+}
+
+double typedNumberOr0(const QString& text) { return typedNumber(text).value_or(0.0); }
+
+std::optional<qint64> typedWholeNumber(const QString& text) {
+    bool ok = false;
+    const qint64 whole = latinDigits(text).trimmed().toLongLong(&ok);
+    if (ok) return whole;
+    return std::nullopt;
 }
