@@ -4,15 +4,26 @@
 // balance as enough.
 #include "shop_meets_fixture.h"
 
+#include "routes/employees_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
 #include "routes/treasury_routes.h"
 #include "routes/voucher_routes.h"
 #include "screen/local_screen/local_expenses/local_expenses_add.h"
+#include "screen/local_screen/purchases/local_purchases_invoice_add.h"
+#include "widget/employees/salary_management_view.h"
 #include "widget/fixed_assets/fixed_asset_form_page.h"
 #include "widget/general/custom_text_form.h"
+#include "widget/general/custom_data_table.h"
 #include "widget/general/form_screen.h"
+#include "widget/items/item_panel_dialog.h"
+#include "widget/purchases/purchase_completion_dialog.h"
+#include "widget/purchases/purchase_invoice_bottom_bar.h"
+#include "widget/purchases/purchase_items_grid.h"
+#include "widget/purchases/purchase_items_picker.h"
+#include "widget/purchases/purchase_line_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,17 +33,36 @@ namespace {
 
 class PayoutShortfall : public WhatTheShopMeets {
 protected:
-    // One paying form: its route, then where its amount is typed and where
-    // its line under the box shows, on the page it opened.
+    // One paying form: its route, what it takes from there to the form (the
+    // page itself, or the dialog a click opens), then where its amount is
+    // typed and where its line under the box shows.
     struct PayingForm {
         const char* name;
         QString route;
-        std::function<QLineEdit*(QWidget* page)> amount;
-        std::function<QLabel*(QWidget* page)> hint;
+        std::function<QWidget*(QWidget* page)> reach;
+        std::function<QLineEdit*(QWidget* form)> amount;
+        std::function<QLabel*(QWidget* form)> hint;
     };
+    // The salary row's full payment, from its action in the list.
+    static QWidget* salaryPayment(QWidget* page) {
+        auto* list = qobject_cast<SalaryManagementView*>(page);
+        if (!list) return nullptr;
+        EXPECT_TRUE(waitFor([&] { return list->table()->rowCount() == 1; })) << list->table()->rowCount();
+        WindowInput::clickAction(list->table(), 0, 10, 1);
+        ItemPanelDialog* shown = nullptr;
+        (void)waitFor([&] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* d = qobject_cast<ItemPanelDialog*>(w);
+                    d && d->isVisible() && d->objectName() == QLatin1String("salaryPaymentDialog"))
+                    shown = d;
+            return shown != nullptr;
+        });
+        return shown;
+    }
     static QList<AppRoute> routes() {
         return {VoucherRoutes::localPaymentVoucherAdd(), TreasuryRoutes::localTransferView(),
                 ExpensesRoutes::localExpensesAdd(), FixedAssetsRoutes::localFixedAssetsAdd(),
+                EmployeesRoutes::localSalaryManagementView(),
                 RealScreens::standIn("/local-payment-voucher-view"), RealScreens::standIn("/localExpensesView"),
                 RealScreens::standIn("/local-fixed-assets-view"), RealScreens::standIn("/localHome")};
     }
@@ -43,21 +73,24 @@ protected:
     }
     static QList<PayingForm> payingForms() {
         const auto label = [](const char* name) {
-            return [name](QWidget* page) { return page->findChild<QLabel*>(QString::fromLatin1(name)); };
+            return [name](QWidget* form) { return form->findChild<QLabel*>(QString::fromLatin1(name)); };
         };
+        const auto itself = [](QWidget* page) { return page; };
         return {
-            {"payment voucher", "/local-payment-voucher-add", [](QWidget* p) { return textField(p, 3); },
+            {"payment voucher", "/local-payment-voucher-add", itself, [](QWidget* p) { return textField(p, 3); },
              label("voucherBalanceHint")},
-            {"transfer", "/localTransferView",
+            {"transfer", "/localTransferView", itself,
              [](QWidget* p) { return p->findChild<QLineEdit*>(QStringLiteral("transferAmount")); },
              label("transferBalance")},
-            {"expense", "/localExpensesAdd", [](QWidget* p) { return textField(p, 2); }, label("_BalanceRow")},
-            {"fixed asset", "/local-fixed-assets-add",
+            {"expense", "/localExpensesAdd", itself, [](QWidget* p) { return textField(p, 2); }, label("_BalanceRow")},
+            {"fixed asset", "/local-fixed-assets-add", itself,
              [](QWidget* p) {
                  auto* form = p->findChild<FixedAssetFormPage*>();
                  return form ? form->costField()->lineEdit() : nullptr;
              },
              label("_balanceRow")},
+            {"salary payment", "/localSalaryManagementView", &salaryPayment,
+             [](QWidget* d) { return d->findChild<QLineEdit*>(QStringLiteral("paymentAmount")); }, label("salaryBalanceHint")},
         };
     }
 };
@@ -68,13 +101,22 @@ TEST_F(PayoutShortfall, EveryPayingFormShowsTheBoxsShortfallBeforeTheSave) {
     run("UPDATE treasuries SET current_balance = 337.96 WHERE id = ?", {treasury});
     run("UPDATE accounts SET current_balance = 337.96 WHERE code = '1111'");
     prefs().setBool("journal_auto_vouchers", false);
+    run("INSERT INTO employees (employee_code, name_ar, name_en, basic_salary, employee_status, hire_date) "
+        "VALUES ('E1', 'سالم', 'Salem', 5000, 'active', '2020-01-01')");
+    run("INSERT INTO employee_salaries (employee_id, basic_salary, allowances, bonuses, deductions, net_salary, "
+        "salary_month, salary_year, payment_status, paid_amount, remaining_balance, auto_generated) "
+        "VALUES (last_insert_rowid(), 5000, 0, 0, 0, 5000, 3, 2026, 'pending', 0, 5000, 1)");
     const struct {
         const char* what;
         QString amount;
         bool enough;
     } amounts[] = {{"above the box's balance", "2144.75", false}, {"within it", "300", true}};
-    const int before = scalar("SELECT COUNT(*) FROM payment_vouchers").toInt() +
-                       scalar("SELECT COUNT(*) FROM expenses").toInt() + scalar("SELECT COUNT(*) FROM fixed_assets").toInt();
+    const auto saved = [] {
+        return scalar("SELECT COUNT(*) FROM payment_vouchers").toInt() + scalar("SELECT COUNT(*) FROM expenses").toInt() +
+               scalar("SELECT COUNT(*) FROM fixed_assets").toInt() +
+               scalar("SELECT COUNT(*) FROM employee_salary_payment_history").toInt();
+    };
+    const int before = saved();
     for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
         setLanguage(language);
         prefs().setString("lang", language);
@@ -85,8 +127,10 @@ TEST_F(PayoutShortfall, EveryPayingFormShowsTheBoxsShortfallBeforeTheSave) {
             openOn(routes(), f.route);
             QWidget* page = app->navigator()->currentPage();
             ASSERT_NE(page, nullptr);
-            QLineEdit* amount = f.amount(page);
-            QLabel* hint = f.hint(page);
+            QWidget* form = f.reach(page);
+            ASSERT_NE(form, nullptr);
+            QLineEdit* amount = f.amount(form);
+            QLabel* hint = f.hint(form);
             ASSERT_NE(amount, nullptr);
             ASSERT_NE(hint, nullptr);
             for (const auto& a : amounts) {
@@ -104,8 +148,51 @@ TEST_F(PayoutShortfall, EveryPayingFormShowsTheBoxsShortfallBeforeTheSave) {
             }
         }
     }
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM payment_vouchers").toInt() + scalar("SELECT COUNT(*) FROM expenses").toInt() +
-                  scalar("SELECT COUNT(*) FROM fixed_assets").toInt(),
-              before)
-        << "nothing saved";
+    EXPECT_EQ(saved(), before) << "nothing saved";
+}
+
+// A purchase paid in cash: the completion dialog's cash choice says before
+// the save whether the box that pays it holds its total.
+TEST_F(PayoutShortfall, ACashPurchaseShowsTheBoxsShortfallBeforeTheSave) {
+    run("UPDATE treasuries SET current_balance = 337.96 WHERE id = ?", {treasury});
+    const struct {
+        const char* what;
+        QString price;
+        bool enough;
+    } prices[] = {{"above the box's balance", "2144.75", false}, {"within it", "100", true}};
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        setLanguage(language);
+        prefs().setString("lang", language);
+        for (const auto& p : prices) {
+            SCOPED_TRACE((language + " " + p.what).toStdString());
+            closeDialogs();
+            app.reset();
+            prefs().remove(QStringLiteral("purchases_cart_items"));
+            openWindow("/localPurchasesInvoiceAdd");
+            auto* page = this->page<LocalPurchasesInvoiceAdd>();
+            ASSERT_NE(page, nullptr);
+            PurchaseItemsGrid* grid = page->picker()->grid();
+            ASSERT_GT(grid->itemsModel()->rowCount(), 0);
+            clickInWindow(grid->viewport(), grid->cellRect(0).center());
+            PurchaseLineDialog* line = nullptr;
+            ASSERT_TRUE(waitFor([&] { return (line = shownDialogs<PurchaseLineDialog>().value(0)) != nullptr; }));
+            for (QLineEdit* e : {line->quantityField(), line->priceField()}) {
+                WindowInput::click(e);
+                e->selectAll();
+                WindowInput::type(e, e == line->quantityField() ? QStringLiteral("1") : p.price);
+            }
+            WindowInput::click(line->saveButton());
+            ASSERT_TRUE(waitFor([&] { return shownDialogs<PurchaseLineDialog>().isEmpty(); }));
+            WindowInput::click(page->bottomBar()->continueButton());
+            PurchaseCompletionDialog* done = nullptr;
+            ASSERT_TRUE(waitFor([&] { return (done = shownDialogs<PurchaseCompletionDialog>().value(0)) != nullptr; }));
+            WindowInput::click(done->cashCard());
+            QLabel* hint = done->balanceHint();
+            ASSERT_TRUE(waitFor([&] { return hint->isVisible() && hint->property("positive").toBool() == p.enough; }))
+                << hint->text().toStdString();
+            EXPECT_TRUE(hint->text().contains("337.96")) << hint->text().toStdString();
+            EXPECT_EQ(hint->text().startsWith(QStringLiteral("⚠ ")), !p.enough) << hint->text().toStdString();
+        }
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM purchases_invoices").toInt(), 0);
 }
