@@ -2,6 +2,8 @@
 
 #include "core/functions/json_read.h"
 
+#include <cmath>
+
 namespace {
 
 bool isEastern(char16_t c) {
@@ -37,7 +39,9 @@ QString latinDigits(const QString& text) {
 std::optional<double> typedNumber(const QString& text) {
     const QString plain = latinDigits(text).trimmed();
     if (plain.isEmpty()) return std::nullopt;
-    return JsonRead::finiteOrNull(plain);
+    const std::optional<double> read = JsonRead::safeDoubleOrNull(plain);
+    if (!read || !std::isfinite(*read)) return std::nullopt;
+    return read;
 }
 
 double typedNumberOr0(const QString& text) { return typedNumber(text).value_or(0.0); }
