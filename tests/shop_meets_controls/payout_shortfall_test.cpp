@@ -4,6 +4,10 @@
 // balance as enough.
 #include "shop_meets_fixture.h"
 
+#include "core/constant/app_link.h"
+#include "support/company_server_session.h"
+#include "vouchers/online_vouchers_fixture.h"
+
 #include "routes/employees_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
@@ -195,4 +199,46 @@ TEST_F(PayoutShortfall, ACashPurchaseShowsTheBoxsShortfallBeforeTheSave) {
         }
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM purchases_invoices").toInt(), 0);
+}
+
+// The online payment voucher, on the stand-in company server whose cash box
+// holds 100: the same line under the box, from the list the form loaded.
+TEST_F(PayoutShortfall, TheOnlinePaymentVoucherShowsTheBoxsShortfallBeforeTheSave) {
+    std::unique_ptr<FakeCompanyServer> server;
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 2000));
+    prefs().setString("mode", "online");
+    prefs().setString("id", "9");
+    prefs().setString("userType", "admin");
+    serveOnlineVoucherCompany(*server);
+    for (const QString& language : {QStringLiteral("ar"), QStringLiteral("en")}) {
+        SCOPED_TRACE(language.toStdString());
+        setLanguage(language);
+        prefs().setString("lang", language);
+        closeDialogs();
+        app.reset();
+        QList<AppRoute> routes{RealScreens::standIn("/onlineHome"), RealScreens::standIn("/online-payment-voucher-view")};
+        routes.append(VoucherRoutes::onlinePaymentVoucherAdd());
+        openOn(routes, "/online-payment-voucher-add");
+        auto* form = app->navigator()->currentPage()->findChild<FormScreen*>();
+        ASSERT_NE(form, nullptr);
+        auto* hint = form->findChild<QLabel*>(QStringLiteral("voucherBalanceHint"));
+        ASSERT_NE(hint, nullptr);
+        ASSERT_TRUE(waitFor([&] { return hint->isVisible(); })) << "the box's list came";
+        QLineEdit* amount = textField(app->navigator()->currentPage(), 3);
+        ASSERT_NE(amount, nullptr);
+        for (const auto& [typed, enough] : {std::pair{"2144.75", false}, std::pair{"50", true}}) {
+            SCOPED_TRACE(typed);
+            WindowInput::scrollTo(amount);
+            WindowInput::click(amount);
+            amount->selectAll();
+            WindowInput::type(amount, QString::fromLatin1(typed));
+            ASSERT_TRUE(waitFor([&] { return hint->property("positive").toBool() == enough; })) << hint->text().toStdString();
+            EXPECT_TRUE(hint->text().contains("100.00")) << hint->text().toStdString();
+            EXPECT_EQ(hint->text().startsWith(QStringLiteral("⚠ ")), !enough) << hint->text().toStdString();
+        }
+    }
+    closeDialogs();
+    app.reset();
+    RealScreens::settle();
+    AppLink::reset();
 }
