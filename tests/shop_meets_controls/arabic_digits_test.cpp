@@ -1,7 +1,7 @@
 // Numbers typed the way an Arabic keyboard types them, through the window:
 // Arabic-Indic and Persian digits and the Arabic decimal separator are the
 // numbers they write in the till's quantity and discount, a transfer's
-// amount and a payment voucher's amount.
+// amount, a payment voucher's amount and a field with a digit pattern.
 #include "shop_meets_fixture.h"
 
 #include "routes/treasury_routes.h"
@@ -9,6 +9,7 @@
 #include "screen/local_screen/sales/local_sales_invoice_add.h"
 #include "screen/local_screen/treasury/local_transfer_view.h"
 #include "widget/general/custom_text_form.h"
+#include "widget/general/form_input_policy.h"
 #include "widget/general/form_screen.h"
 #include "widget/sales/cart_dialogs/cart_line_dialog.h"
 #include "widget/sales/pos/sales_bottom_bar.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -110,5 +113,24 @@ TEST_F(ArabicDigits, ATransferAndAPaymentVoucherTakeTheAmountInAnyDigits) {
         // The box holds 500: the amount read is what the line weighs against it.
         retype(amount, QString::fromUtf8(d.twelve) + QString::fromUtf8(d.amount));  // 12123.5
         ASSERT_TRUE(waitFor([&] { return hint->text().contains("12123.50"); })) << hint->text().toStdString();
+    }
+}
+
+// A number field whose pattern knows only 0-9 (the online stock dialogs'
+// quantity) takes each Arabic-Indic or Persian digit key, and the Arabic
+// point, as what it writes.
+TEST_F(ArabicDigits, AFieldWithADigitPatternTakesTheArabicKeyboardsDigits) {
+    FormInputPolicy::install();
+    QWidget host;
+    auto* field = new QLineEdit(&host);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), field));
+    host.resize(300, 80);
+    host.show();
+    ASSERT_TRUE(WindowInput::ready(&host));
+    for (const auto& d : kDigits) {
+        SCOPED_TRACE(d.digits);
+        field->clear();
+        WindowInput::typeInto(field, QString::fromUtf8(d.amount));
+        EXPECT_EQ(field->text(), QStringLiteral("123.5"));
     }
 }
