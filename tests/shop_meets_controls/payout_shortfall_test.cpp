@@ -8,6 +8,7 @@
 #include "support/company_server_session.h"
 #include "vouchers/online_vouchers_fixture.h"
 
+#include "controller/online_controller/online_purchases_cart_controller/online_purchases_cart_controller.h"
 #include "routes/employees_routes.h"
 #include "routes/expenses_routes.h"
 #include "routes/fixed_assets_routes.h"
@@ -240,5 +241,34 @@ TEST_F(PayoutShortfall, TheOnlinePaymentVoucherShowsTheBoxsShortfallBeforeTheSav
     closeDialogs();
     app.reset();
     RealScreens::settle();
+    AppLink::reset();
+}
+
+// The online purchase paid in cash: the completion dialog asks the server
+// what its default box holds and says the shortfall before the save.
+TEST_F(PayoutShortfall, TheOnlineCashPurchaseShowsTheBoxsShortfallBeforeTheSave) {
+    std::unique_ptr<FakeCompanyServer> server;
+    ASSERT_TRUE(startCompanyServer(server, prefs(), 2000));
+    prefs().setString("mode", "online");
+    prefs().setString("userType", "admin");
+    serveOnlineVoucherCompany(*server);  // its default box holds 100
+    setLanguage("en");
+    OnlinePurchasesCartController cart;
+    cart.selectedPaymentMethod = QStringLiteral("cash");
+    for (const auto& [price, enough] : {std::pair{2144.75, false}, std::pair{40.0, true}}) {
+        SCOPED_TRACE(price);
+        cart.cartItems.clear();
+        CartItemsModel line;
+        line.items.itemsId = QStringLiteral("1");
+        line.items.itemsNameAr = QStringLiteral("أرز");
+        line.quantity = 1;
+        line.price = price;
+        cart.cartItems.append(line);
+        PurchaseCompletionDialog dialog(&cart, {});
+        QLabel* hint = dialog.balanceHint();
+        ASSERT_TRUE(waitFor([&] { return !hint->isHidden(); })) << "the box's balance came";
+        EXPECT_EQ(hint->property("positive").toBool(), enough) << hint->text().toStdString();
+        EXPECT_TRUE(hint->text().contains("100.00")) << hint->text().toStdString();
+    }
     AppLink::reset();
 }

@@ -79,6 +79,9 @@ public:
     // What the box a cash purchase is paid from holds; nullopt when the
     // system cannot tell before the save.
     virtual std::optional<double> payingBoxBalance() const { return std::nullopt; }
+    // Reads again what that box holds where the system must ask for it (the
+    // online cart asks its server); changed() follows the answer.
+    virtual void refreshPayingBox() {}
     // The line under the cash choice for paying the final amount
     // (Money::balanceHint); nullopt unless cash is chosen and the box known.
     std::optional<Money::BalanceHint> cashBalanceHint() const;

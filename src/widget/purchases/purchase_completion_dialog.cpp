@@ -93,6 +93,7 @@ PurchaseCompletionDialog::PurchaseCompletionDialog(PurchaseCartBase* cart,
     connect(m_savePrint, &QPushButton::clicked, this, [run] { run(true); });
     if (m_cart) connect(m_cart, &Controller::changed, this, &PurchaseCompletionDialog::rebuild);
     rebuild();
+    if (m_cart) m_cart->refreshPayingBox();
 }
 
 void PurchaseCompletionDialog::mousePressEvent(QMouseEvent* e) {
