@@ -97,15 +97,23 @@ TEST_F(LocalAccountsTreeTest, DeleteIsRefusedWithTheStoresReasonAndAFreeAccountL
     struct Refusal {
         qint64 id;
         const char* text;
+        const char* english;
     };
-    const QList<Refusal> refusals = {{accountId(QStringLiteral("1111")), "لا يمكن حذف حساب نظام"},
-                                     {parent, "لا يمكن حذف حساب يحتوي على حسابات فرعية"},
-                                     {used, "لا يمكن حذف حساب مستخدم في قيود يومية"}};
-    for (const Refusal& r : refusals) {
-        c->deleteAccount(QString::number(r.id));
-        EXPECT_EQ(dialogs->shown().last().request.kind, DialogPresenter::Kind::Error);
-        EXPECT_EQ(dialogs->shown().last().request.message, QString::fromUtf8(r.text));
-        EXPECT_EQ(c->accounts().size(), scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")).toInt());
+    const QList<Refusal> refusals = {
+        {accountId(QStringLiteral("1111")), "لا يمكن حذف حساب نظام", "A system account cannot be deleted"},
+        {parent, "لا يمكن حذف حساب يحتوي على حسابات فرعية", "An account that has sub-accounts cannot be deleted"},
+        {used, "لا يمكن حذف حساب مستخدم في قيود يومية", "An account used in journal entries cannot be deleted"}};
+    // Each refusal in the interface's language.
+    for (const char* language : {"en", "ar"}) {
+        setLanguage(language);
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(std::string(language) + " " + r.english);
+            c->deleteAccount(QString::number(r.id));
+            EXPECT_EQ(dialogs->shown().last().request.kind, DialogPresenter::Kind::Error);
+            EXPECT_EQ(dialogs->shown().last().request.message,
+                      QString::fromUtf8(QLatin1String(language) == QLatin1String("en") ? r.english : r.text));
+            EXPECT_EQ(c->accounts().size(), scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")).toInt());
+        }
     }
     const int before = int(c->accounts().size());
     c->deleteAccount(QString::number(free));

@@ -242,3 +242,20 @@ TEST_F(SecondWeek, TheChooseLogoChipOpensThePicker) {
 }
 
 }  // namespace
+
+// The add page refuses a company without a logo: its logo carries the red
+// "*" every required field carries, in both languages.
+TEST_F(SecondWeek, TheRequiredLogoCarriesTheRequiredMark) {
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        realNav->offAllNamed("/localCompanyInfoAdd");
+        settle();
+        auto* add = page<LocalCompanyInfoAdd>();
+        ASSERT_NE(add, nullptr);
+        auto* mark = add->logoSection()->findChild<QLabel*>(QStringLiteral("requiredMark"));
+        ASSERT_NE(mark, nullptr) << "no \"*\" by the logo";
+        EXPECT_EQ(mark->text(), QStringLiteral("*"));
+        EXPECT_FALSE(mark->isHidden());
+    }
+}

@@ -12,6 +12,7 @@
 #include "widget/general/dropdown_field.h"
 #include "widget/general/form_screen.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -115,3 +116,24 @@ TEST_F(LastControls, TheClosedPeriodRefusalNamesThePeriodInTheInterfacesLanguage
 }
 
 }  // namespace
+
+// The expense's account picker names each account in the interface's
+// language: the chart's English name on an English screen.
+TEST_F(LastControls, TheAccountPickerNamesTheAccountInTheInterfacesLanguage) {
+    const struct {
+        const char* language;
+        const char* entry;
+    } cases[] = {{"en", "5600 - General Administrative Expenses"}, {"ar", "5600 - مصروفات إدارية عامة"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.language);
+        FormScreen* form = openAdd(QString::fromLatin1(k.language));
+        ASSERT_NE(form, nullptr);
+        auto* accounts = form->findChild<DropdownField*>(QStringLiteral("_AccountDropdown"));
+        ASSERT_NE(accounts, nullptr);
+        ASSERT_TRUE(waitFor([&] { return accounts->comboBox()->count() > 0; }));
+        QStringList entries;
+        for (int i = 0; i < accounts->comboBox()->count(); ++i) entries.append(accounts->comboBox()->itemText(i));
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(k.entry))) << entries.join(" | ").toStdString();
+        window.reset();
+    }
+}

@@ -353,7 +353,7 @@ TEST_F(OnlineExpensesTest, PagesShowTheServersListAndChoicesAndSaveThroughTheWin
     ASSERT_TRUE(waitFor([&] { return treasury->comboBox()->count() == 2; }));
     EXPECT_EQ(treasury->comboBox()->currentText(), "Box2");
     auto* account = form->findChild<DropdownField*>(QStringLiteral("_AccountDropdown"));
-    ASSERT_TRUE(waitFor([&] { return account->comboBox()->currentText() == QStringLiteral("5600 - عمومية"); }));
+    ASSERT_TRUE(waitFor([&] { return account->comboBox()->currentText() == QStringLiteral("5600 - General"); }));
     auto* branch = form->findChild<BranchSelectorWidget*>(QStringLiteral("expenseBranchField"));
     ASSERT_TRUE(branch);
     EXPECT_TRUE(waitFor([&] { return branch->isVisible(); }));

@@ -334,3 +334,22 @@ TEST_F(ItemsScreensTest, ALongNameElidesAndTheRowButtonsStayInView) {
 }
 
 }  // namespace
+
+// With pictures on, the save refuses an item without one: the picture's
+// section carries the red "*"; with pictures off it carries none.
+TEST_F(ItemsScreensTest, TheRequiredPictureCarriesTheRequiredMark) {
+    for (const bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures ? "pictures on" : "pictures off");
+        prefs().setBool(QStringLiteral("show_images"), pictures);
+        screens->nav()->offAllNamed("/localItemsAdd");
+        RealScreens::settle();
+        auto* add = page<LocalItemsAdd>();
+        ASSERT_NE(add, nullptr);
+        auto* image = add->findChild<ItemImageSection*>("imageSection");
+        if (!pictures && !image) continue;
+        ASSERT_NE(image, nullptr);
+        auto* mark = image->findChild<QLabel*>(QStringLiteral("requiredMark"));
+        ASSERT_NE(mark, nullptr) << "no \"*\" by the picture";
+        EXPECT_EQ(!mark->isHidden(), pictures);
+    }
+}

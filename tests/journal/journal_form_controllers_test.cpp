@@ -40,12 +40,14 @@ TEST_F(JournalControllersTest, FreshFormIsTwoEmptyLinesAndRefusesToSave) {
     EXPECT_EQ(form->lines[2].lineNumber, 3);
 }
 
+// Plain numbers in any digits the keyboard types; nothing else.
 TEST_F(JournalControllersTest, AmountsReadOnlyPlainNumbers) {
     struct Case {
         const char* typed;
         double value;
     } cases[] = {{"50", 50},   {"-5", -5}, {"12.5", 12.5}, {"abc", 0}, {".", 0},
-                 {"1,5", 0},   {"٥", 0},   {"", 0},         {" 7 ", 7}, {"inf", 0}};
+                 {"1,5", 0},   {"٥", 5},   {"١٢٫٥", 12.5},  {"۱۲", 12}, {"", 0},
+                 {" 7 ", 7},   {"inf", 0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(JournalEntryForm::amountOf(QString::fromUtf8(c.typed)), c.value) << c.typed;
 }

@@ -229,13 +229,16 @@ TEST_F(OnlinePurchaseScreenTest, ACreditPurchaseIsEnteredAndSavedThroughThePage)
     EXPECT_EQ(done->creditCard()->text().contains(txt("143")), true);
     click(done->creditCard());
     EXPECT_EQ(c->selectedPaymentMethod, "deferred");
+    // The dialog asked for the box's balance for its cash line; the save asks no more.
+    ASSERT_TRUE(waitFor([&] { return server->count(kBoxes) == 1; }));
+    const int boxReads = server->count(kBoxes);
     click(done->saveButton());
     ASSERT_TRUE(waitFor([&] { return shownId("purchase_success"); }, 6000));
     const auto fields = sentFields(requestsTo(kSave).first());
     EXPECT_EQ(fields.last(), (std::pair<QString, QString>{"supplier_id", "6"}));
     EXPECT_EQ(fields.at(8), (std::pair<QString, QString>{"selected_payment_method", "deferred"}));
     EXPECT_EQ(fields.at(4), (std::pair<QString, QString>{"discount_percent", "10"}));
-    EXPECT_EQ(server->count(kBoxes), 0) << "credit skips the cash box";
+    EXPECT_EQ(server->count(kBoxes), boxReads) << "credit skips the cash box";
     EXPECT_TRUE(c->cartItems.isEmpty());
     EXPECT_TRUE(page->summary()->supplierField()->text().isEmpty());
 }

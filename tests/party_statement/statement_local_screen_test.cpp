@@ -177,4 +177,33 @@ TEST_F(StatementLocalScreenTest, SupplierStatementWordsAndNoWriteOff) {
     EXPECT_EQ(cellText(p->movements()->table(), 0, 1), QStringLiteral("فاتورة مشتريات"));
 }
 
+
+// On an English screen every row's type is in English, for both parties.
+TEST_F(StatementLocalScreenTest, EnglishStatementsNameEveryRowTypeInEnglish) {
+    setLanguage("en");
+    const qint64 s = supplier("Sup", 0);
+    purchaseAt(s, 250, "2024-05-01 10:00:00");
+    payment(s, 100, "2024-05-02 10:00:00");
+    const qint64 c = customer("Cus", 0);
+    salesAt(c, 300, "2024-05-01 10:00:00");
+    receipt(c, 50, "2024-05-02 10:00:00");
+    const struct {
+        const char* party;
+        QString route;
+        QStringList types;
+    } cases[] = {{"supplier", QStringLiteral("/localSupplierView"), {"Payment Voucher", "Purchase Invoice"}},
+                 {"customer", QStringLiteral("/localCustomersView"), {"Receipt Voucher", "Sales Invoice"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.party);
+        StatementPage* p = openFromList(k.route);
+        ASSERT_TRUE(p);
+        QStringList shown;
+        for (int row = 0; row < p->movements()->table()->rowCount(); ++row)
+            shown.append(cellText(p->movements()->table(), row, 1).section(QStringLiteral(" · "), 0, 0));
+        for (const QString& type : k.types) EXPECT_TRUE(shown.contains(type)) << shown.join(" | ").toStdString();
+        for (const QString& t : shown)
+            for (const QChar ch : t) EXPECT_NE(ch.script(), QChar::Script_Arabic) << t.toStdString();
+    }
+}
+
 }  // namespace

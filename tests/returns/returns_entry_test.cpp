@@ -250,3 +250,26 @@ TEST_F(ReturnsEntryTest, YesOnThePrintQuestionReachesThePrintStepAndNoPrinterIsS
     EXPECT_FALSE(salesPage.invoice());
     EXPECT_EQ(count("returns_sales_invoices"), 1);
 }
+
+// The invoice a return is made from names its items in the interface's
+// language, whichever language the line was written in; a name the catalogue
+// does not hold stands as written. The unit stays as stored.
+TEST_F(ReturnsEntryTest, TheInvoiceToReturnNamesItsItemsInTheInterfacesLanguage) {
+    const qint64 bought = purchaseInvoice({{tea, "شاي", 2, 5, "علبة"}, {cup, "كوب أزرق", 1, 3, "حبة"}});
+    const struct {
+        const char* language;
+        QStringList names;
+    } cases[] = {{"en", {"Tea", "كوب أزرق"}}, {"ar", {"شاي", "كوب أزرق"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.language);
+        setLanguage(k.language);
+        const QVariantMap found = LocalReturnsStore(ReturnSide::Purchases).searchInvoice(QString::number(bought));
+        QStringList names, units;
+        for (const QVariant& line : found.value("items").toList()) {
+            names.append(line.toMap().value("product_name").toString());
+            units.append(line.toMap().value("unit").toString());
+        }
+        EXPECT_EQ(names, k.names);
+        EXPECT_EQ(units, (QStringList{"علبة", "حبة"}));
+    }
+}

@@ -249,6 +249,30 @@ TEST_F(ReturnsRegisterPageTest, PurchasesFilterByCashKeepsReturnsStoredInEnglish
     EXPECT_EQ(p->cardsView()->model()->index(1, 0).data(ReturnCardsModel::RefundTextRole).toString(), "نقدي");
 }
 
+// A card's reason from the reasons list reads in the interface's language
+// whichever language it was stored in; a reason typed freely stays as typed.
+TEST_F(ReturnsRegisterPageTest, TheCardsReasonReadsInTheInterfacesLanguage) {
+    invoiceNumbered(ReturnSide::Purchases, 40);
+    addReturn(ReturnSide::Purchases, {40, "2025-03-01T10:00:00", "نقدي", 5, "منتج معيب", 1});
+    addReturn(ReturnSide::Purchases, {40, "2025-03-02T10:00:00", "نقدي", 6, "Expired product", 1});
+    addReturn(ReturnSide::Purchases, {40, "2025-03-03T10:00:00", "نقدي", 7, "كرتون ممزق", 1});
+    const struct {
+        const char* language;
+        QStringList reasons;  // newest first
+    } cases[] = {{"en", {"كرتون ممزق", "Expired product", "Defective product"}},
+                 {"ar", {"كرتون ممزق", "منتج منتهي الصلاحية", "منتج معيب"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.language);
+        setLanguage(k.language);
+        ReturnsRegisterPage* p = open("/localReturnsPurchasesInvoiceView");
+        ASSERT_NE(p, nullptr);
+        QStringList shown;
+        for (int r = 0; r < p->cardsView()->model()->rowCount(); ++r)
+            shown.append(p->cardsView()->model()->index(r, 0).data(ReturnCardsModel::ReasonRole).toString());
+        EXPECT_EQ(shown, k.reasons);
+    }
+}
+
 // A failing printout leaves its dialog open, enabled, with the reason shown;
 // a details print that succeeds after its dialog has gone closes nothing else.
 TEST_F(ReturnsRegisterPageTest, PrintFailuresReachTheUserAndSuccessClosesOnlyItsDialog) {

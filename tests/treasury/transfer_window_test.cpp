@@ -85,7 +85,7 @@ TEST_F(TransferWindowTest, EachSideListsItsTabsKindOnlyAndTheTransferIsBooked) {
     EXPECT_FALSE(entries(p->fromBox()).contains(QStringLiteral("Bank1")));
     ASSERT_TRUE(choose(p->fromBox(), QStringLiteral("Box1")));
     EXPECT_TRUE(p->typeTab(true, false)->isChecked()) << "a pick under Safe keeps Safe";
-    EXPECT_EQ(p->balanceLabel()->text(), QStringLiteral("Balance: 1000.00"));
+    EXPECT_EQ(p->balanceLabel()->text(), QStringLiteral("✔ Balance: 1000.00"));
     ASSERT_TRUE(choose(p->toBox(), QStringLiteral("Bank1")));
     EXPECT_TRUE(p->typeTab(false, true)->isChecked());
 

@@ -1,4 +1,5 @@
 #include "controller/accounts/account_form_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/controller_field.h"
 #include "controller/accounts/account_form_rules.h"
@@ -56,7 +57,7 @@ void AccountFormController::setIsParent(bool on) { setAndRepaint(*this, m_isPare
 void AccountFormController::setIsActive(bool on) { setAndRepaint(*this, m_isActive, on); }
 
 bool AccountFormController::openingBalanceShowsSwitch() const {
-    const std::optional<double> v = JsonRead::safeDoubleOrNull(openingBalance.text());
+    const std::optional<double> v = typedNumber(openingBalance.text());
     return v && *v > 0;
 }
 

@@ -1,4 +1,5 @@
 #include "controller/company_info/company_info_form_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "controller/company_info/company_info_navigation.h"
 #include "core/class/custom_default_dialogs.h"
@@ -116,7 +117,7 @@ bool CompanyInfoFormController::sameAs(const CompanyInfoModel& r) const {
     };
     // The return period is a number of days: "30" and "30.0" are the same.
     auto sameNumber = [&same](const TextEditingController& field, const std::optional<QString>& stored) {
-        const std::optional<double> typed = JsonRead::safeDoubleOrNull(field.text());
+        const std::optional<double> typed = typedNumber(field.text());
         const std::optional<double> before = stored ? JsonRead::safeDoubleOrNull(*stored) : std::nullopt;
         if (typed && before) return *typed == *before;
         return same(field, stored);

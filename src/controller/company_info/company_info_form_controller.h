@@ -48,6 +48,8 @@ public:
 
     // The image picker; a cancelled pick drops a logo picked before.
     void chooseImage();
+    // Whether the save refuses a company without a logo picked here.
+    virtual bool requiresLogo() const { return false; }
     void removeImage();
     // Files dropped on the upload area: the first one becomes the logo when
     // its path ends in ".png", ".jpg" or ".jpeg" exactly as written; any

@@ -1,4 +1,5 @@
 #include "controller/employees/employee_form_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -103,7 +104,7 @@ void EmployeeFormController::setAllowanceAmountText(int index, const QString& te
 }
 
 void EmployeeFormController::calculateNetSalary() {
-    const double basic = JsonRead::safeDouble(basicSalaryController.text());
+    const double basic = typedNumberOr0(basicSalaryController.text());
     totalAllowances = 0;
     for (const EmployeeAllowanceRow& row : allowances) {
         const double amount = JsonRead::safeDouble(JsonRead::textOf(row.amount));

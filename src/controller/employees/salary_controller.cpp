@@ -1,5 +1,6 @@
 #include "controller/employees/salary_controller.h"
 
+#include "core/functions/latin_digits.h"
 #include "core/functions/app_clock.h"
 
 #include "core/class/crud_outcome.h"
@@ -302,13 +303,13 @@ QString SalaryControllerImp::paymentResultText(bool full, double paidNow, std::o
 
 QString SalaryControllerImp::fullPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
-    const double amount = JsonRead::finiteDouble(amountText);
+    const double amount = typedNumberOr0(amountText);
     return amount > 0 && amount <= remaining ? QString() : txt("301");
 }
 
 QString SalaryControllerImp::partialPaymentRefusal(const EmployeeSalaryModel& salary, const QString& amountText) {
     const double remaining = SalaryValues::number(salary.remainingBalance);
-    const double amount = JsonRead::finiteDouble(amountText);
+    const double amount = typedNumberOr0(amountText);
     return amount > 0 && amount < remaining ? QString() : txt("758");
 }
 
@@ -320,6 +321,22 @@ bool SalaryControllerImp::_checkLiquidBalance(double amount) {
     if (refusal.isEmpty()) return true;
     CustomDefaultDialogs::error(txt("105"), refusal);
     return false;
+}
+
+std::optional<double> SalaryControllerImp::payingBalance() const {
+    if (!selectedAccountId) return std::nullopt;
+    try {
+        return LocalEmployeeData::liquidBalance(*selectedAccountId);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Money::BalanceHint> SalaryControllerImp::paymentBalanceHint(const QString& amountText) const {
+    const std::optional<double> held = payingBalance();
+    if (!held) return std::nullopt;
+    return Money::balanceHint(paymentMethod == QLatin1String("cash") ? Money::Source::CashBox : Money::Source::Bank,
+                              *held, Money::round(typedNumberOr0(amountText)));
 }
 
 std::optional<qint64> SalaryControllerImp::_getDefaultSalesCostCenter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/functions/money.h"
 #include "core/class/controller.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
@@ -98,6 +99,12 @@ public:
     virtual void paySalary(const QString& salaryId, const QString& reference, double amount);
     virtual void partialPayment(const QString& salaryId, const QString& reference, const QString& notes, double amount);
     bool _checkLiquidBalance(double amount);
+    // What the paying account holds, as the payment's check reads it;
+    // nullopt when it cannot be told before the payment.
+    virtual std::optional<double> payingBalance() const;
+    // The line under the payment's source for paying amountText
+    // (Money::balanceHint); nullopt without a known paying account.
+    std::optional<Money::BalanceHint> paymentBalanceHint(const QString& amountText) const;
     static std::optional<qint64> _getDefaultSalesCostCenter();
 
     // The monthly run.

@@ -1,4 +1,5 @@
 #include "controller/expenses/expense_entry_form.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/constant/settings_keys.h"
 #include "core/functions/app_clock.h"
@@ -20,8 +21,8 @@ ExpenseEntryForm::ExpenseEntryForm(QObject* parent) : ExpenseFormBase(parent), t
     expenseDate = AppClock::today();
 }
 
-double ExpenseEntryForm::_enteredAmount() const { return JsonRead::safeDouble(amountController.text()); }
-double ExpenseEntryForm::_taxPercent() const { return JsonRead::safeDouble(taxPercentController.text()); }
+double ExpenseEntryForm::_enteredAmount() const { return typedNumberOr0(amountController.text()); }
+double ExpenseEntryForm::_taxPercent() const { return typedNumberOr0(taxPercentController.text()); }
 
 // One line of a document: the tax is split off the entered amount in halalas.
 static DocumentTotals expenseTotals(double entered, bool taxed, bool inclusive, double percent) {
@@ -146,7 +147,7 @@ QString ExpenseEntryForm::notAboveZeroText() {
 
 std::optional<QString> ExpenseEntryForm::amountRule(const QString& text) {
     if (auto problem = validInput(text, 1, 10, QStringLiteral("number"))) return problem;
-    const double v = JsonRead::safeDouble(text);
+    const double v = typedNumberOr0(text);
     if (!std::isfinite(v) || v <= 0) return notAboveZeroText();
     return std::nullopt;
 }

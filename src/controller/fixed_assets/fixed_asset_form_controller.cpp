@@ -1,4 +1,5 @@
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/functions/app_clock.h"
 
@@ -88,7 +89,7 @@ bool FixedAssetFormController::hasCategoryAndAccounts(const QString& title) cons
 void FixedAssetFormController::onDepreciationMethodChanged(const QString& value) {
     depreciationMethod = value;
     if (value == QLatin1String("declining_balance")) {
-        const double years = JsonRead::safeDoubleOrNull(usefulLifeYears.text()).value_or(5);
+        const double years = typedNumber(usefulLifeYears.text()).value_or(5);
         if (years > 0) depreciationRate.setText(QString::number(100.0 / years, 'f', 2));
     } else {
         depreciationRate.setText(QStringLiteral("0"));
@@ -143,7 +144,7 @@ double FixedAssetFormController::selectedBalance() const {
 Money::BalanceHint FixedAssetFormController::balanceHint() const {
     const bool paid = paymentMethod == QLatin1String("cash") || paymentMethod == QLatin1String("bank");
     return Money::balanceHint(paymentMethod == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
-                              selectedBalance(), paid ? JsonRead::safeDouble(purchaseCost.text()) : 0);
+                              selectedBalance(), paid ? typedNumberOr0(purchaseCost.text()) : 0);
 }
 
 void FixedAssetFormController::fillFrom(const FixedAssetModel& a) {
@@ -184,7 +185,7 @@ void FixedAssetFormController::splitAccounts(const QList<AccountModel>& chart, b
 
 double FixedAssetFormController::strictNumber(const TextEditingController& field, const QString& ar,
                                               const QString& en) const {
-    const std::optional<double> v = JsonRead::safeDoubleOrNull(field.text());
+    const std::optional<double> v = typedNumber(field.text());
     if (!v) throw FieldNumberError(translateDatabase(QStringLiteral("قيمة غير رقمية في الحقل: ") + ar,
                                                      QStringLiteral("Not a number in the field: ") + en));
     return *v;

@@ -99,7 +99,7 @@ bool ItemFormController::passesSwitchChecks(const QString& barcode) const {
         CustomDefaultDialogs::error(txt("105"), txt("172"));
         return false;
     }
-    if (switchOn(QStringLiteral("show_images")) && !m_pickedImage) {
+    if (requiresImage() && !m_pickedImage) {
         CustomDefaultDialogs::error(txt("8"), txt("47"), QStringLiteral("47"));
         return false;
     }

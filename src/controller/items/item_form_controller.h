@@ -75,6 +75,8 @@ public:
     void toggleAutoGenerate(bool on);
 
     static bool switchOn(const QString& key);
+    // Whether the save refuses an item without a picture ("show_images" on).
+    static bool requiresImage() { return switchOn(QStringLiteral("show_images")); }
     static std::optional<QString> validateNameAr(const QString& text);
     static std::optional<QString> validateNameEn(const QString& text);
     // A price field's text as the number stored: 0 when empty or not a number.

@@ -157,9 +157,12 @@ void ItemsExcelControllerBase::endImport(const ItemsImportRun::Summary& summary)
         // Every row skipped or changed, however many, in the dialog's
         // scrolled list under the counts: the dialog stays on the screen.
         if (DialogPresenter* presenter = DialogPresenter::get()) {
-            DialogPresenter::Request r =
-                dialogRequest(DialogPresenter::Kind::Success, txt("1929"), summaryText(summary),
-                              translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")));
+            // A sheet of which nothing went in is a failure, not "Imported".
+            const bool nothingAdded = summary.added == 0 && summary.total > 0;
+            DialogPresenter::Request r = dialogRequest(
+                nothingAdded ? DialogPresenter::Kind::Error : DialogPresenter::Kind::Success,
+                nothingAdded ? ItemsExcelTexts::pick("لم يُستورد أي صنف", "Nothing was imported") : txt("1929"),
+                summaryText(summary), translateDatabase(QStringLiteral("حسناً"), QStringLiteral("OK")));
             r.listed = summaryRows(summary);
             presenter->show(r);
         }

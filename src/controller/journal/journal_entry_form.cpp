@@ -1,4 +1,5 @@
 #include "controller/journal/journal_entry_form.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/functions/app_clock.h"
 
@@ -96,7 +97,7 @@ void JournalEntryForm::_maybeAddAutoLine(int index) {
     if (last.accountId || last.debit > 0 || last.credit > 0) addLine();
 }
 
-double JournalEntryForm::amountOf(const QString& text) { return JsonRead::finiteDouble(text); }
+double JournalEntryForm::amountOf(const QString& text) { return typedNumberOr0(text); }
 
 QString JournalEntryForm::balanceText() const {
     if (isBalanced) return translateDatabase("متوازن — الفرق 0.00", "Balanced — Difference 0.00");

@@ -1,4 +1,5 @@
 #include "controller/parties/party_form_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -95,15 +96,12 @@ std::optional<QString> PartyFormController::validate(const TextEditingController
 }
 
 bool PartyFormController::openingBalanceShowsSwitch() const {
-    bool ok = false;
-    const double v = openingBalance.text().trimmed().toDouble(&ok);
-    return ok && v > 0;
+    const std::optional<double> v = typedNumber(openingBalance.text());
+    return v && *v > 0;
 }
 
 double PartyFormController::amountValue(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
+    return typedNumberOr0(text);
 }
 
 QString PartyFormController::columnText(const TextEditingController& field) {

@@ -101,6 +101,13 @@ void PurchaseCartBase::clearCart() {
     Q_EMIT changed();
 }
 
+std::optional<Money::BalanceHint> PurchaseCartBase::cashBalanceHint() const {
+    if (selectedPaymentMethod != QLatin1String("cash")) return std::nullopt;
+    const std::optional<double> held = payingBoxBalance();
+    if (!held) return std::nullopt;
+    return Money::balanceHint(Money::Source::CashBox, *held, finalAmount());
+}
+
 bool PurchaseCartBase::warnIfCreditWithoutSupplier() const {
     const QVariant supplier = selectedSupplier ? QVariant(selectedSupplier->id.value_or(QString())) : QVariant();
     if (!CreditParty::missing(selectedPaymentMethod, supplier)) return false;

@@ -3,6 +3,7 @@
 #include "controller/sales/cart_amounts.h"
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "data/model/cart_items_model.h"
 #include "data/model/items_model.h"
 #include "data/model/purchase_invoice_snapshot.h"
@@ -81,6 +82,15 @@ public:
 
     virtual void saveInvoice() = 0;
     virtual void saveAndPrintInvoice() = 0;
+    // What the box a cash purchase is paid from holds; nullopt when the
+    // system cannot tell before the save.
+    virtual std::optional<double> payingBoxBalance() const { return std::nullopt; }
+    // Reads again what that box holds where the system must ask for it (the
+    // online cart asks its server); changed() follows the answer.
+    virtual void refreshPayingBox() {}
+    // The line under the cash choice for paying the final amount
+    // (Money::balanceHint); nullopt unless cash is chosen and the box known.
+    std::optional<Money::BalanceHint> cashBalanceHint() const;
 
     void setPrinter(Printer printer);
     void setPrinter(PrinterThen printer) { m_printer = std::move(printer); }

@@ -1,4 +1,5 @@
 #include "controller/purchases/purchase_entry_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "controller/purchases/purchase_cart_base.h"
 #include "core/constant/settings_keys.h"
@@ -200,7 +201,7 @@ void PurchaseEntryController::showAddItemDialog() {
 // ---- number texts ----
 
 double PurchaseEntryController::readNumber(const QString& text, double fallback) {
-    return JsonRead::finiteOrNull(text).value_or(fallback);
+    return typedNumber(text).value_or(fallback);
 }
 
 QString PurchaseEntryController::stepQuantity(const QString& text, int step) {

@@ -21,7 +21,7 @@ namespace {
 
 // A typed percent as SalesCartBase::numberOf reads it; the plain forms a
 // percent takes ("15", "7.5", "-5") straight from their characters.
-double typedNumber(const QString& text) {
+double typedPercent(const QString& text) {
     if (const std::optional<double> plain = plainDecimal(text)) return *plain;
     return SalesCartBase::numberOf(text);
 }
@@ -173,12 +173,12 @@ void QuoteCartController::_loadCartFromPrefs() {
 // ---- amounts ----
 
 void QuoteCartController::_taxTyped() {
-    const double t = typedNumber(taxController.text());
+    const double t = typedPercent(taxController.text());
     m_taxPercent = t <= -100.0 ? 0.0 : t;
 }
 
 void QuoteCartController::_discountTyped() {
-    const double d = typedNumber(discountController.text());
+    const double d = typedPercent(discountController.text());
     m_discountPercent = d < 0.0 || d > 100.0 ? 0.0 : d;
 }
 

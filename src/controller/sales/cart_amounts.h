@@ -4,6 +4,7 @@
 #include "core/functions/document_totals.h"
 #include "data/model/document_amounts.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <QString>
 
@@ -51,7 +52,8 @@ public:
     }
 
     // A field's text as a number: anything that is not one counts as 0.
-    static double numberOf(const QString& text) { return JsonRead::finiteDouble(text); }
+    // A percent or amount as typed (in any digits the keyboard types).
+    static double numberOf(const QString& text) { return typedNumberOr0(text); }
 
 protected:
     // The tax rate as typed.

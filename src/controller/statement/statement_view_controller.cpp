@@ -1,4 +1,5 @@
 #include "controller/statement/statement_view_controller.h"
+#include "core/localization/my_translation.h"
 
 #include "core/class/navigator.h"
 #include "core/functions/console_print.h"
@@ -54,11 +55,14 @@ QVariantList StatementViewController::filteredMovements() const {
 
 QString StatementViewController::getMovementTypeLabel(const QString& type) const {
     const bool c = isCustomer();
-    if (type == QLatin1String("opening")) return QStringLiteral("رصيد افتتاحي");
-    if (type == QLatin1String("invoice")) return c ? QStringLiteral("فاتورة مبيعات") : QStringLiteral("فاتورة مشتريات");
-    if (type == QLatin1String("payment")) return c ? QStringLiteral("سند قبض") : QStringLiteral("سند صرف");
-    if (type == QLatin1String("writeoff")) return QStringLiteral("شطب");
-    if (type == QLatin1String("return")) return c ? QStringLiteral("مرتجع مبيعات") : QStringLiteral("مرتجع مشتريات");
+    if (type == QLatin1String("opening")) return translateDatabase("رصيد افتتاحي", "Opening Balance");
+    if (type == QLatin1String("invoice"))
+        return c ? translateDatabase("فاتورة مبيعات", "Sales Invoice") : translateDatabase("فاتورة مشتريات", "Purchase Invoice");
+    if (type == QLatin1String("payment"))
+        return c ? translateDatabase("سند قبض", "Receipt Voucher") : translateDatabase("سند صرف", "Payment Voucher");
+    if (type == QLatin1String("writeoff")) return translateDatabase("شطب", "Write-off");
+    if (type == QLatin1String("return"))
+        return c ? translateDatabase("مرتجع مبيعات", "Sales Return") : translateDatabase("مرتجع مشتريات", "Purchase Return");
     return type;
 }
 

@@ -1,5 +1,6 @@
 #include "controller/treasury/transfer_controller.h"
 
+#include "core/functions/latin_digits.h"
 #include "core/functions/app_clock.h"
 
 #include "core/constant/settings_keys.h"
@@ -47,6 +48,11 @@ bool TransferControllerImp::isSameAccount() const {
     const std::optional<QString>& from = fromType == TransferSource::treasury ? fromTreasuryId : fromBankId;
     const std::optional<QString>& to = toType == TransferSource::treasury ? toTreasuryId : toBankId;
     return from.has_value() && from == to;
+}
+
+Money::BalanceHint TransferControllerImp::balanceHint() const {
+    return Money::balanceHint(fromType == TransferSource::bank ? Money::Source::Bank : Money::Source::CashBox,
+                              availableBalance(), Money::round(typedNumberOr0(amountController.text())));
 }
 
 double TransferControllerImp::availableBalance() const {
@@ -139,7 +145,7 @@ QString TransferControllerImp::_buildDefaultDescription() const {
 
 QString TransferControllerImp::amountError(const QString& text) {
     if (text.isEmpty()) return translateDatabase(QStringLiteral("أدخل المبلغ"), QStringLiteral("Enter amount"));
-    const std::optional<double> v = JsonRead::safeDoubleOrNull(text);
+    const std::optional<double> v = typedNumber(text);
     if (!v || !(*v > 0))
         return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
     return {};
@@ -147,7 +153,7 @@ QString TransferControllerImp::amountError(const QString& text) {
 
 std::optional<double> TransferControllerImp::checkedAmount() const {
     // The transfer moves whole halalas, as both accounts keep them.
-    const double amount = Money::round(JsonRead::safeDouble(amountController.text()));
+    const double amount = Money::round(typedNumberOr0(amountController.text()));
     const auto fail = [](const QString& ar, const QString& en) -> std::optional<double> {
         CustomDefaultDialogs::error(txt("8"), translateDatabase(ar, en));
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/class/controller.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "data/model/bank_model.h"
 #include "data/model/treasury_model.h"
 
@@ -45,6 +46,8 @@ public:
     bool isSameAccount() const;
     // The source's balance as loaded (the transfer itself re-reads the stored one).
     double availableBalance() const;
+    // The line under the source for the amount typed (Money::balanceHint).
+    Money::BalanceHint balanceHint() const;
     void onFromTypeChanged(TransferSource type);
     void onToTypeChanged(TransferSource type);
     // Picks one side's record; the type follows the record.

@@ -19,6 +19,7 @@
 #include "data/data_source/local/treasury/local_cash_data.h"
 #include "documents/print/voucher_print_helper.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -183,7 +184,7 @@ void VoucherFormController::setVoucherDate(const QDate& date) {
 
 std::optional<QString> VoucherFormController::amountRule(const QString& text) {
     if (auto refused = validInput(text, 1, 20, QStringLiteral("number"))) return refused;
-    const std::optional<double> v = JsonRead::safeDoubleOrNull(text);
+    const std::optional<double> v = typedNumber(text);
     // A negative amount would move the money the other way round.
     if (!v || *v <= 0) return translateDatabase(QStringLiteral("يجب أن يكون أكبر من صفر"), QStringLiteral("Must be greater than zero"));
     return std::nullopt;
@@ -191,6 +192,13 @@ std::optional<QString> VoucherFormController::amountRule(const QString& text) {
 
 double VoucherFormController::balanceOf(const QVariantMap& row) {
     return JsonRead::safeDouble(row.value(QStringLiteral("current_balance")));
+}
+
+std::optional<Money::BalanceHint> VoucherFormController::balanceHint() const {
+    const auto row = chosenLiquidRow();
+    if (m_receipt || !row) return std::nullopt;
+    return Money::balanceHint(m_method == QLatin1String("bank") ? Money::Source::Bank : Money::Source::CashBox,
+                              balanceOf(*row), Money::round(typedNumberOr0(fieldText(amount))));
 }
 
 std::optional<QVariantMap> VoucherFormController::chosenLiquidRow() const {
@@ -204,7 +212,7 @@ void VoucherFormController::addVoucher() {
     if (cash && (!m_treasuryId || m_treasuryId->isEmpty())) return showError(txt("2005"));
     if (!cash && (!m_bankId || m_bankId->isEmpty())) return showError(txt("2006"));
     if (isPartyKind() && (!m_partyId || m_partyId->isEmpty())) return showError(txt(missingPartyKey()));
-    const double value = Money::round(JsonRead::safeDouble(fieldText(amount)));
+    const double value = Money::round(typedNumberOr0(fieldText(amount)));
     if (!extraChecks(value)) return;
     if (isPartyKind() && !isUnderAccount()) {
         const auto inv = voucherRowById(m_unpaid, m_invoiceId);

@@ -5,6 +5,7 @@
 #include "core/class/form_key.h"
 #include "core/class/status_request.h"
 #include "core/class/text_editing_controller.h"
+#include "core/functions/money.h"
 #include "data/services/cost_center_service.h"
 #include "data/data_source/local/vouchers/voucher_saving.h"
 #include "documents/print/voucher_print_data.h"
@@ -87,6 +88,9 @@ public:
     static double balanceOf(const QVariantMap& row);
     // The chosen cash box's (bank's) row from the lists loaded at start.
     std::optional<QVariantMap> chosenLiquidRow() const;
+    // The line under the chosen cash box or bank for paying the typed amount
+    // (Money::balanceHint); nullopt for a receipt or with none chosen.
+    std::optional<Money::BalanceHint> balanceHint() const;
 
     void onInit() override;
     void onClose() override { m_closed = true; }

@@ -4,6 +4,7 @@
 #include "core/excel/items_excel_texts.h"
 #include "core/functions/item_field_rules.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <optional>
 
@@ -66,7 +67,7 @@ bool readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColum
         unit.unitPrice = JsonRead::safeDouble(priceCell);
     } else {
         const QString price = XlsxSheet::cellText(priceCell).trimmed();
-        const std::optional<double> p = JsonRead::finiteOrNull(price);
+        const std::optional<double> p = typedNumber(price);
         unit.unitPrice = p.value_or(0.0);
         if (!price.isEmpty() && !p) note("unit_price", ItemsExcelReader::priceNotNumberReason(price));
     }
@@ -85,10 +86,9 @@ bool readUnitNumbers(const QVariantList& row, int priceColumn, int quantityColum
         return true;
     }
     const QString quantity = XlsxSheet::cellText(quantityCell).trimmed();
-    bool ok = false;
-    const qint64 q = quantity.toLongLong(&ok);
-    unit.quantity = ok ? q : 0;
-    if (!quantity.isEmpty() && !ok) note("quantity", ItemsExcelReader::quantityNotWholeReason(quantity));
+    const std::optional<qint64> q = typedWholeNumber(quantity);
+    unit.quantity = q.value_or(0);
+    if (!quantity.isEmpty() && !q) note("quantity", ItemsExcelReader::quantityNotWholeReason(quantity));
     return true;
 }
 
@@ -238,7 +238,7 @@ QList<ItemsExcelItemRow> ItemsExcelReader::readItems(const XlsxSheet& sheet, con
             note("barcode", excelUncalculatedText(*formula) +
                                 ItemsExcelTexts::pick("، أُعطي الصنف باركوداً جديداً", "; the item got a new barcode"));
         else
-            item.barcode = excelCellAt(row, barcode);
+            item.barcode = latinDigits(excelCellAt(row, barcode));
         if (item.barcode.isEmpty() && newBarcode) item.barcode = newBarcode();
         out.append(std::move(item));
     }

@@ -1,5 +1,9 @@
 #include "core/functions/latin_digits.h"
 
+#include "core/functions/json_read.h"
+
+#include <cmath>
+
 namespace {
 
 bool isEastern(char16_t c) {
@@ -30,4 +34,21 @@ QString latinDigits(const QString& text) {
             out.append(ch);
     }
     return out;
+}
+
+std::optional<double> typedNumber(const QString& text) {
+    const QString plain = latinDigits(text).trimmed();
+    if (plain.isEmpty()) return std::nullopt;
+    const std::optional<double> read = JsonRead::safeDoubleOrNull(plain);
+    if (!read || !std::isfinite(*read)) return std::nullopt;
+    return read;
+}
+
+double typedNumberOr0(const QString& text) { return typedNumber(text).value_or(0.0); }
+
+std::optional<qint64> typedWholeNumber(const QString& text) {
+    bool ok = false;
+    const qint64 whole = latinDigits(text).trimmed().toLongLong(&ok);
+    if (ok) return whole;
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <cmath>
 
@@ -25,8 +26,10 @@ QString grouped(double value) {
 }
 
 QString typed(const QString& entered) {
-    const std::optional<double> value = JsonRead::finiteOrNull(entered);
-    if (!value || round(*value) == *value) return entered;
+    const std::optional<double> value = typedNumber(entered);
+    if (!value) return entered;
+    // Kept in 0-9 whatever digits it was typed in.
+    if (round(*value) == *value) return hasEasternDigits(entered) ? latinDigits(entered).trimmed() : entered;
     return text(*value);
 }
 

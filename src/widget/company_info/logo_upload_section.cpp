@@ -42,6 +42,13 @@ LogoUploadSection::LogoUploadSection(CompanyInfoFormController* controller, std:
         });
     }
     header->addWidget(chip);
+    if (m_c && m_c->requiresLogo()) {
+        // The save refuses the company without a logo.
+        auto* star = new QLabel(QStringLiteral("*"), this);
+        star->setObjectName(QStringLiteral("requiredMark"));
+        star->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(KitPalette::css(KitPalette::red)));
+        header->addWidget(star);
+    }
     header->addStretch();
     if (m_stored) {
         auto* old = new QLabel(txt("359"), this);

@@ -1,4 +1,5 @@
 #include "widget/employees/employee_form_page.h"
+#include "core/functions/latin_digits.h"
 
 #include "controller/employees/employee_form_controller.h"
 #include "core/class/focus_node.h"
@@ -543,7 +544,7 @@ void EmployeeFormPage::refresh() {
         rebuildAllowances();
     }
     m_count->setText(QString::number(c->allowances.size()) + QStringLiteral(" ") + txt("823"));
-    m_basic->setText(Money::text(JsonRead::safeDouble(c->basicSalaryController.text())));
+    m_basic->setText(Money::text(typedNumberOr0(c->basicSalaryController.text())));
     m_total->setText(Money::text(c->totalAllowances));
     m_net->setText(Money::text(c->netSalary));
     if (c->imageFile) {

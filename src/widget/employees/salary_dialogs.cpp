@@ -1,5 +1,7 @@
 #include "widget/employees/salary_dialogs.h"
 
+#include "core/functions/latin_digits.h"
+#include "widget/general/balance_hint.h"
 #include "core/functions/app_clock.h"
 
 #include "controller/employees/salary_controller.h"
@@ -154,6 +156,20 @@ ItemPanelDialog* payment(SalaryControllerImp* c, const EmployeeSalaryModel& sala
     v->addLayout(rem);
     QLineEdit* amount = amountField(v, txt("754"), c->paymentAmountController.text(), "paymentAmount");
     if (c->choosesPaymentSource()) paymentSourceFields(c, v);
+    // The paying account must hold the amount: short of it is a warning before the payment.
+    auto* balance = new QLabel;
+    balance->setObjectName(QStringLiteral("salaryBalanceHint"));
+    balance->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    balance->setWordWrap(true);
+    v->addWidget(balance);
+    const auto showBalance = [guard, amount, balance] {
+        const auto hint = guard ? guard->paymentBalanceHint(amount->text()) : std::nullopt;
+        balance->setVisible(hint.has_value());
+        if (hint) showBalanceHint(balance, *hint);
+    };
+    showBalance();
+    QObject::connect(amount, &QLineEdit::textChanged, balance, showBalance);
+    QObject::connect(c, &Controller::changed, balance, showBalance);
     QLineEdit* ref = amountField(v, txt("755"), QString(), "paymentReference");
     ref->setInputMethodHints(Qt::ImhNone);
     QPlainTextEdit* notes = full ? nullptr : twoLines(v, txt("513"), QString(), "paymentNotes");
@@ -170,7 +186,7 @@ ItemPanelDialog* payment(SalaryControllerImp* c, const EmployeeSalaryModel& sala
             CustomDefaultDialogs::error(txt("105"), refusal);
             return;
         }
-        const double value = JsonRead::finiteDouble(amount->text());
+        const double value = typedNumberOr0(amount->text());
         d->close();
         if (full)
             guard->paySalary(id, ref->text(), value);

@@ -277,7 +277,9 @@ ExpenseRows expenseEntryRows(ExpenseEntryForm* c, const std::optional<ExpenseOnl
         for (int i = 0; i < guard->expenseAccounts.size(); ++i) {
             const QVariantMap a = guard->expenseAccounts[i].toMap();
             const QString code = a.value(QStringLiteral("code")).toString();
-            const QString name = a.value(QStringLiteral("name_ar")).toString();
+            // The chart's name in the interface's language (the Arabic one when it has no English).
+            const QString name = translateDatabase(a.value(QStringLiteral("name_ar")).toString(),
+                                                   a.value(QStringLiteral("name_en")).toString());
             names.append(code.isEmpty() ? name : code + QStringLiteral(" - ") + name);
             if (ExpenseEntryForm::accountIdOf(a.value(QStringLiteral("id"))) == guard->selectedAccountId && guard->selectedAccountId) index = i;
         }

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QValidator>
 #include <QGraphicsProxyWidget>
 #include <QLayout>
@@ -110,7 +111,15 @@ bool FormInputPolicy::typeLatinDigits(QObject* o, QKeyEvent* k) {
     auto* line = qobject_cast<QLineEdit*>(o);
     if (!line || !hasEasternDigits(k->text())) return false;
     const QValidator* v = line->validator();
-    if (!qobject_cast<const QIntValidator*>(v) && !qobject_cast<const QDoubleValidator*>(v)) return false;
+    if (auto* pattern = qobject_cast<const QRegularExpressionValidator*>(v)) {
+        // A pattern that takes the key as typed keeps it.
+        QString probe = line->text();
+        int at = line->cursorPosition();
+        probe.insert(at, k->text());
+        if (pattern->validate(probe, at) != QValidator::Invalid) return false;
+    } else if (!qobject_cast<const QIntValidator*>(v) && !qobject_cast<const QDoubleValidator*>(v)) {
+        return false;
+    }
     // The number field's own validator knows only 0-9: the key it gets is the digit typed.
     const QString text = latinDigits(k->text());
     const int key = text.size() == 1 && text.at(0).isDigit() ? Qt::Key_0 + text.at(0).digitValue()

@@ -17,8 +17,9 @@ class QWidget;
 //   the chosen entry in sight. A field of a page in the zoom frame opens its
 //   list as a pop-up window over the scene, not inside it, and keeps the
 //   focus while that list is open (an item view's drop-down editor stays).
-// - A line edit with a number validator (QIntValidator, QDoubleValidator)
-//   takes an Arabic-Indic or Persian digit key as the digit it is.
+// - A line edit with a number validator (QIntValidator, QDoubleValidator,
+//   or a pattern that refuses the key as typed) takes an Arabic-Indic or
+//   Persian digit key as the digit it is.
 // install() is called by the window and the main layout frame; calling it
 // again does nothing.
 class FormInputPolicy : public QObject {

@@ -10,6 +10,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,10 +20,38 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include "core/constant/kit_palette.h"
 
 namespace {
+
+// A dialog's listed rows, all as tall as one line and as wide as the
+// longest (the view takes its first row's size for every row).
+class ListedRowsModel : public QStringListModel {
+public:
+    ListedRowsModel(const QStringList& rows, const QFontMetrics& metrics, QObject* parent)
+        : QStringListModel(rows, parent) {
+        // The longest rows by characters are the widest: only they are measured.
+        QList<qsizetype> lengths;
+        lengths.reserve(rows.size());
+        for (const QString& row : rows) lengths.append(row.size());
+        std::sort(lengths.begin(), lengths.end(), std::greater<>());
+        const qsizetype floor = lengths.isEmpty() ? 0 : lengths.at(std::min<qsizetype>(lengths.size(), 32) - 1);
+        int widest = 0;
+        for (const QString& row : rows)
+            if (row.size() >= floor) widest = std::max(widest, metrics.horizontalAdvance(row));
+        m_rowSize = QSize(widest + 16, metrics.height() + 6);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::SizeHintRole) return m_rowSize;
+        return QStringListModel::data(index, role);
+    }
+
+private:
+    QSize m_rowSize;
+};
 
 const QColor kDialogNavy = KitPalette::navy;
 const QColor kDialogInk = KitPalette::darkNavy;
@@ -331,16 +360,19 @@ QDialog* WidgetDialogPresenter::build(const Request& r, Answer answer) {
         // A model and a view: fifty thousand skipped rows are one list.
         listed = new QListView(card);
         listed->setObjectName(QStringLiteral("dialogList"));
-        listed->setModel(new QStringListModel(r.listed, listed));
         listed->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // One line a row, all of one height: the view lays out fifty
-        // thousand rows without measuring each (wrapped rows took seconds).
-        listed->setUniformItemSizes(true);
-        listed->setWordWrap(false);
-        listed->setTextElideMode(Qt::ElideMiddle);
         listed->setStyleSheet(QStringLiteral("QListView { color: %1; font-size: 13px; background: white;"
                                              " border: 1px solid %2; border-radius: 8px; }")
                                   .arg(rgba(kDialogInk, 0.85), rgba(kDialogInk, 0.2)));
+        listed->ensurePolished();
+        // One line a row, all of one height: the view lays out fifty
+        // thousand rows without measuring each (wrapped rows took seconds).
+        // Each row is whole: the list scrolls sideways to the longest.
+        listed->setModel(new ListedRowsModel(r.listed, listed->fontMetrics(), listed));
+        listed->setUniformItemSizes(true);
+        listed->setWordWrap(false);
+        listed->setTextElideMode(Qt::ElideNone);
+        listed->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         layout->addSpacing(8);
         layout->addWidget(listed);
     }

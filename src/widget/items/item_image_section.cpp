@@ -79,6 +79,8 @@ QPushButton* imageActionButton(AppIcon icon, const QString& tip, const QString& 
 ItemImageSection::ItemImageSection(ItemFormController* form, std::optional<QString> storedImage, QWidget* parent)
     : ItemSectionCard(AppIcon::Visibility, txt("369"), parent), m_form(form) {
     setObjectName(QStringLiteral("imageSection"));
+    // The save refuses an item without a picture while pictures are on.
+    setRequired(form && form->requiresImage());
     if (storedImage) {
         auto* oldRow = new QHBoxLayout;
         oldRow->addStretch(1);

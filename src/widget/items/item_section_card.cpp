@@ -28,6 +28,11 @@ ItemSectionCard::ItemSectionCard(AppIcon icon, const QString& title, QWidget* pa
     auto* col = paddedColumn(this, {14, 12, 14, 14}, 10);
     auto* head = new QHBoxLayout;
     m_title = addIconTitle(head, icon, 22, title);
+    m_star = new QLabel(QStringLiteral("*"));
+    m_star->setObjectName(QStringLiteral("requiredMark"));
+    m_star->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;").arg(KitPalette::css(KitPalette::red)));
+    m_star->hide();
+    head->insertWidget(head->indexOf(m_title) + 1, m_star);
     m_badge = new QLabel;
     m_badge->setObjectName(QStringLiteral("sectionBadge"));
     m_badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")
@@ -46,3 +51,7 @@ void ItemSectionCard::setBadge(const QString& text) {
 }
 
 QString ItemSectionCard::badgeText() const { return m_badge->text(); }
+
+void ItemSectionCard::setRequired(bool on) { m_star->setVisible(on); }
+
+bool ItemSectionCard::isRequired() const { return !m_star->isHidden(); }

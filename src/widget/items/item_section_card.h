@@ -24,9 +24,13 @@ public:
     // An empty text hides the badge.
     void setBadge(const QString& text);
     QString badgeText() const;
+    // A red "*" after the title: the form refuses to save without it.
+    void setRequired(bool on);
+    bool isRequired() const;
 
 private:
     QLabel* m_title;
     QLabel* m_badge;
+    QLabel* m_star;
     QVBoxLayout* m_content;
 };

@@ -3,6 +3,7 @@
 #include "controller/purchases/purchase_cart_base.h"
 #include "core/localization/my_translation.h"
 #include "widget/general/app_icons.h"
+#include "widget/general/balance_hint.h"
 #include "widget/general/kit_palette.h"
 
 #include <QHBoxLayout>
@@ -49,6 +50,11 @@ PurchaseCompletionDialog::PurchaseCompletionDialog(PurchaseCartBase* cart,
     cards->addWidget(m_cash, 1);
     cards->addWidget(m_credit, 1);
     body()->addLayout(cards);
+    m_balance = new QLabel;
+    m_balance->setObjectName(QStringLiteral("purchaseBalanceHint"));
+    m_balance->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_balance->setWordWrap(true);
+    body()->addWidget(m_balance);
 
     auto* buttons = new QHBoxLayout;
     m_cancel = new QPushButton(txt("141"));
@@ -87,6 +93,7 @@ PurchaseCompletionDialog::PurchaseCompletionDialog(PurchaseCartBase* cart,
     connect(m_savePrint, &QPushButton::clicked, this, [run] { run(true); });
     if (m_cart) connect(m_cart, &Controller::changed, this, &PurchaseCompletionDialog::rebuild);
     rebuild();
+    if (m_cart) m_cart->refreshPayingBox();
 }
 
 void PurchaseCompletionDialog::mousePressEvent(QMouseEvent* e) {
@@ -99,6 +106,10 @@ void PurchaseCompletionDialog::rebuild() {
     const bool cash = m_cart->selectedPaymentMethod == QLatin1String("cash");
     paintPurchasePaymentCard(m_cash, cash, KitPalette::green);
     paintPurchasePaymentCard(m_credit, !cash, KitPalette::gold);
+    // The box must pay the purchase: short of it is a warning before the save.
+    const auto hint = m_cart->cashBalanceHint();
+    m_balance->setVisible(hint.has_value());
+    if (hint) showBalanceHint(m_balance, *hint);
     const bool saving = m_cart->isSaving;
     for (QPushButton* b : {m_save, m_savePrint}) b->setEnabled(!saving);
     m_save->setText(txt(saving ? "146" : "104"));

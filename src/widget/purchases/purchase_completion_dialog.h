@@ -7,10 +7,12 @@
 #include <functional>
 
 class PurchaseCartBase;
+class QLabel;
 class QPushButton;
 
 // The purchase's completion dialog: the payment method ("cash" or
-// "deferred", written to the cart at a tap; the dialog stays open), then
+// "deferred", written to the cart at a tap; the dialog stays open), under
+// cash the balance hint of the box that pays it, then
 // Cancel, Save, Save and Print. A save closes the dialog before it runs; a
 // tap beside the panel does not close it.
 class PurchaseCompletionDialog : public ItemPanelDialog {
@@ -25,6 +27,8 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* savePrintButton() const { return m_savePrint; }
     QPushButton* cancelButton() const { return m_cancel; }
+    // Under the cash choice: what the paying box holds against the total.
+    QLabel* balanceHint() const { return m_balance; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -38,4 +42,5 @@ private:
     QPushButton* m_cancel;
     QPushButton* m_save;
     QPushButton* m_savePrint;
+    QLabel* m_balance;
 };

@@ -1,4 +1,5 @@
 #include "widget/purchases_register/custom_add_invoice_item_dialog.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -204,8 +205,8 @@ void CustomAddInvoiceItemDialog::_submit() {
     const Product& p = m_products.at(*m_selected);
     QVariantMap line{{QStringLiteral("items_id"), p.id},
                      {QStringLiteral("items_name"), p.name},
-                     {QStringLiteral("quantity"), m_quantity->text()},
-                     {QStringLiteral("unit_price"), m_price->text()},
+                     {QStringLiteral("quantity"), latinDigits(m_quantity->text()).trimmed()},
+                     {QStringLiteral("unit_price"), latinDigits(m_price->text()).trimmed()},
                      {QStringLiteral("unit"), m_unit->count() ? QVariant(m_unit->currentText()) : QVariant()}};
     const AddAction onAdd = m_onAdd;
     accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localization/my_translation.h"
+#include "core/functions/latin_digits.h"
 #include "core/functions/json_read.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace PurchaseLineNumber {
 // Empty when the text is acceptable, else the message to show under the field.
 inline QString problem(const QString& text) {
     if (text.trimmed().isEmpty()) return txt("223");
-    const std::optional<double> v = JsonRead::finiteOrNull(text);
+    const std::optional<double> v = typedNumber(text);
     if (!v || !(*v > 0)) return txt("226");
     return {};
 }

@@ -1,4 +1,5 @@
 #include "widget/purchases_register/purchases_quantity_price_edit_dialog.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/functions/money.h"
 #include "core/functions/json_read.h"
@@ -23,8 +24,8 @@ void PurchasesQuantityPriceEditDialog::_submit() {
     if (!showProblems(PurchaseLineNumber::problem(m_quantity->text()), PurchaseLineNumber::problem(m_price->text())))
         return;
     const SaveAction onSave = m_onSave;
-    const double quantity = *JsonRead::finiteOrNull(m_quantity->text());
-    const double price = *JsonRead::finiteOrNull(m_price->text());
+    const double quantity = *typedNumber(m_quantity->text());
+    const double price = *typedNumber(m_price->text());
     accept();
     if (onSave) onSave(quantity, price);
 }

@@ -3,6 +3,7 @@
 #include "controller/returns/returns_register_controller.h"
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
+#include "data/model/returns/return_choices.h"
 #include "widget/returns_register/refund_method_look.h"
 
 ReturnCardsModel::ReturnCardsModel(ReturnsRegisterController* controller, QObject* parent)
@@ -35,7 +36,8 @@ QVariant ReturnCardsModel::data(const QModelIndex& index, int role) const {
     case InvoiceNumberRole: return r.originalInvoiceNumber ? QString::number(*r.originalInvoiceNumber) : QString();
     case PartyRole: return r.partyName.isNull() ? QVariant() : QVariant(r.partyName);
     case ItemsCountRole: return r.itemsCount;
-    case ReasonRole: return r.returnReason;
+    // A reason from the list in the interface's language; one typed freely as stored.
+    case ReasonRole: return ReturnChoices::reasonName(r.returnReason, MyTranslation::currentLanguage() == QLatin1String("ar"));
     case AmountRole: return Money::text(r.finalReturnAmount);
     case RefundTextRole:
     case RefundColorRole: {

@@ -1,4 +1,5 @@
 #include "widget/sales_register/register_add_item_dialog.h"
+#include "core/functions/latin_digits.h"
 
 #include "controller/local_controller/items/local_add_items_controller.h"
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
@@ -68,9 +69,8 @@ QString addItemFieldLook(bool current) {
 
 // A text read as a whole number; "2.5" or letters count as 0.
 int addItemWhole(const QString& text) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok ? v : 0;
+    const std::optional<qint64> v = typedWholeNumber(text);
+    return v && *v > 0 && *v <= 1000000000 ? int(*v) : 0;
 }
 
 }  // namespace
@@ -287,7 +287,7 @@ void RegisterAddItemDialog::build() {
 }
 
 double RegisterAddItemDialog::total() const {
-    return JsonRead::safeDouble(m_quantity) * JsonRead::safeDouble(m_price) + m_addonsTotal;
+    return typedNumberOr0(m_quantity) * typedNumberOr0(m_price) + m_addonsTotal;
 }
 
 bool RegisterAddItemDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -441,7 +441,7 @@ void RegisterAddItemDialog::pressEnterKey() {
 void RegisterAddItemDialog::submit() {
     if (!m_item) return;
     const int q = addItemWhole(m_quantity);
-    const double p = JsonRead::safeDouble(m_price);
+    const double p = typedNumberOr0(m_price);
     if (q <= 0 || p <= 0) {
         CustomDefaultDialogs::error(txt("105"), txt("225"));
         return;

@@ -1,4 +1,5 @@
 #include "widget/statement/statement_dialogs.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/dialog_presenter.h"
 #include "core/functions/json_read.h"
@@ -281,7 +282,7 @@ LinkPaymentDialog* showLinkPaymentDialog(QWidget* from, bool ar, LinkPaymentDial
 // --- write-off -------------------------------------------------------------
 
 QString WriteOffDialog::amountProblem(const QString& text, double currentDebt, bool ar) {
-    const double amount = JsonRead::safeDouble(text);
+    const double amount = typedNumberOr0(text);
     if (!(amount > 0)) return pick(ar, "أدخل مبلغاً صحيحاً", "Enter a valid amount");
     if (amount > currentDebt + 0.01)
         return pick(ar, "المبلغ أكبر من الدين الحالي (", "Amount exceeds current debt (") + Money::text(currentDebt) + QLatin1Char(')');
@@ -370,7 +371,7 @@ void WriteOffDialog::_submit() {
         _setError(problem);
         return;
     }
-    const double amount = JsonRead::safeDouble(m_amount->text());
+    const double amount = typedNumberOr0(m_amount->text());
     m_saving = true;
     _setError({});
     m_submit->setEnabled(false);

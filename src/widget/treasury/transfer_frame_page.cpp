@@ -1,6 +1,7 @@
 #include "widget/treasury/transfer_frame_page.h"
 
 #include "core/functions/money.h"
+#include "widget/general/balance_hint.h"
 #include "widget/general/date_field.h"
 
 #include "controller/treasury/transfer_controller.h"
@@ -129,6 +130,7 @@ TransferFramePage::TransferFramePage(TransferControllerImp* controller, QWidget*
     if (m_c) {
         connect(m_amount, &QLineEdit::textChanged, this, [this](const QString& t) {
             m_c->amountController.setText(t);
+            showBalanceHint(m_balance, m_c->balanceHint());
             if (m_amountError->isVisible()) {
                 const QString e = TransferControllerImp::amountError(t);
                 m_amountError->setText(e);
@@ -242,10 +244,8 @@ void TransferFramePage::refresh() {
         m_tabs[s][0]->setChecked(type == TransferSource::treasury);
         m_tabs[s][1]->setChecked(type == TransferSource::bank);
     }
-    const double balance = m_c->availableBalance();
-    m_balance->setText(translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
-                       Money::text(balance));
-    m_balance->setStyleSheet(QStringLiteral("color: %1;").arg(KitPalette::css(balance > 0 ? KitPalette::green : KitPalette::red)));
+    // The source must pay the amount typed: short of it is a warning before the transfer.
+    showBalanceHint(m_balance, m_c->balanceHint());
     m_same->setVisible(m_c->isSameAccount());
     m_button->setEnabled(!m_c->isLoading && !m_c->isSameAccount());
     m_button->setText(m_c->isLoading ? QStringLiteral("…")

@@ -1,5 +1,7 @@
 #include "widget/vouchers/voucher_form_page.h"
 
+#include "widget/general/balance_hint.h"
+
 #include "controller/vouchers/voucher_form_controller.h"
 #include "controller/vouchers/voucher_register_view_controller.h"
 #include "core/functions/money.h"
@@ -300,6 +302,15 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
     QWidget* treasuryRow = wholeRow(treasurySlot);
     QWidget* bankRow = wholeRow(bankSlot);
     QWidget* balanceLineRow = wholeRow(balanceRow);
+    // The box must pay the amount typed: short of it is a warning before the save.
+    const auto showVoucherBalance = [=] {
+        if (!guard) return;
+        const auto hint = guard->balanceHint();
+        balanceLineRow->setVisible(hint.has_value());
+        if (!hint) return;
+        showBalanceHint(balanceHint, *hint);
+        balanceIcon->setPixmap(AppIcons::pixmap(AppIcon::Info, hint->enough ? KitPalette::green : KitPalette::red, 16));
+    };
     const auto sync = [=] {
         if (!guard) return;
         const bool party = guard->isPartyKind();
@@ -323,16 +334,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
             invoiceBox->comboBox()->addItems(voucherInvoiceTexts(guard));
             invoiceBox->setCurrentIndex(voucherInvoiceIndex(guard));
         }
-        const auto row = guard->chosenLiquidRow();
-        balanceLineRow->setVisible(!receipt && row.has_value());
-        if (row) {
-            const double balance = VoucherFormController::balanceOf(*row);
-            const QColor colour = balance > 0 ? KitPalette::green : KitPalette::red;
-            balanceIcon->setPixmap(AppIcons::pixmap(AppIcon::Info, colour, 16));
-            balanceHint->setText(translateDatabase(QStringLiteral("الرصيد: "), QStringLiteral("Balance: ")) +
-                                 Money::text(balance));
-            balanceHint->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-        }
+        showVoucherBalance();
         form->submitButton()->setEnabled(!guard->isSaving());
         overlay->setGeometry(pageGuard ? pageGuard->rect() : QRect());
         overlay->setVisible(guard->isPrinting());
@@ -342,6 +344,7 @@ FormScreen* buildVoucherForm(QWidget* page, VoucherFormController* c, AppSystem 
     // place when the change shows the form.
     QObject::connect(c, &VoucherFormController::listsChanged, form, refill);
     QObject::connect(c, &VoucherFormController::changed, form, sync);
+    QObject::connect(&c->amount, &TextEditingController::textChanged, form, showVoucherBalance);
     sync();
     return form;
 }

@@ -1,4 +1,5 @@
 #include "controller/local_controller/accounts/local_accounts_add_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/localization/my_translation.h"
@@ -30,7 +31,7 @@ void LocalAccountsAddControllerImp::addAccount() {
         double opening = 0;
         const QString openingText = openingBalance.text().trimmed();
         if (!openingText.isEmpty()) {
-            const std::optional<double> typed = JsonRead::safeDoubleOrNull(openingText);
+            const std::optional<double> typed = typedNumber(openingText);
             if (!typed) throw std::invalid_argument(QStringLiteral("FormatException: Invalid double: %1").arg(openingText).toStdString());
             opening = *typed;
         }

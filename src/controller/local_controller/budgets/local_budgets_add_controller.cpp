@@ -1,4 +1,5 @@
 #include "controller/local_controller/budgets/local_budgets_add_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "controller/budgets/budget_acting_user.h"
 #include "core/class/custom_default_dialogs.h"
@@ -48,8 +49,9 @@ void LocalBudgetsAddControllerImp::runSave() {
         return;
     }
     saveLocally([this] {
-        bool whole = false;
-        const qint64 year = budgetYear.text().toLongLong(&whole);
+        const std::optional<qint64> typedYear = typedWholeNumber(budgetYear.text());
+        const bool whole = typedYear.has_value();
+        const qint64 year = typedYear.value_or(0);
         if (!whole)
             throw std::runtime_error(
                 (translateDatabase("السنة المالية ليست رقماً صحيحاً: ", "The fiscal year is not a whole number: ") + budgetYear.text())

@@ -10,6 +10,7 @@ public:
     explicit LocalAddCompanyInfoControllerImp(QObject* parent = nullptr) : CompanyInfoFormController(parent) {}
 
     void addCompanyInfo();
+    bool requiresLogo() const override { return true; }
 };
 
 using LocalAddCompanyInfoController = LocalAddCompanyInfoControllerImp;

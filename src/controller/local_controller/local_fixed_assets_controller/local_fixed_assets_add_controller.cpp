@@ -1,4 +1,5 @@
 #include "controller/local_controller/local_fixed_assets_controller/local_fixed_assets_add_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/localization/my_translation.h"
 #include "core/services/features_helper.h"
@@ -27,7 +28,7 @@ void LocalFixedAssetsAddControllerImp::generateAssetNumber() {
 
 void LocalFixedAssetsAddControllerImp::runSave() {
     if (!hasCategoryAndAccounts(translateDatabase("تنبيه", "Notice"))) return;
-    if (!passesBalanceCheck(JsonRead::safeDouble(purchaseCost.text()))) return;
+    if (!passesBalanceCheck(typedNumberOr0(purchaseCost.text()))) return;
     const std::optional<AssetSaveOutcome> outcome = trySave([this]() -> std::optional<AssetSaveOutcome> {
         QVariantMap row = commonColumns();
         const double cost = JsonRead::safeDouble(row.value(QStringLiteral("purchase_cost")));

@@ -64,6 +64,10 @@ bool LocalPurchasesCartController::_ensureCompanyInfoComplete() const {
 
 void LocalPurchasesCartController::saveInvoice() { save(false); }
 
+std::optional<double> LocalPurchasesCartController::payingBoxBalance() const {
+    return LocalPurchasesInvoiceData().payingBoxBalance();
+}
+
 void LocalPurchasesCartController::saveAndPrintInvoice() { save(true); }
 
 void LocalPurchasesCartController::save(bool print) {

@@ -29,6 +29,7 @@ public:
     // The same, printing what was committed; invoiceSaved follows once the
     // print is over, so a print failure is seen before the success.
     void saveAndPrintInvoice() override;
+    std::optional<double> payingBoxBalance() const override;
 
     bool _ensureCompanyInfoComplete() const;
 

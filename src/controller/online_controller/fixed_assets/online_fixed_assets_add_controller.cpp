@@ -1,4 +1,5 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/functions/money.h"
 
@@ -50,7 +51,7 @@ Crud::FormFields OnlineFixedAssetsAddControllerImp::addFields() const {
 void OnlineFixedAssetsAddControllerImp::runSave() {
     if (m_busy) return;
     if (!hasCategoryAndAccounts(translateDatabase("تنبيه", "Warning"))) return;
-    const double cost = JsonRead::safeDouble(purchaseCost.text());
+    const double cost = typedNumberOr0(purchaseCost.text());
     const bool allowNegative = prefs().getBool(QStringLiteral("allow_negative_balance"), false);
     const bool cash = paymentMethod == QLatin1String("cash") && selectedTreasuryId;
     const bool bank = paymentMethod == QLatin1String("bank") && selectedBankId;
@@ -86,7 +87,7 @@ void OnlineFixedAssetsAddControllerImp::afterSaved(const QString& assetId) {
         finish({});
         return;
     }
-    const std::optional<double> amount = JsonRead::safeDoubleOrNull(purchaseCost.text());
+    const std::optional<double> amount = typedNumber(purchaseCost.text());
     if (!amount) {
         Console::print(QStringLiteral("⚠️ خطأ في قيد شراء الأصل: تكلفة غير رقمية"));
         finish({});

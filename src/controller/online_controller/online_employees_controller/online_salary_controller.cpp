@@ -191,17 +191,21 @@ void OnlineSalaryControllerImp::_loadAccounts() {
 
 // --- payments -----------------------------------------------------------------------
 
-bool OnlineSalaryControllerImp::_checkLiquidBalanceOnline(double amount) {
-    if (prefs().getBool(QStringLiteral("allow_negative_balance"), false)) return true;
-    if (!liquidAccountId) return true;
-    const QVariantMap* account = nullptr;
+std::optional<double> OnlineSalaryControllerImp::payingBalance() const {
+    if (!liquidAccountId) return std::nullopt;
     for (const QVariantMap& a : std::as_const(liquidAccounts))
         if (SalaryValues::toInt(a.value(QStringLiteral("id"))) == liquidAccountId) {
-            account = &a;
-            break;
+            if (!a.contains(QStringLiteral("current_balance"))) return std::nullopt;
+            return SalaryValues::toDouble(a.value(QStringLiteral("current_balance")));
         }
-    if (!account || !account->contains(QStringLiteral("current_balance"))) return true;
-    const double balance = SalaryValues::toDouble(account->value(QStringLiteral("current_balance")));
+    return std::nullopt;
+}
+
+bool OnlineSalaryControllerImp::_checkLiquidBalanceOnline(double amount) {
+    if (prefs().getBool(QStringLiteral("allow_negative_balance"), false)) return true;
+    const std::optional<double> held = payingBalance();
+    if (!held) return true;
+    const double balance = *held;
     if (amount <= balance) return true;
     CustomDefaultDialogs::error(txt("105"), Money::shortBalanceText(Money::Source::CashBox, balance));
     return false;

@@ -62,6 +62,7 @@ public:
     // False (after its own message) when the paying account's loaded balance
     // is below amount and negative balances are not allowed.
     bool _checkLiquidBalanceOnline(double amount);
+    std::optional<double> payingBalance() const override;
 
     // The download.
     bool downloadButtonEnabled() const override { return true; }

@@ -29,6 +29,17 @@
 
 namespace {
 
+// The default cash box's balance in the server's list of boxes; nullopt
+// when the list cannot be read or holds no box.
+std::optional<double> defaultBoxBalanceOf(const CrudResult& r) {
+    if (!CrudOutcome::accepted(r) || !r.data.value(QStringLiteral("data")).isArray()) return std::nullopt;
+    const QJsonArray boxes = r.data.value(QStringLiteral("data")).toArray();
+    const qsizetype at = DefaultCashHolder::indexIn(boxes);
+    const QJsonObject chosen = at < 0 ? QJsonObject() : boxes.at(at).toObject();
+    if (chosen.isEmpty()) return std::nullopt;
+    return JsonRead::finiteDouble(chosen.value(QStringLiteral("current_balance")).toVariant());
+}
+
 QString purchaseText(const char* ar, const char* en) {
     return MyTranslation::currentLanguage() == QLatin1String("ar") ? QString::fromUtf8(ar) : QString::fromUtf8(en);
 }
@@ -194,6 +205,17 @@ void OnlinePurchasesCartController::save(bool print) {
     });
 }
 
+void OnlinePurchasesCartController::refreshPayingBox() {
+    const Crud::FormFields fields{{QStringLiteral("user_type"), prefs().getString(QStringLiteral("userType"))},
+                                  {QStringLiteral("branch_id"), currentBranchId()}};
+    QPointer<OnlinePurchasesCartController> self(this);
+    OnlineTreasuryData(Crud::get()).getData(fields, this, [self](const CrudResult& r) {
+        if (!self) return;
+        self->m_payingBox = defaultBoxBalanceOf(r);
+        Q_EMIT self->changed();
+    });
+}
+
 void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QString& branchId,
                                                                      std::function<void(bool)> decided) {
     if (prefs().getBool(QStringLiteral("allow_negative_balance"), false) ||
@@ -206,19 +228,12 @@ void OnlinePurchasesCartController::_checkDefaultLiquidBalanceOnline(const QStri
                                   {QStringLiteral("branch_id"), branchId}};
     OnlineTreasuryData(Crud::get()).getData(fields, this, [needed, decided](const CrudResult& r) {
         // A list that cannot be read never blocks a purchase.
-        if (!CrudOutcome::accepted(r) ||
-            !r.data.value(QStringLiteral("data")).isArray()) {
+        const std::optional<double> held = defaultBoxBalanceOf(r);
+        if (!held) {
             decided(true);
             return;
         }
-        const QJsonArray boxes = r.data.value(QStringLiteral("data")).toArray();
-        const qsizetype at = DefaultCashHolder::indexIn(boxes);
-        const QJsonObject chosen = at < 0 ? QJsonObject() : boxes.at(at).toObject();
-        if (chosen.isEmpty()) {
-            decided(true);
-            return;
-        }
-        const double balance = JsonRead::finiteDouble(chosen.value(QStringLiteral("current_balance")).toVariant());
+        const double balance = *held;
         if (balance >= needed) {
             decided(true);
             return;

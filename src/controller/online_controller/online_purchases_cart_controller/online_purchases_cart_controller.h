@@ -65,6 +65,9 @@ public:
     // The cash-box check of a save: answers through decided(true/false);
     // shows its own refusal. Skipped by "allow_negative_balance" and credit.
     void _checkDefaultLiquidBalanceOnline(const QString& branchId, std::function<void(bool)> decided);
+    // The default cash box's balance as the server last told it.
+    std::optional<double> payingBoxBalance() const override { return m_payingBox; }
+    void refreshPayingBox() override;
 
     OnlinePurchaseInput purchaseInput() const;
     const OnlineSaleGuard& guard() const { return m_guard; }
@@ -90,4 +93,5 @@ private:
     PrintStep m_printStep;
     bool m_checking = false;
     bool m_dropMarkWithCart = false;
+    std::optional<double> m_payingBox;
 };

@@ -8,7 +8,7 @@ void runForward(QSqlQuery& q, const QString& sql, const QVariantList& values) {
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw Error(describe(q.lastError()), sql);
     for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) throw Error(describe(q.lastError()), sql);
+    if (!q.exec()) throw Error(describe(q.lastError(), sql, values), sql);
 }
 
 QSqlQuery forwardQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {

@@ -10,12 +10,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStorageInfo>
 
 #include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 
@@ -109,6 +112,67 @@ QString describe(const QSqlError& error) {
         return busyDatabaseText();
     if (ClosedPeriodGuard::isRefusalCode(own)) return ClosedPeriodGuard::codeRefusalText();
     return own.isEmpty() ? error.text() : own;
+}
+
+namespace {
+
+// The value bound to the write's account column, when it has one bound by "?".
+std::optional<QVariant> boundAccountOf(const QString& sql, const QVariantList& values) {
+    static const QRegularExpression insert(
+        QStringLiteral(R"(^\s*INSERT\s+(?:OR\s+\w+\s+)?INTO\s+\w+\s*\(([^)]*)\)\s*VALUES\s*\(([^)]*)\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression update(QStringLiteral(R"(\b(\w*account_id)\s*=\s*\?)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto isAccount = [](const QString& column) {
+        const QString c = column.trimmed().toLower();
+        return c == QLatin1String("account_id") || c.endsWith(QLatin1String("_account_id"));
+    };
+    if (const QRegularExpressionMatch m = insert.match(sql); m.hasMatch()) {
+        const QStringList columns = m.captured(1).split(u',');
+        const QStringList marks = m.captured(2).split(u',');
+        if (columns.size() != marks.size()) return std::nullopt;
+        int bound = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            const bool mark = marks.at(i).trimmed() == QLatin1String("?");
+            if (mark && isAccount(columns.at(i)) && bound < values.size()) return values.at(bound);
+            if (mark) ++bound;
+        }
+        return std::nullopt;
+    }
+    if (!sql.trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive)) return std::nullopt;
+    const QRegularExpressionMatch m = update.match(sql);
+    if (!m.hasMatch()) return std::nullopt;
+    const qsizetype before = sql.left(m.capturedStart()).count(u'?');
+    return before < values.size() ? std::optional<QVariant>(values.at(before)) : std::nullopt;
+}
+
+bool isForeignKeyRefusal(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() == 787 ||
+           error.databaseText().contains(QLatin1String("FOREIGN KEY constraint failed"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString missingAccountText(const QVariant& accountId) {
+    const QString id = accountId.toString();
+    return translateDatabase(QStringLiteral("الحساب رقم %1 غير موجود في دليل الحسابات (ربما حُذف)، فلم يُحفظ شيء. اختر حساباً آخر.")
+                                 .arg(ltrIsolate(id)),
+                             QStringLiteral("Account #%1 is not in the chart of accounts (it may have been deleted), so "
+                                            "nothing was saved. Choose another account.")
+                                 .arg(id));
+}
+
+QString describe(const QSqlError& error, const QString& sql, const QVariantList& values) {
+    if (isForeignKeyRefusal(error)) {
+        const std::optional<QVariant> account = boundAccountOf(sql, values);
+        if (account && !account->isNull()) {
+            QSqlQuery q(SqliteService::db());
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE id = ?"));
+            q.addBindValue(*account);
+            if (q.exec() && q.next() && q.value(0).toInt() == 0) return missingAccountText(*account);
+        }
+    }
+    return describe(error);
 }
 
 qint64 databaseWriteNeed(const QString& path) {
@@ -222,7 +286,7 @@ Batch::Batch(const QSqlDatabase& db, const QString& sql) : m_sql(sql), m_query(s
 
 void Batch::run(const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, values.at(i));
-    if (!m_query->exec()) throw Error(describe(m_query->lastError()), m_sql);
+    if (!m_query->exec()) throw Error(describe(m_query->lastError(), m_sql, values), m_sql);
     m_query->finish();
 }
 

@@ -33,6 +33,12 @@ private:
 
 // SQLite's own words when it has any ("table x already exists"), else Qt's.
 QString describe(const QSqlError& error);
+// describe for a write of sql with the values bound: a write refused because
+// the account it names (a column "account_id" or "..._account_id") is not in
+// the chart says which account, in the interface's language.
+QString describe(const QSqlError& error, const QString& sql, const QVariantList& values);
+// That refusal's words for the account with that id.
+QString missingAccountText(const QVariant& accountId);
 // What a write refused because the database file is read-only says: that
 // the file cannot be written, and where it is. describe gives it for every
 // such refusal.

@@ -107,7 +107,7 @@ QSqlQuery& SqlStatementCache::run(const QSqlDatabase& db, const QString& sql, co
         for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
     }
     if (!q.exec()) {
-        const QString why = SqlRunner::describe(q.lastError());
+        const QString why = SqlRunner::describe(q.lastError(), sql, values);
         q.finish();
         throw SqlRunner::Error(why, sql);
     }

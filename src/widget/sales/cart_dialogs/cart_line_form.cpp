@@ -1,12 +1,13 @@
 #include "widget/sales/cart_dialogs/cart_line_form.h"
 
 #include "core/functions/json_read.h"
+#include "core/functions/latin_digits.h"
 
 #include <QVariantMap>
 
 #include <cmath>
 
-double CartLineForm::numberOf(const QString& text) { return JsonRead::finiteDouble(text); }
+double CartLineForm::numberOf(const QString& text) { return typedNumberOr0(text); }
 
 void CartLineForm::pressKey(const QString& key) {
     QString& text = activeText();
@@ -48,7 +49,7 @@ void CartLineForm::minus() {
 }
 
 double CartLineForm::total() const {
-    const double q = JsonRead::finiteOrNull(quantity).value_or(m_kind == Kind::Edit ? 1.0 : 0.0);
+    const double q = typedNumber(quantity).value_or(m_kind == Kind::Edit ? 1.0 : 0.0);
     return q * numberOf(price) + m_addonsTotal;
 }
 

@@ -1,4 +1,5 @@
 #include "widget/sales/cart_dialogs/custom_quantity_price_edit_dialog.h"
+#include "core/functions/latin_digits.h"
 
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/money.h"
@@ -22,14 +23,14 @@ CustomQuantityPriceEditDialog::CustomQuantityPriceEditDialog(const SalesInvoiceD
 
 QString CustomQuantityPriceEditDialog::check(const QString& text) {
     if (text.trimmed().isEmpty()) return txt("223");
-    if (!JsonRead::finiteOrNull(text)) return txt("226");
+    if (!typedNumber(text)) return txt("226");
     return {};
 }
 
 void CustomQuantityPriceEditDialog::_submitForm() {
     if (!showProblems(check(m_quantity->text()), check(m_price->text()))) return;
-    const double quantity = *JsonRead::finiteOrNull(m_quantity->text());
-    const double price = *JsonRead::finiteOrNull(m_price->text());
+    const double quantity = *typedNumber(m_quantity->text());
+    const double price = *typedNumber(m_price->text());
     if (quantity <= 0 || price <= 0) {
         CustomDefaultDialogs::error(txt("105"), txt("106"), QStringLiteral("106"));
         return;

@@ -1,4 +1,5 @@
 #include "core/functions/app_clock.h"
+#include "core/localization/my_translation.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 
 #include "core/services/sqlite/sql_runner.h"
@@ -166,11 +167,11 @@ int LocalAccountsData::deleteData(const QString& id) const {
     return LocalAccountsSql::inUnit([&] {
         const auto row = LocalAccountsSql::firstRow(QStringLiteral("SELECT is_system FROM accounts WHERE id = ? LIMIT 1"), {id});
         if (row && JsonRead::parsedIntegerOr(*row, QStringLiteral("is_system"), 0) == 1)
-            throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب نظام"));
+            throw AccountRefusal(translateDatabase(QStringLiteral("لا يمكن حذف حساب نظام"), QStringLiteral("A system account cannot be deleted")));
         if (LocalAccountsSql::firstRow(QStringLiteral("SELECT 1 FROM accounts WHERE parent_id = ? LIMIT 1"), {id.toLongLong()}))
-            throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب يحتوي على حسابات فرعية"));
+            throw AccountRefusal(translateDatabase(QStringLiteral("لا يمكن حذف حساب يحتوي على حسابات فرعية"), QStringLiteral("An account that has sub-accounts cannot be deleted")));
         if (LocalAccountsSql::firstRow(QStringLiteral("SELECT 1 FROM journal_entry_lines WHERE account_id = ? LIMIT 1"), {id}))
-            throw AccountRefusal(QStringLiteral("لا يمكن حذف حساب مستخدم في قيود يومية"));
+            throw AccountRefusal(translateDatabase(QStringLiteral("لا يمكن حذف حساب مستخدم في قيود يومية"), QStringLiteral("An account used in journal entries cannot be deleted")));
         const int deleted = LocalAccountsSql::write(QStringLiteral("DELETE FROM accounts WHERE id = ?"), {id});
         return deleted;
     });

@@ -89,6 +89,9 @@ public:
     // decimals. A balance that cannot be read refuses.
     static QString checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative,
                                       Money::Source source = Money::Source::CashBox);
+    // What the paying account holds; nullopt without such an account.
+    // Throws when it cannot be read.
+    static std::optional<double> liquidBalance(qint64 accountId);
     // The salary rows with their employees' names, year and month newest
     // first then by Arabic name; rows of missing or "deleted" employees are left out.
     QVariantMap getSalariesList() const;

@@ -196,19 +196,24 @@ std::optional<std::pair<CashKind, qint64>> LocalEmployeeData::cashOwnerOfAccount
     return std::nullopt;
 }
 
+std::optional<double> LocalEmployeeData::liquidBalance(qint64 accountId) {
+    const QSqlDatabase db = openDb();
+    const auto rows = query(db, QStringLiteral("SELECT current_balance FROM accounts WHERE id = ? LIMIT 1"), {accountId});
+    if (rows.isEmpty()) return std::nullopt;
+    return toDouble(rows.first().value(QStringLiteral("current_balance")));
+}
+
 QString LocalEmployeeData::checkLiquidBalance(std::optional<qint64> accountId, double amount, bool allowNegative,
                                               Money::Source source) {
     if (allowNegative || !accountId) return {};
-    QVariant balance;
+    std::optional<double> held;
     try {
-        const QSqlDatabase db = openDb();
-        const auto rows = query(db, QStringLiteral("SELECT current_balance FROM accounts WHERE id = ? LIMIT 1"), {*accountId});
-        if (rows.isEmpty()) return {};
-        balance = rows.first().value(QStringLiteral("current_balance"));
+        held = liquidBalance(*accountId);
     } catch (const std::exception& e) {
         return QStringLiteral("تعذر قراءة رصيد الخزينة: ") + errorText(e);
     }
-    const double value = toDouble(balance);
+    if (!held) return {};
+    const double value = *held;
     if (amount <= value + 1e-9) return {};
     return Money::shortBalanceText(source, value, amount);
 }

@@ -26,12 +26,18 @@ namespace {
 
 // Refuses a cash purchase the default active cash box cannot pay; checked
 // inside the save's unit of work so that no other write slips in between.
-void checkPurchaseBox(const QSqlDatabase& db, double finalAmount) {
+std::optional<double> payingBoxBalanceIn(const QSqlDatabase& db) {
     const std::optional<QVariantMap> box = firstRow(
         db, QStringLiteral("SELECT current_balance FROM treasuries WHERE is_active = 1 "
                            "ORDER BY is_default DESC, id ASC LIMIT 1"));
-    if (!box) return;
-    const double balance = JsonRead::safeDouble(box->value(QStringLiteral("current_balance")));
+    if (!box) return std::nullopt;
+    return JsonRead::safeDouble(box->value(QStringLiteral("current_balance")));
+}
+
+void checkPurchaseBox(const QSqlDatabase& db, double finalAmount) {
+    const std::optional<double> held = payingBoxBalanceIn(db);
+    if (!held) return;
+    const double balance = *held;
     if (balance < finalAmount)
         throw PurchasesStoreRules::BoxShort(Money::shortBalanceText(Money::Source::CashBox, balance));
 }
@@ -68,6 +74,14 @@ void writePurchaseLine(const QSqlDatabase& db, qint64 invoiceId, const QVariantM
 }  // namespace
 
 LocalPurchasesInvoiceData::LocalPurchasesInvoiceData(MyServices* services) : m_services(services) {}
+
+std::optional<double> LocalPurchasesInvoiceData::payingBoxBalance() const {
+    try {
+        return payingBoxBalanceIn(database());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 PurchaseStored LocalPurchasesInvoiceData::savePurchase(const PurchaseInvoiceInput& input, bool postEntry) const {
     // The box and entry refusals carry their own flag; every other failure

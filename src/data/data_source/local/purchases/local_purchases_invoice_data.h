@@ -66,6 +66,9 @@ public:
     // savePurchase as a reply map: "invoice_id", or "box_short" or
     // "journal_failed" true with the refusal.
     QVariantMap createPurchaseInvoice(const PurchaseInvoiceInput& input, bool postEntry) const;
+    // What the box a cash purchase is paid from holds (the default active
+    // cash box, else the first active one); nullopt without one.
+    std::optional<double> payingBoxBalance() const;
 
     // Deletes the invoice with every effect of its save undone (stock, unit
     // quantities, credit balance). Success also when no invoice has the id.

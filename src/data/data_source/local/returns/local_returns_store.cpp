@@ -1,4 +1,5 @@
 #include "data/data_source/local/returns/local_returns_store.h"
+#include "data/data_source/local/items/line_catalogue_names.h"
 
 #include "core/functions/kill_points.h"
 #include "core/localization/my_translation.h"
@@ -130,9 +131,19 @@ QVariantMap LocalReturnsStore::searchInvoice(const QString& invoiceNumber) const
         if (invoiceHasReturn(db, names, invoiceNumber)) return failure(txt("576"));
         QList<QVariantMap> lines;
         {
-            QSqlQuery& q = run(db, tableSql("SELECT * FROM %1 WHERE invoice_id = ?", names.lines), {invoiceNumber});
+            QSqlQuery& q = run(db,
+                               tableSql("SELECT d.*, %2 FROM %1 d WHERE d.invoice_id = ?", names.lines)
+                                   .arg(LineCatalogueNames::columns(QStringLiteral("d"))),
+                               {invoiceNumber});
             lines = SqlRunner::rows(q);
             q.finish();
+            // Each item named in the interface's language; the unit stays as
+            // stored, for the stock it moves back.
+            for (QVariantMap& l : lines) {
+                const QVariant unit = l.value(QStringLiteral("unit"));
+                LineCatalogueNames::name(l);
+                l.insert(QStringLiteral("unit"), unit);
+            }
         }
         QVariantList items;
         if (sales) {
