@@ -120,7 +120,7 @@ TEST_F(VoucherScreensTest, BoxToBankTransferFromThePage) {
     TransferFramePage* p = view->page();
     EXPECT_EQ(p->fromBox()->currentText(), QStringLiteral("الصندوق-en"));
     EXPECT_EQ(p->toBox()->currentText(), QStringLiteral("البنك-en"));
-    EXPECT_EQ(p->balanceLabel()->text(), QStringLiteral("Balance: 1000.00"));
+    EXPECT_EQ(p->balanceLabel()->text(), QStringLiteral("✔ Balance: 1000.00"));
     EXPECT_EQ(p->transferButton()->text(), QStringLiteral("⇄ Execute Transfer"));
 
     // An empty amount is refused at the field; nothing starts.
@@ -153,7 +153,7 @@ TEST_F(VoucherScreensTest, BoxToBankTransferFromThePage) {
     EXPECT_DOUBLE_EQ(balance(CashKind::Bank, bank), 250.5);
     EXPECT_EQ(scalar(QStringLiteral("SELECT description FROM bank_transactions WHERE bank_id = ? ORDER BY id DESC LIMIT 1"), {bank}).toString(),
               QStringLiteral("تحويل وارد: deposit"));
-    ASSERT_TRUE(waitFor([&] { return p->balanceLabel()->text() == QStringLiteral("Balance: 749.50"); }, 2000)) << "the lists were read again";
+    ASSERT_TRUE(waitFor([&] { return p->balanceLabel()->text() == QStringLiteral("✔ Balance: 749.50"); }, 2000)) << "the lists were read again";
     EXPECT_TRUE(p->amountEdit()->text().isEmpty());
 }
 
