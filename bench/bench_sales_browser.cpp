@@ -5,7 +5,8 @@
 //    against the bare SQLite read of every row with the same columns (target 2x);
 //  - browser_search: one search once typing paused, its count and first page
 //    read on the worker and shown, against the bare LIKE query over both names
-//    and the barcode (target: no slower, 1x).
+//    and the barcode (target 3x: the count and the page are two passes where
+//    the bare query is one, as for the items list's search).
 // Prints "ratio <target>: X" (ours / bare).
 
 #include "controller/local_controller/sales/local_sales_invoice_add_controller.h"
