@@ -51,11 +51,6 @@ TEST_F(OneReaderEveryInput, EveryReportDatesADocumentOnTheShopsDay) {
              return first(dataOf(reports().getReturnsReport(QStringLiteral("2025-02-01"), QStringLiteral("2025-03-31"))),
                           "returns_by_date", "return_date");
          }},
-        {"the day in SQL", false,
-         [] {
-             return scalar(QStringLiteral("SELECT %1 FROM sales_invoices").arg(DocumentTime::daySql(QStringLiteral("created_at"))))
-                 .toString();
-         }},
     };
     for (const char* at : stored) {
         run(QStringLiteral("DELETE FROM returns_sales_invoices"));

@@ -47,7 +47,7 @@ TEST_F(OneReaderEveryInput, EveryBalanceByNatureIsTheLedgersRule) {
     };
     for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(c.nature.toString().toStdString());
+        SCOPED_TRACE(testing::Message() << c.code << ", nature \"" << c.nature.toString().toStdString() << "\"");
         const double rule = LedgerRules::balanceChange(c.nature, 30, 10);
         EXPECT_DOUBLE_EQ(balanceOf(c.code), rule) << "the trial balance";
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT actual_amount FROM budget_lines WHERE id = ?"), {budgetLines[i]})
