@@ -148,7 +148,7 @@ inline constexpr const char* kExpenseCategoryTotalsTable = "ext_expense_category
 // day as DocumentTime reads it, kMovementDaySql of the row `%1`), the text's
 // first ten characters (day_text, kMovementPrefixSql) and transaction_type:
 // the movement screen's count and totals for a range of days, filtered as
-// its rows are (the day within the bounds, the text within a day of them).
+// its rows are (the day within the bounds, the text from the day before).
 inline constexpr const char* kTreasuryMovementTotalsTable = "ext_treasury_movement_totals";
 inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_totals";
 // The same by owner_id and transaction_type alone: a screen without a day

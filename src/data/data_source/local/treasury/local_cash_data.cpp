@@ -229,12 +229,13 @@ QString LocalCashData::movementSql(CashKind kind, bool from, bool to) {
                       "balance_after, description, created_at FROM %1 WHERE %2 = ?")
                       .arg(t.movementTable, t.ownerColumn);
     // The day is the movement's own (DocumentTime). The text of a day sorts
-    // between that day and the next, and a time stamped with a zone lies
-    // within a day of its text: those plain bounds let the index narrow the
+    // between that day and the next, and a time stamped in a zone behind the
+    // shop's (a UTC stamp in Riyadh) is the shop's up to a day after its
+    // text: those plain bounds, from the day before, let the index narrow the
     // rows before the day decides.
     const QString day = QString::fromLatin1(SchemaAdditions::kMovementDaySql).arg(t.movementTable);
     if (from) sql += QStringLiteral(" AND created_at >= date(?, '-1 day') AND %1 >= ?").arg(day);
-    if (to) sql += QStringLiteral(" AND created_at < date(?, '+2 day') AND %1 <= ?").arg(day);
+    if (to) sql += QStringLiteral(" AND created_at < date(?, '+1 day') AND %1 <= ?").arg(day);
     sql += QStringLiteral(" ORDER BY created_at DESC");
     return sql;
 }
@@ -244,7 +245,7 @@ namespace {
 // The owner and day-range conditions of the movement screen on the row
 // `row`: of the movements (owner, created_at) or of their tally (owner_id,
 // day_text, day). The movement's day lies within the bounds and its text
-// within a day of them, as loadMovements reads them.
+// from the day before, as loadMovements reads them.
 struct MovementConditions {
     QString where;
     QVariantList values;
@@ -257,7 +258,7 @@ MovementConditions movementConditions(const QString& owner, const QString& text,
         c.values << from << from;
     }
     if (const QString to = toDate.trimmed(); !to.isEmpty()) {
-        c.where += QStringLiteral(" AND %1 < date(?, '+2 day') AND %2 <= ?").arg(text, day);
+        c.where += QStringLiteral(" AND %1 < date(?, '+1 day') AND %2 <= ?").arg(text, day);
         c.values << to << to;
     }
     return c;
