@@ -122,6 +122,18 @@ plant map-in-documents-header src/documents/planted/planted.h \
     'using Row = QVariantMap;' 'Print::Blocks body(const Row& report);'
 plant map-in-documents-header src/documents/planted/planted.h \
     'typedef QMap<QString, QVariant> Row;' 'Print::Blocks body(const Row& report);'
+# The system's clock beside AppClock, in C++'s and C's spellings.
+plant std-clock-outside-app-clock src/data/planted/planted.cpp \
+    'const auto now = std::chrono::system_clock::now();'
+plant std-clock-outside-app-clock src/core/planted/planted.cpp \
+    'const time_t t = time(nullptr);'
+plant std-clock-outside-app-clock src/widget/planted/planted.cpp \
+    'const auto t = std::time( NULL );'
+# A file of the program that includes one of the tests'.
+plant src-includes-tests src/data/planted/planted.cpp \
+    '#include "support/test_clock.h"'
+plant src-includes-tests src/core/planted/planted.cpp \
+    '#include "../../../tests/support/test_zone.h"'
 # A new top-level folder stands on no floor until the map and the check give it one.
 plant folder-on-no-floor src/planted/planted.cpp \
     'int planted = 0;'

@@ -619,9 +619,24 @@ def check_fixed_waits():
            hits)
 
 
+# The system's clock read beside AppClock (C++'s and C's spellings), and a
+# file of the program that includes one of the tests'.
+def check_clock_and_test_includes():
+    text_rule("std-clock-outside-app-clock",
+              "the wall clock is read through AppClock alone (nowMicros for a stamp in microseconds), so a moved run moves this stamp too",
+              r"\bsystem_clock\s*::\s*now\b|\bhigh_resolution_clock\s*::\s*now\b"
+              r"|(?<![\w.>])(?:(?:std)?\s*::\s*)?time\s*\(\s*(?:nullptr|null|0)\s*\)",
+              SRC, r"src/core/functions/app_clock\.(h|cpp)")
+    into_tests = ["%s:%d: src-includes-tests: %s" % (path, line, target)
+                  for path, line, name, target in include_edges(SRC) if target.startswith("tests/")]
+    report("src-includes-tests", "the program is built without its tests: nothing under src/ includes a file of tests/",
+           into_tests)
+
+
 def main():
     check_structure()
     check_text()
+    check_clock_and_test_includes()
     for rule, why, hits in problems:
         print("== %s: %s" % (rule, why))
         for h in hits:

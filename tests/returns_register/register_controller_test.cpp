@@ -332,14 +332,15 @@ TEST(ReturnsRegisterFormats, RefundMethodTextAndColourBySideAndLanguage) {
         QRgb color;
     } cases[] = {
         {ReturnSide::Sales, "نقدي", false, "Cash", 0x3D6B2A},
-        {ReturnSide::Sales, "Cash", false, "Unspecified", 0x8A9BB5},  // the sales side stores Arabic only
+        {ReturnSide::Sales, "Cash", false, "Cash", 0x3D6B2A},  // an English word names its method on either side
         {ReturnSide::Purchases, "Cash", true, "نقدي", 0x3D6B2A},
         {ReturnSide::Purchases, "Customer credit", true, "رصيد عميل", 0xC9A84C},
         {ReturnSide::Purchases, "Customer credit", false, "Customer Credit", 0xC9A84C},
         {ReturnSide::Sales, "إستبدال", true, "إستبدال", 0x2D5AA0},
         {ReturnSide::Purchases, "إستبدال", true, "إستبدال", 0xD4B458},
         {ReturnSide::Purchases, QString(), true, "غير محدد", 0x8E8E8E},
-        {ReturnSide::Sales, "cash", true, "غير محدد", 0x8A9BB5},
+        {ReturnSide::Sales, "cash", true, "نقدي", 0x3D6B2A},
+        {ReturnSide::Sales, "credit", true, "غير محدد", 0x8A9BB5},
     };
     for (const auto& k : cases) {
         const RefundMethodLook look = RefundMethodLook::of(k.side, k.stored, k.arabic);

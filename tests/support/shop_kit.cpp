@@ -5,7 +5,10 @@
 #include "core/functions/document_totals.h"
 #include "core/services/sqlite_service.h"
 #include "data/domain/sales/sale_completion.h"
+#include "core/functions/app_clock.h"
+#include "data/data_source/local/purchases/local_purchases_invoice_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/data_source/local/vouchers/local_receipt_voucher_data.h"
 #include "support/company_server_session.h"
 #include "support/recording_dialogs.h"
 
@@ -153,17 +156,45 @@ qint64 LocalShopTest::sale(qint64 customerId, double amount, const QString& meth
 }
 
 qint64 LocalShopTest::purchase(qint64 supplierId, double amount, const QString& method) {
-    static int number = 0;
-    return insertRow(QStringLiteral("purchases_invoices"),
-                     {{QStringLiteral("supplier_id"), QString::number(supplierId)},
-                      {QStringLiteral("final_amount"), amount},
-                      {QStringLiteral("selected_payment_method"), method}},
-                     ++number);
+    // As the purchase screen saves it: one line of the kit's goods, its
+    // prices including the 15% tax, its stock move, its posted entry and
+    // the credit supplier's balance.
+    const DocumentTerms terms{.ratePercent = 15, .pricesIncludeTax = true};
+    const DocumentTotals totals = DocumentTotals::of(DocumentTotals::lineAmount(amount), terms);
+    const SaleLine goods = kitGoods(amount);
+    PurchaseInvoiceInput in;
+    in.takeAmounts({totals.total, terms.ratePercent, 0, totals.tax, totals.discount, totals.finalAmount});
+    in.supplierId = QString::number(supplierId);
+    in.paymentMethod = method;
+    in.taxInclusive = true;
+    in.lines = {QVariantMap{{QStringLiteral("product_id"), goods.productId},
+                            {QStringLiteral("product_name"), goods.productName},
+                            {QStringLiteral("quantity"), 1},
+                            {QStringLiteral("unit_price"), amount},
+                            {QStringLiteral("total_price"), amount},
+                            {QStringLiteral("unit"), goods.unit}}};
+    const PurchaseStored r = LocalPurchasesInvoiceData().savePurchase(in, true);
+    EXPECT_TRUE(r.saved()) << r.message.toStdString();
+    return r.invoiceId;
 }
 
 void LocalShopTest::customerPayment(qint64 customerId, double amount, const QVariant& invoiceId) {
-    run(QStringLiteral("INSERT INTO customers_payments (customer_id, invoice_id, reference_id, paid_amount) VALUES (?, ?, 0, ?)"),
-        {customerId, invoiceId, amount});
+    // As the receipt form saves it: a receipt voucher from the customer into
+    // the kit's cash box, against the invoice when one is given.
+    QVariant box = scalar(QStringLiteral("SELECT id FROM treasuries WHERE name_en = 'Kit box'"));
+    if (!box.isValid()) box = cashBox(CashKind::Treasury, QStringLiteral("Kit box"));
+    const QVariantMap r = LocalReceiptVoucherData().addData(
+        {{QStringLiteral("voucher_date"), AppClock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
+         {QStringLiteral("amount"), QString::number(amount, 'f', 2)},
+         {QStringLiteral("payment_method"), QStringLiteral("cash")},
+         {QStringLiteral("treasury_id"), box.toString()},
+         {QStringLiteral("payment_from"), QStringLiteral("customer")},
+         {QStringLiteral("customer_id"), QString::number(customerId)},
+         {QStringLiteral("payer_name"), QStringLiteral("Customer")},
+         {QStringLiteral("invoice_id"), invoiceId.isValid() ? invoiceId.toString() : QString()},
+         {QStringLiteral("under_account"), invoiceId.isValid() ? 0 : 1}});
+    EXPECT_EQ(r.value(QStringLiteral("status")).toString(), QStringLiteral("success"))
+        << r.value(QStringLiteral("message")).toString().toStdString();
 }
 
 QVariantMap LocalShopTest::cashBoxForm(CashKind kind, const QString& name, const QString& opening, bool isDefault,

@@ -64,9 +64,15 @@ protected:
     // "deferred", saved as the till saves it: one line, its tax, its stock
     // move, its posted entry and the credit customer's balance.
     static qint64 sale(qint64 customerId, double amount, const QString& method = QStringLiteral("deferred"));
-    // A purchase invoice of the supplier for `amount`; no lines.
+    // A purchase invoice of the supplier for `amount` (tax included), saved
+    // as the purchase screen saves it: one line, its tax, its stock move, its
+    // posted entry and the credit supplier's balance (a cash one is paid
+    // from the default cash box, which must hold it).
     static qint64 purchase(qint64 supplierId, double amount, const QString& method = QStringLiteral("deferred"));
-    // A payment the customer made, against an invoice when one is given.
+    // A payment the customer made, against an invoice when one is given: a
+    // receipt voucher into the kit's cash box ("Kit box"), saved by the
+    // receipt store (the customer's balance and payment row, the box's move;
+    // no entry, which the form posts).
     static void customerPayment(qint64 customerId, double amount, const QVariant& invoiceId = QVariant());
 
     // A cash box or bank as its add form sends it; a cash box comes with the

@@ -11,8 +11,10 @@
 #include "core/services/features_helper.h"
 #include "core/services/my_services.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite_service.h"
 #include "data/data_source/local/accounts/local_accounts_data.h"
 #include "data/data_source/local/treasury/local_cash_data.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 #include "data/domain/employees/employee_texts.h"
 #include "core/functions/json_read.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
@@ -221,8 +223,12 @@ void SalaryControllerImp::_loadAccounts() {
     try {
         _dbLog(QStringLiteral("_loadAccounts: await db ..."));
         _dbLog(QStringLiteral("_loadAccounts: query accounts BEFORE"));
+        // Salaries are paid from the shop's cash: of the asset leaves, only
+        // its cash accounts (never receivables or stock).
+        const QList<qint64> cash = ShopCashAccounts::read(SqliteService::db()).ids;
         QList<QVariantMap> rows;
-        for (const QVariant& r : LocalAccountsData().getFinalAccountsOfType(QStringLiteral("asset"))) rows.append(r.toMap());
+        for (const QVariant& r : LocalAccountsData().getFinalAccountsOfType(QStringLiteral("asset")))
+            if (cash.contains(r.toMap().value(QStringLiteral("id")).toLongLong())) rows.append(r.toMap());
         _dbLog(QStringLiteral("_loadAccounts: query accounts AFTER (%1)").arg(rows.size()));
         paymentAccounts = rows;
         if (!rows.isEmpty()) {

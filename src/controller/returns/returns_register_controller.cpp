@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite_service.h"
 #include "data/model/returns/return_choices.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/returns/local_saved_return.h"
 #include "documents/returns_print/returns_print.h"
@@ -37,9 +38,10 @@ std::optional<qint64> ReturnsRegisterController::localKey(const QString& created
     return ReturnsRegisterRows::localKey(createdAt);
 }
 
-bool ReturnsRegisterController::refundMatches(ReturnSide side, const QString& stored, const QString& chosen) {
+bool ReturnsRegisterController::refundMatches(ReturnSide, const QString& stored, const QString& chosen) {
     if (stored.isNull()) return false;
-    return ReturnsRegisterRows::refundForms(side, chosen).contains(stored);
+    const ReturnSettlement::Refund refund = ReturnSettlement::refundOf(chosen);
+    return refund == ReturnSettlement::Refund::Other ? stored == chosen : ReturnSettlement::refundOf(stored) == refund;
 }
 
 QString ReturnsRegisterController::loadFailureMessage(const QString& why) const {

@@ -110,8 +110,8 @@ public:
     // with localKey(QDateTime); nullopt when the text is no date.
     static std::optional<qint64> localKey(const QString& createdAt);
     static qint64 localKey(const QDateTime& at);
-    // Whether a stored refund method is the chosen value; on the purchases
-    // side the English label of the same method also matches.
+    // Whether a stored refund method is the chosen one: the same method as
+    // ReturnSettlement reads them, or the same text where it knows neither.
     static bool refundMatches(ReturnSide side, const QString& stored, const QString& chosen);
     // The refund method's row of the details dialog: as stored, "غير محدد"
     // when missing.

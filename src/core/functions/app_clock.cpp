@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 // Read from the interface thread and the workers alike.
@@ -17,6 +18,12 @@ qint64 offsetMSecs() { return g_offsetMs.load(std::memory_order_relaxed); }
 qint64 systemMSecs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 qint64 nowMSecs() { return systemMSecs() + offsetMSecs(); }
+
+qint64 nowMicros() {
+    const qint64 real =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return real + offsetMSecs() * 1000;
+}
 
 QDateTime now() {
     const qint64 off = offsetMSecs();

@@ -23,6 +23,9 @@ QDateTime now();
 QDateTime nowUtc();
 QDate today();
 qint64 nowMSecs();
+// The same in microseconds, for a stamp that keeps them (a movement's
+// ".zzzzzz", a mail's send time): the system's microseconds on this clock.
+qint64 nowMicros();
 
 // A file's time on this clock, and setting one from it.
 QDateTime fileTime(const QFileInfo& info, QFileDevice::FileTime which = QFileDevice::FileModificationTime);

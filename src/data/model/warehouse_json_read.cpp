@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
-#include <chrono>
 #include <cmath>
 
 namespace WarehouseJsonRead {
@@ -120,10 +119,7 @@ std::optional<QDateTime> dateTimeValue(const QVariant& v, const QString& key) {
 QString isoText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("000"); }
 
 QString nowText() {
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count() +
-                    AppClock::offsetMSecs() * 1000;
+    const qint64 us = AppClock::nowMicros();
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(us / 1000);
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.")) +
            QStringLiteral("%1").arg(us % 1000000, 6, 10, QLatin1Char('0'));

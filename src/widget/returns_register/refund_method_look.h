@@ -6,9 +6,8 @@
 #include <QString>
 
 // How a stored refund method shows on a register: its text in the interface
-// language and the colour of its pill. The stored value is compared letter
-// for letter; the purchases side also knows the English labels, since its
-// returns store the label of the interface language they were made in.
+// language and the colour of its pill. The method is the one
+// ReturnSettlement reads from the stored word (either language, or its key).
 struct RefundMethodLook {
     QString text;
     QColor color;

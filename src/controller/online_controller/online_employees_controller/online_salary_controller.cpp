@@ -15,6 +15,7 @@
 #include "controller/online_controller/online_employees_controller/staff_report_company_load.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
 #include "core/functions/json_read.h"
+#include "data/domain/cash/shop_cash_accounts.h"
 #include "dynamic_currency_image/load_dynamic_currency_image.h"
 #include "data/domain/posting/online_journal_entry_helper.h"
 #include "documents/salaries_print/salaries_report.h"
@@ -172,8 +173,14 @@ void OnlineSalaryControllerImp::_loadAccounts() {
                                  this, [guard](const CrudResult& r) {
                                      if (!guard || !r.isSuccess() || !replySucceeded(r.data)) return;
                                      QList<QVariantMap> accounts;
-                                     for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray())
-                                         accounts.append(v.toObject().toVariantMap());
+                                     // The shop's cash among the server's asset accounts.
+                                     for (const QJsonValue& v : r.data.value(QStringLiteral("data")).toArray()) {
+                                         const QVariantMap a = v.toObject().toVariantMap();
+                                         if (ShopCashAccounts::markedAsCash(a.value(QStringLiteral("code")).toString(),
+                                                                            a.value(QStringLiteral("name_ar")).toString(),
+                                                                            a.value(QStringLiteral("name_en")).toString()))
+                                             accounts.append(a);
+                                     }
                                      guard->liquidAccounts = accounts;
                                      if (!accounts.isEmpty()) {
                                          QVariantMap chosen = accounts.first();

@@ -7,6 +7,7 @@
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
 #include "data/data_source/remote/company_info/company_info_remote.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "documents/print/print_format.h"
 #include "documents/returns_print/online_return_invoice_print.h"
 #include "documents/returns_print/return_details_document.h"
@@ -85,16 +86,13 @@ QString OnlineReturnsRegisterController::detailsRefundText(const QVariant& store
     // The server's purchase returns are shown by the word it keeps.
     if (purchases()) return !stored.isValid() || stored.isNull() ? QStringLiteral("غير محدد") : stored.toString();
     if (!stored.isValid() || stored.isNull()) return arabic ? QStringLiteral("غير محدد") : QStringLiteral("Not specified");
-    static const struct {
-        const char* stored;
-        const char* english;
-    } labels[] = {{"نقدي", "Cash"}, {"تحويل بنكي", "Bank Transfer"}, {"رصيد عميل", "Customer Credit"},
-                  {"إستبدال", "Replacement"}};
     const QString text = stored.toString();
-    if (!arabic)
-        for (const auto& l : labels)
-            if (text == QString::fromUtf8(l.stored)) return QString::fromLatin1(l.english);
-    return text;
+    const ReturnSettlement::Refund refund = ReturnSettlement::refundOf(text);
+    if (refund == ReturnSettlement::Refund::Other) return text;
+    // The details name an exchange by the online entry's word.
+    if (!arabic && refund == ReturnSettlement::Refund::Exchange)
+        return ReturnSettlement::refundForms().at(int(refund)).otherEnglish;
+    return ReturnSettlement::shownText(refund, arabic);
 }
 
 void OnlineReturnsRegisterController::printList(const QList<ReturnRegisterRow>& shown, const ReturnsListFilters& filters,

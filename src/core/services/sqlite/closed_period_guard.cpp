@@ -1,5 +1,7 @@
 #include "core/services/sqlite/closed_period_guard.h"
 
+#include "core/services/sqlite/document_day_sql.h"
+
 #include "core/services/sqlite_service.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite/statement_cache.h"
@@ -38,16 +40,16 @@ const Dated kDated[] = {
     {"journal_entries", "substr(%1.entry_date, 1, 10)", "entry_date, total_debit, total_credit, is_posted, is_reversed"},
     {"journal_entry_lines", "(SELECT substr(entry_date, 1, 10) FROM journal_entries WHERE id = %1.journal_entry_id)",
      "journal_entry_id, account_id, debit, credit"},
-    {"sales_invoices", "substr(%1.created_at, 1, 10)",
+    {"sales_invoices", NAVO_DOCUMENT_DAY_SQL("%1.created_at"),
      "created_at, customer_id, total_amount, tax_amount, discount_amount, final_amount, selected_payment_method"},
-    {"sales_invoice_details", "(SELECT substr(created_at, 1, 10) FROM sales_invoices WHERE id = %1.invoice_id)",
+    {"sales_invoice_details", "(SELECT " NAVO_DOCUMENT_DAY_SQL("created_at") " FROM sales_invoices WHERE id = %1.invoice_id)",
      "invoice_id, product_id, quantity, unit_price, total_price"},
-    {"purchases_invoices", "substr(%1.created_at, 1, 10)",
+    {"purchases_invoices", NAVO_DOCUMENT_DAY_SQL("%1.created_at"),
      "created_at, supplier_id, total_amount, tax_amount, discount_amount, final_amount, selected_payment_method"},
-    {"purchases_invoice_details", "(SELECT substr(created_at, 1, 10) FROM purchases_invoices WHERE id = %1.invoice_id)",
+    {"purchases_invoice_details", "(SELECT " NAVO_DOCUMENT_DAY_SQL("created_at") " FROM purchases_invoices WHERE id = %1.invoice_id)",
      "invoice_id, product_id, quantity, unit_price, total_price"},
-    {"returns_sales_invoices", "substr(%1.created_at, 1, 10)", "created_at, total_return_amount, final_return_amount"},
-    {"returns_purchases_invoices", "substr(%1.created_at, 1, 10)", "created_at, total_return_amount, final_return_amount"},
+    {"returns_sales_invoices", NAVO_DOCUMENT_DAY_SQL("%1.created_at"), "created_at, total_return_amount, final_return_amount"},
+    {"returns_purchases_invoices", NAVO_DOCUMENT_DAY_SQL("%1.created_at"), "created_at, total_return_amount, final_return_amount"},
     {"receipt_vouchers", "substr(%1.voucher_date, 1, 10)", "voucher_date, amount, payment_method"},
     {"payment_vouchers", "substr(%1.voucher_date, 1, 10)", "voucher_date, amount, payment_method"},
     {"expenses", "substr(%1.expense_date, 1, 10)", "expense_date, expense_amount, net_amount, tax_amount, account_id"},

@@ -66,14 +66,27 @@ QString settlesSql(Settles s, const QString& invoiceAlias) {
 
 }  // namespace
 
+// The condition without its brackets, as the kept balances' triggers have
+// always held it.
+static QString namesRefundSql(Refund refund, const QString& column) {
+    QStringList forms;
+    for (const QString& f : formsOf(refund)) forms.append(quoted(f));
+    if (forms.isEmpty()) return QStringLiteral("0");
+    return QStringLiteral("trim(COALESCE(%1, ''), ' ' || char(9, 10, 11, 12, 13)) IN (%2)")
+        .arg(column, forms.join(QStringLiteral(", ")));
+}
+
 const QList<RefundForms>& refundForms() {
     static const QList<RefundForms> forms{
-        {QStringLiteral("نقدي"), QStringLiteral("Cash"), QStringLiteral("Cash"), QStringLiteral("cash"), {}},
+        {QStringLiteral("نقدي"), QStringLiteral("Cash"), QStringLiteral("Cash"), QStringLiteral("cash"), {},
+         QStringLiteral("Cash")},
         {QStringLiteral("تحويل بنكي"), QStringLiteral("Bank transfer"), QStringLiteral("Bank transfer"),
-         QStringLiteral("bank_transfer"), {}},
+         QStringLiteral("bank_transfer"), {}, QStringLiteral("Bank Transfer")},
         {QStringLiteral("رصيد عميل"), QStringLiteral("Customer credit"), QStringLiteral("Customer credit"),
-         QStringLiteral("customer_credit"), {QStringLiteral("رصيد المورد"), QStringLiteral("Supplier credit")}},
-        {QStringLiteral("إستبدال"), QStringLiteral("Exchange"), QStringLiteral("Replacement"), QStringLiteral("exchange"), {}},
+         QStringLiteral("customer_credit"), {QStringLiteral("رصيد المورد"), QStringLiteral("Supplier credit")},
+         QStringLiteral("Customer Credit")},
+        {QStringLiteral("إستبدال"), QStringLiteral("Exchange"), QStringLiteral("Replacement"), QStringLiteral("exchange"), {},
+         QStringLiteral("Exchange")},
     };
     return forms;
 }
@@ -86,6 +99,17 @@ QStringList formsOf(Refund refund) {
     out += f.more;
     out.removeDuplicates();
     return out;
+}
+
+QString shownText(Refund refund, bool arabic) {
+    const int at = int(refund);
+    if (at < 0 || at >= refundForms().size()) return {};
+    const RefundForms& f = refundForms().at(at);
+    return arabic ? f.arabic : f.shown;
+}
+
+QString isRefundSql(Refund refund, const QString& column) {
+    return QLatin1Char('(') + namesRefundSql(refund, column) + QLatin1Char(')');
 }
 
 Refund refundOf(const QString& stored) {
@@ -105,15 +129,11 @@ bool onAccount(Side side, const QString& refundMethod, const QString& invoicePay
 }
 
 QString onAccountSql(Side side, const QString& returnAlias, const QString& invoiceAlias) {
-    const QString method =
-        QStringLiteral("trim(COALESCE(%1.refund_method, ''), ' ' || char(9, 10, 11, 12, 13))").arg(returnAlias);
+    const QString method = returnAlias + QStringLiteral(".refund_method");
     QString sql = QStringLiteral("(CASE");
-    for (Refund r : kMethods) {
-        QStringList forms;
-        for (const QString& f : formsOf(r)) forms.append(quoted(f));
-        sql += QStringLiteral(" WHEN ") + method + QStringLiteral(" IN (") + forms.join(QStringLiteral(", ")) +
-               QStringLiteral(") THEN ") + settlesSql(settlesOf(side, r), invoiceAlias);
-    }
+    for (Refund r : kMethods)
+        sql += QStringLiteral(" WHEN ") + namesRefundSql(r, method) + QStringLiteral(" THEN ") +
+               settlesSql(settlesOf(side, r), invoiceAlias);
     return sql + QStringLiteral(" ELSE ") + settlesSql(settlesOf(side, Refund::Other), invoiceAlias) +
            QStringLiteral(" END)");
 }

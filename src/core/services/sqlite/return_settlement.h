@@ -36,20 +36,30 @@ enum class Refund { Cash = 0, BankTransfer = 1, PartyCredit = 2, Exchange = 3, O
 
 // The forms a stored refund method may take: its Arabic and English labels,
 // the online entry's English, the key some rows carry, and for the party's
-// balance the purchase side's own words ("رصيد المورد" / "Supplier credit").
+// balance the purchase side's own words ("رصيد المورد" / "Supplier credit");
+// and how the registers name it in English.
 struct RefundForms {
     QString arabic;
     QString english;
     QString otherEnglish;
     QString key;
     QStringList more;
+    QString shown;
 };
 // The four methods, in list order.
 const QList<RefundForms>& refundForms();
 // Every form of one method, each once.
 QStringList formsOf(Refund refund);
-// The method a stored text names, blanks around it aside.
+// The method a stored text names, blanks around it aside: every reader of a
+// stored refund method (the journal, the shift's closure and its entry, the
+// registers' filters, pills and details) asks here.
 Refund refundOf(const QString& stored);
+// The method's name on a screen or paper: its Arabic label, or the
+// registers' English; empty for Other.
+QString shownText(Refund refund, bool arabic);
+// Whether the stored refund method in `column` (an SQL expression fixed in
+// the code) names `refund`, as refundOf reads it: 1 or 0.
+QString isRefundSql(Refund refund, const QString& column);
 
 // Whether a return refunded by `refundMethod` (as stored) against an
 // invoice paid by `invoicePaymentMethod` ("cash", "deferred", ...) settles

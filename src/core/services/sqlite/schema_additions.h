@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/sqlite/document_day_sql.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -142,11 +144,11 @@ inline constexpr const char* kExpensesListTotalsTable = "ext_expenses_list_total
 inline constexpr const char* kExpenseCategoryTotalsTable = "ext_expense_category_totals";
 
 // A cash box's (bank's) movements counted (row_count) and their amounts
-// summed (amount) by owner_id, the movement's day (day: SQLite's date of
-// created_at, kMovementDaySql of the row `%1`), the text's first ten
-// characters (day_text, kMovementPrefixSql) and transaction_type: the
-// movement screen's count and totals for a range of days, filtered as its
-// rows are (both the day and the stored text within the bounds).
+// summed (amount) by owner_id, the movement's day (day: its created_at's
+// day as DocumentTime reads it, kMovementDaySql of the row `%1`), the text's
+// first ten characters (day_text, kMovementPrefixSql) and transaction_type:
+// the movement screen's count and totals for a range of days, filtered as
+// its rows are (the day within the bounds, the text from the day before).
 inline constexpr const char* kTreasuryMovementTotalsTable = "ext_treasury_movement_totals";
 inline constexpr const char* kBankMovementTotalsTable = "ext_bank_movement_totals";
 // The same by owner_id and transaction_type alone: a screen without a day
@@ -165,7 +167,7 @@ inline constexpr const char* kReceiptVoucherTallyTable = "ext_receipt_voucher_ta
 // totals under its status and date filters.
 inline constexpr const char* kZatcaInvoiceTotalsTable = "ext_zatca_invoice_totals";
 inline constexpr const char* kZatcaStatusTotalsTable = "ext_zatca_status_totals";
-inline constexpr const char* kMovementDaySql = "date(%1.created_at)";
+inline constexpr const char* kMovementDaySql = NAVO_DOCUMENT_DAY_SQL("%1.created_at");
 inline constexpr const char* kMovementPrefixSql = "substr(%1.created_at, 1, 10)";
 
 // The journal entries counted and summed by what the journal register

@@ -5,17 +5,39 @@
 #include "core/services/sqlite/sql_runner.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// The chart's marks of a cash account.
+const char* const kCashCodes[] = {"1111", "1112"};
+const char* const kArabicWords[] = {"نقد", "خزنة", "خزينة", "بنك", "صندوق"};
+const char* const kEnglishWords[] = {"cash", "bank", "treasury"};
+
+}  // namespace
 
 namespace ShopCashAccounts {
 
 QString idsSql() {
+    QStringList codes, marks;
+    for (const char* c : kCashCodes) codes << QStringLiteral("'%1'").arg(QLatin1String(c));
+    for (const char* w : kArabicWords) marks << QStringLiteral("name_ar LIKE '%%1%'").arg(QString::fromUtf8(w));
+    for (const char* w : kEnglishWords) marks << QStringLiteral("name_en LIKE '%%1%'").arg(QLatin1String(w));
     return QStringLiteral(
-        "SELECT id FROM accounts WHERE id IN (SELECT account_id FROM treasuries WHERE account_id IS NOT NULL "
-        "UNION SELECT account_id FROM banks WHERE account_id IS NOT NULL) "
-        "OR (account_type = 'asset' AND is_active = 1 AND (code IN ('1111', '1112') "
-        "OR name_ar LIKE '%نقد%' OR name_ar LIKE '%خزنة%' OR name_ar LIKE '%خزينة%' "
-        "OR name_ar LIKE '%بنك%' OR name_ar LIKE '%صندوق%' OR name_en LIKE '%cash%' "
-        "OR name_en LIKE '%bank%' OR name_en LIKE '%treasury%'))");
+               "SELECT id FROM accounts WHERE id IN (SELECT account_id FROM treasuries WHERE account_id IS NOT NULL "
+               "UNION SELECT account_id FROM banks WHERE account_id IS NOT NULL) "
+               "OR (account_type = 'asset' AND is_active = 1 AND (code IN (%1) OR %2))")
+        .arg(codes.join(QStringLiteral(", ")), marks.join(QStringLiteral(" OR ")));
+}
+
+bool markedAsCash(const QString& code, const QString& nameAr, const QString& nameEn) {
+    for (const char* c : kCashCodes)
+        if (code == QLatin1String(c)) return true;
+    for (const char* w : kArabicWords)
+        if (nameAr.contains(QString::fromUtf8(w), Qt::CaseInsensitive)) return true;
+    for (const char* w : kEnglishWords)
+        if (nameEn.contains(QLatin1String(w), Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 Found read(const QSqlDatabase& db) {

@@ -19,6 +19,11 @@ namespace ShopCashAccounts {
 // inside "IN (...)" of a larger statement.
 QString idsSql();
 
+// Whether an asset account is marked as cash by the chart (its code or its
+// name): the whole rule where the cash boxes' links are not known (an
+// account list the company server sends).
+bool markedAsCash(const QString& code, const QString& nameAr, const QString& nameEn);
+
 // The cash accounts' ids and the sum of their stored opening balances.
 struct Found {
     QList<qint64> ids;

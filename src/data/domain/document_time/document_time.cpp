@@ -1,5 +1,7 @@
 #include "data/domain/document_time/document_time.h"
 
+#include "core/services/sqlite/document_day_sql.h"
+
 #include <QDate>
 #include <QTime>
 #include <QTimeZone>
@@ -123,6 +125,10 @@ QString text(const QString& stored) {
     const std::optional<qint64> wall = wallMs(stored);
     return wall ? textOfWall(*wall) : stored;
 }
+
+QString daySql(const QString& column) { return DocumentDaySql::of(column); }
+
+QString hourSql(const QString& column) { return DocumentDaySql::hourOf(column); }
 
 QString partyPaymentSql(const QString& payment, const QString& voucher) {
     return QStringLiteral("COALESCE(DATE(%2.voucher_date) || ' ' || TIME(%2.created_at), %2.voucher_date, "

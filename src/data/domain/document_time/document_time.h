@@ -28,6 +28,15 @@ QString textOfWall(qint64 wallMs);
 // The stored text shown so; the text as it stands when it does not read.
 QString text(const QString& stored);
 
+// The shop's day ("yyyy-MM-dd") of the stored time in the SQL expression
+// `column`, as read() gives it: every query that groups, shows or compares a
+// document's day takes it. A range filter on an indexed time column bounds
+// the stored text itself (a day either side for the zones) and leaves this
+// to decide.
+QString daySql(const QString& column);
+// The hour ("00" to "23") of the shop's clock, likewise.
+QString hourSql(const QString& column);
+
 // A party's payment (customers_payments / supplier_payments under
 // `payment`, joined to its voucher under `voucher`) dated as its voucher:
 // the voucher's day at the time it was entered. The payment row's own

@@ -4,6 +4,7 @@
 #include "core/functions/money.h"
 #include "core/localization/my_translation.h"
 #include "core/services/my_services.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "data/domain/posting/local_journal_entry_helper.h"
 #include "data/domain/posting/posting_error.h"
@@ -24,7 +25,14 @@ const QString kDeferred = QStringLiteral("(selected_payment_method = 'deferred')
 // A credit sale paid by exchange is posted once, on the credit entry.
 const QString kExchange =
     QStringLiteral("(selected_payment_method = 'cash' AND selected_network_or_cash_payment = 'exchange_payment')");
-const QString kRefunds = QStringLiteral("(refund_method IN ('نقدي', 'إستبدال'))");
+// The returns the shift's entry posts: paid back in cash or exchanged.
+QString refundsPosted() {
+    static const QString sql =
+        QStringLiteral("(%1 OR %2)")
+            .arg(ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
+                 ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method")));
+    return sql;
+}
 
 struct Sums {
     double cash = 0, network = 0, deferred = 0, exchange = 0;
@@ -62,7 +70,7 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
         QStringLiteral("SELECT TOTAL(CASE WHEN %1 THEN final_return_amount END), COUNT(CASE WHEN NOT %1 OR "
                        "refund_method IS NULL THEN 1 END) FROM returns_sales_invoices WHERE closure_id = ? AND "
                        "COALESCE(journal_posted, 0) = 0")
-            .arg(kRefunds),
+            .arg(refundsPosted()),
         {closureId});
     if (r.next()) {
         s.returns = JsonRead::safeDouble(r.value(0));
@@ -77,7 +85,7 @@ Sums unpostedSums(const QSqlDatabase& db, qint64 closureId) {
                        "i.discount_amount, i.final_amount FROM "
                        "returns_sales_invoices r LEFT JOIN sales_invoices i ON i.id = r.original_invoice_id WHERE "
                        "r.closure_id = ? AND COALESCE(r.journal_posted, 0) = 0 AND %1")
-            .arg(kRefunds),
+            .arg(refundsPosted()),
         {closureId});
     while (t.next()) {
         const double invoiceTax = JsonRead::safeDouble(t.value(2));
@@ -238,7 +246,7 @@ ClosureJournalResult LocalCashierClosureJournalHelper::writeClosureJournal(const
         PostingSql::run(db,
                         QStringLiteral("UPDATE returns_sales_invoices SET journal_posted = 1 WHERE closure_id = ? AND "
                                        "COALESCE(journal_posted, 0) = 0 AND %1")
-                            .arg(kRefunds),
+                            .arg(refundsPosted()),
                         {closureId})
             .finish();
     return result;

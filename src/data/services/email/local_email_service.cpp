@@ -21,7 +21,6 @@
 #include <QSqlQuery>
 #include <QThread>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -66,8 +65,7 @@ LocalEmailService::Server LocalEmailService::server() const {
 }
 
 QString LocalEmailService::sentAtNow() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count() + AppClock::offsetMSecs() * 1000;
+    const qint64 micros = AppClock::nowMicros();
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(micros / 1000);
     QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     const int extra = int(micros % 1000);

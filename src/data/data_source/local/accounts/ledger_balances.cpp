@@ -98,7 +98,7 @@ QVariantList activeBalances(const QSqlDatabase& db, const QString& startDate, co
         const double opening = JsonRead::realOrNull(q.value(6)).value_or(0.0);
         const double debit = JsonRead::realOrNull(q.value(7)).value_or(0.0);
         const double credit = JsonRead::realOrNull(q.value(8)).value_or(0.0);
-        const double movement = nature.toString() == QLatin1String("debit") ? debit - credit : credit - debit;
+        const double movement = LedgerRules::balanceChange(nature, debit, credit);
         std::map<QString, QVariant> row;
         row.emplace_hint(row.end(), kNature, nature);
         row.emplace_hint(row.end(), kType, q.value(4));

@@ -6,6 +6,7 @@
 #include "core/services/error_log_service.h"
 #include "core/services/sqlite/local_clock.h"
 #include "core/services/sqlite/sql_runner.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/unit_of_work.h"
 #include "core/services/sqlite_service.h"
 #include "data/domain/cashier_closure/closure_figures.h"
@@ -165,12 +166,14 @@ ShiftTotals LocalCashierClosureData::_calculateSalesData(const QSqlDatabase& db,
         "COALESCE((SELECT selected_payment_method FROM sales_invoices WHERE id = original_invoice_id), '') <> 'deferred'");
     QSqlQuery& r = runQuery(
         db,
-        QStringLiteral("SELECT TOTAL(CASE WHEN refund_method = 'نقدي' AND %2 THEN final_return_amount END), "
-                       "COUNT(CASE WHEN refund_method = 'نقدي' AND %2 THEN 1 END), "
-                       "TOTAL(CASE WHEN refund_method = 'إستبدال' AND %2 THEN final_return_amount END), "
-                       "COUNT(CASE WHEN refund_method = 'إستبدال' AND %2 THEN 1 END) "
+        QStringLiteral("SELECT TOTAL(CASE WHEN %3 AND %2 THEN final_return_amount END), "
+                       "COUNT(CASE WHEN %3 AND %2 THEN 1 END), "
+                       "TOTAL(CASE WHEN %4 AND %2 THEN final_return_amount END), "
+                       "COUNT(CASE WHEN %4 AND %2 THEN 1 END) "
                        "FROM returns_sales_invoices WHERE user_id = ? AND %1 AND created_at >= ? AND created_at <= ?")
-            .arg(open, fromDrawer),
+            .arg(open, fromDrawer,
+                 ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Cash, QStringLiteral("refund_method")),
+                 ReturnSettlement::isRefundSql(ReturnSettlement::Refund::Exchange, QStringLiteral("refund_method"))),
         {user, window.start, window.end});
     if (r.next()) {
         t.cashReturns = JsonRead::finiteDouble(r.value(0));

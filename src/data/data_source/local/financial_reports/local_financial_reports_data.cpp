@@ -8,6 +8,7 @@
 #include "core/services/sqlite_service.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QHash>
 
@@ -291,9 +292,9 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
         const QString with = QStringLiteral(
             "WITH inv AS MATERIALIZED (SELECT id, created_at, final_amount, total_amount, tax_amount, discount_amount, "
             "%1, %2 FROM %3 %4), "
-            "days AS MATERIALIZED (SELECT DATE(created_at) AS day, COALESCE(SUM(final_amount), 0) AS total, COUNT(*) AS n, "
-            "AVG(final_amount) AS average FROM inv GROUP BY DATE(created_at)) ")
-            .arg(methodColumns, partyKey, table, where);
+            "days AS MATERIALIZED (SELECT %5 AS day, COALESCE(SUM(final_amount), 0) AS total, COUNT(*) AS n, "
+            "AVG(final_amount) AS average FROM inv GROUP BY 1) ")
+            .arg(methodColumns, partyKey, table, where, DocumentTime::daySql(QStringLiteral("created_at")));
         QList<ReportSql::Part> parts;
         auto part = [&parts](const QString& select, const QString& names) {
             return ReportSql::addPart(parts, select, names);
@@ -345,8 +346,9 @@ QVariantMap LocalFinancialReportsData::salesOrPurchases(bool purchases, const Op
                            "GROUP BY year, month ORDER BY year, month"),
             QStringLiteral("year month monthly_total monthly_count"));
         const qsizetype hourlyPart = part(
-            QStringLiteral("SELECT strftime('%H', created_at) AS hour, COALESCE(SUM(final_amount), 0) AS hourly_total, "
-                           "COUNT(*) AS hourly_count FROM inv GROUP BY hour ORDER BY hour"),
+            QStringLiteral("SELECT %1 AS hour, COALESCE(SUM(final_amount), 0) AS hourly_total, "
+                           "COUNT(*) AS hourly_count FROM inv GROUP BY hour ORDER BY hour")
+                .arg(DocumentTime::hourSql(QStringLiteral("created_at"))),
             QStringLiteral("hour hourly_total hourly_count"));
         const qsizetype previousPart = part(
             QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS previous FROM %1 %2").arg(table, where),

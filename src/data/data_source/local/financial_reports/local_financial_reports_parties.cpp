@@ -11,6 +11,7 @@
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -353,11 +354,14 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
         auto returnsOf = [&](const PartySide& s, const QString& partyName) {
             const QString sql = QStringLiteral(
                 "SELECT r.id AS return_id, r.original_invoice_id, p.name AS %5, r.total_return_amount, "
-                "r.final_return_amount, r.return_reason, r.refund_method, DATE(r.created_at) AS return_date, "
+                "r.final_return_amount, r.return_reason, r.refund_method, %7 AS return_date, "
                 "(SELECT COUNT(*) FROM %4 d WHERE d.return_invoice_id = r.id) AS returned_items_count "
                 "FROM %1 r LEFT JOIN %2 i ON i.id = r.original_invoice_id LEFT JOIN %3 p ON p.id = i.%6 "
                 "WHERE r.created_at >= ? AND r.created_at < ? ORDER BY r.created_at DESC");
-            return ReportSql::list(db, sql.arg(s.returns, s.invoices, s.party, s.returnLines, partyName, s.key), range);
+            return ReportSql::list(db,
+                                   sql.arg(s.returns, s.invoices, s.party, s.returnLines, partyName, s.key,
+                                           DocumentTime::daySql(QStringLiteral("r.created_at"))),
+                                   range);
         };
         auto summaryOf = [&](const PartySide& s, const QString& type, const QString& name) {
             QVariantMap row = ReportSql::one(
@@ -409,13 +413,14 @@ QVariantMap LocalFinancialReportsData::getReturnsReport(const QString& from, con
             db,
             QStringLiteral("SELECT return_date, sales_returns_count, sales_returns_amount, purchase_returns_count, "
                            "purchase_returns_amount FROM ("
-                           "SELECT DATE(created_at) AS return_date, COUNT(*) AS sales_returns_count, "
+                           "SELECT %1 AS return_date, COUNT(*) AS sales_returns_count, "
                            "SUM(final_return_amount) AS sales_returns_amount, 0 AS purchase_returns_count, "
                            "0 AS purchase_returns_amount, 0 AS side FROM returns_sales_invoices "
-                           "WHERE created_at >= ? AND created_at < ? GROUP BY DATE(created_at) "
-                           "UNION ALL SELECT DATE(created_at), 0, 0, COUNT(*), SUM(final_return_amount), 1 "
-                           "FROM returns_purchases_invoices WHERE created_at >= ? AND created_at < ? GROUP BY DATE(created_at)) "
-                           "ORDER BY return_date ASC, side ASC"),
+                           "WHERE created_at >= ? AND created_at < ? GROUP BY 1 "
+                           "UNION ALL SELECT %1, 0, 0, COUNT(*), SUM(final_return_amount), 1 "
+                           "FROM returns_purchases_invoices WHERE created_at >= ? AND created_at < ? GROUP BY 1) "
+                           "ORDER BY return_date ASC, side ASC")
+                .arg(DocumentTime::daySql(QStringLiteral("created_at"))),
             {p.from, p.toNext, p.from, p.toNext});
         const QVariantMap invoiced = ReportSql::one(
             db,

@@ -6,6 +6,7 @@
 #include "core/functions/money.h"
 #include "data/data_source/local/financial_reports/local_financial_reports_data.h"
 #include "data/data_source/local/financial_reports/report_sql.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <algorithm>
 #include <array>
@@ -206,8 +207,7 @@ private:
     }
 
     // "yyyy-MM-dd HH:mm:ss" (or "T" between) with a real date and time: its
-    // day and hour, as the database's DATE() and strftime('%H') read them,
-    // are its own first characters.
+    // day and hour, as DocumentTime reads them, are its own first characters.
     static bool plainTime(std::string_view t) {
         if (t.size() != 19 || t[4] != '-' || t[7] != '-' || (t[10] != ' ' && t[10] != 'T') || t[13] != ':' || t[16] != ':')
             return false;
@@ -229,13 +229,16 @@ private:
         return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
     }
 
-    // Any other stored form is read by the database itself ("yyyy-MM-dd HH",
-    // or none where it reads no time), once per distinct text.
+    // Any other stored form is read by the database itself, as the
+    // document's day and hour ("yyyy-MM-dd HH", or none where it reads no
+    // time), once per distinct text.
     const Key& stampOf(std::string_view createdAt) {
         if (const auto it = m_otherStamps.find(createdAt); it != m_otherStamps.end()) return it->second;
         Key stamp;
-        ReportSql::RawRows read(m_db, QStringLiteral("SELECT strftime('%Y-%m-%d %H', ?)"),
-                                {QString::fromUtf8(createdAt.data(), qsizetype(createdAt.size()))});
+        static const QString kStampSql = QStringLiteral("SELECT %1 || ' ' || %2 FROM (SELECT ? AS t)")
+                                             .arg(DocumentTime::daySql(QStringLiteral("t")),
+                                                  DocumentTime::hourSql(QStringLiteral("t")));
+        ReportSql::RawRows read(m_db, kStampSql, {QString::fromUtf8(createdAt.data(), qsizetype(createdAt.size()))});
         if (read.next() && !read.isNull(0)) {
             const QByteArrayView b = read.bytes(0);
             stamp = std::string(b.data(), size_t(b.size()));

@@ -5,24 +5,29 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
 #include "core/functions/json_read.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QSqlQuery>
 
-// The day's sales bound the indexed created_at by the day's text range
-// first, so only that day's rows are read; DATE() then keeps the meaning of
-// a calendar day for every timestamp form the range lets through.
-const QString LocalHomeData::kTodaySalesSql = QStringLiteral(
-    "SELECT COALESCE(SUM(final_amount), 0) AS total FROM sales_invoices "
-    "WHERE created_at >= ? AND created_at < ? AND DATE(created_at) = ?");
+// The day's sales bound the indexed created_at by the text range of the day
+// and one day either side first (a time stamped with a zone may belong to
+// the shop's day before or after its text's), so only those days' rows are
+// read; the document's day then decides.
+const QString LocalHomeData::kTodaySalesSql =
+    QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total FROM sales_invoices "
+                   "WHERE created_at >= ? AND created_at < ? AND %1 = ?")
+        .arg(DocumentTime::daySql(QStringLiteral("created_at")));
 // The deferred sales are counted by the tally their triggers keep, not by
 // reading every deferred invoice of the shop's history.
 const QString LocalHomeData::kDeferredInvoicesSql =
     SchemaAdditions::oneRowCountSql(SchemaAdditions::kDeferredSalesCountTable);
 // purchases_invoices has no index on created_at: the plain text comparison
-// turns away older rows before DATE() has to parse them.
-const QString LocalHomeData::kMonthPurchasesSql = QStringLiteral(
-    "SELECT COALESCE(SUM(final_amount), 0) AS total FROM purchases_invoices "
-    "WHERE created_at >= ? AND DATE(created_at) >= ?");
+// (from the day before the month, for the zones) turns away older rows
+// before the document's day has to be read.
+const QString LocalHomeData::kMonthPurchasesSql =
+    QStringLiteral("SELECT COALESCE(SUM(final_amount), 0) AS total FROM purchases_invoices "
+                   "WHERE created_at >= ? AND %1 >= ?")
+        .arg(DocumentTime::daySql(QStringLiteral("created_at")));
 const QString LocalHomeData::kLowStockSql = QStringLiteral(
     "SELECT COUNT(DISTINCT items_id) AS cnt FROM stock WHERE quantity <= ? AND quantity >= 0");
 const QString LocalHomeData::kTreasurySql =
@@ -47,12 +52,12 @@ std::optional<qint64> homeParseCount(const std::optional<QString>& text) {
 }  // namespace
 
 QVariantList LocalHomeData::todaySalesArgs(const QDate& today) {
-    return {homeDayText(today), homeDayText(today.addDays(1)), homeDayText(today)};
+    return {homeDayText(today.addDays(-1)), homeDayText(today.addDays(2)), homeDayText(today)};
 }
 
 QVariantList LocalHomeData::monthPurchasesArgs(const QDate& today) {
-    const QString first = homeDayText(QDate(today.year(), today.month(), 1));
-    return {first, first};
+    const QDate first(today.year(), today.month(), 1);
+    return {homeDayText(first.addDays(-1)), homeDayText(first)};
 }
 
 std::optional<QString> LocalHomeData::firstValue(const QString& sql, const QVariantList& args) {

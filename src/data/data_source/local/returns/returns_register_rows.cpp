@@ -7,6 +7,7 @@
 
 #include "core/localization/my_translation.h"
 #include "core/services/sqlite/bound_query.h"
+#include "core/services/sqlite/return_settlement.h"
 #include "core/services/sqlite/schema_additions.h"
 #include "core/services/sqlite/sql_runner.h"
 #include "core/services/sqlite_service.h"
@@ -127,15 +128,16 @@ void ensureReturnTime(const QSqlDatabase& db) {
 void returnConditions(const QSqlDatabase& db, ReturnSide side, const ReturnRegisterFilters& f, QStringList& where,
                       QVariantList& values) {
     if (f.refundMethod) {
-        // The purchases side's rows carry the method in either language, and
-        // the party's balance as the supplier's credit.
-        const QStringList forms = refundForms(side, *f.refundMethod);
-        QStringList marks;
-        for (const QString& form : forms) {
-            marks << QStringLiteral("?");
-            values.append(form);
+        // Rows carry the method in either language, as its key, and the
+        // party's balance as the supplier's credit: the method as
+        // ReturnSettlement reads it; a word it does not know as it stands.
+        const ReturnSettlement::Refund refund = ReturnSettlement::refundOf(*f.refundMethod);
+        if (refund != ReturnSettlement::Refund::Other) {
+            where.append(ReturnSettlement::isRefundSql(refund, QStringLiteral("ri.refund_method")));
+        } else {
+            where.append(QStringLiteral("ri.refund_method = ?"));
+            values.append(*f.refundMethod);
         }
-        where.append(QStringLiteral("ri.refund_method IN (%1)").arg(marks.join(QStringLiteral(", "))));
     }
     if (!f.search.isEmpty()) {
         where.append(QStringLiteral("inv.id IS NOT NULL AND instr(CAST(inv.id AS TEXT), ?) > 0"));
@@ -199,27 +201,6 @@ std::optional<qint64> localKey(const QString& createdAt) {
 qint64 localKey(const QDateTime& at) {
     const QDateTime local = at.toLocalTime();
     return local.date().toJulianDay() * kRegisterMicrosPerDay + qint64(local.time().msecsSinceStartOfDay()) * 1000;
-}
-
-QStringList refundForms(ReturnSide side, const QString& chosen) {
-    if (side != ReturnSide::Purchases) return {chosen};
-    QStringList forms{chosen};
-    if (const std::optional<QString> english = englishRefundLabel(chosen)) forms << *english;
-    if (ReturnChoices::isPartyCredit(chosen))
-        forms << ReturnChoices::refundMethodName(chosen, true, true) << ReturnChoices::refundMethodName(chosen, false, true);
-    forms.removeDuplicates();
-    return forms;
-}
-
-std::optional<QString> englishRefundLabel(const QString& chosen) {
-    static const struct {
-        const char* arabic;
-        const char* english;
-    } labels[] = {{"نقدي", "Cash"}, {"تحويل بنكي", "Bank transfer"}, {"رصيد عميل", "Customer credit"},
-                  {"إستبدال", "Exchange"}};
-    for (const auto& l : labels)
-        if (chosen == QString::fromUtf8(l.arabic)) return QString::fromUtf8(l.english);
-    return std::nullopt;
 }
 
 SqlRowsQuery filtered(const QSqlDatabase& db, ReturnSide side, const ReturnRegisterFilters& f) {

@@ -78,13 +78,6 @@ std::optional<ReturnRegisterStatistics> filteredStatistics(const QSqlDatabase& d
 // with localKey(QDateTime); nullopt when the text is no date.
 std::optional<qint64> localKey(const QString& createdAt);
 qint64 localKey(const QDateTime& at);
-// The English label the purchases side may have stored for a refund
-// method chosen by its Arabic value; none for any other.
-std::optional<QString> englishRefundLabel(const QString& chosen);
-// The stored values a chosen refund-method filter keeps: the value itself;
-// on the purchases side also its English label and, for the party's
-// balance, the supplier's credit in either language.
-QStringList refundForms(ReturnSide side, const QString& chosen);
 
 // "Today" is the local calendar date: created_at is written in local time,
 // and a shop closing after midnight UTC must still see tonight's returns.

@@ -6,6 +6,7 @@
 #include "core/services/sqlite/sql_runner.h"
 #include "data/data_source/local/items/line_catalogue_names.h"
 #include "data/data_source/local/sales/sales_store_sql.h"
+#include "data/domain/document_time/document_time.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -75,7 +76,7 @@ QVariantMap LocalSalesInvoiceData::getInvoiceById(qint64 invoiceId) const {
     // The register shows the invoice's lock with it: whether its day lies in
     // a closed period rides on its row.
     static const QString invoiceSql =
-        kInvoiceColumns + QStringLiteral(", ") + ClosedPeriodGuard::closedDay(QStringLiteral("substr(si.created_at, 1, 10)")) +
+        kInvoiceColumns + QStringLiteral(", ") + ClosedPeriodGuard::closedDay(DocumentTime::daySql(QStringLiteral("si.created_at"))) +
         QStringLiteral(" AS ") + LocalSalesInvoiceData::kInClosedPeriod + kInvoiceFrom + QStringLiteral(" WHERE si.id = ?");
     static const QString linesSql =
         QStringLiteral("SELECT d.*, %1 FROM sales_invoice_details d WHERE d.invoice_id = ? ORDER BY d.id")

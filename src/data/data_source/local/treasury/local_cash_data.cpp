@@ -228,12 +228,14 @@ QString LocalCashData::movementSql(CashKind kind, bool from, bool to) {
                       "SELECT id, transaction_type, amount, reference_type, reference_id, balance_before, "
                       "balance_after, description, created_at FROM %1 WHERE %2 = ?")
                       .arg(t.movementTable, t.ownerColumn);
-    // The day is SQLite's date of the stored text. Every writer stores local
-    // time without an offset ("date T time" or "date time"), so the text of a
-    // day sorts between that day and the next: those plain bounds let the
-    // index narrow the rows before date() decides.
-    if (from) sql += QStringLiteral(" AND created_at >= ? AND date(created_at) >= ?");
-    if (to) sql += QStringLiteral(" AND created_at < date(?, '+1 day') AND date(created_at) <= ?");
+    // The day is the movement's own (DocumentTime). The text of a day sorts
+    // between that day and the next, and a time stamped in a zone behind the
+    // shop's (a UTC stamp in Riyadh) is the shop's up to a day after its
+    // text: those plain bounds, from the day before, let the index narrow the
+    // rows before the day decides.
+    const QString day = QString::fromLatin1(SchemaAdditions::kMovementDaySql).arg(t.movementTable);
+    if (from) sql += QStringLiteral(" AND created_at >= date(?, '-1 day') AND %1 >= ?").arg(day);
+    if (to) sql += QStringLiteral(" AND created_at < date(?, '+1 day') AND %1 <= ?").arg(day);
     sql += QStringLiteral(" ORDER BY created_at DESC");
     return sql;
 }
@@ -242,8 +244,8 @@ namespace {
 
 // The owner and day-range conditions of the movement screen on the row
 // `row`: of the movements (owner, created_at) or of their tally (owner_id,
-// day_text, day). Both the stored text and SQLite's day of it lie within the
-// bounds, as loadMovements reads them.
+// day_text, day). The movement's day lies within the bounds and its text
+// from the day before, as loadMovements reads them.
 struct MovementConditions {
     QString where;
     QVariantList values;
@@ -252,7 +254,7 @@ MovementConditions movementConditions(const QString& owner, const QString& text,
                                       const QString& fromDate, const QString& toDate) {
     MovementConditions c{owner + QStringLiteral(" = ?"), {id}};
     if (const QString from = fromDate.trimmed(); !from.isEmpty()) {
-        c.where += QStringLiteral(" AND %1 >= ? AND %2 >= ?").arg(text, day);
+        c.where += QStringLiteral(" AND %1 >= date(?, '-1 day') AND %2 >= ?").arg(text, day);
         c.values << from << from;
     }
     if (const QString to = toDate.trimmed(); !to.isEmpty()) {
