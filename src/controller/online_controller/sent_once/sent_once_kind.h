@@ -72,3 +72,12 @@ const SentOnceKind& purchaseOrderInvoice();
 const SentOnceKind& salesReturn();
 const SentOnceKind& purchaseReturn();
 }  // namespace SentOnceKinds
+
+// More kinds: a fixed asset's purchase, a stock voucher, a purchase order,
+// a shift's closing.
+namespace SentOnceKinds {
+const SentOnceKind& fixedAssetAdd();
+const SentOnceKind& warehouseTransaction();
+const SentOnceKind& purchaseOrder();
+const SentOnceKind& cashierClosure();
+}  // namespace SentOnceKinds
