@@ -3,6 +3,7 @@
 // opened from the close and printed with the server's company and logo.
 #include "cashier_closure/closure_fixture.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_report_controller.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
@@ -204,7 +205,9 @@ TEST_F(OnlineClosureTest, CloseFailuresShowTheirMessages) {
         {"bare error", [&] { server->replyJson(path, {{"status", "error"}}); }, txt("629")},
         {"error with message", [&] { server->replyJson(path, {{"status", "error"}, {"message", "closed already"}}); },
          QStringLiteral("closed already")},
-        {"silence", [&] { server->replyNever(path); }, txt("626")},
+        // No answer: the closing may already be saved.
+        {"silence", [&] { server->replyNever(path); },
+         SentOnceKinds::cashierClosure().unreadText(OnlineSaleGuard::Outcome{})},
     };
     for (const auto& [name, script, message] : cases) {
         SCOPED_TRACE(name);

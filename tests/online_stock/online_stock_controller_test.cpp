@@ -1,5 +1,6 @@
 #include "online_stock_fixture.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 #include "core/localization/my_translation.h"
 
@@ -293,6 +294,11 @@ TEST_F(OnlineStockControllerTest, ChangesReportTheirOutcomeAndReloadAfterSuccess
         QString message;
         bool reloads;
     };
+    const auto unreadWith = [](int http) {
+        OnlineSaleGuard::Outcome o;
+        o.httpStatus = http;
+        return SentOnceKinds::stockTransfer().unreadText(o);
+    };
     const QList<Case> cases = {
         {"update done", false, [&] { server->replyJson(kEdit, {{"status", "success"}}); }, Kind::Success, txt("1375"), true},
         {"transfer done", true, [&] { server->replyJson(kEdit, {{"status", "success"}}); }, Kind::Success, txt("1377"), true},
@@ -301,7 +307,8 @@ TEST_F(OnlineStockControllerTest, ChangesReportTheirOutcomeAndReloadAfterSuccess
          "الكمية غير كافية", false},
         {"update refused", false, [&] { server->replyJson(kEdit, {{"status", "failure"}}); }, Kind::Error, txt("1376"), false},
         {"transfer refused", true, [&] { server->replyJson(kEdit, {{"status", "no"}}); }, Kind::Error, txt("1378"), false},
-        {"no answer", true, [&] { server->replyStatus(kEdit, 500); }, Kind::Error, txt("626"), false},
+        // A page that failed after it may have moved the stock: said so.
+        {"no answer", true, [&] { server->replyStatus(kEdit, 500); }, Kind::Error, unreadWith(500), false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

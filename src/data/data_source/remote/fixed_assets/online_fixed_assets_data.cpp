@@ -39,10 +39,6 @@ void OnlineFixedAssetsData::generateAssetNumber(const std::optional<QString>& br
     });
 }
 
-void OnlineFixedAssetsData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::fixedAssetsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
-}
-
 void OnlineFixedAssetsData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
     post(AppLink::fixedAssetsEdit(), fields, receiver, std::move(done));
 }

@@ -26,7 +26,7 @@ public:
     // number on any failure. Never fails.
     void generateAssetNumber(const std::optional<QString>& branchId, QObject* receiver,
                              std::function<void(const QString&)> done) const;
-    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // An asset is added through its SentOnceKind (fixedAssetAdd).
     void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void disposeAsset(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 
