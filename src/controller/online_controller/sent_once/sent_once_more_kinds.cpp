@@ -1,5 +1,6 @@
 #include "controller/online_controller/sent_once/sent_once_kind.h"
 
+#include "core/class/crud_outcome.h"
 #include "core/constant/app_link.h"
 
 #include <QJsonDocument>
@@ -94,7 +95,8 @@ CrudResult asReply(const SentOnceKind& kind, const OnlineSaleGuard::Outcome& o) 
     QJsonObject body = QJsonDocument::fromJson(Crud::jsonBytes(o.body, "application/json")).object();
     switch (o.kind) {
     case K::Saved:
-        if (!body.contains(QStringLiteral("status"))) body.insert(QStringLiteral("status"), QStringLiteral("success"));
+        // Found on the list: no reply of the server's to read, a plain success.
+        if (CrudOutcome::word(body).isEmpty()) body.insert(QStringLiteral("status"), QStringLiteral("success"));
         if (*kind.idKey && !o.invoiceId.isEmpty()) body.insert(QString::fromLatin1(kind.idKey), o.invoiceId);
         return CrudResult::ok(body);
     case K::CreditLimit:
