@@ -587,6 +587,7 @@ SENT_ONCE = {
     "addpurchaseinvoice": r"src/data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data\.cpp",
     "addquoteinvoice": r"src/data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data\.cpp",
     "fixedassetsadd": SENT_ONCE_KINDS,
+    "fixedassetsdispose": SENT_ONCE_KINDS,
     "warehouseaddtransaction": SENT_ONCE_KINDS,
     "addpurchaseorder": SENT_ONCE_KINDS,
     "closecashieraccount": SENT_ONCE_KINDS,

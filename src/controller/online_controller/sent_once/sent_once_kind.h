@@ -73,11 +73,12 @@ const SentOnceKind& salesReturn();
 const SentOnceKind& purchaseReturn();
 }  // namespace SentOnceKinds
 
-// More kinds: a fixed asset's purchase, a stock voucher, a stock transfer
+// More kinds: a fixed asset's purchase and disposal, a stock voucher, a stock transfer
 // between branches, a purchase order, a shift's closing, a salary payment
 // and a salary deduction.
 namespace SentOnceKinds {
 const SentOnceKind& fixedAssetAdd();
+const SentOnceKind& fixedAssetDispose();
 const SentOnceKind& warehouseTransaction();
 const SentOnceKind& stockTransfer();
 const SentOnceKind& purchaseOrder();

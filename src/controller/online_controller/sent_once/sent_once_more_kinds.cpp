@@ -19,6 +19,18 @@ const SentOnceKind& fixedAssetAdd() {
     return k;
 }
 
+// A disposal changes an asset the list already holds, not a row made since
+// the attempt: the list cannot tell, and a lost reply is asked about before
+// it is sent again.
+const SentOnceKind& fixedAssetDispose() {
+    static const SentOnceKind k{&AppLink::fixedAssetsDispose, nullptr, "", "online_fixed_asset_disposal_pending",
+                                {"disposal_amount", "disposal_amount"}, {}, {},
+                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+                                {{"asset_id", "asset_id"}, {"disposal_date", "disposal_date"}, {"disposal_type", "disposal_type"}},
+                                {}, "id", "استبعاد الأصل", "استبعاد أصل", "asset disposal", "an asset disposal"};
+    return k;
+}
+
 // A stock voucher is the one of its type, number, branch and notes (its
 // date is the moment of each attempt); the server's reply names no number.
 const SentOnceKind& warehouseTransaction() {

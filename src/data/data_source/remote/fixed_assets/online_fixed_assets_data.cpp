@@ -43,9 +43,6 @@ void OnlineFixedAssetsData::editData(const Crud::FormFields& fields, QObject* re
     post(AppLink::fixedAssetsEdit(), fields, receiver, std::move(done));
 }
 
-void OnlineFixedAssetsData::disposeAsset(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::fixedAssetsDispose(), fields, receiver, std::move(done));
-}
 
 Crud::FormFields OnlineFixedAssetsData::listFields(const QString& userType, const QString& branchId,
                                                    const QString& category, const QString& status) {

@@ -28,7 +28,7 @@ public:
                              std::function<void(const QString&)> done) const;
     // An asset is added through its SentOnceKind (fixedAssetAdd).
     void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    void disposeAsset(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // A disposal is sent through its SentOnceKind (fixedAssetDispose).
 
     // The list request: "all" filters go empty.
     static Crud::FormFields listFields(const QString& userType, const QString& branchId, const QString& category,
