@@ -102,6 +102,15 @@ const SentOnceKind& salaryDeduction() {
     return k;
 }
 
+// A customer's bad debt written off: the server keeps no list of write-offs
+// the till can read, so a lost reply is asked about before it is sent again.
+const SentOnceKind& customerWriteOff() {
+    static const SentOnceKind k{&AppLink::customersWriteOff, nullptr, "", "online_customer_write_off_pending",
+                                {"amount", "amount"}, {}, {}, {}, {{"customer_id", "customer_id"}, {"reason", "reason"}},
+                                {}, "id", "إعدام الدين", "إعدام دين", "write-off", "a write-off"};
+    return k;
+}
+
 CrudResult asReply(const SentOnceKind& kind, const OnlineSaleGuard::Outcome& o) {
     using K = OnlineSaleGuard::Outcome::Kind;
     QJsonObject body = QJsonDocument::fromJson(Crud::jsonBytes(o.body, "application/json")).object();

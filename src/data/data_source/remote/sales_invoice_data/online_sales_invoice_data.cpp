@@ -110,7 +110,8 @@ Crud::FormFields OnlineSalesInvoiceData::deleteInvoiceDetailFields(qint64 detail
 void OnlineSalesInvoiceData::addInvoiceItem(const NewLine& line, QObject* r, Done d) const {
     Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
-    c->postDataInOrder(AppLink::addSalesInvoiceDetails(), addInvoiceItemFields(line), r, std::move(d));
+    // A line added once: a lost answer is read by reloading the invoice.
+    c->postDataOnceInOrder(AppLink::addSalesInvoiceDetails(), addInvoiceItemFields(line), r, std::move(d));
 }
 
 void OnlineSalesInvoiceData::updateInvoiceDetail(qint64 detailId, double quantity, double unitPrice, QObject* r,
