@@ -404,4 +404,34 @@ TEST_F(OnlineStockControllerTest, RowMenuOpensBothLogsWithTheirArguments) {
     EXPECT_EQ(nav->calls.at(1).args.toMap(), (QVariantMap{{"item_id", "11"}, {"item_name", "Item"}}));
 }
 
+
+// A transfer whose reply was lost after the server moved the stock: the
+// next transfer asks, with no default, before anything is sent, and a
+// cancel sends nothing (the server keeps no list the till can read of them).
+class SentOnceStock : public OnlineStockControllerTest {};
+
+TEST_F(SentOnceStock, ATransferWhoseReplyWasLostIsAskedAboutBeforeItIsSentAgain) {
+    fourRows();
+    signIn("5", "admin");
+    OnlineStockViewControllerImp c;
+    start(c);
+    ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
+    const StockModel r = c.stockList().first();
+    server->dropAfterReading(kEdit);
+    c.transferStock(r, "2", "1.5", "");
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }, 8000));
+    EXPECT_EQ(dialogs->lastRequest().message, SentOnceKinds::stockTransfer().unreadText(OnlineSaleGuard::Outcome{}));
+    dialogs->answer(true);
+    ASSERT_EQ(server->count(kEdit), 1);
+
+    server->replyJson(kEdit, {{"status", "success"}});
+    c.transferStock(r, "2", "1.5", "");
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
+    EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("sale_retry_unchecked"));
+    EXPECT_TRUE(dialogs->lastRequest().noDefault);
+    ASSERT_TRUE(dialogs->answer(false));
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::none; }));
+    EXPECT_EQ(server->count(kEdit), 1);
+}
+
 }  // namespace
