@@ -5,6 +5,7 @@
 // summary beside the same two bare POSTs. Prints "ratio <target>: X"
 // (ours / bare).
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 #include "core/class/crud.h"
 #include "core/constant/app_link.h"
@@ -179,11 +180,11 @@ OnlineAssetJournalHelper::Purchase purchase() {
 
 void BM_AddWithSummary_Ours(benchmark::State& state) {
     QObject receiver;
-    OnlineFixedAssetsData data(Crud::get());
     const Crud::FormFields body = addBody();
     for (auto _ : state) {
         QEventLoop loop;
-        data.addData(body, &receiver, [&](const CrudResult&) {
+        // The asset is added as the form adds it: once, through its kind's road.
+        SentOnceKinds::fixedAssetAdd().send(body, &receiver, [&](const OnlineSaleGuard::Outcome&) {
             OnlineAssetJournalHelper::createPurchaseEntry(purchase(), &receiver,
                                                           [&](const OnlineAssetJournalHelper::Outcome&) { loop.quit(); });
         });

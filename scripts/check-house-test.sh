@@ -70,6 +70,8 @@ plant post-outside-sent-once src/controller/planted/planted.cpp \
     'Crud::get()->postDataOnceInOrder(AppLink::addReceiptVoucher(), fields, this, done);'
 plant post-outside-sent-once src/data/data_source/remote/planted.cpp \
     'const QString url = AppLink :: returnsSalesInvoice();'
+plant post-outside-sent-once src/controller/planted/planted.cpp \
+    'm_crud->postDataOnce(AppLink::warehouseAddTransaction(), fields, this, done);'
 plant sql-outside-data src/controller/planted/planted.cpp \
     'const QString sql = "select name from items where id = ?";'
 plant fixed-wait-in-tests tests/planted/planted_test.cpp \

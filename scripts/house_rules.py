@@ -575,7 +575,7 @@ FIXED_WAIT = re.compile(r"\bqwait\s*\(|\bqsleep\s*\(|\bsleep_(for|until)\b|\bqth
 # files of the send-once road allowed to name them (a mark before the
 # request, the server's list read when its reply was lost). Any other file
 # that names one could post it again after a lost reply.
-SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_kind\.cpp"
+SENT_ONCE_KINDS = r"src/controller/online_controller/sent_once/sent_once_(more_)?kinds?\.cpp"
 SENT_ONCE = {
     "addreceiptvoucher": SENT_ONCE_KINDS,
     "addpaymentvoucher": SENT_ONCE_KINDS,
@@ -586,6 +586,19 @@ SENT_ONCE = {
     "addsalesinvoice": r"src/data/data_source/remote/sales_invoice_data/online_sales_invoice_data\.cpp",
     "addpurchaseinvoice": r"src/data/data_source/remote/purchases_invoice_data/online_purchases_invoice_data\.cpp",
     "addquoteinvoice": r"src/data/data_source/remote/online_quote_invoice_data/online_quote_invoice_data\.cpp",
+    "fixedassetsadd": SENT_ONCE_KINDS,
+    "fixedassetsdispose": SENT_ONCE_KINDS,
+    "warehouseaddtransaction": SENT_ONCE_KINDS,
+    "addpurchaseorder": SENT_ONCE_KINDS,
+    "closecashieraccount": SENT_ONCE_KINDS,
+    "salaryprocessing": SENT_ONCE_KINDS,
+    "customerswriteoff": SENT_ONCE_KINDS,
+    # The stock's edit address also sets a quantity (the same request twice
+    # leaves the same quantity); its data source holds no transfer request.
+    "stockedit": SENT_ONCE_KINDS + r"|src/data/data_source/remote/stock_data/online_stock_data\.cpp",
+    # The deductions' address serves their types, list, update and delete
+    # too; its data source holds no request that adds one.
+    "deductionsmanagement": SENT_ONCE_KINDS + r"|src/data/data_source/remote/online_employee_data/online_employee_data\.cpp",
 }
 SENT_ONCE_NAME = re.compile(r"\bapplink\s*::\s*(" + "|".join(SENT_ONCE) + r")\b")
 

@@ -3,6 +3,8 @@
 // opened from the close and printed with the server's company and logo.
 #include "cashier_closure/closure_fixture.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
+#include "support/sent_once_table.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 #include "controller/online_controller/cashier_closure/online_cashier_closure_report_controller.h"
 #include "controller/online_controller/cashier_closure/online_closures_history_controller.h"
@@ -204,7 +206,9 @@ TEST_F(OnlineClosureTest, CloseFailuresShowTheirMessages) {
         {"bare error", [&] { server->replyJson(path, {{"status", "error"}}); }, txt("629")},
         {"error with message", [&] { server->replyJson(path, {{"status", "error"}, {"message", "closed already"}}); },
          QStringLiteral("closed already")},
-        {"silence", [&] { server->replyNever(path); }, txt("626")},
+        // No answer: the closing may already be saved.
+        {"silence", [&] { server->replyNever(path); },
+         SentOnceKinds::cashierClosure().unreadText(OnlineSaleGuard::Outcome{})},
     };
     for (const auto& [name, script, message] : cases) {
         SCOPED_TRACE(name);
@@ -321,6 +325,43 @@ TEST_F(OnlineClosureTest, OnlineHistoryTableShowsBranchColumn) {
     EXPECT_EQ(table->cellText(0, 2), "Online Cashier");
     EXPECT_EQ(table->cellText(0, 3), "15");  // a closure number, not an amount
     EXPECT_EQ(table->cellText(0, 4), "-5.00");
+}
+
+
+// A shift closing whose reply was lost, closed again as the cashier would:
+// the server keeps one closing, whatever its clock.
+class SentOnceClosing : public OnlineClosureTest {};
+
+TEST_F(SentOnceClosing, AClosingWhoseReplyWasLostIsKeptOnce) {
+    dialogs->setAutoAnswer(true);
+    const auto face = [](const FakeCompanyServer::Request& r) {
+        QJsonObject row;
+        for (const char* key : {"user_id", "cashier_name", "branch_id", "opening_balance", "actual_cash", "notes"})
+            row.insert(key, r.form.value(key));
+        return row;
+    };
+    std::unique_ptr<OnlineCashierClosureControllerImp> c;
+    int shownBefore = 0;
+    const SentOnceDoc doc{
+        "shift closing",
+        {QStringLiteral("/cashier_closure/close_cashier_account.php"),
+         QStringLiteral("/cashier_closure/get_closures_history.php"), QStringLiteral("closure_id"), QString(), {}, face},
+        [&] {
+            c = started();
+            ASSERT_TRUE(settled(c.get()));
+            c->actualCashController.setText("300");
+            c->notesController.setText("evening");
+        },
+        [&] {
+            shownBefore = dialogs->count();
+            c->closeCashierAccount();
+        },
+        [&] { return c->closeStatus != StatusRequest::loading && dialogs->count() > shownBefore; },
+        [&] { return c->closeStatus == StatusRequest::success; },
+        {},
+        [&] { c.reset(); }};
+    qint64 first = 200;
+    runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
 }
 
 }  // namespace

@@ -111,8 +111,10 @@ TEST_F(OnlineAssetControllersTest, PaymentAccountAndSummaryGates) {
          {"bank_id"}, "61"},
         {"bank", "1500", [](auto& c) { c.onPaymentMethodChanged(QStringLiteral("bank")); }, {}, true, "12", {"bank_id"},
          {"treasury_id"}, "61"},
+        // A success that names no asset is a reply not read: no summary
+        // without its asset (the next try looks for the asset on the list).
         {"success without asset_id", "1500", [](auto&) {},
-         [this] { server->replyJson("/fixed_assets/add.php", {{"status", "success"}}); }, true, "11", {}, {}, ""},
+         [this] { server->replyJson("/fixed_assets/add.php", {{"status", "success"}}); }, false, {}, {}, {}, {}},
         {"cost 0", "0", [](auto&) {}, {}, false, {}, {}, {}, {}},
         {"switch off", "1500", [](auto&) {}, [this] { prefs().setBool("journal_auto_assets", false); }, false, {}, {}, {}, {}},
         {"master switch off", "1500", [](auto&) {}, [this] { prefs().setBool("journal_auto_enabled", false); }, false, {}, {}, {}, {}},

@@ -2,6 +2,7 @@
 #include "core/functions/app_clock.h"
 
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 
 #include <QDate>
 
@@ -180,6 +181,34 @@ TEST_F(OnlineAssetRegisterTest, RefusedDisposalKeepsTheList) {
     c->confirmDisposal(c->shownAssets[0], none);
     EXPECT_EQ(dialogs->lastRequest().message, "Please specify a disposal date");
     EXPECT_EQ(to("/fixed_assets/dispose.php").size(), 1);
+}
+
+
+// A disposal whose reply was lost after the server kept it: the register
+// says it may already be saved, and the next disposal asks, with no
+// default, before anything is sent; a cancel sends nothing.
+class SentOnceDisposal : public OnlineAssetRegisterTest {};
+
+TEST_F(SentOnceDisposal, ADisposalWhoseReplyWasLostIsAskedAboutBeforeItIsSentAgain) {
+    setLanguage(QStringLiteral("en"));
+    auto c = opened();
+    const QString dispose = QStringLiteral("/fixed_assets/dispose.php");
+    server->dropAfterReading(dispose);
+    c->confirmDisposal(c->shownAssets[0], c->disposalStart());
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }, 8000));
+    EXPECT_EQ(dialogs->lastRequest().message, SentOnceKinds::fixedAssetDispose().unreadText(OnlineSaleGuard::Outcome{}));
+    ASSERT_EQ(to(dispose).size(), 1);
+    dialogs->answer(true);
+
+    server->replyJson(dispose, {{"status", "success"}});
+    c->confirmDisposal(c->shownAssets[0], c->disposalStart());
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
+    const DialogPresenter::Request asked = dialogs->lastRequest();
+    EXPECT_EQ(asked.id, QStringLiteral("sale_retry_unchecked"));
+    EXPECT_TRUE(asked.noDefault);
+    ASSERT_TRUE(dialogs->answer(false));
+    ASSERT_TRUE(waitFor([&] { return c->statusRequest != StatusRequest::loading; }));
+    EXPECT_EQ(to(dispose).size(), 1);
 }
 
 }  // namespace

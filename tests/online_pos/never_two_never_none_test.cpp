@@ -9,7 +9,7 @@
 #include "data/data_source/remote/expenses_data/online_expenses_data.h"
 #include "data/data_source/remote/parties/online_party_data.h"
 #include "data/data_source/remote/stock_data/online_stock_data.h"
-#include "data/data_source/remote/warehouse/online_warehouse_data.h"
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "support/quiet_wait.h"
 
 #include <QDateTime>
@@ -180,12 +180,16 @@ TEST_F(NeverTwoNeverNone, ARecordWhoseConnectionDropsAfterTheServerReadItIsSentO
          "description", "Paper"},
         {"a warehouse transaction", AppLink::warehouseAddTransaction(),
          [&](Crud::Callback done) {
-             OnlineWarehouseData(crud).addTransaction({{"item_id", "7"}, {"quantity", "5"}}, &receiver, done);
+             const SentOnceKind& kind = SentOnceKinds::warehouseTransaction();
+             kind.send({{"item_id", "7"}, {"quantity", "5"}}, &receiver,
+                       [done, &kind](const OnlineSaleGuard::Outcome& o) { done(SentOnceKinds::asReply(kind, o)); });
          },
          "quantity", "5"},
         {"a stock transfer", AppLink::stockEdit(),
          [&](Crud::Callback done) {
-             OnlineStockData(crud).transferStock("3", "4", "7", "box", "2", "", &receiver, done);
+             const SentOnceKind& kind = SentOnceKinds::stockTransfer();
+             kind.send(OnlineStockData::transferFields("3", "4", "7", "box", "2", ""), &receiver,
+                       [done, &kind](const OnlineSaleGuard::Outcome& o) { done(SentOnceKinds::asReply(kind, o)); });
          },
          "to_branch_id", "4"},
     };

@@ -287,7 +287,8 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     EXPECT_EQ(dialogs->shown()[1].request.kind, DialogPresenter::Kind::Warning);
     Crud::get()->setTimeoutMs(3000);
 
-    // Refused without a message: "736"; no reply: "737", the page usable and the rows kept.
+    // Refused without a message: "736"; a reply that could not be read: the
+    // payment may already be saved, the page usable and the rows kept.
     server->replyJson(kPay, {{"status", "failure"}});
     dialogs->clear();
     c->paySalary(QStringLiteral("11"), QString(), 100);
@@ -296,7 +297,9 @@ TEST_F(OnlineSalariesTest, PaymentGuardsBalanceBranchSwitchAndFailures) {
     server->replyStatus(kPay, 500);
     c->paySalary(QStringLiteral("11"), QString(), 100);
     ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
-    EXPECT_EQ(dialogs->lastRequest().message, txt("737"));
+    OnlineSaleGuard::Outcome unread;
+    unread.httpStatus = 500;
+    EXPECT_EQ(dialogs->lastRequest().message, SentOnceKinds::salaryPayment().unreadText(unread));
     EXPECT_EQ(c->statusRequest, StatusRequest::success);
     EXPECT_EQ(c->salariesList.size(), 3);
     EXPECT_EQ(server->count(kSalaries), 4);

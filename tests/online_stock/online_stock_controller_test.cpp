@@ -1,5 +1,6 @@
 #include "online_stock_fixture.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 #include "core/localization/my_translation.h"
 
@@ -293,6 +294,11 @@ TEST_F(OnlineStockControllerTest, ChangesReportTheirOutcomeAndReloadAfterSuccess
         QString message;
         bool reloads;
     };
+    const auto unreadWith = [](int http) {
+        OnlineSaleGuard::Outcome o;
+        o.httpStatus = http;
+        return SentOnceKinds::stockTransfer().unreadText(o);
+    };
     const QList<Case> cases = {
         {"update done", false, [&] { server->replyJson(kEdit, {{"status", "success"}}); }, Kind::Success, txt("1375"), true},
         {"transfer done", true, [&] { server->replyJson(kEdit, {{"status", "success"}}); }, Kind::Success, txt("1377"), true},
@@ -301,7 +307,8 @@ TEST_F(OnlineStockControllerTest, ChangesReportTheirOutcomeAndReloadAfterSuccess
          "الكمية غير كافية", false},
         {"update refused", false, [&] { server->replyJson(kEdit, {{"status", "failure"}}); }, Kind::Error, txt("1376"), false},
         {"transfer refused", true, [&] { server->replyJson(kEdit, {{"status", "no"}}); }, Kind::Error, txt("1378"), false},
-        {"no answer", true, [&] { server->replyStatus(kEdit, 500); }, Kind::Error, txt("626"), false},
+        // A page that failed after it may have moved the stock: said so.
+        {"no answer", true, [&] { server->replyStatus(kEdit, 500); }, Kind::Error, unreadWith(500), false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -395,6 +402,36 @@ TEST_F(OnlineStockControllerTest, RowMenuOpensBothLogsWithTheirArguments) {
     EXPECT_EQ(nav->calls.at(0).args.toMap(), (QVariantMap{{"stock_id", "2"}, {"item_name", "Item"}}));
     EXPECT_EQ(nav->calls.at(1).route, QString("/online_stock_transfers_history_view"));
     EXPECT_EQ(nav->calls.at(1).args.toMap(), (QVariantMap{{"item_id", "11"}, {"item_name", "Item"}}));
+}
+
+
+// A transfer whose reply was lost after the server moved the stock: the
+// next transfer asks, with no default, before anything is sent, and a
+// cancel sends nothing (the server keeps no list the till can read of them).
+class SentOnceStock : public OnlineStockControllerTest {};
+
+TEST_F(SentOnceStock, ATransferWhoseReplyWasLostIsAskedAboutBeforeItIsSentAgain) {
+    fourRows();
+    signIn("5", "admin");
+    OnlineStockViewControllerImp c;
+    start(c);
+    ASSERT_TRUE(waitFor([&] { return c.canViewAllBranches(); }));
+    const StockModel r = c.stockList().first();
+    server->dropAfterReading(kEdit);
+    c.transferStock(r, "2", "1.5", "");
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() == 1; }, 8000));
+    EXPECT_EQ(dialogs->lastRequest().message, SentOnceKinds::stockTransfer().unreadText(OnlineSaleGuard::Outcome{}));
+    dialogs->answer(true);
+    ASSERT_EQ(server->count(kEdit), 1);
+
+    server->replyJson(kEdit, {{"status", "success"}});
+    c.transferStock(r, "2", "1.5", "");
+    ASSERT_TRUE(waitFor([&] { return dialogs->count() == 2; }));
+    EXPECT_EQ(dialogs->lastRequest().id, QStringLiteral("sale_retry_unchecked"));
+    EXPECT_TRUE(dialogs->lastRequest().noDefault);
+    ASSERT_TRUE(dialogs->answer(false));
+    ASSERT_TRUE(waitFor([&] { return c.statusRequest() == StatusRequest::none; }));
+    EXPECT_EQ(server->count(kEdit), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "online_stock_fixture.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "data/data_source/remote/crud_access.h"
 #include "data/data_source/remote/stock_data/online_stock_data.h"
 
@@ -29,7 +30,12 @@ TEST_F(OnlineStockDataTest, EachRequestSendsItsActionAndEveryFieldEvenWhenEmpty)
         {"update", [&](Crud::Callback cb) { data.updateStockQuantity("17", "3.50", "damage", "", &receiver, cb); }, kEdit,
          {{"action", "update"}, {"stock_id", "17"}, {"new_quantity", "3.50"}, {"reason", "damage"}, {"notes", ""}, {"user_id", "42"}}},
         {"transfer",
-         [&](Crud::Callback cb) { data.transferStock("1", "2", "9", "كرتون", "4", "عاجل", &receiver, cb); }, kEdit,
+         [&](Crud::Callback cb) {
+             const SentOnceKind& kind = SentOnceKinds::stockTransfer();
+             kind.send(OnlineStockData::transferFields("1", "2", "9", "كرتون", "4", "عاجل"), &receiver,
+                       [cb, &kind](const OnlineSaleGuard::Outcome& o) { cb(SentOnceKinds::asReply(kind, o)); });
+         },
+         kEdit,
          {{"action", "transfer"}, {"from_branch_id", "1"}, {"to_branch_id", "2"}, {"item_id", "9"},
           {"unit_name", "كرتون"}, {"quantity", "4"}, {"notes", "عاجل"}, {"user_id", "42"}}},
     };

@@ -3,6 +3,7 @@
 #include "core/constant/app_link.h"
 #include "support/company_server_session.h"
 #include "support/fake_company_server.h"
+#include "support/sent_once_table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,6 +179,52 @@ TEST_F(OnlineFormTest, CatalogueLoadsAndTheBranchOfTheItemsRequest) {
     EXPECT_EQ(dialogs->lastRequest().title, "Warning");
     EXPECT_EQ(dialogs->lastRequest().message, "Please add items to the order");
     EXPECT_TRUE(requestsTo(kAdd).isEmpty());
+}
+
+// A purchase order whose add lost its reply, saved again from its page as
+// the user would: the server keeps the order once, whatever its clock.
+class SentOnceOrders : public OnlineFormTest {};
+
+TEST_F(SentOnceOrders, AnOrderWhoseAddLostItsReplyIsKeptOnce) {
+    dialogs->setAutoAnswer(true);
+    // The server numbers its orders as it numbers their rows.
+    qint64 first = 400;
+    qint64 numbered = 0;
+    qint64 numberedFrom = -1;
+    const auto face = [&](const FakeCompanyServer::Request& r) {
+        if (numberedFrom != first) {
+            numberedFrom = first;
+            numbered = 0;
+        }
+        QJsonObject row{{"order_number", QString::number(first + numbered++)}};
+        for (const char* key : {"supplier_name", "order_date", "expected_delivery_date", "notes", "branch_id"})
+            row.insert(key, r.form.value(key));
+        return row;
+    };
+    OnlinePurchaseOrderFormController* c = nullptr;
+    int shownBefore = 0;
+    const auto shownSince = [&](DialogPresenter::Kind kind) {
+        for (int i = shownBefore; i < dialogs->count(); ++i)
+            if (dialogs->shown()[i].request.kind == kind) return true;
+        return false;
+    };
+    const SentOnceDoc doc{
+        "purchase order",
+        {kAdd, QStringLiteral("/purchase_orders/get_purchase_orders.php"), QStringLiteral("order_number"), QString(), {},
+         face},
+        [&] {
+            c = openLoaded("/online-purchase-orders_add");
+            ASSERT_NE(c, nullptr);
+            c->notesCtrl.setText(QStringLiteral("weekly rice"));
+            c->addItem(line("أرز", 2, 5, 11, "كيس"));
+        },
+        [&] {
+            shownBefore = dialogs->count();
+            c->save();
+        },
+        [&] { return c->statusRequest != StatusRequest::loading && dialogs->count() > shownBefore; },
+        [&] { return shownSince(DialogPresenter::Kind::Success); }};
+    runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
 }
 
 }  // namespace

@@ -172,7 +172,6 @@ TEST_F(OnlineRegisterScreenTest, EachRequestGoesToItsEndpointWithItsFieldsInOrde
     };
     const QList<Case> cases = {
         {&OnlinePurchaseOrdersData::getData, kList},
-        {&OnlinePurchaseOrdersData::addData, "/purchase_orders/add_purchase_order.php"},
         {&OnlinePurchaseOrdersData::editData, "/purchase_orders/edit_purchase_order.php"},
         {&OnlinePurchaseOrdersData::deleteData, kDelete},
         {&OnlinePurchaseOrdersData::updateStatus, kStatus},

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 // One document kind as its form sends it.
@@ -32,6 +33,9 @@ struct SentOnceDoc {
     // summary is the server's own.
     std::function<int(const QString& id)> summaries{};
     std::function<void()> close{};
+    // The kind's reply never names the document (its "success" is the
+    // stored document): a success without its number is no failure of it.
+    bool namesNoNumber = false;
 };
 
 struct SentOnceFailure {
@@ -69,6 +73,7 @@ inline void runSentOnce(const SentOnceDoc& doc, FakeCompanyServer& server, Recor
     };
     QDateTime at(QDate(2027, 1, 4), QTime(9, 0), Qt::LocalTime);
     for (const SentOnceFailure& failure : sentOnceFailures()) {
+        if (doc.namesNoNumber && std::string_view(failure.name) == "success without its number") continue;
         for (const auto& [clockName, ahead] : sentOnceClocks()) {
             SCOPED_TRACE(std::string(doc.name) + ", " + failure.name + ", server clock " + clockName);
             at = at.addSecs(3600);

@@ -1,5 +1,6 @@
 #include "controller/purchase_order_form/online_purchase_order_form_controller.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/online_controller/purchase_orders/online_purchase_orders_view_controller.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
@@ -179,9 +180,23 @@ void OnlinePurchaseOrderFormController::send(bool asNew) {
         else
             finish();
     };
-    if (asNew)
-        m_data.addData(requestFields(true), this, done);
-    else
+    if (asNew) {
+        // Sent once: an order whose reply was lost is looked for on the
+        // server's list of orders before it is sent again.
+        const SentOnceKind& kind = SentOnceKinds::purchaseOrder();
+        kind.send(requestFields(true), this, [self, done, &kind](const OnlineSaleGuard::Outcome& o) {
+            if (!self) return;
+            using K = OnlineSaleGuard::Outcome::Kind;
+            if (o.kind == K::Cancelled || o.kind == K::NoAnswer) {
+                // The form stays as filled; a lost reply says it may already be saved.
+                self->statusRequest = StatusRequest::none;
+                if (o.kind == K::NoAnswer) CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), kind.unreadText(o));
+                Q_EMIT self->changed();
+                return;
+            }
+            done(SentOnceKinds::asReply(kind, o).data);
+        });
+    } else
         m_data.editData(requestFields(false), this, done);
 }
 

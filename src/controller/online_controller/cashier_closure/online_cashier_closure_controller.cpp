@@ -1,5 +1,6 @@
 #include "controller/online_controller/cashier_closure/online_cashier_closure_controller.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/functions/app_clock.h"
 
 #include "core/class/crud_outcome.h"
@@ -125,40 +126,55 @@ void OnlineCashierClosureControllerImp::closeCashierAccount() {
         {QStringLiteral("journal_mode"), immediate ? QStringLiteral("immediate") : QStringLiteral("deferred")},
         {QStringLiteral("sales_cost_center_id"), center ? QString::number(*center) : QStringLiteral("")},
     };
-    m_data.closeCashierAccount(fields, this, [this](const CrudResult& r) {
-        if (!r.isSuccess()) {
-            closeStatus = r.status;
-            CustomDefaultDialogs::error(txt("105"), txt("626"));
-            refresh();
-            return;
-        }
-        if (!CrudOutcome::succeeded(r.data)) {
-            closeStatus = StatusRequest::failure;
-            const QString message = r.data.value(QStringLiteral("message")).toString();
-            CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("629") : message);
-            refresh();
-            return;
-        }
-        closeStatus = StatusRequest::success;
-        closureResult = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
-        // The report shows when the closure was made, not when it is drawn:
-        // a reply without its time keeps the moment it came back.
-        if (closureResult.value(QStringLiteral("created_at")).toString().isEmpty() &&
-            closureResult.value(QStringLiteral("shift_end_date")).toString().isEmpty())
-            closureResult.insert(QStringLiteral("created_at"),
-                                 AppClock::now().toString(Qt::ISODateWithMs));
-        CustomDefaultDialogs::success(txt("24"), txt("628"));
-        actualCashController.clear();
-        notesController.clear();
-        const QVariantMap args{{QStringLiteral("closure_id"), r.data.value(QStringLiteral("closure_id")).toVariant()},
-                               {QStringLiteral("closure_data"), closureResult},
-                               {QStringLiteral("branch_name"), getCurrentBranchName()}};
-        refresh();
-        if (Navigator* nav = Navigator::get()) {
-            QPointer<Navigator> guard(nav);
-            QTimer::singleShot(0, nav, [guard, args] {
-                if (guard) guard->off(QStringLiteral("/onlineCashierClosureReport"), args);
-            });
-        }
+    // Sent once: a closing whose reply was lost is looked for on the
+    // closings' history before it is sent again.
+    const SentOnceKind& kind = SentOnceKinds::cashierClosure();
+    QPointer<OnlineCashierClosureControllerImp> self(this);
+    kind.send(Crud::fieldsOf(fields), this, [self, &kind](const OnlineSaleGuard::Outcome& o) {
+        if (self) self->closed(SentOnceKinds::asReply(kind, o));
     });
+}
+
+void OnlineCashierClosureControllerImp::closed(const CrudResult& r) {
+    if (r.status == StatusRequest::none) {
+        // A question let go: nothing was sent.
+        closeStatus = StatusRequest::none;
+        refresh();
+        return;
+    }
+    if (!r.isSuccess()) {
+        closeStatus = r.status;
+        // A lost reply says the closing may already be saved.
+        CustomDefaultDialogs::error(txt("105"), r.error.isEmpty() ? txt("626") : r.error);
+        refresh();
+        return;
+    }
+    if (!CrudOutcome::succeeded(r.data)) {
+        closeStatus = StatusRequest::failure;
+        const QString message = r.data.value(QStringLiteral("message")).toString();
+        CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt("629") : message);
+        refresh();
+        return;
+    }
+    closeStatus = StatusRequest::success;
+    closureResult = r.data.value(QStringLiteral("data")).toObject().toVariantMap();
+    // The report shows when the closure was made, not when it is drawn:
+    // a reply without its time keeps the moment it came back.
+    if (closureResult.value(QStringLiteral("created_at")).toString().isEmpty() &&
+        closureResult.value(QStringLiteral("shift_end_date")).toString().isEmpty())
+        closureResult.insert(QStringLiteral("created_at"),
+                             AppClock::now().toString(Qt::ISODateWithMs));
+    CustomDefaultDialogs::success(txt("24"), txt("628"));
+    actualCashController.clear();
+    notesController.clear();
+    const QVariantMap args{{QStringLiteral("closure_id"), r.data.value(QStringLiteral("closure_id")).toVariant()},
+                           {QStringLiteral("closure_data"), closureResult},
+                           {QStringLiteral("branch_name"), getCurrentBranchName()}};
+    refresh();
+    if (Navigator* nav = Navigator::get()) {
+        QPointer<Navigator> guard(nav);
+        QTimer::singleShot(0, nav, [guard, args] {
+            if (guard) guard->off(QStringLiteral("/onlineCashierClosureReport"), args);
+        });
+    }
 }

@@ -30,6 +30,8 @@ protected:
 
 private:
     bool branchMissing() const;
+    // How the closing's request ended, read as the server's reply.
+    void closed(const CrudResult& r);
     OnlineCashierClosureData m_data;
 };
 

@@ -212,6 +212,18 @@ bool OnlineFixedAssetFormController::acceptedSave(const CrudResult& r, const cha
     return false;
 }
 
+bool OnlineFixedAssetFormController::acceptedSave(const OnlineSaleGuard::Outcome& o, const SentOnceKind& kind,
+                                                  const char* failedAr, const char* failedEn) {
+    using K = OnlineSaleGuard::Outcome::Kind;
+    if (o.kind == K::Saved) return true;
+    m_busy = false;
+    if (o.kind == K::NoAnswer) showSaveError(kind.unreadText(o));
+    else if (o.kind != K::Cancelled)
+        showSaveError(o.message.isEmpty() ? translateDatabase(failedAr, failedEn) : o.message);
+    emit changed();
+    return false;
+}
+
 OnlineAssetJournalHelper::Purchase OnlineFixedAssetFormController::purchaseSummary(const QString& assetAccountId,
                                                                                    const QString& assetId,
                                                                                    double amount) const {

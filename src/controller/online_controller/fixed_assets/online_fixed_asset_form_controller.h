@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/fixed_assets/fixed_asset_form_controller.h"
 #include "controller/branches/branches_mixin.h"
 #include "data/data_source/remote/accounts/online_accounts_data.h"
@@ -48,6 +49,10 @@ protected:
     // True for an accepted save; a failed or refused one is shown (the
     // fallback naming it) and the form is usable again.
     bool acceptedSave(const CrudResult& r, const char* failedAr, const char* failedEn);
+    // The same for what a document sent once came to: a lost reply says it
+    // may already be saved and keeps the form; a question let go says nothing.
+    bool acceptedSave(const OnlineSaleGuard::Outcome& o, const SentOnceKind& kind, const char* failedAr,
+                      const char* failedEn);
     // The summary of the purchase as the form stands, with that account, asset and amount.
     OnlineAssetJournalHelper::Purchase purchaseSummary(const QString& assetAccountId, const QString& assetId,
                                                        double amount) const;

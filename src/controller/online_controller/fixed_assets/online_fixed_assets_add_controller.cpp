@@ -3,6 +3,8 @@
 
 #include "core/functions/money.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
+
 #include "core/class/custom_default_dialogs.h"
 #include "core/functions/console_print.h"
 #include "core/localization/my_translation.h"
@@ -69,21 +71,26 @@ void OnlineFixedAssetsAddControllerImp::runSave() {
     }
     emit changed();
     m_busy = true;
-    m_assets.addData(addFields(), this, [this](const CrudResult& r) {
-        if (!acceptedSave(r, "فشل إضافة الأصل", "Failed to add asset")) return;
-        const QJsonValue id = r.data.value(QStringLiteral("asset_id"));
-        afterSaved(id.isUndefined() || id.isNull() ? QString() : BranchesMixin::idText(id));
+    // Sent once: an asset whose reply was lost is looked for on the
+    // server's list of assets before it is sent again.
+    const SentOnceKind& kind = SentOnceKinds::fixedAssetAdd();
+    QPointer<OnlineFixedAssetsAddControllerImp> guard(this);
+    kind.send(addFields(), this, [guard, &kind](const OnlineSaleGuard::Outcome& o) {
+        if (!guard) return;
+        if (!guard->acceptedSave(o, kind, "فشل إضافة الأصل", "Failed to add asset")) return;
+        // One purchase summary per asset, whatever a retry found.
+        guard->afterSaved(o.invoiceId, kind.guard().bookOnce(o.invoiceId));
     });
 }
 
-void OnlineFixedAssetsAddControllerImp::afterSaved(const QString& assetId) {
+void OnlineFixedAssetsAddControllerImp::afterSaved(const QString& assetId, bool book) {
     QPointer<OnlineFixedAssetsAddControllerImp> guard(this);
     const auto finish = [guard](const OnlineAssetJournalHelper::Outcome& summary) {
         if (!guard) return;
         guard->m_busy = false;
         guard->finishSave("تم إضافة الأصل الثابت بنجاح", "Fixed asset added successfully", summary);
     };
-    if (!FeaturesHelper::journalAutoAssets()) {
+    if (!book || !FeaturesHelper::journalAutoAssets()) {
         finish({});
         return;
     }

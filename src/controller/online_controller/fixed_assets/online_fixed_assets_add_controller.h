@@ -24,7 +24,8 @@ protected:
     void runSave() override;
 
 private:
-    void afterSaved(const QString& assetId);
+    // book: the purchase summary is posted (the asset was not booked before).
+    void afterSaved(const QString& assetId, bool book);
 };
 
 using OnlineFixedAssetsAddController = OnlineFixedAssetsAddControllerImp;

@@ -1,5 +1,6 @@
 #include "controller/online_controller/fixed_assets/online_fixed_assets_view_controller.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/functions/app_clock.h"
 
 #include "core/class/crud_outcome.h"
@@ -180,11 +181,20 @@ void OnlineFixedAssetsViewControllerImp::confirmDisposal(const FixedAssetModel& 
     }
     statusRequest = StatusRequest::loading;
     emit changed();
-    m_assets.disposeAsset(disposalFields(asset, choice), this, [this](const CrudResult& r) {
+    // Sent once: a disposal whose reply was lost is asked about before it
+    // is sent again.
+    const SentOnceKind& kind = SentOnceKinds::fixedAssetDispose();
+    kind.send(disposalFields(asset, choice), this, [this, &kind](const OnlineSaleGuard::Outcome& o) {
+        const CrudResult r = SentOnceKinds::asReply(kind, o);
+        if (r.status == StatusRequest::none) {
+            // A question let go: nothing was sent.
+            statusRequest = StatusRequest::success;
+            emit changed();
+            return;
+        }
         if (!r.isSuccess()) {
             statusRequest = StatusRequest::failure;
-            CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"),
-                                        r.error.isEmpty() ? statusRequestText(r.status) : r.error);
+            CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), r.error);
             emit changed();
             return;
         }

@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QPointer>
 
@@ -251,17 +252,42 @@ void OnlineSalaryControllerImp::pay(bool full, const QString& salaryId, const QS
         {QStringLiteral("notes"), full ? QString() : notes},
         {QStringLiteral("branch_id"), branchId}};
     QPointer<OnlineSalaryControllerImp> guard(this);
-    onlineEmployeeData.paySalary(fields, this, [guard, full, salaryId, amount](const CrudResult& r) {
+    // Sent once: a payment whose reply was lost is asked about before it is
+    // sent again (no list of payments tells whether it was kept).
+    const SentOnceKind& kind = SentOnceKinds::salaryPayment();
+    kind.send(fields, this, [guard, full, salaryId, amount, &kind](const OnlineSaleGuard::Outcome& o) {
         if (!guard) return;
-        if (!r.isSuccess()) return guard->saveFailed();
-        guard->statusRequest = StatusRequest::success;
-        if (!replySucceeded(r.data)) {
-            CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, "736"));
-            Q_EMIT guard->changed();
-            return;
-        }
-        guard->afterPayment(full, salaryId, amount, r.data);
+        guard->sentOnceEnded(o, kind, "736", [guard, full, salaryId, amount](const QJsonObject& reply) {
+            guard->afterPayment(full, salaryId, amount, reply);
+        });
     });
+}
+
+void OnlineSalaryControllerImp::sentOnceEnded(const OnlineSaleGuard::Outcome& o, const SentOnceKind& kind,
+                                              const char* refusedKey, const std::function<void(const QJsonObject&)>& saved) {
+    using K = OnlineSaleGuard::Outcome::Kind;
+    const QJsonObject reply = QJsonDocument::fromJson(Crud::jsonBytes(o.body, "application/json")).object();
+    switch (o.kind) {
+    case K::Saved:
+        statusRequest = StatusRequest::success;
+        return saved(reply);
+    case K::Cancelled:
+        statusRequest = m_rowsStatus;
+        Q_EMIT changed();
+        return;
+    case K::NoAnswer:
+        statusRequest = m_rowsStatus;
+        Q_EMIT changed();
+        CustomDefaultDialogs::error(txt("105"), kind.unreadText(o));
+        return;
+    case K::CreditLimit:
+    case K::Refused:
+        statusRequest = StatusRequest::success;
+        CustomDefaultDialogs::error(txt("105"), reply.isEmpty() && !o.message.isEmpty() ? o.message
+                                                                                         : replyMessageOr(reply, refusedKey));
+        Q_EMIT changed();
+        return;
+    }
 }
 
 void OnlineSalaryControllerImp::afterPayment(bool full, const QString& salaryId, double amount, const QJsonObject& reply) {
@@ -397,29 +423,37 @@ void OnlineSalaryControllerImp::deleteDeduction(const QString& deductionId) {
 void OnlineSalaryControllerImp::sendChange(Change change, const Crud::FormFields& fields) {
     setStatus(StatusRequest::loading);
     QPointer<OnlineSalaryControllerImp> guard(this);
-    auto done = [guard, change](const CrudResult& r) {
+    const auto changedOnServer = [guard, change] {
+        CustomDefaultDialogs::success(txt("24"), txt(change == Change::Add      ? "741"
+                                                     : change == Change::Update ? "746"
+                                                                                : "748"));
+        Q_EMIT guard->changed();
+        guard->reloadSalaries([guard] {
+            if (guard) guard->loadEmployeeDeductions(QString(), {});
+        });
+    };
+    if (change == Change::Add) {
+        // Sent once: a deduction whose reply was lost is looked for on the
+        // deductions' list before it is sent again.
+        const SentOnceKind& kind = SentOnceKinds::salaryDeduction();
+        kind.send(fields, this, [guard, changedOnServer, &kind](const OnlineSaleGuard::Outcome& o) {
+            if (!guard) return;
+            guard->sentOnceEnded(o, kind, "742", [changedOnServer](const QJsonObject&) { changedOnServer(); });
+        });
+        return;
+    }
+    auto done = [guard, change, changedOnServer](const CrudResult& r) {
         if (!guard) return;
         if (!r.isSuccess()) return guard->saveFailed();
         guard->statusRequest = StatusRequest::success;
-        if (replySucceeded(r.data)) {
-            CustomDefaultDialogs::success(txt("24"), txt(change == Change::Add      ? "741"
-                                                         : change == Change::Update ? "746"
-                                                                                    : "748"));
-            Q_EMIT guard->changed();
-            guard->reloadSalaries([guard] {
-                if (guard) guard->loadEmployeeDeductions(QString(), {});
-            });
-            return;
-        }
-        CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, change == Change::Add      ? "742"
-                                                                      : change == Change::Update ? "716"
-                                                                                                 : "749"));
+        if (replySucceeded(r.data)) return changedOnServer();
+        CustomDefaultDialogs::error(txt("105"), replyMessageOr(r.data, change == Change::Update ? "716" : "749"));
         Q_EMIT guard->changed();
     };
     if (change == Change::Delete)
         onlineEmployeeData.deleteEmployeeDeduction(fields.first().second.toString(), this, std::move(done));
     else
-        onlineEmployeeData.addEmployeeDeduction(fields, this, std::move(done));
+        onlineEmployeeData.updateEmployeeDeduction(fields, this, std::move(done));
 }
 
 // --- the report ---------------------------------------------------------------------------

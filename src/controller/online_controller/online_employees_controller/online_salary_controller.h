@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "controller/employees/salary_controller.h"
 #include "data/data_source/remote/online_employee_data/online_employee_data.h"
 #include "data/model/company_info_model.h"
@@ -86,6 +87,11 @@ private:
     void sendChange(Change change, const Crud::FormFields& fields);
     // A save without a reply: its dialog, and the page as the rows left it.
     void saveFailed();
+    // What a payment or a deduction sent once came to: saved goes on with
+    // the reply; a lost reply says it may already be saved; a refusal says
+    // the server's reason (refusedKey: the text when it gives none).
+    void sentOnceEnded(const OnlineSaleGuard::Outcome& o, const SentOnceKind& kind, const char* refusedKey,
+                       const std::function<void(const QJsonObject&)>& saved);
     StatusRequest m_rowsStatus = StatusRequest::none;
 };
 using OnlineSalaryController = OnlineSalaryControllerImp;

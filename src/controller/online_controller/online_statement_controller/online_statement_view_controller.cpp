@@ -1,6 +1,9 @@
 #include "controller/online_controller/online_statement_controller/online_statement_view_controller.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/class/crud_outcome.h"
+#include "core/class/custom_default_dialogs.h"
+#include "core/localization/my_translation.h"
 #include "core/constant/app_link.h"
 #include "core/functions/json_read.h"
 #include "core/services/features_helper.h"
@@ -111,7 +114,14 @@ void OnlineStatementViewControllerImp::writeOffBadDebt(const std::optional<QStri
                             {QStringLiteral("journal_auto"), FeaturesHelper::journalAutoBadDebt() ? QStringLiteral("1") : QStringLiteral("0")}};
     const QString why = reason.value_or(QString()).trimmed();
     if (!why.isEmpty()) fields.append({QStringLiteral("reason"), why});
-    m_data.writeOff(fields, this, reloadWhenDone(std::move(done)));
+    // Sent once: a write-off whose reply was lost is asked about before it is
+    // sent again.
+    const SentOnceKind& kind = SentOnceKinds::customerWriteOff();
+    kind.send(fields, this, [then = reloadWhenDone(std::move(done)), &kind](const OnlineSaleGuard::Outcome& o) {
+        if (o.kind == OnlineSaleGuard::Outcome::Kind::NoAnswer)
+            CustomDefaultDialogs::error(translateDatabase("خطأ", "Error"), kind.unreadText(o));
+        then(SentOnceKinds::asReply(kind, o));
+    });
 }
 
 Crud::Callback OnlineStatementViewControllerImp::reloadWhenDone(BoolDone done) {

@@ -102,6 +102,9 @@ OnlineSaleGuard SentOnceKind::guard(const QString& markSuffix) const {
         [kind](const Crud::FormFields& asked, QObject* receiver, Crud::Callback done) {
             Crud* crud = Crud::get();
             if (!crud) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
+            // A kind the server keeps no list of that the till can read: the
+            // list cannot tell, and the user is asked before it is sent again.
+            if (!kind->listUrl) return done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no list")));
             Crud::FormFields fields = asked;
             for (const auto& f : kind->listFields) fields.append({QString::fromLatin1(f.first), QString::fromUtf8(f.second)});
             crud->postListData(kind->listUrl(), fields, receiver, std::move(done));

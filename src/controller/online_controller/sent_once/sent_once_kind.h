@@ -22,8 +22,8 @@ struct SentOnceKind {
     using Field = std::pair<const char*, const char*>;  // request's field, list's key
 
     QString (*addUrl)() = nullptr;
-    QString (*listUrl)() = nullptr;
-    const char* idKey = "id";  // the reply's key of the new document's number
+    QString (*listUrl)() = nullptr;  // none: no list the till can read
+    const char* idKey = "id";  // the reply's key of the new document's number ("": none)
     const char* markKey = "";  // the mark's file
     // The amount, and the total before tax and the tax where the kind has them.
     Field amount{};
@@ -71,4 +71,25 @@ const SentOnceKind& expenseVoucher();
 const SentOnceKind& purchaseOrderInvoice();
 const SentOnceKind& salesReturn();
 const SentOnceKind& purchaseReturn();
+}  // namespace SentOnceKinds
+
+// More kinds: a fixed asset's purchase and disposal, a stock voucher, a stock transfer
+// between branches, a purchase order, a shift's closing, a salary payment
+// and a salary deduction.
+namespace SentOnceKinds {
+const SentOnceKind& fixedAssetAdd();
+const SentOnceKind& fixedAssetDispose();
+const SentOnceKind& warehouseTransaction();
+const SentOnceKind& stockTransfer();
+const SentOnceKind& purchaseOrder();
+const SentOnceKind& cashierClosure();
+const SentOnceKind& salaryPayment();
+const SentOnceKind& salaryDeduction();
+const SentOnceKind& customerWriteOff();
+// What the road came to, for a caller that reads the server's reply: saved
+// or refused as the server's reply (saved with the kind's number where the
+// reply was found on the list); a lost reply as a failure whose error says
+// the document may already be saved; a question let go as a failure of
+// status none, of which nothing is to be said.
+CrudResult asReply(const SentOnceKind& kind, const OnlineSaleGuard::Outcome& o);
 }  // namespace SentOnceKinds

@@ -1,5 +1,6 @@
 #include "controller/online_controller/stock/online_stock_view_controller.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/class/crud_outcome.h"
 #include "core/class/custom_default_dialogs.h"
 #include "core/class/navigator.h"
@@ -211,13 +212,27 @@ void OnlineStockViewControllerImp::updateStock(const StockModel& record, const Q
 void OnlineStockViewControllerImp::transferStock(const StockModel& record, const QString& targetBranchId,
                                                  const QString& quantityText, const QString& notes) {
     if (!beginChange("1370", quantityText)) return;
-    m_stockData.transferStock(QString::number(record.branchId), targetBranchId, QString::number(record.itemsId),
-                              record.unitName, quantityText, notes, this,
-                              [this](const CrudResult& r) { finishChange(r, QStringLiteral("1377"), QStringLiteral("1378")); });
+    // Sent once: a transfer whose reply was lost is asked about before it is
+    // sent again.
+    const SentOnceKind& kind = SentOnceKinds::stockTransfer();
+    kind.send(OnlineStockData::transferFields(QString::number(record.branchId), targetBranchId,
+                                              QString::number(record.itemsId), record.unitName, quantityText, notes),
+              this, [this, &kind](const OnlineSaleGuard::Outcome& o) {
+                  if (o.kind == OnlineSaleGuard::Outcome::Kind::NoAnswer) {
+                      // It may be on the server: said so, never as a plain failure.
+                      m_status = StatusRequest::none;
+                      CustomDefaultDialogs::error(txt("150"), kind.unreadText(o));
+                      Q_EMIT changed();
+                      return;
+                  }
+                  finishChange(SentOnceKinds::asReply(kind, o), QStringLiteral("1377"), QStringLiteral("1378"));
+              });
 }
 
 void OnlineStockViewControllerImp::finishChange(const CrudResult& r, const QString& doneKey, const QString& failKey) {
-    if (!r.isSuccess()) {
+    if (r.status == StatusRequest::none) {
+        // A question let go: nothing was sent.
+    } else if (!r.isSuccess()) {
         m_status = r.status;
         CustomDefaultDialogs::error(txt("150"), txt("626"));
     } else if (CrudOutcome::succeeded(r.data)) {

@@ -2,6 +2,7 @@
 
 #include "core/functions/app_clock.h"
 
+#include "controller/online_controller/sent_once/sent_once_kind.h"
 #include "core/class/crud_outcome.h"
 #include "data/services/branch_manager.h"
 #include "core/class/custom_default_dialogs.h"
@@ -49,7 +50,12 @@ bool OnlineWarehouseVouchers::addTransaction(const QString& type) {
     const QVariantMap voucher = form.voucher(type, AppClock::now(), m_controller.items(), current,
                                              m_pickedBranch.value_or(current));
     setStatus(StatusRequest::loading);
-    m_data.addTransaction(voucher, this, [this](const CrudResult& r) { finish(r, QStringLiteral("139"), QStringLiteral("149")); });
+    // Sent once: a voucher whose reply was lost is looked for on the
+    // server's list of vouchers before it is sent again.
+    const SentOnceKind& kind = SentOnceKinds::warehouseTransaction();
+    kind.send(Crud::fieldsOf(voucher), this, [this, &kind](const OnlineSaleGuard::Outcome& o) {
+        finish(SentOnceKinds::asReply(kind, o), QStringLiteral("139"), QStringLiteral("149"));
+    });
     return true;
 }
 
@@ -71,7 +77,10 @@ void OnlineWarehouseVouchers::finish(const CrudResult& r, const QString& success
         m_controller.refreshData([this] { setStatus(StatusRequest::none); });
         return;
     }
-    const QString message = r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : QString();
-    CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(fallbackKey) : message);
     setStatus(StatusRequest::none);
+    // A question let go: nothing was sent, nothing to say.
+    if (r.status == StatusRequest::none) return;
+    // A failure's own text (a voucher that may already be saved), else the server's reason.
+    const QString message = r.isSuccess() ? r.data.value(QStringLiteral("message")).toString() : r.error;
+    CustomDefaultDialogs::error(txt("105"), message.isEmpty() ? txt(fallbackKey) : message);
 }

@@ -11,15 +11,6 @@ void OnlineCashierClosureData::getCashierSummaryByUser(const QVariantMap& fields
     m_crud->postData(AppLink::getCashierSummaryByUser(), fields, receiver, std::move(done));
 }
 
-void OnlineCashierClosureData::closeCashierAccount(const QVariantMap& fields, QObject* receiver,
-                                                   Crud::Callback done) const {
-    if (!m_crud) {
-        if (done) done(CrudResult::fail(StatusRequest::serverException, QStringLiteral("no Crud")));
-        return;
-    }
-    m_crud->postDataOnce(AppLink::closeCashierAccount(), fields, receiver, std::move(done));
-}
-
 void OnlineCashierClosureData::getClosuresHistory(const QVariantMap& fields, QObject* receiver,
                                                   Crud::Callback done) const {
     if (!m_crud) {

@@ -11,7 +11,7 @@ class OnlineCashierClosureData : public OnlineEndpoints {
 public:
     using OnlineEndpoints::OnlineEndpoints;
     void getCashierSummaryByUser(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
-    void closeCashierAccount(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
+    // A closing is sent through its SentOnceKind (cashierClosure).
     // The closures history with its totals (the filters as the fields).
     void getClosuresHistory(const QVariantMap& fields, QObject* receiver, Crud::Callback done) const;
 };

@@ -39,17 +39,10 @@ void OnlineFixedAssetsData::generateAssetNumber(const std::optional<QString>& br
     });
 }
 
-void OnlineFixedAssetsData::addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::fixedAssetsAdd(), fields, receiver, std::move(done), Crud::Sending::Once);
-}
-
 void OnlineFixedAssetsData::editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
     post(AppLink::fixedAssetsEdit(), fields, receiver, std::move(done));
 }
 
-void OnlineFixedAssetsData::disposeAsset(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::fixedAssetsDispose(), fields, receiver, std::move(done));
-}
 
 Crud::FormFields OnlineFixedAssetsData::listFields(const QString& userType, const QString& branchId,
                                                    const QString& category, const QString& status) {

@@ -26,9 +26,9 @@ public:
     // number on any failure. Never fails.
     void generateAssetNumber(const std::optional<QString>& branchId, QObject* receiver,
                              std::function<void(const QString&)> done) const;
-    void addData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // An asset is added through its SentOnceKind (fixedAssetAdd).
     void editData(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
-    void disposeAsset(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // A disposal is sent through its SentOnceKind (fixedAssetDispose).
 
     // The list request: "all" filters go empty.
     static Crud::FormFields listFields(const QString& userType, const QString& branchId, const QString& category,

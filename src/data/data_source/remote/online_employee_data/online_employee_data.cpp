@@ -210,8 +210,8 @@ void OnlineEmployeeData::getDeductionTypes(QObject* receiver, Crud::Callback don
          std::nullopt, receiver, std::move(done));
 }
 
-void OnlineEmployeeData::addEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver,
-                                              Crud::Callback done) const {
+void OnlineEmployeeData::updateEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver,
+                                                 Crud::Callback done) const {
     send(AppLink::deductionsManagement(), fields, std::nullopt, receiver, std::move(done), Crud::Sending::Once);
 }
 
@@ -236,10 +236,6 @@ void OnlineEmployeeData::downloadSalaries(int month, int year, bool sendEmails, 
           {QStringLiteral("year"), QString::number(year)},
           {QStringLiteral("send_emails"), sendEmails ? QStringLiteral("1") : QStringLiteral("0")}},
          std::nullopt, receiver, std::move(done));
-}
-
-void OnlineEmployeeData::paySalary(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    send(AppLink::salaryProcessing(), fields, std::nullopt, receiver, std::move(done), Crud::Sending::Once);
 }
 
 OnlineEmployeeData::DeductionsReply OnlineEmployeeData::readDeductionsBody(const QByteArray& raw) {

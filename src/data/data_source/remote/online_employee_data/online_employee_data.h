@@ -64,13 +64,12 @@ public:
     static void readSalaryRow(const CrudListReader::Row& row, EmployeeSalaryModel& into);
 
     void getDeductionTypes(QObject* receiver, Crud::Callback done) const;
-    // The add form or the update form; fields begin with their "action".
-    void addEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // The update form; fields begin with their "action". A deduction is
+    // added through its SentOnceKind.
+    void updateEmployeeDeduction(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
     void deleteEmployeeDeduction(const QString& deductionId, QObject* receiver, Crud::Callback done) const;
     void checkDownloadPermission(QObject* receiver, Crud::Callback done) const;
     void downloadSalaries(int month, int year, bool sendEmails, QObject* receiver, Crud::Callback done) const;
-    // The payment form, in its order, "action" first.
-    void paySalary(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
 
     // The deduction list: a plain form POST of its own (no connectivity
     // check, any HTTP status read), the reply cut from its first "{" to its

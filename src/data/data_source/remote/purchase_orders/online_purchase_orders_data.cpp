@@ -27,10 +27,6 @@ void OnlinePurchaseOrdersData::getData(const Crud::FormFields& fields, QObject* 
     send(AppLink::getPurchaseOrders(), fields, receiver, std::move(done));
 }
 
-void OnlinePurchaseOrdersData::addData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
-    send(AppLink::addPurchaseOrder(), fields, receiver, std::move(done), Crud::Sending::Once);
-}
-
 void OnlinePurchaseOrdersData::editData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
     send(AppLink::editPurchaseOrder(), fields, receiver, std::move(done));
 }

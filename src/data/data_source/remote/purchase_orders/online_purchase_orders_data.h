@@ -19,7 +19,7 @@ public:
     explicit OnlinePurchaseOrdersData(Crud* crud = nullptr);
 
     void getData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
-    void addData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
+    // An order is added through its SentOnceKind (purchaseOrder).
     void editData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
     void deleteData(const Crud::FormFields& fields, QObject* receiver, Done done) const;
     void updateStatus(const Crud::FormFields& fields, QObject* receiver, Done done) const;

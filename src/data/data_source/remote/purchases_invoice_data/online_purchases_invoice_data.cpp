@@ -51,7 +51,7 @@ OnlinePurchasesInvoiceData::OnlinePurchasesInvoiceData(Crud* crud) : OnlineEndpo
 }
 
 void OnlinePurchasesInvoiceData::post(const QString& address, const Crud::FormFields& fields, QObject* receiver,
-                                      Done done) const {
+                                      Done done, Crud::Sending sending) const {
     Crud* c = client();
     if (!c) {
         QTimer::singleShot(0, receiver, [done] {
@@ -59,7 +59,7 @@ void OnlinePurchasesInvoiceData::post(const QString& address, const Crud::FormFi
         });
         return;
     }
-    c->postDataInOrder(address, fields, receiver, std::move(done));
+    c->postDataAs(address, fields, receiver, std::move(done), sending);
 }
 
 void OnlinePurchasesInvoiceData::getAllItemsData(const Crud::FormFields& fields, QObject* receiver, Done done) const {
@@ -116,7 +116,8 @@ void OnlinePurchasesInvoiceData::addInvoiceItem(const QString& branchId, const Q
           {QStringLiteral("total_price"), JsonRead::realText(totalPrice)},
           {QStringLiteral("unit"), unit},
           {QStringLiteral("cost_center_id"), m_costCenter}},
-         receiver, std::move(done));
+         // A line added once: a lost answer is read by reloading the invoice.
+         receiver, std::move(done), Crud::Sending::Once);
 }
 
 void OnlinePurchasesInvoiceData::updateInvoiceDetail(const QString& detailId, const QString& userId, double quantity,

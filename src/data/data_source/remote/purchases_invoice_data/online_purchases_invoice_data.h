@@ -76,7 +76,8 @@ public:
     QString costCenterText() const { return m_costCenter; }
 
 private:
-    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Done done) const;
+    void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Done done,
+              Crud::Sending sending = Crud::Sending::MayRepeat) const;
 
     QString m_costCenter;
 };

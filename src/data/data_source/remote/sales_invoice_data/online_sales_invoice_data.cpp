@@ -112,7 +112,8 @@ Crud::FormFields OnlineSalesInvoiceData::deleteInvoiceDetailFields(qint64 detail
 void OnlineSalesInvoiceData::addInvoiceItem(const NewLine& line, QObject* r, Done d) const {
     Crud* c = client();
     if (!c) return failNoCrud(r, std::move(d));
-    c->postDataInOrder(AppLink::addSalesInvoiceDetails(), addInvoiceItemFields(line), r, std::move(d));
+    // A line added once: a lost answer is read by reloading the invoice.
+    c->postDataOnceInOrder(AppLink::addSalesInvoiceDetails(), addInvoiceItemFields(line), r, std::move(d));
 }
 
 void OnlineSalesInvoiceData::updateInvoiceDetail(qint64 detailId, double quantity, double unitPrice, QObject* r,
@@ -271,8 +272,10 @@ OnlineSalesInvoiceData::SaleReply OnlineSalesInvoiceData::readSaleReply(const QB
         // so nothing is booked or printed against an empty number, the
         // document stays to be sent again and the next attempt first looks
         // for it on the server.
-        out.invoiceId = saleRowText(o.value(idKey)).trimmed();
-        out.kind = out.invoiceId.isEmpty() ? SaleReply::Kind::NoAnswer : SaleReply::Kind::Saved;
+        // A document whose reply never carries its number (idKey empty) is
+        // stored by its "success" alone.
+        out.invoiceId = idKey.isEmpty() ? QString() : saleRowText(o.value(idKey)).trimmed();
+        out.kind = out.invoiceId.isEmpty() && !idKey.isEmpty() ? SaleReply::Kind::NoAnswer : SaleReply::Kind::Saved;
         if (out.invoiceId.isEmpty()) out.message = QStringLiteral("success without ") + idKey;
     } else if (status == QLatin1String("error") &&
                o.value(QStringLiteral("error_type")).toString() == QLatin1String("credit_limit")) {

@@ -129,7 +129,8 @@ public:
     };
     using SaleDone = std::function<void(const SaleReply&)>;
     void addSalesInvoice(const OnlineSaleInput& sale, QObject* receiver, SaleDone done) const;
-    // idKey: the reply's key of the new document's number.
+    // idKey: the reply's key of the new document's number; empty: the reply
+    // names none, and its "success" is the stored document.
     static SaleReply readSaleReply(const QByteArray& body, const QByteArray& contentType,
                                    QLatin1StringView idKey = QLatin1StringView("invoice_id"));
     // Sends a document's form once (Crud::sendFormOnce) within client's limits

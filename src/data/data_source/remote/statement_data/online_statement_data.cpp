@@ -50,7 +50,3 @@ void OnlineStatementData::linkPayment(const QString& invoiceId, const QString& p
          {{QStringLiteral("payment_id"), paymentId}, {QStringLiteral("invoice_id"), invoiceId}, {QStringLiteral("type"), type}},
          receiver, std::move(done));
 }
-
-void OnlineStatementData::writeOff(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const {
-    post(AppLink::customersWriteOff(), fields, receiver, std::move(done));
-}

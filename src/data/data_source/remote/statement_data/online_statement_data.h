@@ -23,7 +23,7 @@ public:
     void linkPayment(const QString& invoiceId, const QString& paymentId, const QString& type, QObject* receiver,
                      Crud::Callback done) const;
     // The write-off's fields as built by the statement controller.
-    void writeOff(const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;
+    // A write-off is sent through its SentOnceKind (customerWriteOff).
 
 private:
     void post(const QString& address, const Crud::FormFields& fields, QObject* receiver, Crud::Callback done) const;

@@ -54,17 +54,15 @@ void OnlineStockData::updateStockQuantity(const QString& stockId, const QString&
          receiver, std::move(done), Crud::Sending::Once);
 }
 
-void OnlineStockData::transferStock(const QString& fromBranchId, const QString& toBranchId, const QString& itemId,
-                                    const QString& unitName, const QString& quantity, const QString& notes,
-                                    QObject* receiver, Crud::Callback done) const {
-    post(AppLink::stockEdit(),
-         {{QStringLiteral("action"), QStringLiteral("transfer")},
-          {QStringLiteral("from_branch_id"), orEmpty(fromBranchId)},
-          {QStringLiteral("to_branch_id"), orEmpty(toBranchId)},
-          {QStringLiteral("item_id"), orEmpty(itemId)},
-          {QStringLiteral("unit_name"), orEmpty(unitName)},
-          {QStringLiteral("quantity"), orEmpty(quantity)},
-          {QStringLiteral("notes"), orEmpty(notes)},
-          {QStringLiteral("user_id"), orEmpty(currentUserId())}},
-         receiver, std::move(done), Crud::Sending::Once);
+Crud::FormFields OnlineStockData::transferFields(const QString& fromBranchId, const QString& toBranchId,
+                                                const QString& itemId, const QString& unitName,
+                                                const QString& quantity, const QString& notes) {
+    return {{QStringLiteral("action"), QStringLiteral("transfer")},
+            {QStringLiteral("from_branch_id"), orEmpty(fromBranchId)},
+            {QStringLiteral("to_branch_id"), orEmpty(toBranchId)},
+            {QStringLiteral("item_id"), orEmpty(itemId)},
+            {QStringLiteral("unit_name"), orEmpty(unitName)},
+            {QStringLiteral("quantity"), orEmpty(quantity)},
+            {QStringLiteral("notes"), orEmpty(notes)},
+            {QStringLiteral("user_id"), orEmpty(currentUserId())}};
 }

@@ -19,9 +19,10 @@ public:
     void getTransfersHistory(const QString& itemId, QObject* receiver, Crud::Callback done) const;
     void updateStockQuantity(const QString& stockId, const QString& newQuantity, const QString& reason,
                              const QString& notes, QObject* receiver, Crud::Callback done) const;
-    void transferStock(const QString& fromBranchId, const QString& toBranchId, const QString& itemId,
-                       const QString& unitName, const QString& quantity, const QString& notes, QObject* receiver,
-                       Crud::Callback done) const;
+    // A transfer's form; it is sent through its SentOnceKind (stockTransfer).
+    static Crud::FormFields transferFields(const QString& fromBranchId, const QString& toBranchId,
+                                           const QString& itemId, const QString& unitName, const QString& quantity,
+                                           const QString& notes);
 
     // The signed-in user's id, "" when nobody is signed in.
     static QString currentUserId();

@@ -23,9 +23,6 @@ void OnlineWarehouseData::deleteItem(const QString& itemId, QObject* r, Done d) 
 void OnlineWarehouseData::getTransactions(const QVariantMap& f, QObject* r, Done d) const {
     m_crud->postData(AppLink::warehouseTransactions(), f, r, std::move(d));
 }
-void OnlineWarehouseData::addTransaction(const QVariantMap& f, QObject* r, Done d) const {
-    m_crud->postDataOnce(AppLink::warehouseAddTransaction(), f, r, std::move(d));
-}
 void OnlineWarehouseData::deleteTransaction(const QString& id, QObject* r, Done d) const {
     m_crud->postData(AppLink::warehouseDeleteTransaction(), {{QStringLiteral("transaction_id"), id}}, r, std::move(d));
 }

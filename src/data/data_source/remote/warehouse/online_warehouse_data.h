@@ -24,8 +24,7 @@ public:
     void updateItem(const QVariantMap& fields, QObject* receiver, Done done) const;
     void deleteItem(const QString& itemId, QObject* receiver, Done done) const;
     void getTransactions(const QVariantMap& fields, QObject* receiver, Done done) const;
-    // fields: "type", "invoice_number", "date", "branch_id", "items", "notes".
-    void addTransaction(const QVariantMap& fields, QObject* receiver, Done done) const;
+    // A voucher is added through its SentOnceKind (warehouseTransaction).
     void deleteTransaction(const QString& transactionId, QObject* receiver, Done done) const;
     void getInventoryReports(const QVariantMap& fields, QObject* receiver, Done done) const;
     // fields: "branch_id", "notes", "items".

@@ -1,0 +1,136 @@
+#include "controller/online_controller/sent_once/sent_once_kind.h"
+
+#include "core/class/crud_outcome.h"
+#include "core/constant/app_link.h"
+
+#include <QJsonDocument>
+
+namespace SentOnceKinds {
+
+// An asset is the one with its number, names, date and cost; its number is
+// given when the form opens, so a second try carries the same.
+const SentOnceKind& fixedAssetAdd() {
+    static const SentOnceKind k{&AppLink::fixedAssetsAdd, &AppLink::fixedAssetsView, "asset_id",
+                                "online_fixed_asset_pending", {"purchase_cost", "purchase_cost"}, {}, {},
+                                {},
+                                {{"asset_number", "asset_number"}, {"name_ar", "name_ar"},
+                                 {"acquisition_date", "acquisition_date"}},
+                                {}, "id", "الأصل الثابت", "أصل ثابت", "fixed asset", "a fixed asset"};
+    return k;
+}
+
+// A disposal changes an asset the list already holds, not a row made since
+// the attempt: the list cannot tell, and a lost reply is asked about before
+// it is sent again.
+const SentOnceKind& fixedAssetDispose() {
+    static const SentOnceKind k{&AppLink::fixedAssetsDispose, nullptr, "", "online_fixed_asset_disposal_pending",
+                                {"disposal_amount", "disposal_amount"}, {}, {},
+                                {{"payment_method", "payment_method"}, {"treasury_id", "treasury_id"}, {"bank_id", "bank_id"}},
+                                {{"asset_id", "asset_id"}, {"disposal_date", "disposal_date"}, {"disposal_type", "disposal_type"}},
+                                {}, "id", "استبعاد الأصل", "استبعاد أصل", "asset disposal", "an asset disposal"};
+    return k;
+}
+
+// A stock voucher is the one of its type, number, branch and notes (its
+// date is the moment of each attempt); the server's reply names no number.
+const SentOnceKind& warehouseTransaction() {
+    static const SentOnceKind k{&AppLink::warehouseAddTransaction, &AppLink::warehouseTransactions, "",
+                                "online_warehouse_transaction_pending", {}, {}, {},
+                                {{"type", "type"}},
+                                {{"invoice_number", "invoice_number"}, {"branch_id", "branch_id"}, {"notes", "notes"}},
+                                {}, "id", "سند المخزن", "سند مخزن", "stock voucher", "a stock voucher"};
+    return k;
+}
+
+// A transfer of stock between branches: the server keeps no list of them
+// that the till can read, so a lost reply is asked about before it is sent
+// again.
+const SentOnceKind& stockTransfer() {
+    static const SentOnceKind k{&AppLink::stockEdit, nullptr, "", "online_stock_transfer_pending",
+                                {"quantity", "quantity"}, {}, {},
+                                {{"from_branch_id", "from_branch_id"}, {"to_branch_id", "to_branch_id"}},
+                                {{"item_id", "item_id"}, {"unit_name", "unit_name"}},
+                                {}, "id", "تحويل المخزون", "تحويل مخزون", "stock transfer", "a stock transfer"};
+    return k;
+}
+
+// An order is the one of its supplier, dates and notes; the reply names it
+// by its order number, as the orders' list does.
+const SentOnceKind& purchaseOrder() {
+    static const SentOnceKind k{&AppLink::addPurchaseOrder, &AppLink::getPurchaseOrders, "order_number",
+                                "online_purchase_order_pending", {}, {}, {},
+                                {},
+                                {{"supplier_name", "supplier_name"}, {"order_date", "order_date"},
+                                 {"expected_delivery_date", "expected_delivery_date"}, {"notes", "notes"}},
+                                {}, "order_number", "أمر الشراء", "أمر شراء", "purchase order", "a purchase order"};
+    return k;
+}
+
+// A closing is the one of its cashier with the cash counted and the
+// opening balance.
+const SentOnceKind& cashierClosure() {
+    static const SentOnceKind k{&AppLink::closeCashierAccount, &AppLink::getClosuresHistory, "closure_id",
+                                "online_cashier_closure_pending", {"actual_cash", "actual_cash"}, {}, {},
+                                {{"opening_balance", "opening_balance"}},
+                                {{"user_id", "user_id"}, {"cashier_name", "cashier_name"}, {"notes", "notes"}},
+                                {}, "id", "إقفال الوردية", "إقفال وردية", "shift closing", "a shift closing"};
+    return k;
+}
+
+// A payment of a salary: the server keeps no list of payments (the
+// salaries' list shows what each salary has been paid in all), so a lost
+// reply is asked about before it is sent again. Its reply names no number.
+const SentOnceKind& salaryPayment() {
+    static const SentOnceKind k{&AppLink::salaryProcessing, nullptr, "", "online_salary_payment_pending",
+                                {"payment_amount", "payment_amount"}, {}, {},
+                                {{"action", "action"}, {"payment_method", "payment_method"}},
+                                {{"salary_id", "salary_id"}, {"transaction_reference", "transaction_reference"}},
+                                {}, "id", "سداد الراتب", "سداد راتب", "salary payment", "a salary payment"};
+    return k;
+}
+
+// A deduction is the one of its employee, type, month and reason, read
+// from the deductions' list of the same address.
+const SentOnceKind& salaryDeduction() {
+    static const SentOnceKind k{&AppLink::deductionsManagement, &AppLink::deductionsManagement, "",
+                                "online_salary_deduction_pending", {"deduction_amount", "deduction_amount"}, {}, {},
+                                {{"deduction_type_id", "deduction_type_id"}},
+                                {{"employee_id", "employee_id"}, {"salary_month", "salary_month"},
+                                 {"salary_year", "salary_year"}, {"deduction_reason", "deduction_reason"}},
+                                {{"action", "get_employee_deductions"}}, "id", "الخصم", "خصم", "deduction",
+                                "a deduction"};
+    return k;
+}
+
+// A customer's bad debt written off: the server keeps no list of write-offs
+// the till can read, so a lost reply is asked about before it is sent again.
+const SentOnceKind& customerWriteOff() {
+    static const SentOnceKind k{&AppLink::customersWriteOff, nullptr, "", "online_customer_write_off_pending",
+                                {"amount", "amount"}, {}, {}, {}, {{"customer_id", "customer_id"}, {"reason", "reason"}},
+                                {}, "id", "إعدام الدين", "إعدام دين", "write-off", "a write-off"};
+    return k;
+}
+
+CrudResult asReply(const SentOnceKind& kind, const OnlineSaleGuard::Outcome& o) {
+    using K = OnlineSaleGuard::Outcome::Kind;
+    QJsonObject body = QJsonDocument::fromJson(Crud::jsonBytes(o.body, "application/json")).object();
+    switch (o.kind) {
+    case K::Saved:
+        // Found on the list: no reply of the server's to read, a plain success.
+        if (CrudOutcome::word(body).isEmpty()) body.insert(QStringLiteral("status"), QStringLiteral("success"));
+        if (*kind.idKey && !o.invoiceId.isEmpty()) body.insert(QString::fromLatin1(kind.idKey), o.invoiceId);
+        return CrudResult::ok(body);
+    case K::CreditLimit:
+    case K::Refused:
+        if (body.isEmpty())
+            body = {{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), o.message}};
+        return CrudResult::ok(body);
+    case K::NoAnswer:
+        return CrudResult::fail(StatusRequest::serverException, kind.unreadText(o));
+    case K::Cancelled:
+        break;
+    }
+    return CrudResult::fail(StatusRequest::none);
+}
+
+}  // namespace SentOnceKinds

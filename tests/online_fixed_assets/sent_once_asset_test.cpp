@@ -1,0 +1,67 @@
+// A fixed asset whose add lost its reply, saved again as the user would:
+// the server keeps the asset once, with one purchase summary, whatever the
+// server's clock.
+#include "online_fixed_assets/online_assets_fixture.h"
+
+#include "controller/online_controller/fixed_assets/online_fixed_assets_add_controller.h"
+#include "support/sent_once_table.h"
+
+class SentOnce : public OnlineAssetsTest {
+protected:
+    void SetUp() override {
+        OnlineAssetsTest::SetUp();
+        setLanguage(QStringLiteral("en"));
+        dialogs->setAutoAnswer(true);
+    }
+    int summaries(const QString& id) const {
+        int n = 0;
+        for (const FakeCompanyServer::Request& r : to(kSummary)) n += r.form.value("reference_id") == id;
+        return n;
+    }
+    std::unique_ptr<OnlineFixedAssetsAddControllerImp> c;
+    int shownBefore = 0;
+};
+
+// A car of 1,500.00 paid from the first box.
+TEST_F(SentOnce, AnAssetWhoseAddLostItsReplyIsKeptOnceWithOneSummary) {
+    const auto face = [](const FakeCompanyServer::Request& r) {
+        QJsonObject row;
+        for (const char* key : {"asset_number", "name_ar", "acquisition_date", "purchase_cost", "branch_id"})
+            row.insert(key, r.form.value(key));
+        return row;
+    };
+    const SentOnceDoc doc{
+        "fixed asset",
+        {QStringLiteral("/fixed_assets/add.php"), QStringLiteral("/fixed_assets/view.php"), QStringLiteral("asset_id"),
+         QString(), {}, face},
+        [this] {
+            c = std::make_unique<OnlineFixedAssetsAddControllerImp>();
+            c->onInit();
+            ASSERT_TRUE(waitFor([&] {
+                return !c->banks.isEmpty() && !c->assetAccounts.isEmpty() && c->assetNumber.text() == "FA-2026-044";
+            }));
+            c->nameAr.setText(QStringLiteral("سيارة"));
+            c->purchaseCost.setText(QStringLiteral("1500"));
+            c->onCategoryChanged(QStringLiteral("building"));
+        },
+        [this] {
+            shownBefore = dialogs->count();
+            c->addAsset();
+        },
+        [this] {
+            for (int i = shownBefore; i < dialogs->count(); ++i)
+                if (dialogs->shown()[i].request.kind == DialogPresenter::Kind::Error ||
+                    dialogs->shown()[i].request.kind == DialogPresenter::Kind::Success)
+                    return true;
+            return false;
+        },
+        [this] {
+            for (int i = shownBefore; i < dialogs->count(); ++i)
+                if (dialogs->shown()[i].request.kind == DialogPresenter::Kind::Success) return true;
+            return false;
+        },
+        [this](const QString& id) { return summaries(id); },
+        [this] { c.reset(); }};
+    qint64 first = 300;
+    runSentOnce(doc, *server, *dialogs, first, [](const std::function<bool()>& w, int ms) { return waitFor(w, ms); });
+}
