@@ -1,5 +1,7 @@
 #include "data/domain/document_time/document_time.h"
 
+#include "core/services/sqlite/schema_additions_aging.h"
+
 #include <QDate>
 #include <QTime>
 #include <QTimeZone>
@@ -125,14 +127,9 @@ QString text(const QString& stored) {
 }
 
 QString partyPaymentSql(const QString& payment, const QString& voucher) {
-    return QStringLiteral("COALESCE(DATE(%2.voucher_date) || ' ' || TIME(%2.created_at), %2.voucher_date, "
-                          "%1.payment_date, %1.created_at)")
-        .arg(payment, voucher);
+    return CreditDocumentsSql::paymentTime(payment, voucher);
 }
 
-QString partyPaymentsFrom(bool customer) {
-    return customer ? QStringLiteral("customers_payments p LEFT JOIN receipt_vouchers v ON v.id = p.reference_id")
-                    : QStringLiteral("supplier_payments p LEFT JOIN payment_vouchers v ON v.id = p.reference_id");
-}
+QString partyPaymentsFrom(bool customer) { return CreditDocumentsSql::paymentsFrom(customer); }
 
 }  // namespace DocumentTime
