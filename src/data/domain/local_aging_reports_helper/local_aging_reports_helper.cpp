@@ -417,6 +417,7 @@ BandFigures keptBandFigures(QSqlDatabase& db, bool customers, const QString& asO
         rows.setQuery(db, keptBandRows(customers, asOf, band), &LocalAgingReportsHelper::readBandRow,
                       &LocalAgingReportsHelper::bandRowKey);
         rows.setKnownCount(out.counts[size_t(band)]);
+        rows.at(0);  // the first page, the count known
         out.firstRows[size_t(band)] = rows.readFirstPage().rows;
         if (!rows.lastError().isEmpty()) throw SqlRunner::Error(rows.lastError());
     }
