@@ -391,6 +391,8 @@ SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band) {
     q.values = {customers ? 0 : 1, oldest, newest};
     q.newestFirst = false;
     q.order = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || oi.day");
+    // The band's days are a filter on the order's index, not an index of their own.
+    q.filtersIndexed = false;
     return q;
 }
 
