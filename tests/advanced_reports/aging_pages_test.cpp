@@ -249,7 +249,7 @@ TEST_F(AgingPages, TheOnlineAgingShowsTheServersRowsThroughTheSameTable) {
 
 
 // The aging as the kept documents give it (today, nothing settled later)
-// against the exact read of the same file (the kept days dropped inside a
+// against the exact read of the same file (the kept parties dropped inside a
 // savepoint, so the figures come from the invoices, payments, write-offs
 // and returns themselves): the same totals, counts, summary and first pages.
 struct AgingRead {
@@ -264,7 +264,7 @@ AgingRead readAging(bool customers) {
 }
 AgingRead readExactly(bool customers) {
     ShopSql::run(QStringLiteral("SAVEPOINT exact_aging"));
-    ShopSql::run(QStringLiteral("DROP TABLE ext_aging_days"));
+    ShopSql::run(QStringLiteral("DROP TABLE ext_aging_parties"));
     AgingRead r = readAging(customers);
     ShopSql::run(QStringLiteral("ROLLBACK TO exact_aging"));
     ShopSql::run(QStringLiteral("RELEASE exact_aging"));
@@ -369,9 +369,17 @@ TEST_F(AgingPages, KeptDocumentsGiveTheExactAgingThroughEveryChangeAndAreRebuilt
     expectSameAging("a payment after today", false);
     run(QStringLiteral("DELETE FROM customers_payments WHERE payment_date > ?"), {stamp(ago(0))});
     run(QStringLiteral("DELETE FROM supplier_payments WHERE payment_date > ?"), {stamp(ago(0))});
+    // A credit invoice dated after today is not in today's summary.
+    const qint64 later = sale(c1, 50, today.addDays(3).toString(Qt::ISODate));
+    const qint64 laterPurchase = purchase(s1, 50, today.addDays(3).toString(Qt::ISODate));
+    expectSameAging("an invoice after today", false);
+    run(QStringLiteral("DELETE FROM sales_invoices WHERE id = ?"), {later});
+    run(QStringLiteral("DELETE FROM purchases_invoices WHERE id = ?"), {laterPurchase});
+    expectSameAging("back to today", true);
     // A file an older program wrote: no kept tables, no triggers.
     run(QStringLiteral("DROP TABLE ext_aging_documents"));
     run(QStringLiteral("DROP TABLE ext_aging_days"));
+    run(QStringLiteral("DROP TABLE ext_aging_parties"));
     EXPECT_EQ(SchemaAdditions::ensure(SqliteService::db()), 0);
     expectSameAging("rebuilt at open", true);
 }

@@ -8,6 +8,8 @@ namespace CreditDocumentsSql {
 
 QString day(const QString& alias) { return QStringLiteral("DATE(%1.created_at)").arg(alias); }
 
+QString dayNumber(const QString& day) { return QStringLiteral("CAST(JULIANDAY(%1) + 0.5 AS INTEGER)").arg(day); }
+
 QString paymentTime(const QString& payment, const QString& voucher) {
     return QStringLiteral("COALESCE(DATE(%2.voucher_date) || ' ' || TIME(%2.created_at), %2.voucher_date, "
                           "%1.payment_date, %1.created_at)")
@@ -157,17 +159,18 @@ AddedTable agingDays() {
     const QString e = QLatin1String(CreditDocumentsSql::kSettled);
     // The document `%1` (NEW or OLD) in (sign 1) or out (-1) of its day.
     const auto move = [&](const QString& row, const QString& sign) {
-        return QStringLiteral("INSERT INTO %1 (side, day, open_count, open_sum, over_sum) VALUES (%2.side, %2.day, "
-                              "%3 * (CASE WHEN %2.remaining > %4 THEN 1 ELSE 0 END), "
+        return QStringLiteral("INSERT INTO %1 (side, day, doc_count, open_count, open_sum, over_sum) VALUES (%2.side, %2.day, "
+                              "%3, %3 * (CASE WHEN %2.remaining > %4 THEN 1 ELSE 0 END), "
                               "%3 * (CASE WHEN %2.remaining > %4 THEN %2.remaining ELSE 0 END), "
                               "%3 * (CASE WHEN %2.remaining < -%4 THEN %2.remaining ELSE 0 END)) "
-                              "ON CONFLICT (side, day) DO UPDATE SET open_count = open_count + excluded.open_count, "
+                              "ON CONFLICT (side, day) DO UPDATE SET doc_count = doc_count + excluded.doc_count, "
+                              "open_count = open_count + excluded.open_count, "
                               "open_sum = open_sum + excluded.open_sum, over_sum = over_sum + excluded.over_sum;")
             .arg(t, row, sign, e);
     };
     const QString docs = QLatin1String(kAgingDocumentsTable);
     AddedTable out{kAgingDaysTable,
-                   "side INTEGER NOT NULL, day TEXT NOT NULL, open_count INTEGER NOT NULL DEFAULT 0, "
+                   "side INTEGER NOT NULL, day TEXT NOT NULL, doc_count INTEGER NOT NULL DEFAULT 0, open_count INTEGER NOT NULL DEFAULT 0, "
                    "open_sum REAL NOT NULL DEFAULT 0, over_sum REAL NOT NULL DEFAULT 0, PRIMARY KEY (side, day)"};
     out.triggers = {
         {QStringLiteral("ext_trg_aging_days_insert"),
@@ -178,10 +181,45 @@ AddedTable agingDays() {
          QStringLiteral("AFTER UPDATE OF side, day, remaining ON %1 BEGIN %2 %3 END")
              .arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")), move(QStringLiteral("NEW"), QStringLiteral("1")))},
     };
-    out.fill = QStringLiteral("SELECT side, day, SUM(CASE WHEN remaining > %1 THEN 1 ELSE 0 END), "
+    out.fill = QStringLiteral("SELECT side, day, COUNT(*), SUM(CASE WHEN remaining > %1 THEN 1 ELSE 0 END), "
                               "TOTAL(CASE WHEN remaining > %1 THEN remaining ELSE 0 END), "
                               "TOTAL(CASE WHEN remaining < -%1 THEN remaining ELSE 0 END) FROM %2 GROUP BY side, day")
                    .arg(e, docs);
+    return out;
+}
+
+AddedTable agingParties() {
+    const QString t = QLatin1String(kAgingPartiesTable);
+    const QString docs = QLatin1String(kAgingDocumentsTable);
+    // The document `%1` (NEW or OLD) in (sign 1) or out (-1) of its party.
+    const auto move = [&](const QString& row, const QString& sign) {
+        return QStringLiteral(
+                   "INSERT INTO %1 (side, party_id, invoice_count, total_invoiced, total_paid, balance, day_count, day_sum) "
+                   "SELECT %2.side, %2.party_id, %3, %3 * COALESCE(%2.amount, 0), %3 * COALESCE(%2.paid, 0), "
+                   "%3 * COALESCE(%2.amount - %2.paid - %2.written_off, 0), %3 * (%4 IS NOT NULL), %3 * COALESCE(%4, 0) "
+                   "WHERE %2.party_id IS NOT NULL "
+                   "ON CONFLICT (side, party_id) DO UPDATE SET invoice_count = invoice_count + excluded.invoice_count, "
+                   "total_invoiced = total_invoiced + excluded.total_invoiced, total_paid = total_paid + excluded.total_paid, "
+                   "balance = balance + excluded.balance, day_count = day_count + excluded.day_count, "
+                   "day_sum = day_sum + excluded.day_sum;")
+            .arg(t, row, sign, CreditDocumentsSql::dayNumber(row + QStringLiteral(".day")));
+    };
+    AddedTable out{kAgingPartiesTable,
+                   "side INTEGER NOT NULL, party_id INTEGER NOT NULL, invoice_count INTEGER NOT NULL DEFAULT 0, "
+                   "total_invoiced REAL NOT NULL DEFAULT 0, total_paid REAL NOT NULL DEFAULT 0, balance REAL NOT NULL DEFAULT 0, "
+                   "day_count INTEGER NOT NULL DEFAULT 0, day_sum INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (side, party_id)"};
+    out.triggers = {
+        {QStringLiteral("ext_trg_aging_parties_insert"),
+         QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(docs, move(QStringLiteral("NEW"), QStringLiteral("1")))},
+        {QStringLiteral("ext_trg_aging_parties_delete"),
+         QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")))},
+        {QStringLiteral("ext_trg_aging_parties_update"),
+         QStringLiteral("AFTER UPDATE OF side, party_id, day, amount, paid, written_off ON %1 BEGIN %2 %3 END")
+             .arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")), move(QStringLiteral("NEW"), QStringLiteral("1")))},
+    };
+    out.fill = QStringLiteral("SELECT side, party_id, COUNT(*), TOTAL(amount), TOTAL(paid), TOTAL(amount - paid - written_off), "
+                              "COUNT(%1), TOTAL(%1) FROM %2 WHERE party_id IS NOT NULL GROUP BY side, party_id")
+                   .arg(CreditDocumentsSql::dayNumber(QStringLiteral("day")), docs);
     return out;
 }
 

@@ -26,14 +26,22 @@ namespace SchemaAdditions {
 // write-offs, the returns and the party rows (the name), in the writer's
 // transaction.
 inline constexpr const char* kAgingDocumentsTable = "ext_aging_documents";
-// side, day, open_count (the documents of the day with remaining above
+// side, day, doc_count (every document of the day), open_count (the documents of the day with remaining above
 // CreditDocumentsSql::kSettled), open_sum (their remaining) and over_sum
 // (the remaining of those settled beyond their amount, below minus that
 // noise): kept by triggers on the documents' table.
 inline constexpr const char* kAgingDaysTable = "ext_aging_days";
 
+// side, party_id and, over the party's credit documents, invoice_count,
+// total_invoiced, total_paid, balance (amount less paid and written off,
+// returns aside, as the customers' summary counts it), day_count (those
+// whose day reads) and day_sum (the sum of their CreditDocumentsSql::dayNumber):
+// kept by triggers on the documents' table.
+inline constexpr const char* kAgingPartiesTable = "ext_aging_parties";
+
 AddedTable agingDocuments();
 AddedTable agingDays();
+AddedTable agingParties();
 
 }  // namespace SchemaAdditions
 
@@ -45,6 +53,9 @@ inline constexpr const char* kSettled = "1e-09";
 
 // The day of the document row `alias` as every aging reads it.
 QString day(const QString& alias);
+// The whole-day number of a day `day` (an SQL expression); NULL when it does
+// not read. Two days' numbers differ by the whole days between them.
+QString dayNumber(const QString& day);
 
 // A party's payment (customers_payments / supplier_payments under
 // `payment`, joined to its voucher under `voucher`) dated as its voucher:

@@ -166,7 +166,7 @@ const QList<AddedIndex>& indexes() {
         // of an index.
         {"ext_idx_aging_documents_page", "ext_aging_documents", "side, (COALESCE(party_name, '') || char(1) || day), doc_id",
          "remaining > 1e-09"},
-        {"ext_idx_aging_documents_party", "ext_aging_documents", "side, party_id"},
+        {"ext_idx_aging_documents_party", "ext_aging_documents", "side, party_id, day"},
         {"ext_idx_aging_documents_paid", "ext_aging_documents", "side, last_paid"},
         {"ext_idx_aging_documents_written_off", "ext_aging_documents", "side, last_written_off"},
         // A voucher's day dates its payments: a voucher changed finds them.

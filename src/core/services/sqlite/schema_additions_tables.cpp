@@ -108,6 +108,7 @@ const QList<AddedTable>& tables() {
         // the agings as of today (the days' tally after the documents').
         agingDocuments(),
         agingDays(),
+        agingParties(),
     };
     return list;
 }

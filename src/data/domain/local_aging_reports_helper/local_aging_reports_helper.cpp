@@ -139,6 +139,20 @@ HAVING SUM(si.final_amount - COALESCE(p.paid_amount, 0) - COALESCE(w.written_off
 ORDER BY balance DESC
 )").replace(QStringLiteral("{DAY}"), CreditDocumentsSql::day(QStringLiteral("si")));
 
+// The same from the kept parties' tally, as of the whole-day number %1 (a
+// number the program writes): nothing dated after it (keptHolds).
+const QString kKeptSummarySql =
+    QStringLiteral("SELECT c.id, c.name AS customer_name, t.invoice_count, t.total_invoiced, t.total_paid, t.balance, "
+                   "CASE WHEN t.day_count > 0 THEN CAST(t.day_count * %1 - t.day_sum AS REAL) / t.day_count END "
+                   "AS avg_days_outstanding, "
+                   "%1 - (SELECT MIN(") +
+    CreditDocumentsSql::dayNumber(QStringLiteral("d.day")) +
+    QStringLiteral(") FROM ext_aging_documents d WHERE d.side = 0 AND d.party_id = t.party_id AND d.day > '') "
+                   "AS max_days_outstanding "
+                   "FROM ext_aging_parties t JOIN customers c ON c.id = t.party_id "
+                   "WHERE t.side = 0 AND t.balance > ") +
+    QLatin1String(CreditDocumentsSql::kSettled) + QStringLiteral(" ORDER BY t.balance DESC");
+
 // The purchase side adds every fixed asset bought on credit by the date, owed
 // whole (payments on account settle it), keyed below every invoice; it binds
 // the date (assets' age) and the day after (assets).
@@ -352,21 +366,25 @@ QString julianDayOf(const QDate& asOf) {
 
 QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// Whether the kept documents hold the side's aging as of the date: it reads
-// and nothing was paid, returned or written off after it, so that each
+// Whether the kept documents hold the side's aging as of the date: it reads,
+// no credit document is dated after it and nothing was paid, returned or
+// written off after it, so that each
 // document's kept remaining is what the exact read works out (a fixed
 // asset on a supplier's credit, which the kept documents leave out, sends
 // the suppliers' aging to the exact read).
 bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
     const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid() || !SqlRunner::tableExists(db, QLatin1String(SchemaAdditions::kAgingDocumentsTable)) ||
-        !SqlRunner::tableExists(db, QLatin1String(SchemaAdditions::kAgingDaysTable)))
+    if (!day.isValid())
         return false;
+    for (const char* table : {SchemaAdditions::kAgingDocumentsTable, SchemaAdditions::kAgingDaysTable,
+                              SchemaAdditions::kAgingPartiesTable})
+        if (!SqlRunner::tableExists(db, QLatin1String(table))) return false;
     const int side = customers ? 0 : 1;
     QString sql = QStringLiteral(
         "SELECT EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_paid >= ?) "
-        "OR EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_written_off > ?)");
-    QVariantList values{side, LocalAgingReportsHelper::dayAfter(asOf), side, asOf};
+        "OR EXISTS (SELECT 1 FROM ext_aging_documents WHERE side = ? AND last_written_off > ?) "
+        "OR EXISTS (SELECT 1 FROM ext_aging_days WHERE side = ? AND day > ? AND doc_count > 0)");
+    QVariantList values{side, LocalAgingReportsHelper::dayAfter(asOf), side, asOf, side, asOf};
     if (!customers) {
         sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM (") + PartyDocumentsSql::assetsOnCredit() + QStringLiteral("))");
     }
@@ -453,9 +471,15 @@ QString LocalAgingReportsHelper::bandOf(int days) {
 }
 
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate) {
+    return customerSummary(db, asOfDate, false);
+}
+
+QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept) {
     const QString next = dayAfter(asOfDate);
     QVariantList out;
-    for (const QVariantMap& r : agingRows(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next})) {
+    const QList<QVariantMap> rows = kept ? agingRows(db, kKeptSummarySql.arg(QDate::fromString(asOfDate, QStringLiteral("yyyy-MM-dd")).toJulianDay()), {})
+                                         : agingRows(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next});
+    for (const QVariantMap& r : rows) {
         const QVariant avg = r.value(QStringLiteral("avg_days_outstanding"));
         const QVariant max = r.value(QStringLiteral("max_days_outstanding"));
         out.append(QVariantMap{{QStringLiteral("id"), r.value(QStringLiteral("id"))},
@@ -624,7 +648,7 @@ QVariantMap LocalAgingReportsHelper::figures(QSqlDatabase& db, bool customers, c
     const double overSettled = bands.overSettled + paidInvoicesReturnedOnAccount(db, customers, next);
     QVariantMap out{{QStringLiteral("as_of_date"), asOf}, {QStringLiteral("band_counts"), counts}};
     if (customers) {
-        QVariantList summary = customerSummary(db, asOf);
+        QVariantList summary = customerSummary(db, asOf, kept);
         totals.insert(QStringLiteral("previous_balance"), 0.0);
         totals.insert(QStringLiteral("under_account"), 0.0);
         applyOpeningBalances(db, summary, totals);

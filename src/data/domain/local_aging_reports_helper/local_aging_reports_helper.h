@@ -62,6 +62,8 @@ public:
 
     static QString bandOf(int days);
     static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate);
+    // With `kept` (keptHolds), from the kept parties' tally: a row a party.
+    static QVariantList customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept);
     static void applyOpeningBalances(QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
     static void applyGeneralWriteOffs(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary, QVariantMap& totals);
     static void applyUnderAccountPayments(const QString& asOfDate, QSqlDatabase& db, QVariantList& summary,
