@@ -145,10 +145,10 @@ const QString kKeptSummarySql =
     QStringLiteral("SELECT c.id, c.name AS customer_name, t.invoice_count, t.total_invoiced, t.total_paid, t.balance, "
                    "CASE WHEN t.day_count > 0 THEN CAST(t.day_count * %1 - t.day_sum AS REAL) / t.day_count END "
                    "AS avg_days_outstanding, "
-                   "%1 - (SELECT MIN(") +
-    CreditDocumentsSql::dayNumber(QStringLiteral("d.day")) +
-    QStringLiteral(") FROM ext_aging_documents d WHERE d.side = 0 AND d.party_id = t.party_id AND d.day > '') "
-                   "AS max_days_outstanding "
+                   "%1 - ") +
+    CreditDocumentsSql::dayNumber(
+        QStringLiteral("(SELECT MIN(d.day) FROM ext_aging_documents d WHERE d.side = 0 AND d.party_id = t.party_id AND d.day > '')")) +
+    QStringLiteral(" AS max_days_outstanding "
                    "FROM ext_aging_parties t JOIN customers c ON c.id = t.party_id "
                    "WHERE t.side = 0 AND t.balance > ") +
     QLatin1String(CreditDocumentsSql::kSettled) + QStringLiteral(" ORDER BY t.balance DESC");
