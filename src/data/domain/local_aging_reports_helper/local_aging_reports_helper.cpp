@@ -392,8 +392,9 @@ bool keptHolds(QSqlDatabase& db, bool customers, const QString& asOf) {
 }
 
 // A band's open documents as of the date from the kept documents: a range
-// of their days, walked in the band's order.
-SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band) {
+// of their days. A band of many (count) walks the band-order index, its
+// days tested on the way; a band of few reads its days' index and sorts them.
+SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band, qsizetype count) {
     const QDate day = QDate::fromString(asOf, QStringLiteral("yyyy-MM-dd"));
     const int b = std::clamp(band, 0, LocalAgingReportsHelper::kBands - 1);
     // Days outstanding in (previous band's last day, this band's last day].
@@ -405,12 +406,13 @@ SqlRowsQuery keptBandRows(bool customers, const QString& asOf, int band) {
                     .arg(customers ? QStringLiteral("SI-") : QStringLiteral("PI-"), julianDayOf(day));
     q.from = QStringLiteral("FROM ext_aging_documents oi");
     q.key = QStringLiteral("oi.doc_id");
-    q.where = QStringLiteral("oi.side = ? AND oi.remaining > %1 AND oi.day >= ? AND oi.day <= ?").arg(kSettledText);
+    q.filtersIndexed = count <= SqlRowPages::kSortedAtMost;
+    // "+" keeps the days' index out of a band of many.
+    const QString days = q.filtersIndexed ? QStringLiteral("oi.day") : QStringLiteral("+oi.day");
+    q.where = QStringLiteral("oi.side = ? AND oi.remaining > %1 AND %2 >= ? AND %2 <= ?").arg(kSettledText, days);
     q.values = {customers ? 0 : 1, oldest, newest};
     q.newestFirst = false;
     q.order = QStringLiteral("COALESCE(oi.party_name, '') || char(1) || oi.day");
-    // The band's days are a filter on the order's index, not an index of their own.
-    q.filtersIndexed = false;
     return q;
 }
 
@@ -434,7 +436,7 @@ BandFigures keptBandFigures(QSqlDatabase& db, bool customers, const QString& asO
     for (int band = 0; band < LocalAgingReportsHelper::kBands && firstRows > 0; ++band) {
         if (out.counts[size_t(band)] == 0) continue;
         SqlPagedRows<AgingInvoice> rows;
-        rows.setQuery(db, keptBandRows(customers, asOf, band), &LocalAgingReportsHelper::readBandRow,
+        rows.setQuery(db, keptBandRows(customers, asOf, band, out.counts[size_t(band)]), &LocalAgingReportsHelper::readBandRow,
                       &LocalAgingReportsHelper::bandRowKey);
         rows.setKnownCount(out.counts[size_t(band)]);
         rows.at(0);  // the first page, the count known
@@ -597,8 +599,9 @@ QVariantMap LocalAgingReportsHelper::riskAnalysis(const QVariantMap& totals, Agi
             {QStringLiteral("recommendations"), advice}};
 }
 
-SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& asOfDate, int band, bool kept) {
-    if (kept) return keptBandRows(customers, asOfDate, band);
+SqlRowsQuery LocalAgingReportsHelper::bandRows(bool customers, const QString& asOfDate, int band, bool kept,
+                                               qsizetype count) {
+    if (kept) return keptBandRows(customers, asOfDate, band, count);
     SqlRowsQuery q;
     q.columns = kBandColumns;
     q.from = openInvoicesFrom(customers);
@@ -699,7 +702,8 @@ QVariantMap LocalAgingReportsHelper::withEveryInvoice(QSqlDatabase& db, bool cus
     QVariantMap aged;
     for (int band = 0; band < kBands; ++band) {
         SqlPagedRows<AgingInvoice> rows;
-        rows.setQuery(db, bandRows(customers, asOf, band, kept), &readBandRow, &bandRowKey);
+        const qsizetype count = out.value(QStringLiteral("band_counts")).toList().value(band).toLongLong();
+        rows.setQuery(db, bandRows(customers, asOf, band, kept, count), &readBandRow, &bandRowKey);
         QVariantList list;
         for (const AgingInvoice& r : rows.all())
             list.append(QVariantMap{{QStringLiteral("invoice_number"), r.invoiceNumber},

@@ -48,8 +48,10 @@ public:
     // date, in party name then date order; each row's key is its invoice's
     // id (a fixed asset bought on credit: below zero). Read by readBandRow.
     // With `kept` (the figures' first rows were kept ones), the rows are a
-    // range of the kept documents' days, read through their indexes.
-    static SqlRowsQuery bandRows(bool customers, const QString& asOfDate, int band, bool kept = false);
+    // range of the kept documents' days, read through their indexes (which
+    // one by the band's count, from the figures).
+    static SqlRowsQuery bandRows(bool customers, const QString& asOfDate, int band, bool kept = false,
+                                 qsizetype count = 0);
     static AgingInvoice bandRow(const QSqlQuery& q, int from);
     static AgingInvoice readBandRow(const QSqlQuery& q) { return bandRow(q, 0); }
     static qint64 bandRowKey(const AgingInvoice& r) { return r.key; }
