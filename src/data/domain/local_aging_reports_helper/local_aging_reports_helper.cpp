@@ -197,7 +197,9 @@ struct AgingStep {
 void applyAgingStep(QSqlDatabase& db, const AgingStep& step, QVariantList& summary, QVariantMap& totals) {
     const QList<QVariantMap> rows = agingRows(db, step.sql, step.values);
     QHash<QString, int> index;
-    for (int i = 0; i < summary.size(); ++i) index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
+    // No row moves: the summary's rows are not looked through.
+    for (int i = 0; i < summary.size() && !rows.isEmpty(); ++i)
+        index.insert(summary.at(i).toMap().value(QStringLiteral("id")).toString(), i);
     double sum = 0;
     for (const QVariantMap& r : rows) {
         const double v = JsonRead::safeDouble(r.value(step.amountColumn));
@@ -479,17 +481,22 @@ QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QS
 QVariantList LocalAgingReportsHelper::customerSummary(QSqlDatabase& db, const QString& asOfDate, bool kept) {
     const QString next = dayAfter(asOfDate);
     QVariantList out;
-    const QList<QVariantMap> rows = kept ? agingRows(db, kKeptSummarySql.arg(QDate::fromString(asOfDate, QStringLiteral("yyyy-MM-dd")).toJulianDay()), {})
-                                         : agingRows(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next});
-    for (const QVariantMap& r : rows) {
-        const QVariant avg = r.value(QStringLiteral("avg_days_outstanding"));
-        const QVariant max = r.value(QStringLiteral("max_days_outstanding"));
-        out.append(QVariantMap{{QStringLiteral("id"), r.value(QStringLiteral("id"))},
-                               {QStringLiteral("customer_name"), agingText(r.value(QStringLiteral("customer_name")))},
-                               {QStringLiteral("invoice_count"), r.value(QStringLiteral("invoice_count"))},
-                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(r.value(QStringLiteral("total_invoiced")))},
-                               {QStringLiteral("total_paid"), JsonRead::safeDouble(r.value(QStringLiteral("total_paid")))},
-                               {QStringLiteral("balance"), JsonRead::safeDouble(r.value(QStringLiteral("balance")))},
+    // Both statements give id, customer_name, invoice_count, total_invoiced,
+    // total_paid, balance, avg_days_outstanding, max_days_outstanding in
+    // that order: the rows are read by position, a map each once.
+    QSqlQuery q =
+        kept ? SqlRunner::forwardQuery(
+                   db, kKeptSummarySql.arg(QDate::fromString(asOfDate, QStringLiteral("yyyy-MM-dd")).toJulianDay()), {})
+             : SqlRunner::forwardQuery(db, kSummarySql, {next, asOfDate, asOfDate, asOfDate, next});
+    while (q.next()) {
+        const QVariant avg = q.value(6);
+        const QVariant max = q.value(7);
+        out.append(QVariantMap{{QStringLiteral("id"), q.value(0)},
+                               {QStringLiteral("customer_name"), agingText(q.value(1))},
+                               {QStringLiteral("invoice_count"), q.value(2)},
+                               {QStringLiteral("total_invoiced"), JsonRead::safeDouble(q.value(3))},
+                               {QStringLiteral("total_paid"), JsonRead::safeDouble(q.value(4))},
+                               {QStringLiteral("balance"), JsonRead::safeDouble(q.value(5))},
                                {QStringLiteral("avg_days_outstanding"), JsonRead::safeDouble(avg.isNull() ? QVariant(QStringLiteral("0")) : avg)},
                                {QStringLiteral("max_days_outstanding"), max.isNull() ? 0 : max.toInt()}});
     }
