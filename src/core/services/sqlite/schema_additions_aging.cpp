@@ -204,21 +204,39 @@ AddedTable agingParties() {
                    "day_sum = day_sum + excluded.day_sum;")
             .arg(t, row, sign, CreditDocumentsSql::dayNumber(row + QStringLiteral(".day")));
     };
+    // The party's first day once its document `%1` came: earlier if it is.
+    const auto cameIn = [&](const QString& row) {
+        return QStringLiteral("UPDATE %1 SET first_day = %2.day WHERE side = %2.side AND party_id = %2.party_id "
+                              "AND %2.day > '' AND (first_day IS NULL OR first_day > %2.day);")
+            .arg(t, row);
+    };
+    // The same once it went: found again among the rest when it was the first.
+    const auto wentOut = [&](const QString& row) {
+        return QStringLiteral("UPDATE %1 SET first_day = (SELECT MIN(d.day) FROM %3 d WHERE d.side = %2.side "
+                              "AND d.party_id = %2.party_id AND d.day > '') "
+                              "WHERE side = %2.side AND party_id = %2.party_id AND first_day = %2.day;")
+            .arg(t, row, docs);
+    };
     AddedTable out{kAgingPartiesTable,
                    "side INTEGER NOT NULL, party_id INTEGER NOT NULL, invoice_count INTEGER NOT NULL DEFAULT 0, "
                    "total_invoiced REAL NOT NULL DEFAULT 0, total_paid REAL NOT NULL DEFAULT 0, balance REAL NOT NULL DEFAULT 0, "
-                   "day_count INTEGER NOT NULL DEFAULT 0, day_sum INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (side, party_id)"};
+                   "day_count INTEGER NOT NULL DEFAULT 0, day_sum INTEGER NOT NULL DEFAULT 0, first_day TEXT, "
+                   "PRIMARY KEY (side, party_id)"};
     out.triggers = {
         {QStringLiteral("ext_trg_aging_parties_insert"),
-         QStringLiteral("AFTER INSERT ON %1 BEGIN %2 END").arg(docs, move(QStringLiteral("NEW"), QStringLiteral("1")))},
+         QStringLiteral("AFTER INSERT ON %1 BEGIN %2 %3 END")
+             .arg(docs, move(QStringLiteral("NEW"), QStringLiteral("1")), cameIn(QStringLiteral("NEW")))},
         {QStringLiteral("ext_trg_aging_parties_delete"),
-         QStringLiteral("AFTER DELETE ON %1 BEGIN %2 END").arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")))},
+         QStringLiteral("AFTER DELETE ON %1 BEGIN %2 %3 END")
+             .arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")), wentOut(QStringLiteral("OLD")))},
         {QStringLiteral("ext_trg_aging_parties_update"),
-         QStringLiteral("AFTER UPDATE OF side, party_id, day, amount, paid, written_off ON %1 BEGIN %2 %3 END")
-             .arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")), move(QStringLiteral("NEW"), QStringLiteral("1")))},
+         QStringLiteral("AFTER UPDATE OF side, party_id, day, amount, paid, written_off ON %1 BEGIN %2 %3 %4 %5 END")
+             .arg(docs, move(QStringLiteral("OLD"), QStringLiteral("-1")), wentOut(QStringLiteral("OLD")),
+                  move(QStringLiteral("NEW"), QStringLiteral("1")), cameIn(QStringLiteral("NEW")))},
     };
     out.fill = QStringLiteral("SELECT side, party_id, COUNT(*), TOTAL(amount), TOTAL(paid), TOTAL(amount - paid - written_off), "
-                              "COUNT(%1), TOTAL(%1) FROM %2 WHERE party_id IS NOT NULL GROUP BY side, party_id")
+                              "COUNT(%1), TOTAL(%1), MIN(CASE WHEN day > '' THEN day END) FROM %2 "
+                              "WHERE party_id IS NOT NULL GROUP BY side, party_id")
                    .arg(CreditDocumentsSql::dayNumber(QStringLiteral("day")), docs);
     return out;
 }

@@ -35,8 +35,9 @@ inline constexpr const char* kAgingDaysTable = "ext_aging_days";
 // side, party_id and, over the party's credit documents, invoice_count,
 // total_invoiced, total_paid, balance (amount less paid and written off,
 // returns aside, as the customers' summary counts it), day_count (those
-// whose day reads) and day_sum (the sum of their CreditDocumentsSql::dayNumber):
-// kept by triggers on the documents' table.
+// whose day reads), day_sum (the sum of their CreditDocumentsSql::dayNumber)
+// and first_day (the earliest day that reads): kept by triggers on the
+// documents' table.
 inline constexpr const char* kAgingPartiesTable = "ext_aging_parties";
 
 AddedTable agingDocuments();

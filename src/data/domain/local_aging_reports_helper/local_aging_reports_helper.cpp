@@ -146,8 +146,7 @@ const QString kKeptSummarySql =
                    "CASE WHEN t.day_count > 0 THEN CAST(t.day_count * %1 - t.day_sum AS REAL) / t.day_count END "
                    "AS avg_days_outstanding, "
                    "%1 - ") +
-    CreditDocumentsSql::dayNumber(
-        QStringLiteral("(SELECT MIN(d.day) FROM ext_aging_documents d WHERE d.side = 0 AND d.party_id = t.party_id AND d.day > '')")) +
+    CreditDocumentsSql::dayNumber(QStringLiteral("t.first_day")) +
     QStringLiteral(" AS max_days_outstanding "
                    "FROM ext_aging_parties t JOIN customers c ON c.id = t.party_id "
                    "WHERE t.side = 0 AND t.balance > ") +
